@@ -1,0 +1,62 @@
+#include "engine/core/text_util.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace quor::detail {
+
+namespace {
+locale_t c_locale() {
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return loc;
+}
+}  // namespace
+
+std::string ascii_lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = ascii_lower(c);
+    return out;
+}
+
+std::string_view ascii_trim(std::string_view s) {
+    while (!s.empty() && ascii_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && ascii_space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string format_c(const char* fmt, double value) {
+    const locale_t old = uselocale(c_locale());
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, fmt, value);
+    std::string out;
+    if (n >= static_cast<int>(sizeof buf)) {
+        out.resize(static_cast<std::size_t>(n) + 1);
+        std::snprintf(out.data(), out.size(), fmt, value);
+        out.resize(static_cast<std::size_t>(n));
+    } else if (n > 0) {
+        out.assign(buf, static_cast<std::size_t>(n));
+    }
+    uselocale(old);
+    return out;
+}
+
+std::optional<double> parse_double_c(std::string_view text) {
+    const std::string s(text);
+    char* end = nullptr;
+    const double v = strtod_l(s.c_str(), &end, c_locale());
+    if (end == s.c_str()) return std::nullopt;
+    for (const char* p = end; *p; ++p)
+        if (!ascii_space(*p)) return std::nullopt;
+    return v;
+}
+
+std::string_view utf8_truncate(std::string_view text, std::size_t max_bytes) {
+    if (text.size() <= max_bytes) return text;
+    std::size_t n = max_bytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
+}  // namespace quor::detail
