@@ -75,7 +75,6 @@ void JobSystem::Impl::worker_loop() {
             queue.pop_front();
         }
         task.run();
-        batches_executed.fetch_add(1, std::memory_order_relaxed);
     }
 }
 
@@ -154,8 +153,10 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
         for (; queued < batches; ++queued) {
             const std::size_t begin = queued * size;
             const std::size_t end = begin + std::min(size, count - begin);
-            impl->enqueue(Impl::Task{[&, begin, end] {
+            impl->enqueue(Impl::Task{[&, impl, begin, end] {
                 run_range(begin, end);
+                // Counted before the caller is released, so a returned loop has added all its batches.
+                impl->batches_executed.fetch_add(1, std::memory_order_relaxed);
                 std::lock_guard<std::mutex> lock(done_mutex);
                 if (--outstanding == 0) done.notify_one();
             }});
