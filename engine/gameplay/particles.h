@@ -10,6 +10,8 @@
 
 namespace quor {
 
+class Scene;
+
 /// One particle; 64 bytes, drawn as a camera-facing quad.
 struct Particle {
     DVec3 position;
@@ -53,6 +55,9 @@ public:
     void emit_engine_smoke(const DVec3& position, bool damaged);
     /// Fourteen rain drops over a 62 m square above the centre, stopping at the rain ceiling.
     void emit_rain_around(const DVec3& center);
+    /// Emits from the visible, enabled particle emitter parts of a scene (at most 12 per emitter and
+    /// frame, the rest carried in its accumulator); the number appended, 0 when dt is 0 or less.
+    std::uint64_t emit_from_scene_emitters(Scene& scene, float dt);
 };
 
 }  // namespace quor
