@@ -184,3 +184,153 @@ TEST(ParticleSystemEmitters, EngineSmokeLookDependsOnDamage) {
 
 }  // namespace
 }  // namespace quor
+
+#include "engine/core/scene.h"
+
+namespace quor {
+namespace {
+
+std::uint64_t emitter_at(Scene& scene, DVec3 at, ParticlePresetKind preset) {
+    Transform64 t;
+    t.position = at;
+    const std::uint64_t id = scene.spawn("Emitter", t);
+    scene.get(id)->particle_emitter.emplace();
+    scene.get(id)->particle_emitter->preset = preset;
+    return id;
+}
+
+TEST(ParticleSystemSceneEmitters, RateAccumulatesAcrossFramesAtMostTwelvePerFrame) {
+    Scene scene;
+    const std::uint64_t id = emitter_at(scene, {0, 0, 0}, ParticlePresetKind::Smoke);
+    scene.get(id)->particle_emitter->emit_rate = 150.0f;
+    ParticleSystem ps;
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, 0.1f), 7u);
+    EXPECT_EQ(scene.get(id)->particle_emitter->emit_accum, 0.5f);
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, 0.1f), 8u);
+    EXPECT_EQ(scene.get(id)->particle_emitter->emit_accum, 0.0f);
+    EXPECT_EQ(ps.particles.size(), 15u);
+
+    scene.get(id)->particle_emitter->emit_accum = 30.4f;  // above 12 carries over
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, 0.0001f), 12u);  // dt held to 0.001
+    EXPECT_FLOAT_EQ(scene.get(id)->particle_emitter->emit_accum, 30.4f + 0.15f - 12.0f);
+
+    scene.get(id)->particle_emitter->emit_rate = 0.0f;  // held to 1 per second
+    scene.get(id)->particle_emitter->emit_accum = 0.0f;
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, 0.05f), 0u);
+    EXPECT_EQ(scene.get(id)->particle_emitter->emit_accum, 0.05f);
+}
+
+TEST(ParticleSystemSceneEmitters, HiddenDisabledOrZeroTimeLeavesTheAccumulatorAlone) {
+    Scene scene;
+    const std::uint64_t hidden = emitter_at(scene, {0, 0, 0}, ParticlePresetKind::Fire);
+    const std::uint64_t disabled = emitter_at(scene, {0, 0, 0}, ParticlePresetKind::Fire);
+    scene.get(hidden)->visible = false;
+    scene.get(disabled)->particle_emitter->enabled = false;
+    for (std::uint64_t id : {hidden, disabled}) scene.get(id)->particle_emitter->emit_accum = 0.7f;
+    ParticleSystem ps;
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, 0.05f), 0u);
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, 0.0f), 0u);
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, -1.0f), 0u);
+    for (std::uint64_t id : {hidden, disabled}) EXPECT_EQ(scene.get(id)->particle_emitter->emit_accum, 0.7f);
+    EXPECT_EQ(ps.rng_state, ParticleSystem::kInitialRngState);
+
+    const std::uint64_t live = emitter_at(scene, {0, 0, 0}, ParticlePresetKind::Fire);
+    scene.get(live)->particle_emitter->emit_accum = 0.7f;
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, 0.0f), 0u);
+    EXPECT_EQ(scene.get(live)->particle_emitter->emit_accum, 0.7f);
+}
+
+TEST(ParticleSystemSceneEmitters, SceneCeilingStopsTheCurrentEmitter) {
+    Scene scene;
+    const std::uint64_t id = emitter_at(scene, {0, 0, 0}, ParticlePresetKind::Smoke);
+    scene.get(id)->particle_emitter->emit_accum = 11.0f;
+    ParticleSystem ps;
+    fill(ps, 2195);
+    EXPECT_EQ(ps.emit_from_scene_emitters(scene, 0.05f), 5u);
+    EXPECT_EQ(ps.particles.size(), 2200u);
+}
+
+TEST(ParticleSystemSceneEmitters, FireDrawsFollowTheirOrderFromTheWorldPosition) {
+    Scene scene;
+    Transform64 parent_pose;
+    parent_pose.position = {100, 0, 0};
+    const std::uint64_t parent = scene.spawn("Parent", parent_pose);
+    const std::uint64_t id = emitter_at(scene, {1, 2, 3}, ParticlePresetKind::Fire);
+    ASSERT_TRUE(scene.set_parent(id, parent));
+    ParticleEmitterComponent& em = *scene.get(id)->particle_emitter;
+    em.emit_accum = 0.99f;
+    em.emit_rate = 1.0f;
+    em.spread_radius = 2.0f;
+    em.speed_mps = 4.0f;
+    em.particle_size = 10.0f;  // held to 3
+    em.lifetime_sec = 0.0f;    // held to 0.1
+    ParticleSystem ps;
+    ParticleSystem ref;
+    ASSERT_EQ(ps.emit_from_scene_emitters(scene, 0.05f), 1u);
+    const float theta = 6.2831855f * ref.rand01();
+    const float rho = 2.0f * std::sqrt(ref.rand01());
+    const float r3 = ref.rand01(), r4 = ref.rand01(), r5 = ref.rand01(), r6 = ref.rand01(), r7 = ref.rand01();
+    const float rs = ref.rand01(), rl = ref.rand01();
+    const Particle& p = ps.particles[0];
+    EXPECT_EQ(p.position.x, 101.0 + static_cast<double>(rho * std::cos(theta)));
+    EXPECT_EQ(p.position.y, 2.0 + static_cast<double>(0.25f * r3));
+    EXPECT_EQ(p.position.z, 3.0 + static_cast<double>(rho * std::sin(theta)));
+    EXPECT_EQ(p.velocity, (Vec3{1.1f * (r4 - 0.5f), 4.0f * (0.75f + 0.6f * r5), 1.1f * (r6 - 0.5f)}));
+    EXPECT_EQ(p.color[1], std::clamp(0.56f + 0.28f * (r7 - 0.3f), 0.0f, 1.0f));
+    EXPECT_EQ(p.color[0], 1.0f);
+    EXPECT_EQ(p.size, 3.0f * (0.75f + 0.5f * rs));
+    EXPECT_EQ(p.lifetime, 0.1f * (0.75f + 0.5f * rl));
+    EXPECT_EQ(ps.rng_state, ref.rng_state);
+}
+
+TEST(ParticleSystemSceneEmitters, MagicRingWithNegativeSpreadStaysOnTheAxisButSwirls) {
+    Scene scene;
+    const std::uint64_t id = emitter_at(scene, {5, 0, -5}, ParticlePresetKind::MagicRing);
+    scene.get(id)->particle_emitter->spread_radius = -3.0f;
+    scene.get(id)->particle_emitter->speed_mps = 2.0f;
+    scene.get(id)->particle_emitter->emit_accum = 11.5f;
+    ParticleSystem ps;
+    ASSERT_EQ(ps.emit_from_scene_emitters(scene, 0.01f), 11u);
+    for (const Particle& p : ps.particles) {
+        EXPECT_EQ(p.position.x, 5.0);
+        EXPECT_EQ(p.position.z, -5.0);
+        EXPECT_FLOAT_EQ(p.velocity.y, 0.55f * 2.0f);
+        EXPECT_NEAR(std::hypot(p.velocity.x, p.velocity.z), 0.65f * 2.0f, 1e-5f);
+    }
+}
+
+TEST(ParticleSystemSceneEmitters, UnknownPresetGoesStraightUpFromTheEntity) {
+    Scene scene;
+    const std::uint64_t id = emitter_at(scene, {1, 1, 1}, static_cast<ParticlePresetKind>(9));
+    scene.get(id)->particle_emitter->speed_mps = -5.0f;  // held to 0.1
+    scene.get(id)->particle_emitter->emit_accum = 2.0f;
+    ParticleSystem ps;
+    ASSERT_EQ(ps.emit_from_scene_emitters(scene, 0.01f), 2u);
+    for (const Particle& p : ps.particles) {
+        EXPECT_EQ(p.position, (DVec3{1, 1, 1}));
+        EXPECT_EQ(p.velocity, (Vec3{0.0f, 0.1f, 0.0f}));
+    }
+}
+
+TEST(ParticleSystemSceneEmitters, EveryPresetEmitsWithinItsShape) {
+    for (int preset = 0; preset <= 5; ++preset) {
+        Scene scene;
+        const std::uint64_t id = emitter_at(scene, {0, 0, 0}, static_cast<ParticlePresetKind>(preset));
+        scene.get(id)->particle_emitter->spread_radius = 1.0f;
+        scene.get(id)->particle_emitter->emit_accum = 12.0f;
+        ParticleSystem ps;
+        ASSERT_EQ(ps.emit_from_scene_emitters(scene, 0.01f), 12u) << preset;
+        for (const Particle& p : ps.particles) {
+            EXPECT_LE(std::hypot(p.position.x, p.position.z), 1.0001) << preset;
+            if (preset == 4) {
+                EXPECT_GE(p.position.y, 4.0);
+                EXPECT_LT(p.velocity.y, 0.0f);
+            } else {
+                EXPECT_GT(p.velocity.y, 0.0f) << preset;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor
