@@ -30,13 +30,13 @@ NativeType<T> builtin_fixed(std::string_view id, typename NativeType<T>::Locate 
     return fixed_part<T>(r.id, r.label_en, r.label_tr, r.category, std::move(locate));
 }
 
-/// Spec with a lower bound only.
+/// Field settings with a lower bound only.
 inline FieldSpec at_least(double min) { return FieldSpec{min, std::nullopt, false, false}; }
-/// Spec with both bounds.
+/// Field settings with both bounds.
 inline FieldSpec between(double min, double max) { return FieldSpec{min, max, false, false}; }
-/// Spec of a runtime member.
+/// Field settings of a runtime member.
 inline FieldSpec runtime() { return FieldSpec{std::nullopt, std::nullopt, true, false}; }
-/// Spec of a text member that names an asset.
+/// Field settings of a text member that names an asset.
 inline FieldSpec asset() { return FieldSpec{std::nullopt, std::nullopt, false, true}; }
 
 }  // namespace quor::detail

@@ -230,7 +230,7 @@ public:
         return push(std::move(f), std::move(get), std::move(set));
     }
 
-    /// Field description from a key, a kind, a default and a spec (the asset flag has already chosen
+    /// Field description from a key, a kind, a default and field settings (the asset flag has already chosen
     /// the kind and is not stored). Cannot fail.
     static FieldDesc describe(std::string key, FieldKind kind, FieldValue def, const FieldSpec& spec) {
         FieldDesc f;
