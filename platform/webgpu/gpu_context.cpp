@@ -222,6 +222,7 @@ bool Context::create(const ContextSettings& settings, std::string* error) {
 #if defined(__linux__)
     options.backendType = WGPUBackendType_Vulkan;
 #endif
+    if (settings.backend != 0) options.backendType = static_cast<WGPUBackendType>(settings.backend);
     WGPURequestAdapterCallbackInfo adapter_cb{};
     adapter_cb.mode = WGPUCallbackMode_AllowProcessEvents;
     adapter_cb.callback = [](WGPURequestAdapterStatus status, WGPUAdapter adapter, WGPUStringView message, void* user, void*) {
@@ -245,12 +246,10 @@ bool Context::create(const ContextSettings& settings, std::string* error) {
     st->adapter = adapter_slot->value.adapter;
     if (st->adapter == nullptr || adapter_slot->value.status != WGPURequestAdapterStatus_Success) {
         std::string text = "no WebGPU adapter";
-#if defined(__linux__)
-        text += " for the Vulkan backend";
-#endif
+        if (options.backendType != WGPUBackendType_Undefined) text += std::string(" for the ") + backend_name(options.backendType) + " backend";
         if (!adapter_slot->value.message.empty()) text += ": " + first_line(adapter_slot->value.message);
 #if defined(__linux__)
-        if (std::getenv("VK_ICD_FILENAMES") == nullptr)
+        if (options.backendType == WGPUBackendType_Vulkan && std::getenv("VK_ICD_FILENAMES") == nullptr)
             text += " (without a GPU set VK_ICD_FILENAMES to a software Vulkan driver, e.g. the lavapipe driver that "
                     "scripts/setup-deps.sh installs: source /usr/local/share/quor-deps/env.sh)";
 #endif

@@ -26,6 +26,7 @@ struct ContextSettings {
     std::string device_label = "QuorDevice";         ///< label of the device in the implementation's messages
     SDL_Window* window = nullptr;                     ///< when set, a surface for this window is made and the adapter must present to it
     std::chrono::milliseconds timeout{20000};        ///< longest wait for the adapter and for the device
+    std::uint32_t backend = 0;                        ///< WGPUBackendType to ask for; 0: the platform's (Vulkan on Linux)
 };
 
 /// The adapter that was found (text empty when the implementation gives none).

@@ -123,6 +123,16 @@ TEST(WebGpuContextLifetime, CreateResetAndMoveLeaveOneWorkingDevice) {
     EXPECT_FALSE(b.valid());
 }
 
+TEST(WebGpuContextLifetime, AnAdapterOfTheNullBackendCountsAsMissing) {
+    Context c;
+    ContextSettings settings;
+    settings.backend = WGPUBackendType_Null;
+    std::string error;
+    EXPECT_FALSE(c.create(settings, &error));
+    EXPECT_FALSE(c.valid());
+    EXPECT_EQ(error, "no WebGPU adapter: only the Null backend is available, which renders nothing");
+}
+
 // Runs in a fresh process: the Vulkan driver list is read when the instance starts.
 TEST(WebGpuContextLifetime, WithoutAVulkanDriverCreationFailsAndSaysWhy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

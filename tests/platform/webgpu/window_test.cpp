@@ -39,7 +39,16 @@ TEST(WebGpuWindow, SurfacePresentsTenClearedFramesAndShutsDownCleanly) {
         EXPECT_EQ(setup.width, std::uint32_t(kWidth));
 
         int presented = 0;
+        std::uint32_t width = kWidth, height = kHeight;
         for (int frame = 0; frame < 10; ++frame) {
+            if (frame == 5) {  // a resize half way: the surface is configured again at the new size
+                width = kWidth / 2;
+                height = kHeight / 2;
+                ASSERT_TRUE(SDL_SetWindowSize(window, int(width), int(height))) << SDL_GetError();
+                SDL_SyncWindow(window);
+                ASSERT_TRUE(configure_surface(ctx.surface(), ctx.adapter(), ctx.device(), width, height, &setup, &error)) << error;
+                EXPECT_EQ(setup.width, width);
+            }
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
             }
@@ -49,7 +58,8 @@ TEST(WebGpuWindow, SurfacePresentsTenClearedFramesAndShutsDownCleanly) {
                         st.status == WGPUSurfaceGetCurrentTextureStatus_SuccessSuboptimal)
                 << "frame " << frame << " status " << st.status;
             ASSERT_NE(st.texture, nullptr);
-            EXPECT_EQ(wgpuTextureGetWidth(st.texture), std::uint32_t(kWidth));
+            EXPECT_EQ(wgpuTextureGetWidth(st.texture), width);
+            EXPECT_EQ(wgpuTextureGetHeight(st.texture), height);
             EXPECT_EQ(std::uint32_t(wgpuTextureGetFormat(st.texture)), setup.format);
             WGPUTextureView view = wgpuTextureCreateView(st.texture, nullptr);
             WGPURenderPassColorAttachment ca{};
@@ -90,7 +100,7 @@ TEST(WebGpuWindow, SurfacePresentsTenClearedFramesAndShutsDownCleanly) {
             unsigned long pixel = 0;
             for (int attempt = 0; attempt < 50; ++attempt) {  // presentation to the X server is asynchronous
                 XSync(display, False);
-                XImage* image = XGetImage(display, xwin, kWidth / 2, kHeight / 2, 1, 1, AllPlanes, ZPixmap);
+                XImage* image = XGetImage(display, xwin, int(width) / 2, int(height) / 2, 1, 1, AllPlanes, ZPixmap);
                 ASSERT_NE(image, nullptr);
                 pixel = XGetPixel(image, 0, 0);
                 XDestroyImage(image);
