@@ -34,10 +34,12 @@ struct AdapterSummary {
     std::string backend;      ///< "Vulkan", "Metal", ...
     std::string adapter_type; ///< "CPU", "DiscreteGPU", "IntegratedGPU" or "Unknown"
     std::string device;       ///< e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"
-    std::string description;
+    std::string description;  ///< the driver's own description
 };
 
-/// Owns one instance, adapter, device and queue; move-only. Uncaptured device errors are logged and counted.
+/// Owns one instance, adapter, device and queue (and a window surface when asked); move-only. Uncaptured device
+/// errors are logged and counted. Release it after the objects made from its device: a device others still hold
+/// stays alive, but whether its callbacks still arrive once the instance is released is up to the implementation.
 class Context {
 public:
     Context();
@@ -47,8 +49,8 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    /// Requests instance, adapter and device, waiting for each; false with a reason when any is missing.
-    /// On Linux the Vulkan backend is requested; an adapter of the Null backend counts as missing.
+    /// Requests instance, adapter and device, waiting for each (replacing what the context held); false with a
+    /// reason when any is missing. On Linux the Vulkan backend is requested; a Null-backend adapter counts as missing.
     bool create(const ContextSettings& settings, std::string* error = nullptr);
     /// Releases everything; the context is empty afterwards (no failure).
     void reset();
