@@ -1,0 +1,75 @@
+// Component type description: a named, versioned list of fields, and the accessors a built-in
+// (native) type uses to reach the entity's own parts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/components/field.h"
+
+namespace quor {
+
+struct Entity;
+
+/// Storage class and provenance of a component type.
+enum class ComponentOrigin : std::uint8_t {
+    Native = 0,    ///< built-in: values live in the entity's parts, reached through a NativeBinding
+    Code = 1,      ///< data-defined, registered by program code
+    Data = 2,      ///< data-defined, read from a component definition document
+    Inferred = 3,  ///< data-defined, built from components found in a document without a definition
+};
+
+/// Key of an origin ("native", "code", "data", "inferred"); "data" for any value beyond 3.
+constexpr const char* component_origin_key(ComponentOrigin origin) {
+    switch (origin) {
+        case ComponentOrigin::Native: return "native";
+        case ComponentOrigin::Code: return "code";
+        case ComponentOrigin::Data: return "data";
+        case ComponentOrigin::Inferred: return "inferred";
+    }
+    return "data";
+}
+
+/// Accessors of a built-in type over the entity's part; getter and setter i serve field i.
+/// Created once per built-in type and shared, unchanged, by every copy of its description.
+struct NativeBinding {
+    /// Whether the entity holds the part.
+    std::function<bool(const Entity&)> has;
+    /// Gives the entity the part when it lacks it.
+    std::function<void(Entity&)> add;
+    /// Takes the part away when the entity holds it.
+    std::function<void(Entity&)> remove;
+    /// Getter i reads field i (the default part's value when the entity has none).
+    std::vector<std::function<FieldValue(const Entity&)>> getters;
+    /// Setter i writes field i; does nothing when the entity has no such part.
+    std::vector<std::function<void(Entity&, const FieldValue&)>> setters;
+    /// The part may be taken away.
+    bool removable = true;
+};
+
+/// Description of one component type. Equality compares every member, bindings by identity.
+struct ComponentTypeDesc {
+    std::string id;                              ///< unique dotted id ("game.health")
+    LanguageMap labels;                          ///< display name per language (fallback: id)
+    std::string category = "Gameplay";           ///< group name in editors
+    std::string description;                     ///< one-paragraph explanation
+    std::vector<FieldDesc> fields;               ///< fields in declaration (= column) order
+    ComponentOrigin origin = ComponentOrigin::Data;  ///< storage class and provenance
+    std::uint32_t schema_version = 0;            ///< set by the registry; never taken from the caller
+    std::shared_ptr<NativeBinding> binding;      ///< present exactly for native types
+
+    /// Index of the first field named exactly `name`; -1 when there is none.
+    std::int32_t find_field(std::string_view name) const {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name == name) return static_cast<std::int32_t>(i);
+        return -1;
+    }
+
+    friend bool operator==(const ComponentTypeDesc&, const ComponentTypeDesc&) = default;
+};
+
+}  // namespace quor

@@ -1,0 +1,130 @@
+#include "engine/core/archive.h"
+
+#include "engine/core/checksum.h"
+
+#include <cstring>
+
+namespace quor {
+namespace {
+
+constexpr char kMagic[8] = {'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1'};
+constexpr std::size_t kHeaderBytes = 12;
+
+// Writes into an image sized up front.
+struct ImageWriter {
+    std::uint8_t* at;
+    void u32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) *at++ = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+    void u64(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) *at++ = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+    void raw(const void* data, std::size_t size) {
+        if (size == 0) return;
+        std::memcpy(at, data, size);
+        at += size;
+    }
+};
+
+std::uint32_t get_u32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+std::uint64_t get_u64(const std::uint8_t* p) {
+    return static_cast<std::uint64_t>(get_u32(p)) | static_cast<std::uint64_t>(get_u32(p + 4)) << 32;
+}
+
+std::nullopt_t fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool QuorVfs::insert(std::string_view path, std::vector<std::uint8_t> bytes, std::string* error) {
+    std::optional<std::string> key = sanitize_vfs_path(path);
+    if (!key) {
+        if (error) *error = "Blocked invalid VFS path: " + std::string(path);
+        return false;
+    }
+    entries_.insert_or_assign(std::move(*key), std::move(bytes));
+    return true;
+}
+
+std::optional<std::span<const std::uint8_t>> QuorVfs::read(std::string_view path) const {
+    const std::optional<std::string> key = sanitize_vfs_path(path);
+    if (!key) return std::nullopt;
+    const auto it = entries_.find(*key);
+    if (it == entries_.end()) return std::nullopt;
+    return std::span<const std::uint8_t>(it->second);
+}
+
+std::vector<VfsEntryMeta> QuorVfs::list_entries() const {
+    std::vector<VfsEntryMeta> out;
+    out.reserve(entries_.size());
+    for (const auto& [path, bytes] : entries_) out.push_back({path, bytes.size(), crc32_ieee(bytes)});
+    return out;
+}
+
+std::vector<std::uint8_t> QuorVfs::write_quorpak() const {
+    std::size_t total = kHeaderBytes;
+    for (const auto& [path, bytes] : entries_) total += 16 + path.size() + bytes.size();
+
+    std::vector<std::uint8_t> out(total);
+    ImageWriter w{out.data()};
+    w.raw(kMagic, sizeof kMagic);
+    w.u32(static_cast<std::uint32_t>(entries_.size()));
+    for (const auto& [path, bytes] : entries_) {
+        w.u32(static_cast<std::uint32_t>(path.size()));
+        w.raw(path.data(), path.size());
+        w.u64(bytes.size());
+        w.u32(crc32_ieee(bytes));
+        w.raw(bytes.data(), bytes.size());
+    }
+    return out;
+}
+
+std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image, std::string* error) {
+    if (image.size() < kHeaderBytes || std::memcmp(image.data(), kMagic, sizeof kMagic) != 0) {
+        return fail(error, "Invalid QUORPAK1 header");
+    }
+    const std::uint32_t count = get_u32(image.data() + 8);
+    if (count > kQuorpakMaxEntries) return fail(error, "Corrupt QUORPAK1 entry count");
+
+    QuorVfs vfs;
+    std::size_t cursor = kHeaderBytes;
+    // Every length is compared with what remains, never added to the cursor first.
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::size_t remaining = image.size() - cursor;
+        if (remaining < 4) return fail(error, "Corrupt entry path length");
+        const std::uint32_t path_len = get_u32(image.data() + cursor);
+        cursor += 4;
+        remaining -= 4;
+        if (path_len == 0 || path_len > kQuorpakMaxPathBytes || path_len > remaining) {
+            return fail(error, "Corrupt entry path length");
+        }
+        const std::string path(reinterpret_cast<const char*>(image.data() + cursor), path_len);
+        cursor += path_len;
+        remaining -= path_len;
+
+        if (remaining < 12) return fail(error, "Truncated entry metadata");
+        const std::uint64_t payload_len = get_u64(image.data() + cursor);
+        const std::uint32_t stored_crc = get_u32(image.data() + cursor + 8);
+        cursor += 12;
+        remaining -= 12;
+        if (payload_len > kQuorpakMaxPayloadBytes || payload_len > remaining) {
+            return fail(error, "Truncated entry payload for " + path);
+        }
+
+        const std::span<const std::uint8_t> payload = image.subspan(cursor, static_cast<std::size_t>(payload_len));
+        if (crc32_ieee(payload) != stored_crc) return fail(error, "CRC32 mismatch for " + path);
+        if (!vfs.insert(path, std::vector<std::uint8_t>(payload.begin(), payload.end()), error)) {
+            return std::nullopt;
+        }
+        cursor += payload.size();
+    }
+    return vfs;
+}
+
+}  // namespace quor

@@ -1,0 +1,57 @@
+// The in-memory file system of a game: path-ordered named byte blobs, stored as a QUORPAK1 archive.
+// Keys are canonical paths (sanitize_vfs_path); there are no folders.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quor {
+
+/// One archive entry as listed: its key, byte count and CRC-32 (0 when empty).
+struct VfsEntryMeta {
+    std::string path;
+    std::uint64_t size = 0;
+    std::uint32_t crc32 = 0;
+    friend bool operator==(const VfsEntryMeta&, const VfsEntryMeta&) = default;
+};
+
+/// Most records a QUORPAK1 image may announce.
+inline constexpr std::uint32_t kQuorpakMaxEntries = 100000;
+/// Longest entry path a QUORPAK1 image may hold, in bytes.
+inline constexpr std::uint32_t kQuorpakMaxPathBytes = 2048;
+/// Largest entry payload a QUORPAK1 image may hold (512 MiB).
+inline constexpr std::uint64_t kQuorpakMaxPayloadBytes = 536870912;
+
+/// A flat, path-ordered collection of byte blobs; a plain copyable value.
+class QuorVfs {
+public:
+    /// Stores `bytes` under the canonical form of `path`, replacing an earlier entry. False for a refused
+    /// path: nothing changes and `error` (when given) becomes "Blocked invalid VFS path: " + path.
+    bool insert(std::string_view path, std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+    /// The bytes stored under the canonical form of `path`; none when refused or absent. The view stays
+    /// valid until the file system is changed or destroyed.
+    std::optional<std::span<const std::uint8_t>> read(std::string_view path) const;
+    /// Every entry with its size and CRC-32, in byte order of the paths.
+    std::vector<VfsEntryMeta> list_entries() const;
+    /// Number of entries.
+    std::size_t entry_count() const { return entries_.size(); }
+
+    /// The QUORPAK1 image of all entries in key order; never fails and checks no reader limit.
+    std::vector<std::uint8_t> write_quorpak() const;
+    /// A complete file system from a QUORPAK1 image; none on the first defect, with the reason in `error`
+    /// (header, entry count, path length, metadata, payload, CRC or refused path).
+    static std::optional<QuorVfs> read_quorpak(std::span<const std::uint8_t> image, std::string* error = nullptr);
+
+    friend bool operator==(const QuorVfs&, const QuorVfs&) = default;
+
+private:
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> entries_;
+};
+
+}  // namespace quor
