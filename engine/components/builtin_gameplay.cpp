@@ -1,0 +1,73 @@
+// Built-in gameplay types: vehicle, character, behaviour, trigger volume, pickup, dialogue trigger.
+#include "engine/components/builtin_binder.h"
+
+namespace quor {
+
+using detail::at_least;
+using detail::runtime;
+
+void register_gameplay(ComponentRegistry& registry) {
+    using V = VehicleComponent;
+    install(registry, detail::builtin_optional("quor.Vehicle", &Entity::vehicle)
+                          .field("is_player_controlled", &V::is_player_controlled)
+                          .field("max_speed_kmh", &V::max_speed_kmh, at_least(0.0))
+                          .field("acceleration", &V::acceleration, at_least(0.0))
+                          .field("brake_force", &V::brake_force, at_least(0.0))
+                          .field("steer_speed", &V::steer_speed, at_least(0.0))
+                          .field("current_speed_kmh", &V::current_speed_kmh, runtime())
+                          .field("steer_angle_rad", &V::steer_angle_rad, runtime())
+                          .field("health", &V::health)
+                          .field("max_health", &V::max_health, at_least(0.0))
+                          .field("damage_flash", &V::damage_flash, runtime())
+                          .finish());
+
+    using C = CharacterComponent;
+    install(registry, detail::builtin_optional("quor.Character", &Entity::character)
+                          .field("is_player_controlled", &C::is_player_controlled)
+                          .field("walk_speed_mps", &C::walk_speed_mps, at_least(0.0))
+                          .field("sprint_speed_mps", &C::sprint_speed_mps, at_least(0.0))
+                          .field("jump_velocity", &C::jump_velocity, at_least(0.0))
+                          .finish());
+
+    using B = BehaviorComponent;
+    install(registry,
+            detail::builtin_optional("quor.Behavior", &Entity::behavior)
+                .enum_field("kind", &B::kind,
+                            {"RotateY", "BobFloat", "ProximityBeacon", "PatrolPingPong", "StadiumFloodStrobe"})
+                .field("speed", &B::speed)
+                .field("amplitude", &B::amplitude)
+                .field("trigger_radius_m", &B::trigger_radius_m, at_least(0.0))
+                .field("enabled", &B::enabled)
+                .finish());
+
+    using T = TriggerVolumeComponent;
+    install(registry, detail::builtin_optional("quor.TriggerVolume", &Entity::trigger_volume)
+                          .enum_field("kind", &T::kind, {"SpeedBoost", "GoalZone", "Teleport", "AudioCue", "ShockwaveTrap"})
+                          .field("half_extents", &T::half_extents)
+                          .field("magnitude", &T::magnitude)
+                          .field("target_pos", &T::target_pos)
+                          .field("cooldown_sec", &T::cooldown_sec, at_least(0.0))
+                          .field("cooldown_remaining", &T::cooldown_remaining, runtime())
+                          .field("enabled", &T::enabled)
+                          .field("label", &T::label)
+                          .finish());
+
+    using P = PickupComponent;
+    install(registry, detail::builtin_optional("quor.Pickup", &Entity::pickup)
+                          .field("item_id", &P::item_id)
+                          .field("quantity", &P::quantity, at_least(1.0))
+                          .field("pickup_radius_m", &P::pickup_radius_m, at_least(0.0))
+                          .field("respawn_sec", &P::respawn_sec, at_least(0.0))
+                          .field("cooldown_remaining", &P::cooldown_remaining, runtime())
+                          .field("enabled", &P::enabled)
+                          .finish());
+
+    using D = DialogueTriggerComponent;
+    install(registry, detail::builtin_optional("quor.DialogueTrigger", &Entity::dialogue_trigger)
+                          .field("speaker_label", &D::speaker_label)
+                          .field("start_node_id", &D::start_node_id)
+                          .field("radius_m", &D::radius_m, at_least(0.0))
+                          .finish());
+}
+
+}  // namespace quor

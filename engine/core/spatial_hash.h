@@ -1,0 +1,72 @@
+// Entity ids bucketed by square ground cells (x, z) for radius queries, nearest first.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace quor {
+
+class Scene;
+
+/// Result of the last rebuild.
+struct SpatialHashStats {
+    float cell_size = 16.0f;
+    std::uint64_t indexed = 0;     ///< entities placed into cells
+    std::uint64_t cells = 0;       ///< cells holding at least one id
+    std::uint64_t max_bucket = 0;  ///< most ids in one cell
+    friend bool operator==(const SpatialHashStats&, const SpatialHashStats&) = default;
+};
+
+/// One query result.
+struct SpatialHit {
+    std::uint64_t id = 0;
+    float distance = 0.0f;  ///< metres from the query point
+    friend bool operator==(const SpatialHit&, const SpatialHit&) = default;
+};
+
+/// Holds ids only; queries read current positions from the scene.
+class SpatialHashGrid {
+public:
+    /// A grid with no buckets; the cell size is set as by set_cell_size.
+    explicit SpatialHashGrid(float cell_size = 16.0f);
+
+    /// Clamps to 2..256 (NaN gives 2) and sets size and inverse; cells are not rebuilt.
+    void set_cell_size(float cell_size);
+    /// Empties every bucket (keys stay) and zeroes the statistics' counts.
+    void clear();
+    /// Key of cell (cx, cz): cx in the upper 32 bits, cz as unsigned in the lower.
+    static std::int64_t pack_cell(std::int32_t cx, std::int32_t cz);
+    /// floor(v x inverse) saturated to 32 bits; NaN gives 0.
+    std::int32_t coord_to_cell(double v) const;
+    /// Re-buckets the scene's visible entities by their local position; returns the statistics.
+    SpatialHashStats rebuild(const Scene& scene);
+    /// Visible entities (optionally of exactly that tag) within the radius (at least 0.1), nearest
+    /// first; empty for a non-finite centre.
+    std::vector<SpatialHit> query_radius(const Scene& scene, const DVec3& centre, float radius,
+                                         std::string_view tag) const;
+    /// First hit of query_radius, or none.
+    std::optional<SpatialHit> find_nearest(const Scene& scene, const DVec3& centre, float radius,
+                                           std::string_view tag) const;
+
+    /// Edge of a cell in metres.
+    float cell_size() const { return cell_size_; }
+    /// 1 / cell size in single precision.
+    float inverse_cell_size() const { return inv_cell_size_; }
+    /// Statistics of the last rebuild.
+    const SpatialHashStats& stats() const { return stats_; }
+    /// Number of cells ever used (buckets are never removed).
+    std::size_t bucket_count() const { return buckets_.size(); }
+
+private:
+    float cell_size_ = 16.0f;
+    float inv_cell_size_ = 1.0f / 16.0f;
+    SpatialHashStats stats_;
+    std::unordered_map<std::int64_t, std::vector<std::uint64_t>> buckets_;
+};
+
+}  // namespace quor

@@ -1,0 +1,264 @@
+#include "engine/gameplay/navigation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+namespace quor {
+
+namespace {
+
+struct Step {
+    int dx;
+    int dz;
+    float cost;
+};
+
+// Straight steps first, then diagonals; the search tries them in this order.
+constexpr Step kSteps[8] = {{1, 0, 1.0f},         {-1, 0, 1.0f},        {0, 1, 1.0f},          {0, -1, 1.0f},
+                            {1, 1, 1.4142135f},   {1, -1, 1.4142135f},  {-1, 1, 1.4142135f},   {-1, -1, 1.4142135f}};
+
+float hold(float v, float lo, float hi) {
+    if (!(v >= lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+// Floor of a double as a 64-bit cell index, saturated so huge or non-finite inputs stay comparable.
+std::int64_t floor_index(double v) {
+    const double f = std::floor(v);
+    if (!(f > -1e15)) return std::numeric_limits<std::int32_t>::min();
+    if (f > 1e15) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int64_t>(f);
+}
+
+float octile(std::int32_t ax, std::int32_t az, std::int32_t bx, std::int32_t bz) {
+    const float a = static_cast<float>(std::abs(ax - bx));
+    const float b = static_cast<float>(std::abs(az - bz));
+    return a + b - 0.58578646f * std::min(a, b);
+}
+
+}  // namespace
+
+bool NavGrid2D::cell_of(double x, double z, std::int64_t& ix, std::int64_t& iz) const {
+    if (!std::isfinite(x) || !std::isfinite(z)) return false;
+    const double cs = static_cast<double>(cell_size);
+    ix = floor_index((x - origin.x) / cs);
+    iz = floor_index((z - origin.z) / cs);
+    return true;
+}
+
+NavBakeReport NavGrid2D::bake_from_boxes(std::span<const NavObstacleBox> boxes, const DVec3& centre, float half_extent,
+                                         float cell_size_arg, float margin) {
+    cell_size = hold(cell_size_arg, 0.5f, 8.0f);
+    const float span = !(half_extent >= 12.0f) ? 24.0f : std::min(half_extent, 320.0f) * 2.0f;
+    const std::int32_t n = std::max<std::int32_t>(8, static_cast<std::int32_t>(std::ceil(span / cell_size)));
+    width = n;
+    height = n;
+    const double half_span = static_cast<double>(n) * 0.5 * static_cast<double>(cell_size);
+    origin = {centre.x - half_span, centre.y, centre.z - half_span};
+    cells.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
+
+    const float m = std::max(margin, 0.0f);
+    std::uint64_t obstacles = 0;
+    for (const NavObstacleBox& box : boxes) {
+        const float hx = box.half_extents.x;
+        const float hy = box.half_extents.y;
+        const float hz = box.half_extents.z;
+        const double y = box.position.y;
+        const float horizontal = std::max(hx, hz);
+        if (y + hy <= 0.35 && horizontal > 8.0f) continue;  // low slab: ground-like
+        if (horizontal > 16.0f && hy <= 0.45f) continue;    // large thin plate
+        if (y - hy >= 4.5) continue;                        // overhead
+        const Vec3 ax = box.rotation.rotate({1.0f, 0.0f, 0.0f});
+        const Vec3 ay = box.rotation.rotate({0.0f, 1.0f, 0.0f});
+        const Vec3 az = box.rotation.rotate({0.0f, 0.0f, 1.0f});
+        const float ex = std::fabs(ax.x) * hx + std::fabs(ay.x) * hy + std::fabs(az.x) * hz + m;
+        const float ez = std::fabs(ax.z) * hx + std::fabs(ay.z) * hy + std::fabs(az.z) * hz + m;
+        std::int64_t x0, z0, x1, z1;
+        if (!cell_of(box.position.x - ex, box.position.z - ez, x0, z0)) continue;
+        if (!cell_of(box.position.x + ex, box.position.z + ez, x1, z1)) continue;
+        if (x1 < 0 || z1 < 0 || x0 >= n || z0 >= n) continue;
+        ++obstacles;
+        x0 = std::max<std::int64_t>(x0, 0);
+        z0 = std::max<std::int64_t>(z0, 0);
+        x1 = std::min<std::int64_t>(x1, n - 1);
+        z1 = std::min<std::int64_t>(z1, n - 1);
+        for (std::int64_t iz = z0; iz <= z1; ++iz) {
+            for (std::int64_t ix = x0; ix <= x1; ++ix) cells[static_cast<std::size_t>(iz * n + ix)] = 1;
+        }
+    }
+
+    NavBakeReport report;
+    report.width = n;
+    report.height = n;
+    report.blocked_cells = static_cast<std::uint64_t>(std::count(cells.begin(), cells.end(), std::uint8_t{1}));
+    report.obstacles = obstacles;
+    report.cell_size = cell_size;
+    last_report = report;
+    return report;
+}
+
+bool NavGrid2D::world_to_cell(const DVec3& position, std::int32_t& ix, std::int32_t& iz) const {
+    if (!baked()) return false;
+    std::int64_t x, z;
+    if (!cell_of(position.x, position.z, x, z)) return false;
+    if (x < 0 || z < 0 || x >= width || z >= height) return false;
+    ix = static_cast<std::int32_t>(x);
+    iz = static_cast<std::int32_t>(z);
+    return true;
+}
+
+DVec3 NavGrid2D::cell_to_world(std::int32_t ix, std::int32_t iz, double y) const {
+    const double cs = static_cast<double>(cell_size);
+    return {(static_cast<double>(ix) + 0.5) * cs + origin.x, y, (static_cast<double>(iz) + 0.5) * cs + origin.z};
+}
+
+bool NavGrid2D::is_blocked_cell(std::int32_t ix, std::int32_t iz) const {
+    if (ix < 0 || iz < 0 || ix >= width || iz >= height) return true;
+    return cells[static_cast<std::size_t>(iz) * static_cast<std::size_t>(width) + static_cast<std::size_t>(ix)] != 0;
+}
+
+bool NavGrid2D::is_blocked_world(const DVec3& position) const {
+    std::int32_t ix = 0, iz = 0;
+    if (!world_to_cell(position, ix, iz)) return true;
+    return is_blocked_cell(ix, iz);
+}
+
+bool NavGrid2D::find_nearest_walkable(std::int32_t& ix, std::int32_t& iz, std::int32_t max_radius) const {
+    if (!is_blocked_cell(ix, iz)) return true;
+    for (std::int32_t r = 1; r <= max_radius; ++r) {
+        for (std::int32_t z = iz - r; z <= iz + r; ++z) {
+            const bool edge_row = z == iz - r || z == iz + r;
+            if (edge_row) {
+                for (std::int32_t x = ix - r; x <= ix + r; ++x) {
+                    if (!is_blocked_cell(x, z)) {
+                        ix = x;
+                        iz = z;
+                        return true;
+                    }
+                }
+            } else {
+                for (std::int32_t x : {ix - r, ix + r}) {
+                    if (!is_blocked_cell(x, z)) {
+                        ix = x;
+                        iz = z;
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool NavGrid2D::has_line_of_sight(const DVec3& from, const DVec3& to) const {
+    if (!baked()) return false;
+    const double dx = to.x - from.x;
+    const double dz = to.z - from.z;
+    const double d = std::sqrt(dx * dx + dz * dz);
+    if (!std::isfinite(d)) return false;
+    const double raw_steps = std::ceil(d / (static_cast<double>(cell_size) * 0.35));
+    // Samples leave the grid long before this bound; it only keeps the count representable.
+    const std::int64_t steps = raw_steps < 2.0 ? 1 : static_cast<std::int64_t>(std::min(raw_steps, 1e7));
+    for (std::int64_t i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(steps);
+        if (is_blocked_world({from.x + dx * t, from.y, from.z + dz * t})) return false;
+    }
+    return true;
+}
+
+std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) const {
+    std::vector<DVec3> path;
+    if (!baked()) return path;
+    std::int64_t sx64, sz64, gx64, gz64;
+    if (!cell_of(start.x, start.z, sx64, sz64) || !cell_of(goal.x, goal.z, gx64, gz64)) return path;
+    auto clamp_x = [&](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, width - 1)); };
+    auto clamp_z = [&](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, height - 1)); };
+    std::int32_t sx = clamp_x(sx64), sz = clamp_z(sz64), gx = clamp_x(gx64), gz = clamp_z(gz64);
+    if (!find_nearest_walkable(sx, sz, 6) || !find_nearest_walkable(gx, gz, 6)) return path;
+    if (sx == gx && sz == gz) {
+        path.push_back(start);
+        path.push_back({goal.x, start.y, goal.z});
+        return path;
+    }
+
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    auto index = [&](std::int32_t x, std::int32_t z) {
+        return static_cast<std::size_t>(z) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    };
+    std::vector<float> cost(count, std::numeric_limits<float>::infinity());
+    std::vector<std::int64_t> parent(count, -1);
+    std::vector<std::uint8_t> closed(count, 0);
+    struct OpenItem {
+        float estimate;
+        std::size_t cell;
+    };
+    auto later = [](const OpenItem& a, const OpenItem& b) { return a.estimate > b.estimate; };
+    std::priority_queue<OpenItem, std::vector<OpenItem>, decltype(later)> open(later);
+
+    const std::size_t start_cell = index(sx, sz);
+    const std::size_t goal_cell = index(gx, gz);
+    cost[start_cell] = 0.0f;
+    open.push({octile(sx, sz, gx, gz), start_cell});
+    bool found = false;
+    while (!open.empty()) {
+        const OpenItem item = open.top();
+        open.pop();
+        if (closed[item.cell]) continue;
+        if (item.cell == goal_cell) {
+            found = true;
+            break;
+        }
+        closed[item.cell] = 1;
+        const std::int32_t cx = static_cast<std::int32_t>(item.cell % static_cast<std::size_t>(width));
+        const std::int32_t cz = static_cast<std::int32_t>(item.cell / static_cast<std::size_t>(width));
+        for (const Step& s : kSteps) {
+            const std::int32_t nx = cx + s.dx;
+            const std::int32_t nz = cz + s.dz;
+            if (is_blocked_cell(nx, nz)) continue;  // also outside the grid
+            const std::size_t next = index(nx, nz);
+            if (closed[next]) continue;
+            // No corner cutting: a diagonal needs both straight neighbours free.
+            if (s.dx != 0 && s.dz != 0 && (is_blocked_cell(cx + s.dx, cz) || is_blocked_cell(cx, cz + s.dz))) continue;
+            const float new_cost = cost[item.cell] + s.cost;
+            if (new_cost < cost[next]) {
+                cost[next] = new_cost;
+                parent[next] = static_cast<std::int64_t>(item.cell);
+                open.push({new_cost + octile(nx, nz, gx, gz), next});
+            }
+        }
+    }
+    if (!found) return path;
+
+    std::vector<DVec3> raw;
+    for (std::int64_t c = static_cast<std::int64_t>(goal_cell); c >= 0; c = parent[static_cast<std::size_t>(c)]) {
+        const auto cu = static_cast<std::size_t>(c);
+        raw.push_back(cell_to_world(static_cast<std::int32_t>(cu % static_cast<std::size_t>(width)),
+                                    static_cast<std::int32_t>(cu / static_cast<std::size_t>(width)), start.y));
+        if (cu == start_cell) break;
+    }
+    std::reverse(raw.begin(), raw.end());
+    if (!is_blocked_world(start)) raw.front() = start;
+    if (!is_blocked_world(goal)) raw.back() = {goal.x, start.y, goal.z};
+    if (raw.size() < 3) return raw;
+
+    // Keep only the waypoints needed: from each anchor jump to the farthest one in sight.
+    path.push_back(raw.front());
+    std::size_t anchor = 0;
+    const std::size_t last = raw.size() - 1;
+    while (anchor < last) {
+        std::size_t next = anchor + 1;
+        for (std::size_t j = last; j >= anchor + 2; --j) {
+            if (has_line_of_sight(raw[anchor], raw[j])) {
+                next = j;
+                break;
+            }
+        }
+        path.push_back(raw[next]);
+        anchor = next;
+    }
+    return path;
+}
+
+}  // namespace quor
