@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/mat4.h"
@@ -72,5 +73,17 @@ int select_lod_level(float distance, float lod_bias);
 
 /// Normalised viewport position (0..1, y downward) of a world point; empty behind or beyond the clip range.
 std::optional<Vec2> project_to_viewport(DVec3 world_point, const ViewportCamera& camera, float aspect, DVec3 origin);
+
+}  // namespace quor
+
+namespace quor {
+
+class Scene;
+
+/// Ids, in scene order, of visible unstreamed entities whose projected position lies in the rectangle
+/// between the two corners (any order, borders included); ground-like slabs are skipped when asked.
+std::vector<std::uint64_t> select_entities_in_screen_rect(const Scene& scene, const ViewportCamera& camera,
+                                                          float aspect, DVec3 origin, Vec2 corner_a, Vec2 corner_b,
+                                                          bool skip_ground);
 
 }  // namespace quor

@@ -12,25 +12,7 @@
 #include "engine/render/pbr_textures.h"
 #include "engine/render/skeleton.h"
 
-#if __has_include("engine/core/entity.h")
 #include "engine/core/entity.h"
-#else
-// Interim stand-in until the entity record lands; same shape as the entity's material.
-namespace quor {
-using Rgb = std::array<float, 3>;
-using Rgba = std::array<float, 4>;
-struct MaterialPbr {
-    Rgba base_color{0.82f, 0.85f, 0.9f, 1.0f};
-    float metallic = 0.1f;
-    float roughness = 0.55f;
-    Rgb emissive{0.0f, 0.0f, 0.0f};
-    std::string texture_id;
-    float uv_scale = 1.0f;
-    bool is_water = false;
-    friend bool operator==(const MaterialPbr&, const MaterialPbr&) = default;
-};
-}  // namespace quor
-#endif
 
 namespace quor {
 

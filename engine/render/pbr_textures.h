@@ -8,6 +8,8 @@
 
 namespace quor {
 
+class JobSystem;
+
 /// Three RGBA8 maps of one size, row 0 first: albedo, tangent-space normal, occlusion-roughness-metallic.
 struct PbrTextureSet {
     std::uint32_t width = 0;
@@ -49,5 +51,7 @@ std::string_view pbr_preset_label(PbrMaterialPreset preset);
 std::optional<PbrMaterialPreset> pbr_preset_from_id(std::string_view id);
 /// Builds a square set (never fails); the normal pass runs on the global job system.
 PbrTextureSet generate_pbr_texture_set(const PbrTexParams& params);
+/// The same on a given job system; the bytes do not depend on its worker count.
+PbrTextureSet generate_pbr_texture_set(const PbrTexParams& params, JobSystem& jobs);
 
 }  // namespace quor

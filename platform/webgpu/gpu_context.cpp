@@ -1,0 +1,554 @@
+#include "platform/webgpu/gpu_context.h"
+
+#include "platform/webgpu/gpu_detail.h"
+#include "platform/webgpu/gpu_surface.h"
+#include "platform/webgpu/webgpu.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace quor::gpu {
+namespace detail {
+
+namespace {
+std::atomic<int> g_log_level{WGPULogLevel_Warn};
+}  // namespace
+
+std::string to_string(WGPUStringView text) {
+    if (text.data == nullptr) return {};
+    const std::size_t n = text.length == WGPU_STRLEN ? std::strlen(text.data) : text.length;
+    return std::string(text.data, n);
+}
+
+WGPUStringView to_view(std::string_view text) {
+    return WGPUStringView{text.data(), text.size()};
+}
+
+void set_log_level(int level) {
+    g_log_level.store(level);
+}
+
+void log(int level, std::string_view text) {
+    if (level > g_log_level.load() || level <= WGPULogLevel_Off) return;
+    static std::mutex m;
+    std::lock_guard<std::mutex> lock(m);
+    std::fprintf(stderr, "[webgpu] %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+bool pump_until(WGPUInstance instance, const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (instance != nullptr) wgpuInstanceProcessEvents(instance);
+        if (done()) return true;
+        if (instance == nullptr || std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+InstanceRef::InstanceRef(WGPUDevice device) {
+    if (device == nullptr) return;
+    WGPUAdapter adapter = wgpuDeviceGetAdapter(device);
+    if (adapter == nullptr) return;
+    instance = wgpuAdapterGetInstance(adapter);
+    wgpuAdapterRelease(adapter);
+}
+
+InstanceRef::~InstanceRef() {
+    if (instance != nullptr) wgpuInstanceRelease(instance);
+}
+
+bool submit_done(WGPUDevice device, WGPUInstance instance, bool wait, std::chrono::milliseconds timeout) {
+    if (device == nullptr || instance == nullptr) return false;
+    WGPUQueue queue = wgpuDeviceGetQueue(device);
+    if (queue == nullptr) return false;
+    struct Done {
+        WGPUQueueWorkDoneStatus status = WGPUQueueWorkDoneStatus_Error;
+    };
+    auto slot = make_slot<Done>();
+    WGPUQueueWorkDoneCallbackInfo info{};
+    info.mode = WGPUCallbackMode_AllowProcessEvents;
+    info.callback = [](WGPUQueueWorkDoneStatus status, WGPUStringView, void* user, void*) {
+        auto s = take_slot<Done>(user);
+        s->value.status = status;
+        s->done.store(true);
+    };
+    info.userdata1 = hand_over(slot);
+    wgpuQueueOnSubmittedWorkDone(queue, info);
+    wgpuQueueRelease(queue);
+    const bool fired = pump_until(instance, [&] { return slot->done.load(); },
+                                  wait ? timeout : std::chrono::milliseconds(0));
+    return fired && slot->value.status == WGPUQueueWorkDoneStatus_Success;
+}
+
+}  // namespace detail
+
+using detail::to_string;
+using detail::to_view;
+
+std::string first_line(std::string_view message) {
+    const std::size_t nl = message.find_first_of("\r\n");
+    std::string_view line = message.substr(0, nl);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return std::string(line);
+}
+
+namespace {
+
+void set_error(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+const char* backend_name(WGPUBackendType type) {
+    switch (type) {
+        case WGPUBackendType_Null: return "Null";
+        case WGPUBackendType_WebGPU: return "WebGPU";
+        case WGPUBackendType_D3D11: return "D3D11";
+        case WGPUBackendType_D3D12: return "D3D12";
+        case WGPUBackendType_Metal: return "Metal";
+        case WGPUBackendType_Vulkan: return "Vulkan";
+        case WGPUBackendType_OpenGL: return "OpenGL";
+        case WGPUBackendType_OpenGLES: return "OpenGLES";
+        default: return "Undefined";
+    }
+}
+
+const char* adapter_type_name(WGPUAdapterType type) {
+    switch (type) {
+        case WGPUAdapterType_DiscreteGPU: return "DiscreteGPU";
+        case WGPUAdapterType_IntegratedGPU: return "IntegratedGPU";
+        case WGPUAdapterType_CPU: return "CPU";
+        default: return "Unknown";
+    }
+}
+
+// Device callbacks outlive the Context when others still hold the device: they share this record, and the
+// device-lost callback (always the device's last) drops the device's share.
+struct DeviceLog {
+    std::mutex mutex;
+    std::uint32_t errors = 0;
+    std::string last;
+    std::atomic<bool> lost{false};
+    std::atomic<bool> releasing{false};
+};
+
+void on_uncaptured_error(WGPUDevice const*, WGPUErrorType type, WGPUStringView message, void* user, void*) {
+    auto* log = static_cast<std::shared_ptr<DeviceLog>*>(user)->get();
+    std::string text = to_string(message);
+    {
+        std::lock_guard<std::mutex> lock(log->mutex);
+        ++log->errors;
+        log->last = text;
+    }
+    const char* kind = type == WGPUErrorType_Validation    ? "validation error"
+                       : type == WGPUErrorType_OutOfMemory ? "out of memory"
+                       : type == WGPUErrorType_Internal    ? "internal error"
+                                                           : "error";
+    detail::log(WGPULogLevel_Error, std::string("device ") + kind + ": " + text);
+}
+
+void on_device_lost(WGPUDevice const*, WGPUDeviceLostReason reason, WGPUStringView message, void* user, void*) {
+    auto* share = static_cast<std::shared_ptr<DeviceLog>*>(user);
+    DeviceLog& log = **share;
+    const bool expected = log.releasing.load() || reason == WGPUDeviceLostReason_Destroyed ||
+                          reason == WGPUDeviceLostReason_CallbackCancelled;
+    if (!expected) {
+        log.lost.store(true);
+        detail::log(WGPULogLevel_Error, "device lost: " + to_string(message));
+    }
+    delete share;
+}
+
+}  // namespace
+
+struct Context::State {
+    WGPUInstance instance = nullptr;
+    WGPUAdapter adapter = nullptr;
+    WGPUDevice device = nullptr;
+    WGPUQueue queue = nullptr;
+    WGPUSurface surface = nullptr;
+    AdapterSummary summary;
+    std::shared_ptr<DeviceLog> log = std::make_shared<DeviceLog>();
+
+    ~State() {
+        log->releasing.store(true);
+        if (queue != nullptr) wgpuQueueRelease(queue);
+        if (surface != nullptr) wgpuSurfaceRelease(surface);
+        if (device != nullptr) wgpuDeviceRelease(device);
+        if (instance != nullptr) wgpuInstanceProcessEvents(instance);
+        if (adapter != nullptr) wgpuAdapterRelease(adapter);
+        if (instance != nullptr) wgpuInstanceRelease(instance);
+    }
+};
+
+Context::Context() = default;
+Context::~Context() = default;
+Context::Context(Context&& other) noexcept = default;
+Context& Context::operator=(Context&& other) noexcept = default;
+
+bool Context::create(const ContextSettings& settings, std::string* error) {
+    reset();
+    auto st = std::make_unique<State>();
+
+    WGPUInstanceDescriptor instance_desc{};
+    st->instance = wgpuCreateInstance(&instance_desc);
+    if (st->instance == nullptr) {
+        set_error(error, "the WebGPU instance could not be created");
+        return false;
+    }
+
+    if (settings.window != nullptr) {
+        std::string reason;
+        st->surface = create_window_surface(st->instance, settings.window, &reason);
+        if (st->surface == nullptr) {
+            set_error(error, "no surface for the window: " + reason);
+            return false;
+        }
+    }
+
+    // Adapter. Without a GPU driver Dawn would hand out its Null backend, which draws nothing: ask for the
+    // platform's real backend and refuse the Null one.
+    struct AdapterResult {
+        WGPURequestAdapterStatus status = WGPURequestAdapterStatus_Error;
+        WGPUAdapter adapter = nullptr;
+        std::string message;
+        std::atomic<bool> abandoned{false};
+    };
+    auto adapter_slot = detail::make_slot<AdapterResult>();
+    WGPURequestAdapterOptions options{};
+    options.powerPreference = WGPUPowerPreference_HighPerformance;
+    options.compatibleSurface = st->surface;
+#if defined(__linux__)
+    options.backendType = WGPUBackendType_Vulkan;
+#endif
+    if (settings.backend != 0) options.backendType = static_cast<WGPUBackendType>(settings.backend);
+    WGPURequestAdapterCallbackInfo adapter_cb{};
+    adapter_cb.mode = WGPUCallbackMode_AllowProcessEvents;
+    adapter_cb.callback = [](WGPURequestAdapterStatus status, WGPUAdapter adapter, WGPUStringView message, void* user, void*) {
+        auto s = detail::take_slot<AdapterResult>(user);
+        if (s->value.abandoned.load()) {
+            if (adapter != nullptr) wgpuAdapterRelease(adapter);
+            return;
+        }
+        s->value.status = status;
+        s->value.adapter = adapter;
+        s->value.message = to_string(message);
+        s->done.store(true);
+    };
+    adapter_cb.userdata1 = detail::hand_over(adapter_slot);
+    wgpuInstanceRequestAdapter(st->instance, &options, adapter_cb);
+    if (!detail::pump_until(st->instance, [&] { return adapter_slot->done.load(); }, settings.timeout)) {
+        adapter_slot->value.abandoned.store(true);
+        set_error(error, "no WebGPU adapter: the request did not complete in time");
+        return false;
+    }
+    st->adapter = adapter_slot->value.adapter;
+    if (st->adapter == nullptr || adapter_slot->value.status != WGPURequestAdapterStatus_Success) {
+        std::string text = "no WebGPU adapter";
+        if (options.backendType != WGPUBackendType_Undefined) text += std::string(" for the ") + backend_name(options.backendType) + " backend";
+        if (!adapter_slot->value.message.empty()) text += ": " + first_line(adapter_slot->value.message);
+#if defined(__linux__)
+        if (options.backendType == WGPUBackendType_Vulkan && std::getenv("VK_ICD_FILENAMES") == nullptr)
+            text += " (without a GPU set VK_ICD_FILENAMES to a software Vulkan driver, e.g. the lavapipe driver that "
+                    "scripts/setup-deps.sh installs: source /usr/local/share/quor-deps/env.sh)";
+#endif
+        set_error(error, std::move(text));
+        return false;
+    }
+    WGPUAdapterInfo info{};
+    if (wgpuAdapterGetInfo(st->adapter, &info) == WGPUStatus_Success) {
+        st->summary.backend = backend_name(info.backendType);
+        st->summary.adapter_type = adapter_type_name(info.adapterType);
+        st->summary.device = to_string(info.device);
+        st->summary.description = to_string(info.description);
+        const bool null_backend = info.backendType == WGPUBackendType_Null;
+        wgpuAdapterInfoFreeMembers(info);
+        if (null_backend) {
+            set_error(error, "no WebGPU adapter: only the Null backend is available, which renders nothing");
+            return false;
+        }
+    }
+
+    // Device. Errors nobody captures in an error scope go to the log and are counted.
+    struct DeviceResult {
+        WGPURequestDeviceStatus status = WGPURequestDeviceStatus_Error;
+        WGPUDevice device = nullptr;
+        std::string message;
+        std::atomic<bool> abandoned{false};
+    };
+    auto device_slot = detail::make_slot<DeviceResult>();
+    WGPUDeviceDescriptor device_desc{};
+    device_desc.label = to_view(settings.device_label);
+    device_desc.defaultQueue.label = to_view("QuorQueue");
+    device_desc.deviceLostCallbackInfo.mode = WGPUCallbackMode_AllowSpontaneous;
+    device_desc.deviceLostCallbackInfo.callback = on_device_lost;
+    device_desc.deviceLostCallbackInfo.userdata1 = new std::shared_ptr<DeviceLog>(st->log);
+    device_desc.uncapturedErrorCallbackInfo.callback = on_uncaptured_error;
+    device_desc.uncapturedErrorCallbackInfo.userdata1 = device_desc.deviceLostCallbackInfo.userdata1;
+    WGPURequestDeviceCallbackInfo device_cb{};
+    device_cb.mode = WGPUCallbackMode_AllowProcessEvents;
+    device_cb.callback = [](WGPURequestDeviceStatus status, WGPUDevice device, WGPUStringView message, void* user, void*) {
+        auto s = detail::take_slot<DeviceResult>(user);
+        if (s->value.abandoned.load()) {
+            if (device != nullptr) wgpuDeviceRelease(device);
+            return;
+        }
+        s->value.status = status;
+        s->value.device = device;
+        s->value.message = to_string(message);
+        s->done.store(true);
+    };
+    device_cb.userdata1 = detail::hand_over(device_slot);
+    wgpuAdapterRequestDevice(st->adapter, &device_desc, device_cb);
+    if (!detail::pump_until(st->instance, [&] { return device_slot->done.load(); }, settings.timeout)) {
+        device_slot->value.abandoned.store(true);
+        set_error(error, "no WebGPU device: the request did not complete in time");
+        return false;
+    }
+    st->device = device_slot->value.device;
+    if (st->device == nullptr || device_slot->value.status != WGPURequestDeviceStatus_Success) {
+        // A failed request reports the loss too (reason FailedCreation), which frees the shared log record.
+        set_error(error, "no WebGPU device: " + first_line(device_slot->value.message));
+        return false;
+    }
+    st->queue = wgpuDeviceGetQueue(st->device);
+    if (st->queue == nullptr) {
+        set_error(error, "the WebGPU device has no queue");
+        return false;
+    }
+    state_ = std::move(st);
+    return true;
+}
+
+void Context::reset() {
+    state_.reset();
+}
+
+bool Context::valid() const {
+    return state_ != nullptr;
+}
+
+WGPUInstance Context::instance() const {
+    return state_ ? state_->instance : nullptr;
+}
+
+WGPUAdapter Context::adapter() const {
+    return state_ ? state_->adapter : nullptr;
+}
+
+WGPUDevice Context::device() const {
+    return state_ ? state_->device : nullptr;
+}
+
+WGPUQueue Context::queue() const {
+    return state_ ? state_->queue : nullptr;
+}
+
+WGPUSurface Context::surface() const {
+    return state_ ? state_->surface : nullptr;
+}
+
+const AdapterSummary& Context::adapter_summary() const {
+    static const AdapterSummary empty;
+    return state_ ? state_->summary : empty;
+}
+
+void Context::process_events() const {
+    if (state_) wgpuInstanceProcessEvents(state_->instance);
+}
+
+bool Context::wait_idle(std::chrono::milliseconds timeout) const {
+    if (!state_ || state_->log->lost.load()) return false;
+    return detail::submit_done(state_->device, state_->instance, true, timeout);
+}
+
+std::uint32_t Context::uncaptured_error_count() const {
+    if (!state_) return 0;
+    std::lock_guard<std::mutex> lock(state_->log->mutex);
+    return state_->log->errors;
+}
+
+std::string Context::last_uncaptured_error() const {
+    if (!state_) return {};
+    std::lock_guard<std::mutex> lock(state_->log->mutex);
+    return state_->log->last;
+}
+
+bool Context::device_lost() const {
+    return state_ && state_->log->lost.load();
+}
+
+// ---- error capture ----
+
+ErrorCapture::ErrorCapture(WGPUDevice device) : device_(device), open_(device != nullptr) {
+    if (!open_) return;
+    wgpuDevicePushErrorScope(device_, WGPUErrorFilter_Internal);
+    wgpuDevicePushErrorScope(device_, WGPUErrorFilter_OutOfMemory);
+    wgpuDevicePushErrorScope(device_, WGPUErrorFilter_Validation);
+}
+
+ErrorCapture::~ErrorCapture() {
+    end(nullptr);
+}
+
+bool ErrorCapture::end(std::string* error) {
+    if (!open_) return true;
+    open_ = false;
+    struct Popped {
+        WGPUPopErrorScopeStatus status = WGPUPopErrorScopeStatus_Error;
+        WGPUErrorType type = WGPUErrorType_Unknown;
+        std::string message;
+    };
+    using Slot = std::shared_ptr<detail::Slot<Popped>>;
+    Slot slots[3] = {detail::make_slot<Popped>(), detail::make_slot<Popped>(), detail::make_slot<Popped>()};
+    for (Slot& slot : slots) {  // validation, out-of-memory, internal: the reverse of the pushes
+        WGPUPopErrorScopeCallbackInfo info{};
+        info.mode = WGPUCallbackMode_AllowProcessEvents;
+        info.callback = [](WGPUPopErrorScopeStatus status, WGPUErrorType type, WGPUStringView message, void* user, void*) {
+            auto s = detail::take_slot<Popped>(user);
+            s->value.status = status;
+            s->value.type = type;
+            s->value.message = to_string(message);
+            s->done.store(true);
+        };
+        info.userdata1 = detail::hand_over(slot);
+        wgpuDevicePopErrorScope(device_, info);
+    }
+    detail::InstanceRef instance(device_);
+    const bool all = detail::pump_until(
+        instance.instance, [&] { return slots[0]->done.load() && slots[1]->done.load() && slots[2]->done.load(); },
+        std::chrono::milliseconds(20000));
+    if (!all) {
+        set_error(error, "the device did not report its errors in time");
+        return false;
+    }
+    for (const Slot& slot : slots) {
+        const Popped& p = slot->value;
+        if (p.status != WGPUPopErrorScopeStatus_Success) {
+            set_error(error, "the device's errors could not be read: " + first_line(p.message));
+            return false;
+        }
+        if (p.type != WGPUErrorType_NoError) {
+            std::string text = first_line(p.message);
+            if (text.empty()) text = "the device reported an error";
+            set_error(error, std::move(text));
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- checked creation ----
+
+namespace {
+
+// The first error the WGSL compiler reported for a module, as "<label>:<line>:<column>: error: <text>".
+std::string first_compile_error(WGPUShaderModule module, WGPUInstance instance, std::string_view label) {
+    struct Info {
+        std::string text;
+    };
+    auto slot = detail::make_slot<Info>();
+    WGPUCompilationInfoCallbackInfo cb{};
+    cb.mode = WGPUCallbackMode_AllowProcessEvents;
+    cb.callback = [](WGPUCompilationInfoRequestStatus status, WGPUCompilationInfo const* info, void* user, void*) {
+        auto s = detail::take_slot<Info>(user);
+        if (status == WGPUCompilationInfoRequestStatus_Success && info != nullptr) {
+            for (std::size_t i = 0; i < info->messageCount; ++i) {
+                const WGPUCompilationMessage& m = info->messages[i];
+                if (m.type != WGPUCompilationMessageType_Error) continue;
+                std::string where(s->value.text);
+                if (m.lineNum > 0)
+                    where += ":" + std::to_string(m.lineNum) + ":" + std::to_string(m.linePos);
+                s->value.text = where + ": error: " + first_line(to_string(m.message));
+                s->done.store(true);
+                return;
+            }
+        }
+        s->value.text.clear();
+        s->done.store(true);
+    };
+    slot->value.text = std::string(label);
+    cb.userdata1 = detail::hand_over(slot);
+    wgpuShaderModuleGetCompilationInfo(module, cb);
+    if (!detail::pump_until(instance, [&] { return slot->done.load(); }, std::chrono::milliseconds(20000))) return {};
+    return slot->value.text;
+}
+
+}  // namespace
+
+WGPUShaderModule create_wgsl_module(WGPUDevice device, std::string_view label, std::string_view source, std::string* error) {
+    if (device == nullptr) {
+        set_error(error, "no device");
+        return nullptr;
+    }
+    if (source.empty()) {
+        set_error(error, std::string(label) + ": empty WGSL source");
+        return nullptr;
+    }
+    WGPUShaderSourceWGSL wgsl{};
+    wgsl.chain.sType = WGPUSType_ShaderSourceWGSL;
+    wgsl.code = to_view(source);
+    WGPUShaderModuleDescriptor desc{};
+    desc.nextInChain = &wgsl.chain;
+    desc.label = to_view(label);
+
+    ErrorCapture capture(device);
+    WGPUShaderModule module = wgpuDeviceCreateShaderModule(device, &desc);
+    std::string scope_error;
+    const bool clean = capture.end(&scope_error);
+    if (clean && module != nullptr) return module;
+
+    // Dawn hands back an error module instead of null: read the compiler's own first message, then drop it.
+    std::string text;
+    if (module != nullptr) {
+        detail::InstanceRef instance(device);
+        text = first_compile_error(module, instance.instance, label);
+        wgpuShaderModuleRelease(module);
+    }
+    if (text.empty()) text = std::string(label) + ": " + (scope_error.empty() ? "the module could not be created" : scope_error);
+    set_error(error, std::move(text));
+    return nullptr;
+}
+
+WGPURenderPipeline create_render_pipeline(WGPUDevice device, const WGPURenderPipelineDescriptor& descriptor, std::string* error) {
+    if (device == nullptr) {
+        set_error(error, "no device");
+        return nullptr;
+    }
+    ErrorCapture capture(device);
+    WGPURenderPipeline pipeline = wgpuDeviceCreateRenderPipeline(device, &descriptor);
+    std::string scope_error;
+    if (!capture.end(&scope_error)) {
+        // Dawn returns an invalid pipeline object on validation failure; keeping it would only defer the error.
+        if (pipeline != nullptr) wgpuRenderPipelineRelease(pipeline);
+        set_error(error, std::move(scope_error));
+        return nullptr;
+    }
+    if (pipeline == nullptr) set_error(error, "the render pipeline could not be created");
+    return pipeline;
+}
+
+bool wait_for_device(WGPUDevice device, std::chrono::milliseconds timeout) {
+    detail::InstanceRef instance(device);
+    return detail::submit_done(device, instance.instance, true, timeout);
+}
+
+}  // namespace quor::gpu
+
+// ---- the two wgpu-native calls the engine uses, provided over Dawn ----
+extern "C" {
+
+WGPUBool wgpuDevicePoll(WGPUDevice device, WGPUBool wait, WGPUSubmissionIndex const*) {
+    if (device == nullptr) return 0;
+    quor::gpu::detail::InstanceRef instance(device);
+    // Without wait: one round of callbacks, then whether the queue has drained (checked without blocking).
+    const bool idle = quor::gpu::detail::submit_done(device, instance.instance, wait != 0, std::chrono::milliseconds(60000));
+    return idle ? 1u : 0u;
+}
+
+void wgpuSetLogLevel(WGPULogLevel level) {
+    quor::gpu::detail::set_log_level(static_cast<int>(level));
+}
+
+}  // extern "C"

@@ -1,0 +1,35 @@
+// A WebGPU surface for an SDL3 window, configured with a format the surface offers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+typedef struct WGPUAdapterImpl* WGPUAdapter;
+typedef struct WGPUDeviceImpl* WGPUDevice;
+typedef struct WGPUInstanceImpl* WGPUInstance;
+typedef struct WGPUSurfaceImpl* WGPUSurface;
+
+namespace quor::gpu {
+
+/// How a surface was configured (values of the webgpu.h enums WGPUTextureFormat, WGPUPresentMode and
+/// WGPUCompositeAlphaMode).
+struct SurfaceSetup {
+    std::uint32_t format = 0;       ///< the texture format frames are drawn in
+    std::uint32_t present_mode = 0; ///< Fifo when offered
+    std::uint32_t alpha_mode = 0;   ///< Opaque when offered
+    std::uint32_t width = 0;        ///< pixels
+    std::uint32_t height = 0;       ///< pixels
+};
+
+/// Creates a surface for the window: X11 or Wayland on Linux, a Metal layer on macOS; null with a reason when
+/// the window's video driver is not one of these.
+WGPUSurface create_window_surface(WGPUInstance instance, SDL_Window* window, std::string* error = nullptr);
+
+/// Configures the surface for the device at the given size (render-attachment use) with BGRA8Unorm or else
+/// RGBA8Unorm when offered (otherwise the first offered format); call again after a resize. False with a reason
+/// for a zero size, a surface that offers no format, or a configuration the device rejects.
+bool configure_surface(WGPUSurface surface, WGPUAdapter adapter, WGPUDevice device, std::uint32_t width,
+                       std::uint32_t height, SurfaceSetup* setup = nullptr, std::string* error = nullptr);
+
+}  // namespace quor::gpu
