@@ -87,6 +87,16 @@ float at_least(float v, float lo) { return v > lo ? v : lo; }
 
 constexpr std::uint64_t kIdLimit = std::numeric_limits<std::uint32_t>::max();
 
+// A counter set to 0 by hand restarts above the largest id in use, so 0 is never handed out
+// and no id is given twice.
+template <class T>
+void repair_counter(std::uint64_t& counter, const std::vector<T>& items) {
+    if (counter != 0) return;
+    std::uint64_t largest = 0;
+    for (const auto& item : items) largest = std::max<std::uint64_t>(largest, item.id);
+    counter = largest + 1;
+}
+
 }  // namespace
 
 const char* blueprint_node_label(BlueprintNodeKind kind) { return kind_info(kind).label; }
@@ -99,7 +109,7 @@ bool blueprint_node_has_false_pin(BlueprintNodeKind kind) { return kind_info(kin
 
 std::uint32_t BlueprintGraph::add_node(BlueprintNodeKind kind, float x, float y, float param_a, float param_b,
                                        std::string_view text) {
-    if (next_node_id == 0) next_node_id = 1;
+    repair_counter(next_node_id, nodes);
     if (next_node_id > kIdLimit) return 0;
     BlueprintNode node;
     node.id = static_cast<std::uint32_t>(next_node_id++);
@@ -130,7 +140,7 @@ std::uint32_t BlueprintGraph::connect(std::uint32_t from_id, std::uint32_t to_id
     const bool stored_false = false_branch && from->kind == BlueprintNodeKind::Branch;
     for (const auto& l : links)
         if (l.from == from_id && l.to == to_id && l.false_branch == stored_false) return l.id;
-    if (next_link_id == 0) next_link_id = 1;
+    repair_counter(next_link_id, links);
     if (next_link_id > kIdLimit) return 0;
     BlueprintLink link;
     link.id = static_cast<std::uint32_t>(next_link_id++);

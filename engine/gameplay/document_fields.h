@@ -1,4 +1,4 @@
-// Field readers and writers shared by the gameplay documents (include from .cpp files only).
+// Field readers and writers shared by the gameplay documents.
 // Readers answer the default for a missing key and throw nlohmann::json::type_error (with the
 // library's own message) for a key of the wrong type; each document reader catches it.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
 

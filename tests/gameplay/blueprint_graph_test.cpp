@@ -93,6 +93,17 @@ TEST(BlueprintGraphEditing, ExhaustedIdCountersRefuseInsteadOfWrapping) {
     EXPECT_TRUE(g.links.empty());
 }
 
+TEST(BlueprintGraphEditing, CounterZeroedByHandRestartsAboveLargestId) {
+    BlueprintGraph g;
+    g.add_node(K::OnTick);
+    g.add_node(K::OnTick);
+    g.next_node_id = 0;
+    EXPECT_EQ(g.add_node(K::EmitSparks), 3u);
+    g.connect(1, 2);
+    g.next_link_id = 0;
+    EXPECT_EQ(g.connect(1, 3), 2u);
+}
+
 TEST(BlueprintGraphVariables, ExactNamesAndEmptyNameIgnored) {
     BlueprintGraph g;
     g.set_variable("", 4.0f);
