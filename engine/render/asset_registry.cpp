@@ -18,16 +18,6 @@ constexpr float kPi = 3.14159265358979323846f;
 using Color = std::array<float, 4>;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-Vertex plain_vertex(Vec3 p, Vec3 n, Vec2 uv, const Color& color = kWhite) {
-    Vertex v;
-    v.position = p;
-    v.normal = n;
-    v.uv = uv;
-    v.color = color;
-    v.joints = {0, 0, 0, 0};
-    v.weights = {1.0f, 0.0f, 0.0f, 0.0f};
-    return v;
-}
 
 MeshAsset make_cube() {
     MeshAsset m;
@@ -43,8 +33,8 @@ MeshAsset make_plane() {
     m.name = "plane";
     m.source_name = "Unit Plane";
     const Vec3 up{0.0f, 1.0f, 0.0f};
-    m.vertices = {plain_vertex({-0.5f, 0, 0.5f}, up, {0, 1}), plain_vertex({0.5f, 0, 0.5f}, up, {1, 1}),
-                  plain_vertex({0.5f, 0, -0.5f}, up, {1, 0}), plain_vertex({-0.5f, 0, -0.5f}, up, {0, 0})};
+    m.vertices = {rigid_vertex({-0.5f, 0, 0.5f}, up, {0, 1}), rigid_vertex({0.5f, 0, 0.5f}, up, {1, 1}),
+                  rigid_vertex({0.5f, 0, -0.5f}, up, {1, 0}), rigid_vertex({-0.5f, 0, -0.5f}, up, {0, 0})};
     m.indices = {0, 1, 2, 0, 2, 3};
     m.recompute_bounds();
     return m;
@@ -59,7 +49,7 @@ MeshAsset make_sphere() {
         for (int j = 0; j <= 20; ++j) {
             const float theta = 2.0f * kPi * static_cast<float>(j) / 20.0f;
             const Vec3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
-            m.vertices.push_back(plain_vertex(detail::mul(n, 0.5f), n,
+            m.vertices.push_back(rigid_vertex(detail::mul(n, 0.5f), n,
                                               Vec2{static_cast<float>(j) / 20.0f, static_cast<float>(i) / 14.0f}));
         }
     }
@@ -139,7 +129,7 @@ void push_box_bone(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& in
     for (const Face& f : kFaces) {
         const auto base = static_cast<std::uint32_t>(vertices.size());
         for (int k = 0; k < 4; ++k) {
-            Vertex v = plain_vertex(Vec3{centre.x + f.corners[k][0] * half.x, centre.y + f.corners[k][1] * half.y,
+            Vertex v = rigid_vertex(Vec3{centre.x + f.corners[k][0] * half.x, centre.y + f.corners[k][1] * half.y,
                                          centre.z + f.corners[k][2] * half.z},
                                     f.normal, kUv[k], color);
             v.joints = {bone, 0, 0, 0};
@@ -160,8 +150,8 @@ MeshAsset make_cylinder(int segments) {
         const float c = std::cos(theta);
         const float s = std::sin(theta);
         const Vec3 normal{c, 0.0f, s};
-        m.vertices.push_back(plain_vertex({0.5f * c, -0.5f, 0.5f * s}, normal, {a, 1.0f}));
-        m.vertices.push_back(plain_vertex({0.5f * c, 0.5f, 0.5f * s}, normal, {a, 0.0f}));
+        m.vertices.push_back(rigid_vertex({0.5f * c, -0.5f, 0.5f * s}, normal, {a, 1.0f}));
+        m.vertices.push_back(rigid_vertex({0.5f * c, 0.5f, 0.5f * s}, normal, {a, 0.0f}));
     }
     for (std::uint32_t j = 0; j + 2 <= 2u * static_cast<std::uint32_t>(n); j += 2) {
         m.indices.insert(m.indices.end(), {j, j + 2, j + 3, j, j + 3, j + 1});
@@ -256,10 +246,10 @@ MeshAsset make_default_goal_net(const std::string& name, float side) {
     };
     for (const Quad& q : quads) {
         const auto base = static_cast<std::uint32_t>(m.vertices.size());
-        m.vertices.push_back(plain_vertex(q.a, q.normal, {0, 0}, net));
-        m.vertices.push_back(plain_vertex(q.b, q.normal, {1, 0}, net));
-        m.vertices.push_back(plain_vertex(q.c, q.normal, {1, 1}, net));
-        m.vertices.push_back(plain_vertex(q.d, q.normal, {0, 1}, net));
+        m.vertices.push_back(rigid_vertex(q.a, q.normal, {0, 0}, net));
+        m.vertices.push_back(rigid_vertex(q.b, q.normal, {1, 0}, net));
+        m.vertices.push_back(rigid_vertex(q.c, q.normal, {1, 1}, net));
+        m.vertices.push_back(rigid_vertex(q.d, q.normal, {0, 1}, net));
         m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3, base, base + 2, base + 1,
                                            base, base + 3, base + 2});
     }

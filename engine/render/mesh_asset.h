@@ -29,6 +29,11 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 80, "the vertex is a GPU buffer format");
 
+/// A vertex bound fully to bone 0, as every procedural mesh makes them.
+inline Vertex rigid_vertex(Vec3 position, Vec3 normal, Vec2 uv, const std::array<float, 4>& color = {1.0f, 1.0f, 1.0f, 1.0f}) {
+    return Vertex{position, normal, uv, color};
+}
+
 /// A range of the index list drawn with its own material.
 struct SubMeshRange {
     std::uint32_t first_index = 0;

@@ -30,16 +30,6 @@ MeshAsset finish_prop(MeshAsset mesh) {
     return mesh;
 }
 
-Vertex prop_vertex(Vec3 p, Vec3 n, Vec2 uv, const Color& color) {
-    Vertex v;
-    v.position = p;
-    v.normal = n;
-    v.uv = uv;
-    v.color = color;
-    v.joints = {0, 0, 0, 0};
-    v.weights = {1.0f, 0.0f, 0.0f, 0.0f};
-    return v;
-}
 
 using detail::append_box;
 using detail::append_frustum_cone;
@@ -59,8 +49,8 @@ void detail::append_frustum_cone(MeshAsset& mesh, float y0, float y1, float r0, 
         const float st = std::sin(theta);
         Vec3 normal{ct * inv_len, k * inv_len, st * inv_len};
         if (!(std::sqrt(1.0f + k * k) > 1e-6f)) normal = Vec3{0.0f, 1.0f, 0.0f};
-        mesh.vertices.push_back(prop_vertex(Vec3{r0 * ct, y0, r0 * st}, normal, Vec2{a, 0.0f}, color));
-        mesh.vertices.push_back(prop_vertex(Vec3{r1 * ct, y1, r1 * st}, normal, Vec2{a, 1.0f}, color));
+        mesh.vertices.push_back(rigid_vertex(Vec3{r0 * ct, y0, r0 * st}, normal, Vec2{a, 0.0f}, color));
+        mesh.vertices.push_back(rigid_vertex(Vec3{r1 * ct, y1, r1 * st}, normal, Vec2{a, 1.0f}, color));
     }
     for (int s = 0; s < n; ++s) {
         const std::uint32_t b = c + 2u * static_cast<std::uint32_t>(s);
@@ -87,7 +77,7 @@ void detail::append_box(MeshAsset& mesh, Vec3 centre, Vec3 half, std::array<floa
         for (int k = 0; k < 4; ++k) {
             const Vec3 p{centre.x + f.corners[k][0] * half.x, centre.y + f.corners[k][1] * half.y,
                          centre.z + f.corners[k][2] * half.z};
-            mesh.vertices.push_back(prop_vertex(p, f.normal, kUv[k], color));
+            mesh.vertices.push_back(rigid_vertex(p, f.normal, kUv[k], color));
         }
         mesh.indices.insert(mesh.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }

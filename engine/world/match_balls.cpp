@@ -32,16 +32,6 @@ constexpr std::array<BallStyleSpec, 9> kBallStyles{{
      0.071f, 0.73f, 0.62f, 0.90f, 0.92f, 1.28f},
 }};
 
-Vertex ball_vertex(Vec3 position, Vec3 normal, Vec2 uv, const std::array<float, 4>& color) {
-    Vertex v;
-    v.position = position;
-    v.normal = normal;
-    v.uv = uv;
-    v.color = color;
-    v.joints = {0, 0, 0, 0};
-    v.weights = {1.0f, 0.0f, 0.0f, 0.0f};
-    return v;
-}
 
 Vec2 sphere_uv(Vec3 n) {
     return Vec2{std::atan2(n.z, n.x) / (2.0f * kPi) + 0.5f, 0.5f - std::asin(std::clamp(n.y, -1.0f, 1.0f)) / kPi};
@@ -67,8 +57,8 @@ void append_panel(MeshAsset& mesh, std::vector<Vec3> corners, float inset, float
     for (Vec3& k : corners) k = normalize_or_up(lin(c, inset, k, 1.0f - inset));
     const auto m = static_cast<std::uint32_t>(mesh.vertices.size());
     const float shell = 1.008f * radius;
-    mesh.vertices.push_back(ball_vertex(detail::mul(c, shell), c, sphere_uv(c), color));
-    for (const Vec3& k : corners) mesh.vertices.push_back(ball_vertex(detail::mul(k, shell), k, sphere_uv(k), color));
+    mesh.vertices.push_back(rigid_vertex(detail::mul(c, shell), c, sphere_uv(c), color));
+    for (const Vec3& k : corners) mesh.vertices.push_back(rigid_vertex(detail::mul(k, shell), k, sphere_uv(k), color));
     const auto n = static_cast<std::uint32_t>(corners.size());
     for (std::uint32_t i = 1; i <= n; ++i) {
         mesh.indices.insert(mesh.indices.end(), {m, m + i, i == n ? m + 1 : m + i + 1});
@@ -112,7 +102,7 @@ MeshAsset generate_truncated_icosahedron_ball_mesh(std::string_view style_id, fl
         for (int j = 0; j <= 18; ++j) {
             const float phi = 2.0f * kPi * static_cast<float>(j) / 18.0f;
             const Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-            mesh.vertices.push_back(ball_vertex(detail::mul(n, inner), n,
+            mesh.vertices.push_back(rigid_vertex(detail::mul(n, inner), n,
                                                 Vec2{static_cast<float>(j) / 18.0f, static_cast<float>(i) / 12.0f},
                                                 seam));
         }
