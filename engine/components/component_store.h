@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -91,6 +92,10 @@ public:
     std::vector<std::uint64_t> query(std::span<const std::string_view> types) const;
     /// As above, for owned texts.
     std::vector<std::uint64_t> query(const std::vector<std::string>& types) const;
+    /// As above, for a braced list of ids.
+    std::vector<std::uint64_t> query(std::initializer_list<std::string_view> types) const {
+        return query(std::span<const std::string_view>(types.begin(), types.size()));
+    }
     /// Migrates every stale pool of a registered non-native type; the count migrated.
     std::size_t sync_schemas();
     /// Rewrites the entity-reference fields held by the listed entities through the map; the count

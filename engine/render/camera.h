@@ -13,6 +13,7 @@
 
 namespace quor {
 
+class Scene;
 struct CameraComponent;
 
 /// Six planes (a, b, c, d), inside where a x + b y + c z + d >= 0: left, right, bottom, top, near, far.
@@ -73,12 +74,6 @@ int select_lod_level(float distance, float lod_bias);
 
 /// Normalised viewport position (0..1, y downward) of a world point; empty behind or beyond the clip range.
 std::optional<Vec2> project_to_viewport(DVec3 world_point, const ViewportCamera& camera, float aspect, DVec3 origin);
-
-}  // namespace quor
-
-namespace quor {
-
-class Scene;
 
 /// Ids, in scene order, of visible unstreamed entities whose projected position lies in the rectangle
 /// between the two corners (any order, borders included); ground-like slabs are skipped when asked.

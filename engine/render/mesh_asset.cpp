@@ -60,6 +60,17 @@ void MeshAsset::recalculate_normals() {
     }
 }
 
+namespace {
+
+// Floor of a cell coordinate; non-finite or out-of-range values (bad imports) land in cell 0.
+std::int64_t cell_coord(double v) {
+    const double f = std::floor(v);
+    if (!(f >= -9.0e18 && f <= 9.0e18)) return 0;
+    return static_cast<std::int64_t>(f);
+}
+
+}  // namespace
+
 LodMesh decimate_vertex_cluster(const MeshAsset& mesh, std::uint8_t level, float grid) {
     LodMesh out;
     out.level = level;
@@ -75,9 +86,9 @@ LodMesh decimate_vertex_cluster(const MeshAsset& mesh, std::uint8_t level, float
     std::vector<std::uint32_t> remap(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
-        const auto kx = static_cast<std::int64_t>(std::floor((v.position.x - mesh.bounds.min.x) / c));
-        const auto ky = static_cast<std::int64_t>(std::floor((v.position.y - mesh.bounds.min.y) / c));
-        const auto kz = static_cast<std::int64_t>(std::floor((v.position.z - mesh.bounds.min.z) / c));
+        const std::int64_t kx = cell_coord((v.position.x - mesh.bounds.min.x) / c);
+        const std::int64_t ky = cell_coord((v.position.y - mesh.bounds.min.y) / c);
+        const std::int64_t kz = cell_coord((v.position.z - mesh.bounds.min.z) / c);
         const std::uint64_t key = ((static_cast<std::uint64_t>(kx) & 0x1FFFFFu) << 42) |
                                   ((static_cast<std::uint64_t>(ky) & 0x1FFFFFu) << 21) |
                                   (static_cast<std::uint64_t>(kz) & 0x1FFFFFu);

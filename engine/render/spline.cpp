@@ -31,7 +31,8 @@ DVec3 SplinePath3D::sample_position(float t) const {
     const std::size_t n = points.size();
     if (n == 0) return DVec3{};
     if (n == 1) return points[0];
-    const double td = t;
+    // A non-finite parameter would index outside the points; treat it as the start.
+    const double td = std::isfinite(t) ? static_cast<double>(t) : 0.0;
     if (!closed) {
         const double s = std::clamp(td, 0.0, 1.0) * static_cast<double>(n - 1);
         const std::size_t i = std::min(static_cast<std::size_t>(std::floor(s)), n - 2);

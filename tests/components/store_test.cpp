@@ -346,6 +346,8 @@ TEST_F(ComponentStoreTest, QueryWalksTheSmallestPoolFirstListedOnATie) {
     EXPECT_EQ(store.query(Texts{"game.link", "game.link", "game.health"}), (Ids{1, 3}));
     const std::string_view views[] = {"game.health", "game.link"};
     EXPECT_EQ(store.query(std::span<const std::string_view>(views)), (Ids{1, 3}));
+    const std::string_view tag = "game.tag";
+    EXPECT_EQ(store.query({tag, "game.health"}), (Ids{3, 1}));
 }
 
 TEST_F(ComponentStoreTest, RemapRewritesOnlyReferencesHeldByTheListedEntities) {

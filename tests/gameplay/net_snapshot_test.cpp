@@ -205,6 +205,15 @@ TEST(NetSnapshotPacker, LargeChangeSetsSplitAcrossDatagramsWithoutLosingAny) {
     for (std::size_t i = 0; i < 2500; ++i) EXPECT_EQ(target.entities[i].transform.position.x, static_cast<double>(i));
     // Everything was sent: the next delta is empty.
     EXPECT_EQ(batches.pack_delta(scene, 0.02f, false).size(), 16u);
+
+    // A full resend over the cap: the entities left out are carried by the following delta packs.
+    const auto full_again = batches.pack_delta(scene, 0.02f, true);
+    EXPECT_EQ(read_u32(full_again, 8), 1071u);
+    EXPECT_EQ(batches.last_deferred, 2500u - 1071u);
+    EXPECT_EQ(read_u32(batches.pack_delta(scene, 0.02f, false), 8), 1071u);
+    EXPECT_EQ(read_u32(batches.pack_delta(scene, 0.02f, false), 8), 2500u - 2142u);
+    EXPECT_EQ(batches.last_deferred, 0u);
+    EXPECT_EQ(batches.pack_delta_datagrams(scene, 0.02f, true).size(), 3u);
 }
 
 TEST(NetSnapshotPacker, TwoLoopbackPeersReplicateAFewHundredEntities) {

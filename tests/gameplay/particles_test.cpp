@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/core/scene.h"
 
 namespace quor {
 namespace {
@@ -184,8 +187,6 @@ TEST(ParticleSystemEmitters, EngineSmokeLookDependsOnDamage) {
 
 }  // namespace
 }  // namespace quor
-
-#include "engine/core/scene.h"
 
 namespace quor {
 namespace {

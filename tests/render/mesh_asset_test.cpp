@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/render/asset_registry.h"
 
@@ -203,6 +204,20 @@ TEST(AssetRegistryBasics, InsertReplacesAndLookupIsCaseSensitive) {
     EXPECT_EQ(registry.get("cube")->source_name, "second");
     EXPECT_EQ(registry.get("Cube"), nullptr);
     EXPECT_EQ(registry.keys(), (std::vector<std::string>{"cube"}));
+}
+
+}  // namespace
+}  // namespace quor
+
+namespace quor {
+namespace {
+
+TEST(MeshAssetLods, NonFinitePositionsStayInsideTheCellKey) {
+    MeshAsset mesh = grid_mesh(4);
+    mesh.vertices[3].position.x = std::numeric_limits<float>::quiet_NaN();
+    mesh.vertices[4].position.y = std::numeric_limits<float>::infinity();
+    const LodMesh lod = decimate_vertex_cluster(mesh, 1, 16.0f);
+    for (const std::uint32_t i : lod.indices) EXPECT_LT(i, lod.vertices.size());
 }
 
 }  // namespace

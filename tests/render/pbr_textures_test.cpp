@@ -54,12 +54,13 @@ TEST(PbrTextureGeneration, SizeClamp) {
 
 TEST(PbrTextureGeneration, SameBytesWithOneOrManyWorkers) {
     JobSystem serial(0);
-    JobSystem wide(8);
+    JobSystem one(1);
+    JobSystem wide(12);
     for (std::uint8_t preset = 0; preset <= 8; ++preset) {
         const PbrTexParams p = params(static_cast<PbrMaterialPreset>(preset), 100);
         const PbrTextureSet a = generate_pbr_texture_set(p, serial);
-        const PbrTextureSet b = generate_pbr_texture_set(p, wide);
-        EXPECT_EQ(a, b) << int(preset);
+        EXPECT_EQ(a, generate_pbr_texture_set(p, one)) << int(preset);
+        EXPECT_EQ(a, generate_pbr_texture_set(p, wide)) << int(preset);
         for (std::size_t i = 3; i < a.albedo.size(); i += 4) {
             ASSERT_EQ(a.albedo[i], 255);
             ASSERT_EQ(a.normal[i], 255);

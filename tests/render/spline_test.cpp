@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace quor {
 namespace {
@@ -143,6 +144,20 @@ TEST(SplineRoadMesh, DegeneratePaths) {
     EXPECT_EQ(ring.vertices.size(), 97u * 4u);
     EXPECT_NEAR(ring.vertices[96 * 4 + 1].position.x, ring.vertices[1].position.x, 1e-4f);
     EXPECT_GT(ring.vertices[96 * 4].uv.y, 20.0f);
+}
+
+}  // namespace
+}  // namespace quor
+
+namespace quor {
+namespace {
+
+TEST(SplinePath, NonFiniteParameterSamplesTheStart) {
+    SplinePath3D p;
+    p.points = {DVec3{1, 0, 0}, DVec3{5, 0, 0}, DVec3{9, 0, 0}};
+    EXPECT_EQ(p.sample_position(std::nanf("")), (DVec3{1, 0, 0}));
+    p.closed = true;
+    EXPECT_EQ(p.sample_position(std::numeric_limits<float>::infinity()), (DVec3{1, 0, 0}));
 }
 
 }  // namespace

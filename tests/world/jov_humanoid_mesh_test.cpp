@@ -122,6 +122,20 @@ TEST(JovHumanoidMesh, ForwardKinematicsOnBrokenParents) {
     }
     const std::vector<Vec3> c = skeleton_joint_positions(chain, {});
     EXPECT_EQ(c[99].y, 100.0f);
+
+    // Parents after their children: walking from bone 0 stops 64 links up, so bone 65 is still at the
+    // origin when bone 64 reads it; the outer loop resolves 65 and above afterwards.
+    SkeletonRig reversed;
+    reversed.bones.resize(100);
+    for (int i = 0; i < 100; ++i) {
+        reversed.bones[static_cast<std::size_t>(i)].parent = i == 99 ? -1 : i + 1;
+        reversed.bones[static_cast<std::size_t>(i)].translation = Vec3{0, 1, 0};
+    }
+    const std::vector<Vec3> r = skeleton_joint_positions(reversed, {});
+    EXPECT_EQ(r[64].y, 1.0f);
+    EXPECT_EQ(r[0].y, 65.0f);
+    EXPECT_EQ(r[65].y, 35.0f);
+    EXPECT_EQ(r[99].y, 1.0f);
 }
 
 }  // namespace

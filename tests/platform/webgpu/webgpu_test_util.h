@@ -1,6 +1,9 @@
 // Shared device and small helpers for the WebGPU platform tests.
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/webgpu.h"
 
@@ -91,10 +94,12 @@ inline std::vector<std::uint8_t> read_layer(Context& ctx, WGPUTexture texture, s
     wgpuCommandBufferRelease(cmd);
     wgpuCommandEncoderRelease(enc);
 
+    // The callback may still arrive after a timeout, so its slot lives on the heap and is leaked then.
     struct Mapped {
         bool done = false;
         WGPUMapAsyncStatus status = WGPUMapAsyncStatus_Error;
-    } mapped;
+    };
+    auto* mapped = new Mapped;
     WGPUBufferMapCallbackInfo cb{};
     cb.mode = WGPUCallbackMode_AllowProcessEvents;
     cb.callback = [](WGPUMapAsyncStatus status, WGPUStringView, void* user, void*) {
@@ -102,15 +107,22 @@ inline std::vector<std::uint8_t> read_layer(Context& ctx, WGPUTexture texture, s
         m->status = status;
         m->done = true;
     };
-    cb.userdata1 = &mapped;
+    cb.userdata1 = mapped;
     wgpuBufferMapAsync(rb, WGPUMapMode_Read, 0, static_cast<std::size_t>(size), cb);
-    for (int i = 0; i < 200000 && !mapped.done; ++i) ctx.process_events();
+    // Software rendering on a loaded machine can take seconds: wait on the clock, not on a spin count.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!mapped->done && std::chrono::steady_clock::now() < deadline) {
+        ctx.process_events();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     std::vector<std::uint8_t> bytes;
-    if (mapped.done && mapped.status == WGPUMapAsyncStatus_Success) {
+    if (!mapped->done) return bytes;
+    if (mapped->status == WGPUMapAsyncStatus_Success) {
         const auto* p = static_cast<const std::uint8_t*>(wgpuBufferGetConstMappedRange(rb, 0, static_cast<std::size_t>(size)));
         if (p != nullptr) bytes.assign(p, p + size);
         wgpuBufferUnmap(rb);
     }
+    delete mapped;
     wgpuBufferRelease(rb);
     return bytes;
 }
