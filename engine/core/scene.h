@@ -29,10 +29,10 @@ public:
     /// An empty scene with the given name.
     explicit Scene(std::string scene_name);
 
-    std::string name;
-    EnvironmentSettings environment;
-    std::vector<InstanceBatch> instance_batches;
-    HudCanvasLayout hud_canvas;
+    std::string name;                         ///< scene title
+    EnvironmentSettings environment;          ///< sky, sun, fog and weather
+    std::vector<InstanceBatch> instance_batches;  ///< GPU-instanced props; not saved in the document
+    HudCanvasLayout hud_canvas;               ///< the scene's HUD layout
     std::string blueprint;                    ///< visual-script document text; empty when none
     std::uint64_t next_id = 1;                ///< id of the next new entity; never 0
     std::vector<Entity> entities;             ///< scene order
