@@ -4,15 +4,18 @@
 #include <limits>
 #include <unordered_set>
 
+#include "engine/components/builtin_catalog.h"
+#include "engine/components/native_binding.h"
+
 namespace quor {
 
 Scene::Scene() : Scene(std::string("QuorCity Open World")) {}
 
 Scene::Scene(std::string scene_name) : name(std::move(scene_name)) { id_index.max_load_factor(1.0f); }
 
-void Scene::copy_data_components(std::uint64_t, std::uint64_t) {}
-void Scene::remove_data_components(std::uint64_t) {}
-void Scene::clear_data_components() {}
+void Scene::copy_data_components(std::uint64_t from, std::uint64_t to) { component_store.copy_entity(from, to); }
+void Scene::remove_data_components(std::uint64_t id) { component_store.remove_entity(id); }
+void Scene::clear_data_components() { component_store.clear(); }
 
 std::uint64_t Scene::take_next_id() {
     if (next_id == kInvalidEntity) next_id = 1;
@@ -184,6 +187,112 @@ void Scene::rebuild_index() {
     id_index.max_load_factor(1.0f);
     id_index.reserve(entities.size());
     for (std::size_t i = 0; i < entities.size(); ++i) id_index[entities[i].id] = i;
+}
+
+namespace {
+
+// The registered description when it is a built-in type with a binding, else null.
+const ComponentTypeDesc* native_type(const ComponentStore& store, std::string_view type) {
+    const ComponentTypeDesc* desc = store.registry()->find(type);
+    return desc && desc->origin == ComponentOrigin::Native && desc->binding ? desc : nullptr;
+}
+
+}  // namespace
+
+bool Scene::has_component(std::uint64_t id, std::string_view type) const {
+    const Entity* e = get(id);
+    if (!e) return false;
+    if (const auto* desc = native_type(component_store, type)) return desc->binding->has(*e);
+    return component_store.has(id, type);
+}
+
+bool Scene::add_component(std::uint64_t id, std::string_view type) {
+    Entity* e = get(id);
+    if (!e) return false;
+    const ComponentTypeDesc* desc = component_store.registry()->find(type);
+    if (!desc) return false;
+    if (desc->origin == ComponentOrigin::Native) {
+        if (!desc->binding || desc->binding->has(*e)) return false;
+        desc->binding->add(*e);
+        return true;
+    }
+    return component_store.add(id, type);
+}
+
+bool Scene::remove_component(std::uint64_t id, std::string_view type) {
+    Entity* e = get(id);
+    if (!e) return false;
+    if (const auto* desc = native_type(component_store, type)) {
+        if (!desc->binding->removable || !desc->binding->has(*e)) return false;
+        desc->binding->remove(*e);
+        return true;
+    }
+    return component_store.remove(id, type);
+}
+
+std::optional<FieldValue> Scene::get_field(std::uint64_t id, std::string_view type, std::string_view field) const {
+    const Entity* e = get(id);
+    if (!e) return std::nullopt;
+    if (const auto* desc = native_type(component_store, type)) {
+        const auto idx = desc->find_field(field);
+        if (idx < 0 || !desc->binding->has(*e)) return std::nullopt;
+        const auto i = static_cast<std::size_t>(idx);
+        if (i >= desc->binding->getters.size() || !desc->binding->getters[i]) return std::nullopt;
+        return desc->binding->getters[i](*e);
+    }
+    return component_store.get(id, type, field);
+}
+
+bool Scene::set_field(std::uint64_t id, std::string_view type, std::string_view field, const FieldValue& value) {
+    Entity* e = get(id);
+    if (!e) return false;
+    if (const auto* desc = native_type(component_store, type)) {
+        const auto idx = desc->find_field(field);
+        if (idx < 0 || !desc->binding->has(*e)) return false;
+        const auto i = static_cast<std::size_t>(idx);
+        if (i >= desc->binding->setters.size() || !desc->binding->setters[i]) return false;
+        desc->binding->setters[i](*e, coerce_field_value(desc->fields[i], value));
+        return true;
+    }
+    return component_store.set(id, type, field, value);
+}
+
+std::vector<std::string> Scene::component_types(std::uint64_t id) const {
+    std::vector<std::string> out;
+    const Entity* e = get(id);
+    if (!e) return out;
+    for (const ComponentTypeDesc* desc : component_store.registry()->types())
+        if (desc->origin == ComponentOrigin::Native && desc->binding && desc->binding->has(*e)) out.push_back(desc->id);
+    for (auto& t : component_store.types_of(id)) out.push_back(std::move(t));
+    return out;
+}
+
+std::vector<std::uint64_t> Scene::query(const std::vector<std::string>& types) const {
+    std::vector<std::uint64_t> out;
+    if (types.empty()) return out;
+    std::vector<const NativeBinding*> natives;
+    std::vector<std::string> others;
+    for (const auto& t : types) {
+        if (const auto* desc = native_type(component_store, t))
+            natives.push_back(desc->binding.get());
+        else
+            others.push_back(t);
+    }
+    auto passes = [&](const Entity& e) {
+        for (const NativeBinding* b : natives)
+            if (!b->has(e)) return false;
+        return true;
+    };
+    if (others.empty()) {
+        for (const auto& e : entities)
+            if (passes(e)) out.push_back(e.id);
+        return out;
+    }
+    for (const auto id : component_store.query(others)) {
+        const Entity* e = get(id);
+        if (e && passes(*e)) out.push_back(id);
+    }
+    return out;
 }
 
 }  // namespace quor

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/components/component_store.h"
+#include "engine/components/field.h"
 #include "engine/core/entity.h"
 #include "engine/core/environment.h"
 #include "engine/core/math.h"
@@ -27,14 +29,15 @@ public:
     /// An empty scene with the given name.
     explicit Scene(std::string scene_name);
 
-    std::string name;
-    EnvironmentSettings environment;
-    std::vector<InstanceBatch> instance_batches;
-    HudCanvasLayout hud_canvas;
+    std::string name;                         ///< scene title
+    EnvironmentSettings environment;          ///< sky, sun, fog and weather
+    std::vector<InstanceBatch> instance_batches;  ///< GPU-instanced props; not saved in the document
+    HudCanvasLayout hud_canvas;               ///< the scene's HUD layout
     std::string blueprint;                    ///< visual-script document text; empty when none
     std::uint64_t next_id = 1;                ///< id of the next new entity; never 0
     std::vector<Entity> entities;             ///< scene order
     std::unordered_map<std::uint64_t, std::size_t> id_index;  ///< id to position in entities
+    ComponentStore component_store;           ///< data-defined components, over the process-wide registry
 
     // --- entities ---------------------------------------------------------------------------------
     /// Appends a default entity with that name and transform; returns its new id (never 0).
@@ -71,6 +74,38 @@ public:
     std::vector<std::uint64_t> entity_ids() const;
     /// Rebuilds id_index from entities (a later duplicate id wins).
     void rebuild_index();
+
+    // --- components: built-in parts and data-defined components alike ------------------------------
+    /// Whether the entity has the component; false for an unknown entity or type.
+    bool has_component(std::uint64_t id, std::string_view type) const;
+    /// Adds the component at its defaults; false for an unknown entity or type, or when already present.
+    bool add_component(std::uint64_t id, std::string_view type);
+    /// Removes the component; false when absent, for an unknown entity or a fixed built-in part.
+    bool remove_component(std::uint64_t id, std::string_view type);
+    /// The field's value; none for an unknown entity, type or field, or an absent component.
+    std::optional<FieldValue> get_field(std::uint64_t id, std::string_view type, std::string_view field) const;
+    /// Coerces and stores the value; false for an unknown entity, type or field, or an absent component.
+    bool set_field(std::uint64_t id, std::string_view type, std::string_view field, const FieldValue& value);
+    /// Built-in types the entity has (id order), then its data-defined types; empty for an unknown entity.
+    std::vector<std::string> component_types(std::uint64_t id) const;
+    /// Entities having every listed type; empty for an empty list.
+    std::vector<std::uint64_t> query(const std::vector<std::string>& types) const;
+
+    // --- documents --------------------------------------------------------------------------------
+    /// The QUORSCENE2 document of the persistent entities, without a final line break; cannot fail.
+    std::string to_json_pretty() const;
+    /// A new scene read from a QUORSCENE2 document; none with the library's message in *error.
+    /// Registers the document's component types in the process-wide registry.
+    static std::optional<Scene> from_json(std::string_view text, std::string* error = nullptr);
+    /// A prefab of the entity with its data components; a default prefab for an unknown id.
+    PrefabAsset make_prefab(std::uint64_t id) const;
+    /// Places a copy of the prefab's entity as a persistent, non-player root at the position; returns its id.
+    std::uint64_t stamp_prefab(const PrefabAsset& prefab, const DVec3& position);
+    /// The QUORCLIP1 document of the listed entities (unknown and repeated ids skipped).
+    std::string serialize_entities_clipboard(const std::vector<std::uint64_t>& ids) const;
+    /// Pastes a QUORCLIP1 document under new ids, remapping parents and data entity references; roots
+    /// move by the offset. Returns the new ids, empty (scene unchanged) for a wrong document.
+    std::vector<std::uint64_t> paste_entities_clipboard(std::string_view text, const DVec3& offset);
 
 private:
     std::uint64_t take_next_id();
