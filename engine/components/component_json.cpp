@@ -313,19 +313,18 @@ void apply_components_text(ComponentStore& store, std::uint64_t entity, std::str
 
 }  // namespace detail
 
-std::string component_definitions_to_json_pretty(const ComponentRegistry& registry) {
+std::string ComponentRegistry::to_json_pretty() const {
     json doc = json::object();
     doc["format"] = "QUORCOMPONENTS1";
     json types = json::array();
-    for (const ComponentTypeDesc* desc : registry.types())
+    for (const ComponentTypeDesc* desc : this->types())
         if (desc->origin != ComponentOrigin::Native) types.push_back(detail::component_type_to_json(*desc));
     doc["types"] = std::move(types);
     return detail::json_dump_pretty(doc) + "\n";
 }
 
-ComponentLoadReport load_component_definitions(ComponentRegistry& registry, std::string_view text,
-                                               ComponentOrigin origin) {
-    ComponentLoadReport report;
+ComponentRegistry::LoadReport ComponentRegistry::load_json(std::string_view text, ComponentOrigin origin) {
+    LoadReport report;
     const json doc = json::parse(text.begin(), text.end(), nullptr, false);
     const json* list = nullptr;
     if (doc.is_object() && doc.contains("types") && doc.at("types").is_array())
@@ -351,7 +350,7 @@ ComponentLoadReport load_component_definitions(ComponentRegistry& registry, std:
             continue;
         }
         desc->origin = origin;
-        const RegisterResult r = registry.register_type(std::move(*desc));
+        const RegisterResult r = register_type(std::move(*desc));
         if (!r.ok) {
             ++report.rejected;
             report.errors.push_back(r.error);

@@ -18,21 +18,6 @@ namespace quor {
 
 class ComponentStore;
 
-/// Result of loading a component definition document.
-struct ComponentLoadReport {
-    std::uint64_t changed = 0;    ///< descriptions that registered a new type or changed one
-    std::uint64_t unchanged = 0;  ///< descriptions identical to the registered type
-    std::uint64_t rejected = 0;   ///< refused descriptions, plus one for a refused document
-    std::vector<std::string> errors;  ///< one message per refusal, in the order met
-};
-
-/// The QUORCOMPONENTS1 document of every non-native type in id order; ends with a line break.
-std::string component_definitions_to_json_pretty(const ComponentRegistry& registry);
-/// Registers the document's descriptions with the given origin; never throws. A document without a
-/// "types" array (or a native origin) is refused as a whole.
-ComponentLoadReport load_component_definitions(ComponentRegistry& registry, std::string_view text,
-                                               ComponentOrigin origin);
-
 namespace detail {
 
 /// JSON form of a value; with a description of an enum field, a valid index is written as its text.

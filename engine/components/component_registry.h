@@ -54,6 +54,19 @@ public:
     /// Counter raised by every change; schema versions are taken from it.
     std::uint64_t revision() const { return revision_; }
 
+    /// Result of loading a component definition document.
+    struct LoadReport {
+        std::uint64_t changed = 0;        ///< descriptions that registered a new type or changed one
+        std::uint64_t unchanged = 0;      ///< descriptions identical to the registered type
+        std::uint64_t rejected = 0;       ///< refused descriptions, plus one for a refused document
+        std::vector<std::string> errors;  ///< one message per refusal, in the order met
+    };
+    /// The QUORCOMPONENTS1 document of every non-native type in id order; ends with a line break.
+    std::string to_json_pretty() const;
+    /// Registers the document's descriptions with the given origin; never throws. A document without a
+    /// "types" array (or a native origin) is refused as a whole.
+    LoadReport load_json(std::string_view text, ComponentOrigin origin);
+
 private:
     std::map<std::string, std::unique_ptr<ComponentTypeDesc>, std::less<>> types_;
     std::uint64_t revision_ = 0;

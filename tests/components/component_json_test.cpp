@@ -124,10 +124,10 @@ TEST(ComponentJsonTypes, DescriptionRoundTrip) {
 
 TEST(ComponentJsonDefinitions, LoadReports) {
     ComponentRegistry registry;
-    auto r = load_component_definitions(registry, "[]", ComponentOrigin::Data);
+    auto r = registry.load_json("[]", ComponentOrigin::Data);
     EXPECT_EQ(r.changed + r.unchanged + r.rejected, 0u);
     for (const char* text : {"{}", "not json"}) {
-        r = load_component_definitions(registry, text, ComponentOrigin::Data);
+        r = registry.load_json(text, ComponentOrigin::Data);
         EXPECT_EQ(r.rejected, 1u);
         ASSERT_EQ(r.errors.size(), 1u);
         EXPECT_EQ(r.errors[0], "Not a component definition file (expected QUORCOMPONENTS1 with a 'types' array)");
@@ -137,20 +137,20 @@ TEST(ComponentJsonDefinitions, LoadReports) {
         {"id":"game.b","category":7},
         {"name":"no id"},
         {"id":"quor.Bad"}]})";
-    EXPECT_EQ(load_component_definitions(registry, doc, ComponentOrigin::Native).rejected, 1u);
-    r = load_component_definitions(registry, doc, ComponentOrigin::Data);
+    EXPECT_EQ(registry.load_json(doc, ComponentOrigin::Native).rejected, 1u);
+    r = registry.load_json(doc, ComponentOrigin::Data);
     EXPECT_EQ(r.changed, 1u);
     EXPECT_EQ(r.rejected, 3u);
     EXPECT_EQ(r.errors.size(), 3u);
     EXPECT_EQ(registry.find("game.a")->origin, ComponentOrigin::Data);
-    r = load_component_definitions(registry, doc, ComponentOrigin::Data);
+    r = registry.load_json(doc, ComponentOrigin::Data);
     EXPECT_EQ(r.changed, 0u);
     EXPECT_EQ(r.unchanged, 1u);
 
-    const std::string written = component_definitions_to_json_pretty(registry);
+    const std::string written = registry.to_json_pretty();
     EXPECT_EQ(written.back(), '\n');
     ComponentRegistry other;
-    r = load_component_definitions(other, written, ComponentOrigin::Data);
+    r = other.load_json(written, ComponentOrigin::Data);
     EXPECT_EQ(r.changed, 1u);
     EXPECT_EQ(*other.find("game.a"), *registry.find("game.a"));
 }
