@@ -35,6 +35,12 @@ float narrow(double d) {
 
 float read_f32(const json& j) { return narrow(read_f64(j)); }
 
+// 64-bit members take numbers only: unlike the 32-bit reads, a boolean raises the type error.
+double read_f64_strict(const json& j) {
+    if (j.is_boolean()) type_error(j, "number");
+    return read_f64(j);
+}
+
 std::int64_t read_i64(const json& j) {
     const auto v = detail::json_to_i64_saturating(j);
     if (!v) type_error(j, "number");
@@ -97,7 +103,7 @@ json vec3_to_json(const Vec3& v) {
 
 DVec3 dvec3_from_json(const json& j, const DVec3& fallback) {
     if (!j.is_array() || j.size() < 3) return fallback;
-    return DVec3{read_f64(j.at(0)), read_f64(j.at(1)), read_f64(j.at(2))};
+    return DVec3{read_f64_strict(j.at(0)), read_f64_strict(j.at(1)), read_f64_strict(j.at(2))};
 }
 
 Vec3 vec3_from_json(const json& j, const Vec3& fallback) {

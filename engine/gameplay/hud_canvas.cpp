@@ -42,6 +42,8 @@ void read_color(const nlohmann::json& obj, const char* key, HudColor& out) {
 
 std::uint32_t HudCanvasLayout::add_widget(HudWidgetKind kind, std::string name, std::string text, float norm_x,
                                           float norm_y, float width_px, float height_px) {
+    // A counter stuck at the top (a document held the largest id) would hand out a duplicate.
+    if (next_id == 0 || find_widget(next_id)) return 0;
     HudWidget w;
     w.id = next_id;
     if (next_id < std::numeric_limits<std::uint32_t>::max()) ++next_id;

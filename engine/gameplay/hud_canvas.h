@@ -52,7 +52,8 @@ struct HudCanvasLayout {
     bool visible = true;
     std::uint32_t next_id = 1;
 
-    /// Appends a widget with anchor held to 0..0.98 and size to 24..960 x 16..540; returns its id.
+    /// Appends a widget with anchor held to 0..0.98 and size to 24..960 x 16..540; returns its id, or 0
+    /// (nothing added) once the id counter is exhausted.
     std::uint32_t add_widget(HudWidgetKind kind, std::string name, std::string text, float norm_x, float norm_y,
                              float width_px, float height_px);
     /// Removes the widget with that id keeping the order of the rest; false when there is none.

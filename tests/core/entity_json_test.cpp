@@ -73,6 +73,7 @@ TEST(EntityJson, WrongTypesAndShortArraysRaiseLibraryErrors) {
         R"({"point_light":{"color":[1,0]}})", R"({"visible":"yes"})",
         R"({"material":{"base_color":[1,1,1]}})", R"({"material":{"base_color":null}})",
         R"({"transform":{"position":[1,"a",3]}})", R"({"name":5})", R"([])",
+        R"({"transform":{"position":[true,0,0]}})", R"({"nav_agent":{"goal":[0,false,0]}})",
     };
     for (const char* text : bad) EXPECT_THROW(read(text), nlohmann::json::exception) << text;
 }

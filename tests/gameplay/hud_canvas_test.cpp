@@ -106,6 +106,17 @@ TEST(HudCanvasLayout, ReaderFillsIdsAndHoldsValues) {
     EXPECT_EQ(c->widgets[0].id, 1u);
     EXPECT_EQ(c->widgets[1].id, 4294967295u);
     EXPECT_EQ(c->next_id, 4294967295u);
+
+    // With the counter exhausted, adding refuses instead of repeating an id.
+    HudCanvasLayout full = *c;
+    EXPECT_EQ(full.add_widget(HudWidgetKind::Label, "a", "b", 0, 0, 50, 50), 0u);
+    EXPECT_EQ(full.widgets.size(), 2u);
+    HudCanvasLayout last;
+    last.next_id = 4294967294u;
+    EXPECT_EQ(last.add_widget(HudWidgetKind::Label, "a", "b", 0, 0, 50, 50), 4294967294u);
+    EXPECT_EQ(last.add_widget(HudWidgetKind::Label, "a", "b", 0, 0, 50, 50), 4294967295u);
+    EXPECT_EQ(last.add_widget(HudWidgetKind::Label, "a", "b", 0, 0, 50, 50), 0u);
+    EXPECT_EQ(last.widgets.size(), 2u);
 }
 
 TEST(HudCanvasLayout, ReaderRefusesUnusableDocuments) {
