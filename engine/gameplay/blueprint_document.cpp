@@ -67,7 +67,9 @@ std::optional<BlueprintGraph> read_graph(std::string_view text) {
 
     if (const auto it = root.find("variables"); it != root.end() && it->is_object()) {
         for (const auto& [var_name, value] : it->items())
-            if (value.is_number()) g.set_variable(var_name, doc::to_f32(value.get<double>()));
+            // Direct insert: the document may hold a variable named "" (a Get Variable node with
+            // empty text reads it), which set_variable would drop.
+            if (value.is_number()) g.variables[var_name] = doc::to_f32(value.get<double>());
     }
 
     const json& node_src = root.at("nodes");

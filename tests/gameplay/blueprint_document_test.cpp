@@ -154,6 +154,16 @@ TEST(BlueprintDocument, VariablesKeepOnlyNumbersAndObjectLinksAreIgnored) {
     EXPECT_EQ(g->next_link_id, 1u);
 }
 
+TEST(BlueprintDocument, VariableWithEmptyNameSurvivesReadAndRoundTrip) {
+    BlueprintGraph written;
+    written.variables[""] = 4.0f;
+    written.variables["score"] = 1.0f;
+    const auto g = BlueprintGraph::from_json(written.to_json_pretty());
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->variables, written.variables);
+    EXPECT_EQ(g->get_variable("", 0.0f), 4.0f);
+}
+
 TEST(BlueprintDocument, LinksAreTakenUncheckedInDocumentOrder) {
     const auto g = BlueprintGraph::from_json(
         R"({"nodes": [{"id": 1}], "links": [{"id": 5, "from": 1, "to": 9, "false_branch": true}, {"id": 2}]})");
