@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quor {
 namespace {
 
@@ -45,6 +47,30 @@ TEST(Math, SlerpWithNegatedQuaternionReturnsTheFirst) {
     const Quat a = Quat::from_euler_yxz_deg({10, 20, 30});
     const Quat b{-a.x, -a.y, -a.z, -a.w};
     for (float t : {0.0f, 0.3f, 1.0f}) expect_quat_near(Quat::slerp(a, b, t), a);
+}
+
+TEST(Math, ForwardOfAYawedPoseTurnsTowardMinusX) {
+    Transform64 t;
+    t.rotation = Quat::from_euler_yxz_deg({0, 90, 0});
+    expect_vec_near(t.forward(), Vec3{-1, 0, 0}, 1e-6f);
+}
+
+// Only a dot product strictly above 0.9995 blends linearly; extrapolating far (t = 10) separates the
+// trigonometric result (angle grows with t) from the normalised linear one.
+TEST(Math, SlerpThresholdDotTakesTheTrigonometricBranch) {
+    const Quat a{};
+    for (const float d : {kSlerpLinearThreshold, std::nextafter(kSlerpLinearThreshold, 1.0f)}) {
+        const float s = std::sqrt(1.0f - d * d);
+        const Quat b{s, 0, 0, d};
+        const Quat r = Quat::slerp(a, b, 10.0f);
+        if (d > kSlerpLinearThreshold) {
+            expect_quat_near(r, Quat{10.0f * s, 0, 0, 1.0f + (d - 1.0f) * 10.0f}.normalized(), 1e-6f);
+        } else {
+            const float theta = std::acos(d);
+            EXPECT_NEAR(r.w, std::cos(10.0f * theta), 1e-4f);
+            EXPECT_NEAR(r.x, std::sin(10.0f * theta), 1e-4f);
+        }
+    }
 }
 
 TEST(Math, SlerpOfZeroQuaternionsIsIdentity) {
