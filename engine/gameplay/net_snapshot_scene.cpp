@@ -46,6 +46,13 @@ Quat unit_rotation(const Quat& q) {
                 static_cast<float>(w / len)};
 }
 
+// current + f x (target - current); when the difference of two huge opposite values overflows, the
+// equivalent weighted sum keeps the position finite.
+double blend_axis(double current, double target, double f) {
+    const double moved = current + f * (target - current);
+    return std::isfinite(moved) ? moved : current * (1.0 - f) + target * f;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> NetSnapshotPacker::pack_delta(const Scene& scene, float position_threshold, bool full) {
@@ -111,9 +118,9 @@ bool NetSnapshotPacker::apply_snapshot(std::span<const std::uint8_t> bytes, Scen
         } else {
             DVec3& p = e->transform.position;
             const double f = static_cast<double>(factor);
-            p.x += f * (rec.position.x - p.x);
-            p.y += f * (rec.position.y - p.y);
-            p.z += f * (rec.position.z - p.z);
+            p.x = blend_axis(p.x, rec.position.x, f);
+            p.y = blend_axis(p.y, rec.position.y, f);
+            p.z = blend_axis(p.z, rec.position.z, f);
             e->transform.rotation = Quat::slerp(e->transform.rotation, rotation, factor);
         }
         if (e->animation) e->animation->speed = rec.anim_speed;

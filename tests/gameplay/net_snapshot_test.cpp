@@ -179,6 +179,20 @@ TEST(NetSnapshotPacker, RecordsWithNonFiniteValuesOrUnknownIdsAreSkipped) {
     EXPECT_EQ(scene.entities, before.entities);
 }
 
+TEST(NetSnapshotPacker, BlendingBetweenHugeOppositePositionsStaysFinite) {
+    Scene scene = three_entities();
+    scene.entities[0].transform.position = {-1e308, 0, 1e308};
+    NetEntityState record;
+    record.id = scene.entities[0].id;
+    record.position = {1e308, 0, -1e308};
+    NetSnapshotPacker receiver;
+    ASSERT_TRUE(receiver.apply_snapshot(encode_net_datagram(1, {&record, 1}), scene, 0.5f));
+    const DVec3 p = scene.entities[0].transform.position;
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z));
+    EXPECT_DOUBLE_EQ(p.x, 0.0);
+    EXPECT_DOUBLE_EQ(p.z, 0.0);
+}
+
 TEST(NetSnapshotPacker, HugeFiniteRotationsStillArriveAsUnitRotations) {
     // Squares of such components overflow a float; the rotation must not collapse to all zeros.
     struct Row {
