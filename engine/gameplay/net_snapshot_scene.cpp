@@ -33,6 +33,26 @@ bool finite(const NetEntityState& s) {
            std::isfinite(s.rotation.w) && std::isfinite(s.anim_speed);
 }
 
+// The record's rotation normalised (identity when its length is 1e-6 or less). Components above about
+// 1.8e19 overflow the float squares and would normalise to all zeros, so such rotations are redone in
+// double.
+Quat unit_rotation(const Quat& q) {
+    const Quat n = q.normalized();
+    if (n.x * n.x + n.y * n.y + n.z * n.z + n.w * n.w > 0.5f) return n;
+    const double x = q.x, y = q.y, z = q.z, w = q.w;
+    const double len = std::sqrt(x * x + y * y + z * z + w * w);
+    if (!(len > 1e-6)) return Quat{};
+    return Quat{static_cast<float>(x / len), static_cast<float>(y / len), static_cast<float>(z / len),
+                static_cast<float>(w / len)};
+}
+
+// current + f x (target - current); when the difference of two huge opposite values overflows, the
+// equivalent weighted sum keeps the position finite.
+double blend_axis(double current, double target, double f) {
+    const double moved = current + f * (target - current);
+    return std::isfinite(moved) ? moved : current * (1.0 - f) + target * f;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> NetSnapshotPacker::pack_delta(const Scene& scene, float position_threshold, bool full) {
@@ -91,16 +111,16 @@ bool NetSnapshotPacker::apply_snapshot(std::span<const std::uint8_t> bytes, Scen
         if (!finite(rec)) continue;  // a NaN pose would poison physics and drawing
         Entity* e = scene.get(rec.id);
         if (!e) continue;
-        const Quat rotation = rec.rotation.normalized();
+        const Quat rotation = unit_rotation(rec.rotation);
         if (factor >= 0.999f) {
             e->transform.position = rec.position;
             e->transform.rotation = rotation;
         } else {
             DVec3& p = e->transform.position;
             const double f = static_cast<double>(factor);
-            p.x += f * (rec.position.x - p.x);
-            p.y += f * (rec.position.y - p.y);
-            p.z += f * (rec.position.z - p.z);
+            p.x = blend_axis(p.x, rec.position.x, f);
+            p.y = blend_axis(p.y, rec.position.y, f);
+            p.z = blend_axis(p.z, rec.position.z, f);
             e->transform.rotation = Quat::slerp(e->transform.rotation, rotation, factor);
         }
         if (e->animation) e->animation->speed = rec.anim_speed;

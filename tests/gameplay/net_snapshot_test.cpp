@@ -179,6 +179,48 @@ TEST(NetSnapshotPacker, RecordsWithNonFiniteValuesOrUnknownIdsAreSkipped) {
     EXPECT_EQ(scene.entities, before.entities);
 }
 
+TEST(NetSnapshotPacker, BlendingBetweenHugeOppositePositionsStaysFinite) {
+    Scene scene = three_entities();
+    scene.entities[0].transform.position = {-1e308, 0, 1e308};
+    NetEntityState record;
+    record.id = scene.entities[0].id;
+    record.position = {1e308, 0, -1e308};
+    NetSnapshotPacker receiver;
+    ASSERT_TRUE(receiver.apply_snapshot(encode_net_datagram(1, {&record, 1}), scene, 0.5f));
+    const DVec3 p = scene.entities[0].transform.position;
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z));
+    EXPECT_DOUBLE_EQ(p.x, 0.0);
+    EXPECT_DOUBLE_EQ(p.z, 0.0);
+}
+
+TEST(NetSnapshotPacker, HugeFiniteRotationsStillArriveAsUnitRotations) {
+    // Squares of such components overflow a float; the rotation must not collapse to all zeros.
+    struct Row {
+        Quat sent;
+        Quat expected;
+    };
+    const Row rows[] = {
+        {{1e20f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}},
+        {{0.0f, -3e38f, 0.0f, 0.0f}, {0.0f, -1.0f, 0.0f, 0.0f}},
+        {{0.0f, 0.0f, 0.0f, 1e30f}, {0.0f, 0.0f, 0.0f, 1.0f}},
+    };
+    for (const Row& row : rows) {
+        Scene scene = three_entities();
+        NetEntityState record;
+        record.id = scene.entities[0].id;
+        record.position = {1, 2, 3};
+        record.rotation = row.sent;
+        NetSnapshotPacker receiver;
+        ASSERT_TRUE(receiver.apply_snapshot(encode_net_datagram(1, {&record, 1}), scene, 1.0f));
+        EXPECT_EQ(scene.entities[0].transform.rotation, row.expected) << row.sent.x << " " << row.sent.y;
+
+        Scene blended = three_entities();
+        ASSERT_TRUE(receiver.apply_snapshot(encode_net_datagram(2, {&record, 1}), blended, 0.5f));
+        const Quat q = blended.entities[0].transform.rotation;
+        EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-5f) << row.sent.x << " " << row.sent.y;
+    }
+}
+
 TEST(NetSnapshotPacker, LargeChangeSetsSplitAcrossDatagramsWithoutLosingAny) {
     Scene scene;
     for (int i = 0; i < 2500; ++i) add_at(scene, i);
