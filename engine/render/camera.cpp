@@ -13,7 +13,7 @@ constexpr float kPi = 3.14159265358979323846f;
 
 Vec3 eye_offset(const ViewportCamera& c) {
     const float cp = std::cos(c.pitch);
-    return Vec3{c.distance * std::sin(c.yaw) * cp, c.distance * std::sin(c.pitch), c.distance * std::cos(c.yaw) * cp};
+    return Vec3{c.distance * (std::sin(c.yaw) * cp), c.distance * std::sin(c.pitch), c.distance * (std::cos(c.yaw) * cp)};
 }
 
 Mat4 look_at(Vec3 eye, Vec3 centre) {

@@ -41,14 +41,14 @@ void detail::append_frustum_cone(MeshAsset& mesh, float y0, float y1, float r0, 
     const int n = std::max(segments, 1);
     const float k = (r0 - r1) / std::max(y1 - y0, 0.05f);
     const auto c = static_cast<std::uint32_t>(mesh.vertices.size());
-    const float inv_len = 1.0f / std::sqrt(1.0f + k * k);
+    const float len = std::sqrt(1.0f + k * k);
     for (int i = 0; i <= n; ++i) {
         const float a = static_cast<float>(i) / static_cast<float>(n);
         const float theta = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
         const float ct = std::cos(theta);
         const float st = std::sin(theta);
-        Vec3 normal{ct * inv_len, k * inv_len, st * inv_len};
-        if (!(std::sqrt(1.0f + k * k) > 1e-6f)) normal = Vec3{0.0f, 1.0f, 0.0f};
+        Vec3 normal{ct / len, k / len, st / len};
+        if (!(len > 1e-6f)) normal = Vec3{0.0f, 1.0f, 0.0f};
         mesh.vertices.push_back(rigid_vertex(Vec3{r0 * ct, y0, r0 * st}, normal, Vec2{a, 0.0f}, color));
         mesh.vertices.push_back(rigid_vertex(Vec3{r1 * ct, y1, r1 * st}, normal, Vec2{a, 1.0f}, color));
     }

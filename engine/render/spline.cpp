@@ -132,13 +132,18 @@ MeshAsset build_spline_road_mesh(const SplinePath3D& path, float half_width, int
         const Vec3 tangent = path.sample_tangent(t);
         Vec3 side{-tangent.z, 0.0f, tangent.x};
         const float side_len2 = detail::dot(side, side);
-        side = side_len2 < 1e-6f ? Vec3{1.0f, 0.0f, 0.0f} : detail::mul(side, 1.0f / std::sqrt(side_len2));
+        if (side_len2 < 1e-6f) {
+            side = Vec3{1.0f, 0.0f, 0.0f};
+        } else {
+            const float side_len = std::sqrt(side_len2);
+            side = Vec3{side.x / side_len, side.y / side_len, side.z / side_len};
+        }
         Vec3 up = detail::cross(side, tangent);
         const float up_len = detail::length(up);
         if (!(up_len > 1e-6f)) {
             up = Vec3{0.0f, 1.0f, 0.0f};
         } else {
-            up = detail::mul(up, 1.0f / up_len);
+            up = Vec3{up.x / up_len, up.y / up_len, up.z / up_len};
             if (up.y < 0.0f) up = detail::mul(up, -1.0f);
         }
         const auto place = [&](float across, float lift) {

@@ -40,6 +40,29 @@ TEST(ViewportCameraModel, EditorStartValuesAndEyeOffset) {
     EXPECT_FLOAT_EQ(eye.z, 13.0f);
 }
 
+TEST(ViewportCameraModel, EyeOffsetScalesTheUnitDirectionByDistance) {
+    // distance x (sin yaw x cos pitch, sin pitch, cos yaw x cos pitch), bit for bit.
+    int checked = 0;
+    for (const float distance : {0.45f, 1.1f, 6.2f, 13.7f, 18.0f, 44.0f, 333.3f}) {
+        for (float yaw = -3.1f; yaw < 3.2f; yaw += 0.37f) {
+            for (float pitch = -1.4f; pitch < 1.45f; pitch += 0.29f) {
+                ViewportCamera cam;
+                cam.target = DVec3{0, 0, 0};
+                cam.distance = distance;
+                cam.yaw = yaw;
+                cam.pitch = pitch;
+                const float cp = std::cos(pitch);
+                const Vec3 eye = cam.eye_local(DVec3{0, 0, 0});
+                ASSERT_EQ(eye.x, distance * (std::sin(yaw) * cp)) << distance << ' ' << yaw << ' ' << pitch;
+                ASSERT_EQ(eye.y, distance * std::sin(pitch));
+                ASSERT_EQ(eye.z, distance * (std::cos(yaw) * cp)) << distance << ' ' << yaw << ' ' << pitch;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST(ViewportCameraProjection, ClipPlanesAreClamped) {
     struct Case {
         float near_clip, far_clip, near_p, far_p;

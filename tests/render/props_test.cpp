@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -97,6 +98,28 @@ TEST(ProceduralProps, ConeNormalsFollowSlope) {
     detail::append_frustum_cone(tapered, 2.0f, 2.0f, 1.0f, 0.0f, 0, {1, 1, 1, 1});  // segments raised to 1
     EXPECT_EQ(tapered.vertices.size(), 4u);
     EXPECT_NEAR(tapered.vertices[0].normal.y, 20.0f / std::sqrt(401.0f), 1e-6f);  // slope over a 0.05 m minimum
+}
+
+TEST(ProceduralProps, ConeNormalIsDividedBySlopeLength) {
+    // (cos t, k, sin t) / sqrt(1 + k^2), divided component by component.
+    const struct {
+        float y0, y1, r0, r1;
+        int segments;
+    } cones[] = {{0.0f, 2.2f, 0.28f, 0.16f, 10}, {1.6f, 3.6f, 1.55f, 0.35f, 12}, {2.9f, 4.9f, 1.25f, 0.22f, 12},
+                 {4.2f, 6.0f, 0.85f, 0.04f, 12}, {0.5f, 7.2f, 0.14f, 0.08f, 10}, {11.6f, 14.2f, 0.12f, 0.04f, 8},
+                 {1.1f, 21.5f, 0.52f, 0.24f, 10}, {0.0f, 1.0f, 0.5f, 1.5f, 7}};
+    for (const auto& c : cones) {
+        MeshAsset m;
+        detail::append_frustum_cone(m, c.y0, c.y1, c.r0, c.r1, c.segments, {1, 1, 1, 1});
+        const float k = (c.r0 - c.r1) / std::max(c.y1 - c.y0, 0.05f);
+        const float len = std::sqrt(1.0f + k * k);
+        for (int i = 0; i <= c.segments; ++i) {
+            const float theta = 6.28318530717958647692f * static_cast<float>(i) / static_cast<float>(c.segments);
+            const Vec3 expected{std::cos(theta) / len, k / len, std::sin(theta) / len};
+            ASSERT_EQ(m.vertices[static_cast<std::size_t>(2 * i)].normal, expected) << c.r0 << ' ' << i;
+            ASSERT_EQ(m.vertices[static_cast<std::size_t>(2 * i + 1)].normal, expected) << c.r0 << ' ' << i;
+        }
+    }
 }
 
 TEST(ProceduralProps, BoxFaceOrderAndUvs) {

@@ -119,6 +119,26 @@ TEST(SplineRoadMesh, WidthClampAndKerbStripes) {
     }
 }
 
+TEST(SplineRoadMesh, RingFrameIsDividedByItsLength) {
+    // S = (-T.z, 0, T.x) / |S| and M = (S x T) / |M|, upward, on a path that climbs and turns.
+    const SplinePath3D path = SplinePath3D::coastal_s_curve(DVec3{3, 0, -7});
+    const int n = 64;
+    const MeshAsset road = build_spline_road_mesh(path, 5.2f, n, 0.08f);
+    ASSERT_EQ(road.vertices.size(), static_cast<std::size_t>(n + 1) * 4);
+    for (int i = 0; i <= n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        const Vec3 tan = path.sample_tangent(t);
+        Vec3 side{-tan.z, 0.0f, tan.x};
+        const float sl = std::sqrt(side.x * side.x + side.y * side.y + side.z * side.z);
+        side = Vec3{side.x / sl, side.y / sl, side.z / sl};
+        Vec3 up{side.y * tan.z - side.z * tan.y, side.z * tan.x - side.x * tan.z, side.x * tan.y - side.y * tan.x};
+        const float ul = std::sqrt(up.x * up.x + up.y * up.y + up.z * up.z);
+        up = Vec3{up.x / ul, up.y / ul, up.z / ul};
+        if (up.y < 0.0f) up = Vec3{-up.x, -up.y, -up.z};
+        ASSERT_EQ(road.vertices[static_cast<std::size_t>(i) * 4].normal, up) << i;
+    }
+}
+
 TEST(SplineRoadMesh, DegeneratePaths) {
     SplinePath3D one;
     one.points = {DVec3{1, 1, 1}};
