@@ -83,8 +83,10 @@ FieldValue coerce_color(const FieldValue& value, const FieldValue& fallback) {
         return FieldColor{finite_or_zero((*c)[0]), finite_or_zero((*c)[1]), finite_or_zero((*c)[2]),
                           finite_or_zero((*c)[3])};
     if (const auto* v = std::get_if<FieldVec3>(&value))
-        return FieldColor{static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2]),
-                          1.0f};
+        // Narrowing can overflow to infinity; a colour holds only finite components, so that coercing
+        // the result again gives the same value.
+        return FieldColor{finite_or_zero(static_cast<float>((*v)[0])), finite_or_zero(static_cast<float>((*v)[1])),
+                          finite_or_zero(static_cast<float>((*v)[2])), 1.0f};
     return fallback;
 }
 

@@ -226,6 +226,7 @@ TEST(ComponentField, CoercionTable) {
         {"vec3 text", vec, std::string("1, 2, 3"), FieldVec3{9, 9, 9}},
 
         {"color from vec3", color, FieldVec3{2, 3, 4}, FieldColor{2, 3, 4, 1}},
+        {"color from vec3 non-finite zeroed", color, FieldVec3{1e300, kNaN, 0.5}, FieldColor{0, 0, 0.5f, 1}},
         {"color NaN zeroed", color, FieldColor{std::nanf(""), 0.5f, 0, 1}, FieldColor{0, 0.5f, 0, 1}},
         {"color not held to 0..1", color, FieldColor{2, -1, 0, 1}, FieldColor{2, -1, 0, 1}},
         {"color int", color, std::int64_t{1}, FieldColor{0.1f, 0.2f, 0.3f, 0.4f}},
