@@ -1,5 +1,7 @@
 #include "engine/gameplay/loot_table.h"
 
+#include "engine/core/random.h"
+
 namespace quor {
 
 namespace {
@@ -22,11 +24,7 @@ constexpr DropRow kArenaDrops[] = {
 }  // namespace
 
 std::uint32_t loot_xorshift32(std::uint32_t x) {
-    if (x == 0) x = kLootSeedForZero;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return x;
+    return xorshift32_step(x == 0 ? kLootSeedForZero : x);
 }
 
 LootTable LootTable::arena_combat_drops() {

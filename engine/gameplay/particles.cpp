@@ -1,5 +1,7 @@
 #include "engine/gameplay/particles.h"
 
+#include "engine/core/random.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,12 +16,8 @@ DVec3 offset(const DVec3& p, float dx, float dy, float dz) {
 }  // namespace
 
 float ParticleSystem::rand01() {
-    std::uint32_t x = rng_state;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    rng_state = x;
-    return static_cast<float>(x & 0xFFFFFFu) / 16777216.0f;
+    rng_state = xorshift32_step(rng_state);
+    return static_cast<float>(rng_state & 0xFFFFFFu) / 16777216.0f;
 }
 
 void ParticleSystem::step(float dt) {
