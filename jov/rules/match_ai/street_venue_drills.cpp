@@ -5,7 +5,7 @@
 #include <cmath>
 #include <span>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/training_drills.h"
 

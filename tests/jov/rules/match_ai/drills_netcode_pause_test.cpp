@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/rules/match_ai/street_venue_drills.h"

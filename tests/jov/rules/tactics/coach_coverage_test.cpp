@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/tactics/coach_coverage_director.h"
 #include "jov/rules/tactics/coach_profile.h"
 #include "jov/rules/tactics/explainability.h"

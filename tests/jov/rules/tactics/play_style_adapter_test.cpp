@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/tactics/appearance_colours.h"
 #include "jov/rules/tactics/formation_affinity.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"

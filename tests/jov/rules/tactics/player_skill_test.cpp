@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/tactics/name_matching.h"
 #include "jov/rules/tactics/player_skill_director.h"
 #include "jov/rules/tactics/player_stats.h"
