@@ -79,7 +79,7 @@ CoachProfile generate_coach(std::string_view seed_key, double level, std::string
     coach.personality = static_cast<CoachPersonality>(static_cast<std::uint32_t>(std::floor(unit(r0) * 5.0)) % 5);
     const PersonalityRow& base = row_of(coach.personality);
 
-    const double lvl = level < 0.0 ? 0.0 : level;
+    const double lvl = std::isfinite(level) && level > 0.0 ? level : 0.0;  // negative or not finite: 0
     const std::uint32_t r1 = next(r0);
     coach.quality = round_clamp(std::fma(8.0, lvl, 38.0) + jitter(r1, 9.0), 20, 96);
 

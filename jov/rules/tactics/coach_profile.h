@@ -53,7 +53,8 @@ const char* coach_personality_slug(CoachPersonality p);
 CoachPersonality coach_personality_from_slug(std::string_view text);
 /// The user's own profile, named "Sen (Menajer)".
 CoachProfile player_coach();
-/// Deterministic coach from a seed key, a level (negative counts as 0) and an optional manager name.
+/// Deterministic coach from a seed key, a level (negative or not finite counts as 0) and an optional
+/// manager name.
 CoachProfile generate_coach(std::string_view seed_key, double level, std::string_view manager_name);
 /// The selection a coach would pick by himself.
 CoachTacticsSelection coach_to_baseline_team_tactics(const CoachProfile& coach);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -63,6 +64,8 @@ TEST(CoachProfile, SeedLevelAndNameRules) {
     EXPECT_EQ(generate_coach("x", -3.0, "").attackBias, generate_coach("x", 0.0, "").attackBias);
     EXPECT_EQ(generate_coach("x", -3.0, "").quality, generate_coach("x", 0.0, "").quality);
     EXPECT_EQ(generate_coach("x", 10.0, "").quality, 96);
+    const CoachProfile not_a_number = generate_coach("x", std::nan(""), "");
+    EXPECT_EQ(not_a_number.attackBias, generate_coach("x", 0.0, "").attackBias);  // a non-finite level counts as 0
     EXPECT_EQ(player_coach().name, "Sen (Menajer)");
 
     EXPECT_EQ(coach_personality_from_slug("Kontra Ustası"), CoachPersonality::counter_master);
@@ -200,8 +203,11 @@ TEST(Explainability, DominantSourceLabelsAndCodes) {
     EXPECT_EQ(ball_flight_model_engine_code("engine"), 0);
 }
 
-TEST(CoachCoverageDirector, BrokenWidthAuditMatchesTheGoldenFile) {
-    EXPECT_EQ(coach_coverage_audit_document("broken-width"), read_golden("coach-coverage-broken-width.json"));
+TEST(CoachCoverageDirector, AuditsMatchTheGoldenFiles) {
+    for (const char* preset : {"balanced-433", "gegenpress", "narrow-overlap", "broken-width"})
+        EXPECT_EQ(coach_coverage_audit_document(preset), read_golden(std::string("coach-coverage-") + preset + ".json"))
+            << preset;
+    EXPECT_EQ(coach_coverage_audit_document("Broken-Width"), read_golden("coach-coverage-balanced-433.json"));
     const std::string doc = coach_coverage_audit_document("gegenpress");
     EXPECT_EQ(doc.rfind("{\n  \"ballFlightModelCode\": 1,\n", 0), 0u);
     EXPECT_NE(doc.find("\"momentLabel\": \"Hücum geçişi\""), std::string::npos);

@@ -219,8 +219,10 @@ TEST(PlayerSkillDirector, ConstructionPresetsAndUnknownIds) {
     EXPECT_EQ(d.config.role, "FW");
 }
 
-TEST(PlayerSkillDirector, EliteStrikerAuditMatchesTheGoldenFile) {
-    EXPECT_EQ(player_skill_audit_document("elite-striker"), read_golden("player-skill-elite-striker.json"));
+TEST(PlayerSkillDirector, AuditsMatchTheGoldenFiles) {
+    for (const char* preset : {"elite-striker", "tiki-taka-mid", "stopper-cb", "sweeper-gk"})
+        EXPECT_EQ(player_skill_audit_document(preset), read_golden(std::string("player-skill-") + preset + ".json"))
+            << preset;
     EXPECT_EQ(player_skill_audit_document("no-such-preset"), read_golden("player-skill-elite-striker.json"));
     PlayerSkillSetPieceDirector d;
     d.config.routine = "goal-kick";
