@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "jov/rules/common/saturating.h"
+
 namespace quor::jov {
 namespace {
 
@@ -61,8 +63,8 @@ constexpr std::array<HudRow, 5> kHudRows{{
 constexpr float kLongShotMinDistanceM = 24.0f;
 constexpr float kLowShotMaxLaunchVy = 1.55f;
 
-// Counters are never limited; they wrap like the unsigned 32-bit values they are.
-void bump(std::uint32_t& counter) { counter = counter + 1u; }
+// Counters have no cap of their own; at the top of their range they stay there instead of wrapping.
+void bump(std::uint32_t& counter) { counter = add_sat_u32(counter, 1u); }
 
 }  // namespace
 

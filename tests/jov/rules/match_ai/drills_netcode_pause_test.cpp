@@ -87,6 +87,14 @@ TEST(TrainingDrillSession, ShotsAreCountedOnceAndCreditedByQualifiedId) {
     EXPECT_EQ(s.hud(true).primary_label, "KURTARIŞ");
 }
 
+TEST(TrainingDrillSession, CountersStopAtTheTopInsteadOfWrapping) {
+    TrainingDrillSession s;
+    s.reset("defending");
+    s.attempts = 0xFFFFFFFFu;
+    s.begin_attempt();
+    EXPECT_EQ(s.attempts, 0xFFFFFFFFu);
+}
+
 TEST(TrainingDrillSession, FreshHudReadsLow) {
     TrainingDrillSession s;
     const TrainingDrillHud h = s.hud(false);
