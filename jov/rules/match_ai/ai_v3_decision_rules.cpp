@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text_util.h"
+#include "jov/rules/common/fnv1a.h"
 
 namespace quor::jov {
 namespace {
@@ -20,9 +21,6 @@ constexpr std::string_view kKeeperPlaystyles[] = {"rush_out",  "footwork",      
 constexpr double kRunnerLanes[] = {-0.65, 0.0, 0.65};
 constexpr double kDefenderLanes[] = {-0.75, -0.25, 0.25, 0.75, 0.0};
 constexpr double kSafetyLane = 0.45;
-
-constexpr std::uint32_t kFnvOffset = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
 
 }  // namespace
 
@@ -48,12 +46,7 @@ bool is_keeper_playstyle_label_v3(std::string_view label) {
 }
 
 std::uint32_t native_stable_assignment_id_v3(std::string_view key) {
-    std::uint32_t h = kFnvOffset;
-    for (unsigned char c : key) {
-        h ^= c;
-        h *= kFnvPrime;
-    }
-    return h & 0x7FFFFFFFu;
+    return fnv1a_u32(key) & 0x7FFFFFFFu;
 }
 
 double tactical_assignment_lane_v3(std::string_view duty, int ordinal) {

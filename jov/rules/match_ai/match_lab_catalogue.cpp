@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/text_util.h"
+#include "jov/rules/common/text_cut.h"
 
 namespace quor::jov {
 namespace {
@@ -150,13 +150,13 @@ SaveStateBanner resolve_gameplay_save_state_banner(bool conflict, bool dirty, st
 
 std::string deduplicate_custom_profile_name(std::string_view name, const std::vector<std::string>& existing) {
     // Cuts count bytes and back off to a character boundary so a name never ends in half a letter.
-    const std::string trimmed(detail::utf8_truncate(trim_name(name), kCustomNameMaxBytes));
+    const std::string trimmed(utf8_cut(trim_name(name), kCustomNameMaxBytes));
     if (trimmed.empty()) return {};
     const bool is_label =
         std::any_of(std::begin(kPresets), std::end(kPresets), [&](const GameplayLabPreset& p) { return p.label == trimmed; });
     if (!is_label) return trimmed;
 
-    const std::string base(detail::utf8_truncate(trimmed + std::string(kCustomSuffix), kCustomNameMaxBytes));
+    const std::string base(utf8_cut(trimmed + std::string(kCustomSuffix), kCustomNameMaxBytes));
     std::string candidate = base;
     int counter = 2;
     for (bool clash = true; clash;) {
@@ -164,7 +164,7 @@ std::string deduplicate_custom_profile_name(std::string_view name, const std::ve
         if (clash) {
             const std::string suffix = " " + std::to_string(counter++);
             const std::size_t room = kCustomNameMaxBytes > suffix.size() ? kCustomNameMaxBytes - suffix.size() : 0;
-            candidate = std::string(detail::utf8_truncate(base, room)) + suffix;
+            candidate = std::string(utf8_cut(base, room)) + suffix;
         }
     }
     return candidate;

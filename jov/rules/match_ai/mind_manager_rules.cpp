@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/text_util.h"
+#include "jov/rules/common/clamp.h"
+#include "jov/rules/common/fma_sum.h"
 
 namespace quor::jov {
 namespace {
@@ -29,12 +31,7 @@ constexpr MindPopulationEntry kCatalog[] = {
 };
 static_assert(std::size(kCatalog) == kMindCatalogCount);
 
-/// x held to lo..hi; NaN gives lo.
-double clamp(double x, double lo, double hi) {
-    if (std::isnan(x)) return lo;
-    return std::min(std::max(x, lo), hi);
-}
-double clamp01(double x) { return clamp(x, 0.0, 1.0); }
+double clamp(double x, double lo, double hi) { return clamp_finite(x, lo, hi); }
 
 }  // namespace
 
@@ -86,11 +83,10 @@ double manager_rating_norm(double rating) {
 }
 
 double manager_ability_score(double first, double second, double third, double fourth) {
-    double sum = 0.28 * manager_rating_norm(third);
-    sum = std::fma(0.48, manager_rating_norm(second), sum);
-    sum = std::fma(0.16, manager_rating_norm(fourth), sum);
-    sum = std::fma(0.08, manager_rating_norm(first), sum);
-    return clamp01(sum);
+    return clamp01(weighted_sum_fma({{0.28, manager_rating_norm(third)},
+                                     {0.48, manager_rating_norm(second)},
+                                     {0.16, manager_rating_norm(fourth)},
+                                     {0.08, manager_rating_norm(first)}}));
 }
 
 double manager_production_expectation_scale(double expected, double actual) {

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "jov/rules/common/clamp.h"
+
 namespace quor::jov {
 namespace {
 
@@ -52,11 +54,7 @@ constexpr double kCrossbarBand = 0.22;
 constexpr double kTopCornerHeight = 1.464;
 constexpr double kTopCornerWidth = 2.2692;
 
-/// x held to lo..hi; a non-finite x becomes fallback.
-double hold(double x, double lo, double hi, double fallback) {
-    if (!std::isfinite(x)) return fallback;
-    return std::min(std::max(x, lo), hi);
-}
+double hold(double x, double lo, double hi, double fallback) { return clamp_finite_or(x, lo, hi, fallback); }
 
 double non_negative(double x) { return std::isnan(x) ? 0.0 : std::max(x, 0.0); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "jov/rules/common/clamp.h"
+
 namespace quor::jov {
 namespace {
 
@@ -34,8 +36,6 @@ const RoleRow* find_role(std::string_view role) {
     }
     return nullptr;
 }
-
-double clamp01(double x) { return std::min(std::max(x, 0.0), 1.0); }
 
 }  // namespace
 

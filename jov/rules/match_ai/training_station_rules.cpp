@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "jov/rules/common/clamp.h"
+
 namespace quor::jov {
 namespace {
 
@@ -87,11 +89,7 @@ constexpr RoleAdjustment kRoleAdjustments[] = {
 
 constexpr double kElapsedFullMatchMs = 6300000.0;
 
-double clamp(double x, double lo, double hi) {
-    if (std::isnan(x)) return lo;
-    return std::min(std::max(x, lo), hi);
-}
-double clamp01(double x) { return clamp(x, 0.0, 1.0); }
+double clamp(double x, double lo, double hi) { return clamp_finite(x, lo, hi); }
 
 }  // namespace
 

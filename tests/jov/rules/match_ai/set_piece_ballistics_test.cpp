@@ -120,7 +120,8 @@ TEST(SetPieceBallistics, PresetFlightsEndAsTheNotesSay) {
 
 TEST(SetPieceBallistics, WallAppliesOnlyBeyondTenPointFifteenMetres) {
     SetPieceBallisticConfig low = free_kick();
-    low.launch_elevation_deg = 2.0;  // keeps under any wall
+    low.launch_elevation_deg = 5.0;  // a hard, low drive: under the wall at 9.15 m
+    low.launch_speed_mps = 40.0;
     low.aim_offset_deg = 0.0;
     low.sidespin_rad_s = 0.0;
     low.topspin_rad_s = 0.0;
