@@ -104,7 +104,9 @@ TEST(MatchLabCatalogue, CustomNamesNeverTakeAPresetLabel) {
     const std::string long_label = deduplicate_custom_profile_name("Kaleci · çizgi ve güven", {});
     EXPECT_LE(long_label.size(), 40u);
     EXPECT_EQ(long_label, "Kaleci · çizgi ve güven · özel");
-    const std::string cut = deduplicate_custom_profile_name(std::string(39, 'a') + "ğ", {});
+    std::string long_name(39, 'a');
+    long_name.append("ğ");
+    const std::string cut = deduplicate_custom_profile_name(long_name, {});
     EXPECT_EQ(cut, std::string(39, 'a'));
 }
 

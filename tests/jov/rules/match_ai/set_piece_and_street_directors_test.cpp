@@ -102,7 +102,7 @@ TEST(SetPieceDirector, WallStandsNineFifteenTowardsTheGoalSpreadAcross) {
     EXPECT_DOUBLE_EQ(w1->transform.position.z, 0.31);
     EXPECT_DOUBLE_EQ(w0->transform.position.y, 0.94);
     EXPECT_EQ(w0->transform.scale.y, 1.88f);
-    EXPECT_EQ(*w0->mesh, MeshRef{MeshKind::Capsule});
+    EXPECT_EQ(w0->mesh->kind, MeshKind::Capsule);
 }
 
 TEST(SetPieceDirector, SupportProbeIsStored) {
