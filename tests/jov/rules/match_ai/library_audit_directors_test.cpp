@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/common/fnv1a.h"
 #include "jov/rules/match_ai/match_ai_audit_options.h"
 #include "tests/jov/rules/match_ai/golden_file.h"

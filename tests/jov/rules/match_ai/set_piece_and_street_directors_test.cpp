@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
