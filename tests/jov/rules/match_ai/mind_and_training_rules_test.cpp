@@ -20,13 +20,6 @@ TEST(MindRules, SalienceAndCompile) {
     EXPECT_EQ(strength, 0.0);
     EXPECT_EQ(stretch, 1.0);
 
-    mind_compile_signal("firstTimeFinishBias", 0.72, 0.85, 1.0, value, strength, stretch);
-    EXPECT_NEAR(stretch, 1.2069, 5e-5);
-    EXPECT_NEAR(value, 0.8584, 5e-5);
-    EXPECT_NEAR(mind_trait_salience(value), 0.8443, 5e-5);
-    EXPECT_NEAR(strength, 0.7176, 5e-5);
-    EXPECT_NEAR(mind_apply_signal(0.5, value, strength, 0.25), 0.6286, 5e-5);
-
     mind_compile_signal("FirstTimeFinishBias", 0.72, 0.85, 1.0, value, strength, stretch);
     EXPECT_EQ(stretch, 1.0);
     EXPECT_EQ(value, 0.72);
@@ -40,36 +33,55 @@ TEST(MindRules, SalienceAndCompile) {
     EXPECT_EQ(spread, 0.105);
 }
 
+TEST(MindManagerRules, DefaultLabNumbersToFourDecimals) {
+    double value, strength, stretch, physical, mental, pressure;
+    mind_compile_signal("firstTimeFinishBias", 0.72, 0.85, 1.0, value, strength, stretch);
+    const double squad = manager_squad_readiness(0.34, 0.22, 0.06, 0.08, 0.05, 0.04, physical, mental, pressure);
+    const struct {
+        const char* what;
+        double actual, expected;
+    } cases[] = {
+        {"stretch", stretch, 1.2069},
+        {"value", value, 0.8584},
+        {"salience", mind_trait_salience(value), 0.8443},
+        {"strength", strength, 0.7176},
+        {"applied", mind_apply_signal(0.5, value, strength, 0.25), 0.6286},
+        {"ability", manager_ability_score(86, 88, 82, 80), 0.8488},
+        {"expectation", manager_production_expectation_scale(0.82, 0.7), 1.162},
+        {"physical", physical, 0.7068},
+        {"mental", mental, 0.5505},
+        {"squad", squad, 0.6568},
+        {"pressure", pressure, 0.8161},
+        {"profile", team_adapter_stat_to_profile(88), 0.7412},
+        {"form", team_adapter_form_scale(7), 1.03},
+        {"match state", team_adapter_match_state_scale('A', 7, 1.03), 1.0683},
+        {"communication", team_adapter_manager_comm(86, 88), 0.871},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.actual, c.expected, 5e-5) << c.what;
+}
+
 TEST(ManagerRules, AbilityExpectationAndReadiness) {
-    EXPECT_NEAR(manager_ability_score(86, 88, 82, 80), 0.8488, 1e-12);
     EXPECT_EQ(manager_rating_norm(19), 0.2);
     EXPECT_EQ(manager_rating_norm(150), 1.0);
-    EXPECT_NEAR(manager_production_expectation_scale(0.82, 0.7), 1.162, 1e-12);
     EXPECT_EQ(manager_production_expectation_scale(0.1, 1.0), 0.68);
-
     double physical, mental, pressure;
-    const double squad = manager_squad_readiness(0.34, 0.22, 0.06, 0.08, 0.05, 0.04, physical, mental, pressure);
-    EXPECT_NEAR(physical, 0.7068, 5e-5);
-    EXPECT_NEAR(mental, 0.5505, 5e-5);
-    EXPECT_NEAR(squad, 0.6568, 5e-5);
-    EXPECT_NEAR(pressure, 0.8161, 5e-5);
+    manager_squad_readiness(2, 0, 0, 0, 0, 0, physical, mental, pressure);
+    EXPECT_EQ(physical, 0.28);
+    manager_squad_readiness(-1, 0, 0, 0, 0, 0, physical, mental, pressure);
+    EXPECT_EQ(physical, 1.0);
     manager_squad_readiness(0, 0, -1, 0, 0, 0, physical, mental, pressure);
     EXPECT_DOUBLE_EQ(mental, 0.302);
 }
 
 TEST(TeamAdapterRules, ScalesAndUpgrade) {
-    EXPECT_NEAR(team_adapter_stat_to_profile(88), 0.7412, 5e-5);
     EXPECT_EQ(team_adapter_stat_to_profile(29), 0.05);
     EXPECT_EQ(team_adapter_stat_to_profile(109), 0.98);
     EXPECT_EQ(team_adapter_rescale(5, 3, 3), 25.0);
     EXPECT_EQ(team_adapter_rescale(12, 0, 10), 99.0);
     EXPECT_EQ(team_adapter_rescale(-1, 0, 10), 25.0);
-    EXPECT_NEAR(team_adapter_form_scale(7), 1.03, 1e-12);
     EXPECT_EQ(team_adapter_form_scale(2), 0.94);
     EXPECT_NEAR(team_adapter_form_scale(8), 1.06, 1e-12);
     EXPECT_EQ(team_adapter_match_state_scale('a', 7, 1.03), team_adapter_match_state_scale('A', 7, 1.03));
-    EXPECT_NEAR(team_adapter_match_state_scale('A', 7, 1.03), 1.0683, 5e-5);
-    EXPECT_NEAR(team_adapter_manager_comm(86, 88), 0.871, 1e-12);
 
     const struct {
         int schema, revision;

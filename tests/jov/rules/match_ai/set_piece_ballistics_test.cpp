@@ -90,32 +90,44 @@ TEST(SetPieceBallistics, FreeKickClearsTheWallAndBendsOnTarget) {
 }
 
 TEST(SetPieceBallistics, PresetFlightsEndAsTheNotesSay) {
-    SetPieceBallisticConfig penalty{NativeSetPieceKind::Penalty, true, 41.5, 0.0, 29.0, 9.5, 12.0, 10.0, 4.0, 0, 1.88};
-    const SetPieceArcSolution p = solve_set_piece_ballistics(penalty);
-    EXPECT_NEAR(p.distance_m, 11.0, 1e-12);
-    EXPECT_EQ(p.wall_band, NativeWallBand::Close);
-    EXPECT_NEAR(p.flight_time_s, 0.424, 1e-9);
-    EXPECT_NEAR(p.goal_plane_y_m, 1.11, 0.01);
-    EXPECT_NEAR(p.goal_plane_z_m, 2.46, 0.01);
-    EXPECT_EQ(p.verdict, "on_target");
-
-    SetPieceBallisticConfig corner{NativeSetPieceKind::Corner, true, 52.0, 33.5, 24.0, 24.0, -14.0, -44.0, 10.0, 0, 1.88};
-    const SetPieceArcSolution c = solve_set_piece_ballistics(corner);
-    EXPECT_EQ(c.path_points, 241u);
-    EXPECT_NEAR(c.flight_time_s, 1.92, 1e-9);
-    EXPECT_EQ(c.verdict, "wide");
-    EXPECT_EQ(c.lateral_bend_m, 0.0);
-    EXPECT_EQ(c.goal_plane_z_m, c.samples[23].z);
-
-    SetPieceBallisticConfig kickoff{NativeSetPieceKind::Kickoff, true, 0.0, 0.0, 14.0, 4.0, 0, 0, 0, 0, 1.88};
-    const SetPieceArcSolution k = solve_set_piece_ballistics(kickoff);
-    EXPECT_NEAR(k.flight_time_s, 0.592, 1e-9);
-    EXPECT_EQ(k.height_at_wall_m, 0.0);
-    EXPECT_TRUE(k.clears_wall);
-    EXPECT_EQ(k.verdict, "wide");
-
-    SetPieceBallisticConfig goal_kick{NativeSetPieceKind::GoalKick, true, -47.0, 2.5, 30.0, 28.0, 6.0, 8.0, 4.0, 0, 1.88};
-    EXPECT_EQ(solve_set_piece_ballistics(goal_kick).verdict, "wide");
+    // kind, ball x/z, speed, elevation, aim, side spin, top spin, wall; then the expected flight.
+    const struct {
+        const char* name;
+        SetPieceBallisticConfig config;
+        std::size_t points;
+        double flight_time, goal_y, goal_z;
+        const char* verdict;
+    } cases[] = {
+        {"free-kick", free_kick(), 131, 1.04, 1.66, 0.47, "on_target"},
+        {"penalty", {NativeSetPieceKind::Penalty, true, 41.5, 0.0, 29.0, 9.5, 12.0, 10.0, 4.0, 0, 1.88}, 54, 0.424,
+         1.11, 2.46, "on_target"},
+        {"corner", {NativeSetPieceKind::Corner, true, 52.0, 33.5, 24.0, 24.0, -14.0, -44.0, 10.0, 0, 1.88}, 241, 1.92,
+         -1, -1, "wide"},
+        {"kickoff", {NativeSetPieceKind::Kickoff, true, 0.0, 0.0, 14.0, 4.0, 0, 0, 0, 0, 1.88}, 75, 0.592, -1, -1,
+         "wide"},
+        {"goal-kick", {NativeSetPieceKind::GoalKick, true, -47.0, 2.5, 30.0, 28.0, 6.0, 8.0, 4.0, 0, 1.88}, 241, 1.92,
+         -1, -1, "wide"},
+    };
+    for (const auto& c : cases) {
+        const SetPieceArcSolution s = solve_set_piece_ballistics(c.config);
+        EXPECT_EQ(s.path_points, c.points) << c.name;
+        EXPECT_NEAR(s.flight_time_s, c.flight_time, 1e-9) << c.name;
+        EXPECT_EQ(s.verdict, c.verdict) << c.name;
+        if (c.goal_y >= 0) {
+            EXPECT_NEAR(s.goal_plane_y_m, c.goal_y, 0.01) << c.name;
+            EXPECT_NEAR(s.goal_plane_z_m, c.goal_z, 0.01) << c.name;
+        } else {
+            // Never crossed: the goal-plane values are where the flight ended and there is no bend.
+            EXPECT_EQ(s.goal_plane_z_m, s.samples[23].z) << c.name;
+            EXPECT_EQ(s.goal_plane_y_m, s.samples[23].y) << c.name;
+            EXPECT_EQ(s.lateral_bend_m, 0.0) << c.name;
+        }
+    }
+    const SetPieceArcSolution kickoff = solve_set_piece_ballistics(cases[3].config);
+    EXPECT_EQ(kickoff.height_at_wall_m, 0.0);
+    EXPECT_TRUE(kickoff.clears_wall);
+    EXPECT_NEAR(solve_set_piece_ballistics(cases[1].config).distance_m, 11.0, 1e-12);
+    EXPECT_EQ(solve_set_piece_ballistics(cases[1].config).wall_band, NativeWallBand::Close);
 }
 
 TEST(SetPieceBallistics, WallAppliesOnlyBeyondTenPointFifteenMetres) {
