@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "jov/rules/common/sample_names.h"
 #include "jov/rules/presentation/camera_modes.h"
 #include "jov/rules/presentation/team_logo.h"
 
@@ -19,7 +20,7 @@ struct CameraEmblemLifeConfig {
     double field_scale = 1.0;                     ///< pitch scale; the camera holds it to [0.4, 1]
     CameraTuningSpec tuning;                      ///< neutral (0, 0, 10, 10, 0, 0, 10)
     TeamLogoSpec emblem{"crown-shield", "lion", "#dc2626", "#fbbf24"};
-    std::string club_name = "Dada VA";            ///< input of the fallback emblem
+    std::string club_name{kSampleClubName};       ///< input of the fallback emblem
     std::int32_t life_stat = 78;                  ///< attribute before the session
     std::int32_t life_mastery = 85;               ///< mastery toward the next attribute point
     std::int32_t monthly_stat_points = 1;         ///< attribute points earned this month
