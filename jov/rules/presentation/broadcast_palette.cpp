@@ -1,5 +1,7 @@
 #include "jov/rules/presentation/broadcast_palette.h"
 
+#include "jov/rules/presentation/ordered_clamp.h"
+
 namespace quor::jov {
 namespace {
 
@@ -35,13 +37,6 @@ constexpr PaletteRow kPaletteRows[] = {
      {"#059669", "#02140e", "#059669", "#34d399", "#ffffff", "#059669", "#ffffff", "#059669", "#06b6d4", "#083344"}},
 };
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 const std::vector<BroadcastColorPaletteSpec>& all_broadcast_color_palettes() {
@@ -61,7 +56,7 @@ Rgb8 parse_hex_rgb(std::string_view text) {
     int digits[6];
     std::size_t count = 0;
     for (char c : text) {
-        const int v = hex_value(c);
+        const int v = hex_digit_value(c);
         if (v < 0) continue;
         if (count == 6) return {16, 185, 129};  // too many digits
         digits[count++] = v;

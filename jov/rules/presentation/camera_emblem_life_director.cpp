@@ -9,6 +9,7 @@
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/staging.h"
+#include "jov/rules/presentation/ordered_clamp.h"
 
 namespace quor::jov {
 namespace {
@@ -62,13 +63,6 @@ void apply_column(CameraEmblemLifeConfig& c, const CameraEmblemColumn& p) {
     c.doctor_hired = p.doctor_hired;
 }
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 Rgba opaque(const std::array<float, 3>& c) { return {c[0], c[1], c[2], 1.0f}; }
 Rgb scaled(const std::array<float, 3>& c, float k) { return {k * c[0], k * c[1], k * c[2]}; }
 
@@ -78,7 +72,7 @@ std::array<float, 3> parse_hex_rgb_f(std::string_view text) {
     int digits[6];
     std::size_t count = 0;
     for (char c : text) {
-        const int v = hex_value(c);
+        const int v = hex_digit_value(c);
         if (v < 0) continue;
         if (count == 6) return {0.02f, 0.59f, 0.41f};
         digits[count++] = v;
@@ -105,8 +99,7 @@ bool CameraGeometryEmblemLifeDirector::apply_preset(std::string_view id) {
 
 CameraShotSpec CameraGeometryEmblemLifeDirector::evaluate_camera_shot() const {
     const CameraModeSpec mode = canonical_camera_mode(config.camera_mode_id);
-    // Upper bound first; a NaN scale gives way to the bound like the camera's own clamps.
-    const double k = std::fmax(std::fmin(config.field_scale, 1.0), 0.4);
+    const double k = hold_upper_first(config.field_scale, 0.4, 1.0);
     double half_length = 52.5;
     double half_width = 34.0;
     if (k < 0.99) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "jov/rules/presentation/ordered_clamp.h"
+
 namespace quor::jov {
 namespace {
 
@@ -29,9 +31,6 @@ constexpr CameraModeRow kModeRows[] = {
     {"tele", "tele", {26, 22.58, 33.06, 0.34, 21.77, 39.52, 0.48, 22, 0.2, 43, 3.6, 13, 58.06, 2.6}},
 };
 
-// Upper bound first, then the lower; a NaN operand gives way to the bound.
-double hold(double v, double lo, double hi) { return std::fmax(std::fmin(v, hi), lo); }
-
 }  // namespace
 
 const std::vector<CameraModeSpec>& all_canonical_camera_modes() {
@@ -57,14 +56,14 @@ CameraModeSpec canonical_camera_mode(std::string_view id) {
 double camera_tracking_scale(double tracking_speed) { return 0.45 + 1.1 * (tracking_speed / 20.0); }
 
 double resolve_camera_fov(const CameraModeSpec& mode, const CameraTuningSpec& tuning, double ball_speed_mps) {
-    const double boost = hold(ball_speed_mps * 0.13 * (tuning.dynamic_zoom / 10.0), 0.0, 5.0);
+    const double boost = hold_upper_first(ball_speed_mps * 0.13 * (tuning.dynamic_zoom / 10.0), 0.0, 5.0);
     const double fov = mode.fov_deg - 0.95 * tuning.zoom + boost;
-    return hold(fov, 20.0, 68.0);
+    return hold_upper_first(fov, 20.0, 68.0);
 }
 
 double near_wing_radar_clearance(double offset, double reach, double power_gain, double smooth_gain, double scale) {
     if (offset <= 0.0) return 0.0;
-    const double r = hold(offset / std::fmax(reach, 1.0), 0.0, 1.0);
+    const double r = hold_upper_first(offset / std::fmax(reach, 1.0), 0.0, 1.0);
     double s = 0.0;
     if (r >= 1.0) {
         s = 1.0;

@@ -3,13 +3,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "jov/rules/presentation/ordered_clamp.h"
+
 namespace quor::jov {
 namespace {
-
-// Upper bound first, then the lower (so lo wins when lo > hi); a NaN operand gives way to the bound.
-double clamp_ul(double v, double lo, double hi) { return std::fmax(std::fmin(v, hi), lo); }
-// Lower bound first, then the upper.
-double clamp_lu(double v, double lo, double hi) { return std::fmin(std::fmax(v, lo), hi); }
 
 struct Common {
     double th, lat, lift, lead;
@@ -17,7 +14,7 @@ struct Common {
     bool street;
     bool focus;
     double weight(double base_free, double base_focus) const {
-        return clamp_ul(lead + (focus ? base_focus : base_free), 0.05, 0.96);
+        return hold_upper_first(lead + (focus ? base_focus : base_free), 0.05, 0.96);
     }
     double blend(double w) const { return bx * w + sx * (1.0 - w); }
 };
@@ -84,56 +81,56 @@ CameraShotSpec resolve_ideal_camera_shot(const CameraModeSpec& m, const CameraTu
             ox = ox / olen * 3.8;
             oz = oz / olen * 3.8;
         }
-        const double kk = clamp_ul(c.lead + 0.35, 0.08, 0.65);
+        const double kk = hold_upper_first(c.lead + 0.35, 0.08, 0.65);
         const double side = 1.25 + 0.35 * c.lat;
         const double back = m.standoff_m;
         eye = {cx - ux * back + uz * side, m.eye_height_m + 0.18 * c.th, cz - uz * back - ux * side};
         target = {cx + 7.8 * ux + kk * ox, m.target_height_m + c.lift, cz + 7.8 * uz + kk * oz};
     } else if (rig == "endline") {
         const double side = c.ax < 0.0 ? -1.0 : 1.0;
-        eye = {side * (c.hx + 13.0), m.eye_height_m + 0.22 * c.th, c.lat + clamp_ul(0.45 * c.az, -12.0, 12.0)};
+        eye = {side * (c.hx + 13.0), m.eye_height_m + 0.22 * c.th, c.lat + hold_upper_first(0.45 * c.az, -12.0, 12.0)};
         target = {c.ax, 0.8 + c.lift, c.az};
     } else if (rig == "action") {
         const double d = s.has_carrier ? -s.carrier_facing.x : -1.0;
         if (!c.street) {
-            eye = {clamp_ul(c.sx + 3.0 * d, 2.0 - c.hx, c.hx - 2.0), m.eye_height_m + 0.2 * c.th,
-                   clamp_ul(c.sz + m.standoff_m + c.lat, -c.hz - 5.0, c.hz - 5.0)};
+            eye = {hold_upper_first(c.sx + 3.0 * d, 2.0 - c.hx, c.hx - 2.0), m.eye_height_m + 0.2 * c.th,
+                   hold_upper_first(c.sz + m.standoff_m + c.lat, -c.hz - 5.0, c.hz - 5.0)};
         } else {
-            eye = {clamp_ul(c.sx + 2.4 * d, 2.0 - c.hx, c.hx - 2.0), std::fmax(m.eye_height_m + 2.8 + 0.25 * c.th, 7.2),
-                   clamp_ul(c.sz + m.standoff_m + c.lat, c.hz + 6.5, c.hz + 19.0)};
+            eye = {hold_upper_first(c.sx + 2.4 * d, 2.0 - c.hx, c.hx - 2.0), std::fmax(m.eye_height_m + 2.8 + 0.25 * c.th, 7.2),
+                   hold_upper_first(c.sz + m.standoff_m + c.lat, c.hz + 6.5, c.hz + 19.0)};
         }
         target = {c.ax, 0.6 + c.lift, c.az};
     } else if (rig == "dugout") {
-        eye = {c.lat + clamp_ul(0.5 * c.ax, -15.0, 15.0), 2.2 + 0.15 * c.th, -(c.hz + 6.5)};
+        eye = {c.lat + hold_upper_first(0.5 * c.ax, -15.0, 15.0), 2.2 + 0.15 * c.th, -(c.hz + 6.5)};
         target = {c.ax, 0.7 + c.lift, c.az};
     } else if (rig == "manager") {
-        const double cm = clamp_ul(c.blend(c.weight(0.68, 0.32)), 7.0 - c.hx, c.hx - 7.0);
+        const double cm = hold_upper_first(c.blend(c.weight(0.68, 0.32)), 7.0 - c.hx, c.hx - 7.0);
         eye = {c.lat + 0.78 * cm, m.eye_height_m + 0.17 * c.th, -c.hz - m.standoff_m};
-        target = {clamp_ul(cm + 0.08 * c.vx, 2.0 - c.hx, c.hx - 2.0), 0.82 + c.lift,
-                  clamp_ul(0.72 * c.az, 2.0 - c.hz, c.hz - 2.0)};
+        target = {hold_upper_first(cm + 0.08 * c.vx, 2.0 - c.hx, c.hx - 2.0), 0.82 + c.lift,
+                  hold_upper_first(0.72 * c.az, 2.0 - c.hz, c.hz - 2.0)};
     } else if (rig == "manager-wide") {
-        const double cm = clamp_ul(c.blend(c.weight(0.72, 0.24)), 4.0 - c.hx, c.hx - 4.0);
+        const double cm = hold_upper_first(c.blend(c.weight(0.72, 0.24)), 4.0 - c.hx, c.hx - 4.0);
         eye = {c.lat + 0.58 * cm, std::fmax(m.eye_height_m * c.k + 0.75 * c.th, 13.0),
                c.hz + std::fmax(c.k * m.standoff_m, 9.0)};
-        target = {cm + clamp_ul(0.06 * c.vx, -2.0, 2.0), 0.5 + c.lift, clamp_ul(0.42 * c.az, 5.0 - c.hz, c.hz - 5.0)};
+        target = {cm + hold_upper_first(0.06 * c.vx, -2.0, 2.0), 0.5 + c.lift, hold_upper_first(0.42 * c.az, 5.0 - c.hz, c.hz - 5.0)};
     } else if (rig == "analyst") {
-        const double cm = clamp_ul(c.blend(c.weight(0.78, 0.22)), 4.0 - c.hx, c.hx - 4.0);
+        const double cm = hold_upper_first(c.blend(c.weight(0.78, 0.22)), 4.0 - c.hx, c.hx - 4.0);
         eye = {c.lat + 0.34 * cm, std::fmax(m.eye_height_m * c.k + c.th, 27.0), std::fmax(c.k * m.standoff_m, 14.0)};
-        target = {cm, 0.25 + c.lift, clamp_ul(0.28 * c.az, 6.0 - c.hz, c.hz - 6.0)};
+        target = {cm, 0.25 + c.lift, hold_upper_first(0.28 * c.az, 6.0 - c.hz, c.hz - 6.0)};
     } else if (rig == "stands") {
-        const double cm = clamp_ul(c.blend(c.weight(0.76, 0.28)), 4.0 - c.hx, c.hx - 4.0);
+        const double cm = hold_upper_first(c.blend(c.weight(0.76, 0.28)), 4.0 - c.hx, c.hx - 4.0);
         const double stand = c.street ? std::fmax(m.standoff_m * c.k, 5.0) : m.standoff_m;
-        eye = {clamp_ul(c.lat + 0.16 * cm, -12.0, 12.0), std::fmax(m.eye_height_m * c.k + 0.28 * c.th, 7.4),
+        eye = {hold_upper_first(c.lat + 0.16 * cm, -12.0, 12.0), std::fmax(m.eye_height_m * c.k + 0.28 * c.th, 7.4),
                stand + c.hz};
-        target = {cm + clamp_ul(0.05 * c.vx, -1.8, 1.8), 0.62 + c.lift, clamp_ul(0.62 * c.az, 2.0 - c.hz, c.hz - 2.0)};
+        target = {cm + hold_upper_first(0.05 * c.vx, -1.8, 1.8), 0.62 + c.lift, hold_upper_first(0.62 * c.az, 2.0 - c.hz, c.hz - 2.0)};
     } else if (rig == "top") {
-        const double margin = c.street ? clamp_lu(0.28 * c.hz, 1.8, 5.0) : 5.0;
+        const double margin = c.street ? hold_lower_first(0.28 * c.hz, 1.8, 5.0) : 5.0;
         const double w = c.weight(0.9, 0.28);
         const double px = s.lock_subject ? c.sx : c.blend(w);
         const double pz = s.lock_subject ? c.sz : c.sz * (1.0 - w) + c.bz * w;
         const double bound = c.street ? std::fmax(c.hx - 2.0, 2.0) : 48.0;
-        const double tx = clamp_ul(px, -bound, bound);
-        const double cz = clamp_ul(pz, margin - c.hz, c.hz - margin);
+        const double tx = hold_upper_first(px, -bound, bound);
+        const double cz = hold_upper_first(pz, margin - c.hz, c.hz - margin);
         clearance = near_wing_radar_clearance(cz, c.hz - margin, 5.0, 0.0, 1.0);
         const double height = c.street ? std::fmax(m.top_height_m * c.k, 24.0) : m.top_height_m;
         target = {tx, m.target_height_m + c.lift, cz + clearance};
@@ -148,15 +145,15 @@ CameraShotSpec resolve_ideal_camera_shot(const CameraModeSpec& m, const CameraTu
         double tx = 0.0;
         double pz = 0.0;
         if (s.lock_subject) {
-            tx = clamp_ul(c.sx, -limit, limit);
+            tx = hold_upper_first(c.sx, -limit, limit);
             pz = c.sz;
         } else {
             const double wz = c.weight(0.86, 0.18);
             const double wx = c.weight(0.84, 0.22);
-            tx = clamp_ul(c.blend(wx), -limit, limit);
+            tx = hold_upper_first(c.blend(wx), -limit, limit);
             pz = c.sz * (1.0 - wz) + c.bz * wz;
         }
-        const double cz = clamp_ul(pz, margin - c.hz, c.hz - margin);
+        const double cz = hold_upper_first(pz, margin - c.hz, c.hz - margin);
         clearance = near_wing_radar_clearance(cz, c.hz - margin, 8.6, m.radar_weight, c.k);
         const double floor = c.street ? c.hz + 10.5 : 0.0;
         const double z_a = std::fmax(floor, m.eye_distance_m * c.k + m.distance_follow * cz + 2.5 * clearance);
@@ -168,8 +165,8 @@ CameraShotSpec resolve_ideal_camera_shot(const CameraModeSpec& m, const CameraTu
         eye = {c.lat + tx, eye_y, eye_z};
         const double r = s.carrier_focus ? 0.055 : 0.14;
         const double reach = c.street ? std::fmin(std::fmax(c.hz - 1.0, 2.0), c.k * m.target_reach_m) : m.target_reach_m;
-        target = {tx + clamp_ul(r * c.vx, -2.8, 2.8), m.target_height_m + c.lift,
-                  clamp_ul(cz * m.target_follow + clearance, -reach, clearance + reach)};
+        target = {tx + hold_upper_first(r * c.vx, -2.8, 2.8), m.target_height_m + c.lift,
+                  hold_upper_first(cz * m.target_follow + clearance, -reach, clearance + reach)};
     }
 
     shot.eye = eye;

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "jov/rules/presentation/ordered_clamp.h"
+
 namespace quor::jov {
 namespace {
 
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 
 double sign_of(std::int32_t v) { return v >= 0 ? 1.0 : -1.0; }
-
-double hold(double v, double lo, double hi) { return std::fmax(std::fmin(v, hi), lo); }
 
 struct Frame {
     double l, w, s, a, f;
@@ -91,13 +91,13 @@ GoalBroadcastPose compute_goal_director_station_eye(std::string_view station_id,
         p.eye_height = 1.45;
         m = 4.0;
     } else {
-        p.eye_x = hold(focus_x - 13.0 * f.a, -(f.l - 4.0), f.l - 4.0);
+        p.eye_x = hold_upper_first(focus_x - 13.0 * f.a, -(f.l - 4.0), f.l - 4.0);
         p.eye_lateral = f.f * (f.w + 3.2);
         p.eye_height = 2.35;
         m = station_id == "pitchside-low" ? 4.0 : 4.8;
     }
     const double d = std::fmax(distance3(p.eye_x, p.eye_lateral, p.eye_height, focus_x, focus_lateral, 1.1), 4.0);
-    p.fov_deg = hold(2.0 * std::atan(m / (2.0 * d)) * kRadToDeg, 2.4, 30.0);
+    p.fov_deg = hold_upper_first(2.0 * std::atan(m / (2.0 * d)) * kRadToDeg, 2.4, 30.0);
     return p;
 }
 
@@ -118,7 +118,7 @@ GoalBroadcastPose compute_goal_replay_station_shot(std::string_view angle_id, do
         r = 0.19, lo = 4.6, hi = 9.5;
     } else if (angle_id == "trail") {
         p.eye_x = f.a * (f.l - 52.0);
-        p.eye_lateral = hold(2.2 * ball_lateral, -9.0, 9.0);
+        p.eye_lateral = hold_upper_first(2.2 * ball_lateral, -9.0, 9.0);
         p.eye_height = 16.0;
         r = 0.28, lo = 10.0, hi = 18.0;
     } else if (angle_id == "corner") {
@@ -143,8 +143,8 @@ GoalBroadcastPose compute_goal_replay_station_shot(std::string_view angle_id, do
     }
     const double d =
         std::fmax(distance3(p.eye_x, p.eye_lateral, p.eye_height, focus_x, focus_lateral, p.target_height), 4.0);
-    const double frame = hold(r * d, lo, hi);
-    p.fov_deg = hold(2.0 * std::atan(frame / (2.0 * d)) * kRadToDeg, 4.0, 46.0);
+    const double frame = hold_upper_first(r * d, lo, hi);
+    p.fov_deg = hold_upper_first(2.0 * std::atan(frame / (2.0 * d)) * kRadToDeg, 4.0, 46.0);
     return p;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/staging.h"
+#include "jov/rules/presentation/ordered_clamp.h"
 
 namespace quor::jov {
 namespace {
@@ -73,13 +74,10 @@ MatchBroadcastOffsideTurfConfig config_of(const BroadcastColumn& p) {
     return c;
 }
 
-// Upper bound first, then the lower; a NaN gives way to the bound.
-double hold(double v, double lo, double hi) { return std::fmax(std::fmin(v, hi), lo); }
-
 // Scene marker of a camera pose: a 0.24 horizontal and 0.35 vertical miniature.
 DVec3 camera_marker(const GoalBroadcastPose& p, double max_height) {
-    return {hold(0.24 * p.eye_x, -14.0, 14.0), hold(0.35 * p.eye_height, 0.9, max_height),
-            hold(0.24 * p.eye_lateral, -10.5, 10.5)};
+    return {hold_upper_first(0.24 * p.eye_x, -14.0, 14.0), hold_upper_first(0.35 * p.eye_height, 0.9, max_height),
+            hold_upper_first(0.24 * p.eye_lateral, -10.5, 10.5)};
 }
 
 }  // namespace
@@ -131,8 +129,8 @@ std::uint64_t MatchBroadcastOffsideTurfDirector::stage_match_broadcast_to_3d_sce
     const OffsideV2VerdictResult verdict = active_offside_verdict();
     const CommentaryW12GateResult gate = active_commentary_gate();
 
-    const double yellow = hold(config.offside_line_x / std::fmax(config.half_length_m, 20.0) * 11.0, -11.0, 11.0);
-    const double red = hold(yellow + 1.4 * config.offside_margin_m, -12.0, 12.0);
+    const double yellow = hold_upper_first(config.offside_line_x / std::fmax(config.half_length_m, 20.0) * 11.0, -11.0, 11.0);
+    const double red = hold_upper_first(yellow + 1.4 * config.offside_margin_m, -12.0, 12.0);
     const Rgb none{0.0f, 0.0f, 0.0f};
 
     std::uint64_t count = 0;

@@ -1,5 +1,7 @@
 #include "jov/rules/presentation/offside_verdict.h"
 
+#include "jov/rules/common/saturating.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,15 +19,6 @@ constexpr std::array<const char*, 11> kLabels = {
 constexpr const char* kDot = " \xc2\xb7 ";       // " · "
 constexpr const char* kMinus = "\xe2\x88\x92";   // U+2212
 
-// round(margin x 100), halves away from zero, held to the 32-bit range (NaN gives 0).
-std::int32_t centimetres(double margin_m) {
-    const double cm = std::round(margin_m * 100.0);
-    if (std::isnan(cm)) return 0;
-    if (cm >= 2147483647.0) return INT32_MAX;
-    if (cm <= -2147483648.0) return INT32_MIN;
-    return static_cast<std::int32_t>(cm);
-}
-
 }  // namespace
 
 std::string offside_v2_part_label_tr(std::int32_t index) {
@@ -37,7 +30,7 @@ OffsideV2VerdictResult evaluate_offside_v2_verdict(double margin_m, double start
                                                    double line_shift_m, std::int32_t body_part,
                                                    std::int32_t interference, std::int32_t line_reference) {
     OffsideV2VerdictResult r;
-    r.margin_cm = centimetres(margin_m);
+    r.margin_cm = round_to_i32(margin_m * 100.0);  // halves away from zero, NaN 0, held to int32
     r.is_marginal = margin_m >= 0.0 && margin_m < 0.35;
     r.body_part_tr = offside_v2_part_label_tr(body_part);
     if (start_offside_m >= 0.05) {
