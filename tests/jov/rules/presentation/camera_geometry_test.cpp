@@ -1,6 +1,9 @@
 #include "jov/rules/presentation/camera_modes.h"
 #include "jov/rules/presentation/camera_shot.h"
 
+#include "jov/rules/common/audit_lines.h"
+#include "jov/rules/common/fnv1a.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +49,21 @@ TEST(CameraModes, TableHasThirteenRowsAndLooksUpExactIdsOnly) {
     EXPECT_EQ(modes[12].id, "tele");
     EXPECT_EQ(modes[12].rig, "tele");
     EXPECT_EQ(&all_canonical_camera_modes(), &modes);
+}
+
+// Every column of every mode ("%g" numbers, "|"-joined, line-joined) against the reference figures.
+TEST(CameraModes, TableMatchesTheReferenceTable) {
+    std::string all;
+    for (const auto& m : all_canonical_camera_modes()) {
+        if (!all.empty()) all += '\n';
+        all += m.id + "|" + m.rig;
+        for (double v : {m.fov_deg, m.eye_height_m, m.eye_distance_m, m.distance_follow, m.min_distance_m,
+                         m.max_distance_m, m.target_follow, m.target_reach_m, m.target_height_m, m.track_limit_x_m,
+                         m.follow_rate, m.standoff_m, m.top_height_m, m.radar_weight})
+            all += "|" + format_g(v);
+    }
+    EXPECT_EQ(all.size(), 1020u);
+    EXPECT_EQ(fnv1a_u32(all), 0xe04cef5du);
 }
 
 TEST(CameraModes, FieldOfViewHoldsSpeedBoostAndResultInRange) {

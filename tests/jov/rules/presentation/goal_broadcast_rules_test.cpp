@@ -1,4 +1,6 @@
 #include "jov/rules/presentation/artificial_turf.h"
+
+#include "jov/rules/common/fnv1a.h"
 #include "jov/rules/presentation/commentary_gate.h"
 #include "jov/rules/presentation/goal_broadcast_geometry.h"
 #include "jov/rules/presentation/offside_verdict.h"
@@ -191,6 +193,17 @@ TEST(CommentaryGate, RulesApplyInOrder) {
         EXPECT_EQ(g.allowed, r.allowed) << r.cue << " " << r.now;
         EXPECT_EQ(g.reason, r.reason) << r.cue << " " << r.now;
     }
+}
+
+TEST(CommentaryGate, CueTableMatchesTheReferenceTableByteForByte) {
+    std::string all;
+    for (const auto& c : all_commentary_w12_cues()) {
+        if (!all.empty()) all += '\n';
+        all += c.id + "|" + std::to_string(c.priority) + "|" + std::to_string(c.cooldown_ms) + "|" +
+               std::to_string(c.duration_ms) + "|" + c.line_key;
+    }
+    EXPECT_EQ(all.size(), 988u);
+    EXPECT_EQ(fnv1a_u32(all), 0xc9898020u);
 }
 
 TEST(CommentaryGate, MutedCarriesFiguresUnknownCarriesZeros) {

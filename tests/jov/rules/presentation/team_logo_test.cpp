@@ -1,5 +1,7 @@
 #include "jov/rules/presentation/team_logo.h"
 
+#include "jov/rules/common/fnv1a.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -31,6 +33,27 @@ TEST(TeamLogoCatalogue, FortyShapesAndFortySymbolsWithDistinctIds) {
         if (s == "ball") continue;
         EXPECT_NE(resolve_team_logo_svg_paths({"shield", s, "", ""}).symbol_path, kBall) << s;
     }
+}
+
+// Every path of both catalogues, in catalogue order and joined by line feeds, against the length and
+// FNV-1a of the reference tables: one changed byte anywhere shows up here.
+TEST(TeamLogoCatalogue, PathTablesMatchThePublishedTablesByteForByte) {
+    const auto joined = [](const std::vector<std::string>& ids, bool shapes) {
+        std::string out;
+        for (const auto& id : ids) {
+            if (!out.empty()) out += '\n';
+            const TeamLogoSvgPaths p = resolve_team_logo_svg_paths(shapes ? TeamLogoSpec{id, "", "", ""}
+                                                                          : TeamLogoSpec{"", id, "", ""});
+            out += shapes ? p.shape_path : p.symbol_path;
+        }
+        return out;
+    };
+    const std::string shapes = joined(all_team_logo_shapes(), true);
+    const std::string symbols = joined(all_team_logo_symbols(), false);
+    EXPECT_EQ(shapes.size(), 2592u);
+    EXPECT_EQ(fnv1a_u32(shapes), 0x03e9bd77u);
+    EXPECT_EQ(symbols.size(), 2467u);
+    EXPECT_EQ(fnv1a_u32(symbols), 0x91d908b4u);
 }
 
 TEST(TeamLogoCatalogue, LookupIsExactAndFallsBackPerMap) {

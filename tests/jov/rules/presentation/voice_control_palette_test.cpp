@@ -1,4 +1,6 @@
 #include "jov/rules/presentation/broadcast_palette.h"
+
+#include "jov/rules/common/fnv1a.h"
 #include "jov/rules/presentation/competition_control_plan.h"
 #include "jov/rules/presentation/player_voice.h"
 
@@ -119,6 +121,23 @@ TEST(BroadcastPalette, NineBuiltInsWithRawUtf8Names) {
     EXPECT_EQ(all[8].id, "modern_emerald");
     EXPECT_EQ(all[8].kit.away_socks, "#059669");
     EXPECT_EQ(all[4].name, "Alt\xc4\xb1n Kehribar");
+}
+
+// Every field of every palette, "|"-joined per palette and line-joined, against the reference figures.
+TEST(BroadcastPalette, TableMatchesTheReferenceTableByteForByte) {
+    std::string all;
+    for (const auto& p : all_broadcast_color_palettes()) {
+        if (!all.empty()) all += '\n';
+        const auto& k = p.kit;
+        for (const std::string* f : {&p.id, &p.name, &p.accent, &p.accent_light, &p.accent_ink, &p.bg, &p.bg_deep,
+                                     &k.home_shirt, &k.home_trim, &k.home_shorts, &k.home_socks, &k.away_shirt,
+                                     &k.away_trim, &k.away_shorts, &k.away_socks, &k.gk_shirt, &k.gk_trim}) {
+            if (f != &p.id) all += '|';
+            all += *f;
+        }
+    }
+    EXPECT_EQ(all.size(), 1292u);
+    EXPECT_EQ(fnv1a_u32(all), 0x6bc8ef1cu);
 }
 
 TEST(BroadcastPalette, HexParsingKeepsDigitsOnly) {
