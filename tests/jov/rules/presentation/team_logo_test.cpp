@@ -37,7 +37,7 @@ TEST(TeamLogoCatalogue, FortyShapesAndFortySymbolsWithDistinctIds) {
 
 // Every path of both catalogues, in catalogue order and joined by line feeds, against the length and
 // FNV-1a of the reference tables: one changed byte anywhere shows up here.
-TEST(TeamLogoCatalogue, PathTablesMatchThePublishedTablesByteForByte) {
+TEST(TeamLogoCatalogue, PathTablesMatchTheReferenceTablesByteForByte) {
     const auto joined = [](const std::vector<std::string>& ids, bool shapes) {
         std::string out;
         for (const auto& id : ids) {
