@@ -8,7 +8,9 @@
 namespace quor::jov::testing {
 
 inline std::string read_golden(const std::string& name) {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/motion/golden/" + name, std::ios::binary);
+    std::string path(QUOR_SOURCE_DIR);
+    path.append("/tests/jov/motion/golden/").append(name);
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
