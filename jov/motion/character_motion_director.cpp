@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/clamp.h"

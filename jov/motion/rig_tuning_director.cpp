@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
 #include "jov/rules/common/clamp.h"
 #include "jov/rules/common/staging.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "golden_file.h"
 #include "jov/motion/aerial_strike.h"
 #include "jov/motion/animation_state_policy.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"
 #include "golden_file.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "golden_file.h"
 #include "jov/motion/motion_audits.h"
 #include "jov/motion/rig_tables.h"
