@@ -21,33 +21,41 @@ std::uint64_t sample_count_for(double duration_s) {
     return static_cast<std::uint64_t>(n);
 }
 
-struct W12CueRow {
+// a + b p: every figure of a cue grows linearly with the clamped power p.
+struct PowerLine {
+    double base;
+    double per_power;
+    double at(double p) const { return base + per_power * p; }
+};
+
+struct W12CueSpec {
     std::string_view id;
-    double duration_s;
-    double primary_hz;
-    double tone_start_hz;
-    double tone_end_hz;
-    double tone_amp;
-    double noise_amp;
+    PowerLine duration_s;
+    PowerLine primary_hz;     // noise low-pass cut-off
+    PowerLine tone_start_hz;
+    PowerLine tone_end_hz;
+    PowerLine tone_amp;
+    PowerLine noise_amp;
     double cooldown_ms;
 };
 
-// One row per cue; every value depends on the clamped power p.
-W12CueRow w12_row(std::string_view id, double p) {
-    if (id == "keeper_catch")
-        return {"keeper_catch", 0.12 + 0.04 * p, 260 + 260 * p, 104 + 22 * p, 64, 0.04 + 0.08 * p,
-                0.06 + 0.14 * p, 150};
-    if (id == "keeper_parry")
-        return {"keeper_parry", 0.08, 1300 + 900 * p, 140 + 40 * p, 80, 0.02 + 0.06 * p, 0.05 + 0.13 * p, 150};
-    if (id == "body_contact")
-        return {"body_contact", 0.075 + 0.035 * p, 78 + 120 * p, 74 + 18 * p, 46 + 6 * p, 0.016 + 0.03 * p,
-                0.022 + 0.05 * p, 80};
-    if (id == "net_ripple")
-        return {"net_ripple", 0.42 + 0.22 * p, 2600 + 900 * p, 2600 + 900 * p, 820, 0, 0.04 + 0.11 * p, 1500};
-    if (id == "header")
-        return {"header", 0.085, 420 + 720 * p, 168 + 36 * p, 88 + 12 * p, 0.03 + 0.09 * p, 0.05 + 0.15 * p, 60};
-    return {"bounce", 0.06 + 0.02 * p, 220 + 640 * p, 128 + 46 * p, 72 + 10 * p, 0.014 + 0.05 * p,
-            0.018 + 0.07 * p, 90};
+// The last row ("bounce") also renders every id that is not in the table.
+constexpr W12CueSpec kW12Cues[] = {
+    {"keeper_catch", {0.12, 0.04}, {260, 260}, {104, 22}, {64, 0}, {0.04, 0.08}, {0.06, 0.14}, 150},
+    {"keeper_parry", {0.08, 0}, {1300, 900}, {140, 40}, {80, 0}, {0.02, 0.06}, {0.05, 0.13}, 150},
+    {"body_contact", {0.075, 0.035}, {78, 120}, {74, 18}, {46, 6}, {0.016, 0.03}, {0.022, 0.05}, 80},
+    {"net_ripple", {0.42, 0.22}, {2600, 900}, {2600, 900}, {820, 0}, {0, 0}, {0.04, 0.11}, 1500},
+    {"header", {0.085, 0}, {420, 720}, {168, 36}, {88, 12}, {0.03, 0.09}, {0.05, 0.15}, 60},
+    {"bounce", {0.06, 0.02}, {220, 640}, {128, 46}, {72, 10}, {0.014, 0.05}, {0.018, 0.07}, 90},
+};
+
+// Ripple rate of "net_ripple" in cycles per second.
+constexpr PowerLine kNetRippleRate{17, 6};
+
+const W12CueSpec& w12_cue(std::string_view id) {
+    for (const auto& c : kW12Cues)
+        if (c.id == id) return c;
+    return kW12Cues[std::size(kW12Cues) - 1];
 }
 
 float clamp_sample(double v) { return static_cast<float>(std::clamp(v, -1.0, 1.0)); }
@@ -92,12 +100,17 @@ std::vector<float> synthesize_w12_audio_pcm(std::string_view cue_id, double powe
         }
         return {};
     }
-    const W12CueRow row = w12_row(working, p);
-    const bool ripple = row.id == "net_ripple";
-    const double ripple_rate = 17 + 6 * p;
-    const std::uint64_t n = sample_count_for(row.duration_s);
-    const double glide = std::max(row.tone_end_hz, 20.0) / std::max(row.tone_start_hz, 20.0);
-    const double k = kTwoPi * row.primary_hz / kMatchAudioSampleRate;
+    const W12CueSpec& cue = w12_cue(working);
+    const bool ripple = cue.id == "net_ripple";
+    const double ripple_rate = kNetRippleRate.at(p);
+    const double duration = cue.duration_s.at(p);
+    const double primary = cue.primary_hz.at(p);
+    const double tone_start = cue.tone_start_hz.at(p);
+    const double tone_amp = cue.tone_amp.at(p);
+    const double noise_amp = cue.noise_amp.at(p);
+    const std::uint64_t n = sample_count_for(duration);
+    const double glide = std::max(cue.tone_end_hz.at(p), 20.0) / std::max(tone_start, 20.0);
+    const double k = kTwoPi * primary / kMatchAudioSampleRate;
     const double alpha = std::clamp(k / (k + 1.0), 0.0, 1.0);
 
     std::vector<float> out;
@@ -107,27 +120,27 @@ std::vector<float> synthesize_w12_audio_pcm(std::string_view cue_id, double powe
     std::uint32_t state = 0x57313201u;
     for (std::uint64_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kMatchAudioSampleRate;
-        const double w = t / row.duration_s;
+        const double w = t / duration;
         const double bend = std::pow(glide, std::min(w / 0.9, 1.0));
         const double noise_env = ripple ? (0.75 + 0.25 * std::sin(kTwoPi * ripple_rate * t)) *
                                               std::min(t / 0.03, 1.0) * std::exp(-3.8 * w)
                                         : std::exp(-5.5 * w);
         const double tone_env = std::exp(-6.0 * w);
-        phase = phase + kTwoPi * row.tone_start_hz * bend / kMatchAudioSampleRate;
+        phase = phase + kTwoPi * tone_start * bend / kMatchAudioSampleRate;
         state = state * 1664525u + 1013904223u;
         const double noise = static_cast<double>(state & 0xFFFFFFu) / 8388608.0 - 1.0;
         smoothed = smoothed + alpha * (noise - smoothed);
-        const double v = row.noise_amp * g * smoothed * noise_env + row.tone_amp * g * tone_env * std::sin(phase);
+        const double v = noise_amp * g * smoothed * noise_env + tone_amp * g * tone_env * std::sin(phase);
         out.push_back(clamp_sample(v));
     }
     if (telemetry) {
         MatchAudioSynthTelemetry t;
-        t.cue_id = std::string(row.id);
+        t.cue_id = std::string(cue.id);
         t.power01 = p;
-        t.duration_s = row.duration_s;
-        t.primary_freq_hz = row.primary_hz;
-        t.secondary_freq_hz = row.tone_start_hz;
-        t.cooldown_ms = row.cooldown_ms;
+        t.duration_s = duration;
+        t.primary_freq_hz = primary;
+        t.secondary_freq_hz = tone_start;
+        t.cooldown_ms = cue.cooldown_ms;
         measure_match_audio_samples(out, t);
         *telemetry = std::move(t);
     }
