@@ -26,7 +26,8 @@ double distance(const PlayerMotorBodyState& a, const PlayerMotorBodyState& b) {
 
 double sample_motor_max_turn_rate_deg(double speed, const PlayerMotorKinematicsSpec& spec) {
     const double r = speed / std::max(spec.sprint_speed_mps, 0.01);
-    const double u = r < 0.0 ? 0.0 : std::min(r, 1.0) * 4.0;
+    // A speed that is not a number reads as rest, so the table index stays inside the table.
+    const double u = (r < 0.0 || std::isnan(r)) ? 0.0 : std::min(r, 1.0) * 4.0;
     const int i = std::min(static_cast<int>(std::floor(u)), 3);
     const double f = std::clamp(u - i, 0.0, 1.0);
     const auto& t = spec.max_turn_rate_deg;

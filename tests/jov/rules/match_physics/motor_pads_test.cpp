@@ -30,6 +30,7 @@ TEST(PlayerMotor, TurnRateAndStrideCurves) {
     EXPECT_DOUBLE_EQ(sample_motor_max_turn_rate_deg(5.7, spec), 190);
     EXPECT_EQ(sample_motor_max_turn_rate_deg(9, spec), 120);
     EXPECT_EQ(sample_motor_max_turn_rate_deg(-1, spec), 540);
+    EXPECT_EQ(sample_motor_max_turn_rate_deg(NAN, spec), 540);
     EXPECT_EQ(motor_stride_length_for_speed(1.0, spec), 0.82);
     EXPECT_EQ(motor_stride_length_for_speed(7.6, spec), 1.88);
     EXPECT_EQ(motor_gait_for_speed(2.65), "jog");
