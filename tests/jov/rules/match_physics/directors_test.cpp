@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
