@@ -111,7 +111,8 @@ TEST(PlayerCollision, SoftOnlyHardAndCoincidentPairs) {
     const auto same = duel(0.0, 0.0, &a);
     EXPECT_TRUE(same.hard_capsule_separated);
     EXPECT_NEAR(same.final_distance_m, 0.68, 1e-12);
-    // A zero mass counts as 0.1, so the other (mass 1) body moves a tenth as far... of the shares.
+    // Coincident bodies part along the tie-break angle; B's zero mass counts as 0.1, so B takes 10/11.
+    EXPECT_NEAR(same.displacement_b_m, 0.68 * 10.0 / 11.0, 1e-12);
     EXPECT_NEAR(std::atan2(-a.z, -a.x) + (std::atan2(-a.z, -a.x) < 0 ? 2 * std::numbers::pi : 0), 5.09, 1e-9);
 }
 

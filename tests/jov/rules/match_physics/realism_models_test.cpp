@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "jov/rules/common/fnv1a.h"
 #include "jov/rules/match_physics/realism_card.h"
 #include "jov/rules/match_physics/realism_scoring.h"
 #include "jov/rules/match_physics/replay_haptics.h"
@@ -77,6 +78,12 @@ TEST(RealismCard, HasThirtyTwoMetricsWithThreeInfoOnly) {
                     m.key == "final_third_recovery_share");
     }
     EXPECT_EQ(info, 3);
+}
+
+TEST(RealismCard, ChecksumIsFnv1aOfTheKeysOnSeparateLines) {
+    std::string joined;
+    for (const auto& m : all_wyscout_v1_metrics()) joined += (joined.empty() ? "" : "\n") + std::string(m.key);
+    EXPECT_EQ(wyscout_v1_card_checksum(), fnv1a_u32(joined));
 }
 
 TEST(RealismObservation, BaseObservationOnBothTimebases) {
