@@ -7,6 +7,7 @@
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/match_environment.h"
+#include "jov/rules/match_physics/preview_values.h"
 
 namespace quor::jov {
 namespace {
@@ -32,16 +33,12 @@ constexpr std::array<GoalNetPreset, 4> kPresets = {{
 }};
 // clang-format on
 
-Rgba rgba(double r, double g, double b) {
-    return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1.0f};
-}
 Rgba rgba_hex(std::uint32_t c) {
-    return rgba(((c >> 16) & 0xFFu) / 255.0, ((c >> 8) & 0xFFu) / 255.0, (c & 0xFFu) / 255.0);
+    return preview_rgba(((c >> 16) & 0xFFu) / 255.0, ((c >> 8) & 0xFFu) / 255.0, (c & 0xFFu) / 255.0);
 }
 Rgb scaled(const Rgba& c, double k) {
     return {static_cast<float>(c[0] * k), static_cast<float>(c[1] * k), static_cast<float>(c[2] * k)};
 }
-Vec3 vec3(double x, double y, double z) { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
 constexpr std::array<int, 4> kBulgeColumns = {2, 5, 8, 10};
 constexpr std::array<std::string_view, 4> kTowerNames = {"JovGoalNet3D_FloodNW", "JovGoalNet3D_FloodNE",
@@ -125,31 +122,34 @@ std::size_t GoalNetPhysicsAtmosphereDirector::stage_goal_net_and_atmosphere_to_3
     const Rgb none{0.0f, 0.0f, 0.0f};
     const MaterialPbr frame = staging_material(rgba_hex(style.post_color), static_cast<float>(style.metallic),
                                                static_cast<float>(style.roughness), none);
-    const MaterialPbr stanchion = staging_material(rgba(0.82, 0.87, 0.9), 0.85f, 0.3f, none);
+    const MaterialPbr stanchion = staging_material(preview_rgba(0.82, 0.87, 0.9), 0.85f, 0.3f, none);
 
-    spawn("JovGoalNet3D_PostNorth", builtin_mesh(MeshKind::Cylinder), {kGoalLineX, h / 2, -w}, vec3(0.12, h, 0.12), frame);
-    spawn("JovGoalNet3D_PostSouth", builtin_mesh(MeshKind::Cylinder), {kGoalLineX, h / 2, w}, vec3(0.12, h, 0.12), frame);
-    spawn("JovGoalNet3D_Crossbar", builtin_mesh(MeshKind::Cube), {kGoalLineX, h, 0.0}, vec3(0.14, 0.14, 2 * w), frame);
+    spawn("JovGoalNet3D_PostNorth", builtin_mesh(MeshKind::Cylinder), {kGoalLineX, h / 2, -w},
+          preview_vec3(0.12, h, 0.12), frame);
+    spawn("JovGoalNet3D_PostSouth", builtin_mesh(MeshKind::Cylinder), {kGoalLineX, h / 2, w},
+          preview_vec3(0.12, h, 0.12), frame);
+    spawn("JovGoalNet3D_Crossbar", builtin_mesh(MeshKind::Cube), {kGoalLineX, h, 0.0}, preview_vec3(0.14, 0.14, 2 * w),
+          frame);
     spawn("JovGoalNet3D_StanchionN", builtin_mesh(MeshKind::Cube), {kGoalLineX + style.bottom_depth_m, h / 2, -w},
-          vec3(0.09, h, 0.09), stanchion);
+          preview_vec3(0.09, h, 0.09), stanchion);
     spawn("JovGoalNet3D_StanchionS", builtin_mesh(MeshKind::Cube), {kGoalLineX + style.bottom_depth_m, h / 2, w},
-          vec3(0.09, h, 0.09), stanchion);
+          preview_vec3(0.09, h, 0.09), stanchion);
 
     const double mid_depth = goal_net_depth_at_height(h / 2, config.goal_style);
-    const Rgba bulge_colour = rgba(0.28, 0.92, 1.0);
+    const Rgba bulge_colour = preview_rgba(0.28, 0.92, 1.0);
     for (std::size_t i = 0; i < kBulgeColumns.size(); ++i) {
         const int c = kBulgeColumns[i];
         const double b = impact.back_bulge_profile[static_cast<std::size_t>(c)];
         spawn("JovGoalNet3D_Bulge_" + std::to_string(i), builtin_mesh(MeshKind::Sphere),
-              {kGoalLineX + mid_depth + b, h / 2, c / 12.0 * (2 * w) - w}, vec3(0.24 + 0.35 * b, 0.24, 0.24),
+              {kGoalLineX + mid_depth + b, h / 2, c / 12.0 * (2 * w) - w}, preview_vec3(0.24 + 0.35 * b, 0.24, 0.24),
               staging_material(bulge_colour, 0.1f, 0.25f, scaled(bulge_colour, 1.35)));
     }
 
-    const Rgba ball_colour = rgba(1.0, 0.82, 0.22);
+    const Rgba ball_colour = preview_rgba(1.0, 0.82, 0.22);
     spawn("JovGoalNet3D_ImpactBall", builtin_mesh(MeshKind::Sphere),
           {kGoalLineX + impact.depth_at_impact_m + 0.6 * impact.peak_pocket_bulge_m, config.impact_height_m,
            config.impact_lateral_m},
-          vec3(0.34, 0.34, 0.34), staging_material(ball_colour, 0.1f, 0.25f, scaled(ball_colour, 1.75)));
+          preview_vec3(0.34, 0.34, 0.34), staging_material(ball_colour, 0.1f, 0.25f, scaled(ball_colour, 1.75)));
 
     MeshRef tower;
     tower.kind = MeshKind::Imported;
@@ -159,7 +159,7 @@ std::size_t GoalNetPhysicsAtmosphereDirector::stage_goal_net_and_atmosphere_to_3
                                            ? staging_material(light, 0.1f, 0.25f, scaled(light, 1.5))
                                            : staging_material(light, 0.85f, 0.35f, none);
     for (std::size_t i = 0; i < kTowerNames.size(); ++i)
-        spawn(std::string(kTowerNames[i]), tower, kTowerPositions[i], vec3(1, 1, 1), tower_material);
+        spawn(std::string(kTowerNames[i]), tower, kTowerPositions[i], preview_vec3(1, 1, 1), tower_material);
     return count;
 }
 

@@ -8,6 +8,7 @@
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/literature_realism.h"
+#include "jov/rules/match_physics/preview_values.h"
 
 namespace quor::jov {
 namespace {
@@ -41,10 +42,6 @@ constexpr std::array<Pillar, 4> kPillars = {{{"Decision", 0.30}, {"Shape", 0.25}
 
 constexpr double kAimQuantum = 512.0;
 
-Rgba rgba(double r, double g, double b) {
-    return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1.0f};
-}
-Vec3 vec3(double x, double y, double z) { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
 }  // namespace
 
@@ -123,30 +120,33 @@ std::size_t PadTraceRealismAuthorityDirector::stage_pad_trace_realism_to_3d_scen
                      staging_material(base, 0.1f, glows ? 0.25f : 0.55f, emissive), kPadTraceRealismTag);
         ++count;
     };
-    const Rgba with_pad = rgba(0.22, 0.92, 0.58);
-    const Rgba without_pad = rgba(0.45, 0.48, 0.58);
+    const Rgba with_pad = preview_rgba(0.22, 0.92, 0.58);
+    const Rgba without_pad = preview_rgba(0.45, 0.48, 0.58);
 
-    spawn("JovPadRealism_Deck", {0.0, 0.08, 0.0}, vec3(15, 0.16, 9), rgba(0.11, 0.16, 0.24), 0.0);
-    spawn("JovPadRealism_Seat0Dock", {-5.2, 0.55, -2.2}, vec3(1.3, 0.9, 1.1), config.seat0_has_pad ? with_pad : without_pad,
-          0.65);
-    spawn("JovPadRealism_Seat1Dock", {-3.4, 0.55, -2.2}, vec3(1.3, 0.9, 1.1), config.seat1_has_pad ? with_pad : without_pad,
-          0.65);
+    spawn("JovPadRealism_Deck", {0.0, 0.08, 0.0}, preview_vec3(15, 0.16, 9), preview_rgba(0.11, 0.16, 0.24), 0.0);
+    spawn("JovPadRealism_Seat0Dock", {-5.2, 0.55, -2.2}, preview_vec3(1.3, 0.9, 1.1),
+          config.seat0_has_pad ? with_pad : without_pad, 0.65);
+    spawn("JovPadRealism_Seat1Dock", {-3.4, 0.55, -2.2}, preview_vec3(1.3, 0.9, 1.1),
+          config.seat1_has_pad ? with_pad : without_pad, 0.65);
     spawn(watchdog.stalled ? "JovPadRealism_Watchdog_STALLED" : "JovPadRealism_Watchdog_LIVE", {-4.3, 1.35, -0.2},
-          vec3(0.85, 2.2, 0.85), watchdog.stalled ? rgba(0.98, 0.28, 0.28) : rgba(0.22, 0.94, 0.72), 1.15);
+          preview_vec3(0.85, 2.2, 0.85),
+          watchdog.stalled ? preview_rgba(0.98, 0.28, 0.28) : preview_rgba(0.22, 0.94, 0.72), 1.15);
     const double x = config.aim_stick_x_q / kAimQuantum;
     const double y = config.aim_stick_y_q / kAimQuantum;
-    spawn("JovPadRealism_AimStickReticle", {x * 1.4 - 0.8, 1.1, y * 1.4 - 1.8}, vec3(0.75, 0.75, 0.75),
-          active_aim_stick_valid() ? rgba(0.26, 0.88, 1.0) : rgba(0.96, 0.34, 0.34), 1.1);
-    spawn("JovPadRealism_ActionTraceTrail", {-0.8, 0.45, -1.8}, vec3(3.2, 0.14, 3.2), rgba(0.24, 0.64, 0.96), 0.45);
+    spawn("JovPadRealism_AimStickReticle", {x * 1.4 - 0.8, 1.1, y * 1.4 - 1.8}, preview_vec3(0.75, 0.75, 0.75),
+          active_aim_stick_valid() ? preview_rgba(0.26, 0.88, 1.0) : preview_rgba(0.96, 0.34, 0.34), 1.1);
+    spawn("JovPadRealism_ActionTraceTrail", {-0.8, 0.45, -1.8}, preview_vec3(3.2, 0.14, 3.2),
+          preview_rgba(0.24, 0.64, 0.96), 0.45);
     for (std::size_t i = 0; i < kPillars.size(); ++i) {
         const double h = std::clamp((kPillars[i].weight + 0.7) * composite / 100.0 * 2.6 + 1.2, 0.8, 4.2);
         const double fi = static_cast<double>(i);
         spawn("JovPadRealism_Group_" + std::string(kPillars[i].group), {2.2 + 1.35 * fi, 0.16 + h / 2, -2.0},
-              vec3(0.85, h, 0.85), rgba(0.22 + 0.18 * fi, 0.88 - 0.10 * fi, 0.62 + 0.08 * fi), 0.75);
+              preview_vec3(0.85, h, 0.85), preview_rgba(0.22 + 0.18 * fi, 0.88 - 0.10 * fi, 0.62 + 0.08 * fi), 0.75);
     }
-    spawn("JovPadRealism_ReplayModel_" + authority.player_model, {3.2, 1.35, 1.9}, vec3(1.4, 2.3, 1.1),
-          authority.bounds_valid ? rgba(0.32, 0.92, 0.74) : rgba(0.96, 0.28, 0.74), 0.95);
-    spawn("JovPadRealism_StartupGate6", {5.2, 1.15, 1.9}, vec3(1.8, 1.9, 0.8), rgba(0.96, 0.78, 0.28), 0.85);
+    spawn("JovPadRealism_ReplayModel_" + authority.player_model, {3.2, 1.35, 1.9}, preview_vec3(1.4, 2.3, 1.1),
+          authority.bounds_valid ? preview_rgba(0.32, 0.92, 0.74) : preview_rgba(0.96, 0.28, 0.74), 0.95);
+    spawn("JovPadRealism_StartupGate6", {5.2, 1.15, 1.9}, preview_vec3(1.8, 1.9, 0.8), preview_rgba(0.96, 0.78, 0.28),
+          0.85);
     return count;
 }
 

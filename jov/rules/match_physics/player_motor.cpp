@@ -127,7 +127,8 @@ PlayerMotorStepReport step_player_motor_kinematics(PlayerMotorBodyState& body, d
 }
 
 double deterministic_collision_tie_break_angle(std::uint32_t id_a, std::uint32_t id_b) {
-    const std::uint64_t v = static_cast<std::uint64_t>(id_a) * 2654435761ull + static_cast<std::uint64_t>(id_b) * 40503ull;
+    const std::uint64_t v =
+        static_cast<std::uint64_t>(id_a) * 2654435761ull + static_cast<std::uint64_t>(id_b) * 40503ull;
     return static_cast<double>(v % 628ull) / 100.0;
 }
 
@@ -152,7 +153,8 @@ PlayerCollisionReport solve_player_collision_pair(PlayerMotorBodyState& a, Playe
     };
 
     if (d > 0.0001 && d < spec.soft_avoidance_radius_m) {
-        const double push = (spec.soft_avoidance_radius_m - d) / spec.soft_avoidance_radius_m * spec.soft_avoidance_gain;
+        const double push =
+            (spec.soft_avoidance_radius_m - d) / spec.soft_avoidance_radius_m * spec.soft_avoidance_gain;
         move((b.x - a.x) / d, (b.z - a.z) / d, push);
         report.soft_avoidance_applied = true;
         d = distance(a, b);

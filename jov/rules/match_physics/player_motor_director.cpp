@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/staging.h"
+#include "jov/rules/match_physics/preview_values.h"
 
 namespace quor::jov {
 namespace {
@@ -53,11 +54,6 @@ PlayerMotorBodyState body(std::uint32_t id, double x, double mass) {
     return b;
 }
 
-Rgba rgba(double r, double g, double b) {
-    return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1.0f};
-}
-Rgb rgb(double r, double g, double b) { return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)}; }
-Vec3 vec3(double x, double y, double z) { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
 }  // namespace
 
@@ -151,27 +147,28 @@ std::size_t PlayerMotorBallPerfDirector::stage_player_motor_to_3d_scene(Scene& s
         ++count;
     };
     const double d = duel.final_distance_m;
-    spawn("Motor_PlayerA_Capsule", MeshKind::Capsule, {-d / 2, 0.9, 0.0}, vec3(0.68, 1.8, 0.68),
-          rgba(0.14, 0.86, 0.98), 0.1f, 0.55f, none);
-    spawn("Motor_PlayerA_SoftRing", MeshKind::Cylinder, {-d / 2, 0.04, 0.0}, vec3(1.56, 0.04, 1.56),
-          rgba(0.18, 0.78, 0.96), 0.1f, 0.25f, rgb(0.36, 1.56, 1.92));
-    spawn("Motor_PlayerB_Capsule", MeshKind::Capsule, {d / 2, 0.9, 0.0}, vec3(0.68, 1.8, 0.68),
-          rgba(0.96, 0.36, 0.28), 0.1f, 0.55f, none);
-    spawn("Motor_PlayerB_SoftRing", MeshKind::Cylinder, {d / 2, 0.04, 0.0}, vec3(1.56, 0.04, 1.56),
-          rgba(0.96, 0.42, 0.24), 0.1f, 0.25f, rgb(1.92, 0.84, 0.48));
+    spawn("Motor_PlayerA_Capsule", MeshKind::Capsule, {-d / 2, 0.9, 0.0}, preview_vec3(0.68, 1.8, 0.68),
+          preview_rgba(0.14, 0.86, 0.98), 0.1f, 0.55f, none);
+    spawn("Motor_PlayerA_SoftRing", MeshKind::Cylinder, {-d / 2, 0.04, 0.0}, preview_vec3(1.56, 0.04, 1.56),
+          preview_rgba(0.18, 0.78, 0.96), 0.1f, 0.25f, preview_rgb(0.36, 1.56, 1.92));
+    spawn("Motor_PlayerB_Capsule", MeshKind::Capsule, {d / 2, 0.9, 0.0}, preview_vec3(0.68, 1.8, 0.68),
+          preview_rgba(0.96, 0.36, 0.28), 0.1f, 0.55f, none);
+    spawn("Motor_PlayerB_SoftRing", MeshKind::Cylinder, {d / 2, 0.04, 0.0}, preview_vec3(1.56, 0.04, 1.56),
+          preview_rgba(0.96, 0.42, 0.24), 0.1f, 0.25f, preview_rgb(1.92, 0.84, 0.48));
     for (std::size_t k = 0; k < 4; ++k)
         spawn("Motor_CarryArc_" + std::to_string(k), MeshKind::Sphere, {carry.path_x_m[k], 0.14, carry.path_z_m[k]},
-              vec3(0.18, 0.18, 0.18), rgba(0.28, 0.95, 0.56), 0.1f, 0.25f, rgb(0.56, 1.9, 1.12));
+              preview_vec3(0.18, 0.18, 0.18), preview_rgba(0.28, 0.95, 0.56), 0.1f, 0.25f,
+              preview_rgb(0.56, 1.9, 1.12));
     spawn("Motor_BallSolver_Sphere", MeshKind::Sphere, {carry.path_x_m[3], 0.22, carry.path_z_m[3]},
-          vec3(0.24, 0.24, 0.24), rgba(0.98, 0.98, 0.98), 0.1f, 0.55f, none);
+          preview_vec3(0.24, 0.24, 0.24), preview_rgba(0.98, 0.98, 0.98), 0.1f, 0.55f, none);
     spawn("Motor_DribblePocket_Ring", MeshKind::Cylinder, {carry.pocket_distance_m, 0.03, 0.0},
-          vec3(0.42, 0.04, 0.42), rgba(0.98, 0.82, 0.24), 0.1f, 0.25f, rgb(1.96, 1.64, 0.48));
-    spawn("Motor_PossessionHalo_2m6", MeshKind::Cylinder, {0.0, 0.02, 0.0}, vec3(5.2, 0.02, 5.2),
-          rgba(0.18, 0.32, 0.42), 0.85f, 0.25f, none);
+          preview_vec3(0.42, 0.04, 0.42), preview_rgba(0.98, 0.82, 0.24), 0.1f, 0.25f, preview_rgb(1.96, 1.64, 0.48));
+    spawn("Motor_PossessionHalo_2m6", MeshKind::Cylinder, {0.0, 0.02, 0.0}, preview_vec3(5.2, 0.02, 5.2),
+          preview_rgba(0.18, 0.32, 0.42), 0.85f, 0.25f, none);
     const bool met = frames.meets_120fps_budget;
-    spawn("Motor_FrameBudget_Beacon", MeshKind::Cube, {0.0, 2.55, -3.2}, vec3(0.35, 1.4, 0.35),
-          met ? rgba(0.22, 0.96, 0.62) : rgba(0.98, 0.72, 0.22), 0.1f, 0.25f,
-          met ? rgb(0.44, 1.92, 1.24) : rgb(1.96, 1.44, 0.44));
+    spawn("Motor_FrameBudget_Beacon", MeshKind::Cube, {0.0, 2.55, -3.2}, preview_vec3(0.35, 1.4, 0.35),
+          met ? preview_rgba(0.22, 0.96, 0.62) : preview_rgba(0.98, 0.72, 0.22), 0.1f, 0.25f,
+          met ? preview_rgb(0.44, 1.92, 1.24) : preview_rgb(1.96, 1.44, 0.44));
     return count;
 }
 

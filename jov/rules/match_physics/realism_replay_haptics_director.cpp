@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/staging.h"
+#include "jov/rules/match_physics/preview_values.h"
 #include "jov/rules/match_physics/realism_card.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
 
@@ -51,11 +52,6 @@ constexpr std::array<XgSpot, 8> kSpots = {{
     {"XG_Long25m", 80.0, 0.0},
 }};
 
-Rgba rgba(double r, double g, double b) {
-    return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1.0f};
-}
-Rgb rgb(double r, double g, double b) { return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)}; }
-Vec3 vec3(double x, double y, double z) { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
 }  // namespace
 
@@ -133,12 +129,14 @@ std::size_t MatchRealismReplayHapticsDirector::stage_realism_replay_to_3d_scene(
         const double b = std::clamp(1.0 - 3.2 * xg, 0.1, 0.95);
         const double size = 1.2 + 2.2 * xg;
         spawn("Realism_" + std::string(spot.name), MeshKind::Sphere, {spot.x - kHalfPitch, 0.09, spot.y},
-              vec3(size, 0.08, size), staging_material(rgba(r, g, b), 0.1f, 0.25f, rgb(1.15 * r, 1.15 * g, 1.15 * b)));
+              preview_vec3(size, 0.08, size),
+              staging_material(preview_rgba(r, g, b), 0.1f, 0.25f, preview_rgb(1.15 * r, 1.15 * g, 1.15 * b)));
     }
 
     spawn("Realism_ShotProbeBeacon", MeshKind::Cube,
           {std::clamp(probe_shot_x, 5.0, 104.0) - kHalfPitch, 1.1, std::clamp(probe_shot_y, -32.0, 32.0)},
-          vec3(0.65, 2.2, 0.65), staging_material(rgba(1.0, 0.85, 0.18), 0.1f, 0.25f, rgb(1.8, 1.53, 0.324)));
+          preview_vec3(0.65, 2.2, 0.65),
+          staging_material(preview_rgba(1.0, 0.85, 0.18), 0.1f, 0.25f, preview_rgb(1.8, 1.53, 0.324)));
 
     const ReplayOrbit orbit = active_replay_orbit();
     const double d = orbit.distance_m;
@@ -146,10 +144,12 @@ std::size_t MatchRealismReplayHapticsDirector::stage_realism_replay_to_3d_scene(
           {probe_shot_x - kHalfPitch + 0.45 * d * std::cos(orbit.yaw_rad) * std::cos(orbit.pitch_rad),
            std::max(0.55 * d * std::sin(orbit.pitch_rad), 1.5),
            probe_shot_y + 0.45 * d * std::sin(orbit.yaw_rad) * std::cos(orbit.pitch_rad)},
-          vec3(1.4, 0.9, 1.8), staging_material(rgba(0.24, 0.86, 1.0), 0.1f, 0.25f, rgb(0.384, 1.376, 1.6)));
+          preview_vec3(1.4, 0.9, 1.8),
+          staging_material(preview_rgba(0.24, 0.86, 1.0), 0.1f, 0.25f, preview_rgb(0.384, 1.376, 1.6)));
 
-    spawn("Realism_VarOffsideLine", MeshKind::Cube, {kHalfPitch - std::clamp(var_offside_depth_m, 2.0, 48.0), 0.06, 0.0},
-          vec3(0.18, 0.05, 64.0), staging_material(rgba(0.95, 0.22, 0.36), 0.1f, 0.25f, rgb(1.425, 0.33, 0.54)));
+    spawn("Realism_VarOffsideLine", MeshKind::Cube,
+          {kHalfPitch - std::clamp(var_offside_depth_m, 2.0, 48.0), 0.06, 0.0}, preview_vec3(0.18, 0.05, 64.0),
+          staging_material(preview_rgba(0.95, 0.22, 0.36), 0.1f, 0.25f, preview_rgb(1.425, 0.33, 0.54)));
     return count;
 }
 

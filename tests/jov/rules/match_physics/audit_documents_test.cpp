@@ -73,7 +73,8 @@ TEST(AuditDocuments, RealismDocumentOfANewDirector) {
     EXPECT_EQ(d["cardChecksumAll"].get<std::uint32_t>(), wyscout_v1_card_checksum());
     EXPECT_TRUE(d["cardChecksumAll"].is_number_unsigned());
     const json& s = d["scores"];
-    for (const char* k : {"overall", "decision", "shape", "press", "stats"}) EXPECT_NEAR(s[k].get<double>(), 100.0, 1e-9);
+    for (const char* k : {"overall", "decision", "shape", "press", "stats"})
+        EXPECT_NEAR(s[k].get<double>(), 100.0, 1e-9);
     EXPECT_TRUE(s["scoredMetrics"].is_number_integer());
     EXPECT_EQ(s["scoredMetrics"], 29);
     EXPECT_EQ(s["totalMetrics"], 32);
@@ -142,7 +143,8 @@ TEST(AuditDocuments, GoalNetShotKindIsWrittenAsConfigured) {
 
 TEST(AuditDocuments, PlayerMotorDocumentUsesTheSchemaHeadKey) {
     const json d = json::parse(player_motor_audit_document("sprint-carry-arc"));
-    EXPECT_EQ(keys(d), (std::vector<std::string>{"ballCarry", "collision", "framePerf", "motor", "presetId", "schema"}));
+    EXPECT_EQ(keys(d),
+              (std::vector<std::string>{"ballCarry", "collision", "framePerf", "motor", "presetId", "schema"}));
     EXPECT_EQ(d["schema"], "QUORMOTORPERF1");
     EXPECT_EQ(keys(d["motor"]).size(), 9u);
     EXPECT_EQ(keys(d["collision"]).size(), 8u);
