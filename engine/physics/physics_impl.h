@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/physics/rigid_body_world.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/floating_origin.h"
 #include "engine/core/math.h"
 #include "engine/gameplay/gameplay_input.h"
-#include "engine/render/ray3.h"
+#include "engine/core/ray3.h"
 
 namespace quor {
 

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/checksum.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/world/mission_tracker.h"
 #include "engine/world/wanted_system.h"
 

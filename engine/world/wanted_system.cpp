@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/world/road_nav_grid.h"
 
 namespace quor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace quor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/physics/rigid_body_world.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace quor::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/world/game_save_snapshot.h"
 #include "engine/world/mission_tracker.h"
 #include "engine/world/wanted_system.h"

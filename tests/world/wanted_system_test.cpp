@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/world/wanted_system.h"
 
 namespace quor {
