@@ -134,6 +134,9 @@ private:
 /// the origin); none up to 7.5 m/s.
 std::optional<CollisionImpact> crash_impact_for_speed_change(float delta);
 
+/// Name and version of the rigid-body library this build links, e.g. "Bullet Physics 3.24".
+const char* physics_library_name();
+
 /// Editor picking against boxes around visible meshes (not the physics world): the nearest entity.
 std::optional<std::uint64_t> pick_entity_ray(Ray3 ray, const Scene& scene, const FloatingOrigin& origin);
 

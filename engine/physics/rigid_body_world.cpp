@@ -15,6 +15,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include "engine/physics/physics_layers.h"
+#include "engine/physics/physics_simulation.h"
 
 namespace quor {
 namespace {
