@@ -77,10 +77,9 @@ void GameSaveSnapshot::apply_to(Scene& scene, MissionTracker& tracker, WantedSys
 
 std::string GameSaveSnapshot::to_json() const {
     // Every value written reads back: a non-finite number is written as the value a reader would keep.
-    const Quat rot = normalized_or_identity(player_rot);
     const bool rot_finite = std::isfinite(player_rot.x) && std::isfinite(player_rot.y) &&
                             std::isfinite(player_rot.z) && std::isfinite(player_rot.w);
-    const Quat out_rot = rot_finite ? player_rot : rot;
+    const Quat out_rot = rot_finite ? player_rot : Quat{};
     nlohmann::json j = nlohmann::json::object();
     j["version"] = version;
     j["player_pos"] = {finite_or(player_pos.x, 0.0), finite_or(player_pos.y, 0.0), finite_or(player_pos.z, 0.0)};

@@ -207,6 +207,30 @@ TEST(PlayStep, PedestrianWalksItsCircleWithoutABody) {
     EXPECT_NEAR(scene.get(ped)->transform.position.z, 20.0 + std::sin(phase) * 5.0, 1e-5);
 }
 
+TEST(PlayStep, PlayerCharacterWalksSprintsAndJumpsFromTheGround) {
+    Scene scene("Runner");
+    add_ground(scene);
+    const auto runner = add_body(scene, "Runner", DVec3{0, 0.95, 0}, RigidBodyKind::Dynamic, ColliderKind::CapsuleY,
+                                 Vec3{0.35f, 0.55f, 0.35f}, 75.0f);
+    CharacterComponent c;
+    c.is_player_controlled = true;
+    scene.get(runner)->character = c;
+    PhysicsSimulation physics;
+    FloatingOrigin origin;
+    for (int i = 0; i < 30; ++i) physics.step_play_with_events(kFrame, scene, {}, origin);  // settle
+    GameplayInput input;
+    input.throttle = 1.0f;
+    physics.step_play_with_events(kFrame, scene, input, origin);
+    EXPECT_NEAR(physics.body_state(runner)->linear_velocity.z, -6.2f, 0.3f);
+    input.boost_sprint = true;
+    physics.step_play_with_events(kFrame, scene, input, origin);
+    EXPECT_NEAR(physics.body_state(runner)->linear_velocity.z, -11.5f, 0.5f);
+    input.jump_handbrake = true;
+    physics.step_play_with_events(kFrame, scene, input, origin);
+    EXPECT_NEAR(physics.body_state(runner)->linear_velocity.y, 7.8f - 18.5f * kFrame, 0.1f);
+    EXPECT_TRUE(physics.body_state(runner)->tipping_locked);
+}
+
 std::uint64_t add_crate(Scene& scene, DVec3 pos, std::uint8_t shards = 6) {
     const auto id = add_body(scene, "Crate", pos, RigidBodyKind::Static);
     DestructibleComponent d;
