@@ -506,7 +506,35 @@ void RigidBodyWorld::step(float dt) {
     }
 }
 
+namespace {
+
+// Whether a world point lies inside the body's solid shape.
+bool contains_point(const BodySlot& b, const btVector3& point) {
+    const btVector3 p = b.body->getWorldTransform().invXform(point);
+    const RigidBodyDesc& d = b.desc;
+    switch (d.shape) {
+        case BodyShape::Sphere:
+            return p.length2() <= btScalar(d.radius) * d.radius;
+        case BodyShape::CapsuleY: {
+            const btScalar y = std::clamp<btScalar>(p.y(), -d.half_height, d.half_height);
+            return (p - btVector3(0, y, 0)).length2() <= btScalar(d.radius) * d.radius;
+        }
+        default:
+            return std::fabs(p.x()) <= d.half_extents.x && std::fabs(p.y()) <= d.half_extents.y &&
+                   std::fabs(p.z()) <= d.half_extents.z;
+    }
+}
+
+}  // namespace
+
 std::optional<BodyRayHit> RigidBodyWorld::cast_ray(Vec3 origin, Vec3 extent) const {
+    // Solid shapes: a ray that starts inside a body hits it at once (the library's cast would only
+    // report where it leaves other bodies).
+    for (std::size_t i = 0; i < state_->bodies.size(); ++i) {
+        const BodySlot& b = state_->bodies[i];
+        if (b.live && contains_point(b, bt(origin)))
+            return BodyRayHit{(static_cast<std::uint32_t>(b.generation) << 24) | static_cast<std::uint32_t>(i), 0.0f};
+    }
     const btVector3 from = bt(origin);
     const btVector3 to = from + bt(extent);
     btCollisionWorld::ClosestRayResultCallback cb(from, to);

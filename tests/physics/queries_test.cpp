@@ -33,6 +33,12 @@ TEST(Queries, RayCastFindsTheNearestBodyWithinAtLeastOneMetre) {
     EXPECT_EQ(up->entity_id, roof);
     EXPECT_NEAR(up->distance, 0.7f, 1e-3f);
     EXPECT_FALSE(physics.raycast_world(Ray3{{0, -0.5f, 0}, {0, 1, 0}}, scene, origin, 0.2f));
+    // A ray that starts inside a body hits it at distance 0.
+    const auto inside = physics.raycast_world(Ray3{{0, 0, -10.2f}, {0, 0, 1}}, scene, origin, 50.0f);
+    ASSERT_TRUE(inside);
+    EXPECT_NE(inside->entity_id, near_box);
+    EXPECT_EQ(inside->distance, 0.0f);
+    EXPECT_NEAR(inside->point.z, -10.2, 1e-5);
 }
 
 std::uint64_t add_mesh(Scene& scene, const char* name, DVec3 pos, MeshKind mesh = MeshKind::Cube,
