@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,18 @@ struct DistrictLook {
     Rgb emissive;
 };
 
-DistrictLook tower_look(DistrictKind district) {
-    switch (district) {
-        case DistrictKind::TechQuarter: return {"scifi_hex", {0.28f, 0.30f, 0.44f, 1.0f}, {0.10f, 0.04f, 0.16f}};
-        case DistrictKind::BrickQuarter: return {"brick_facade", {0.58f, 0.42f, 0.34f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-        default: return {"cyber_concrete", {0.45f, 0.50f, 0.58f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    }
+// Tower surfaces by district value; open road has no towers.
+constexpr DistrictLook kTowerLooks[] = {
+    {"cyber_concrete", {0.45f, 0.50f, 0.58f, 1.0f}, {0.0f, 0.0f, 0.0f}},    // Downtown
+    {"scifi_hex", {0.28f, 0.30f, 0.44f, 1.0f}, {0.10f, 0.04f, 0.16f}},      // TechQuarter
+    {"cyber_concrete", {0.45f, 0.50f, 0.58f, 1.0f}, {0.0f, 0.0f, 0.0f}},    // OuterBlocks
+    {"brick_facade", {0.58f, 0.42f, 0.34f, 1.0f}, {0.0f, 0.0f, 0.0f}},      // BrickQuarter
+    {"cyber_concrete", {0.45f, 0.50f, 0.58f, 1.0f}, {0.0f, 0.0f, 0.0f}},    // OpenRoad
+};
+
+const DistrictLook& tower_look(DistrictKind district) {
+    const auto i = static_cast<std::size_t>(district);
+    return kTowerLooks[i < std::size(kTowerLooks) ? i : 0];
 }
 
 PhysicsBodyComponent static_box(Vec3 half) {
@@ -162,7 +169,7 @@ void WorldStreamer::spawn_chunk(ChunkCoord c, DistrictKind district, std::uint8_
     if (district == DistrictKind::OpenRoad) return;
 
     const std::uint64_t hash = chunk_hash(seed, c);
-    const DistrictLook look = tower_look(district);
+    const DistrictLook& look = tower_look(district);
     const std::uint32_t towers = detail == 0 ? 4 : 2;
     for (std::uint32_t i = 0; i < towers; ++i) {
         const TowerSize t = tower_size(hash, i, district);

@@ -113,6 +113,13 @@ TEST(WorldStreamer, TowersComeFromTheChunkHash) {
     EXPECT_EQ(far.entities[2].transform.scale, (Vec3{27, 33, 25}));
     EXPECT_EQ(far.entities[2].material.texture_id, "brick_facade");
 
+    Scene tech("Tech");
+    streamer.spawn_chunk({2, 0}, DistrictKind::TechQuarter, 0, tech);
+    ASSERT_EQ(tech.entities.size(), 5u);
+    EXPECT_EQ(tech.entities[1].material.texture_id, "scifi_hex");
+    EXPECT_EQ(tech.entities[1].material.emissive, (Rgb{0.10f, 0.04f, 0.16f}));
+    EXPECT_LE(tech.entities[1].transform.scale.y, 33.0f);
+
     Scene open("Open");
     streamer.spawn_chunk({0, 3}, DistrictKind::OpenRoad, 0, open);
     EXPECT_EQ(open.entities.size(), 1u);
