@@ -1,6 +1,6 @@
 #include "jov/rules/common/staging.h"
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace quor::jov {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 

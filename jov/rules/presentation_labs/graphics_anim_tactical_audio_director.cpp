@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/staging.h"

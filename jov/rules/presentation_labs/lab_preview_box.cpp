@@ -1,6 +1,6 @@
 #include "jov/rules/presentation_labs/lab_preview_box.h"
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::detail {

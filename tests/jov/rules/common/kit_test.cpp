@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/audit_lines.h"
 #include "jov/rules/common/clamp.h"

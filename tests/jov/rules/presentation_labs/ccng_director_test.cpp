@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "lab_test_support.h"
 

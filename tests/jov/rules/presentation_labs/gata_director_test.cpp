@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "lab_test_support.h"
 

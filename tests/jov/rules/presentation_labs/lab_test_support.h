@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace quor::lab_test {
 

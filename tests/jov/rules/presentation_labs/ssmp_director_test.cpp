@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "lab_test_support.h"
 
