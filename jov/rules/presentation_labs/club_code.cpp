@@ -1,0 +1,18 @@
+#include "jov/rules/presentation_labs/club_code.h"
+
+#include "engine/core/text_util.h"
+
+namespace quor::detail {
+
+std::string sanitize_club_code(std::string_view text) {
+    std::string code;
+    for (const char c : text) {
+        if (!ascii_alpha(c)) continue;
+        code.push_back(ascii_upper(c));
+        if (code.size() == 3) break;
+    }
+    if (code.empty()) return "JOV";
+    return code;
+}
+
+}  // namespace quor::detail

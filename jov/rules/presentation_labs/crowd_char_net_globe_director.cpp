@@ -1,0 +1,314 @@
+#include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scene.h"
+#include "jov/rules/common/audit_json.h"
+#include "jov/rules/common/sample_club_codes.h"
+#include "jov/rules/common/staging.h"
+#include "jov/rules/presentation_labs/ccng_rules.h"
+#include "jov/rules/presentation_labs/lab_preview_box.h"
+
+namespace quor {
+namespace {
+
+// One preset: every field of the settings record.
+struct CcngPreset {
+    std::string_view preset_id;
+    std::string_view crowd_style;
+    bool ad_boards_hd;
+    std::string_view club_code;
+    std::uint32_t crowd_primary_rgb;
+    std::string_view slogan_text;
+    std::int32_t slogan_variant;
+    std::int32_t shirt_number;
+    std::uint32_t shirt_color_rgb;
+    std::uint32_t skin_color_rgb;
+    std::int32_t scalp_sample_luma;
+    std::int32_t custom_hair_mask_version;
+    std::string_view goal_architecture;
+    std::string_view net_weave;
+    double top_depth_m;
+    double bottom_depth_m;
+    std::string_view country_key;
+    bool using_photo_texture;
+    bool compact_globe;
+    double center_lat_deg;
+    double center_lon_deg;
+    double target_lat_deg;
+    double target_lon_deg;
+};
+
+// Rows in button order; the first is the default.
+constexpr CcngPreset kPresets[] = {
+    {"broadcast-v2-derby-globe", "v2", true, jov::kSampleClubCode, 0xA90432, "TOGETHER WE RISE", 0, 10, 0xA90432,
+     0xE0AC69, 110, 0, "broadcast-tower", "square", 0.85, 2.0, "TR", true, false, 41.01, 28.98, 41.01, 28.98},
+    {"championship-suspended-hex", "v2", true, jov::kSampleRivalClubCode, 0xFFED00, "HEART OF CHAMPIONS", 2, 9,
+     0xF4F4F6, 0xEDD1B0, 95, 3, "championship-suspended", "hexagonal", 1.15, 2.3, "ES", true, true, 41.01, 28.98,
+     40.42, -3.7},
+    {"neighborhood-scrap-torn-net", "v1", false, jov::kSampleAwayClubCode, 0x141414, "PLAY WITH HEART", 1, 7,
+     0x181A1E, 0xC68642, 125, 1, "neighborhood-scrap", "braided", 0.72, 1.75, "BR", false, false, -22.91, -43.17,
+     -22.91, -43.17},
+    {"retro-aframe-tokyo-globe", "v2", true, "JOV", 0x0D47A1, "THE FUTURE IS OURS", 4, 11, 0x0D47A1, 0x5E3B22, 85,
+     2, "retro-a-frame", "diamond", 0.9, 2.05, "JP", true, false, 35.68, -170.0, 35.68, 139.65},
+};
+
+void set_from_preset(CrowdCharNetGlobeConfig& c, const CcngPreset& p) {
+    c.preset_id = p.preset_id;
+    c.crowd_style = p.crowd_style;
+    c.ad_boards_hd = p.ad_boards_hd;
+    c.club_code = p.club_code;
+    c.crowd_primary_rgb = p.crowd_primary_rgb;
+    c.slogan_text = p.slogan_text;
+    c.slogan_variant = p.slogan_variant;
+    c.shirt_number = p.shirt_number;
+    c.shirt_color_rgb = p.shirt_color_rgb;
+    c.skin_color_rgb = p.skin_color_rgb;
+    c.scalp_sample_luma = p.scalp_sample_luma;
+    c.custom_hair_mask_version = p.custom_hair_mask_version;
+    c.goal_architecture = p.goal_architecture;
+    c.net_weave = p.net_weave;
+    c.top_depth_m = p.top_depth_m;
+    c.bottom_depth_m = p.bottom_depth_m;
+    c.country_key = p.country_key;
+    c.using_photo_texture = p.using_photo_texture;
+    c.compact_globe = p.compact_globe;
+    c.center_lat_deg = p.center_lat_deg;
+    c.center_lon_deg = p.center_lon_deg;
+    c.target_lat_deg = p.target_lat_deg;
+    c.target_lon_deg = p.target_lon_deg;
+}
+
+constexpr std::int32_t kCleanNetTriangles = 5536;
+
+double held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+}  // namespace
+
+CrowdCharNetGlobeConfig::CrowdCharNetGlobeConfig() { set_from_preset(*this, kPresets[0]); }
+
+CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() { apply_preset(kPresets[0].preset_id); }
+
+bool CrowdCharNetGlobeDirector::apply_preset(std::string_view preset_id) {
+    for (const CcngPreset& p : kPresets) {
+        if (p.preset_id == preset_id) {
+            CrowdCharNetGlobeConfig next;
+            set_from_preset(next, p);
+            config = std::move(next);
+            return true;
+        }
+    }
+    return false;
+}
+
+CcngCrowdTextureSummary CrowdCharNetGlobeDirector::active_crowd_summary() const {
+    const CrowdCharNetGlobeConfig& c = config;
+    CcngCrowdTextureSummary s;
+    const bool v1 = c.crowd_style == "v1";
+    s.crowd_style = v1 ? "v1" : "v2";
+    s.ad_boards_hd = c.ad_boards_hd;
+    s.ad_board_width = c.ad_boards_hd ? 2048 : 1024;
+    s.ad_board_height = c.ad_boards_hd ? 128 : 64;
+    s.active_atlas_texels = v1 ? 721044 : 32768;
+    std::int32_t variant = c.slogan_variant % 5;
+    if (variant < 0) variant += 5;
+    s.slogan_variant = variant;
+    s.club_code = ccng_sanitize_club_code(c.club_code);
+    s.slogan_hash = ccng_crowd_stable_hash(c.slogan_text);
+    s.slogan_accent_rgb = ccng_crowd_slogan_accent(c.crowd_primary_rgb);
+    return s;
+}
+
+CcngCharTextureSummary CrowdCharNetGlobeDirector::active_char_texture_summary() const {
+    const CrowdCharNetGlobeConfig& c = config;
+    CcngCharTextureSummary s;
+    s.shirt_number = std::clamp(c.shirt_number, std::int32_t{1}, std::int32_t{99});
+    s.shirt_color_rgb = c.shirt_color_rgb & 0xFFFFFFu;
+    s.shirt_luminance = ccng_srgb_hex_luminance(s.shirt_color_rgb);
+    s.dark_ink_on_shirt = s.shirt_luminance > 0.45;
+    s.skin_color_rgb = c.skin_color_rgb & 0xFFFFFFu;
+    s.skin_soften_factor = ccng_body_skin_soften(s.skin_color_rgb);
+    s.scalp_mix_at_sample_luma = ccng_scalp_hair_mix(static_cast<double>(c.scalp_sample_luma), false);
+    s.scalp_face_excluded = true;
+    s.custom_hair_mask_version = std::max(c.custom_hair_mask_version, std::int32_t{0});
+    return s;
+}
+
+CcngGoalNetSummary CrowdCharNetGlobeDirector::active_goal_net_summary() const {
+    const CrowdCharNetGlobeConfig& c = config;
+    CcngGoalNetSummary s;
+    s.architecture = c.goal_architecture;
+    s.weave_pattern = c.net_weave;
+    s.damaged_net = c.goal_architecture == "neighborhood-scrap";
+    s.surviving_triangles = s.damaged_net ? ccng_count_torn_net_surviving_triangles() : kCleanNetTriangles;
+    s.removed_triangles = s.damaged_net ? kCleanNetTriangles - s.surviving_triangles : 0;
+    s.torn_rope_count = s.damaged_net ? 3 : 0;
+    s.top_depth_m = held(c.top_depth_m, 0.4, 2.2);
+    double bottom = c.bottom_depth_m > 3.0 ? 3.0 : c.bottom_depth_m;
+    if (bottom < s.top_depth_m) bottom = s.top_depth_m;
+    s.bottom_depth_m = bottom;
+    s.back_panel_height_m = std::hypot(2.64, s.bottom_depth_m - s.top_depth_m);
+    return s;
+}
+
+CcngGlobeSummary CrowdCharNetGlobeDirector::active_globe_summary() const {
+    const CrowdCharNetGlobeConfig& c = config;
+    CcngGlobeSummary s;
+    s.country_key = c.country_key.empty() ? "TR" : c.country_key;
+    s.using_photo_texture = c.using_photo_texture;
+    s.surface_width = c.using_photo_texture ? 2048 : 1440;
+    s.surface_height = c.using_photo_texture ? 1024 : 720;
+    s.center_lat_deg = held(c.center_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
+    s.center_lon_deg = ccng_wrap_longitude(c.center_lon_deg);
+    s.target_lat_deg = held(c.target_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
+    s.target_lon_deg = ccng_wrap_longitude(c.target_lon_deg);
+    s.shortest_lon_delta_deg = ccng_wrap_longitude(s.target_lon_deg - s.center_lon_deg);
+    s.projected_depth =
+        ccng_globe_project_depth(s.center_lat_deg, s.center_lon_deg, s.target_lat_deg, s.target_lon_deg);
+    s.pin_visible = s.projected_depth >= 0.07;
+    s.render_cap_px = c.compact_globe ? 640 : 960;
+    return s;
+}
+
+std::int32_t CrowdCharNetGlobeDirector::stage_crowd_char_net_globe_3d(Scene& scene) const {
+    jov::remove_all_tagged(scene, kSceneTag);
+    const CcngCrowdTextureSummary cr = active_crowd_summary();
+    const CcngCharTextureSummary ch = active_char_texture_summary();
+    const CcngGoalNetSummary net = active_goal_net_summary();
+    const CcngGlobeSummary gl = active_globe_summary();
+
+    const float scalp_h = 1.2f + 2.5f * static_cast<float>(ch.scalp_mix_at_sample_luma);
+    const bool custom_mask = ch.custom_hair_mask_version > 0;
+    const float net_f = static_cast<float>(net.surviving_triangles) / static_cast<float>(kCleanNetTriangles);
+    const float net_h = 3.2f * net_f;
+    constexpr double z = -26.0;
+
+    const detail::LabPreviewBox boxes[] = {
+        {"Ccng_CrowdAtlasMonolith", {-26.0, 1.8, z}, {3.0f, 3.6f, 0.8f}, detail::rgb_from_packed(config.crowd_primary_rgb),
+         cr.crowd_style == "v2"},
+        {"Ccng_LedAdBoardStrip", {-18.0, 0.9, z}, {cr.ad_boards_hd ? 8.0f : 4.5f, 1.1f, 0.45f}, {0.92f, 0.14f, 0.14f},
+         cr.ad_boards_hd},
+        {"Ccng_UltrasSloganBanner", {-8.0, 2.4, z}, {7.2f, 1.6f, 0.35f}, detail::rgb_from_packed(cr.slogan_accent_rgb),
+         true},
+        {"Ccng_CharUv4ShirtPodium", {-1.0, 1.6, z}, {1.8f, 3.2f, 1.2f}, detail::rgb_from_packed(ch.shirt_color_rgb),
+         false},
+        {"Ccng_CharSkinTintBeacon", {3.0, 1.5, z}, {1.3f, 3.0f, 1.3f}, detail::rgb_from_packed(ch.skin_color_rgb),
+         false},
+        {"Ccng_CharScalpMaskColumn", {7.0, scalp_h / 2.0f, z}, {1.2f, scalp_h, 1.2f},
+         custom_mask ? Rgb{0.34f, 0.72f, 0.98f} : Rgb{0.28f, 0.88f, 0.62f}, custom_mask},
+        {"Ccng_GoalArchitectureFrame", {13.0, 1.5, z}, {3.8f, 3.0f, static_cast<float>(net.bottom_depth_m)},
+         net.damaged_net ? Rgb{0.68f, 0.58f, 0.42f} : Rgb{0.94f, 0.96f, 0.98f}, false},
+        {"Ccng_GoalNetMeshGauge", {18.0, static_cast<double>(net_f) * 1.6, z}, {1.2f, net_h, 1.2f},
+         net.damaged_net ? Rgb{0.96f, 0.62f, 0.24f} : Rgb{0.24f, 0.94f, 0.68f}, true},
+        {"Ccng_GoalStanchionPillar", {22.0, 1.4, z}, {0.9f, 2.8f, 0.9f},
+         net.torn_rope_count > 0 ? Rgb{0.76f, 0.66f, 0.48f} : Rgb{0.42f, 0.8f, 0.96f}, false},
+        {"Ccng_GlobeBlueMarbleCore", {28.0, 2.2, z}, {2.8f, 2.8f, 2.8f},
+         gl.using_photo_texture ? Rgb{0.14f, 0.48f, 0.86f} : Rgb{0.28f, 0.66f, 0.68f}, true},
+        {"Ccng_GlobeCountryPinBeacon", {32.0, 2.0, z}, {0.85f, 3.6f, 0.85f},
+         gl.pin_visible ? Rgb{0.95f, 0.78f, 0.47f} : Rgb{0.5f, 0.55f, 0.62f}, gl.pin_visible},
+        {"Ccng_GlobeAtmosphereHalo", {36.0, 1.5, z}, {1.8f, 2.4f, 1.8f}, {0.66f, 0.86f, 0.98f}, true},
+    };
+    std::int32_t count = 0;
+    for (const detail::LabPreviewBox& box : boxes) {
+        detail::spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
+        ++count;
+    }
+    return count;
+}
+
+std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() const {
+    const CcngCrowdTextureSummary cr = active_crowd_summary();
+    const CcngCharTextureSummary ch = active_char_texture_summary();
+    const CcngGoalNetSummary net = active_goal_net_summary();
+    const CcngGlobeSummary gl = active_globe_summary();
+    // A depth or coordinate that is not finite (only from a direct field write) is written as the default
+    // preset's value, which is what a reader would store for it.
+    static const CrowdCharNetGlobeDirector kDefaults;
+    const CcngGoalNetSummary dn = kDefaults.active_goal_net_summary();
+    const CcngGlobeSummary dg = kDefaults.active_globe_summary();
+    using jov::finite_or;
+
+    nlohmann::json crowd = {
+        {"activeAtlasTexels", cr.active_atlas_texels},
+        {"adBoardHeight", cr.ad_board_height},
+        {"adBoardWidth", cr.ad_board_width},
+        {"adBoardsHd", cr.ad_boards_hd},
+        {"clubCode", cr.club_code},
+        {"crowdStyle", cr.crowd_style},
+        {"flagSsaaSamples", cr.flag_ssaa_samples},
+        {"sloganAccentRgb", cr.slogan_accent_rgb},
+        {"sloganCount", 50},
+        {"sloganHash", cr.slogan_hash},
+        {"sloganVariant", cr.slogan_variant},
+        {"v2AtlasHeight", 128},
+        {"v2AtlasWidth", 256},
+    };
+    nlohmann::json character = {
+        {"atlasSize", ch.atlas_size},
+        {"customHairMaskVersion", ch.custom_hair_mask_version},
+        {"darkInkOnShirt", ch.dark_ink_on_shirt},
+        {"scalpFaceExcluded", ch.scalp_face_excluded},
+        {"scalpMixAtSampleLuma", ch.scalp_mix_at_sample_luma},
+        {"shirtColorRgb", ch.shirt_color_rgb},
+        {"shirtLuminance", ch.shirt_luminance},
+        {"shirtNumber", ch.shirt_number},
+        {"skinColorRgb", ch.skin_color_rgb},
+        {"skinSoftenFactor", ch.skin_soften_factor},
+    };
+    nlohmann::json goal_net = {
+        {"architecture", net.architecture},
+        {"architectureCount", 11},
+        {"backPanelHeightM", finite_or(net.back_panel_height_m, dn.back_panel_height_m)},
+        {"bottomDepthM", finite_or(net.bottom_depth_m, dn.bottom_depth_m)},
+        {"cleanTriangles", kCleanNetTriangles},
+        {"damagedNet", net.damaged_net},
+        {"removedTriangles", net.removed_triangles},
+        {"survivingTriangles", net.surviving_triangles},
+        {"topDepthM", finite_or(net.top_depth_m, dn.top_depth_m)},
+        {"tornRopeCount", net.torn_rope_count},
+        {"vertexCount", net.vertex_count},
+        {"visualBottomEmbedM", 0.2},
+        {"weavePattern", net.weave_pattern},
+    };
+    nlohmann::json globe = {
+        {"centerLatDeg", finite_or(gl.center_lat_deg, dg.center_lat_deg)},
+        {"centerLonDeg", finite_or(gl.center_lon_deg, dg.center_lon_deg)},
+        {"centerShade", gl.center_shade},
+        {"countryKey", gl.country_key},
+        {"landPolygonCount", 21},
+        {"limbAtmosphere", gl.limb_atmosphere},
+        {"pinVisible", gl.pin_visible},
+        {"projectedDepth", finite_or(gl.projected_depth, dg.projected_depth)},
+        {"renderCapPx", gl.render_cap_px},
+        {"sampleCloudVeil", gl.sample_cloud_veil},
+        {"shortestLonDeltaDeg", finite_or(gl.shortest_lon_delta_deg, dg.shortest_lon_delta_deg)},
+        {"surfaceHeight", gl.surface_height},
+        {"surfaceWidth", gl.surface_width},
+        {"targetLatDeg", finite_or(gl.target_lat_deg, dg.target_lat_deg)},
+        {"targetLonDeg", finite_or(gl.target_lon_deg, dg.target_lon_deg)},
+        {"transitionMs", 650},
+        {"usingPhotoTexture", gl.using_photo_texture},
+    };
+    nlohmann::json doc = {
+        {"charTextureRegistry", std::move(character)},
+        {"countryGlobe", std::move(globe)},
+        {"crowdTextures", std::move(crowd)},
+        {"goalNet", std::move(goal_net)},
+        {"presetId", config.preset_id},
+        {"signature", "QUORCCNG1"},
+        {"subTab", 61},
+        {"wave", 106},
+    };
+    return jov::audit_dump(doc);
+}
+
+std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {
+    CrowdCharNetGlobeDirector director;
+    director.apply_preset(preset_id);
+    return director.to_crowd_char_net_globe_audit_json();
+}
+
+}  // namespace quor

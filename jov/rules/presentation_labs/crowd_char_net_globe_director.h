@@ -1,0 +1,51 @@
+// Director of the crowd, character, goal net and globe lab: one open settings record, four presets, the
+// lab's summaries, its scene preview and its "QUORCCNG1" audit document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/presentation_labs/ccng_summaries.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
+
+namespace quor {
+
+class Scene;
+
+class CrowdCharNetGlobeDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovCrowdCharNetGlobe3D";
+    /// Preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "broadcast-v2-derby-globe", "championship-suspended-hex", "neighborhood-scrap-torn-net",
+        "retro-aframe-tokyo-globe"};
+
+    /// On the default preset.
+    CrowdCharNetGlobeDirector();
+
+    /// Replaces the settings by the preset's and returns true; an unknown id returns false and changes nothing.
+    bool apply_preset(std::string_view preset_id);
+
+    CcngCrowdTextureSummary active_crowd_summary() const;
+    CcngCharTextureSummary active_char_texture_summary() const;
+    CcngGoalNetSummary active_goal_net_summary() const;
+    CcngGlobeSummary active_globe_summary() const;
+
+    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
+    std::int32_t stage_crowd_char_net_globe_3d(Scene& scene) const;
+
+    /// The "QUORCCNG1" document of the current settings (no final line break).
+    std::string to_crowd_char_net_globe_audit_json() const;
+
+    CrowdCharNetGlobeConfig config;
+
+    friend bool operator==(const CrowdCharNetGlobeDirector&, const CrowdCharNetGlobeDirector&) = default;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
+std::string crowd_char_net_globe_audit_document(std::string_view preset_id);
+
+}  // namespace quor

@@ -1,0 +1,94 @@
+// Director of the dev-tools lab: one open settings record, four presets, tuning edits and frame steps,
+// the four tool summaries, the scene preview, the "QUORDDAE1" audit and the binary settings snapshot.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/presentation_labs/ddae_summaries.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
+
+namespace quor {
+
+class Scene;
+
+/// Tag of the audit document and magic of the binary snapshot.
+inline constexpr std::string_view kDdaeMagic = "QUORDDAE1";
+
+class DevtoolsDiagAnimEditorDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovDevtoolsDiagAnimEditor3D";
+
+    /// On the default preset.
+    DevtoolsDiagAnimEditorDirector() = default;
+
+    // --- settings --------------------------------------------------------------------------------
+    /// Replaces the whole configuration by the defaults.
+    void reset();
+    /// The four preset ids; the first is the default.
+    static std::array<std::string_view, 4> available_presets();
+    /// Resets, then sets the preset's values; false for an unknown id (the defaults stay).
+    bool apply_preset(std::string_view preset_id);
+    /// One F8 edit of the active joint: offset held to -45..45, undo depth +1 up to 32, redo cleared,
+    /// edit activity +1 up to 256.
+    void record_tuning_edit(double delta_deg);
+    /// Moves the clip editor's frame by delta, wrapping at both ends.
+    void step_editor_frame(std::int32_t delta);
+
+    // --- rules of the tools ----------------------------------------------------------------------
+    /// The mirrored tuning joint (2<->3, 4<->5, ..., 10<->11); other joints map to themselves.
+    static std::int32_t mirrored_tuning_joint(std::int32_t joint);
+    /// Smoothstep window weight 0..1 of a phase within start..end with that feather.
+    static double compute_tuning_envelope(double start, double end, double feather, double phase);
+    /// Window of +-0.1 around the frame's phase with feather 0.04; false (outputs untouched) for a negative
+    /// frame or fewer than 2 frames.
+    static bool compute_touch_focus_window(std::int32_t frame, std::int32_t frame_count, double& start,
+                                           double& end, double& feather);
+    /// (frame + delta) wrapped into 0..frame_count-1; 0 when there are no frames.
+    static std::int32_t step_frame_wrapped(std::int32_t frame, std::int32_t delta, std::int32_t frame_count);
+    /// The value as the mirrored view shows it: Y and Z rotations change sign.
+    static double to_visible_axis_value(double value, std::int32_t axis, bool mirrored_view);
+    /// Last path piece of the clip name without "_mirror"; an em dash when nothing is left.
+    static std::string short_clip_name(std::string_view clip_name);
+    /// The clip path inside the animation catalogue, or empty when the name is not a catalogue clip.
+    static std::string catalog_path_from_animation_name(std::string_view animation_name);
+    /// "error", "dirty", "pending" or "saved".
+    static std::string resolve_save_state_banner_kind(bool profile_conflict, bool profile_dirty,
+                                                      std::string_view new_name, std::string_view saved_name);
+
+    // --- summaries -------------------------------------------------------------------------------
+    DdaeTuningPanelSummary active_tuning_summary() const;
+    DdaeDebugPanelSummary active_debug_summary() const;
+    DdaeDefenseAuditSummary active_defense_audit_summary() const;
+    DdaeClipEditorSummary active_clip_editor_summary() const;
+
+    /// Replaces the lab's tagged preview entities with a deck and eleven boxes; returns 12.
+    std::uint64_t stage_devtools_diag_anim_editor_3d(Scene& scene) const;
+
+    // --- audit -----------------------------------------------------------------------------------
+    /// The four summaries and the six invariant checks.
+    DevtoolsDiagAnimEditorAuditReport run_audit() const;
+    /// The "QUORDDAE1" document of run_audit (no final line break).
+    std::string run_audit_json() const;
+
+    // --- binary snapshot -------------------------------------------------------------------------
+    /// The whole configuration as a "QUORDDAE1" snapshot (strings written whole, doubles as stored).
+    std::vector<std::uint8_t> serialize_binary() const;
+    /// Replaces the configuration from a snapshot; false (configuration unchanged) for a null or short
+    /// buffer, a wrong magic, a field cut short, a string above 512 bytes or a non-finite double.
+    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+
+    DevtoolsDiagAnimEditorConfig config;
+
+    friend bool operator==(const DevtoolsDiagAnimEditorDirector&, const DevtoolsDiagAnimEditorDirector&) = default;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
+std::string devtools_diag_anim_editor_audit_document(std::string_view preset_id);
+
+}  // namespace quor

@@ -1,0 +1,430 @@
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scene.h"
+#include "jov/rules/common/audit_json.h"
+#include "jov/rules/common/rounding.h"
+#include "jov/rules/common/staging.h"
+#include "jov/rules/presentation_labs/gata_rules.h"
+#include "jov/rules/presentation_labs/lab_preview_box.h"
+
+namespace quor {
+namespace {
+
+// One preset: every field of the settings record except the id, which is the row's own.
+struct GataPreset {
+    std::string_view preset_id;
+    std::string_view profile_id;
+    std::string_view render_style;
+    std::string_view color_style;
+    std::string_view crowd_style;
+    double upscale_ratio;
+    double sharpening;
+    double bloom;
+    double exposure;
+    double contrast;
+    double saturation;
+    std::int32_t shadow_map_size;
+    std::int32_t target_fps;
+    std::int32_t crowd_count;
+    std::string_view clip_key;
+    std::int32_t scope_id;
+    std::int32_t joint_id;
+    std::int32_t axis_id;
+    double joint_offset_deg;
+    double window_start;
+    double window_end;
+    double window_feather;
+    std::string_view target_role;
+    std::string_view player_position;
+    std::int32_t familiarity_floor_index;
+    std::string_view playing_style;
+    std::string_view role_id;
+    double pitch_x;
+    double pitch_y;
+    std::int32_t press_trigger_mask;
+    double skill_intent;
+    std::string_view language;
+    std::string_view cue_key;
+    std::int32_t priority;
+    bool var_cancel_active;
+    std::int32_t goal_serial;
+};
+
+// Rows in button order; the first is the default.
+constexpr GataPreset kPresets[] = {
+    {"broadcast120-studio-live", "broadcast120", "broadcast2027", "broadcast", "reduced", 1.0, 0.4, 0.0, 1.0,
+     1.02, 1.02, 1024, 120, 9000, "authored:kick/shot_power_r", 8, 3, 0, 12.5, 0.1, 0.85, 0.05, "CF", "CF", -1,
+     "Goal Poacher", "box-striker", 0.75, 0.5, 7, 1.15, "tr", "goal", 10, false, 1},
+    {"ultra-cinematic-4k-grade", "ultra", "broadcast2027", "cinematic", "full", 1.25, 0.15, 0.5, 1.05, 1.08,
+     1.02, 4096, 0, 9000, "autogen:locomotion_sprint_turn", 1, 0, 0, 8.0, 0.1, 0.85, 0.05, "AM", "AMF", -1,
+     "Creative Playmaker", "half-space-creator", 0.65, 0.42, 5, 1.35, "en", "goalkeeper_made_the_save", 8, false,
+     1},
+    {"classic-low-fallback", "low", "classic", "neutral", "off", 1.0, 0.0, 0.0, 0.98, 0.98, 0.94, 512, 60, 9000,
+     "authored:gk/dive_left", 10, 8, 0, -14.0, 0.1, 0.85, 0.05, "GK", "CF", -1, "Offensive Goalkeeper",
+     "box-striker", 0.08, 0.5, 1, 0.5, "es", "attack_starter", 4, false, 1},
+    {"tactical-v2-var-cancel", "normal", "broadcast2027", "broadcast", "full", 1.5, 0.35, 0.5, 1.0, 1.02, 1.04,
+     2048, 60, 9000, "authored:header/jump_front", 7, 1, 0, 10.0, 0.1, 0.85, 0.05, "DM", "CMF", 4, "Anchor Man",
+     "deep-distributor", 0.44, 0.52, 15, 0.95, "tr-browser", "offside", 7, true, 3},
+};
+
+void set_from_preset(GfxAnimTacticalAudioConfig& c, const GataPreset& p) {
+    c.preset_id = p.preset_id;
+    c.profile_id = p.profile_id;
+    c.render_style = p.render_style;
+    c.color_style = p.color_style;
+    c.crowd_style = p.crowd_style;
+    c.upscale_ratio = p.upscale_ratio;
+    c.sharpening = p.sharpening;
+    c.bloom = p.bloom;
+    c.exposure = p.exposure;
+    c.contrast = p.contrast;
+    c.saturation = p.saturation;
+    c.shadow_map_size = p.shadow_map_size;
+    c.target_fps = p.target_fps;
+    c.crowd_count = p.crowd_count;
+    c.clip_key = p.clip_key;
+    c.scope_id = p.scope_id;
+    c.joint_id = p.joint_id;
+    c.axis_id = p.axis_id;
+    c.joint_offset_deg = p.joint_offset_deg;
+    c.window_start = p.window_start;
+    c.window_end = p.window_end;
+    c.window_feather = p.window_feather;
+    c.target_role = p.target_role;
+    c.player_position = p.player_position;
+    c.familiarity_floor_index = p.familiarity_floor_index;
+    c.playing_style = p.playing_style;
+    c.role_id = p.role_id;
+    c.pitch_x = p.pitch_x;
+    c.pitch_y = p.pitch_y;
+    c.press_trigger_mask = p.press_trigger_mask;
+    c.skill_intent = p.skill_intent;
+    c.language = p.language;
+    c.cue_key = p.cue_key;
+    c.priority = p.priority;
+    c.var_cancel_active = p.var_cancel_active;
+    c.goal_serial = p.goal_serial;
+}
+
+// Colour grading by colour style; the last row is every other style.
+struct ColorGrade {
+    std::string_view style;
+    double exposure;
+    double contrast;
+    double saturation;
+    double sepia;
+    double hue_deg;
+};
+constexpr ColorGrade kColorGrades[] = {
+    {"vivid", 1.02, 1.06, 1.14, 0.0, 0.0},
+    {"broadcast", 1.01, 1.03, 1.06, 0.0, 0.0},
+    {"cinematic", 0.97, 1.1, 0.94, 0.06, -3.0},
+};
+constexpr ColorGrade kNeutralGrade{"", 1.0, 1.0, 1.0, 0.0, 0.0};
+
+// Speech shaping by announcer language; every other language (including "tr") is neutral.
+struct SpeechShape {
+    std::string_view language;
+    double rate;
+    double pitch;
+    double gain;
+};
+constexpr SpeechShape kSpeechShapes[] = {
+    {"tr-browser", 0.98, 0.98, 1.0},
+    {"en", 0.97, 1.0, 1.1},
+    {"es", 1.02, 0.91, 0.9},
+};
+constexpr SpeechShape kNeutralSpeech{"", 1.0, 1.0, 1.0};
+
+constexpr std::int32_t kFrameRateCandidates[] = {0, 30, 60, 90, 120};
+constexpr std::int32_t kShadowSizes[] = {512, 1024, 2048, 4096};
+
+// Walks the candidates from the first, moving on only to a strictly nearer one (ties stay low).
+template <std::size_t N>
+std::int32_t snap_to(std::int32_t value, const std::int32_t (&candidates)[N]) {
+    std::int32_t best = candidates[0];
+    std::int64_t best_distance = std::llabs(static_cast<std::int64_t>(value) - best);
+    for (std::size_t i = 1; i < N; ++i) {
+        const std::int64_t d = std::llabs(static_cast<std::int64_t>(value) - candidates[i]);
+        if (d < best_distance) {
+            best = candidates[i];
+            best_distance = d;
+        }
+    }
+    return best;
+}
+
+double clamp_d(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+std::int32_t clamp_i(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Negative gives 0, otherwise min(v, hi) to thousandths.
+double unit_thousandths(double v, double hi) {
+    if (v < 0.0) return 0.0;
+    return jov::round_half_away_to(std::min(v, hi), 3);
+}
+
+}  // namespace
+
+GfxAnimTacticalAudioConfig::GfxAnimTacticalAudioConfig() { set_from_preset(*this, kPresets[0]); }
+
+GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() { apply_preset(kPresets[0].preset_id); }
+
+void GraphicsAnimTacticalAudioDirector::apply_preset(std::string_view preset_id) {
+    config = GfxAnimTacticalAudioConfig{};
+    for (const GataPreset& p : kPresets) {
+        if (p.preset_id == preset_id) {
+            set_from_preset(config, p);
+            return;
+        }
+    }
+}
+
+GataGraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary() const {
+    const GfxAnimTacticalAudioConfig& c = config;
+    const bool leaf = c.render_style == "broadcast2027";
+    const std::int32_t on = leaf ? 1 : 0;
+    const double on_d = leaf ? 1.0 : 0.0;
+    GataGraphicsSummary s;
+    s.profile_id = c.profile_id;
+    s.render_style = c.render_style;
+    s.color_style = c.color_style;
+    s.broadcast120_target = leaf && snap_to(c.target_fps, kFrameRateCandidates) == 120;
+    s.aa_mode = on;
+    s.effective_sharpening = leaf ? gata_effective_sharpening(c.sharpening, c.upscale_ratio) : 0.0;
+    s.shadow_fit = on;
+    s.shadow_map_size = snap_to(c.shadow_map_size, kShadowSizes);
+    s.bloom = leaf ? unit_thousandths(c.bloom, 1.0) : 0.0;
+    s.ambient_fill = on_d;
+    s.color_grade = on_d;
+    s.env_specular = on_d;
+    s.grass_feel = on_d;
+    s.stadium_textures_hd = on;
+    s.field_materials_hd = on;
+    s.crowd_style_v2 = on;
+    const ColorGrade* grade = &kNeutralGrade;
+    for (const ColorGrade& g : kColorGrades) {
+        if (g.style == c.color_style) grade = &g;
+    }
+    s.adj_exposure = clamp_d(grade->exposure * c.exposure, 0.6, 1.5);
+    s.adj_contrast = clamp_d(grade->contrast * c.contrast, 0.6, 1.6);
+    s.adj_saturation = clamp_d(grade->saturation * c.saturation, 0.5, 1.8);
+    s.adj_sepia = grade->sepia;
+    s.adj_hue_deg = grade->hue_deg;
+    s.crowd_render_count = gata_crowd_render_count(c.crowd_count, c.crowd_style);
+    return s;
+}
+
+GataAnimTuningSummary GraphicsAnimTacticalAudioDirector::active_anim_tuning_summary() const {
+    const GfxAnimTacticalAudioConfig& c = config;
+    GataAnimTuningSummary s;
+    s.clip_key = c.clip_key;
+    s.clip_key_valid = gata_is_valid_anim_clip_key(c.clip_key);
+    s.scope_id = clamp_i(c.scope_id, 0, 14);
+    s.joint_id = clamp_i(c.joint_id, 0, 12);
+    s.axis_id = clamp_i(c.axis_id, 0, 2);
+    s.clamped_degrees = gata_clamp_anim_degrees(c.joint_offset_deg);
+    double start = unit_thousandths(c.window_start, 1.0);
+    double end = unit_thousandths(c.window_end, 1.0);
+    if (start > end) std::swap(start, end);
+    s.window_start = start;
+    s.window_end = end;
+    s.window_feather = unit_thousandths(c.window_feather, 0.25);
+    return s;
+}
+
+GataTacticalAdapterSummary GraphicsAnimTacticalAudioDirector::active_tactical_adapter_summary() const {
+    const GfxAnimTacticalAudioConfig& c = config;
+    GataTacticalAdapterSummary s;
+    s.target_role = c.target_role;
+    s.player_position = c.player_position;
+    s.playing_style = c.playing_style;
+    s.role_id = c.role_id;
+    s.engine_x = gata_engine_pos_x(c.pitch_x);
+    s.engine_y = gata_engine_pos_y(c.pitch_y);
+    s.press_trigger_norm = gata_press_trigger_norm(c.press_trigger_mask);
+    s.familiarity = gata_position_familiarity(c.target_role, c.player_position, c.familiarity_floor_index);
+    s.role_suitability = gata_playing_style_suitability(c.playing_style, c.role_id);
+    s.skill_intent_clamped = clamp_d(c.skill_intent, 0.0, 1.35);
+    return s;
+}
+
+GataAnnouncerSummary GraphicsAnimTacticalAudioDirector::active_announcer_summary() const {
+    const GfxAnimTacticalAudioConfig& c = config;
+    GataAnnouncerSummary s;
+    s.language = c.language;
+    s.cue_key = c.cue_key;
+    s.priority = clamp_i(c.priority, 1, 10);
+    s.volume = gata_announcer_priority_volume(s.priority);
+    s.min_gap_ms = gata_announcer_min_gap_ms(s.priority);
+    s.quiet_window_ms = gata_announcer_quiet_window_ms(s.priority);
+    const SpeechShape* speech = &kNeutralSpeech;
+    for (const SpeechShape& sh : kSpeechShapes) {
+        if (sh.language == c.language) speech = &sh;
+    }
+    s.tts_rate = speech->rate;
+    s.tts_pitch = speech->pitch;
+    s.tts_gain_scale = speech->gain;
+    s.preempts_player_speech = s.priority > 4;
+    s.var_cancel_active = c.var_cancel_active;
+    s.goal_serial = std::max(c.goal_serial, std::int32_t{1});
+    return s;
+}
+
+int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& scene) const {
+    jov::remove_all_tagged(scene, kSceneTag);
+    const GataGraphicsSummary g = active_graphics_summary();
+    const GataAnimTuningSummary a = active_anim_tuning_summary();
+    const GataTacticalAdapterSummary t = active_tactical_adapter_summary();
+    const GataAnnouncerSummary n = active_announcer_summary();
+
+    const float shadow_h = 1.0f + static_cast<float>(g.shadow_map_size) / 2048.0f;
+    const float crowd_h = static_cast<float>(g.crowd_render_count) / 4500.0f + 0.8f;
+    const float rig_h = static_cast<float>(std::fabs(a.clamped_degrees)) / 10.0f + 1.2f;
+    const double phase_w = std::max((a.window_end - a.window_start) * 6.0, 0.4);
+    const double sx = clamp_d(t.engine_x * 48.0, -48.0, 48.0);
+    const double sz = clamp_d(t.engine_y * 30.0, -30.0, 30.0);
+    const float familiarity_h = static_cast<float>(t.familiarity) * 2.4f + 0.8f;
+    const float press_h = static_cast<float>(t.press_trigger_norm) * 2.6f + 0.8f;
+    const float mast_h = static_cast<float>(n.priority) * 0.32f + 0.8f;
+
+    const Rgb tower_color = g.broadcast120_target ? Rgb{0.18f, 0.95f, 0.72f}
+                            : g.aa_mode == 1      ? Rgb{0.34f, 0.8f, 1.0f}
+                                                  : Rgb{0.62f, 0.66f, 0.72f};
+    const detail::LabPreviewBox boxes[] = {
+        {"Gata_Broadcast120Tower", {-24.0, 1.8, -28.0}, {1.4f, 3.6f, 1.4f}, tower_color, g.aa_mode == 1},
+        {"Gata_ShadowAtlasPillar", {-18.0, shadow_h / 2.0f, -28.0}, {1.1f, shadow_h, 1.1f}, {0.98f, 0.82f, 0.28f},
+         false},
+        {"Gata_CrowdV2Meter", {-12.0, crowd_h / 2.0f, -28.0}, {1.1f, crowd_h, 1.1f}, {0.26f, 0.86f, 0.96f},
+         g.crowd_style_v2 == 1},
+        {"Gata_AnimScopeJointRig", {-4.0, rig_h / 2.0f, -24.0}, {1.0f, rig_h, 1.0f},
+         a.clip_key_valid ? Rgb{0.32f, 0.96f, 0.56f} : Rgb{0.98f, 0.3f, 0.32f}, true},
+        {"Gata_AnimPhaseBar", {0.0, 0.5, -24.0}, {static_cast<float>(phase_w), 0.5f, 0.7f}, {0.96f, 0.58f, 0.22f},
+         false},
+        {"Gata_AnimFeatherGuard", {4.0, 0.9, -24.0}, {0.8f, 1.8f, 0.8f}, {0.72f, 0.52f, 0.98f}, false},
+        {"Gata_TacticalSlotNode", {sx, 1.0, sz}, {1.0f, 2.0f, 1.0f}, {0.22f, 0.94f, 0.84f}, true},
+        {"Gata_FamiliarityPillar", {sx + 3.0, familiarity_h / 2.0f, sz}, {0.75f, familiarity_h, 0.75f},
+         t.familiarity >= 0.8 ? Rgb{0.24f, 0.94f, 0.54f} : Rgb{0.98f, 0.42f, 0.28f}, false},
+        {"Gata_PressTriggerBeacon", {14.0, press_h / 2.0f, -28.0}, {1.1f, press_h, 1.1f}, {0.98f, 0.36f, 0.64f},
+         true},
+        {"Gata_AnnouncerPriorityMast", {20.0, mast_h / 2.0f, -28.0}, {1.2f, mast_h, 1.2f},
+         n.priority > 7 ? Rgb{0.98f, 0.84f, 0.22f} : Rgb{0.44f, 0.76f, 0.98f}, true},
+        {"Gata_QuietWindowGate", {24.0, 1.1, -28.0}, {0.9f, 2.2f, 0.9f}, {0.32f, 0.88f, 0.68f}, false},
+        {"Gata_VarCancelLatch", {28.0, 1.2, -28.0}, {1.0f, 2.4f, 1.0f},
+         n.var_cancel_active ? Rgb{0.98f, 0.24f, 0.28f} : Rgb{0.34f, 0.92f, 0.52f}, n.var_cancel_active},
+    };
+    int count = 0;
+    for (const detail::LabPreviewBox& box : boxes) {
+        detail::spawn_lab_preview_box(scene, kSceneTag, box, 1.6f);
+        ++count;
+    }
+    return count;
+}
+
+std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_json() const {
+    const GataGraphicsSummary g = active_graphics_summary();
+    const GataAnimTuningSummary a = active_anim_tuning_summary();
+    const GataTacticalAdapterSummary t = active_tactical_adapter_summary();
+    const GataAnnouncerSummary n = active_announcer_summary();
+    // A number that is not finite (only possible from a direct field write) is written as the value of
+    // the default preset's document, which is what a reader would store for it.
+    static const GraphicsAnimTacticalAudioDirector kDefaults;
+    const GataGraphicsSummary dg = kDefaults.active_graphics_summary();
+    const GataAnimTuningSummary da = kDefaults.active_anim_tuning_summary();
+    const GataTacticalAdapterSummary dt = kDefaults.active_tactical_adapter_summary();
+    using jov::finite_or;
+
+    nlohmann::json graphics = {
+        {"aaMode", g.aa_mode},
+        {"adjContrast", finite_or(g.adj_contrast, dg.adj_contrast)},
+        {"adjExposure", finite_or(g.adj_exposure, dg.adj_exposure)},
+        {"adjHueDeg", g.adj_hue_deg},
+        {"adjSaturation", finite_or(g.adj_saturation, dg.adj_saturation)},
+        {"adjSepia", g.adj_sepia},
+        {"ambientFill", g.ambient_fill},
+        {"bloom", finite_or(g.bloom, dg.bloom)},
+        {"broadcast120Target", g.broadcast120_target},
+        {"colorGrade", g.color_grade},
+        {"colorStyle", g.color_style},
+        {"crowdRenderCount", g.crowd_render_count},
+        {"crowdStyleV2", g.crowd_style_v2},
+        {"effectiveSharpening", finite_or(g.effective_sharpening, dg.effective_sharpening)},
+        {"envSpecular", g.env_specular},
+        {"fieldMaterialsHd", g.field_materials_hd},
+        {"grassFeel", g.grass_feel},
+        {"profileId", g.profile_id},
+        {"renderStyle", g.render_style},
+        {"shadowFit", g.shadow_fit},
+        {"shadowMapSize", g.shadow_map_size},
+        {"stadiumTexturesHd", g.stadium_textures_hd},
+    };
+    nlohmann::json anim = {
+        {"axisCount", a.axis_count},
+        {"axisId", a.axis_id},
+        {"clampedDegrees", a.clamped_degrees},
+        {"clipKey", a.clip_key},
+        {"clipKeyValid", a.clip_key_valid},
+        {"clipMaxCount", a.clip_max_count},
+        {"jointCount", a.joint_count},
+        {"jointId", a.joint_id},
+        {"schemaVersion", a.schema_version},
+        {"scopeCount", a.scope_count},
+        {"scopeId", a.scope_id},
+        {"windowEnd", finite_or(a.window_end, da.window_end)},
+        {"windowFeather", finite_or(a.window_feather, da.window_feather)},
+        {"windowStart", finite_or(a.window_start, da.window_start)},
+    };
+    nlohmann::json tactical = {
+        {"engineX", finite_or(t.engine_x, dt.engine_x)},
+        {"engineY", finite_or(t.engine_y, dt.engine_y)},
+        {"familiarity", t.familiarity},
+        {"instructionCount", t.instruction_count},
+        {"playerInstructionCount", t.player_instruction_count},
+        {"playerPosition", t.player_position},
+        {"playingStyle", t.playing_style},
+        {"pressTriggerNorm", t.press_trigger_norm},
+        {"roleId", t.role_id},
+        {"roleSuitability", t.role_suitability},
+        {"setPieceKinds", t.set_piece_kinds},
+        {"skillIntentClamped", finite_or(t.skill_intent_clamped, dt.skill_intent_clamped)},
+        {"targetRole", t.target_role},
+    };
+    nlohmann::json announcer = {
+        {"cueKey", n.cue_key},
+        {"goalSerial", n.goal_serial},
+        {"language", n.language},
+        {"minGapMs", n.min_gap_ms},
+        {"preemptsPlayerSpeech", n.preempts_player_speech},
+        {"priority", n.priority},
+        {"quietWindowMs", n.quiet_window_ms},
+        {"ttsGainScale", n.tts_gain_scale},
+        {"ttsPitch", n.tts_pitch},
+        {"ttsRate", n.tts_rate},
+        {"varCancelActive", n.var_cancel_active},
+        {"volume", n.volume},
+    };
+    nlohmann::json doc = {
+        {"animTuningProfile", std::move(anim)},
+        {"announcerController", std::move(announcer)},
+        {"format", "QUORGATA1"},
+        {"graphicsSettings", std::move(graphics)},
+        {"presetId", config.preset_id},
+        {"tacticalPlanAdapter", std::move(tactical)},
+        {"wave", 102},
+    };
+    return jov::audit_dump(doc);
+}
+
+std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {
+    GraphicsAnimTacticalAudioDirector director;
+    director.apply_preset(preset_id);
+    return director.to_gfx_anim_tactical_audio_audit_json();
+}
+
+}  // namespace quor

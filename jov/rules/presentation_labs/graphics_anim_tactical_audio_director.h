@@ -1,0 +1,51 @@
+// Director of the graphics, animation, tactical and announcer lab: one open settings record, four
+// presets, the lab's summaries, its scene preview and its "QUORGATA1" audit document.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/presentation_labs/gata_summaries.h"
+#include "jov/rules/presentation_labs/gfx_anim_tactical_audio_config.h"
+
+namespace quor {
+
+class Scene;
+
+class GraphicsAnimTacticalAudioDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovGfxAnimTacAudio3D";
+    /// Preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "broadcast120-studio-live", "ultra-cinematic-4k-grade", "classic-low-fallback",
+        "tactical-v2-var-cancel"};
+
+    /// On the default preset.
+    GraphicsAnimTacticalAudioDirector();
+
+    /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
+    void apply_preset(std::string_view preset_id);
+
+    GataGraphicsSummary active_graphics_summary() const;
+    GataAnimTuningSummary active_anim_tuning_summary() const;
+    GataTacticalAdapterSummary active_tactical_adapter_summary() const;
+    GataAnnouncerSummary active_announcer_summary() const;
+
+    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
+    int stage_gfx_anim_tactical_audio_3d(Scene& scene) const;
+
+    /// The "QUORGATA1" document of the current settings (no final line break).
+    std::string to_gfx_anim_tactical_audio_audit_json() const;
+
+    GfxAnimTacticalAudioConfig config;
+
+    friend bool operator==(const GraphicsAnimTacticalAudioDirector&,
+                           const GraphicsAnimTacticalAudioDirector&) = default;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
+std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id);
+
+}  // namespace quor

@@ -1,0 +1,51 @@
+// Director of the sound, stadium, mud and pet lab: one open settings record, four presets, the lab's
+// summaries, its scene preview and its "QUORSSMP1" audit document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_config.h"
+#include "jov/rules/presentation_labs/ssmp_summaries.h"
+
+namespace quor {
+
+class Scene;
+
+class SoundStadiumMudPetDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovSoundStadiumMudPet3D";
+    /// Preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "broadcast-derby-heavy-mud", "extreme-mud-ducked-var", "clean-training-bullseye",
+        "muted-acceptance-shelter"};
+
+    /// On the default preset.
+    SoundStadiumMudPetDirector();
+
+    /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
+    void apply_preset(std::string_view preset_id);
+
+    SsmpSoundSummary active_sound_summary() const;
+    SsmpStadiumTexturesSummary active_stadium_textures_summary() const;
+    SsmpMuddyPitchSummary active_muddy_pitch_summary() const;
+    SsmpFacilityPetSummary active_facility_pet_summary() const;
+
+    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
+    std::int32_t stage_sound_stadium_mud_pet_3d(Scene& scene) const;
+
+    /// The "QUORSSMP1" document of the current settings (no final line break).
+    std::string to_sound_stadium_mud_pet_audit_json() const;
+
+    SoundStadiumMudPetConfig config;
+
+    friend bool operator==(const SoundStadiumMudPetDirector&, const SoundStadiumMudPetDirector&) = default;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
+std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id);
+
+}  // namespace quor
