@@ -1,6 +1,7 @@
 #include "engine/core/archive.h"
 
-#include "engine/core/checksum.h"
+#include "engine/core/crc32.h"
+#include "engine/core/paths.h"
 
 #include <cstring>
 

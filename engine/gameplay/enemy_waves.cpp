@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace quor {
 

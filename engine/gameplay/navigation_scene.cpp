@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/gameplay/navigation.h"
 
 namespace quor {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/core/checksum.h"
+#include "engine/core/crc32.h"
 
 namespace quor {
 

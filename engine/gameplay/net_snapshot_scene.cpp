@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/gameplay/net_snapshot.h"
 
 namespace quor {

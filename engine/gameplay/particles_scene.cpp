@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/gameplay/particles.h"
 
 namespace quor {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/core/checksum.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/text_util.h"
 
 namespace quor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/vec_ops.h"
+#include "engine/core/vec_ops.h"
 
 namespace quor {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/mat4.h"
-#include "engine/render/ray3.h"
+#include "engine/core/mat4.h"
+#include "engine/core/ray3.h"
 
 namespace quor {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/render/camera.h"
-#include "engine/render/vec_ops.h"
+#include "engine/core/vec_ops.h"
 
 namespace quor {
 

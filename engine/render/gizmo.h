@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "engine/render/ray3.h"
+#include "engine/core/ray3.h"
 
 namespace quor {
 

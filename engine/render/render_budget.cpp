@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene.h"
-#include "engine/render/asset_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/render/camera.h"
-#include "engine/render/vec_ops.h"
+#include "engine/core/vec_ops.h"
 
 namespace quor {
 

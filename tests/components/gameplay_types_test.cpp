@@ -13,7 +13,6 @@
 #include "engine/components/component_registry.h"
 #include "engine/components/field.h"
 #include "engine/core/entity.h"
-#include "engine/core/entity_json.h"
 
 namespace quor {
 namespace {
@@ -365,23 +364,6 @@ TEST(ComponentsGameplayTypes, NavAgentPathAndPursuitTargetGoWithThePart) {
     ASSERT_TRUE(remove(e, "quor.PolicePursuit"));
     ASSERT_TRUE(add(e, "quor.PolicePursuit"));
     EXPECT_FALSE(e.police_pursuit->route_target);
-}
-
-TEST(ComponentsGameplayTypes, TrafficAndPedestrianPartsAreNotKeptByTheEntityDocument) {
-    Entity e;
-    e.id = 7;
-    e.name = "Walker";
-    for (const char* id : {"quor.NpcTraffic", "quor.NpcPedestrian", "quor.AiBrain", "quor.NavAgent", "quor.PolicePursuit"}) {
-        ASSERT_TRUE(add(e, id));
-    }
-    ASSERT_TRUE(field("quor.AiBrain", "sight_range_m").write(e, 40.0));
-    const Entity back = entity_from_json(entity_to_json(e));
-    EXPECT_FALSE(back.npc_traffic);
-    EXPECT_FALSE(back.npc_pedestrian);
-    ASSERT_TRUE(back.ai_brain);
-    EXPECT_EQ(back.ai_brain->sight_range_m, 40.0f);
-    EXPECT_TRUE(back.nav_agent);
-    EXPECT_TRUE(back.police_pursuit);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/core/archive.h"
 
-#include "engine/core/checksum.h"
+#include "engine/core/crc32.h"
 
 #include <gtest/gtest.h>
 

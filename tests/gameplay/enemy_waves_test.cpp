@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace quor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/checksum.h"
+#include "engine/core/crc32.h"
 
 namespace quor {
 namespace {

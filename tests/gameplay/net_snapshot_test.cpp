@@ -6,7 +6,7 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/gameplay/net_sync_peer.h"
 
 namespace quor {

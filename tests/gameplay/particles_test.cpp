@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace quor {
 namespace {

@@ -1,9 +1,10 @@
 // Camera, budget and animation-event passes over a whole scene.
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
-#include "engine/render/anim_events.h"
-#include "engine/render/asset_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/assets/anim_events.h"
+#include "engine/render/scene_anim_events.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_budget.h"
 

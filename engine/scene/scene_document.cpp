@@ -1,0 +1,212 @@
+// The scene document (QUORSCENE2), prefab making and stamping, and the entity clipboard (QUORCLIP1).
+#include <unordered_map>
+#include <unordered_set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/components/component_json.h"
+#include "engine/scene/documents.h"
+#include "engine/scene/entity_json.h"
+#include "engine/core/json_util.h"
+#include "engine/scene/scene.h"
+
+namespace quor {
+namespace {
+
+using json = nlohmann::json;
+
+void clear_player_flags(Entity& e) {
+    if (e.vehicle) e.vehicle->is_player_controlled = false;
+    if (e.character) e.character->is_player_controlled = false;
+}
+
+}  // namespace
+
+std::string Scene::to_json_pretty() const {
+    json doc = json::object();
+    doc["format"] = "QUORSCENE2";
+    doc["name"] = name;
+    doc["environment"] = environment_to_json(environment);
+    json list = json::array();
+    for (const auto& e : entities) {
+        if (!e.persistent) continue;
+        json obj = entity_to_json(e);
+        detail::attach_entity_components(obj, component_store, e.id);
+        list.push_back(std::move(obj));
+    }
+    doc["entities"] = std::move(list);
+    detail::attach_component_types(doc, component_store);
+    if (!hud_canvas.widgets.empty()) {
+        const json canvas = json::parse(hud_canvas.to_json_pretty(), nullptr, false);
+        if (!canvas.is_discarded()) doc["hud_canvas"] = canvas;
+    }
+    if (!blueprint.empty()) {
+        const json graph = json::parse(blueprint, nullptr, false);
+        if (!graph.is_discarded()) doc["blueprint"] = graph;
+    }
+    return detail::json_dump_pretty(doc);
+}
+
+std::optional<Scene> Scene::from_json(std::string_view text, std::string* error) {
+    try {
+        const json doc = json::parse(text.begin(), text.end());
+        if (!doc.is_object()) (void)doc.at("name");  // raises the library's type error
+        Scene scene(doc.contains("name") ? doc.at("name").get<std::string>() : std::string("QuorScene"));
+        if (doc.contains("environment") && doc.at("environment").is_object())
+            scene.environment = environment_from_json(doc.at("environment"));
+        detail::load_component_types(*scene.component_store.registry(), doc);
+
+        if (doc.contains("entities") && doc.at("entities").is_array()) {
+            const json& list = doc.at("entities");
+            std::vector<Entity> read;
+            read.reserve(list.size());
+            std::uint64_t max_id = 0;
+            for (const auto& element : list) {
+                read.push_back(entity_from_json(element));
+                max_id = std::max(max_id, read.back().id);
+            }
+            // Stored ids are kept; an entity without one, or repeating an earlier one, gets a fresh id
+            // above every stored id, so no two entities (and their components) ever share an id.
+            std::unordered_set<std::uint64_t> seen;
+            seen.reserve(read.size());
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                Entity& e = read[i];
+                if (e.id == kInvalidEntity || !seen.insert(e.id).second) {
+                    e.id = ++max_id;
+                    seen.insert(e.id);
+                }
+                detail::load_entity_components(scene.component_store, e.id, list.at(i));
+                scene.entities.push_back(std::move(e));
+            }
+            scene.next_id = max_id + 1;
+        }
+        scene.rebuild_index();
+
+        if (doc.contains("hud_canvas") && doc.at("hud_canvas").is_object()) {
+            if (auto canvas = HudCanvasLayout::from_json(detail::json_dump_compact(doc.at("hud_canvas"))))
+                scene.hud_canvas = std::move(*canvas);
+        }
+        if (doc.contains("blueprint") && doc.at("blueprint").is_object())
+            scene.blueprint = detail::json_dump_pretty(doc.at("blueprint"));
+        return scene;
+    } catch (const json::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+PrefabAsset Scene::make_prefab(std::uint64_t id) const {
+    PrefabAsset prefab;
+    const Entity* e = get(id);
+    if (!e) return prefab;
+    prefab.entity = *e;
+    const json comps = detail::entity_components_to_json(component_store, id);
+    if (!comps.is_null() && !comps.empty()) prefab.components = detail::json_dump_compact(comps);
+    return prefab;
+}
+
+std::uint64_t Scene::stamp_prefab(const PrefabAsset& prefab, const DVec3& position) {
+    Entity e = prefab.entity;
+    e.id = take_next_id();
+    e.parent.reset();
+    e.chunk.reset();
+    e.persistent = true;
+    e.transform.position = position;
+    clear_player_flags(e);
+    detail::apply_components_text(component_store, e.id, prefab.components);
+    const std::uint64_t id = e.id;
+    append_entity(std::move(e));
+    return id;
+}
+
+std::string Scene::serialize_entities_clipboard(const std::vector<std::uint64_t>& ids) const {
+    json doc = json::object();
+    json list = json::array();
+    std::unordered_set<std::uint64_t> written;
+    for (const auto id : ids) {
+        const Entity* e = get(id);
+        if (!e || !written.insert(id).second) continue;
+        json obj = entity_to_json(*e);
+        detail::attach_entity_components(obj, component_store, id);
+        list.push_back(std::move(obj));
+    }
+    doc["entities"] = std::move(list);
+    doc["format"] = "QUORCLIP1";
+    detail::attach_component_types(doc, component_store);
+    return detail::json_dump_pretty(doc);
+}
+
+std::vector<std::uint64_t> Scene::paste_entities_clipboard(std::string_view text, const DVec3& offset) {
+    const json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    if (!doc.is_object()) return {};
+    const json* format = doc.contains("format") ? &doc.at("format") : nullptr;
+    if (!format || !format->is_string() || format->get_ref<const std::string&>() != "QUORCLIP1") return {};
+    if (!doc.contains("entities") || !doc.at("entities").is_array()) return {};
+
+    std::vector<Entity> staged;
+    ComponentStore::IdMap remap;
+    try {
+        detail::load_component_types(*component_store.registry(), doc);
+        for (const auto& element : doc.at("entities")) {
+            Entity e = entity_from_json(element);
+            const std::uint64_t old_id = e.id;
+            e.id = take_next_id();
+            staged.push_back(std::move(e));
+            Entity& s = staged.back();
+            detail::load_entity_components(component_store, s.id, element);
+            s.chunk.reset();
+            s.persistent = true;
+            clear_player_flags(s);
+            if (old_id != kInvalidEntity) remap[old_id] = s.id;
+        }
+    } catch (const std::exception&) {
+        for (const auto& s : staged) component_store.remove_entity(s.id);
+        return {};
+    }
+
+    // Parents inside the paste point to the new copies; every other parent is dropped.
+    std::unordered_map<std::uint64_t, std::size_t> staged_pos;
+    for (std::size_t i = 0; i < staged.size(); ++i) staged_pos[staged[i].id] = i;
+    for (auto& s : staged) {
+        if (s.parent) {
+            const auto it = remap.find(*s.parent);
+            if (it != remap.end())
+                s.parent = it->second;
+            else
+                s.parent.reset();
+        }
+    }
+    // A pasted parent chain that loops back to an entity makes that entity a root.
+    std::vector<bool> in_cycle(staged.size(), false);
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        std::unordered_set<std::size_t> visited{i};
+        std::optional<std::uint64_t> cur = staged[i].parent;
+        while (cur) {
+            const auto it = staged_pos.find(*cur);
+            if (it == staged_pos.end()) break;
+            if (it->second == i) {
+                in_cycle[i] = true;
+                break;
+            }
+            if (!visited.insert(it->second).second) break;
+            cur = staged[it->second].parent;
+        }
+    }
+    std::vector<std::uint64_t> result;
+    result.reserve(staged.size());
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        Entity& s = staged[i];
+        if (in_cycle[i]) s.parent.reset();
+        if (!s.parent) {
+            s.transform.position.x += offset.x;
+            s.transform.position.y += offset.y;
+            s.transform.position.z += offset.z;
+        }
+        result.push_back(s.id);
+        append_entity(std::move(s));
+    }
+    component_store.remap_entity_refs(result, remap);
+    return result;
+}
+
+}  // namespace quor

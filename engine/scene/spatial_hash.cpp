@@ -1,0 +1,120 @@
+#include "engine/scene/spatial_hash.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/scene.h"
+
+namespace quor {
+
+SpatialHashGrid::SpatialHashGrid(float cell_size) {
+    buckets_.max_load_factor(1.0f);
+    set_cell_size(cell_size);
+}
+
+void SpatialHashGrid::set_cell_size(float cell_size) {
+    cell_size_ = std::isnan(cell_size) ? 2.0f : std::clamp(cell_size, 2.0f, 256.0f);
+    inv_cell_size_ = 1.0f / cell_size_;
+    stats_.cell_size = cell_size_;
+}
+
+void SpatialHashGrid::clear() {
+    for (auto& [key, ids] : buckets_) ids.clear();
+    stats_ = SpatialHashStats{cell_size_, 0, 0, 0};
+}
+
+std::int64_t SpatialHashGrid::pack_cell(std::int32_t cx, std::int32_t cz) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+                              static_cast<std::uint64_t>(static_cast<std::uint32_t>(cz));
+    return static_cast<std::int64_t>(key);
+}
+
+std::int32_t SpatialHashGrid::coord_to_cell(double v) const {
+    const double c = std::floor(v * static_cast<double>(inv_cell_size_));
+    if (std::isnan(c)) return 0;
+    if (c <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
+    if (c >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(c);
+}
+
+SpatialHashStats SpatialHashGrid::rebuild(const Scene& scene) {
+    for (auto& [key, ids] : buckets_) ids.clear();
+    std::uint64_t indexed = 0;
+    for (const auto& e : scene.entities) {
+        if (!e.visible) continue;
+        const auto key = pack_cell(coord_to_cell(e.transform.position.x), coord_to_cell(e.transform.position.z));
+        buckets_[key].push_back(e.id);
+        ++indexed;
+    }
+    SpatialHashStats s{cell_size_, indexed, 0, 0};
+    for (const auto& [key, ids] : buckets_) {
+        if (ids.empty()) continue;
+        ++s.cells;
+        s.max_bucket = std::max<std::uint64_t>(s.max_bucket, ids.size());
+    }
+    stats_ = s;
+    return s;
+}
+
+std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const DVec3& centre, float radius,
+                                                      std::string_view tag) const {
+    std::vector<SpatialHit> hits;
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(centre.z)) return hits;
+    const float rf = (radius > 0.1f) ? radius : 0.1f;  // NaN also becomes 0.1
+    const double r = static_cast<double>(rf);
+    const std::int32_t x0 = coord_to_cell(centre.x - r), x1 = coord_to_cell(centre.x + r);
+    const std::int32_t z0 = coord_to_cell(centre.z - r), z1 = coord_to_cell(centre.z + r);
+    if (x0 > x1 || z0 > z1) return hits;
+    const double r2 = r * r;
+
+    auto visit_bucket = [&](const std::vector<std::uint64_t>& ids) {
+        for (const std::uint64_t id : ids) {
+            const Entity* e = scene.get(id);
+            if (!e || !e->visible) continue;
+            if (!tag.empty() && e->tag != tag) continue;
+            const double dx = e->transform.position.x - centre.x;
+            const double dy = e->transform.position.y - centre.y;
+            const double dz = e->transform.position.z - centre.z;
+            const double d2 = dx * dx + dy * dy + dz * dz;
+            if (d2 <= r2) hits.push_back(SpatialHit{id, static_cast<float>(std::sqrt(d2))});
+        }
+    };
+
+    const std::uint64_t span_x = static_cast<std::uint64_t>(static_cast<std::int64_t>(x1) - x0) + 1;
+    const std::uint64_t span_z = static_cast<std::uint64_t>(static_cast<std::int64_t>(z1) - z0) + 1;
+    const bool walk_cells = span_x <= buckets_.size() && span_z <= buckets_.size() / span_x;
+    if (walk_cells) {
+        for (std::int64_t cz = z0; cz <= z1; ++cz) {
+            for (std::int64_t cx = x0; cx <= x1; ++cx) {
+                const auto it = buckets_.find(pack_cell(static_cast<std::int32_t>(cx), static_cast<std::int32_t>(cz)));
+                if (it != buckets_.end()) visit_bucket(it->second);
+            }
+        }
+    } else {
+        // More cells in the square than buckets exist: walk the buckets instead, in the same z-then-x
+        // order, so a huge radius costs no more than a full scan.
+        std::vector<std::pair<std::int32_t, std::int32_t>> cells;  // (cz, cx)
+        for (const auto& [key, ids] : buckets_) {
+            if (ids.empty()) continue;
+            const auto u = static_cast<std::uint64_t>(key);
+            const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32));
+            const auto cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(u & 0xFFFFFFFFu));
+            if (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1) cells.emplace_back(cz, cx);
+        }
+        std::sort(cells.begin(), cells.end());
+        for (const auto& [cz, cx] : cells) visit_bucket(buckets_.at(pack_cell(cx, cz)));
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SpatialHit& a, const SpatialHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::optional<SpatialHit> SpatialHashGrid::find_nearest(const Scene& scene, const DVec3& centre, float radius,
+                                                        std::string_view tag) const {
+    const auto hits = query_radius(scene, centre, radius, tag);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+}  // namespace quor
