@@ -1,5 +1,6 @@
 #include "engine/project/bundle_check.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -38,12 +39,20 @@ BundleVerification verify_export_bundle(const fs::path& export_dir, TargetPlatfo
         return v;
     }
     v.archive_found = true;
-    std::ifstream in(archive, std::ios::binary);
     std::vector<std::uint8_t> bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    v.archive_bytes = bytes.size();
     std::string reason;
-    if (!in) reason = "Cannot read assets/game.quorpak";
+    {
+        std::ifstream in(archive, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size >= 0) {
+            in.seekg(0);
+            bytes.resize(static_cast<std::size_t>(size));
+            in.read(reinterpret_cast<char*>(bytes.data()), size);
+            bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        }
+        if (size < 0 || in.bad()) reason = "Cannot read assets/game.quorpak";
+    }
+    v.archive_bytes = bytes.size();
     std::optional<QuorVfs> vfs;
     if (reason.empty()) vfs = QuorVfs::read_quorpak(bytes, &reason);
     if (!vfs) {

@@ -28,10 +28,14 @@ constexpr const char* kAssetFolders[] = {"assets/textures", "assets/audio", "ass
 constexpr std::string_view kEngineText = "QuorGameStudio C++20 v4.21.0";
 
 std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    in.seekg(0);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.gcount() != size) return std::nullopt;
     return bytes;
 }
 
