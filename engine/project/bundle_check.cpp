@@ -42,15 +42,16 @@ BundleVerification verify_export_bundle(const fs::path& export_dir, TargetPlatfo
     std::vector<std::uint8_t> bytes;
     std::string reason;
     {
-        std::ifstream in(archive, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-        if (size >= 0) {
-            in.seekg(0);
+        std::error_code ec;
+        const std::uintmax_t size = fs::is_regular_file(archive, ec) ? fs::file_size(archive, ec) : 0;
+        std::ifstream in;
+        if (!ec && fs::is_regular_file(archive, ec)) in.open(archive, std::ios::binary);
+        if (in) {
             bytes.resize(static_cast<std::size_t>(size));
-            in.read(reinterpret_cast<char*>(bytes.data()), size);
+            in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
             bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
         }
-        if (size < 0 || in.bad()) reason = "Cannot read assets/game.quorpak";
+        if (!in.is_open() || in.bad()) reason = "Cannot read assets/game.quorpak";
     }
     v.archive_bytes = bytes.size();
     std::optional<QuorVfs> vfs;

@@ -176,6 +176,12 @@ TEST(Export, EmptyFolderCheckListsWhatIsMissing) {
     v = quor::verify_export_bundle(tmp.path(), TargetPlatform::SwitchPal);
     EXPECT_EQ(v.missing_files, (std::vector<std::string>{"manifest.json", "CONSOLE_CERTIFICATION_GUIDE.md",
                                                          "assets/game.quorpak"}));
+    // A folder where the archive should be is found but never read as one.
+    fs::create_directories(tmp.path() / "assets/game.quorpak");
+    v = quor::verify_export_bundle(tmp.path(), TargetPlatform::LinuxX64);
+    EXPECT_TRUE(v.archive_found);
+    EXPECT_FALSE(v.archive_valid);
+    EXPECT_EQ(v.summary, "CRC32/Archive error: Cannot read assets/game.quorpak");
 }
 
 TEST(Export, ArchiveSizeIsReportedInWholeKilobytes) {
