@@ -11,16 +11,16 @@ namespace {
 
 constexpr std::uint32_t kRate = 44100;
 
-void put_u16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
+void put_u16(std::uint8_t* at, std::uint16_t v) {
+    at[0] = static_cast<std::uint8_t>(v & 0xFF);
+    at[1] = static_cast<std::uint8_t>(v >> 8);
 }
 
-void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+void put_u32(std::uint8_t* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
 }
 
-void put_tag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void put_tag(std::uint8_t* at, const char* tag) { std::memcpy(at, tag, 4); }
 
 std::uint16_t get_u16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
@@ -67,27 +67,29 @@ float read_sample(const std::uint8_t* p, std::uint16_t format, std::uint16_t bit
 
 std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples) {
     const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size()) * 2u;
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + static_cast<std::size_t>(samples.size()) * 2);
-    put_tag(out, "RIFF");
-    put_u32(out, data_bytes + 36u);
-    put_tag(out, "WAVE");
-    put_tag(out, "fmt ");
-    put_u32(out, 16);
-    put_u16(out, 1);
-    put_u16(out, 1);
-    put_u32(out, kRate);
-    put_u32(out, kRate * 2);
-    put_u16(out, 2);
-    put_u16(out, 16);
-    put_tag(out, "data");
-    put_u32(out, data_bytes);
+    std::vector<std::uint8_t> out(44 + samples.size() * 2);
+    std::uint8_t* h = out.data();
+    put_tag(h + 0, "RIFF");
+    put_u32(h + 4, data_bytes + 36u);
+    put_tag(h + 8, "WAVE");
+    put_tag(h + 12, "fmt ");
+    put_u32(h + 16, 16);
+    put_u16(h + 20, 1);
+    put_u16(h + 22, 1);
+    put_u32(h + 24, kRate);
+    put_u32(h + 28, kRate * 2);
+    put_u16(h + 32, 2);
+    put_u16(h + 34, 16);
+    put_tag(h + 36, "data");
+    put_u32(h + 40, data_bytes);
+    std::uint8_t* p = h + 44;
     for (float x : samples) {
         std::int16_t s = 0;
         if (std::isnan(x)) s = 0;
         else if (x < -1.0f) s = -32767;
         else s = static_cast<std::int16_t>(std::min(x, 1.0f) * 32767.0f);
-        put_u16(out, static_cast<std::uint16_t>(s));
+        put_u16(p, static_cast<std::uint16_t>(s));
+        p += 2;
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include "engine/project/export.h"
 #include "engine/project/export_texts.h"
 #include "engine/scene/scene.h"
+#include "engine/world/world_streamer.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -349,11 +350,13 @@ TEST(Export, EmptyBlueprintWithAnEmbeddedOneAndSteamDeckQuality) {
     quor::Scene scene = small_scene();
     scene.blueprint = "{\"graph\":1}";
     const ExportRequest req = request_for(tmp.path() / "deck", TargetPlatform::SteamDeck);
-    const auto report = quor::export_project(req, scene, 96.0);
+    quor::WorldStreamer streamer;
+    streamer.chunk_size_m = 128.5;
+    const auto report = quor::export_project(req, scene, streamer);
     ASSERT_TRUE(report);
     EXPECT_FALSE(read_archive(report->archive_path)->read("scripts/main.quorbp"));
     const std::string text = read_file(req.output_dir / "manifest.json");
     EXPECT_NE(text.find("\"has_blueprint\": true"), std::string::npos);
     EXPECT_NE(text.find("\"lod_bias\": 0.8999999761581421"), std::string::npos);
-    EXPECT_NE(text.find("\"chunk_size_m\": 96.0"), std::string::npos);
+    EXPECT_NE(text.find("\"chunk_size_m\": 128.5"), std::string::npos);
 }
