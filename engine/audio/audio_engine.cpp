@@ -1,0 +1,440 @@
+#include "engine/audio/audio_engine.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include <miniaudio.h>
+
+#include "engine/audio/wav.h"
+
+namespace quor {
+namespace {
+
+constexpr std::array<float, 5> kDefaultBusGains = {1.0f, 0.9f, 0.8f, 0.75f, 0.55f};
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kOutputLimit = 0.95f;
+
+float clamp_finite(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
+
+Vec3 normalised_right(const Vec3& right) {
+    const float len = std::sqrt(right.x * right.x + right.y * right.y + right.z * right.z);
+    if (!(len > 1e-6f)) return Vec3{0.0f, 1.0f, 0.0f};
+    return Vec3{right.x / len, right.y / len, right.z / len};
+}
+
+}  // namespace
+
+struct AudioEngine::Impl {
+    ma_device device{};  // first member; its user data points back here
+    std::atomic<bool> ready{false};
+    bool device_open = false;  // false while ready without a device
+    std::atomic<bool> muted{false};
+    std::array<std::atomic<float>, 5> bus_gains{};
+    std::atomic<std::uint8_t> music_theme{0};
+    std::atomic<float> music_intensity{0.65f};
+    std::atomic<bool> engine_on{false};
+    std::atomic<float> engine_rpm{0.0f};
+    std::atomic<float> engine_throttle{0.0f};
+    std::atomic<std::uint8_t> ambience_kind{0};
+    std::atomic<float> ambience_level{0.0f};
+    std::atomic<float> ambience_excitement{0.25f};
+    // Mixer state, owned by the thread that mixes.
+    std::uint32_t noise_seed = 0x13579BDFu;
+    std::array<float, 2> noise_filter{};
+    float ambience_lfo_phase = 0.0f;
+    std::array<float, 2> engine_phase{};
+    float engine_filter = 0.0f;
+    double music_time = 0.0;
+    std::array<float, 2> music_filter{};
+    // Guarded by voice_mutex.
+    mutable std::mutex voice_mutex;
+    DVec3 listener_position{};
+    Vec3 listener_right{1.0f, 0.0f, 0.0f};
+    std::vector<ActiveVoice> voices;
+    std::map<std::string, std::vector<float>, std::less<>> clips;
+
+    Impl() {
+        for (std::size_t i = 0; i < bus_gains.size(); ++i) bus_gains[i].store(kDefaultBusGains[i]);
+    }
+
+    float gain(AudioBus bus) const { return bus_gains[static_cast<std::size_t>(bus)].load(std::memory_order_relaxed); }
+
+    void admit(ActiveVoice voice) {  // caller holds voice_mutex
+        if (voices.size() >= kMaxAudioVoices) voices.erase(voices.begin());
+        voices.push_back(std::move(voice));
+    }
+
+    void mix(float* out, std::uint32_t frames);
+    void close_device() {
+        if (device_open) ma_device_uninit(&device);
+        device_open = false;
+        ready.store(false);
+    }
+};
+
+void AudioEngine::Impl::mix(float* out, std::uint32_t frames) {
+    std::fill(out, out + static_cast<std::size_t>(frames) * 2, 0.0f);
+    const float master = gain(AudioBus::Master);
+    if (muted.load(std::memory_order_relaxed) || master <= 0.001f) return;
+
+    // Ambience: two low-passed noise channels with a slow swell.
+    const auto kind = static_cast<AmbienceKind>(ambience_kind.load(std::memory_order_relaxed));
+    const float amb_amp = master * gain(AudioBus::Ambience) * ambience_level.load(std::memory_order_relaxed);
+    if (kind != AmbienceKind::Off && amb_amp > 0.002f) {
+        const float excitement = ambience_excitement.load(std::memory_order_relaxed);
+        const float factor = kind == AmbienceKind::Stadium ? 0.45f + 1.15f * excitement : 0.65f;
+        const float k = kind == AmbienceKind::Stadium ? 0.06f + 0.14f * excitement
+                        : kind == AmbienceKind::Rain  ? 0.28f
+                                                      : 0.035f;
+        std::uint32_t s = noise_seed;
+        for (std::uint32_t f = 0; f < frames; ++f) {
+            s = s * 1664525u + 1013904223u;
+            const float nl = static_cast<float>(s >> 9) / 4194304.0f - 1.0f;
+            s = s * 1664525u + 1013904223u;
+            const float nr = static_cast<float>(s >> 9) / 4194304.0f - 1.0f;
+            noise_filter[0] += k * (nl - noise_filter[0]);
+            noise_filter[1] += k * (nr - noise_filter[1]);
+            ambience_lfo_phase += 4.986655e-5f;
+            if (ambience_lfo_phase > kTwoPi) ambience_lfo_phase -= kTwoPi;
+            const float swell = 0.85f + 0.15f * std::sin(ambience_lfo_phase);
+            out[2 * f] += amb_amp * factor * noise_filter[0] * swell;
+            out[2 * f + 1] += amb_amp * factor * noise_filter[1] * swell;
+        }
+        noise_seed = s;
+    }
+
+    // Engine tone: two saw partials and a sine through a tanh drive and a one-pole smoother.
+    const float engine_bus = master * gain(AudioBus::Engine);
+    if (engine_on.load(std::memory_order_relaxed) && engine_bus > 0.002f) {
+        const float rpm = clamp_finite(engine_rpm.load(std::memory_order_relaxed), 0.0f, 1.0f);
+        const float throttle = clamp_finite(engine_throttle.load(std::memory_order_relaxed), 0.0f, 1.0f);
+        const float f1 = 46.0f + 168.0f * rpm;
+        const float f2 = 1.503f * f1;
+        const float k = 0.07f + 0.18f * rpm + 0.14f * throttle;
+        const float level = engine_bus * (0.08f + 0.1f * throttle + 0.06f * rpm);
+        const float drive = 1.25f + 1.4f * throttle;
+        for (std::uint32_t f = 0; f < frames; ++f) {
+            engine_phase[0] += f1 / 44100.0f;
+            if (engine_phase[0] >= 1.0f) engine_phase[0] -= 1.0f;
+            engine_phase[1] += f2 / 44100.0f;
+            if (engine_phase[1] >= 1.0f) engine_phase[1] -= 1.0f;
+            const float p1 = engine_phase[0];
+            const float p2 = engine_phase[1];
+            const float x = 0.52f * (2.0f * p1 - 1.0f) + 0.34f * (2.0f * p2 - 1.0f) +
+                            0.42f * std::sin(std::numbers::pi_v<float> * p1);
+            const float y = std::tanh(drive * x);
+            engine_filter += k * (y - engine_filter);
+            out[2 * f] += engine_filter * level;
+            out[2 * f + 1] += engine_filter * level;
+        }
+    }
+
+    // Music theme.
+    const std::uint8_t theme = music_theme.load(std::memory_order_relaxed);
+    const float music_bus = master * gain(AudioBus::Music);
+    if (theme >= 1 && theme <= 3 && music_bus > 0.002f) {
+        const float intensity = clamp_finite(music_intensity.load(std::memory_order_relaxed), 0.0f, 1.0f);
+        float l = 0.0f, r = 0.0f;
+        for (std::uint32_t f = 0; f < frames; ++f) {
+            detail::step_music_sample(static_cast<MusicTheme>(theme), intensity, music_time, music_filter[0],
+                                      music_filter[1], l, r);
+            out[2 * f] += l * music_bus * 0.28f;
+            out[2 * f + 1] += r * music_bus * 0.28f;
+        }
+    }
+
+    // Voices, only when the list is free this instant; a busy list waits for the next buffer.
+    std::unique_lock<std::mutex> lock(voice_mutex, std::try_to_lock);
+    if (lock.owns_lock()) {
+        const float vg = master * gain(AudioBus::Sfx);
+        for (std::size_t v = 0; v < voices.size();) {
+            ActiveVoice& voice = voices[v];
+            const std::size_t n = std::min<std::size_t>(voice.samples.size() - voice.cursor, frames);
+            for (std::size_t k = 0; k < n; ++k) {
+                const float s = voice.samples[voice.cursor + k];
+                out[2 * k] += s * voice.gain_left * vg;
+                out[2 * k + 1] += s * voice.gain_right * vg;
+            }
+            voice.cursor += n;
+            if (voice.cursor >= voice.samples.size()) voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(v));
+            else ++v;
+        }
+    }
+
+    // The output stays within range whether or not the voices were mixed.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(frames) * 2; ++i)
+        out[i] = std::isnan(out[i]) ? 0.0f : std::clamp(out[i], -kOutputLimit, kOutputLimit);
+}
+
+namespace {
+
+void device_callback(ma_device* device, void* output, const void* /*input*/, ma_uint32 frames) {
+    auto* impl = static_cast<AudioEngine::Impl*>(device->pUserData);
+    auto* out = static_cast<float*>(output);
+    if (!impl) {
+        std::fill(out, out + static_cast<std::size_t>(frames) * 2, 0.0f);
+        return;
+    }
+    impl->mix(out, frames);
+}
+
+}  // namespace
+
+StereoGains compute_spatial_gains(const DVec3& listener_position, const Vec3& listener_right,
+                                  const DVec3& source_position, float gain, float max_distance) {
+    const double ox = source_position.x - listener_position.x;
+    const double oy = source_position.y - listener_position.y;
+    const double oz = source_position.z - listener_position.z;
+    const double distance = std::sqrt(ox * ox + oy * oy + oz * oz);
+    const float range = max_distance < 2.0f || std::isnan(max_distance) ? 2.0f : max_distance;
+    if (!(distance < static_cast<double>(range))) return {};
+    const auto dist_f = static_cast<float>(distance);
+    const float near = 1.0f - dist_f / range;
+    const float attenuation = near * near / (1.0f + 0.012f * dist_f);
+    float theta = std::numbers::pi_v<float> / 4.0f;
+    if (distance > 0.25) {
+        const float fx = static_cast<float>(ox), fy = static_cast<float>(oy), fz = static_cast<float>(oz);
+        const float len = std::sqrt(fx * fx + fy * fy + fz * fz);
+        const Vec3 right = normalised_right(listener_right);
+        const float d = (fx * right.x + fy * right.y + fz * right.z) / len;
+        theta = d < -1.0f ? 0.0f : (std::min(d, 1.0f) + 1.0f) * (std::numbers::pi_v<float> / 4.0f);
+    }
+    const float g = std::max(gain, 0.0f) * attenuation;
+    return {g * std::cos(theta) * 1.4142f, g * std::sin(theta) * 1.4142f};
+}
+
+AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {}
+
+AudioEngine::~AudioEngine() {
+    if (impl_) impl_->close_device();
+}
+
+AudioEngine::AudioEngine(AudioEngine&&) noexcept = default;
+
+AudioEngine& AudioEngine::operator=(AudioEngine&& other) noexcept {
+    if (this != &other) {
+        if (impl_) impl_->close_device();
+        impl_ = std::move(other.impl_);
+    }
+    return *this;
+}
+
+bool AudioEngine::init() {
+    if (!impl_) return false;
+    if (impl_->ready.load()) return true;
+    for (int b = 0; b < MA_BACKEND_COUNT; ++b) {
+        auto* context = static_cast<ma_context*>(ma_malloc(sizeof(ma_context), nullptr));
+        if (!context) return false;
+        const ma_backend backend = static_cast<ma_backend>(b);
+        if (ma_context_init(&backend, 1, nullptr, context) != MA_SUCCESS) {
+            ma_free(context, nullptr);
+            continue;
+        }
+        ma_device_config config = ma_device_config_init(ma_device_type_playback);
+        config.sampleRate = kAudioSampleRate;
+        config.playback.format = ma_format_f32;
+        config.playback.channels = 2;
+        config.dataCallback = device_callback;
+        config.pUserData = impl_.get();
+        if (ma_device_init(context, &config, &impl_->device) != MA_SUCCESS) {
+            ma_context_uninit(context);
+            ma_free(context, nullptr);
+            continue;
+        }
+        impl_->device.isOwnerOfContext = MA_TRUE;
+        impl_->device_open = true;
+        if (ma_device_start(&impl_->device) != MA_SUCCESS) {
+            impl_->close_device();
+            return false;
+        }
+        impl_->ready.store(true);
+        return true;
+    }
+    return false;
+}
+
+bool AudioEngine::init_without_device() {
+    if (!impl_) return false;
+    if (impl_->ready.load()) return true;
+    impl_->device_open = false;
+    impl_->ready.store(true);
+    return true;
+}
+
+void AudioEngine::shutdown() {
+    if (impl_ && impl_->ready.load()) impl_->close_device();
+}
+
+bool AudioEngine::is_ready() const { return impl_ && impl_->ready.load(); }
+
+void AudioEngine::render(std::span<float> out) {
+    const auto frames = static_cast<std::uint32_t>(out.size() / 2);
+    std::fill(out.begin(), out.end(), 0.0f);
+    if (!impl_ || !impl_->ready.load() || impl_->device_open || frames == 0) return;
+    impl_->mix(out.data(), frames);
+}
+
+std::unique_lock<std::mutex> AudioEngine::hold_voice_lock() {
+    if (!impl_) return {};
+    return std::unique_lock<std::mutex>(impl_->voice_mutex);
+}
+
+void AudioEngine::set_muted(bool muted) {
+    if (impl_) impl_->muted.store(muted, std::memory_order_relaxed);
+}
+
+bool AudioEngine::is_muted() const { return impl_ && impl_->muted.load(std::memory_order_relaxed); }
+
+void AudioEngine::set_listener(const DVec3& position, const Vec3& right) {
+    if (!impl_) return;
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    impl_->listener_position = position;
+    impl_->listener_right = normalised_right(right);
+}
+
+DVec3 AudioEngine::listener_position() const {
+    if (!impl_) return {};
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    return impl_->listener_position;
+}
+
+Vec3 AudioEngine::listener_right() const {
+    if (!impl_) return {};
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    return impl_->listener_right;
+}
+
+void AudioEngine::set_ambience(AmbienceKind kind, float level, float excitement) {
+    if (!impl_) return;
+    impl_->ambience_kind.store(static_cast<std::uint8_t>(kind), std::memory_order_relaxed);
+    impl_->ambience_level.store(clamp_finite(level, 0.0f, 0.6f), std::memory_order_relaxed);
+    impl_->ambience_excitement.store(clamp_finite(excitement, 0.0f, 1.0f), std::memory_order_relaxed);
+}
+
+AmbienceKind AudioEngine::ambience_kind() const {
+    return impl_ ? static_cast<AmbienceKind>(impl_->ambience_kind.load(std::memory_order_relaxed)) : AmbienceKind::Off;
+}
+
+float AudioEngine::ambience_level() const {
+    return impl_ ? impl_->ambience_level.load(std::memory_order_relaxed) : 0.0f;
+}
+
+void AudioEngine::set_bus_gain(AudioBus bus, float gain) {
+    const auto i = static_cast<std::size_t>(bus);
+    if (!impl_ || i > 4) return;
+    impl_->bus_gains[i].store(clamp_finite(gain, 0.0f, 1.5f), std::memory_order_relaxed);
+}
+
+float AudioEngine::bus_gain(AudioBus bus) const {
+    if (!impl_) return 0.0f;
+    const auto i = static_cast<std::size_t>(bus);
+    return i > 4 ? 1.0f : impl_->bus_gains[i].load(std::memory_order_relaxed);
+}
+
+void AudioEngine::set_engine_rpm(float rpm, float throttle, bool on) {
+    if (!impl_) return;
+    impl_->engine_rpm.store(clamp_finite(rpm, 0.0f, 1.0f), std::memory_order_relaxed);
+    impl_->engine_throttle.store(clamp_finite(throttle, 0.0f, 1.0f), std::memory_order_relaxed);
+    impl_->engine_on.store(on, std::memory_order_relaxed);
+}
+
+float AudioEngine::engine_rpm() const { return impl_ ? impl_->engine_rpm.load(std::memory_order_relaxed) : 0.0f; }
+
+void AudioEngine::set_music_theme(MusicTheme theme, float intensity) {
+    if (!impl_) return;
+    impl_->music_theme.store(static_cast<std::uint8_t>(theme), std::memory_order_relaxed);
+    impl_->music_intensity.store(clamp_finite(intensity, 0.0f, 1.0f), std::memory_order_relaxed);
+}
+
+MusicTheme AudioEngine::music_theme() const {
+    return impl_ ? static_cast<MusicTheme>(impl_->music_theme.load(std::memory_order_relaxed)) : MusicTheme::Off;
+}
+
+void AudioEngine::play_samples(std::span<const float> samples, float gain) {
+    if (!impl_ || !impl_->ready.load() || impl_->muted.load() || samples.empty()) return;
+    ActiveVoice voice{std::vector<float>(samples.begin(), samples.end()), 0, gain, gain};
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    impl_->admit(std::move(voice));
+}
+
+void AudioEngine::play_preset(SfxPreset preset, float gain) {
+    if (!impl_ || !impl_->ready.load() || impl_->muted.load()) return;
+    const std::vector<float> samples = synthesize_sfx(sfx_default_params(preset));
+    play_samples(samples, gain);
+}
+
+void AudioEngine::play_samples_3d(std::span<const float> samples, const DVec3& position, float gain,
+                                  float max_distance) {
+    if (!impl_ || !impl_->ready.load() || impl_->muted.load() || samples.empty()) return;
+    std::vector<float> copy(samples.begin(), samples.end());
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    const StereoGains g =
+        compute_spatial_gains(impl_->listener_position, impl_->listener_right, position, gain, max_distance);
+    if (!(g.left >= 0.005f) && !(g.right >= 0.005f)) return;
+    impl_->admit(ActiveVoice{std::move(copy), 0, g.left, g.right});
+}
+
+void AudioEngine::play_preset_3d(SfxPreset preset, const DVec3& position, float gain, float max_distance) {
+    if (!impl_ || !impl_->ready.load() || impl_->muted.load()) return;
+    const std::vector<float> samples = synthesize_sfx(sfx_default_params(preset));
+    play_samples_3d(samples, position, gain, max_distance);
+}
+
+std::size_t AudioEngine::voice_count() const {
+    if (!impl_) return 0;
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    return impl_->voices.size();
+}
+
+bool AudioEngine::register_audio_clip(std::string_view id, std::vector<float> samples) {
+    if (!impl_ || id.empty() || samples.empty()) return false;
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    impl_->clips.insert_or_assign(std::string(id), std::move(samples));
+    return true;
+}
+
+bool AudioEngine::load_audio_clip_file(std::string_view id, const std::filesystem::path& path, std::string* error) {
+    if (!impl_) return false;
+    std::optional<std::vector<float>> samples = load_wav_file_mono_44k(path, error);
+    if (!samples) return false;
+    return register_audio_clip(id, std::move(*samples));
+}
+
+bool AudioEngine::has_audio_clip(std::string_view id) const {
+    if (!impl_ || id.empty()) return false;
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    return impl_->clips.find(id) != impl_->clips.end();
+}
+
+std::vector<std::string> AudioEngine::registered_clip_ids() const {
+    std::vector<std::string> ids;
+    if (!impl_) return ids;
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    for (const auto& [id, samples] : impl_->clips) ids.push_back(id);
+    return ids;
+}
+
+void AudioEngine::play_clip(std::string_view id, float gain) {
+    if (!impl_ || !impl_->ready.load() || impl_->muted.load() || id.empty()) return;
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    const auto it = impl_->clips.find(id);
+    if (it == impl_->clips.end() || it->second.empty()) return;
+    impl_->admit(ActiveVoice{it->second, 0, gain, gain});
+}
+
+void AudioEngine::play_clip_3d(std::string_view id, const DVec3& position, float gain, float max_distance) {
+    if (!impl_ || !impl_->ready.load() || impl_->muted.load() || id.empty()) return;
+    std::lock_guard<std::mutex> lock(impl_->voice_mutex);
+    const auto it = impl_->clips.find(id);
+    if (it == impl_->clips.end() || it->second.empty()) return;
+    const StereoGains g =
+        compute_spatial_gains(impl_->listener_position, impl_->listener_right, position, gain, max_distance);
+    if (!(g.left >= 0.005f) && !(g.right >= 0.005f)) return;
+    impl_->admit(ActiveVoice{it->second, 0, g.left, g.right});
+}
+
+}  // namespace quor

@@ -1,0 +1,195 @@
+#include "engine/audio/wav.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace quor {
+namespace {
+
+constexpr std::uint32_t kRate = 44100;
+
+void put_u16(std::uint8_t* at, std::uint16_t v) {
+    at[0] = static_cast<std::uint8_t>(v & 0xFF);
+    at[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void put_u32(std::uint8_t* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
+}
+
+void put_tag(std::uint8_t* at, const char* tag) { std::memcpy(at, tag, 4); }
+
+std::uint16_t get_u16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+std::uint32_t get_u32(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+bool tag_is(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
+    return std::memcmp(b.data() + at, tag, 4) == 0;
+}
+
+std::nullopt_t fail(std::string* error, const char* text) {
+    if (error) *error = text;
+    return std::nullopt;
+}
+
+/// One stored sample as a float in -1..1; non-finite values count as silence.
+float read_sample(const std::uint8_t* p, std::uint16_t format, std::uint16_t bits) {
+    float v = 0.0f;
+    if (format == 3) {
+        std::uint32_t raw = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        std::memcpy(&v, &raw, sizeof v);
+        if (!std::isfinite(v)) v = 0.0f;
+    } else if (bits == 8) {
+        v = (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+    } else if (bits == 16) {
+        auto s = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+        v = static_cast<float>(s) / 32768.0f;
+    } else {
+        std::int32_t s = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
+                                                   (static_cast<std::uint32_t>(p[1]) << 8) |
+                                                   (static_cast<std::uint32_t>(p[2]) << 16));
+        if (s & 0x800000) s -= 0x1000000;
+        v = static_cast<float>(s) / 8388608.0f;
+    }
+    return std::clamp(v, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples) {
+    const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size()) * 2u;
+    std::vector<std::uint8_t> out(44 + samples.size() * 2);
+    std::uint8_t* h = out.data();
+    put_tag(h + 0, "RIFF");
+    put_u32(h + 4, data_bytes + 36u);
+    put_tag(h + 8, "WAVE");
+    put_tag(h + 12, "fmt ");
+    put_u32(h + 16, 16);
+    put_u16(h + 20, 1);
+    put_u16(h + 22, 1);
+    put_u32(h + 24, kRate);
+    put_u32(h + 28, kRate * 2);
+    put_u16(h + 32, 2);
+    put_u16(h + 34, 16);
+    put_tag(h + 36, "data");
+    put_u32(h + 40, data_bytes);
+    std::uint8_t* p = h + 44;
+    for (float x : samples) {
+        std::int16_t s = 0;
+        if (std::isnan(x)) s = 0;
+        else if (x < -1.0f) s = -32767;
+        else s = static_cast<std::int16_t>(std::min(x, 1.0f) * 32767.0f);
+        put_u16(p, static_cast<std::uint16_t>(s));
+        p += 2;
+    }
+    return out;
+}
+
+std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.size() < 44 || !tag_is(bytes, 0, "RIFF") || !tag_is(bytes, 8, "WAVE"))
+        return fail(error, "Not a valid RIFF/WAVE header");
+
+    bool have_fmt = false, have_data = false;
+    std::uint16_t format = 0, channels = 0, bits = 0;
+    std::uint32_t rate = 0;
+    std::size_t data_start = 0, data_size = 0;
+    std::uint64_t p = 12;
+    while (bytes.size() - p >= 8) {
+        const std::uint32_t declared = get_u32(bytes, p + 4);
+        const std::uint64_t remaining = bytes.size() - p - 8;
+        const std::uint64_t usable = std::min<std::uint64_t>(declared, remaining);
+        if (tag_is(bytes, p, "fmt ") && usable >= 16) {
+            have_fmt = true;
+            format = get_u16(bytes, p + 8);
+            channels = get_u16(bytes, p + 10);
+            rate = get_u32(bytes, p + 12);
+            bits = get_u16(bytes, p + 22);
+        } else if (tag_is(bytes, p, "data")) {
+            have_data = true;
+            data_start = static_cast<std::size_t>(p + 8);
+            data_size = static_cast<std::size_t>(usable);
+        }
+        const std::uint64_t next = p + 8 + declared + (declared & 1u);
+        if (next <= p || next > bytes.size()) break;
+        p = next;
+    }
+
+    if (!have_fmt || !have_data || channels < 1 || channels > 8 || rate < 4000 || rate > 192000)
+        return fail(error, "Unsupported or incomplete WAV format/data chunk");
+    if (format != 1 && !(format == 3 && bits == 32))
+        return fail(error, "Only uncompressed PCM or 32-bit float WAV is supported");
+    if (bits < 8 || (format == 1 && bits != 8 && bits != 16 && bits != 24))
+        return fail(error, "Unsupported WAV bit depth");
+
+    const std::size_t sample_bytes = bits / 8u;
+    const std::size_t frame_bytes = sample_bytes * channels;
+    std::size_t frames = data_size / frame_bytes;
+    frames = std::min<std::size_t>(frames, static_cast<std::size_t>(kWavMaxSeconds) * rate);
+    if (frames == 0) return fail(error, "WAV audio contains zero sample frames");
+
+    std::vector<float> mono(frames);
+    const std::uint8_t* base = bytes.data() + data_start;
+    for (std::size_t f = 0; f < frames; ++f) {
+        float sum = 0.0f;
+        for (std::size_t c = 0; c < channels; ++c)
+            sum += read_sample(base + f * frame_bytes + c * sample_bytes, format, bits);
+        mono[f] = sum / static_cast<float>(channels);
+    }
+    if (rate == kRate) return mono;
+
+    const double ratio = static_cast<double>(rate) / static_cast<double>(kRate);
+    double count_d = std::floor(static_cast<double>(frames) / ratio);
+    std::size_t count = static_cast<std::size_t>(std::max(count_d, 1.0));
+    count = std::min<std::size_t>(count, static_cast<std::size_t>(kWavMaxSeconds) * kRate);
+    std::vector<float> out(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double u = ratio * static_cast<double>(i);
+        const std::size_t i0 = std::min(static_cast<std::size_t>(std::floor(u)), frames - 1);
+        const std::size_t i1 = std::min(i0 + 1, frames - 1);
+        const double f = u - static_cast<double>(i0);
+        out[i] = static_cast<float>(static_cast<double>(mono[i0]) * (1.0 - f) + static_cast<double>(mono[i1]) * f);
+    }
+    return out;
+}
+
+std::optional<std::vector<float>> load_wav_file_mono_44k(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (error) *error = "Audio file not found: " + path.string();
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size < 44 || size > kWavMaxFileBytes) return fail(error, "WAV file size out of safe bounds (44 B .. 64 MB)");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail(error, "Cannot open WAV file");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return decode_wav_mono_44k(bytes, error);
+}
+
+std::vector<float> waveform_preview(std::span<const float> samples, std::size_t count) {
+    std::vector<float> out(count, 0.0f);
+    if (count == 0 || samples.empty()) return out;
+    const std::size_t bucket = std::max<std::size_t>(samples.size() / count, 1);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t begin = k * bucket;
+        if (begin >= samples.size()) break;
+        const std::size_t end = std::min(begin + bucket, samples.size());
+        float peak = 0.0f;
+        for (std::size_t i = begin; i < end; ++i) peak = std::max(peak, std::fabs(samples[i]));
+        out[k] = peak;
+    }
+    return out;
+}
+
+}  // namespace quor

@@ -1,0 +1,283 @@
+#include "engine/project/export.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/sfx.h"
+#include "engine/core/archive.h"
+#include "engine/core/atomic_file.h"
+#include "engine/core/crc32.h"
+#include "engine/core/json_util.h"
+#include "engine/core/paths.h"
+#include "engine/core/text_util.h"
+#include "engine/project/export_texts.h"
+#include "engine/project/project_paths.h"
+#include "engine/scene/scene.h"
+#include "engine/world/world_streamer.h"
+
+namespace quor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAssetFolders[] = {"assets/textures", "assets/audio", "assets/materials", "assets/meshes",
+                                         "assets/prefabs"};
+constexpr std::string_view kEngineText = "QuorGameStudio C++20 v4.21.0";
+
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    in.seekg(0);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.gcount() != size) return std::nullopt;
+    return bytes;
+}
+
+/// Copies a file through the atomic writer (never writing through a link at the target); true on success.
+bool copy_file_safely(const fs::path& from, const fs::path& to) {
+    std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(from);
+    return bytes && atomic_write_file(to, *bytes);
+}
+
+void add_execute_permission(const fs::path& path) {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add, ec);
+}
+
+bool regular_file_exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+/// Packs up to 256 project asset files that resolve inside the project root; returns the number packed.
+std::uint64_t pack_project_assets(const fs::path& project_root, QuorVfs& vfs) {
+    std::error_code ec;
+    if (project_root.empty() || !fs::is_directory(project_root, ec)) return 0;
+    const fs::path root = fs::weakly_canonical(project_root, ec);
+    if (ec) return 0;
+    std::uint64_t packed = 0;
+    for (const char* folder : kAssetFolders) {
+        const fs::path dir = root / folder;
+        std::error_code dir_ec;
+        if (!fs::is_directory(dir, dir_ec)) continue;
+        fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, dir_ec), end;
+        for (; !dir_ec && it != end; it.increment(dir_ec)) {
+            if (packed >= kExportMaxAssetFiles) return packed;
+            std::error_code st_ec;
+            if (!it->is_regular_file(st_ec) || st_ec) continue;
+            const std::uintmax_t size = it->file_size(st_ec);
+            if (st_ec || size == 0 || size > kExportMaxAssetBytes) continue;
+            // A link that leads out of the project is never packed.
+            if (!detail::is_path_contained(root, it->path())) continue;
+            std::error_code rel_ec;
+            const fs::path rel = it->path().lexically_relative(root);
+            if (rel.empty()) continue;
+            const std::optional<std::string> name = sanitize_vfs_path(rel.generic_string());
+            if (!name) continue;
+            std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(it->path());
+            if (!bytes) continue;
+            if (vfs.insert(*name, std::move(*bytes))) ++packed;
+        }
+        if (packed >= kExportMaxAssetFiles) return packed;
+    }
+    return packed;
+}
+
+std::string build_manifest_text(const ExportRequest& request, const Scene& scene, double chunk_size_m,
+                                std::uint64_t custom_assets) {
+    const PlatformQuality q = platform_default_quality(request.platform);
+    nlohmann::json j = nlohmann::json::object();
+    j["project_name"] = request.project_name;
+    j["version"] = request.version;
+    j["bundle_id"] = request.bundle_id;
+    j["engine"] = kEngineText;
+    j["target_platform"] = platform_slug(request.platform);
+    j["cmake_triple"] = platform_cmake_triple(request.platform);
+    j["entity_count"] = static_cast<std::uint64_t>(scene.entities.size());
+    j["hud_widgets"] = static_cast<std::uint64_t>(scene.hud_canvas.widgets.size());
+    j["custom_assets"] = custom_assets;
+    j["has_blueprint"] = !request.blueprint_json.empty() || !scene.blueprint.empty();
+    j["chunk_size_m"] = chunk_size_m;
+    j["streaming_radius"] = q.streaming_radius;
+    j["target_fps"] = q.target_fps;
+    j["shadow_resolution"] = q.shadow_resolution;
+    j["memory_budget_mb"] = q.memory_budget_mb;
+    j["lod_bias"] = static_cast<double>(q.lod_bias);
+    j["touch_controls"] = q.touch_controls;
+    return detail::json_dump_pretty(j);
+}
+
+std::nullopt_t fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return std::nullopt;
+}
+
+bool insert_or_fail(QuorVfs& vfs, std::string_view path, std::vector<std::uint8_t> bytes, std::string* error) {
+    return vfs.insert(path, std::move(bytes), error);
+}
+
+std::vector<std::uint8_t> text_bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+void build_app_bundle(const ExportRequest& request, const std::string& slug, ExportReport& report) {
+    std::string bundle_name = request.project_name.empty() ? slug : request.project_name;
+    for (char& c : bundle_name)
+        if (c == '/' || c == '\\' || c == ':') c = '_';
+    const fs::path bundle = request.output_dir / (bundle_name + ".app");
+    const fs::path contents = bundle / "Contents";
+    std::error_code ec;
+    fs::create_directories(contents / "MacOS", ec);
+    if (!ec) fs::create_directories(contents / "Resources" / "assets", ec);
+    if (!ec) fs::create_directories(contents / "Resources" / "shaders", ec);
+    if (ec) return;
+    if (copy_file_safely(request.runtime_binary, contents / "MacOS" / "quor-runtime"))
+        add_execute_permission(contents / "MacOS" / "quor-runtime");
+    copy_file_safely(report.archive_path, contents / "Resources" / "assets" / "game.quorpak");
+    std::error_code shader_ec;
+    if (!request.shader_dir.empty() && fs::exists(request.shader_dir, shader_ec)) {
+        for (std::string_view name : kExportShaderNames)
+            if (regular_file_exists(request.shader_dir / name))
+                copy_file_safely(request.shader_dir / name, contents / "Resources" / "shaders" / name);
+    }
+    if (atomic_write_text(contents / "MacOS" / slug, make_app_bundle_launcher()))
+        add_execute_permission(contents / "MacOS" / slug);
+    atomic_write_text(contents / "Info.plist",
+                      make_app_bundle_plist(bundle_name, request.bundle_id, request.version, slug));
+    report.app_bundle_path = bundle;
+    report.written_files.push_back(bundle);
+}
+
+}  // namespace
+
+std::string export_slugify(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        if (detail::ascii_alpha(c) || detail::ascii_digit(c)) out.push_back(detail::ascii_lower(c));
+        else if (c == ' ' || c == '-' || c == '_') out.push_back('-');
+    }
+    return out.empty() ? std::string("quorgame") : out;
+}
+
+bool is_valid_bundle_identifier(std::string_view id) {
+    std::size_t parts = 0;
+    std::size_t i = 0;
+    while (true) {
+        if (i >= id.size() || !detail::ascii_alpha(id[i])) return false;
+        ++i;
+        while (i < id.size() && (detail::ascii_alpha(id[i]) || detail::ascii_digit(id[i]) || id[i] == '_')) ++i;
+        ++parts;
+        if (i == id.size()) return parts >= 2;
+        if (id[i] != '.') return false;
+        ++i;
+    }
+}
+
+std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene, double chunk_size_m,
+                                           std::string* error) {
+    // The identifier goes into build scripts and property lists: refuse anything but the plain form.
+    if (!is_valid_bundle_identifier(request.bundle_id)) return fail(error, "Invalid bundle identifier");
+
+    std::error_code ec;
+    fs::create_directories(request.output_dir / "assets", ec);
+    if (!ec) fs::create_directories(request.output_dir / "shaders", ec);
+    if (ec) return fail(error, "Failed to create export directory: " + ec.message());
+
+    QuorVfs vfs;
+    if (!insert_or_fail(vfs, "scenes/main.quorscene", text_bytes(scene.to_json_pretty()), error)) return std::nullopt;
+    if (!request.blueprint_json.empty() &&
+        !insert_or_fail(vfs, "scripts/main.quorbp", text_bytes(request.blueprint_json), error))
+        return std::nullopt;
+    const std::uint64_t custom_assets = pack_project_assets(request.project_root, vfs);
+    for (auto& [path, bytes] : build_default_sfx_bank())
+        if (!insert_or_fail(vfs, path, std::move(bytes), error)) return std::nullopt;
+    const std::string manifest = build_manifest_text(request, scene, chunk_size_m, custom_assets);
+    if (!insert_or_fail(vfs, "manifest.json", text_bytes(manifest), error)) return std::nullopt;
+
+    ExportReport report;
+    report.platform = request.platform;
+    report.output_dir = request.output_dir;
+    report.archive_path = request.output_dir / "assets" / "game.quorpak";
+    {
+        const std::vector<std::uint8_t> image = vfs.write_quorpak();
+        if (!atomic_write_file(report.archive_path, image, error)) return std::nullopt;
+        report.archive_bytes = image.size();
+        report.archive_crc32 = crc32_ieee(image);
+    }
+    report.archive_entries = vfs.entry_count();
+    report.custom_assets = custom_assets;
+    report.requires_vendor_sdk = platform_requires_vendor_sdk(request.platform);
+    report.written_files.push_back(report.archive_path);
+
+    const fs::path manifest_path = request.output_dir / "manifest.json";
+    if (!atomic_write_text(manifest_path, manifest, error)) return std::nullopt;
+    report.written_files.push_back(manifest_path);
+
+    std::error_code shader_ec;
+    if (!request.shader_dir.empty() && fs::exists(request.shader_dir, shader_ec)) {
+        for (std::string_view name : kExportShaderNames) {
+            const fs::path from = request.shader_dir / name;
+            const fs::path to = request.output_dir / "shaders" / name;
+            if (regular_file_exists(from) && copy_file_safely(from, to)) report.written_files.push_back(to);
+        }
+    }
+
+    const std::string slug = export_slugify(request.project_name);
+    const TargetPlatform p = request.platform;
+    auto write_main = [&](const std::string& file_name, const std::string& text, std::string command) -> bool {
+        const fs::path target = request.output_dir / file_name;
+        if (!atomic_write_text(target, text, error)) return false;
+        report.written_files.push_back(target);
+        report.build_command = std::move(command);
+        return true;
+    };
+    if (p == TargetPlatform::WebWasm) {
+        if (!write_main("index.html", make_web_html(request, report),
+                        "./scripts/build-web.sh && node build-web/quor_web_core.js"))
+            return std::nullopt;
+        if (!request.shader_dir.empty()) {
+            for (const char* name : {"quor_web_core.wasm", "quor_web_core.js"}) {
+                const fs::path from = request.shader_dir.parent_path() / "build-web" / name;
+                const fs::path to = request.output_dir / name;
+                if (regular_file_exists(from) && copy_file_safely(from, to)) report.written_files.push_back(to);
+            }
+        }
+    } else if (platform_category(p) == PlatformCategory::Console) {
+        std::error_code include_ec;
+        fs::create_directories(request.output_dir / "include", include_ec);
+        if (!write_main("CONSOLE_CERTIFICATION_GUIDE.md", make_console_guide(request),
+                        "Link libquor_runtime.a + include/quor_console_pal.h with vendor SDK toolchain"))
+            return std::nullopt;
+    } else if (p == TargetPlatform::AndroidArm64) {
+        if (!write_main("build.gradle.kts", make_android_gradle(request.bundle_id), "./gradlew assembleRelease"))
+            return std::nullopt;
+    } else if (p == TargetPlatform::IosArm64) {
+        if (!write_main("Info.plist", make_ios_plist(request.bundle_id, request.version),
+                        "cmake -S . -B build-ios -G Xcode -DCMAKE_SYSTEM_NAME=iOS && xcodebuild -project build-ios/" +
+                            slug + ".xcodeproj"))
+            return std::nullopt;
+    } else {
+        if (!write_main("run-game.sh", make_run_game_script(p),
+                        "quor-runtime --pak \"" + report.archive_path.string() + "\" --platform " +
+                            std::string(platform_slug(p))))
+            return std::nullopt;
+        add_execute_permission(request.output_dir / "run-game.sh");
+        if (p == TargetPlatform::MacosArm64 && !request.runtime_binary.empty() &&
+            regular_file_exists(request.runtime_binary))
+            build_app_bundle(request, slug, report);
+    }
+    return report;
+}
+
+std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene,
+                                           const WorldStreamer& streamer, std::string* error) {
+    return export_project(request, scene, streamer.chunk_size_m, error);
+}
+
+}  // namespace quor

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/archive.h"
+#include "engine/core/crc32.h"
+#include "engine/project/bundle_check.h"
+#include "engine/project/export.h"
+#include "engine/project/export_texts.h"
+#include "engine/scene/scene.h"
+#include "engine/world/world_streamer.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+using quor::ExportRequest;
+using quor::TargetPlatform;
+using quor::test::read_file;
+using quor::test::TempDir;
+using quor::test::write_file;
+
+namespace {
+
+quor::Scene small_scene() {
+    quor::Scene scene("Demo");
+    scene.spawn("Ground", quor::Transform64{});
+    scene.spawn("Crate", quor::Transform64{});
+    scene.hud_canvas.widgets.push_back(quor::HudWidget{});
+    return scene;
+}
+
+ExportRequest request_for(const fs::path& out, TargetPlatform p) {
+    ExportRequest r;
+    r.project_name = "Demo Game";
+    r.version = "1.0.0";
+    r.bundle_id = "com.marlowind.demo";
+    r.platform = p;
+    r.output_dir = out;
+    return r;
+}
+
+std::optional<quor::QuorVfs> read_archive(const fs::path& p) {
+    const std::string bytes = read_file(p);
+    return quor::QuorVfs::read_quorpak(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> list_tree(const fs::path& root) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root)) out.push_back(e.path().lexically_relative(root).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(ExportSlug, LowerCasesAndKeepsEverySeparator) {
+    EXPECT_EQ(quor::export_slugify("My  Game_2"), "my--game-2");
+    EXPECT_EQ(quor::export_slugify(""), "quorgame");
+    EXPECT_EQ(quor::export_slugify("A/B:C"), "abc");
+    EXPECT_EQ(quor::export_slugify("-x-"), "-x-");
+}
+
+TEST(ExportBundleId, OnlyPlainDottedIdentifiersPass) {
+    for (const char* ok : {"com.marlowind.mygame", "a.b", "com.x.my_game_2", "A1.b2"})
+        EXPECT_TRUE(quor::is_valid_bundle_identifier(ok)) << ok;
+    for (const char* bad : {"", "com", "com.", ".com.x", "com..x", "com.1x", "com.x\")\nexec(\"rm", "com.my-game",
+                            "com.x y"})
+        EXPECT_FALSE(quor::is_valid_bundle_identifier(bad)) << bad;
+}
+
+TEST(Export, LinuxExportWritesArchiveManifestAndAnExecutableLauncherAndVerifies) {
+    TempDir tmp;
+    const fs::path out = tmp.path() / "linux-x64";
+    ExportRequest req = request_for(out, TargetPlatform::LinuxX64);
+    req.blueprint_json = "{\"nodes\":[]}";
+    std::string error;
+    const auto report = quor::export_project(req, small_scene(), 96.0, &error);
+    ASSERT_TRUE(report) << error;
+    EXPECT_EQ(list_tree(out), (std::vector<std::string>{"assets", "assets/game.quorpak", "manifest.json",
+                                                        "run-game.sh", "shaders"}));
+    const fs::perms perms = fs::status(out / "run-game.sh").permissions();
+    EXPECT_EQ(perms & fs::perms::all, fs::perms(0755));
+    EXPECT_EQ(read_file(out / "run-game.sh"),
+              "#!/usr/bin/env bash\nset -euo pipefail\nDIR=\"$(cd \"$(dirname \"$0\")\" && pwd)\"\n"
+              "exec quor-runtime --pak \"$DIR/assets/game.quorpak\" --platform linux-x64 \"$@\"\n");
+    EXPECT_EQ(report->build_command,
+              "quor-runtime --pak \"" + (out / "assets" / "game.quorpak").string() + "\" --platform linux-x64");
+    EXPECT_EQ(report->written_files,
+              (std::vector<fs::path>{out / "assets/game.quorpak", out / "manifest.json", out / "run-game.sh"}));
+    EXPECT_FALSE(report->requires_vendor_sdk);
+
+    const auto vfs = read_archive(report->archive_path);
+    ASSERT_TRUE(vfs);
+    std::vector<std::string> paths;
+    for (const auto& e : vfs->list_entries()) paths.push_back(e.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"audio/impact_crash.wav", "audio/mission_passed.wav",
+                                               "audio/nitro_whoosh.wav", "audio/police_siren.wav",
+                                               "audio/tire_drift.wav", "audio/ui_click.wav",
+                                               "audio/v8_engine_rev.wav", "manifest.json", "scenes/main.quorscene",
+                                               "scripts/main.quorbp"}));
+    EXPECT_EQ(report->archive_entries, 10u);
+    const std::string image = read_file(report->archive_path);
+    EXPECT_EQ(report->archive_bytes, image.size());
+    EXPECT_EQ(report->archive_crc32,
+              quor::crc32_ieee(std::span(reinterpret_cast<const std::uint8_t*>(image.data()), image.size())));
+
+    const std::string manifest_text = read_file(out / "manifest.json");
+    const auto in_archive = vfs->read("manifest.json");
+    ASSERT_TRUE(in_archive);
+    EXPECT_EQ(std::string(in_archive->begin(), in_archive->end()), manifest_text);
+    const auto j = nlohmann::json::parse(manifest_text);
+    EXPECT_EQ(j.size(), 17u);
+    EXPECT_EQ(j["entity_count"], 2);
+    EXPECT_EQ(j["hud_widgets"], 1);
+    EXPECT_EQ(j["has_blueprint"], true);
+    EXPECT_EQ(j["target_fps"], 120);
+    EXPECT_EQ(j["chunk_size_m"], 96.0);
+    EXPECT_EQ(j["engine"], "QuorGameStudio C++20 v4.21.0");
+    EXPECT_EQ(j["cmake_triple"], "x86_64-unknown-linux-gnu");
+    EXPECT_EQ(manifest_text.rfind("{\n  \"bundle_id\"", 0), 0u);  // sorted keys, two spaces
+
+    const quor::BundleVerification v = quor::verify_export_bundle(out, TargetPlatform::LinuxX64);
+    EXPECT_TRUE(quor::bundle_verification_passed(v)) << v.summary;
+    EXPECT_EQ(v.audio_clips, 7u);
+    EXPECT_EQ(v.custom_assets, 0u);
+    EXPECT_EQ(v.manifest_bytes, manifest_text.size());
+    EXPECT_EQ(v.script_bytes, req.blueprint_json.size());
+    EXPECT_EQ(v.summary, "OK (10 entries, " + std::to_string(image.size() / 1024) + " KB, CRC32 verified)");
+    EXPECT_EQ(quor::bundle_verification_notice(v), "Export OK: " + v.summary);
+}
+
+TEST(Export, WebExportWritesThePageAndAFlippedArchiveByteFailsTheCheck) {
+    TempDir tmp;
+    const fs::path out = tmp.path() / "web";
+    const ExportRequest req = request_for(out, TargetPlatform::WebWasm);
+    const auto report = quor::export_project(req, small_scene(), 96.0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(list_tree(out), (std::vector<std::string>{"assets", "assets/game.quorpak", "index.html",
+                                                        "manifest.json", "shaders"}));
+    EXPECT_EQ(report->build_command, "./scripts/build-web.sh && node build-web/quor_web_core.js");
+    const std::string page = read_file(out / "index.html");
+    EXPECT_NE(page.find("<title>Demo Game \xE2\x80\x94 QuorGameStudio C++20 WebGPU + WASM</title>"), std::string::npos);
+    EXPECT_NE(page.find("fetch('assets/game.quorpak')"), std::string::npos);
+    EXPECT_NE(page.find("<script src=\"quor_web_core.js\"></script>\n</body>\n</html>\n"), std::string::npos);
+    EXPECT_TRUE(quor::bundle_verification_passed(quor::verify_export_bundle(out, TargetPlatform::WebWasm)));
+
+    // One flipped byte inside the scene entry's payload.
+    std::string image = read_file(report->archive_path);
+    const std::size_t at = image.find("QUORSCENE2");
+    ASSERT_NE(at, std::string::npos);
+    image[at] ^= 0x01;
+    write_file(report->archive_path, image);
+    const quor::BundleVerification v = quor::verify_export_bundle(out, TargetPlatform::WebWasm);
+    EXPECT_TRUE(v.archive_found);
+    EXPECT_FALSE(v.archive_valid);
+    EXPECT_EQ(v.summary, "CRC32/Archive error: CRC32 mismatch for scenes/main.quorscene");
+    EXPECT_EQ(quor::bundle_verification_notice(v).rfind("Export check failed: CRC32/Archive error: ", 0), 0u);
+
+    // A deleted page: the archive still reads, but the bundle does not pass.
+    fs::remove(out / "index.html");
+    write_file(report->archive_path, read_file(report->archive_path));
+    ASSERT_TRUE(quor::export_project(req, small_scene(), 96.0));
+    fs::remove(out / "index.html");
+    const auto w = quor::verify_export_bundle(out, TargetPlatform::WebWasm);
+    EXPECT_EQ(w.missing_files, (std::vector<std::string>{"index.html"}));
+    EXPECT_TRUE(w.archive_valid);
+    EXPECT_EQ(w.summary.rfind("OK (", 0), 0u);
+    EXPECT_FALSE(quor::bundle_verification_passed(w));
+}
+
+TEST(Export, EmptyFolderCheckListsWhatIsMissing) {
+    TempDir tmp;
+    auto v = quor::verify_export_bundle(tmp.path() / "none", TargetPlatform::WebWasm);
+    EXPECT_EQ(v.missing_files, (std::vector<std::string>{"manifest.json", "index.html", "assets/game.quorpak"}));
+    EXPECT_FALSE(v.archive_found);
+    EXPECT_EQ(v.summary, "Missing assets/game.quorpak");
+    v = quor::verify_export_bundle(tmp.path(), TargetPlatform::SwitchPal);
+    EXPECT_EQ(v.missing_files, (std::vector<std::string>{"manifest.json", "CONSOLE_CERTIFICATION_GUIDE.md",
+                                                         "assets/game.quorpak"}));
+    // A folder where the archive should be is found but never read as one.
+    fs::create_directories(tmp.path() / "assets/game.quorpak");
+    v = quor::verify_export_bundle(tmp.path(), TargetPlatform::LinuxX64);
+    EXPECT_TRUE(v.archive_found);
+    EXPECT_FALSE(v.archive_valid);
+    EXPECT_EQ(v.summary, "CRC32/Archive error: Cannot read assets/game.quorpak");
+}
+
+TEST(Export, ArchiveSizeIsReportedInWholeKilobytes) {
+    for (std::size_t target : {1023u, 2047u}) {
+        TempDir tmp;
+        quor::QuorVfs vfs;
+        vfs.insert("scenes/a", {});
+        const std::size_t base = vfs.write_quorpak().size();
+        quor::QuorVfs sized;
+        sized.insert("scenes/a", std::vector<std::uint8_t>(target - base, 'x'));
+        const auto image = sized.write_quorpak();
+        ASSERT_EQ(image.size(), target);
+        write_file(tmp.path() / "assets/game.quorpak", std::string(image.begin(), image.end()));
+        const auto v = quor::verify_export_bundle(tmp.path(), TargetPlatform::LinuxX64);
+        EXPECT_EQ(v.summary, "OK (1 entries, " + std::to_string(target / 1024) + " KB, CRC32 verified)");
+        EXPECT_EQ(v.missing_files, (std::vector<std::string>{"manifest.json"}));
+    }
+}
+
+TEST(Export, ProjectAssetsArePackedWithinTheLimitsAndOnlyFromInsideTheProject) {
+    TempDir tmp;
+    const fs::path root = tmp.path() / "proj";
+    write_file(root / "assets/audio/empty.wav", "");
+    write_file(root / "assets/audio/too_big.wav", std::string(16777217, 'a'));
+    write_file(root / "assets/audio/exact.wav", std::string(16777216, 'a'));
+    write_file(root / "assets/textures/wood/oak.png", "png");
+    write_file(root / "assets/materials/m.quormat", "mat");
+    write_file(root / "assets/meshes/rock.glb", "glb");
+    write_file(root / "assets/prefabs/p.quorprefab", "pre");
+    write_file(tmp.path() / "secret.key", "private");
+    fs::create_symlink(tmp.path() / "secret.key", root / "assets/textures/leak.png");
+    fs::create_symlink(root / "nowhere", root / "assets/meshes/broken.glb");
+    ExportRequest req = request_for(tmp.path() / "out", TargetPlatform::LinuxX64);
+    req.project_root = root;
+    const quor::Scene scene = small_scene();
+    const auto report = quor::export_project(req, scene, 96.0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->custom_assets, 5u);
+    const auto vfs = read_archive(report->archive_path);
+    ASSERT_TRUE(vfs);
+    EXPECT_TRUE(vfs->read("assets/textures/wood/oak.png"));
+    EXPECT_TRUE(vfs->read("assets/audio/exact.wav"));
+    EXPECT_FALSE(vfs->read("assets/audio/too_big.wav"));
+    EXPECT_FALSE(vfs->read("assets/audio/empty.wav"));
+    EXPECT_FALSE(vfs->read("assets/textures/leak.png"));
+    const auto v = quor::verify_export_bundle(req.output_dir, TargetPlatform::LinuxX64);
+    EXPECT_EQ(v.custom_assets, 5u);
+    EXPECT_EQ(v.audio_clips, 8u);
+    EXPECT_EQ(v.other_bytes, 6u);  // meshes and prefabs
+    EXPECT_EQ(nlohmann::json::parse(read_file(req.output_dir / "manifest.json"))["custom_assets"], 5);
+}
+
+TEST(Export, AtMost256AssetFilesArePacked) {
+    TempDir tmp;
+    const fs::path root = tmp.path() / "proj";
+    for (int i = 0; i < 300; ++i) write_file(root / ("assets/textures/t" + std::to_string(i) + ".png"), "t");
+    write_file(root / "assets/audio/late.wav", "w");
+    ExportRequest req = request_for(tmp.path() / "out", TargetPlatform::LinuxX64);
+    req.project_root = root;
+    const auto report = quor::export_project(req, small_scene(), 96.0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->custom_assets, 256u);
+    EXPECT_EQ(nlohmann::json::parse(read_file(req.output_dir / "manifest.json"))["custom_assets"], 256);
+    EXPECT_FALSE(read_archive(report->archive_path)->read("assets/audio/late.wav"));
+}
+
+TEST(Export, PlatformFileSetsAndTheMacAppBundle) {
+    TempDir tmp;
+    write_file(tmp.path() / "shaders/pbr.wgsl", "pbr");
+    write_file(tmp.path() / "shaders/sky.wgsl", "sky");
+    write_file(tmp.path() / "bin/quor-runtime", "ELF");
+    struct Case { TargetPlatform p; std::vector<std::string> extra; };
+    const Case cases[] = {
+        {TargetPlatform::IosArm64, {"Info.plist"}},
+        {TargetPlatform::AndroidArm64, {"build.gradle.kts"}},
+        {TargetPlatform::Ps5Pal, {"CONSOLE_CERTIFICATION_GUIDE.md", "include"}},
+        {TargetPlatform::MacosUniversal, {"run-game.sh"}},
+        {TargetPlatform::MacosArm64, {"A_B_C.app", "run-game.sh"}},
+    };
+    for (const Case& c : cases) {
+        ExportRequest req = request_for(tmp.path() / std::string(quor::platform_slug(c.p)), c.p);
+        req.project_name = "A/B:C";
+        req.shader_dir = tmp.path() / "shaders";
+        req.runtime_binary = tmp.path() / "bin/quor-runtime";
+        const auto report = quor::export_project(req, small_scene(), 96.0);
+        ASSERT_TRUE(report);
+        std::vector<std::string> top;
+        for (const auto& e : fs::directory_iterator(req.output_dir)) top.push_back(e.path().filename().string());
+        std::sort(top.begin(), top.end());
+        std::vector<std::string> expected = {"assets", "manifest.json", "shaders"};
+        expected.insert(expected.end(), c.extra.begin(), c.extra.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(top, expected) << quor::platform_slug(c.p);
+        EXPECT_EQ(read_file(req.output_dir / "shaders/pbr.wgsl"), "pbr");
+        EXPECT_EQ(report->requires_vendor_sdk, c.p == TargetPlatform::Ps5Pal);
+        EXPECT_TRUE(quor::bundle_verification_passed(quor::verify_export_bundle(req.output_dir, c.p)));
+    }
+    const fs::path app = tmp.path() / "macos-arm64/A_B_C.app/Contents";
+    EXPECT_EQ(read_file(app / "MacOS/quor-runtime"), "ELF");
+    EXPECT_TRUE((fs::status(app / "MacOS/abc").permissions() & fs::perms::owner_exec) != fs::perms::none);
+    EXPECT_EQ(read_file(app / "Resources/assets/game.quorpak"),
+              read_file(tmp.path() / "macos-arm64/assets/game.quorpak"));
+    EXPECT_TRUE(fs::exists(app / "Resources/shaders/sky.wgsl"));
+    EXPECT_NE(read_file(app / "Info.plist").find("<key>CFBundleExecutable</key><string>abc</string>"),
+              std::string::npos);
+    EXPECT_EQ(read_file(tmp.path() / "ios-arm64/Info.plist").find("<string>com.marlowind.demo</string>") > 0, true);
+}
+
+TEST(Export, HostileValuesAreEscapedOrRefused) {
+    TempDir tmp;
+    ExportRequest req = request_for(tmp.path() / "web", TargetPlatform::WebWasm);
+    req.project_name = "Tom & \"Jerry's\" <b>\nrun: rm -rf ~";
+    req.version = "1.0\n  evil: true";
+    ASSERT_TRUE(quor::export_project(req, small_scene(), 96.0));
+    const std::string page = read_file(req.output_dir / "index.html");
+    EXPECT_NE(page.find("<title>Tom &amp; &quot;Jerry&#39;s&quot; &lt;b&gt;\nrun: rm -rf ~ \xE2\x80\x94"),
+              std::string::npos);
+    EXPECT_EQ(page.find("<b>"), std::string::npos);
+    const std::string plist = quor::make_app_bundle_plist(req.project_name, "com.a.b", req.version, "x");
+    EXPECT_NE(plist.find("<string>Tom &amp; &quot;Jerry&#39;s&quot; &lt;b&gt;\nrun: rm -rf ~</string>"),
+              std::string::npos);
+    const std::string guide = quor::make_console_guide(req);
+    EXPECT_EQ(guide.rfind("# Tom & \"Jerry's\" <b> run: rm -rf ~ \xE2\x80\x94", 0), 0u);
+    const std::string yaml = quor::generate_ci_workflow_yaml(req.project_name, req.version);
+    EXPECT_EQ(std::count(yaml.begin(), yaml.end(), '\n'), 18);
+    EXPECT_EQ(yaml.substr(0, yaml.find('\n')),
+              "name: \"QuorGameStudio C++20 Multi-Platform Build (Tom & \\\"Jerry's\\\" <b> run: rm -rf ~ v1.0   evil: "
+              "true)\"");
+
+    req.bundle_id = "x\")\nexec(\"rm";
+    req.platform = TargetPlatform::AndroidArm64;
+    req.output_dir = tmp.path() / "android";
+    std::string error;
+    EXPECT_FALSE(quor::export_project(req, small_scene(), 96.0, &error));
+    EXPECT_EQ(error, "Invalid bundle identifier");
+    EXPECT_FALSE(fs::exists(req.output_dir));
+}
+
+TEST(ExportTexts, FixedTextsKeepOrdinaryValuesUnchanged) {
+    EXPECT_EQ(quor::generate_ci_workflow_yaml("Demo", "1.0").substr(0, 62),
+              "name: QuorGameStudio C++20 Multi-Platform Build (Demo v1.0)\non");
+    ExportRequest req;
+    req.project_name = "Demo";
+    req.version = "2.0";
+    quor::ExportReport report;
+    report.archive_crc32 = 11259375;
+    report.archive_bytes = 4096;
+    report.archive_entries = 9;
+    const std::string page = quor::make_web_html(req, report);
+    EXPECT_NE(page.find("(4096 bytes, CRC32 <code>0xabcdef</code>, 9 entries)<br />\n"), std::string::npos);
+    EXPECT_NE(page.find("    <h1>Demo (v2.0) \xE2\x80\x94 C++20 WebAssembly + WebGPU Runtime</h1>\n"), std::string::npos);
+    req.platform = TargetPlatform::SwitchPal;
+    const std::string guide = quor::make_console_guide(req);
+    EXPECT_NE(guide.find("Target: **" + std::string(quor::platform_display_name(req.platform)) +
+                         "** (`aarch64-nintendo-nx`)\n\n## Architecture\n"),
+              std::string::npos);
+    EXPECT_EQ(quor::make_android_gradle("com.a.b"),
+              "plugins { id(\"com.android.application\") }\nandroid {\n  namespace = \"com.a.b\"\n  compileSdk = 35\n"
+              "  defaultConfig { minSdk = 28; ndk { abiFilters += \"arm64-v8a\" } }\n"
+              "  externalNativeBuild { cmake { path = file(\"CMakeLists.txt\") } }\n}\n");
+}
+
+TEST(Export, EmptyBlueprintWithAnEmbeddedOneAndSteamDeckQuality) {
+    TempDir tmp;
+    quor::Scene scene = small_scene();
+    scene.blueprint = "{\"graph\":1}";
+    const ExportRequest req = request_for(tmp.path() / "deck", TargetPlatform::SteamDeck);
+    quor::WorldStreamer streamer;
+    streamer.chunk_size_m = 128.5;
+    const auto report = quor::export_project(req, scene, streamer);
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(read_archive(report->archive_path)->read("scripts/main.quorbp"));
+    const std::string text = read_file(req.output_dir / "manifest.json");
+    EXPECT_NE(text.find("\"has_blueprint\": true"), std::string::npos);
+    EXPECT_NE(text.find("\"lod_bias\": 0.8999999761581421"), std::string::npos);
+    EXPECT_NE(text.find("\"chunk_size_m\": 128.5"), std::string::npos);
+}
