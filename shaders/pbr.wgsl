@@ -79,14 +79,14 @@ fn shadow_factor(world: vec3f, n: vec3f) -> f32 {
   let ndc = lp.xyz / lp.w;
   let uv = vec2f(ndc.x * 0.5 + 0.5, 0.5 - ndc.y * 0.5);
   if (any(uv < vec2f(0.0)) || any(uv > vec2f(1.0)) || ndc.z > 1.0) { return 1.0; }
-  let texel = 1.0 / 2048.0;
-  var lit = 0.0;
-  for (var y = -1; y <= 1; y = y + 1) {
-    for (var x = -1; x <= 1; x = x + 1) {
-      lit = lit + textureSampleCompareLevel(shadow_map, shadow_sampler, uv + vec2f(f32(x), f32(y)) * texel, k, ndc.z - 0.0015);
-    }
-  }
-  return lit / 9.0;
+  // Four filtered compares (each already blends 2 x 2 texels) half a texel apart.
+  let t = 0.5 / 2048.0;
+  let z = ndc.z - 0.0015;
+  let lit = textureSampleCompareLevel(shadow_map, shadow_sampler, uv + vec2f(-t, -t), k, z) +
+            textureSampleCompareLevel(shadow_map, shadow_sampler, uv + vec2f(t, -t), k, z) +
+            textureSampleCompareLevel(shadow_map, shadow_sampler, uv + vec2f(-t, t), k, z) +
+            textureSampleCompareLevel(shadow_map, shadow_sampler, uv + vec2f(t, t), k, z);
+  return lit * 0.25;
 }
 
 fn ggx(n_dot_h: f32, rough: f32) -> f32 {
@@ -137,6 +137,7 @@ fn brdf(n: vec3f, v: vec3f, l: vec3f, albedo: vec3f, rough: f32, metal: f32) -> 
     let light = lights.items[li];
     let to_light = light.pos_range.xyz - i.world;
     let d = length(to_light);
+    if (d >= light.pos_range.w) { continue; }
     let ld = to_light / max(d, 0.0001);
     let falloff = pow(clamp(1.0 - d / max(light.pos_range.w, 0.01), 0.0, 1.0), 2.0);
     var cone = 1.0;

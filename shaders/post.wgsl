@@ -43,25 +43,30 @@ fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43
   // Chromatic aberration toward the edges.
   let ca = post.a.y;
   let dir = i.uv - vec2f(0.5);
-  color.r = mix(color.r, textureSample(hdr, hdr_sampler, i.uv + dir * ca).r, step(0.00001, ca));
-  color.b = mix(color.b, textureSample(hdr, hdr_sampler, i.uv - dir * ca).b, step(0.00001, ca));
-  // Cheap bloom from the bright parts around the pixel.
-  var glow = vec3f(0.0);
-  for (var k = 0; k < 8; k = k + 1) {
-    let ang = f32(k) * 0.785398;
-    let s = textureSample(hdr, hdr_sampler, i.uv + vec2f(cos(ang), sin(ang)) * px * 6.0).rgb;
-    glow = glow + max(s - vec3f(1.0), vec3f(0.0));
+  if (ca > 0.00001) {
+    color.r = textureSample(hdr, hdr_sampler, i.uv + dir * ca).r;
+    color.b = textureSample(hdr, hdr_sampler, i.uv - dir * ca).b;
   }
-  color = color + glow / 8.0 * post.a.x;
+  // Cheap bloom from the bright parts around the pixel.
+  if (post.a.x > 0.001) {
+    var glow = vec3f(0.0);
+    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(6.0, 2.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(-2.0, 6.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(-6.0, -2.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(2.0, -6.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    color = color + glow * 0.25 * post.a.x;
+  }
   // Sun shafts along the direction to the sun's screen position.
   let shafts = post.d.z * post.e.z;
-  var rays = 0.0;
-  let to_sun = post.e.xy - i.uv;
-  for (var k = 1; k <= 6; k = k + 1) {
-    let s = textureSample(hdr, hdr_sampler, i.uv + to_sun * (f32(k) / 6.0) * 0.6).rgb;
-    rays = rays + step(1.2, luma(s));
+  if (shafts > 0.001) {
+    var rays = 0.0;
+    let to_sun = post.e.xy - i.uv;
+    for (var k = 1; k <= 4; k = k + 1) {
+      let s = textureSample(hdr, hdr_sampler, i.uv + to_sun * (f32(k) / 4.0) * 0.6).rgb;
+      rays = rays + step(1.2, luma(s));
+    }
+    color = color + vec3f(1.0, 0.85, 0.6) * rays / 4.0 * shafts * 0.35;
   }
-  color = color + vec3f(1.0, 0.85, 0.6) * rays / 6.0 * shafts * 0.35;
   // Exposure, then the filmic curve.
   color = aces(color * post.b.y);
   // Saturation and grades.

@@ -187,6 +187,24 @@ TEST_F(RendererSetup, SavedPngReadsBackWithTheTargetSizeAndPixels) {
     }
 }
 
+TEST_F(RendererSetup, AReadbackThatMissesItsDeadlineFailsWithoutWritingAndTheNextOneWorks) {
+    TempDir dir("deadline");
+    auto r = make_renderer();
+    ASSERT_TRUE(r->is_valid());
+    Scene scene;
+    draw(*r, scene, ViewportCamera{});
+    r->set_readback_timeout(std::chrono::milliseconds(0));
+    std::string error;
+    std::uint32_t w = 0;
+    EXPECT_FALSE(r->save_viewport_png(dir.path / "late.png", &w, nullptr, &error));
+    EXPECT_EQ(error, "GPU readback buffer map failed");
+    EXPECT_EQ(w, 0u);
+    EXPECT_FALSE(fs::exists(dir.path / "late.png"));
+    r->set_readback_timeout(std::chrono::milliseconds(20000));
+    EXPECT_TRUE(r->save_viewport_png(dir.path / "late.png", &w, nullptr, &error)) << error;
+    EXPECT_EQ(w, 64u);
+}
+
 TEST_F(RendererSetup, AnInvalidRendererCapturesNothing) {
     TempDir dir("invalid");
     auto r = make_renderer(64, 64, dir.path / "no_shaders_here");
