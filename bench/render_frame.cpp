@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "engine/assets/asset_registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -113,7 +115,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "renderer not valid: %s\n", error.c_str());
         return 1;
     }
-    const quor::Scene scene = make_scene();
+    quor::Scene scene = make_scene();
+    if (variant && std::string(variant) == "empty") scene = quor::Scene();
+    if (variant && std::string(variant) == "noinst") scene.instance_batches.clear();
     const quor::AssetRegistry registry = quor::AssetRegistry::with_builtin_primitives();
     fill_particles(renderer.particle_system);
     if (variant && std::string(variant) == "noshadow") renderer.shadows_enabled = false;
@@ -125,6 +129,12 @@ int main(int argc, char** argv) {
     renderer.render_scene(scene, registry, camera, quor::DVec3{}, std::nullopt, quor::ShadingMode::Pbr, nullptr);
     quor::gpu::wait_for_device(context.device(), std::chrono::seconds(60));
 
+    const auto process_cpu_ms = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+    };
+    const double cpu_start = process_cpu_ms();
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
     std::vector<double> cpu_ms;
@@ -137,6 +147,7 @@ int main(int argc, char** argv) {
         quor::gpu::wait_for_device(context.device(), std::chrono::seconds(60));
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const double cpu_per_frame = (process_cpu_ms() - cpu_start) / double(frames);
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2];
@@ -146,7 +157,8 @@ int main(int argc, char** argv) {
     std::printf("render_frame 1280x720, %d frames on %s (%s)\n", frames, context.adapter_summary().device.c_str(),
                 context.adapter_summary().backend.c_str());
     std::printf("  ms/frame: median %.2f  p95 %.2f  (anchor 16.0 ms: median x%.2f)\n", median, p95, median / 16.0);
-    std::printf("  CPU recording ms/frame: median %.2f\n", cpu_ms[cpu_ms.size() / 2]);
+    std::printf("  CPU recording ms/frame: median %.2f; CPU time of all threads (driver included) per frame %.1f ms"
+                " (/8 cores: %.1f ms)\n", cpu_ms[cpu_ms.size() / 2], cpu_per_frame, cpu_per_frame / 8.0);
     std::printf("  draws %llu  triangles %llu  instances %llu  skinned %llu  lights %llu  particles %llu  culled %llu\n",
                 (unsigned long long)s.draws, (unsigned long long)s.triangles, (unsigned long long)s.instances,
                 (unsigned long long)s.skinned, (unsigned long long)s.lights, (unsigned long long)s.vfx_quads,

@@ -144,7 +144,13 @@ fn brdf(n: vec3f, v: vec3f, l: vec3f, albedo: vec3f, rough: f32, metal: f32) -> 
     if (light.dir_cone.w > -0.5) {
       cone = smoothstep(light.dir_cone.w, light.dir_cone.w + 0.08, dot(-ld, light.dir_cone.xyz));
     }
-    color = color + brdf(n, v, ld, albedo, rough, metal) * light.color_int.rgb * light.color_int.w * falloff * cone * 0.25;
+    // Point and spot lights: Lambert plus a normalised Blinn-Phong lobe (cheaper than the sun's full BRDF).
+    let h = normalize(ld + v);
+    let shininess = 2.0 / max(rough * rough * rough * rough, 0.002) - 2.0;
+    let spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.13 * mix(0.04, 1.0, metal);
+    let lambert = max(dot(n, ld), 0.0);
+    let lit = (albedo * (1.0 - metal) / 3.14159265 + vec3f(spec)) * lambert;
+    color = color + lit * light.color_int.rgb * light.color_int.w * falloff * cone * 0.25;
   }
   color = color + obj.emissive_rough.rgb;
   if (obj.p0.y > 0.5) { color = color + vec3f(0.25, 0.18, 0.02); }
