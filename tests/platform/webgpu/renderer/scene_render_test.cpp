@@ -284,6 +284,54 @@ TEST_F(RendererScene, TheObjectBufferHoldsAtMost4096DrawsAFrame) {
     EXPECT_EQ(r->stats.triangles, 4096u * 12u);
 }
 
+TEST_F(RendererScene, MultiRangeMeshesDrawEveryRangeFromLod0AndSingleRangeMeshesUseLodsFarAway) {
+    auto r = make_renderer();
+    AssetRegistry registry = AssetRegistry::with_builtin_primitives();
+    MeshAsset split = *registry.get("sphere");
+    split.name = "split_sphere";
+    split.generate_lods();
+    ASSERT_FALSE(split.lods.empty());
+    const auto half = static_cast<std::uint32_t>(split.indices.size() / 6 * 3);
+    split.submeshes.resize(2);
+    split.submeshes[0].first_index = 0;
+    split.submeshes[0].index_count = half;
+    split.submeshes[0].material.base_color = {1, 0, 0, 1};
+    split.submeshes[1].first_index = half;
+    split.submeshes[1].index_count = static_cast<std::uint32_t>(split.indices.size()) - half;
+    split.submeshes[1].material.base_color = {0, 0, 1, 1};
+    registry.insert(split);
+    MeshAsset whole = split;
+    whole.name = "whole_sphere";
+    whole.submeshes.clear();
+    registry.insert(whole);
+
+    Scene scene;
+    Transform64 far_away;
+    far_away.position = DVec3{0, 0, -150};
+    MeshRef mesh;
+    mesh.kind = MeshKind::Imported;
+    mesh.asset_id = "split_sphere";
+    MaterialPbr textured;
+    textured.texture_id = "neon_grid";
+    scene.spawn_mesh("Split", far_away, mesh, textured);
+    mesh.asset_id = "whole_sphere";
+    scene.spawn_mesh("Whole", far_away, mesh, MaterialPbr{});
+    const ViewportCamera cam = camera_at({0, 0, 0}, 10.0f, 0.0f, 0.0f);
+    r->render_scene(scene, registry, cam, DVec3{}, std::nullopt, ShadingMode::Pbr, nullptr);
+    EXPECT_EQ(r->stats.draws, 3u);
+    EXPECT_EQ(r->stats.lod_draws, 1u);
+    const std::uint64_t full = split.indices.size() / 3;
+    const LodMesh& lod = split.lods.front();
+    EXPECT_EQ(r->stats.lod_triangles_saved, full - lod.indices.size() / 3);
+    EXPECT_EQ(r->stats.triangles, full + lod.indices.size() / 3);
+    const ObjectRecord first = read_record<ObjectRecord>(*r, WgpuRenderer::FixedBuffer::Objects, 0);
+    const ObjectRecord second = read_record<ObjectRecord>(*r, WgpuRenderer::FixedBuffer::Objects, 256);
+    EXPECT_EQ(first.base_color[0], 1.0f);
+    EXPECT_EQ(second.base_color[2], 1.0f);
+    EXPECT_EQ(first.has_texture, 1.0f);  // the entity's texture id wins over the ranges' (none)
+    EXPECT_EQ(second.has_texture, 1.0f);
+}
+
 TEST_F(RendererScene, UnknownMeshDrawsTheCubeUntilInvalidated) {
     auto r = make_renderer();
     Scene scene;
