@@ -40,7 +40,8 @@ void append_bytes(void* context, void* data, int size) {
 bool WgpuRenderer::Impl::map_readback(WGPUBuffer readback, std::uint64_t size, std::string* error) {
     auto* state = new MapState;
     WGPUBufferMapCallbackInfo info{};
-    info.mode = WGPUCallbackMode_AllowSpontaneous;
+    // Delivered only while this thread polls the device, so the deadline alone decides when waiting stops.
+    info.mode = WGPUCallbackMode_AllowProcessEvents;
     info.callback = on_mapped;
     info.userdata1 = state;
     wgpuBufferMapAsync(readback, WGPUMapMode_Read, 0, static_cast<std::size_t>(size), info);
