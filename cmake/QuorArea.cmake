@@ -7,12 +7,46 @@ function(quor_area target folder)
     add_library(${target} STATIC ${_src})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${A_DEPS})
-    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+    quor_use_library_pch(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${A_DEPS})
   endif()
+endfunction()
+
+# Test code is built with light optimisation and no debug info: it is compiled far more often than it
+# runs, and code generation of its template-heavy assertions dominates the build. Set
+# QUOR_TEST_DEBUG_INFO=ON to debug a test.
+option(QUOR_TEST_DEBUG_INFO "Build test executables with -O0 -g" OFF)
+if(QUOR_TEST_DEBUG_INFO)
+  set(QUOR_TEST_FLAGS -O0 -g)
+else()
+  set(QUOR_TEST_FLAGS -O1 -g0)
+endif()
+
+# One precompiled header for all libraries and one for all tests, instead of one per target.
+add_library(quor_pch_libraries OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_link_libraries(quor_pch_libraries PRIVATE nlohmann_json::nlohmann_json)
+target_precompile_headers(quor_pch_libraries PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+
+add_library(quor_pch_tests OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_link_libraries(quor_pch_tests PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+target_include_directories(quor_pch_tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_options(quor_pch_tests PRIVATE ${QUOR_TEST_FLAGS})
+target_compile_definitions(quor_pch_tests PRIVATE QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_precompile_headers(quor_pch_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
+
+# quor_use_library_pch(<target>): a library target reuses the shared library header.
+function(quor_use_library_pch target)
+  target_precompile_headers(${target} REUSE_FROM quor_pch_libraries)
+endfunction()
+
+# quor_use_test_pch(<target>): a test target (any executable of tests) takes the test flags and header.
+function(quor_use_test_pch target)
+  target_compile_options(${target} PRIVATE ${QUOR_TEST_FLAGS})
+  target_compile_definitions(${target} PRIVATE QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_precompile_headers(${target} REUSE_FROM quor_pch_tests)
 endfunction()
 
 # quor_tests(<target> <folder> [DEPS libs...]): one GoogleTest executable for a test folder, one CTest entry.
@@ -25,8 +59,7 @@ function(quor_tests target folder)
   add_executable(${target} ${_src})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
-  target_compile_definitions(${target} PRIVATE QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  quor_use_test_pch(${target})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
 endfunction()
 

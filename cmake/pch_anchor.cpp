@@ -1,0 +1,1 @@
+// Compiles nothing: the target holding it only builds the shared precompiled headers.

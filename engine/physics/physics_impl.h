@@ -1,0 +1,62 @@
+// Private state of PhysicsSimulation, shared by its source files in this folder only.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/scene/scene.h"
+#include "engine/physics/physics_simulation.h"
+#include "engine/physics/rigid_body_world.h"
+
+namespace quor {
+
+namespace physics_math {
+inline Vec3 add(Vec3 a, Vec3 b) { return Vec3{a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vec3 sub(Vec3 a, Vec3 b) { return Vec3{a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vec3 scale(Vec3 a, float s) { return Vec3{a.x * s, a.y * s, a.z * s}; }
+inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline float length(Vec3 a) { return std::sqrt(dot(a, a)); }
+/// Unit vector, or `fallback` when the length is 1e-6 or less.
+inline Vec3 normalize_or(Vec3 a, Vec3 fallback) {
+    const float len = length(a);
+    return len > 1e-6f ? scale(a, 1.0f / len) : fallback;
+}
+/// World position to a float position relative to the origin.
+inline Vec3 to_local(DVec3 p, const FloatingOrigin& o) {
+    return Vec3{static_cast<float>(p.x - o.origin.x), static_cast<float>(p.y - o.origin.y),
+                static_cast<float>(p.z - o.origin.z)};
+}
+/// Float position relative to the origin back to the world.
+inline DVec3 to_world(Vec3 p, const FloatingOrigin& o) {
+    return DVec3{o.origin.x + static_cast<double>(p.x), o.origin.y + static_cast<double>(p.y),
+                 o.origin.z + static_cast<double>(p.z)};
+}
+inline Quat conjugate(Quat q) { return Quat{-q.x, -q.y, -q.z, q.w}; }
+}  // namespace physics_math
+
+struct PhysicsSimulation::Impl {
+    std::unique_ptr<RigidBodyWorld> world;
+    std::unordered_map<std::uint64_t, BodyHandle> body_of_entity;
+    std::unordered_map<BodyHandle, std::uint64_t> entity_of_body;
+    std::unordered_map<std::uint64_t, JointHandle> joint_of_entity;
+    std::optional<Vec3> last_player_velocity;
+    std::optional<std::uint64_t> grabbed;
+
+    Impl() { init_world(); }
+
+    void init_world();
+    void sync_from_scene(const Scene& scene, const FloatingOrigin& origin);
+    /// Removes the entity's body and, first, every joint that holds it; forgets both.
+    void remove_body(std::uint64_t entity_id);
+    BodyHandle body_of(std::uint64_t entity_id) const {
+        const auto it = body_of_entity.find(entity_id);
+        return it == body_of_entity.end() ? kNoBody : it->second;
+    }
+
+    void drive_vehicle(Entity& entity, BodyHandle body, float dt, const GameplayInput& input);
+    void drive_character(Entity& entity, BodyHandle body, const GameplayInput& input);
+};
+
+}  // namespace quor

@@ -1,0 +1,232 @@
+// The rigid-body world of play physics and its mirroring from the scene.
+#include "engine/physics/physics_simulation.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/physics/physics_impl.h"
+
+namespace quor {
+
+using namespace physics_math;
+
+namespace {
+
+constexpr Vec3 kGravity{0.0f, -18.5f, 0.0f};
+
+bool locks_tipping(const Entity& e) {
+    return e.vehicle.has_value() || e.character.has_value() || e.npc_traffic.has_value() ||
+           e.police_pursuit.has_value();
+}
+
+// The body an entity's physics part describes, at its world pose; none for an unknown shape.
+std::optional<RigidBodyDesc> body_desc(const Entity& e, const Transform64& world, const FloatingOrigin& origin) {
+    const PhysicsBodyComponent& p = *e.physics;
+    RigidBodyDesc d;
+    switch (p.shape) {
+        case ColliderKind::Box: {
+            d.shape = BodyShape::Box;
+            d.half_extents = Vec3{std::max(p.half_extents.x, 0.06f), std::max(p.half_extents.y, 0.06f),
+                                  std::max(p.half_extents.z, 0.06f)};
+            const float smallest = std::min({d.half_extents.x, d.half_extents.y, d.half_extents.z});
+            d.convex_radius = std::min(0.05f, smallest);
+            break;
+        }
+        case ColliderKind::Sphere:
+            d.shape = BodyShape::Sphere;
+            d.radius = std::max(p.radius, 0.06f);
+            break;
+        case ColliderKind::CapsuleY:
+            d.shape = BodyShape::CapsuleY;
+            d.radius = std::max(p.radius, 0.1f);
+            d.half_height = std::max(p.half_height, 0.1f);
+            break;
+        default:
+            return std::nullopt;  // nothing to build: such a part gets no body
+    }
+    d.position = to_local(world.position, origin);
+    d.rotation = world.rotation.normalized();
+    switch (p.kind) {
+        case RigidBodyKind::Dynamic: d.motion = BodyMotion::Dynamic; break;
+        case RigidBodyKind::Kinematic: d.motion = BodyMotion::Kinematic; break;
+        default: d.motion = BodyMotion::Static; break;
+    }
+    d.object_layer = d.motion == BodyMotion::Static ? 0 : 1;
+    d.friction = p.friction;
+    d.restitution = p.restitution;
+    d.linear_damping = 0.05f;
+    d.angular_damping = 0.05f;
+    d.max_linear_velocity = 500.0f;
+    d.max_angular_velocity = 47.12389f;
+    if (d.motion == BodyMotion::Dynamic) {
+        d.mass_kg = std::max(p.mass_kg, 1.0f);
+        d.linear_damping = 0.25f;
+        d.angular_damping = 1.6f;
+        d.lock_tipping = locks_tipping(e);
+    }
+    return d;
+}
+
+// A broken destructible keeps its physics part but no longer collides.
+bool mirrored(const Entity& e) { return e.physics && !(e.destructible && e.destructible->fractured); }
+
+}  // namespace
+
+void PhysicsSimulation::Impl::init_world() {
+    joint_of_entity.clear();
+    body_of_entity.clear();
+    entity_of_body.clear();
+    last_player_velocity.reset();
+    grabbed.reset();
+    world.reset();  // the old world goes first, with all its bodies and joints
+    world = std::make_unique<RigidBodyWorld>();
+    world->set_gravity(kGravity);
+}
+
+void PhysicsSimulation::Impl::remove_body(std::uint64_t entity_id) {
+    const auto it = body_of_entity.find(entity_id);
+    if (it == body_of_entity.end()) return;
+    const BodyHandle body = it->second;
+    // No joint may outlive a body it holds, whoever owns the joint.
+    for (auto j = joint_of_entity.begin(); j != joint_of_entity.end();) {
+        if (world->joint_holds(j->second, body)) {
+            world->destroy_joint(j->second);
+            j = joint_of_entity.erase(j);
+        } else {
+            ++j;
+        }
+    }
+    entity_of_body.erase(body);
+    world->destroy_body(body);
+    body_of_entity.erase(it);
+    if (grabbed && *grabbed == entity_id) grabbed.reset();
+}
+
+void PhysicsSimulation::Impl::sync_from_scene(const Scene& scene, const FloatingOrigin& origin) {
+    // Phase 1: bodies for new entities.
+    std::unordered_set<std::uint64_t> seen;
+    for (const Entity& e : scene.entities) {
+        if (!mirrored(e)) continue;
+        seen.insert(e.id);
+        if (body_of_entity.count(e.id) != 0) continue;
+        const std::optional<RigidBodyDesc> desc = body_desc(e, scene.world_transform(e.id), origin);
+        if (!desc) continue;
+        const BodyHandle body = world->create_body(*desc);
+        if (body == kNoBody) continue;  // world full: tried again next pass
+        body_of_entity[e.id] = body;
+        entity_of_body[body] = e.id;
+    }
+    // Phase 2: bodies whose entity is gone or lost its part.
+    std::vector<std::uint64_t> stale;
+    for (const auto& [entity, body] : body_of_entity)
+        if (seen.count(entity) == 0) stale.push_back(entity);
+    std::sort(stale.begin(), stale.end());
+    for (std::uint64_t entity : stale) remove_body(entity);
+    // Phase 3: joints.
+    for (const Entity& e : scene.entities) {
+        if (!e.joint || !e.joint->enabled) continue;
+        if (joint_of_entity.count(e.id) != 0) continue;
+        const BodyHandle a = body_of(e.id);
+        if (a == kNoBody) continue;
+        const PhysicsJointComponent& j = *e.joint;
+        BodyHandle b = kNoBody;
+        if (j.target_entity != 0) {
+            b = body_of(j.target_entity);
+            if (b == kNoBody) continue;
+        }
+        JointDesc d;
+        d.body_a = a;
+        d.body_b = b;
+        switch (j.kind) {
+            case JointKind::HingeY:
+                d.type = JointType::HingeY;
+                d.point1 = d.point2 = to_local(j.world_anchor, origin);
+                d.max_friction_torque = 1.5f;
+                break;
+            case JointKind::DistanceSpring:
+                d.type = JointType::Distance;
+                d.point1 = to_local(scene.world_transform(e.id).position, origin);
+                d.point2 = to_local(j.world_anchor, origin);
+                d.min_distance = std::max(j.min_dist_m, 0.0f);
+                d.max_distance = std::max(j.max_dist_m, d.min_distance + 0.05f);
+                d.spring_hz = std::max(j.spring_hz, 0.0f);
+                d.spring_damping = std::clamp(j.damping, 0.0f, 2.0f);
+                break;
+            case JointKind::Fixed:
+                d.type = JointType::Fixed;
+                break;
+            default:
+                continue;
+        }
+        const JointHandle joint = world->create_joint(d);
+        if (joint == kNoJoint) continue;
+        joint_of_entity[e.id] = joint;
+    }
+}
+
+PhysicsSimulation::PhysicsSimulation() : impl_(std::make_unique<Impl>()) {}
+PhysicsSimulation::~PhysicsSimulation() = default;
+PhysicsSimulation::PhysicsSimulation(PhysicsSimulation&&) noexcept = default;
+PhysicsSimulation& PhysicsSimulation::operator=(PhysicsSimulation&&) noexcept = default;
+
+void PhysicsSimulation::reset() { impl_->init_world(); }
+
+void PhysicsSimulation::apply_origin_rebase(Vec3 offset) {
+    RigidBodyWorld& w = *impl_->world;
+    for (const auto& [entity, body] : impl_->body_of_entity) w.set_position(body, add(w.position(body), offset), false);
+}
+
+void PhysicsSimulation::sync_from_scene(const Scene& scene, const FloatingOrigin& origin) {
+    impl_->sync_from_scene(scene, origin);
+}
+
+std::optional<std::uint64_t> PhysicsSimulation::grabbed_entity() const { return impl_->grabbed; }
+
+std::uint64_t PhysicsSimulation::active_joint_count() const { return impl_->joint_of_entity.size(); }
+
+std::size_t PhysicsSimulation::body_count() const { return impl_->body_of_entity.size(); }
+
+bool PhysicsSimulation::has_body(std::uint64_t entity_id) const { return impl_->body_of(entity_id) != kNoBody; }
+
+std::optional<PhysicsBodyState> PhysicsSimulation::body_state(std::uint64_t entity_id) const {
+    const BodyHandle h = impl_->body_of(entity_id);
+    const RigidBodyWorld& w = *impl_->world;
+    const RigidBodyDesc* d = w.desc(h);
+    if (!d) return std::nullopt;
+    PhysicsBodyState s;
+    s.kind = static_cast<std::uint8_t>(d->motion);
+    s.shape = static_cast<std::uint8_t>(d->shape);
+    s.half_extents = d->half_extents;
+    s.convex_radius = d->convex_radius;
+    s.radius = d->radius;
+    s.half_height = d->half_height;
+    s.mass_kg = d->motion == BodyMotion::Dynamic ? d->mass_kg : 0.0f;
+    s.linear_damping = d->linear_damping;
+    s.angular_damping = d->angular_damping;
+    s.tipping_locked = d->lock_tipping;
+    s.active = w.is_active(h);
+    s.position = w.position(h);
+    s.rotation = w.rotation(h);
+    s.linear_velocity = w.linear_velocity(h);
+    s.angular_velocity = w.angular_velocity(h);
+    return s;
+}
+
+std::optional<PhysicsJointState> PhysicsSimulation::joint_state(std::uint64_t owner) const {
+    const auto it = impl_->joint_of_entity.find(owner);
+    if (it == impl_->joint_of_entity.end()) return std::nullopt;
+    const JointDesc* d = impl_->world->joint_desc(it->second);
+    if (!d) return std::nullopt;
+    return PhysicsJointState{static_cast<std::uint8_t>(d->type), d->min_distance, d->max_distance, d->spring_hz,
+                             d->spring_damping};
+}
+
+void PhysicsSimulation::set_body_velocity(std::uint64_t entity_id, Vec3 linear, Vec3 angular) {
+    const BodyHandle h = impl_->body_of(entity_id);
+    if (h == kNoBody) return;
+    impl_->world->set_linear_velocity(h, linear);
+    impl_->world->set_angular_velocity(h, angular);
+}
+
+}  // namespace quor

@@ -1,0 +1,330 @@
+#include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scene.h"
+#include "engine/core/text_util.h"
+#include "jov/rules/common/audit_json.h"
+#include "jov/rules/common/clamp.h"
+#include "jov/rules/common/fma_sum.h"
+#include "jov/rules/common/staging.h"
+#include "jov/rules/match_ai/ai_v3_decision_rules.h"
+
+namespace quor::jov {
+namespace {
+
+struct AiV3PresetRow {
+    std::string_view id;
+    std::int32_t override_reason_code, controller_mode;
+    std::string_view kick_context, shot_reaction_role;
+    std::int32_t match_phase, drill_reject_reason;
+    double carry_pressure_factor, through_aim_cone_scale;
+    std::int32_t forced_shot_type, card_level;
+    std::string_view preview_action;
+    char condition_grade;
+    std::int32_t form_value;
+    double career_load, morale, finish_style_raw;
+    std::string_view keeper_playstyle, delivery, assignment_key, assignment_duty;
+    std::int32_t assignment_ordinal;
+    double anchor_radius, anchor_authority;
+    std::int32_t runner_count;
+    double risk_bias;
+};
+
+constexpr AiV3PresetRow kPresets[] = {
+    {"v3-box-threat-override", 3, 2, "match-history", "shooter", 1, 0, 0.5, 1.0, 0, 0, "run", 'B', 6, 0.3, 0.7, 0.86,
+     "cross_claimer", "near", "corner_attack_near_runner_0", "runner", 0, 0.14, 0.72, 3, 0.25},
+    {"wonderkid-decision-profile", 7, 3, "fresh-reception", "shooter", 1, 0, 0.25, 1.25, 2, 0, "run", 'A', 8, 0.15,
+     0.9, 0.91, "cross_claimer", "central", "wonderkid_counter_runner_1", "runner", 1, 0.18, 0.8, 4, 0.65},
+    {"schema5-corner-routine", 2, 4, "match-history", "teammate", 2, 4, 0.65, 0.9, 3, 1, "jump", 'C', 5, 0.55, 0.6,
+     0.68, "far_reach", "far", "corner_right_far_defender_2", "defender", 2, 0.28, 0.85, 5, 0.4},
+    {"drill-throughball-debug", 6, 1, "fresh-reception", "ignored-teammate", 0, 3, 0.85, 1.75, 4, 0, "turn", 'D', 3,
+     0.85, 0.4, 0.52, "tiki_taka", "short", "drill_safety_lane_1", "safety", 1, 0.08, 0.55, 2, -0.35},
+};
+
+constexpr std::string_view kPreviewActions[] = {"jump", "walk", "turn", "talk", "stop", "run"};
+constexpr std::string_view kDeliveries[] = {"near", "far", "short", "mixed", "central", "shot"};
+constexpr std::string_view kDuties[] = {"taker", "runner", "safety", "rebound", "screener", "defender"};
+constexpr double kRunnerLaneValues[] = {-0.65, 0.0, 0.65};
+constexpr double kRunnerLaneZ[] = {-9.1, 0.0, 9.1};
+constexpr double kBeaconZ[] = {-8.0, 0.0, 8.0};
+
+constexpr int kMetricUnavailableSentinel = -1000;
+constexpr double kCarryReachBase = 0.3;
+constexpr double kCarryReachSpan = 0.8;
+constexpr double kEnergyFloor = 0.76;
+constexpr double kExpressionFloor = 0.72;
+constexpr std::string_view kPreviewTag = "JovAiV3Decision3D";
+
+template <std::size_t N>
+bool listed(const std::string_view (&list)[N], std::string_view value) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+void write_preset(AiV3TacticalDecisionAuditConfig& c, const AiV3PresetRow& r) {
+    c.preset_id = r.id;
+    c.override_reason_code = r.override_reason_code;
+    c.controller_mode = r.controller_mode;
+    c.kick_context = r.kick_context;
+    c.shot_reaction_role = r.shot_reaction_role;
+    c.match_phase = r.match_phase;
+    c.drill_reject_reason = r.drill_reject_reason;
+    c.carry_pressure_factor = r.carry_pressure_factor;
+    c.through_aim_cone_scale = r.through_aim_cone_scale;
+    c.forced_shot_type = r.forced_shot_type;
+    c.card_level = r.card_level;
+    c.preview_action = r.preview_action;
+    c.condition_grade = r.condition_grade;
+    c.form_value = r.form_value;
+    c.career_load = r.career_load;
+    c.morale = r.morale;
+    c.finish_style_raw = r.finish_style_raw;
+    c.keeper_playstyle = r.keeper_playstyle;
+    c.delivery = r.delivery;
+    c.assignment_key = r.assignment_key;
+    c.assignment_duty = r.assignment_duty;
+    c.assignment_ordinal = r.assignment_ordinal;
+    c.anchor_radius = r.anchor_radius;
+    c.anchor_authority = r.anchor_authority;
+    c.runner_count = r.runner_count;
+    c.risk_bias = r.risk_bias;
+}
+
+void spawn_cube(Scene& scene, const std::string& name, const DVec3& pos, const Vec3& scale, const Rgb& base,
+                float roughness, const Rgb& emissive) {
+    spawn_tagged(scene, name, staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
+                 staging_material({base[0], base[1], base[2], 1.0f}, 0.1f, roughness, emissive), kPreviewTag);
+}
+
+}  // namespace
+
+AiV3TacticalDecisionAuditDirector::AiV3TacticalDecisionAuditDirector() { apply_preset(kPresets[0].id); }
+
+bool AiV3TacticalDecisionAuditDirector::apply_preset(std::string_view preset_id) {
+    for (const AiV3PresetRow& row : kPresets) {
+        if (row.id == preset_id) {
+            write_preset(config, row);
+            return true;
+        }
+    }
+    write_preset(config, kPresets[0]);
+    return false;
+}
+
+AiV3AuditSummary AiV3TacticalDecisionAuditDirector::active_ai_audit_summary() const {
+    AiV3AuditSummary s;
+    s.override_reason_code = std::clamp(config.override_reason_code, 0, 8);
+    s.override_reason_name = local_override_reason_v3_name(s.override_reason_code);
+    s.controller_mode = std::clamp(config.controller_mode, 0, 4);
+    s.kick_context = config.kick_context == "fresh-reception" ? "fresh-reception" : "match-history";
+    s.shot_reaction_role = (config.shot_reaction_role == "ignored-teammate" || config.shot_reaction_role == "teammate")
+                               ? config.shot_reaction_role
+                               : "shooter";
+    s.set_piece_probe_schema = "native-zavoni-setpiece-probe@1";
+    s.pose_stress_schema = "native-setpiece-pose-stress@1";
+    s.metric_available = s.override_reason_code != kMetricUnavailableSentinel;
+    return s;
+}
+
+EngineStateLabSummary AiV3TacticalDecisionAuditDirector::active_engine_state_summary() const {
+    EngineStateLabSummary s;
+    s.match_phase = std::clamp(config.match_phase, 0, 2);
+    s.drill_reject_reason = std::clamp(config.drill_reject_reason, 0, 6);
+    s.drill_reject_label = engine_drill_reject_reason_label(s.drill_reject_reason);
+    s.carry_pressure_reach_m = std::isfinite(config.carry_pressure_factor)
+                                   ? std::fma(kCarryReachSpan, clamp01(config.carry_pressure_factor), kCarryReachBase)
+                                   : kCarryReachBase;
+    s.through_aim_cone_deg =
+        std::isfinite(config.through_aim_cone_scale) ? 8.0 * clamp_finite(config.through_aim_cone_scale, 0.25, 3.0) : 2.0;
+    s.forced_shot_type = std::clamp(config.forced_shot_type, 0, 4);
+    s.forced_shot_label = engine_forced_shot_type_label(s.forced_shot_type);
+    s.card_level = std::clamp(config.card_level, 0, 3);
+    s.designated_bool_invariant = true;
+    s.preview_action = listed(kPreviewActions, config.preview_action) ? config.preview_action : "run";
+    return s;
+}
+
+PlayerDecisionProfileV3Summary AiV3TacticalDecisionAuditDirector::active_decision_profile_summary() const {
+    PlayerDecisionProfileV3Summary s;
+    s.schema_version = 4;
+    const char grade = detail::ascii_upper(config.condition_grade);
+    s.condition_grade = (grade >= 'A' && grade <= 'E') ? grade : 'C';
+    const double readiness = condition_readiness_v3(s.condition_grade);
+    s.condition_readiness = readiness;
+    s.sharpness = (std::clamp(config.form_value, 1, 8) - 1) / 7.0;
+    const double load = clamp01(config.career_load);
+    s.initial_energy =
+        clamp_finite(std::fma(-0.12, 1.0 - readiness, std::fma(-0.18, load, 1.0)), kEnergyFloor, 1.0);
+    const double m = clamp01(config.morale);
+    s.confidence = std::fma(0.3, m, 0.35);
+    s.stress = std::fma(-0.3, m, 0.65);
+    s.motivation = s.confidence;
+    const double t =
+        weighted_sum_fma({{0.25, readiness}, {0.35, m}, {0.2, s.sharpness}, {0.2, 1.0 - load}});
+    s.expression = clamp01(std::fma(0.28, t, kExpressionFloor));
+    s.finish_distinctiveness = std::isfinite(config.finish_style_raw)
+                                   ? clamp01((clamp01(config.finish_style_raw) - 0.350596) / 0.31094)
+                                   : 0.0;
+    s.keeper_cross_claimer_filtered = is_keeper_playstyle_label_v3(config.keeper_playstyle);
+    s.style_budget_within_cap = true;
+    return s;
+}
+
+TacticalAdapterV3Summary AiV3TacticalDecisionAuditDirector::active_tactical_adapter_summary() const {
+    TacticalAdapterV3Summary s;
+    s.schema_version = 5;
+    s.delivery = listed(kDeliveries, config.delivery) ? config.delivery : "near";
+    s.assignment_duty = listed(kDuties, config.assignment_duty) ? config.assignment_duty : "runner";
+    s.assignment_ordinal = std::clamp(config.assignment_ordinal, 0, 10);
+    s.assignment_lane = tactical_assignment_lane_v3(s.assignment_duty, s.assignment_ordinal);
+    s.stable_assignment_id = native_stable_assignment_id_v3(config.assignment_key);
+    s.clamped_anchor_radius = clamp_finite(config.anchor_radius, 0.02, 0.35);
+    s.clamped_anchor_authority = clamp_finite(config.anchor_authority, 0.0, 0.85);
+    s.clamped_runner_count =
+        std::clamp(config.runner_count, kTacticalAdapterV3RunnerCountMin, kTacticalAdapterV3RunnerCountMax);
+    s.clamped_risk_bias = clamp_finite(config.risk_bias, -1.0, 1.0);
+    s.slot_count_valid = true;
+    return s;
+}
+
+int AiV3TacticalDecisionAuditDirector::stage_ai_v3_decision_audit_3d(Scene& scene) const {
+    remove_all_tagged(scene, kPreviewTag);
+    const AiV3AuditSummary ai = active_ai_audit_summary();
+    const EngineStateLabSummary engine = active_engine_state_summary();
+    const PlayerDecisionProfileV3Summary profile = active_decision_profile_summary();
+    const TacticalAdapterV3Summary adapter = active_tactical_adapter_summary();
+    int count = 0;
+
+    for (int i = 0; i < 3; ++i) {
+        const bool active = ai.override_reason_code % 3 == i;
+        const float h = active ? 3.2f : 1.5f;
+        spawn_cube(scene, "AiV3_OverrideBeacon_" + std::to_string(i), {28.0, h / 2.0f, kBeaconZ[i]}, {0.9f, h, 0.9f},
+                   active ? Rgb{1.0f, 0.36f, 0.24f} : Rgb{0.22f, 0.72f, 0.96f}, 0.25f,
+                   active ? Rgb{1.6f, 0.576f, 0.384f} : Rgb{0.198f, 0.648f, 0.864f});
+        ++count;
+    }
+
+    const auto reach = static_cast<float>(3.0 * engine.carry_pressure_reach_m);
+    spawn_cube(scene, "EngineState_CarryReachRing", {14.0, 0.25, 0.0}, {reach, 0.5f, reach}, {0.25f, 0.95f, 0.62f},
+               0.25f, {0.325f, 1.235f, 0.806f});
+    const double w = std::max(0.35 * engine.through_aim_cone_deg, 1.5);
+    spawn_cube(scene, "EngineState_ThroughConeLeft", {20.0, 0.6, -w}, {4.5f, 0.4f, 0.35f}, {0.98f, 0.84f, 0.24f},
+               0.25f, {1.225f, 1.05f, 0.3f});
+    spawn_cube(scene, "EngineState_ThroughConeRight", {20.0, 0.6, w}, {4.5f, 0.4f, 0.35f}, {0.98f, 0.84f, 0.24f},
+               0.25f, {1.225f, 1.05f, 0.3f});
+    count += 3;
+
+    const struct {
+        const char* name;
+        double x;
+        float h;
+    } pillars[] = {
+        {"DecisionV3_EnergyPillar", -6.0, static_cast<float>(4.0 * profile.initial_energy)},
+        {"DecisionV3_ExpressionPillar", -2.0, static_cast<float>(4.0 * profile.expression)},
+        {"DecisionV3_StyleDistinctPillar", 2.0, static_cast<float>(std::max(4.0 * profile.finish_distinctiveness, 0.6))},
+    };
+    for (const auto& p : pillars) {
+        spawn_cube(scene, p.name, {p.x, p.h / 2.0f, -14.0}, {1.1f, p.h, 1.1f}, {0.56f, 0.44f, 1.0f}, 0.25f,
+                   {0.784f, 0.616f, 1.4f});
+        ++count;
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const bool lit = std::abs(kRunnerLaneValues[i] - adapter.assignment_lane) < 0.05;
+        spawn_cube(scene, "TacticalV3_RunnerLane_" + std::to_string(i), {38.0, 1.1, kRunnerLaneZ[i]},
+                   {1.4f, lit ? 2.6f : 1.4f, 1.4f}, lit ? Rgb{0.28f, 0.98f, 0.72f} : Rgb{0.32f, 0.52f, 0.78f},
+                   lit ? 0.25f : 0.55f, lit ? Rgb{0.476f, 1.666f, 1.224f} : Rgb{0.0f, 0.0f, 0.0f});
+        ++count;
+    }
+    return count;
+}
+
+std::string AiV3TacticalDecisionAuditDirector::to_ai_v3_decision_audit_json() const {
+    const AiV3AuditSummary ai = active_ai_audit_summary();
+    const EngineStateLabSummary engine = active_engine_state_summary();
+    const PlayerDecisionProfileV3Summary profile = active_decision_profile_summary();
+    const TacticalAdapterV3Summary adapter = active_tactical_adapter_summary();
+
+    nlohmann::json doc = nlohmann::json::object();
+    doc["format"] = "QUORAIV3AUDIT1";
+    doc["presetId"] = config.preset_id;
+    doc["aiAndZavoniAudit"] = {
+        {"controllerMode", ai.controller_mode},
+        {"liveSignalTupleSize", 4},
+        {"metricAvailable", ai.metric_available},
+        {"metricUnavailableSentinel", kMetricUnavailableSentinel},
+        {"onBallActionTupleSize", 7},
+        {"overrideReasonCode", ai.override_reason_code},
+        {"overrideReasonCount", kLocalOverrideReasonV3Count},
+        {"overrideReasonName", ai.override_reason_name},
+        {"poseStressSchema", ai.pose_stress_schema},
+        {"setPieceProbeSchema", ai.set_piece_probe_schema},
+        {"shotReactionRole", ai.shot_reaction_role},
+        {"zavoniKickContext", ai.kick_context},
+    };
+    doc["engineStateContracts"] = {
+        {"cardLevel", engine.card_level},
+        {"carryPressureReachBase", kCarryReachBase},
+        {"carryPressureReachM", engine.carry_pressure_reach_m},
+        {"carryPressureReachSpan", kCarryReachSpan},
+        {"designatedBoolInvariant", engine.designated_bool_invariant},
+        {"drillRejectLabel", engine.drill_reject_label},
+        {"drillRejectReason", engine.drill_reject_reason},
+        {"forcedShotLabel", engine.forced_shot_label},
+        {"forcedShotType", engine.forced_shot_type},
+        {"matchPhase", engine.match_phase},
+        {"previewAction", engine.preview_action},
+        {"throughAimConeDeg", engine.through_aim_cone_deg},
+    };
+    doc["playerDecisionProfileV3"] = {
+        {"behaviorKeyCount", 11},
+        {"capabilityKeyCount", 31},
+        {"conditionGrade", std::string(1, profile.condition_grade)},
+        {"conditionReadiness", profile.condition_readiness},
+        {"confidence", profile.confidence},
+        {"energyFloor", kEnergyFloor},
+        {"expression", profile.expression},
+        {"expressionFloor", kExpressionFloor},
+        {"finishDistinctiveness", profile.finish_distinctiveness},
+        {"initialEnergy", profile.initial_energy},
+        {"keeperCrossClaimerFiltered", profile.keeper_cross_claimer_filtered},
+        {"keeperPlaystyleCount", kKeeperPlaystyleV3Count},
+        {"motivation", profile.motivation},
+        {"schemaVersion", profile.schema_version},
+        {"sharpness", profile.sharpness},
+        {"stress", profile.stress},
+        {"styleBudgetWithinCap", profile.style_budget_within_cap},
+        {"traitKeyCount", 9},
+    };
+    doc["tacticalPlanV3Adapter"] = {
+        {"assignmentDuty", adapter.assignment_duty},
+        {"assignmentLane", adapter.assignment_lane},
+        {"assignmentOrdinal", adapter.assignment_ordinal},
+        {"clampedAnchorAuthority", adapter.clamped_anchor_authority},
+        {"clampedAnchorRadius", adapter.clamped_anchor_radius},
+        {"clampedRiskBias", adapter.clamped_risk_bias},
+        {"clampedRunnerCount", adapter.clamped_runner_count},
+        {"contextKeyCount", 8},
+        {"delivery", adapter.delivery},
+        {"deliveryCount", 6},
+        {"legacySchemaVersion", 4},
+        {"momentPrincipleCount", 9},
+        {"responsibilityKeyCount", 8},
+        {"schemaVersion", adapter.schema_version},
+        {"slotCountValid", adapter.slot_count_valid},
+        {"stableAssignmentId", adapter.stable_assignment_id},
+        {"teamInstructionCount", 14},
+    };
+    return audit_dump(doc);
+}
+
+std::string ai_v3_decision_audit_document(std::string_view preset) {
+    AiV3TacticalDecisionAuditDirector director;
+    director.apply_preset(preset);
+    return director.to_ai_v3_decision_audit_json();
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,126 @@
+// Lab director that audits the web game's match AI V3 decisions: one scenario (override reason, engine
+// state contract values, decision profile inputs, one tactical plan assignment) with four presets, its
+// four summaries, a 12-cube preview in the scene and the QUORAIV3AUDIT1 document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Preset ids in the order the lab offers them, the default first.
+inline constexpr std::array<std::string_view, 4> kAiV3DecisionAuditPresetIds = {
+    "v3-box-threat-override", "wonderkid-decision-profile", "schema5-corner-routine", "drill-throughball-debug"};
+
+/// The audited scenario. Fields take any value; the evaluators clamp what they read.
+struct AiV3TacticalDecisionAuditConfig {
+    std::string preset_id;
+    std::int32_t override_reason_code = 0;
+    std::int32_t controller_mode = 0;
+    std::string kick_context;
+    std::string shot_reaction_role;
+    std::int32_t match_phase = 0;
+    std::int32_t drill_reject_reason = 0;
+    double carry_pressure_factor = 0.0;
+    double through_aim_cone_scale = 1.0;
+    std::int32_t forced_shot_type = 0;
+    std::int32_t card_level = 0;
+    std::string preview_action;
+    char condition_grade = 'C';
+    std::int32_t form_value = 1;
+    double career_load = 0.0;
+    double morale = 0.0;
+    double finish_style_raw = 0.0;
+    std::string keeper_playstyle;
+    std::string delivery;
+    std::string assignment_key;
+    std::string assignment_duty;
+    std::int32_t assignment_ordinal = 0;
+    double anchor_radius = 0.02;
+    double anchor_authority = 0.0;
+    std::int32_t runner_count = 1;
+    double risk_bias = 0.0;
+};
+
+struct AiV3AuditSummary {
+    std::int32_t override_reason_code = 0;
+    std::string override_reason_name;
+    std::int32_t controller_mode = 0;
+    std::string kick_context;
+    std::string shot_reaction_role;
+    std::string set_piece_probe_schema;
+    std::string pose_stress_schema;
+    bool metric_available = true;
+};
+
+struct EngineStateLabSummary {
+    std::int32_t match_phase = 0;
+    std::int32_t drill_reject_reason = 0;
+    std::string drill_reject_label;
+    double carry_pressure_reach_m = 0.0;
+    double through_aim_cone_deg = 0.0;
+    std::int32_t forced_shot_type = 0;
+    std::string forced_shot_label;
+    std::int32_t card_level = 0;
+    bool designated_bool_invariant = true;
+    std::string preview_action;
+};
+
+struct PlayerDecisionProfileV3Summary {
+    std::int32_t schema_version = 4;
+    char condition_grade = 'C';
+    double condition_readiness = 0.0;
+    double sharpness = 0.0;
+    double initial_energy = 0.0;
+    double confidence = 0.0;
+    double stress = 0.0;
+    double motivation = 0.0;
+    double expression = 0.0;
+    double finish_distinctiveness = 0.0;
+    bool keeper_cross_claimer_filtered = false;
+    bool style_budget_within_cap = true;
+};
+
+struct TacticalAdapterV3Summary {
+    std::int32_t schema_version = 5;
+    std::string delivery;
+    std::string assignment_duty;
+    std::int32_t assignment_ordinal = 0;
+    double assignment_lane = 0.0;
+    std::uint32_t stable_assignment_id = 0;
+    double clamped_anchor_radius = 0.0;
+    double clamped_anchor_authority = 0.0;
+    std::int32_t clamped_runner_count = 1;
+    double clamped_risk_bias = 0.0;
+    bool slot_count_valid = true;
+};
+
+class AiV3TacticalDecisionAuditDirector {
+public:
+    AiV3TacticalDecisionAuditConfig config;
+
+    /// The "v3-box-threat-override" preset.
+    AiV3TacticalDecisionAuditDirector();
+
+    /// Sets every field from the preset; an unknown id applies the default preset in full and returns false.
+    bool apply_preset(std::string_view preset_id);
+    AiV3AuditSummary active_ai_audit_summary() const;
+    EngineStateLabSummary active_engine_state_summary() const;
+    PlayerDecisionProfileV3Summary active_decision_profile_summary() const;
+    TacticalAdapterV3Summary active_tactical_adapter_summary() const;
+    /// Replaces the preview cubes (tag "JovAiV3Decision3D"); returns how many it spawned (12).
+    int stage_ai_v3_decision_audit_3d(Scene& scene) const;
+    /// The QUORAIV3AUDIT1 document.
+    std::string to_ai_v3_decision_audit_json() const;
+};
+
+/// The audit a fresh director prints after applying the preset named (runtime option "--ai-v3-decision-audit").
+std::string ai_v3_decision_audit_document(std::string_view preset);
+
+}  // namespace quor::jov

@@ -1,0 +1,131 @@
+// Lab director of the mind, manager and tactical adapter lab: one configuration with four presets, the
+// compiled mind signal, the manager decision policy, the team adapter with the plan revision upgrade,
+// twelve preview props and the QUORMINDTAC1 document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Preset ids in list order, the default first.
+inline constexpr std::array<std::string_view, 4> kMindManagerTacticalPresetIds = {
+    "centennial-elite-chase", "protect-tired-lead", "sweeper-keeper-mind", "schema3-to-5-rebase"};
+
+/// The lab's settings; the defaults are the "centennial-elite-chase" preset.
+struct MindManagerTacticalAdapterConfig {
+    std::string preset_id = "centennial-elite-chase";
+    std::string signal_name = "firstTimeFinishBias";
+    double raw_mind_value = 0.72;
+    double data_confidence = 0.85;
+    double signal_scale = 1.0;  ///< 0 switches the signal off
+    double base_decision_value = 0.5;
+    double signal_influence = 0.25;
+    double manager_axis_1 = 86;
+    double manager_axis_2 = 88;
+    double manager_axis_3 = 82;
+    double manager_axis_4 = 80;
+    double manager_axis_5 = 58;
+    double match_progress = 0.68;
+    std::int32_t goals_for = 1;
+    std::int32_t goals_against = 2;
+    double expected_production = 0.82;
+    double actual_production = 0.7;
+    double squad_fatigue = 0.34;
+    double physical_strain = 0.22;
+    double mental_input_1 = 0.06;
+    double mental_input_2 = 0.08;
+    double mental_input_3 = 0.05;
+    double mental_input_4 = 0.04;
+    std::int32_t player_stat = 88;
+    char match_state_grade = 'A';
+    std::int32_t player_form = 7;
+    double match_state_factor = 1.03;
+    std::string build_up_tempo = "fast";
+    std::int32_t source_schema = 5;
+    std::int32_t plan_revision = 4;
+    std::string formation_id = "4-3-3";
+};
+
+struct MindSignalSummary {
+    std::string signal_name;
+    std::int32_t catalog_count = 33;
+    double population_center = 0.5;
+    double population_spread = 0.105;
+    double stretch = 1.0;
+    double value = 0.5;
+    double salience = 0.0;
+    double strength = 0.0;
+    double base_value = 0.0;
+    double applied_value = 0.0;
+    double applied_delta = 0.0;
+};
+
+struct ManagerDecisionPolicySummary {
+    double manager_ability = 0.0;
+    double production_expectation_scale = 1.0;
+    double physical_readiness = 0.0;
+    double mental_readiness = 0.0;
+    double squad_readiness = 0.0;
+    double readiness_pressure = 0.0;
+    double cooldown_progress = 0.0;
+    double intensity = 0.0;
+    double confidence = 0.0;
+    std::string action;
+    std::string reason;
+    std::string workload_plan;
+    std::string matchup_attack;
+    std::string matchup_defence;
+    double live_attack_bias = 1.0;
+    double live_pressing = 1.0;
+    double live_defensive_line = 0.0;
+};
+
+struct TeamAdapterSummary {
+    std::int32_t jov_stat_count = 29;
+    std::int32_t engine_profile_count = 22;
+    double stat_profile01 = 0.0;
+    double form_scale = 1.0;
+    double match_state_scale = 1.0;
+    double manager_tactical_comm = 0.0;
+    double build_up_tempo = 0.5;
+    double pass_distance_bias = 0.0;
+    std::int32_t source_schema = 5;
+    std::int32_t target_schema = 5;
+    std::int32_t revision = 1;
+    bool upgrade_valid = false;
+    std::string formation_id;
+    std::int32_t slot_count = 11;
+    std::int32_t macro_moment_count = 4;
+    std::int32_t team_instruction_count = 14;
+};
+
+class MindManagerTacticalAdapterDirector {
+public:
+    MindManagerTacticalAdapterConfig config;
+
+    /// The defaults with "centennial-elite-chase" applied.
+    MindManagerTacticalAdapterDirector();
+
+    /// Resets to the defaults and applies a known preset; an unknown id returns false and changes nothing.
+    bool apply_preset(std::string_view preset_id);
+    MindSignalSummary active_mind_signal_summary() const;
+    ManagerDecisionPolicySummary active_manager_decision_summary() const;
+    TeamAdapterSummary active_team_adapter_summary() const;
+    /// Replaces the twelve preview props (tag "JovMindManagerTactical3D"); returns 12.
+    int stage_mind_manager_tactical_3d(Scene& scene) const;
+    /// The QUORMINDTAC1 document.
+    std::string to_mind_manager_tactical_audit_json() const;
+};
+
+/// The audit a fresh director prints after applying the preset named (runtime option
+/// "--mind-manager-tactical-audit"); an unknown id leaves the default state.
+std::string mind_manager_tactical_audit_document(std::string_view preset);
+
+}  // namespace quor::jov

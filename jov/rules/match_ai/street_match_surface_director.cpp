@@ -1,0 +1,146 @@
+#include "jov/rules/match_ai/street_match_surface_director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/scene.h"
+#include "jov/rules/common/audit_lines.h"
+#include "jov/rules/common/staging.h"
+
+namespace quor::jov {
+namespace {
+
+struct StreetPresetRow {
+    std::string_view name;
+    std::int32_t side_size;
+    bool goalkeeper;
+    std::string_view venue;
+    std::string_view goal;
+    std::string_view control;
+    bool offside;
+    bool throw_ins;
+    std::string_view ball;
+    std::string_view pitch;
+    std::string_view weather;
+};
+
+constexpr StreetPresetRow kPresets[] = {
+    {"turf-court", 4, true, "turf-court", "small", "player", false, false, "modern-match", "firm", "sunny"},
+    {"futsal", 4, true, "street-cage", "small", "player", false, false, "futsal", "firm", "sunny"},
+    {"street-stadium", 6, true, "street-stadium", "full", "team", true, true, "modern-match", "pristine", "sunny"},
+    {"muddy", 5, true, "turf-court", "medium", "team", false, false, "retro-leather", "muddy-extreme", "rain-heavy"},
+};
+
+constexpr std::string_view kVenues[] = {"turf-court", "street-cage", "asphalt-court", "street-stadium"};
+
+}  // namespace
+
+StreetMatchSurfaceDirector::StreetMatchSurfaceDirector() { apply_preset("turf-court"); }
+
+void StreetMatchSurfaceDirector::apply_preset(std::string_view name) {
+    config = StreetMatchConfigState{};
+    const StreetPresetRow* row = &kPresets[0];
+    for (const StreetPresetRow& r : kPresets) {
+        if (r.name == name) row = &r;
+    }
+    config.side_size_outfield = row->side_size;
+    config.goalkeeper_enabled = row->goalkeeper;
+    config.venue_id = row->venue;
+    config.goal_size = row->goal;
+    config.control_mode = row->control;
+    config.offside = row->offside;
+    config.throw_ins = row->throw_ins;
+    config.ball_physics_id = row->ball;
+    config.pitch_condition = row->pitch;
+    config.weather_id = row->weather;
+    config.controllers = {{0, "keyboard", -2, false}, {1, "cpu", -1, true}};
+}
+
+void StreetMatchSurfaceDirector::set_venue(std::string_view venue_id, bool apply_rules) {
+    if (std::find(std::begin(kVenues), std::end(kVenues), venue_id) == std::end(kVenues)) return;
+    config.venue_id = venue_id;
+    if (apply_rules) {
+        const StreetMatchRules rules = default_street_match_rules(venue_id);
+        config.offside = rules.offside;
+        config.throw_ins = rules.throw_ins;
+    }
+}
+
+void StreetMatchSurfaceDirector::set_side_size(int outfield_players) {
+    config.side_size_outfield = std::clamp(outfield_players, 1, 6);
+}
+
+std::vector<StreetFormationSpot> StreetMatchSurfaceDirector::current_formation() const {
+    return build_street_formation(config.side_size_outfield, config.goalkeeper_enabled);
+}
+
+CombinedBallSurfacePhysics StreetMatchSurfaceDirector::combined_surface_physics() const {
+    return combine_ball_surface_physics(config.ball_physics_id, config.pitch_condition, config.weather_id,
+                                        config.physics_model);
+}
+
+int StreetMatchSurfaceDirector::total_players_per_side() const {
+    return std::clamp(config.side_size_outfield, 1, 6) + (config.goalkeeper_enabled ? 1 : 0);
+}
+
+std::uint64_t StreetMatchSurfaceDirector::stage_street_match_to_3d_scene(Scene& scene, bool compact) const {
+    const std::vector<StreetFormationSpot> spots = current_formation();
+    const double L = compact ? 20.0 : 48.0;
+    const double W = compact ? 10.5 : 30.0;
+    std::size_t home = 0;
+    std::size_t away = 0;
+    std::uint64_t placed = 0;
+    for (Entity& e : scene.entities) {
+        const bool is_home = e.tag == kHomePlayerTag;
+        if (is_home || e.tag == kAwayPlayerTag) {
+            std::size_t& index = is_home ? home : away;
+            if (index < spots.size()) {
+                const double side = is_home ? 1.0 : -1.0;
+                e.transform.position.x = side * L * std::fma(2.0, spots[index].x, -1.0);
+                e.transform.position.z = side * W * std::fma(2.0, spots[index].y, -1.0);
+                e.visible = true;
+                ++placed;
+            } else {
+                e.visible = false;
+            }
+            ++index;
+        } else if (e.tag == kMatchBallTag || e.tag == kBallTag) {
+            e.transform.position = {0.0, 0.22, 0.0};
+            ++placed;
+        }
+    }
+    return placed;
+}
+
+std::string StreetMatchSurfaceDirector::to_street_audit_json() const {
+    const std::vector<StreetFormationSpot> spots = current_formation();
+    const CombinedBallSurfacePhysics physics = combined_surface_physics();
+    AuditLineWriter w;
+    w.text("format", "QUORSTREET1")
+        .text("venue_id", config.venue_id)
+        .integer("side_size_outfield", config.side_size_outfield)
+        .boolean("goalkeeper_enabled", config.goalkeeper_enabled)
+        .integer("players_per_side", static_cast<std::int64_t>(spots.size()))
+        .text("goal_size", config.goal_size)
+        .text("control_mode", config.control_mode)
+        .boolean("offside", config.offside)
+        .boolean("throw_ins", config.throw_ins)
+        .text("ball_physics_id", physics.ball_id)
+        .integer("ball_mass_grams", physics.mass_g)
+        .text("pitch_condition", physics.pitch_id)
+        .text("weather_id", physics.weather_id)
+        .number("combined_bounce_scale", physics.bounce_scale)
+        .number("combined_roll_resistance_scale", physics.roll_resistance_scale)
+        .number("combined_grip_scale", physics.grip_scale)
+        .number("standard_pass_roll_dist_m", physics.standard_pass_roll_dist_m)
+        .number("drop_rebound_height_m", physics.drop_rebound_height_m);
+    return w.finish();
+}
+
+std::string street_match_audit_document(std::string_view preset) {
+    StreetMatchSurfaceDirector director;
+    director.apply_preset(preset);
+    return director.to_street_audit_json();
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,76 @@
+// Lab director of street and small-sided matches: one configuration with four presets, the formation,
+// player count and combined surface physics, placement of both sides and the ball, and the QUORSTREET1 audit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/match_ai/street_match_rules.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Preset names the audit command line offers, the default first.
+inline constexpr std::array<std::string_view, 4> kStreetMatchPresetNames = {"turf-court", "futsal", "muddy",
+                                                                            "street-stadium"};
+
+/// Who controls one side's player slot.
+struct StreetControllerSlot {
+    std::int32_t slot = 0;
+    std::string device;
+    std::int32_t device_index = 0;
+    bool ai_controlled = false;
+};
+
+/// Everything the street match lab configures.
+struct StreetMatchConfigState {
+    std::int32_t side_size_outfield = 3;
+    bool goalkeeper_enabled = true;
+    std::string venue_id = "turf-court";
+    std::string goal_size = "small";
+    std::string control_mode = "player";
+    bool use_football_life_player = false;
+    bool offside = false;
+    bool throw_ins = false;  ///< off: the ball rebounds off the cage walls
+    std::string ball_physics_id = "modern-match";
+    std::string pitch_condition = "pristine";
+    std::string weather_id = "sunny";
+    std::string physics_model = "realistic";
+    std::vector<StreetControllerSlot> controllers;
+};
+
+class StreetMatchSurfaceDirector {
+public:
+    StreetMatchConfigState config;
+
+    /// The "turf-court" preset.
+    StreetMatchSurfaceDirector();
+
+    /// Resets to the base values, applies the preset's row (any other name is "turf-court") and the two
+    /// default controller slots.
+    void apply_preset(std::string_view name);
+    /// Sets one of the four accepted venues (others are ignored), with its default rules when asked.
+    void set_venue(std::string_view venue_id, bool apply_rules);
+    /// Outfield players per side, held to 1..6.
+    void set_side_size(int outfield_players);
+    std::vector<StreetFormationSpot> current_formation() const;
+    CombinedBallSurfacePhysics combined_surface_physics() const;
+    /// Outfield players held to 1..6, plus the keeper.
+    int total_players_per_side() const;
+    /// Places home and away players on the formation (surplus players hidden) and the ball on the centre
+    /// spot; returns the entities placed. Nothing is created or removed.
+    std::uint64_t stage_street_match_to_3d_scene(Scene& scene, bool compact) const;
+    /// The QUORSTREET1 document.
+    std::string to_street_audit_json() const;
+};
+
+/// The audit a fresh director prints after applying the preset named (runtime option "--street-match-audit").
+std::string street_match_audit_document(std::string_view preset);
+
+}  // namespace quor::jov

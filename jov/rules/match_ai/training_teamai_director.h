@@ -1,0 +1,130 @@
+// Lab director of the training, team-AI and Zuzadere Vivi lab: one configuration with four presets, the
+// active training station, team-AI, runtime-authority and lab/replay summaries, twelve preview props and
+// the QUORTRAIFL1 document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/match_ai/training_station_rules.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Preset ids in list order, the default first.
+inline constexpr std::array<std::string_view, 4> kTrainingTeamAiFlPresetIds = {
+    "target-drill-fl-authority", "freekick-teamai-offside-trap", "wing-cross-dribble-lab",
+    "tracking-replay-crowd-audit"};
+
+/// The lab's settings; the defaults are the base every preset starts from.
+struct TrainingTeamAiFlConfig {
+    std::string preset_id = "target-drill-fl-authority";
+    std::string station_id = "target";
+    std::string role = "CF";
+    std::int32_t own_goals = 0;
+    std::int32_t opponent_goals = 0;
+    double match_elapsed_ms = 2700000.0;
+    double possession_balance_60s = 0.0;
+    bool is_left_team = true;  ///< own goal line at x = -55
+    double user_tactics = 0.5;
+    double marking_defender_x = 18.0;
+    double marking_defender_y = 2.0;
+    double marking_target_x = 15.5;
+    double marking_target_y = 2.2;
+    std::string player_model = "jov";
+    std::string player_skeleton = "jov_player";
+    bool authority_locked = true;
+    std::int32_t fixed_frame_ms = 16;
+    double fixed_point_value = 1.0;
+    std::int32_t shot_input_buffer_ms = 180;
+    std::int32_t zavoni_kicks_version = 2;
+    double full_sprint_touch_scale = 1.075;
+    double defence_jockey_gap_m = 1.7;
+    std::int32_t forced_shot_type = 0;
+    bool tracking_replay_active = false;
+    std::int32_t tracking_frame_count = 0;
+    std::int32_t saved_replay_slots = 4;
+    std::int32_t crowd_spectators = 28000;
+    double pose_weight = 0.42;  ///< the pose counts as active above 0.05
+};
+
+struct TrAiFlTeamAiSummary {
+    std::string role;
+    double offensiveness_bias = 0.5;
+    double live_offense_depth = 0.0;
+    double live_defense_depth = 0.0;
+    double live_offense_width = 0.0;
+    double live_offense_own_half = 0.0;
+    double live_defense_own_half = 0.0;
+    double trap_start_distance_m = 0.0;
+    double trap_offset_x_m = 0.0;
+    std::int32_t trap_ball_future_ms = 700;
+    double marking_quality = 0.0;
+    std::int32_t marked_opponents_cap = 3;
+    std::int32_t attacking_run_duration_ms = 4000;
+    double attacking_run_ahead_m = 26.0;
+};
+
+struct TrAiFlAuthoritySummary {
+    std::string protocol;
+    std::int32_t version = 1;
+    std::string player_model;
+    std::string player_skeleton;
+    bool model_pair_valid = false;
+    bool authority_locked = false;
+    std::int32_t effective_fixed_frame_ms = 0;
+    bool host_lifecycle_enabled = false;
+    bool fixed_point_valid = false;
+    bool target_drill_valid = false;
+    std::int32_t native_left_team_id = 3;
+    std::int32_t native_right_team_id = 8;
+    std::int32_t total_property_keys = 44;
+    std::int32_t tactics_override_keys = 5;
+};
+
+struct TrAiFlLabReplaySummary {
+    std::int32_t knob_count = 102;
+    std::int32_t crowd_metrics = 26;
+    std::int32_t snow_metrics = 7;
+    std::int32_t tracking_fields = 35;
+    std::int32_t shot_input_buffer_ms = 0;
+    std::int32_t zavoni_kicks_version = 2;
+    double full_sprint_touch_scale = 1.0;
+    double defence_jockey_gap_m = 0.5;
+    std::int32_t forced_shot_type = 0;
+    bool tracking_replay_active = false;
+    std::int32_t tracking_frame_count = 0;
+    std::int32_t saved_replay_slots = 0;
+    std::int32_t crowd_spectators = 0;
+    bool pose_active = false;
+};
+
+class TrainingTeamAiFlReplayDirector {
+public:
+    TrainingTeamAiFlConfig config;
+
+    /// The base with "target-drill-fl-authority" applied.
+    TrainingTeamAiFlReplayDirector();
+
+    /// Resets to the base and applies the preset; an unknown id applies "target-drill-fl-authority".
+    void apply_preset(std::string_view preset_id);
+    TrAiFlTrainingStationSpec active_training_station() const;
+    TrAiFlTeamAiSummary active_team_ai_summary() const;
+    TrAiFlAuthoritySummary active_authority_summary() const;
+    TrAiFlLabReplaySummary active_lab_replay_summary() const;
+    /// Replaces the twelve preview props (tag "JovTrainingTeamAiFl3D"); returns 12.
+    int stage_training_teamai_fl_3d(Scene& scene) const;
+    /// The QUORTRAIFL1 document.
+    std::string to_training_teamai_fl_audit_json() const;
+};
+
+/// The audit a fresh director prints after applying the preset named (runtime option
+/// "--training-teamai-fl-audit").
+std::string training_teamai_fl_audit_document(std::string_view preset);
+
+}  // namespace quor::jov

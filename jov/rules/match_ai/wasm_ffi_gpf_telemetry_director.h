@@ -1,0 +1,102 @@
+// Lab director of the web game's match engine module as the studio sees it from outside: the size of its
+// call contract, the team AI's V3 telemetry channels, the replay version, and a GPF team-AI scenario
+// evaluated with the movement rules; three summaries, a 12-cube preview and the QUORWASMGPF1 document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Preset ids in the order the lab offers them, the default first.
+inline constexpr std::array<std::string_view, 4> kWasmFfiGpfPresetIds = {
+    "v3-telemetry-full-ffi", "gpf-sprint-intercept", "offside-trap-high-line", "force-field-support-mid"};
+
+/// Highest replay (GFR) format version the contract restores.
+inline constexpr std::int32_t kWebGameFfiGfrReplayMaxVersion = 5;
+
+/// The scenario of the telemetry lab. Fields take any value; the evaluators clamp what they read.
+struct WasmFfiGpfTelemetryConfig {
+    std::string preset_id;
+    std::int32_t gfr_replay_version = 5;
+    std::int32_t active_runner_count = 0;
+    bool offside_shadow_enabled = false;
+    bool exact_replay_restore = false;
+    double tired_factor = 0.0;
+    double physical_velocity = 0.0;
+    double distance_to_ball_m = 0.0;
+    double approach_velocity_mps = 0.0;
+    bool extended_range = false;
+    double defend_reference_m = 0.0;
+    double defend_offset_m = 0.0;
+    std::string role;
+    double offside_trap_line_x_m = 0.0;
+    double raw_player_x_m = 0.0;
+    double attractor_power = 0.0;
+    double repeller_power = 0.0;
+};
+
+struct WasmTelemetrySummary {
+    std::int32_t reader_count = 10;
+    std::int32_t attacking_run_metric_count = 129;
+    std::int32_t tactical_phase_metric_count = 90;
+    std::int32_t auto_pressure_metric_count = 19;
+    std::int32_t marking_continuity_metric_count = 39;
+    std::int32_t total_method_count = 548;
+    std::int32_t optional_method_count = 101;
+    std::int32_t gfr_replay_version = 5;
+    std::int32_t active_runner_count = 0;
+    bool offside_shadow_enabled = false;
+    bool exact_replay_restore = false;
+    std::int32_t total_telemetry_channels = 277;
+};
+
+struct GpfPossessionSummary {
+    double max_velocity_mps = 0.0;
+    double usual_time_ms = 0.0;
+    double optimistic_time_ms = 0.0;
+    bool need_defend_move = false;
+    double ball_prediction_size_ms = 3000.0;
+    std::int32_t ball_prediction_slots = 300;
+};
+
+struct GpfStrategySummary {
+    std::string role;
+    std::string strategy_kind;
+    double mindset = 0.0;
+    double static_bias_mul = 0.0;
+    double defensive_base = 0.0;
+    double make_run_threshold = 0.0;
+    bool offside_trap_enabled = false;
+    double compressed_x_m = 0.0;
+    double force_field_speed_mps = 0.0;
+};
+
+class WasmFfiGpfTelemetryDirector {
+public:
+    WasmFfiGpfTelemetryConfig config;
+
+    /// The "v3-telemetry-full-ffi" preset.
+    WasmFfiGpfTelemetryDirector();
+
+    /// Sets every field from the preset; an unknown id applies the default preset in full and returns false.
+    bool apply_preset(std::string_view preset_id);
+    WasmTelemetrySummary active_wasm_telem_summary() const;
+    GpfPossessionSummary active_possession_summary() const;
+    GpfStrategySummary active_strategy_summary() const;
+    /// Replaces the preview cubes (tag "JovWasmFfiGpf3D"); returns how many it spawned (12).
+    int stage_wasm_ffi_gpf_3d(Scene& scene) const;
+    /// The QUORWASMGPF1 document.
+    std::string to_wasm_ffi_gpf_audit_json() const;
+};
+
+/// The audit a fresh director prints after applying the preset named (runtime option "--wasm-ffi-gpf-audit").
+std::string wasm_ffi_gpf_audit_document(std::string_view preset);
+
+}  // namespace quor::jov

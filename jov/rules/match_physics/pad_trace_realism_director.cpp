@@ -1,0 +1,230 @@
+#include "jov/rules/match_physics/pad_trace_realism_director.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scene.h"
+#include "jov/rules/common/audit_json.h"
+#include "jov/rules/common/staging.h"
+#include "jov/rules/match_physics/literature_realism.h"
+#include "jov/rules/match_physics/preview_values.h"
+
+namespace quor::jov {
+namespace {
+
+/// The fields in which a preset differs from the base values.
+struct PadPreset {
+    std::string_view id;
+    bool second_seat_human, seat0_has_pad;
+    std::int32_t heartbeat_advances, frozen_time_ms;
+    bool stall_check_active;
+    std::int32_t trace_version;
+    std::string_view trace_purpose;
+    std::int32_t human_action, shot_mask, aim_stick_x_q, aim_stick_y_q;
+    double pass_completion, goals_per_match, ppda, passes_per_inplay_min;
+    std::int32_t replay_schema_version, controlled_player_slot;
+};
+// clang-format off
+constexpr std::array<PadPreset, 4> kPresets = {{
+    {"local-2p-split-watch", true, true, 34, 560, true, 2, "first_1v1", 12, 10, 384, 256, 0.81, 2.51, 10.2, 20.5, 2, 9},
+    {"fl-trace-v2-aimstick", false, true, 32, 80, false, 2, "training", 12, 10, 384, 256, 0.81, 2.51, 10.2, 20.5, 2, 9},
+    {"realism-v0-derby-benchmark", true, false, 34, 0, false, 2, "practice_1v1", 12, 10, 384, 256, 0.805, 2.511, 10.5, 21.0, 2, 9},
+    {"replay-authority-v1-legacy", false, false, 34, 0, false, 1, "weekly_objective", 14, 4, 256, 0, 0.81, 2.51, 10.2, 20.5, 1, 7},
+}};
+// clang-format on
+
+struct Pillar {
+    std::string_view group;
+    double weight;
+};
+constexpr std::array<Pillar, 4> kPillars = {{{"Decision", 0.30}, {"Shape", 0.25}, {"Press", 0.20}, {"Stats", 0.25}}};
+
+constexpr double kAimQuantum = 512.0;
+
+
+}  // namespace
+
+PadTraceRealismAuthorityDirector::PadTraceRealismAuthorityDirector() { apply_preset(kPadTracePresetIds[0]); }
+
+void PadTraceRealismAuthorityDirector::apply_preset(std::string_view id) {
+    config = PadTraceRealismAuthorityConfig{};
+    config.trace_purpose = "training";
+    const PadPreset* preset = &kPresets[0];
+    for (const PadPreset& p : kPresets)
+        if (p.id == id) preset = &p;
+    PadTraceRealismAuthorityConfig& c = config;
+    c.preset_id = std::string(preset->id);
+    c.second_seat_human = preset->second_seat_human;
+    c.seat0_has_pad = preset->seat0_has_pad;
+    c.seat1_has_pad = false;
+    c.heartbeat_advances = preset->heartbeat_advances;
+    c.frozen_time_ms = preset->frozen_time_ms;
+    c.stall_check_active = preset->stall_check_active;
+    c.trace_version = preset->trace_version;
+    c.trace_purpose = std::string(preset->trace_purpose);
+    c.human_action = preset->human_action;
+    c.shot_mask = preset->shot_mask;
+    c.aim_stick_x_q = preset->aim_stick_x_q;
+    c.aim_stick_y_q = preset->aim_stick_y_q;
+    c.pass_completion = preset->pass_completion;
+    c.goals_per_match = preset->goals_per_match;
+    c.ppda = preset->ppda;
+    c.passes_per_inplay_min = preset->passes_per_inplay_min;
+    c.replay_schema_version = preset->replay_schema_version;
+    c.controlled_player_slot = preset->controlled_player_slot;
+}
+
+std::string_view PadTraceRealismAuthorityDirector::active_keyboard_mode() const {
+    return derive_local_keyboard_mode(config.second_seat_human, config.seat0_has_pad, config.seat1_has_pad);
+}
+
+LocalPadWatchdogStatus PadTraceRealismAuthorityDirector::active_pad_watchdog() const {
+    return evaluate_local_pad_watchdog(config.heartbeat_advances, config.frozen_time_ms, config.heartbeat_interval_ms,
+                                       config.watchdog_strike_count, config.stall_check_active);
+}
+
+bool PadTraceRealismAuthorityDirector::active_aim_stick_valid() const {
+    return is_valid_fl_aim_stick_for_version(config.trace_version, config.aim_stick_x_q / kAimQuantum,
+                                             config.aim_stick_y_q / kAimQuantum);
+}
+
+double PadTraceRealismAuthorityDirector::active_realism_composite_score() const {
+    const double pass = score_realism_z_metric(config.pass_completion, 0.8, 0.045, 0.0);
+    const double press = score_realism_z_metric(config.ppda, 10.5, 2.2, 0.0);
+    const double goals =
+        score_realism_z_metric(config.goals_per_match, compute_realism_compressed_target(2.7, "goals"), 0.5, 0.0);
+    const double tempo = score_realism_rate_band(config.passes_per_inplay_min, 17.3, 2.0);
+    return 24.0 + 0.30 * pass + 0.20 * press + 0.25 * (goals + tempo) / 2.0;
+}
+
+FlReplayAuthorityBoundsReportCpp PadTraceRealismAuthorityDirector::active_authority_report() const {
+    return validate_fl_replay_authority_bounds(config.replay_schema_version, config.controlled_player_slot,
+                                               config.max_physics_ticks, config.height_mm, config.weight_grams,
+                                               config.pre_match_fatigue_micros);
+}
+
+std::size_t PadTraceRealismAuthorityDirector::stage_pad_trace_realism_to_3d_scene(Scene& scene) const {
+    remove_all_tagged(scene, kPadTraceRealismTag);
+    const LocalPadWatchdogStatus watchdog = active_pad_watchdog();
+    const FlReplayAuthorityBoundsReportCpp authority = active_authority_report();
+    const double composite = active_realism_composite_score();
+
+    std::size_t count = 0;
+    const auto spawn = [&](std::string name, const DVec3& pos, const Vec3& scale, const Rgba& base, double strength) {
+        const bool glows = strength > 0.0;
+        const Rgb emissive = glows ? Rgb{static_cast<float>(base[0] * strength), static_cast<float>(base[1] * strength),
+                                         static_cast<float>(base[2] * strength)}
+                                   : Rgb{0.0f, 0.0f, 0.0f};
+        spawn_tagged(scene, std::move(name), staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
+                     staging_material(base, 0.1f, glows ? 0.25f : 0.55f, emissive), kPadTraceRealismTag);
+        ++count;
+    };
+    const Rgba with_pad = preview_rgba(0.22, 0.92, 0.58);
+    const Rgba without_pad = preview_rgba(0.45, 0.48, 0.58);
+
+    spawn("JovPadRealism_Deck", {0.0, 0.08, 0.0}, preview_vec3(15, 0.16, 9), preview_rgba(0.11, 0.16, 0.24), 0.0);
+    spawn("JovPadRealism_Seat0Dock", {-5.2, 0.55, -2.2}, preview_vec3(1.3, 0.9, 1.1),
+          config.seat0_has_pad ? with_pad : without_pad, 0.65);
+    spawn("JovPadRealism_Seat1Dock", {-3.4, 0.55, -2.2}, preview_vec3(1.3, 0.9, 1.1),
+          config.seat1_has_pad ? with_pad : without_pad, 0.65);
+    spawn(watchdog.stalled ? "JovPadRealism_Watchdog_STALLED" : "JovPadRealism_Watchdog_LIVE", {-4.3, 1.35, -0.2},
+          preview_vec3(0.85, 2.2, 0.85),
+          watchdog.stalled ? preview_rgba(0.98, 0.28, 0.28) : preview_rgba(0.22, 0.94, 0.72), 1.15);
+    const double x = config.aim_stick_x_q / kAimQuantum;
+    const double y = config.aim_stick_y_q / kAimQuantum;
+    spawn("JovPadRealism_AimStickReticle", {x * 1.4 - 0.8, 1.1, y * 1.4 - 1.8}, preview_vec3(0.75, 0.75, 0.75),
+          active_aim_stick_valid() ? preview_rgba(0.26, 0.88, 1.0) : preview_rgba(0.96, 0.34, 0.34), 1.1);
+    spawn("JovPadRealism_ActionTraceTrail", {-0.8, 0.45, -1.8}, preview_vec3(3.2, 0.14, 3.2),
+          preview_rgba(0.24, 0.64, 0.96), 0.45);
+    for (std::size_t i = 0; i < kPillars.size(); ++i) {
+        const double h = std::clamp((kPillars[i].weight + 0.7) * composite / 100.0 * 2.6 + 1.2, 0.8, 4.2);
+        const double fi = static_cast<double>(i);
+        spawn("JovPadRealism_Group_" + std::string(kPillars[i].group), {2.2 + 1.35 * fi, 0.16 + h / 2, -2.0},
+              preview_vec3(0.85, h, 0.85), preview_rgba(0.22 + 0.18 * fi, 0.88 - 0.10 * fi, 0.62 + 0.08 * fi), 0.75);
+    }
+    spawn("JovPadRealism_ReplayModel_" + authority.player_model, {3.2, 1.35, 1.9}, preview_vec3(1.4, 2.3, 1.1),
+          authority.bounds_valid ? preview_rgba(0.32, 0.92, 0.74) : preview_rgba(0.96, 0.28, 0.74), 0.95);
+    spawn("JovPadRealism_StartupGate6", {5.2, 1.15, 1.9}, preview_vec3(1.8, 1.9, 0.8), preview_rgba(0.96, 0.78, 0.28),
+          0.85);
+    return count;
+}
+
+std::string PadTraceRealismAuthorityDirector::to_pad_trace_realism_audit_json() const {
+    const LocalPadWatchdogStatus watchdog = active_pad_watchdog();
+    const FlReplayAuthorityBoundsReportCpp authority = active_authority_report();
+    const PadTraceRealismAuthorityConfig& c = config;
+
+    nlohmann::json roster = {
+        {"effectiveLimitMs", watchdog.effective_limit_ms},
+        {"heartbeatKnown", watchdog.heartbeat_known},
+        {"heartbeatQuietAdvances", kLocalPadHeartbeatQuietAdvances},
+        {"keyboardMode", std::string(active_keyboard_mode())},
+        {"seat0HasPad", c.seat0_has_pad},
+        {"seat1HasPad", c.seat1_has_pad},
+        {"secondSeatHuman", c.second_seat_human},
+        {"stallAfterMs", kLocalPadStallAfterMs},
+        {"stalled", watchdog.stalled},
+        {"watchdogEnabled", watchdog.watchdog_enabled},
+    };
+    nlohmann::json trace = {
+        {"aimStickQuantumSteps", kFlAimStickQuantumSteps},
+        {"aimStickReleaseTrailTicks", kFlAimStickReleaseTrailTicks},
+        {"aimStickValidForVersion", active_aim_stick_valid()},
+        {"aimStickX", c.aim_stick_x_q / kAimQuantum},
+        {"aimStickY", c.aim_stick_y_q / kAimQuantum},
+        {"aimWindowOpen", is_aim_stick_record_window_open(c.aim_stick_engaged, c.aim_window_open_tick, c.trace_tick)},
+        {"engineFamily", std::string(kFlNativeEngineFamily)},
+        {"humanAction", c.human_action},
+        {"humanActionValid", is_valid_fl_human_action(c.human_action)},
+        {"maxBytes", kFlTraceMaxBytes},
+        {"maxPhysicsTick", kFlTraceMaxPhysicsTick},
+        {"maxRecords", kFlTraceMaxRecords},
+        {"protocol", std::string(kFlActionTraceProtocol)},
+        {"purpose", c.trace_purpose},
+        {"shotMask", c.shot_mask},
+        {"version", c.trace_version},
+    };
+    std::int64_t report_only = 0;
+    for (const auto& m : all_realism_literature_v0_metrics()) report_only += m.report_only ? 1 : 0;
+    nlohmann::json literature = {
+        {"compositeScore", active_realism_composite_score()},
+        {"goalsCompressedTarget", compute_realism_compressed_target(2.7, "goals")},
+        {"id", std::string(kRealismRefLitId)},
+        {"metricCount", static_cast<std::int64_t>(all_realism_literature_v0_metrics().size())},
+        {"reportOnlyCount", report_only},
+        {"schema", std::string(kRealismRefLitSchema)},
+        {"scoredMetricCount", static_cast<std::int64_t>(all_realism_literature_v0_metrics().size()) - report_only},
+        {"tempoBand", {1.0, 1.4}},
+    };
+    nlohmann::json authority_doc = {
+        {"boundsValid", authority.bounds_valid},
+        {"compatibilityId", std::string(kFlReplayCompatibilityId)},
+        {"firstError", authority.first_error},
+        {"playerModel", authority.player_model},
+        {"playerSkeleton", authority.player_skeleton},
+        {"protocol", std::string(kFlBrowserAuthorityProtocol)},
+        {"roleCount", static_cast<std::int64_t>(all_fl_replay_roles().size())},
+        {"schemaVersion", c.replay_schema_version},
+        {"specProtocol", std::string(kFlReplaySpecProtocol)},
+        {"startupOrderCount", static_cast<std::int64_t>(all_fl_replay_startup_order().size())},
+        {"statKeyCount", kFlReplayStatKeyCount},
+    };
+    nlohmann::json doc = {
+        {"format", "QUORPADREALISM1"},
+        {"localPadRoster", std::move(roster)},
+        {"nativeActionTrace", std::move(trace)},
+        {"presetId", c.preset_id},
+        {"realismReferenceLitV0", std::move(literature)},
+        {"replayAuthoritySchema", std::move(authority_doc)},
+    };
+    return audit_dump(doc);
+}
+
+std::string pad_trace_realism_audit_document(std::string_view preset) {
+    PadTraceRealismAuthorityDirector director;
+    director.apply_preset(preset);
+    return director.to_pad_trace_realism_audit_json();
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,54 @@
+// Lab director of camera geometry, club emblems and the Zuzadere Vivi training session.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/presentation/camera_emblem_life_config.h"
+#include "jov/rules/presentation/camera_shot.h"
+#include "jov/rules/presentation/zuzadere_vivi.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Scene tag of the staged preview entities.
+inline constexpr std::string_view kCamEmblemSceneTag = "JovCamEmblem3D";
+
+/// Red, green and blue 0..1 of exactly six hex digits (other bytes skipped); (0.02, 0.59, 0.41) otherwise.
+std::array<float, 3> parse_hex_rgb_f(std::string_view text);
+
+class CameraGeometryEmblemLifeDirector {
+public:
+    /// The "tele-derby" preset.
+    CameraGeometryEmblemLifeDirector();
+
+    /// Sets the preset's camera, emblem, club and life fields (tuning, fatigue, rating and mood inputs
+    /// stay); an unknown id sets "tele-derby" and returns false.
+    bool apply_preset(std::string_view id);
+
+    /// Ideal shot of the configured mode and ball situation (field scale held to [0.4, 1]).
+    CameraShotSpec evaluate_camera_shot() const;
+    /// Development award of the configured session.
+    ZuzadereViviDevelopmentAward evaluate_development_award() const;
+    /// Outcome of the configured session.
+    ZuzadereViviSessionResult evaluate_life_session() const;
+    /// SVG of the configured emblem at `size` (held to 1..1024).
+    std::string render_active_emblem_svg(std::int32_t size) const;
+
+    /// Replaces the tagged preview (camera eye, target, sight line and crest showcase); returns 10.
+    std::uint64_t stage_camera_emblem_to_3d_scene(Scene& scene) const;
+    /// The QUORCAMEMBLEM1 document (no final line break).
+    std::string to_camera_emblem_audit_json() const;
+
+    CameraEmblemLifeConfig config;  ///< open configuration record
+};
+
+/// The QUORCAMEMBLEM1 document of a fresh director after applying `preset_id`.
+std::string camera_emblem_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov

@@ -1,0 +1,60 @@
+// Lab director of procedural match audio, local controls and the broadcast palette.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/presentation/broadcast_palette.h"
+#include "jov/rules/presentation/competition_control_plan.h"
+#include "jov/rules/presentation/match_audio_control_palette_config.h"
+#include "jov/rules/presentation/match_audio_synth.h"
+#include "jov/rules/presentation/player_voice.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Scene tag of the staged preview entities.
+inline constexpr std::string_view kAudioPaletteSceneTag = "JovAudioPalette3D";
+
+/// The six built-in announcer voices: Turkish female and male, US-English female, British-English male,
+/// Spanish female and male.
+const std::vector<SpeechVoiceCandidate>& builtin_announcer_voice_candidates();
+
+class MatchAudioControlPaletteDirector {
+public:
+    /// The "derby-broadcast" preset.
+    MatchAudioControlPaletteDirector();
+
+    /// Sets the preset's fields; an unknown id sets "derby-broadcast" and returns false. Only
+    /// "neon-cyber-custom" touches the custom colours.
+    bool apply_preset(std::string_view id);
+
+    /// Telemetry of the configured W12 cue (samples dropped).
+    MatchAudioSynthTelemetry evaluate_w12_cue() const;
+    /// Telemetry of the configured whistle (samples dropped).
+    MatchAudioSynthTelemetry evaluate_whistle_cue() const;
+    /// Seating and controller bindings of the configured sides.
+    CompetitionControlPlan evaluate_control_plan() const;
+    /// The palette in use (built-in or custom).
+    BroadcastColorPaletteSpec evaluate_active_palette() const;
+    /// The announcer voice for the configured language and gender; none when no voice speaks it.
+    std::optional<SpeechVoiceCandidate> evaluate_default_voice() const;
+
+    /// Replaces the tagged preview (kits, voice taps, whistle, spectrum bars); returns 12.
+    std::uint64_t stage_audio_palette_stage_to_3d_scene(Scene& scene) const;
+    /// The QUORAUDIOPAL1 document (no final line break).
+    std::string to_audio_palette_audit_json() const;
+
+    MatchAudioControlPaletteConfig config;  ///< open configuration record
+};
+
+/// The QUORAUDIOPAL1 document of a fresh director after applying `preset_id`.
+std::string audio_palette_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov

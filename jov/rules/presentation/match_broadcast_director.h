@@ -1,0 +1,54 @@
+// Lab director of the goal broadcast cameras, the offside verdict, the commentary gate and the turf.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/presentation/artificial_turf.h"
+#include "jov/rules/presentation/commentary_gate.h"
+#include "jov/rules/presentation/goal_broadcast_geometry.h"
+#include "jov/rules/presentation/match_broadcast_config.h"
+#include "jov/rules/presentation/offside_verdict.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Scene tag of the staged preview entities.
+inline constexpr std::string_view kBroadcastOffsideSceneTag = "JovBroadcastOffside3D";
+
+class MatchBroadcastOffsideTurfDirector {
+public:
+    /// The "goal-celebration-box-high" preset.
+    MatchBroadcastOffsideTurfDirector();
+
+    /// Resets every field to the default preset, then writes the named preset's column; unknown ids
+    /// leave the defaults.
+    void apply_preset(std::string_view id);
+
+    /// Pose of the configured broadcast station.
+    GoalBroadcastPose active_station_pose() const;
+    /// Pose of the configured replay angle (ball 0.35 m high at the focus).
+    GoalBroadcastPose active_replay_pose() const;
+    /// Verdict of the configured offside measurements.
+    OffsideV2VerdictResult active_offside_verdict() const;
+    /// Gate decision for the configured cue and clock.
+    CommentaryW12GateResult active_commentary_gate() const;
+    /// Turf figures at the configured probe.
+    ProArtificialTurfSpec active_turf_spec() const;
+
+    /// Replaces the tagged preview (turf, VAR lines, camera markers, booth, kickboard); returns 12.
+    std::uint64_t stage_match_broadcast_to_3d_scene(Scene& scene) const;
+    /// The QUORMATCHBROADCAST1 document (no final line break).
+    std::string to_match_broadcast_audit_json() const;
+
+    MatchBroadcastOffsideTurfConfig config;  ///< open configuration record
+};
+
+/// The QUORMATCHBROADCAST1 document of a fresh director after applying `preset_id`.
+std::string match_broadcast_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov

@@ -1,0 +1,69 @@
+// The "Coach DNA & Coverage V3" lab model: a seeded coach with chosen tactics, its baseline tactics,
+// the coverage v3 report of an eleven-slot plan, a sample explanation, zone pads in the scene and the
+// QUORCOACHCOV1 audit document.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/tactics/coach_profile.h"
+#include "jov/rules/tactics/explainability.h"
+#include "jov/rules/tactics/structure_coverage.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Settings of the coach coverage lab.
+struct CoachCoverageConfig {
+    std::string clubName;     ///< seed key of the coach
+    std::string managerName;  ///< empty: the coach's name is generated
+    double coachLevel = 6.0;
+    std::string defensiveStyle = "constant-pressure";
+    std::int32_t defensiveDepth = 64;
+    std::string buildUpPlay = "fast";
+    std::string chanceCreation = "forward-runs";
+    bool narrowAttackingWidth = false;
+    std::string ballFlightModel = "realistic";
+    std::int32_t uniformPattern = 0;
+    std::int32_t explainMoment = 7;
+
+    CoachCoverageConfig();
+};
+
+class CoachCoverageExplainDirector {
+public:
+    /// Member defaults, then the "balanced-433" preset.
+    CoachCoverageExplainDirector();
+
+    /// "balanced-433", "gegenpress", "narrow-overlap" or "broken-width"; any other name gives
+    /// "balanced-433". Leaves the ball flight model and the uniform pattern alone.
+    void apply_preset(std::string_view preset);
+
+    /// Coach generated from the club, level and manager, with the configured tactics applied.
+    CoachProfile current_coach() const;
+    CoachTacticsSelection current_baseline_tactics() const;
+    TacticalCoverageReport evaluate_current_coverage() const;
+    /// The sample striker's explanation for the configured moment.
+    ProjectedPlayerExplanationV3 evaluate_sample_explanation() const;
+    /// Replaces the "CoverageZonePad" entities with six pads (green when covered, red when violated);
+    /// returns 6.
+    std::size_t stage_coach_coverage_to_3d_scene(Scene& scene) const;
+    /// The QUORCOACHCOV1 document, without a final newline.
+    std::string to_coach_coverage_audit_json() const;
+
+    CoachCoverageConfig config;
+    std::vector<CoveragePlanSlotInput> planSlots;
+};
+
+/// The sample breakdown the lab explains for a moment.
+PlayerUtilityBreakdownV3 coach_coverage_sample_breakdown(std::int32_t moment);
+/// Audit document for the runtime: a fresh director with the preset applied.
+std::string coach_coverage_audit_document(std::string_view preset);
+
+}  // namespace quor::jov

@@ -1,0 +1,69 @@
+// The player skill lab model: one player's profile (role, position, canonical stats, PlayStyles), the
+// active set-piece routine with the club's takers and the roster, four archetype presets, a 3D skill
+// radar with taker beacons, and the QUORSKILL1 audit document.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/tactics/name_matching.h"
+#include "jov/rules/tactics/player_stats.h"
+#include "jov/rules/tactics/playstyle_profile.h"
+#include "jov/rules/tactics/set_piece_takers.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+struct PlayerSkillSetPieceConfig {
+    std::string preset = "elite-striker";
+    std::string role = "FW";  ///< "FW", "MF", "DF" or "GK"
+    std::string primary_position = "CF";
+    CanonicalPlayerStats stats = default_stats();
+    std::vector<std::string> playstyles{"Finesse Shot+", "Quick Step", "Technical"};
+    std::string routine = "free-kick-near";
+    TeamSetPieceTakersConfig takers = default_takers();
+
+    /// The record's own default stats (not a preset's).
+    static CanonicalPlayerStats default_stats();
+    static TeamSetPieceTakersConfig default_takers();
+};
+
+class PlayerSkillSetPieceDirector {
+public:
+    /// Default record, default roster, then the "elite-striker" preset.
+    PlayerSkillSetPieceDirector();
+
+    /// "elite-striker", "tiki-taka-mid", "stopper-cb" or "sweeper-gk"; any other id applies and stores
+    /// "elite-striker". Takers and roster stay.
+    void apply_preset(std::string_view preset);
+
+    PlayerGameplayAttributes gameplay_attributes() const;
+    SkillCategoryRadar category_radar() const;
+    PositionRatings13 position_ratings() const;
+    /// Overall rating for the role (not the primary position).
+    int overall_rating() const;
+    PlayerDribbleProfile dribble_profile() const;
+    PlayStyleIntent6 ai_intent() const;
+    std::vector<std::string> derived_special_abilities() const;
+    std::vector<std::string> active_routine_takers() const;
+
+    /// Replaces the "SkillRadar3D" entities with a pedestal, six pillars and six set-piece beacons;
+    /// returns 13.
+    int stage_skill_radar_and_takers_to_3d_scene(Scene& scene) const;
+    /// The QUORSKILL1 document, without a final newline.
+    std::string to_player_skill_audit_json() const;
+
+    PlayerSkillSetPieceConfig config;
+    std::vector<SetPieceRosterEntry> roster;
+};
+
+/// The default six-player roster.
+std::vector<SetPieceRosterEntry> default_set_piece_roster();
+/// Audit document for the runtime: a fresh director with the preset applied.
+std::string player_skill_audit_document(std::string_view preset);
+
+}  // namespace quor::jov
