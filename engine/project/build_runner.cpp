@@ -90,6 +90,15 @@ std::string resolve_executable(const std::string& name, const std::string& searc
     return {};
 }
 
+// In the child after fork: closes every descriptor above the standard three, also those the editor
+// itself inherited without close-on-exec. Async-signal-safe.
+void close_inherited_descriptors() {
+#if defined(__linux__)
+    if (::close_range(3, ~0U, 0) == 0) return;
+#endif
+    for (int fd = 3; fd < 4096; ++fd) ::close(fd);
+}
+
 std::int32_t status_code(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -324,6 +333,7 @@ void ProjectBuildRunner::run_task(ProjectBuildCommand command, ProjectBuildKind 
         if (dev_null >= 0) ::dup2(dev_null, STDIN_FILENO);
         ::dup2(fds[1], STDOUT_FILENO);
         ::dup2(fds[1], STDERR_FILENO);
+        close_inherited_descriptors();
         if (::chdir(cwd.c_str()) != 0) ::_exit(126);
         if (!exe.empty()) ::execve(exe.c_str(), argv.data(), envp.data());
         ::_exit(127);
