@@ -30,9 +30,8 @@ public:
     /// "http://127.0.0.1:<port>/" while running, empty otherwise.
     std::string url() const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     Impl* impl_;
 };
 
