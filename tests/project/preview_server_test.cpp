@@ -235,3 +235,31 @@ TEST(PreviewServer, restarting_serves_the_new_folder_and_a_missing_folder_fails)
     EXPECT_FALSE(server.is_running());
     EXPECT_EQ(server.url(), "");
 }
+
+TEST_F(PreviewServerTest, clients_beyond_the_cap_are_closed_and_stop_still_returns_promptly) {
+    std::vector<int> silent;
+    for (int k = 0; k < 8; ++k) silent.push_back(connect_loopback(server.port()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The ninth connection is accepted and closed at once, without an answer.
+    const int extra = connect_loopback(server.port());
+    ASSERT_GE(extra, 0);
+    pollfd p{extra, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 2000), 1);
+    char byte = 0;
+    EXPECT_EQ(::recv(extra, &byte, 1, 0), 0);
+    ::close(extra);
+    const auto t0 = std::chrono::steady_clock::now();
+    server.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
+    for (int fd : silent) ::close(fd);
+}
+
+TEST_F(PreviewServerTest, a_file_that_cannot_be_opened_is_not_found) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    write_file(site / "locked.js", "secret");
+    fs::permissions(site / "locked.js", fs::perms::none);
+    const Response r = exchange(server.port(), get(server.port(), "/locked.js"));
+    EXPECT_EQ(r.status, 404);
+    EXPECT_EQ(r.body, "404 Not Found");
+    fs::permissions(site / "locked.js", fs::perms::owner_all);
+}
