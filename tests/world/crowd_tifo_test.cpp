@@ -61,7 +61,9 @@ TEST(CrowdTifo, LetteringIsPlacedAndScaledInItsBlock) {
     int last = -1;
     for (int r = 0; r < 12; ++r) {
         const std::string line = lit_row("JOV", r, 12, 84, false);
-        if (r < 2 || r > 8) EXPECT_EQ(line.find('#'), std::string::npos) << r;
+        if (r < 2 || r > 8) {
+            EXPECT_EQ(line.find('#'), std::string::npos) << r;
+        }
         const auto a = line.find('#');
         if (a != std::string::npos) first = std::min(first, static_cast<int>(a));
         const auto b = line.rfind('#');

@@ -130,9 +130,12 @@ TEST(FacilityCampus, CutawayHidesFloorsAboveAndTheRoof) {
 
     apply_facility_floor_cutaway(scene, 2, true);
     for (const Entity& e : scene.entities) {
-        if (e.tag == "FacilityFloor3" || e.tag == "FacilityRoof") EXPECT_FALSE(e.visible) << e.name;
-        if (e.tag == "FacilityFloor2" || e.tag == "FacilityExterior" || e.tag == "FacilityManager")
+        if (e.tag == "FacilityFloor3" || e.tag == "FacilityRoof") {
+            EXPECT_FALSE(e.visible) << e.name;
+        }
+        if (e.tag == "FacilityFloor2" || e.tag == "FacilityExterior" || e.tag == "FacilityManager") {
             EXPECT_TRUE(e.visible) << e.name;
+        }
     }
     EXPECT_FALSE(scene.entities.back().visible);  // the two-digit tag is left alone
 
