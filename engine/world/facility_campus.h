@@ -79,7 +79,7 @@ std::optional<FacilityMinigameSpec> find_facility_minigame(std::string_view id);
 /// The 12 facility and staff upgrades of the career mode.
 const std::array<CareerFacilityUpgradeSpec, 12>& all_career_facility_upgrades();
 
-/// A new scene holding the campus, with the spec's cutaway applied.
+/// A new scene holding the campus, with the requested cutaway applied.
 Scene build_club_facility_campus_scene(const FacilityCampusSpec& spec);
 /// Shows floors up to `floor` (and the roof when asked and floor >= 3); returns the visible entity count.
 std::size_t apply_facility_floor_cutaway(Scene& scene, int floor, bool show_roof);
