@@ -65,8 +65,8 @@ const KindRow* kind_row(StadiumSfxKind kind) {
     return i < kKinds.size() ? &kKinds[i] : nullptr;
 }
 
-/// The sample generator of one kind: called with sample index i, time t (s), position n (0..1) and
-/// the next noise value.
+/// Sample generators of the four kinds, given the time t (s), the position n (0..1) in the sound and
+/// the next noise value; the whistle and the strike keep their oscillator phases here.
 class Voice {
 public:
     explicit Voice(float intensity) : intensity_(intensity) {}
