@@ -78,6 +78,30 @@ TEST(ProjectTemplates, EachTemplateBuildsItsEntitiesBatchesAndActivePlayer) {
     }
 }
 
+TEST(ProjectTemplates, EveryTemplateSceneTextReadsBackWithItsPersistentEntities) {
+    for (std::uint8_t v = 0; v < kProjectTemplateCount; ++v) {
+        const auto tmpl = static_cast<ProjectTemplate>(v);
+        SCOPED_TRACE(std::string(template_label(tmpl, false)));
+        WorldStreamer streamer;
+        const Scene scene = build_project_template(tmpl, streamer);
+        std::string error;
+        const std::optional<Scene> back = Scene::from_json(scene.to_json_pretty(), &error);
+        ASSERT_TRUE(back.has_value()) << error;
+        EXPECT_EQ(back->name, scene.name);
+        const std::size_t persistent = static_cast<std::size_t>(std::count_if(
+            scene.entities.begin(), scene.entities.end(), [](const Entity& e) { return e.persistent; }));
+        ASSERT_EQ(back->entities.size(), persistent);
+        for (const Entity& e : back->entities) {
+            const Entity* original = scene.get(e.id);
+            ASSERT_NE(original, nullptr);
+            EXPECT_EQ(e.name, original->name);
+            EXPECT_EQ(e.tag, original->tag);
+            EXPECT_EQ(e.mesh, original->mesh);
+            EXPECT_EQ(e.parent, original->parent);
+        }
+    }
+}
+
 TEST(ProjectTemplates, CampusIsTheFacilityBuilderSceneWithItsRoofHidden) {
     WorldStreamer streamer;
     const Scene scene = build_project_template(ProjectTemplate::ClubFacilityCampus, streamer);

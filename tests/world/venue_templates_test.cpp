@@ -7,6 +7,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/world/crowd_tifo.h"
+#include "engine/world/stadium_architect.h"
 #include "engine/world/venue_templates.h"
 
 namespace quor {
@@ -166,6 +167,15 @@ TEST(VenueTemplates, CageGeometryMatchesTheLayout) {
     EXPECT_EQ(net.transform.position, (DVec3{21, 0, 0}));
     EXPECT_EQ(net.tag, "GoalNetAway");
     EXPECT_FLOAT_EQ(only_named(scene, "Match Ball").physics->restitution, 0.62f);
+}
+
+TEST(VenueTemplates, StadiumUpgradesLeaveTheFourNamedStandsAndTheVenueAlone) {
+    Scene scene = build_football_stadium_scene();
+    const Scene before = scene;
+    StadiumBuildState state;
+    const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(scene, state, Vec3{0.9f, 0.1f, 0.1f});
+    ASSERT_EQ(scene.entities.size(), before.entities.size() + result.spawned);
+    for (std::size_t i = 0; i < before.entities.size(); ++i) EXPECT_TRUE(scene.entities[i] == before.entities[i]) << i;
 }
 
 }  // namespace
