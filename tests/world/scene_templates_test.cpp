@@ -223,5 +223,15 @@ TEST(ProjectTemplates, SandboxAfterTheCityLeavesTheStreamerEmptyAtTheOrigin) {
     EXPECT_EQ(ground.physics->half_extents, (Vec3{60, 0.5f, 60}));
 }
 
+TEST(ProjectTemplates, RebuildingTheCityWithTheSameStreamerStreamsAFreshSquare) {
+    WorldStreamer streamer;
+    const Scene first = build_project_template(ProjectTemplate::OpenWorldCity, streamer);
+    const Scene second = build_project_template(ProjectTemplate::OpenWorldCity, streamer);
+    EXPECT_EQ(streamer.loaded.size(), 49u);
+    EXPECT_EQ(count_streamed(second), count_streamed(first));
+    EXPECT_GT(count_streamed(second), 0u);
+    EXPECT_TRUE(first.entities == second.entities);
+}
+
 }  // namespace
 }  // namespace quor
