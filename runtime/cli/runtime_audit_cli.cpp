@@ -10,6 +10,7 @@
 #include "jov/rules/presentation/presentation_audit_options.h"
 #include "jov/rules/presentation_labs/presentation_lab_audits.h"
 #include "jov/rules/tactics/player_model_audit_options.h"
+#include "jov/rules/tactics/tactics_audits.h"
 
 namespace quor::runtime_cli {
 namespace {
@@ -118,6 +119,7 @@ std::vector<jov::RuleAuditOption> built_audit_options() {
     for (const auto& o : jov::kPresentationAuditOptions) all.push_back(o);
     for (const auto& o : kPresentationLabAuditOptions) all.push_back(o);
     for (const auto& o : jov::kPlayerModelAuditOptions) all.push_back(o);
+    for (const auto& o : jov::kManagerMoraleAuditOptions) all.push_back(o);
     return all;
 }
 

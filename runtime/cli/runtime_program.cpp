@@ -16,6 +16,7 @@
 #include "jov/rules/common/audit_lines.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
+#include "runtime/cli/template_modes.h"
 
 namespace quor::runtime {
 namespace {
@@ -182,13 +183,13 @@ int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostre
             out << runtime_info_document() << '\n';
             out.flush();
             return kExitOk;
-        case RuntimeMode::InspectProject: return not_in_this_build("project inspection (--inspect-project)", err);
+        case RuntimeMode::InspectProject: return run_project_inspection(o.project_folder, out, err);
         case RuntimeMode::WorkspaceDocument:
             return not_in_this_build("the football workspace document (--jov-workspace-json)", err);
         case RuntimeMode::LabMatch: return not_in_this_build("the lab match (--jov-lab)", err);
-        case RuntimeMode::TemplateDiff: return not_in_this_build("template comparison (--diff-templates)", err);
-        case RuntimeMode::TemplateAudit: return not_in_this_build("the scene health audit (--audit-template)", err);
-        case RuntimeMode::BudgetAudit: return not_in_this_build("the render budget audit (--audit-budget)", err);
+        case RuntimeMode::TemplateDiff: return run_template_diff(o.diff_template_a, o.diff_template_b, out);
+        case RuntimeMode::TemplateAudit: return run_ci_template_audit(o.template_audit_slug, out);
+        case RuntimeMode::BudgetAudit: return run_ci_budget_audit(o.budget_audit_slug, o.lod_bias, out);
         case RuntimeMode::DirectorAudit:
             return runtime_cli::try_run_runtime_audit_cli(o.audits, out, err).value_or(kExitOk);
         case RuntimeMode::Benchmark: return not_in_this_build("the headless benchmark (--benchmark)", err);

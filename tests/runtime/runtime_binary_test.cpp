@@ -10,12 +10,14 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/archive.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_program.h"
+#include "runtime/cli/template_modes.h"
 
 extern char** environ;
 
@@ -149,13 +151,48 @@ TEST_F(RuntimeBinary, TwoAuditOptionsRunTheEarlierRowOnly) {
     EXPECT_EQ(r.out, runtime_cli::runtime_audit_builder(1)("sprint") + "\n");
 }
 
+TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
+    // Directors of the motion, tactics, match and presentation rule models that this build carries.
+    const struct {
+        const char* option;
+        const char* format;
+    } built[] = {
+        {"--manager-audit", "QUORMANAGER1"},         {"--anim-rig-audit", "QUORRIG1"},
+        {"--squad-adapter-audit", "QUORADAPTER1"},   {"--character-motion-audit", "QUORCHARMOTION1"},
+        {"--morale-tutorial-audit", "QUORMORALETUT1"}, {"--coach-coverage-audit", "QUORCOACHCOV1"},
+        {"--player-skill-audit", "QUORSKILL1"},
+    };
+    const auto& rows = runtime_cli::runtime_audit_rows();
+    for (const auto& b : built) {
+        std::size_t row = 0;
+        while (row < rows.size() && rows[row].option != b.option) ++row;
+        ASSERT_LT(row, rows.size()) << b.option;
+        ASSERT_NE(runtime_cli::runtime_audit_builder(row), nullptr) << b.option;
+        const auto r = run({b.option});
+        EXPECT_EQ(r.exit_code, 0) << b.option;
+        const auto doc = nlohmann::json::parse(r.out, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << b.option;
+        EXPECT_EQ(doc.value("format", ""), b.format) << b.option;
+    }
+}
+
+TEST_F(RuntimeBinary, TheManagerAuditKeepsChaseWhenTheArchiveOptionFollows) {
+    const auto r = run({"--manager-audit", "--pak", (dir_ / "missing.quorpak").string()});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, runtime_cli::runtime_audit_builder(0)("chase") + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(RuntimeBinary, AnAuditWhoseDirectorIsNotBuiltSaysSoAndFails) {
     const auto& rows = runtime_cli::runtime_audit_rows();
-    ASSERT_EQ(runtime_cli::runtime_audit_builder(0), nullptr);
-    const auto r = run({std::string(rows[0].option)});
+    std::size_t row = 0;
+    while (row < rows.size() && runtime_cli::runtime_audit_builder(row) != nullptr) ++row;
+    if (row == rows.size()) GTEST_SKIP() << "every director is built";
+    const std::string option(rows[row].option);
+    const auto r = run({option});
     EXPECT_EQ(r.exit_code, runtime_cli::kExitNotInThisBuild);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: --manager-audit is not available in this build\n");
+    EXPECT_EQ(r.err, "Error: " + option + " is not available in this build\n");
 }
 
 TEST_F(RuntimeBinary, MissingArchiveExitsTwoWithTheQuotedPath) {
@@ -209,10 +246,55 @@ TEST_F(RuntimeBinary, ATemplateAuditWithAnArchiveNeverOpensTheArchive) {
     EXPECT_NE(r.exit_code, 2);
 }
 
+TEST_F(RuntimeBinary, TemplateAuditsPrintTheInProcessDocumentsWithTheirVerdicts) {
+    const struct {
+        std::vector<std::string> args;
+        int (*expected)(std::ostream&);
+    } cases[] = {
+        {{"--audit-template", "stadium"}, [](std::ostream& o) { return run_ci_template_audit("stadium", o); }},
+        {{"--audit-template", "sandbox"}, [](std::ostream& o) { return run_ci_template_audit("sandbox", o); }},
+        {{"--audit-budget", "stadium"}, [](std::ostream& o) { return run_ci_budget_audit("stadium", 1.0f, o); }},
+        {{"--audit-budget", "sandbox", "--lod-bias", "5"},
+         [](std::ostream& o) { return run_ci_budget_audit("sandbox", 5.0f, o); }},
+        {{"--audit-budget", "halisaha", "--lod-bias", "nan"},
+         [](std::ostream& o) { return run_ci_budget_audit("halisaha", 1.0f, o); }},
+        {{"--diff-templates", "stadium", "halisaha"}, [](std::ostream& o) { return run_template_diff("stadium", "halisaha", o); }},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream expected;
+        const int code = c.expected(expected);
+        const auto r = run(c.args);
+        EXPECT_EQ(r.exit_code, code) << c.args[1];
+        EXPECT_EQ(r.out, expected.str()) << c.args[1];
+        EXPECT_EQ(r.err, "") << c.args[1];
+        EXPECT_TRUE(nlohmann::json::accept(r.out)) << c.args[1];
+    }
+}
+
+TEST_F(RuntimeBinary, ASlugWithAQuoteYieldsValidJson) {
+    for (const char* option : {"--audit-template", "--audit-budget"}) {
+        const auto r = run({option, "st\"adium\\\n"});
+        const auto doc = nlohmann::json::parse(r.out, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << option << r.out;
+        EXPECT_EQ(doc["template"], "st\"adium\\\n") << option;
+        EXPECT_FALSE(doc.contains("st")) << option;
+    }
+}
+
+TEST_F(RuntimeBinary, AMissingProjectFolderExitsTwoWithTheQuotedFolder) {
+    const std::string folder = (dir_ / "no \"such\" project").string();
+    const auto r = run({"--inspect-project", folder, "--info-json"});
+    EXPECT_EQ(r.exit_code, 0);  // the information document comes first
+    const auto missing = run({"--inspect-project", folder});
+    EXPECT_EQ(missing.exit_code, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "Project path not found or unreadable: " + quote_path(folder) + "\n");
+}
+
 TEST_F(RuntimeBinary, ModesNotInThisBuildFailWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"--benchmark", "10"}, {"--pak", "game.quorpak"}, {"--pak", "game.quorpak", "--smoke-frames", "0"},
-        {"--audit-budget", "stadium"}, {"--jov-lab"}};
+        {"--jov-lab"}};
     for (const auto& args : cases) {
         const auto r = run(args);
         EXPECT_EQ(r.exit_code, runtime_cli::kExitNotInThisBuild) << args[0];

@@ -10,6 +10,7 @@
 #include "jov/rules/presentation/presentation_audit_options.h"
 #include "jov/rules/presentation_labs/presentation_lab_audits.h"
 #include "jov/rules/tactics/player_model_audit_options.h"
+#include "jov/rules/tactics/tactics_audits.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
 #include "runtime/cli/runtime_program.h"
@@ -150,6 +151,7 @@ TEST(RuntimeAuditOptions, TableAgreesWithTheRuleModelsOfThisBuild) {
     for (const auto& o : jov::kPresentationAuditOptions) built.push_back(o);
     for (const auto& o : kPresentationLabAuditOptions) built.push_back(o);
     for (const auto& o : jov::kPlayerModelAuditOptions) built.push_back(o);
+    for (const auto& o : jov::kManagerMoraleAuditOptions) built.push_back(o);
     for (const auto& o : built) {
         const auto row = row_of(o.option);
         EXPECT_EQ(runtime_cli::runtime_audit_rows()[row].default_preset, o.default_argument) << o.option;
