@@ -73,14 +73,6 @@ constexpr std::string_view kFeatures[] = {
 /// Number of export targets the information document announces.
 constexpr unsigned kTargetPlatformCount = 11;
 
-/// An outside text for a one-line message: control bytes become '?'.
-std::string one_line(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return s;
-}
-
 int not_in_this_build(std::string_view what, std::ostream& err) {
     err << "Error: " << what << " is not available in this build\n";
     err.flush();
@@ -128,6 +120,13 @@ std::string runtime_info_document() {
         .finish();
 }
 
+std::string one_line(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return s;
+}
+
 std::string quote_path(std::string_view path) {
     std::string q = "\"";
     for (const char c : path) {
@@ -146,7 +145,7 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
     std::vector<std::uint8_t> image;
     if (file) image.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     if (directory || !file.is_open() || file.bad()) {
-        err << "Error: cannot open " << quote_path(path) << '\n';
+        err << "Error: cannot open " << one_line(quote_path(path)) << '\n';
         err.flush();
         return kExitCannotOpen;
     }

@@ -33,6 +33,9 @@ std::size_t runtime_feature_count();
 /// The QUORINFO1 information document, without a final line break.
 std::string runtime_info_document();
 
+/// An outside text for a one-line message: control bytes become '?'.
+std::string one_line(std::string_view text);
+
 /// A path for a message: in double quotes, with a backslash before each embedded '"' and '\'.
 std::string quote_path(std::string_view path);
 

@@ -65,7 +65,7 @@ int run_ci_budget_audit(std::string_view slug, float lod_bias, std::ostream& out
 int run_project_inspection(const std::string& folder, std::ostream& out, std::ostream& err) {
     const jov::StudioProjectIndex index = jov::inspect_project_directory(folder, kProjectInspectionFileLimit);
     if (index.summary.root_path.empty()) {
-        err << "Project path not found or unreadable: " << quote_path(folder) << '\n';
+        err << "Project path not found or unreadable: " << one_line(quote_path(folder)) << '\n';
         err.flush();
         return kExitProjectNotFound;
     }

@@ -159,6 +159,11 @@ TEST(TemplateModes, ProjectInspectionPrintsTheIndexOrRejectsAMissingFolder) {
     EXPECT_EQ(run_project_inspection(missing, out2, err2), kExitProjectNotFound);
     EXPECT_EQ(out2.str(), "");
     EXPECT_EQ(err2.str(), "Project path not found or unreadable: " + quote_path(missing) + "\n");
+
+    // A control byte in the folder name never splits the message.
+    std::ostringstream err3;
+    EXPECT_EQ(run_project_inspection((dir / "a\nb").string(), out2, err3), kExitProjectNotFound);
+    EXPECT_EQ(err3.str(), "Project path not found or unreadable: " + quote_path((dir / "a?b").string()) + "\n");
     fs::remove_all(dir);
 }
 
