@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/assets/gltf_import.h"
 #include "tests/assets/gltf_fixture.h"
@@ -36,6 +37,23 @@ int main() {
     const std::vector<std::uint8_t> glb = f.glb();
 
     constexpr int runs = 20;
+    // Anchor: the same asset built straight from the arrays (vertex fill, bounds, LODs), no parsing.
+    double anchor_best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        quor::MeshAsset direct;
+        direct.vertices.resize(positions.size() / 3);
+        for (std::size_t v = 0; v < direct.vertices.size(); ++v) {
+            direct.vertices[v].position = {positions[3 * v], positions[3 * v + 1], positions[3 * v + 2]};
+            direct.vertices[v].normal = {normals[3 * v], normals[3 * v + 1], normals[3 * v + 2]};
+            direct.vertices[v].uv = {uvs[2 * v], uvs[2 * v + 1]};
+        }
+        direct.indices = indices;
+        direct.recompute_bounds();
+        direct.generate_lods();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        anchor_best = std::min(anchor_best, ms);
+    }
     double best = 1e30, total = 0.0;
     std::size_t triangles = 0;
     for (int i = 0; i < runs; ++i) {
@@ -47,10 +65,12 @@ int main() {
             return 1;
         }
         triangles = asset->indices.size() / 3;
+        if (std::getenv("QUOR_BENCH_VERBOSE")) std::printf("run %d: %.3f ms\n", i, ms);
         best = std::min(best, ms);
         total += ms;
     }
-    std::printf("glb import: %zu triangles, %zu bytes: best %.3f ms, mean %.3f ms over %d runs\n", triangles,
-                glb.size(), best, total / runs, runs);
+    std::printf("anchor (asset built from arrays, bounds + LODs): best %.3f ms\n", anchor_best);
+    std::printf("glb import: %zu triangles, %zu bytes: best %.3f ms (%.2fx anchor), mean %.3f ms over %d runs\n",
+                triangles, glb.size(), best, best / anchor_best, total / runs, runs);
     return 0;
 }
