@@ -64,8 +64,8 @@ bool relative_file_uri(std::string_view uri) {
     return colon == std::string_view::npos;
 }
 
-bool read_confined_file(const FileScope& scope, const fs::path& path, std::vector<unsigned char>& out) {
-    if (!inside_root(scope, path)) return false;
+/// Reads a whole regular file of at most kMaxFileBytes.
+bool read_file(const fs::path& path, std::vector<unsigned char>& out) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
     const std::uintmax_t size = fs::file_size(path, ec);
@@ -75,6 +75,10 @@ bool read_confined_file(const FileScope& scope, const fs::path& path, std::vecto
     out.resize(static_cast<std::size_t>(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size))) return false;
     return true;
+}
+
+bool read_confined_file(const FileScope& scope, const fs::path& path, std::vector<unsigned char>& out) {
+    return inside_root(scope, path) && read_file(path, out);
 }
 
 bool fs_file_exists(const std::string& path, void* user) {
@@ -836,7 +840,7 @@ std::optional<MeshAsset> load_gltf_file(const std::filesystem::path& path, std::
         if (folder.empty()) folder = ".";
         scope.root = fs::weakly_canonical(fs::absolute(folder, ec), ec);
         std::vector<unsigned char> bytes;
-        if (ec || !read_confined_file(scope, path, bytes) || bytes.empty()) {
+        if (ec || !read_file(path, bytes) || bytes.empty()) {
             if (error) *error = texts.parse;
             return std::nullopt;
         }

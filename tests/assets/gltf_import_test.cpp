@@ -373,6 +373,18 @@ TEST_F(GltfFileImport, BuffersAndImagesAreReadOnlyFromTheModelFolder) {
     const auto box = load_gltf_file(root_ / "model" / "Box.glb", &error);
     ASSERT_TRUE(box) << error;
     EXPECT_EQ(box->source_name, "Box");
+
+    // The document itself may be a link; what it names is read from the link's folder only.
+    write(root_ / "Outside.glb", glb.data(), glb.size());
+    std::filesystem::create_symlink(root_ / "Outside.glb", root_ / "model" / "Linked.glb");
+    const auto linked = load_gltf_file(root_ / "model" / "Linked.glb", &error);
+    ASSERT_TRUE(linked) << error;
+    EXPECT_EQ(linked->name, "imported_linked");
+    std::filesystem::create_symlink(root_ / "secret.bin", root_ / "model" / "link.bin");
+    const std::string via_link = f.gltf_text_with_buffer_file("link.bin");
+    write(root_ / "model" / "Via.gltf", via_link.data(), via_link.size());
+    EXPECT_FALSE(load_gltf_file(root_ / "model" / "Via.gltf", &error));
+    EXPECT_EQ(error, "cgltf failed to load buffers for " + (root_ / "model" / "Via.gltf").string());
 }
 
 TEST(GltfImport, HostileDocumentsAreRejectedWithoutReadingOutOfBounds) {
