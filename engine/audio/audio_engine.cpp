@@ -9,6 +9,7 @@
 
 #include <miniaudio.h>
 
+#include "engine/audio/audio_noise.h"
 #include "engine/audio/wav.h"
 
 namespace quor {
@@ -92,10 +93,10 @@ void AudioEngine::Impl::mix(float* out, std::uint32_t frames) {
                                                       : 0.035f;
         std::uint32_t s = noise_seed;
         for (std::uint32_t f = 0; f < frames; ++f) {
-            s = s * 1664525u + 1013904223u;
-            const float nl = static_cast<float>(s >> 9) / 4194304.0f - 1.0f;
-            s = s * 1664525u + 1013904223u;
-            const float nr = static_cast<float>(s >> 9) / 4194304.0f - 1.0f;
+            s = audio_noise_next(s);
+            const float nl = audio_noise_unit(s);
+            s = audio_noise_next(s);
+            const float nr = audio_noise_unit(s);
             noise_filter[0] += k * (nl - noise_filter[0]);
             noise_filter[1] += k * (nr - noise_filter[1]);
             ambience_lfo_phase += 4.986655e-5f;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/audio_noise.h"
 #include "engine/audio/wav.h"
 
 namespace quor {
@@ -64,11 +65,6 @@ constexpr std::array<ThemeRow, 4> kThemes = {{
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kRate = 44100.0f;
 
-std::uint32_t lcg_next(std::uint32_t s) { return s * 1664525u + 1013904223u; }
-
-/// Uniform in [-1, 1) from a generator state.
-float lcg_unit(std::uint32_t s) { return static_cast<float>(s >> 9) / 4194304.0f - 1.0f; }
-
 /// sin of (frequency * 2 pi) in single precision times the double clock, rounded to single precision.
 float clock_sine(float hz, double clock) {
     const float w = hz * kTwoPi;
@@ -100,7 +96,7 @@ SfxParams sfx_mutated(const SfxParams& params, std::uint32_t seed) {
     std::uint32_t s = seed;
     float r[3];
     for (float& v : r) {
-        s = lcg_next(s);
+        s = audio_noise_next(s);
         v = static_cast<float>((s >> 8) & 0xFFFFu) / 65535.0f;
     }
     out.base_hz = std::clamp(out.base_hz * (0.82f + 0.36f * r[0]), 35.0f, 2400.0f);
@@ -134,8 +130,8 @@ std::vector<float> synthesize_sfx(const SfxParams& p) {
         if (!(pitch >= 20.0f)) pitch = 20.0f;
         phase += pitch * kTwoPi / kRate;
         const float tone = std::sin(phase) + 0.35f * std::sin(2.0f * phase);
-        s = lcg_next(s);
-        const float rnd = lcg_unit(s);
+        s = audio_noise_next(s);
+        const float rnd = audio_noise_unit(s);
         const float x = tone * (1.0f - p.noise) + rnd * p.noise;
         const float y = p.volume * envelope * std::tanh(drive * x);
         out[i] = std::isfinite(y) ? std::clamp(y, -1.0f, 1.0f) : 0.0f;

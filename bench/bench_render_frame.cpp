@@ -1,0 +1,171 @@
+// Frame time of the renderer on a representative scene: ground, props, skinned humanoids, 16 lights, particles
+// and one instanced batch of 3,000 items at 1280 x 720, 200 frames. Prints median and p95 milliseconds per frame
+// (each frame waited for on the GPU) and the frame's draws and triangles.
+// Usage: quor_bench_render_frame [frames] [capture.png]
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "platform/webgpu/gpu_context.h"
+#include "platform/webgpu/renderer/wgpu_renderer.h"
+#include "platform/webgpu/webgpu.h"
+
+namespace {
+
+quor::Scene make_scene() {
+    using namespace quor;
+    Scene scene;
+    scene.environment.time_of_day_hours = 16.0f;
+    const auto place = [&](const char* name, MeshKind kind, std::string asset, DVec3 p, Vec3 s, Rgba color) {
+        Transform64 t;
+        t.position = p;
+        t.scale = s;
+        MeshRef mesh;
+        mesh.kind = kind;
+        mesh.asset_id = std::move(asset);
+        MaterialPbr m;
+        m.base_color = color;
+        return scene.spawn_mesh(name, t, mesh, m);
+    };
+    const std::uint64_t ground = place("Ground", MeshKind::Plane, "", {48, 0, 56}, {240, 1, 240}, {0.3f, 0.5f, 0.25f, 1});
+    scene.get(ground)->tag = "Terrain";
+    scene.get(ground)->material.texture_id = "football_turf";
+    // Props: a ring of crates, pillars, balls and cars around the view target.
+    const MeshKind kinds[] = {MeshKind::Cube, MeshKind::Cylinder, MeshKind::Sphere, MeshKind::VehicleBody};
+    for (int i = 0; i < 120; ++i) {
+        const double a = i * 0.41;
+        const double r = 8.0 + (i % 9) * 3.5;
+        const MeshKind kind = kinds[i % 4];
+        const float s = kind == MeshKind::VehicleBody ? 1.0f : 1.2f + 0.3f * float(i % 3);
+        place("Prop", kind, "", {48 + r * std::cos(a), s * 0.5, 56 + r * std::sin(a)}, {s, s, s},
+              {0.3f + 0.1f * float(i % 5), 0.5f, 0.7f - 0.1f * float(i % 4), 1});
+    }
+    // Skinned humanoids idling and running.
+    for (int i = 0; i < 24; ++i) {
+        const std::uint64_t id = place(i == 0 ? "Keeper #1" : "Player", MeshKind::Imported, "humanoid_demo",
+                                       {40.0 + (i % 6) * 3.0, 0, 50.0 + (i / 6) * 3.0}, {1, 1, 1}, {0.9f, 0.2f, 0.2f, 1});
+        if (i % 2 == 1) {
+            AnimationPlayerComponent anim;
+            anim.active_clip = "Run";
+            scene.get(id)->animation = anim;
+        }
+    }
+    // Sixteen lights.
+    for (int i = 0; i < 16; ++i) {
+        Transform64 t;
+        t.position = {48.0 + 20.0 * std::cos(i * 0.39), 4.0, 56.0 + 20.0 * std::sin(i * 0.39)};
+        const std::uint64_t id = scene.spawn("Lamp", t);
+        PointLightComponent light;
+        light.pulse_hz = i % 3 == 0 ? 1.5f : 0.0f;
+        light.police_strobe = i % 5 == 0;
+        light.is_spot = i % 4 == 0;
+        scene.get(id)->point_light = light;
+    }
+    // One instanced batch of 3,000 small items spread over the field.
+    InstanceBatch batch;
+    batch.name = "Debris";
+    batch.mesh_id = "cube";
+    for (int i = 0; i < 3000; ++i) {
+        const double x = 48.0 + double(i % 60) * 1.6 - 48.0;
+        const double z = 56.0 + double(i / 60) * 1.6 - 40.0;
+        batch.items.push_back(InstanceItem{{x, 0.2, z}, 0.4f, {0.8f, 0.7f, 0.3f}, float(i) * 0.3f});
+    }
+    scene.instance_batches.push_back(std::move(batch));
+    return scene;
+}
+
+void fill_particles(quor::ParticleSystem& particles) {
+    particles.particles.clear();
+    for (int i = 0; i < 1200; ++i) {
+        quor::Particle p;
+        p.position = {48.0 + (i % 40) * 0.3 - 6.0, 1.0 + (i / 40) * 0.15, 56.0};
+        p.velocity = {0.0f, i % 7 == 0 ? -20.0f : 1.0f, 0.0f};
+        p.color = {1.0f, 0.55f, 0.15f, 0.8f};
+        p.size = 0.25f;
+        p.lifetime = 2.0f;
+        p.age = float(i % 10) * 0.15f;
+        particles.particles.push_back(p);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const char* variant = std::getenv("QUOR_BENCH_VARIANT");
+    quor::gpu::Context context;
+    std::string error;
+    if (!context.create(quor::gpu::ContextSettings{}, &error)) {
+        std::fprintf(stderr, "no WebGPU device: %s\n", error.c_str());
+        return 1;
+    }
+    quor::WgpuRenderer renderer(context.device(), context.queue(), WGPUTextureFormat_BGRA8Unorm,
+                                quor::resolve_shader_directory(argv[0]), 1280, 720);
+    if (!renderer.is_valid()) {
+        renderer.reload_shaders(&error);
+        std::fprintf(stderr, "renderer not valid: %s\n", error.c_str());
+        return 1;
+    }
+    quor::Scene scene = make_scene();
+    if (variant && std::string(variant) == "empty") scene = quor::Scene();
+    if (variant && std::string(variant) == "noinst") scene.instance_batches.clear();
+    const quor::AssetRegistry registry = quor::AssetRegistry::with_builtin_primitives();
+    fill_particles(renderer.particle_system);
+    if (variant && std::string(variant) == "noshadow") renderer.shadows_enabled = false;
+    if (variant && std::string(variant) == "small") renderer.ensure_size(320, 180);
+    quor::ViewportCamera camera;  // orbit around (48, 2, 56)
+    camera.distance = 34.0f;
+
+    // Warm-up frame: uploads the meshes.
+    renderer.render_scene(scene, registry, camera, quor::DVec3{}, std::nullopt, quor::ShadingMode::Pbr, nullptr);
+    quor::gpu::wait_for_device(context.device(), std::chrono::seconds(60));
+
+    const auto process_cpu_ms = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+    };
+    const double cpu_start = process_cpu_ms();
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(frames));
+    std::vector<double> cpu_ms;
+    for (int i = 0; i < frames; ++i) {
+        renderer.time_seconds = float(i) / 60.0f;
+        camera.yaw = 0.55f + float(i) * 0.002f;
+        const auto start = std::chrono::steady_clock::now();
+        renderer.render_scene(scene, registry, camera, quor::DVec3{}, std::nullopt, quor::ShadingMode::Pbr, nullptr);
+        cpu_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        quor::gpu::wait_for_device(context.device(), std::chrono::seconds(60));
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double cpu_per_frame = (process_cpu_ms() - cpu_start) / double(frames);
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const double p95 = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+    std::sort(cpu_ms.begin(), cpu_ms.end());
+    const quor::RenderFrameStats& s = renderer.stats;
+    std::printf("render_frame 1280x720, %d frames on %s (%s)\n", frames, context.adapter_summary().device.c_str(),
+                context.adapter_summary().backend.c_str());
+    std::printf("  ms/frame: median %.2f  p95 %.2f  (anchor 16.0 ms: median x%.2f)\n", median, p95, median / 16.0);
+    std::printf("  CPU recording ms/frame: median %.2f; CPU time of all threads (driver included) per frame %.1f ms"
+                " (/8 cores: %.1f ms)\n", cpu_ms[cpu_ms.size() / 2], cpu_per_frame, cpu_per_frame / 8.0);
+    std::printf("  draws %llu  triangles %llu  instances %llu  skinned %llu  lights %llu  particles %llu  culled %llu\n",
+                (unsigned long long)s.draws, (unsigned long long)s.triangles, (unsigned long long)s.instances,
+                (unsigned long long)s.skinned, (unsigned long long)s.lights, (unsigned long long)s.vfx_quads,
+                (unsigned long long)s.culled);
+    if (argc > 2 && !renderer.save_viewport_png(argv[2], nullptr, nullptr, &error)) {
+        std::fprintf(stderr, "capture failed: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}

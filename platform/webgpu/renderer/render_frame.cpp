@@ -1,0 +1,384 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/core/vec_ops.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_records.h"
+#include "engine/scene/scene.h"
+#include "platform/webgpu/renderer/renderer_impl.h"
+
+namespace quor {
+
+namespace {
+
+WGPUStringView sv(std::string_view text) { return WGPUStringView{text.data(), text.size()}; }
+
+struct DrawRecord {
+    std::uint32_t object = 0;
+    std::uint32_t skin_slot = 0;
+    const detail::GpuMeshSlot* slot = nullptr;
+    std::uint32_t first_index = 0;
+    std::uint32_t count = 0;
+    WGPUBindGroup material = nullptr;
+    bool casts_shadow = true;
+};
+
+struct BatchRecord {
+    const detail::GpuMeshSlot* slot = nullptr;
+    std::uint32_t first_instance = 0;
+    std::uint32_t count = 0;
+};
+
+bool contains_goalkeeper_mark(std::string_view name) {
+    if (name.find("#1 ") != std::string_view::npos) return true;
+    const std::size_t first = name.find("#1");
+    return first != std::string_view::npos && first + 2 == name.size();
+}
+
+/// Velocity of the articulation input: forward times the gait speed while running or walking.
+Vec3 articulation_velocity(const Entity& e, Vec3 forward) {
+    if (!e.animation || !e.animation->playing) return Vec3{};
+    const float gait = e.animation->active_clip == "Run" ? 6.2f : e.animation->active_clip == "Walk" ? 2.6f : 0.0f;
+    if (gait == 0.0f) return Vec3{};
+    return detail::mul(forward, gait * std::max(e.animation->speed, 0.2f));
+}
+
+}  // namespace
+
+void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets, const ViewportCamera& camera,
+                                const DVec3& origin, std::optional<std::uint64_t> selected, ShadingMode mode,
+                                TextureViewHandle target) {
+    if (!is_valid()) return;
+    Impl& im = *impl_;
+    RenderFrameStats frame{};
+    frame.shader_reloads = im.reload_counter;
+
+    // 1. Camera.
+    Mat4 view, proj;
+    Vec3 eye;
+    const float aspect = static_cast<float>(im.width) / static_cast<float>(std::max<std::uint32_t>(im.height, 1));
+    camera.view_proj(aspect, origin, view, proj, eye);
+    const Mat4 vp = proj * view;
+    const Frustum frustum = Frustum::from_view_proj(vp);
+    const Vec3 target_local = detail::to_local(camera.target, origin);
+
+    // 2-5. Sun, atmosphere, cascades and the camera, cascade and sky records.
+    const SunState sun = compute_sun(scene.environment);
+    const Atmosphere atmo = compute_atmosphere(scene.environment, sun);
+    const std::array<Mat4, 3> cascades = fit_shadow_cascades(eye, target_local, sun.light_dir);
+    const RenderSettings& settings = *this;
+    const CameraRecord camera_record =
+        make_camera_record(vp, cascades, eye, settings, scene.environment, sun, atmo, mode);
+    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Camera), 0, &camera_record, sizeof camera_record);
+    std::array<std::uint8_t, 768> cascade_slots{};
+    for (std::size_t k = 0; k < 3; ++k) std::memcpy(&cascade_slots[k * kUniformSlotBytes], &cascades[k], sizeof(Mat4));
+    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Cascades), 0, cascade_slots.data(), cascade_slots.size());
+    const SkyRecord sky = make_sky_record(vp.inverse(), sun, atmo, time_seconds);
+    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Sky), 0, &sky, sizeof sky);
+
+    // 6. Lights.
+    const LightListRecord lights = collect_lights(scene, origin, time_seconds);
+    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Lights), 0, &lights, sizeof lights);
+    frame.lights = lights.count;
+
+    // 7. Entity draws.
+    std::vector<DrawRecord> draws;
+    std::uint32_t objects = 0;
+    std::uint32_t next_skin = 1;
+    std::optional<Vec3> ball;
+    for (const Entity& e : scene.entities) {
+        if (e.visible && (e.tag == "Ball" || e.tag == "MatchBall")) {
+            ball = detail::to_local(scene.world_transform(e.id).position, origin);
+            break;
+        }
+    }
+    for (const Entity& e : scene.entities) {
+        if (objects >= kMaxObjectRecords) break;
+        if (!e.visible || !e.mesh) continue;
+        const Transform64 world = scene.world_transform(e.id);
+        const Vec3 p = detail::to_local(world.position, origin);
+        if (entity_culled(frustum, p, world.scale, e.tag)) {
+            ++frame.culled;
+            continue;
+        }
+        const std::string key = e.mesh->key();
+        detail::GpuMeshEntry* entry = im.ensure_mesh(key, assets);
+        if (entry == nullptr || entry->lods[0].index_count == 0) continue;
+
+        bool posed = false;
+        std::uint32_t skin_slot = 0;
+        const MeshAsset* source = assets.get(key);
+        if (entry->skinned && next_skin <= 127 && source != nullptr && !source->skeleton.bones.empty()) {
+            std::string clip = "Idle";
+            float clip_time = static_cast<float>(e.id % 17) * 0.19f + time_seconds;
+            std::string blend_clip;
+            float blend_weight = 0.0f;
+            if (e.animation) {
+                clip = e.animation->active_clip;
+                clip_time = e.animation->time_sec + (e.animation->playing ? time_seconds * e.animation->speed : 0.0f);
+                blend_clip = e.animation->previous_clip;
+                blend_weight = std::clamp(e.animation->blend_weight, 0.0f, 1.0f);
+            }
+            const SkeletalPoseOverride* pose_override =
+                e.pose_override && e.pose_override->weight > 0.0001f ? &*e.pose_override : nullptr;
+            HumanoidArticulationPose articulation;
+            const HumanoidArticulationPose* articulation_ptr = nullptr;
+            if (pose_override == nullptr && articulation_enabled && articulation_intensity > 0.01f) {
+                HumanoidArticulationInput in;
+                in.position = p;
+                in.forward = world.forward();
+                in.velocity = articulation_velocity(e, in.forward);
+                in.has_look_target = ball.has_value();
+                if (ball) in.look_target = *ball;
+                in.time = time_seconds;
+                in.phase_seed = static_cast<std::uint8_t>(static_cast<std::uint32_t>(e.id) * 0x9E3779B1u);
+                in.ready_stance = contains_goalkeeper_mark(e.name);
+                in.track_target = true;
+                in.intensity = articulation_intensity;
+                articulation = compute_humanoid_articulation(in);
+                articulation_ptr = &articulation;
+            }
+            SkinPalette palette;
+            evaluate_skeleton_pose(source->skeleton, clip, clip_time, palette, blend_clip, blend_weight, articulation_ptr,
+                                   pose_override);
+            std::copy(palette.begin(), palette.end(), im.skin_staging.begin() + std::ptrdiff_t(next_skin) * 64);
+            skin_slot = next_skin++;
+            posed = true;
+            ++frame.skinned;
+        }
+
+        const detail::GpuMeshSlot* slot = &entry->lods[0];
+        if (!posed && entry->submeshes.size() <= 1) {
+            const float distance = detail::length(detail::sub(p, eye));
+            const int level = select_lod_level(distance, lod_bias);
+            if (level > 0 && entry->lods[static_cast<std::size_t>(level)].index_count != 0) {
+                slot = &entry->lods[static_cast<std::size_t>(level)];
+                ++frame.lod_draws;
+                frame.lod_triangles_saved += (entry->lods[0].index_count - slot->index_count) / 3;
+            }
+        }
+        const Mat4 model = entity_model_matrix(world.rotation, world.scale, p);
+        const float variation = entity_variation(e);
+        const bool is_selected = selected && *selected == e.id;
+
+        const auto make_record = [&](const MaterialPbr& m, const std::string& texture_key, std::uint32_t first,
+                                     std::uint32_t count) {
+            if (count == 0 || objects >= kMaxObjectRecords) return;
+            const detail::GpuTextureEntry* texture = &im.default_texture;
+            bool found = false;
+            const auto lookup = [&](const std::string& name) {
+                const auto it = im.texture_cache.find(name);
+                if (it != im.texture_cache.end()) {
+                    texture = &it->second;
+                    found = true;
+                }
+            };
+            if (!m.texture_id.empty()) {
+                lookup(m.texture_id);
+            } else if (!texture_key.empty()) {
+                lookup(texture_key);
+            } else if (entry->has_texture) {
+                lookup(entry->texture_name);
+            }
+            const ObjectRecord record = make_object_record(model, m, is_selected, posed, variation, found, time_seconds);
+            std::memcpy(&im.object_staging[std::size_t(objects) * kUniformSlotBytes], &record, sizeof record);
+            draws.push_back(DrawRecord{objects, skin_slot, slot, first, count, texture->bind_group, !m.is_water});
+            ++frame.draws;
+            frame.triangles += count / 3;
+            ++objects;
+        };
+        if (slot == &entry->lods[0] && entry->submeshes.size() > 1) {
+            for (const SubMeshRange& range : entry->submeshes) {
+                MaterialPbr m = range.material;
+                if (!e.material.texture_id.empty()) m.texture_id = e.material.texture_id;
+                make_record(m, range.texture_key, range.first_index, range.index_count);
+            }
+        } else {
+            make_record(e.material, std::string(), 0, slot->index_count);
+        }
+    }
+    if (objects > 0) {
+        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Objects), 0, im.object_staging.data(),
+                             std::size_t(objects) * kUniformSlotBytes);
+    }
+    if (next_skin > 1) {
+        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Skin), 4096, im.skin_staging.data() + 64,
+                             std::size_t(next_skin - 1) * 4096);
+    }
+
+    // 8. Instanced batches.
+    std::vector<BatchRecord> batches;
+    std::vector<MeshInstance> instances;
+    for (const InstanceBatch& batch : scene.instance_batches) {
+        if (batch.items.empty()) continue;
+        if (instances.size() >= kMaxMeshInstances) break;
+        detail::GpuMeshEntry* entry = im.ensure_mesh(batch.mesh_id, assets);
+        if (entry == nullptr || entry->lods[0].index_count == 0) continue;
+        const auto first = static_cast<std::uint32_t>(instances.size());
+        for (const InstanceItem& item : batch.items) {
+            if (instances.size() >= kMaxMeshInstances) break;
+            const Vec3 p = detail::to_local(item.position, origin);
+            instances.push_back(MeshInstance{{p.x, p.y, p.z, item.scale, item.tint.x, item.tint.y, item.tint.z, item.phase}});
+        }
+        const auto count = static_cast<std::uint32_t>(instances.size()) - first;
+        if (count == 0) continue;
+        batches.push_back(BatchRecord{&entry->lods[0], first, count});
+        frame.instances += count;
+        ++frame.draws;
+        frame.triangles += std::uint64_t(count) * (entry->lods[0].index_count / 3);
+    }
+    if (!instances.empty()) {
+        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::MeshInstances), 0, instances.data(),
+                             instances.size() * sizeof(MeshInstance));
+    }
+
+    // 9. Particles.
+    const std::size_t quads = std::min(particle_system.particles.size(), kMaxParticleQuads);
+    if (quads > 0) {
+        std::vector<ParticleInstance> particles(quads);
+        for (std::size_t i = 0; i < quads; ++i) {
+            const Particle& pt = particle_system.particles[i];
+            particles[i] = make_particle_instance(detail::to_local(pt.position, origin), pt.size, pt.color, pt.age,
+                                                  pt.lifetime, pt.velocity.y);
+        }
+        ParticleCameraRecord vfx{};
+        vfx.view_proj = vp;
+        vfx.right = {view.at(0, 0), view.at(0, 1), view.at(0, 2), 0.0f};
+        vfx.up = {view.at(1, 0), view.at(1, 1), view.at(1, 2), 0.0f};
+        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::VfxCamera), 0, &vfx, sizeof vfx);
+        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::VfxInstances), 0, particles.data(),
+                             quads * sizeof(ParticleInstance));
+    }
+    frame.vfx_quads = quads;
+
+    // 10. Post record.
+    const SunScreen sun_screen = compute_sun_screen(vp, eye, target_local, sun.sun_dir, atmo.overcast);
+    const PostRecord post = make_post_record(settings, camera.distance, sun_screen, sun.golden);
+    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Post), 0, &post, sizeof post);
+
+    // 11. Passes.
+    WGPUCommandEncoder encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);
+    const auto bind_mesh = [](WGPURenderPassEncoder pass, const detail::GpuMeshSlot& s) {
+        wgpuRenderPassEncoderSetVertexBuffer(pass, 0, s.vertices, 0, s.vertex_bytes);
+        wgpuRenderPassEncoderSetIndexBuffer(pass, s.indices, WGPUIndexFormat_Uint32, 0, s.index_bytes);
+    };
+    // The cascades are cleared whenever shadows are on, so that nothing samples stale casters.
+    if (shadows_enabled) {
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            WGPURenderPassDepthStencilAttachment depth{};
+            depth.view = im.shadow_layer_views[k];
+            depth.depthLoadOp = WGPULoadOp_Clear;
+            depth.depthStoreOp = WGPUStoreOp_Store;
+            depth.depthClearValue = 1.0f;
+            WGPURenderPassDescriptor rp{};
+            rp.label = sv("QuorCsmShadowPass");
+            rp.depthStencilAttachment = &depth;
+            WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
+            if (!draws.empty()) {
+                wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kShadowPipe]);
+                const std::uint32_t cascade_offset = k * 256u;
+                wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kCascadeGroup], 1, &cascade_offset);
+                for (const DrawRecord& d : draws) {
+                    if (!d.casts_shadow) continue;
+                    const std::uint32_t object_offset = d.object * 256u;
+                    const std::uint32_t skin_offset = d.skin_slot * 4096u;
+                    wgpuRenderPassEncoderSetBindGroup(pass, 1, im.groups[Impl::kObjectsGroup], 1, &object_offset);
+                    wgpuRenderPassEncoderSetBindGroup(pass, 2, im.groups[Impl::kSkinGroup], 1, &skin_offset);
+                    bind_mesh(pass, *d.slot);
+                    wgpuRenderPassEncoderDrawIndexed(pass, d.count, 1, d.first_index, 0, 0);
+                }
+            }
+            wgpuRenderPassEncoderEnd(pass);
+            wgpuRenderPassEncoderRelease(pass);
+        }
+    }
+    {
+        WGPURenderPassColorAttachment color{};
+        color.view = im.hdr_view;
+        color.depthSlice = WGPU_DEPTH_SLICE_UNDEFINED;
+        color.loadOp = WGPULoadOp_Clear;
+        color.storeOp = WGPUStoreOp_Store;
+        color.clearValue = {0.03, 0.05, 0.1, 1.0};
+        WGPURenderPassDepthStencilAttachment depth{};
+        depth.view = im.depth_view;
+        depth.depthLoadOp = WGPULoadOp_Clear;
+        depth.depthStoreOp = WGPUStoreOp_Store;
+        depth.depthClearValue = 1.0f;
+        WGPURenderPassDescriptor rp{};
+        rp.label = sv("QuorMainHdrPass");
+        rp.colorAttachmentCount = 1;
+        rp.colorAttachments = &color;
+        rp.depthStencilAttachment = &depth;
+        WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
+        wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kSkyPipe]);
+        wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kSkyGroup], 0, nullptr);
+        wgpuRenderPassEncoderDraw(pass, 3, 1, 0, 0);
+        if (!draws.empty()) {
+            wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kPbrPipe]);
+            wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kFrameGroup], 0, nullptr);
+            for (const DrawRecord& d : draws) {
+                const std::uint32_t object_offset = d.object * 256u;
+                const std::uint32_t skin_offset = d.skin_slot * 4096u;
+                wgpuRenderPassEncoderSetBindGroup(pass, 1, im.groups[Impl::kObjectsGroup], 1, &object_offset);
+                wgpuRenderPassEncoderSetBindGroup(pass, 2, im.groups[Impl::kSkinGroup], 1, &skin_offset);
+                wgpuRenderPassEncoderSetBindGroup(pass, 3, d.material, 0, nullptr);
+                bind_mesh(pass, *d.slot);
+                wgpuRenderPassEncoderDrawIndexed(pass, d.count, 1, d.first_index, 0, 0);
+            }
+        }
+        if (!batches.empty()) {
+            wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kInstancedPipe]);
+            wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kFrameGroup], 0, nullptr);
+            wgpuRenderPassEncoderSetVertexBuffer(pass, 1, im.buffer(FixedBuffer::MeshInstances), 0,
+                                                 instances.size() * sizeof(MeshInstance));
+            for (const BatchRecord& b : batches) {
+                bind_mesh(pass, *b.slot);
+                wgpuRenderPassEncoderDrawIndexed(pass, b.slot->index_count, b.count, 0, 0, b.first_instance);
+            }
+        }
+        if (quads > 0) {
+            wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kVfxPipe]);
+            wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kVfxGroup], 0, nullptr);
+            wgpuRenderPassEncoderSetVertexBuffer(pass, 0, im.buffer(FixedBuffer::VfxInstances), 0,
+                                                 quads * sizeof(ParticleInstance));
+            // One six-vertex quad per particle instance.
+            wgpuRenderPassEncoderDraw(pass, 6, static_cast<std::uint32_t>(quads), 0, 0);
+        }
+        wgpuRenderPassEncoderEnd(pass);
+        wgpuRenderPassEncoderRelease(pass);
+    }
+    {
+        WGPURenderPassColorAttachment color{};
+        color.view = target != nullptr ? reinterpret_cast<WGPUTextureView>(target) : im.display_view;
+        color.depthSlice = WGPU_DEPTH_SLICE_UNDEFINED;
+        color.loadOp = WGPULoadOp_Clear;
+        color.storeOp = WGPUStoreOp_Store;
+        color.clearValue = {0.0, 0.0, 0.0, 1.0};
+        WGPURenderPassDescriptor rp{};
+        rp.label = sv("QuorPostAcesPass");
+        rp.colorAttachmentCount = 1;
+        rp.colorAttachments = &color;
+        WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
+        wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kPostPipe]);
+        wgpuRenderPassEncoderSetBindGroup(pass, 0, im.post_group, 0, nullptr);
+        wgpuRenderPassEncoderDraw(pass, 3, 1, 0, 0);
+        wgpuRenderPassEncoderEnd(pass);
+        wgpuRenderPassEncoderRelease(pass);
+    }
+    WGPUCommandBuffer commands = wgpuCommandEncoderFinish(encoder, nullptr);
+    wgpuQueueSubmit(im.queue, 1, &commands);
+    wgpuCommandBufferRelease(commands);
+    wgpuCommandEncoderRelease(encoder);
+
+    // 12. Statistics.
+    frame.mesh_cache_entries = im.mesh_cache.size();
+    frame.frame_rendered = true;
+    frame.shadows_active = shadows_enabled;
+    frame.width = im.width;
+    frame.height = im.height;
+    stats = frame;
+}
+
+}  // namespace quor

@@ -1,0 +1,129 @@
+// Private state of the WebGPU renderer (included only by the renderer's own .cpp files).
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/mesh_asset.h"
+#include "engine/core/mat4.h"
+#include "platform/webgpu/renderer/wgpu_renderer.h"
+#include "platform/webgpu/webgpu.h"
+
+namespace quor::detail {
+
+/// Three RGBA8 maps on the GPU and the material bind group over them.
+struct GpuTextureEntry {
+    WGPUTexture albedo = nullptr;
+    WGPUTextureView albedo_view = nullptr;
+    WGPUTexture normal = nullptr;
+    WGPUTextureView normal_view = nullptr;
+    WGPUTexture orm = nullptr;
+    WGPUTextureView orm_view = nullptr;
+    WGPUBindGroup bind_group = nullptr;
+
+    /// Releases every object (no failure).
+    void release();
+};
+
+/// One uploaded level of a mesh.
+struct GpuMeshSlot {
+    WGPUBuffer vertices = nullptr;
+    WGPUBuffer indices = nullptr;
+    std::uint32_t index_count = 0;
+    std::uint64_t vertex_bytes = 0;
+    std::uint64_t index_bytes = 0;
+};
+
+/// A mesh on the GPU: three LOD slots, its sub-mesh ranges and where its textures come from.
+struct GpuMeshEntry {
+    std::array<GpuMeshSlot, 3> lods;
+    std::vector<SubMeshRange> submeshes;
+    bool has_texture = false;
+    bool skinned = false;
+    std::string texture_name;
+
+    /// Releases the buffers and zeroes the counts (no failure).
+    void release();
+};
+
+/// A labelled buffer of at least 16 bytes, not mapped; null on failure.
+WGPUBuffer create_buffer(WGPUDevice device, const char* label, std::uint64_t size, WGPUBufferUsage usage);
+
+}  // namespace quor::detail
+
+namespace quor {
+
+inline constexpr std::size_t kFixedBufferCount = 10;
+inline constexpr std::size_t kPipelineCount = 6;
+
+struct WgpuRenderer::Impl {
+    enum Layout { kFrame, kObjects, kSkin, kMaterial, kCascade, kSky, kVfx, kPost, kLayoutCount };
+    enum Group { kFrameGroup, kObjectsGroup, kSkinGroup, kCascadeGroup, kSkyGroup, kVfxGroup, kFixedGroupCount };
+    enum Pipeline { kShadowPipe, kSkyPipe, kPbrPipe, kInstancedPipe, kVfxPipe, kPostPipe };
+
+    WGPUDevice device = nullptr;
+    WGPUQueue queue = nullptr;
+    WGPUTextureFormat display_format = WGPUTextureFormat_BGRA8Unorm;
+    std::filesystem::path shader_dir;
+    std::array<std::filesystem::file_time_type, 6> shader_mtimes{};
+    std::uint32_t reload_counter = 0;
+    std::uint32_t width = 64;
+    std::uint32_t height = 64;
+    bool valid = false;
+    bool init_finished = false;  ///< the steps after the first pipeline build ran
+    std::uint32_t max_texture_size = 8192;
+    std::chrono::milliseconds readback_timeout{20000};
+
+    WGPUTexture hdr_texture = nullptr;
+    WGPUTextureView hdr_view = nullptr;
+    WGPUTexture display_texture = nullptr;
+    WGPUTextureView display_view = nullptr;
+    WGPUTexture depth_texture = nullptr;
+    WGPUTextureView depth_view = nullptr;
+
+    WGPUTexture shadow_texture = nullptr;
+    WGPUTextureView shadow_array_view = nullptr;
+    std::array<WGPUTextureView, 3> shadow_layer_views{};
+
+    WGPUSampler material_sampler = nullptr;
+    WGPUSampler clamp_sampler = nullptr;
+    WGPUSampler shadow_sampler = nullptr;
+
+    std::array<WGPUBuffer, kFixedBufferCount> buffers{};
+    std::array<WGPUBindGroupLayout, kLayoutCount> layouts{};
+    std::array<WGPUBindGroup, kFixedGroupCount> groups{};
+    WGPUBindGroup post_group = nullptr;
+    std::array<WGPURenderPipeline, kPipelineCount> pipelines{};
+
+    std::unordered_map<std::string, detail::GpuMeshEntry> mesh_cache;
+    std::unordered_map<std::string, detail::GpuTextureEntry> texture_cache;
+    detail::GpuTextureEntry default_texture;
+
+    std::vector<std::uint8_t> object_staging;
+    std::vector<Mat4> skin_staging;
+
+    ~Impl();
+
+    WGPUBuffer buffer(FixedBuffer which) const { return buffers[static_cast<std::size_t>(which)]; }
+
+    bool init(const std::filesystem::path& folder);
+    /// Init steps after the pipelines exist: default texture, preset textures, targets, valid flag.
+    void finish_init();
+    bool build_pipelines(std::string* error);
+    void snapshot_shader_mtimes();
+    void create_fixed_objects();
+    void recreate_targets(std::uint32_t w, std::uint32_t h);
+    void release_targets();
+    detail::GpuTextureEntry build_texture_entry(const PbrTextureSet& set);
+    void upload_texture(const std::string& name, const PbrTextureSet& set);
+    detail::GpuMeshEntry* ensure_mesh(const std::string& name, const AssetRegistry& registry);
+    detail::GpuMeshSlot upload_mesh_slot(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+    /// Copies a buffer or texture into a mappable buffer and maps it within the read-back timeout.
+    bool map_readback(WGPUBuffer readback, std::uint64_t size, std::string* error);
+};
+
+}  // namespace quor

@@ -1,0 +1,745 @@
+#include "platform/webgpu/renderer/renderer_impl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/render/frame_records.h"
+#include "platform/webgpu/gpu_context.h"
+
+namespace quor {
+
+namespace {
+
+WGPUStringView sv(std::string_view text) { return WGPUStringView{text.data(), text.size()}; }
+
+template <class T, class F>
+void release_handle(T& handle, F release) {
+    if (handle != nullptr) release(handle);
+    handle = nullptr;
+}
+
+struct FixedBufferSpec {
+    const char* label;
+    std::uint64_t size;
+    bool vertex;
+};
+// Uniform buffers also allow copying out, so that tools and tests can read back what a frame wrote.
+constexpr std::array<FixedBufferSpec, kFixedBufferCount> kFixedBuffers{{
+    {"CameraUBO", 384, false},
+    {"ShadowCsmDynUBO", 768, false},
+    {"PointLightsUBO", 784, false},
+    {"ObjectsDynUBO", 1048576, false},
+    {"SkinDynUBO", 524288, false},
+    {"SkyUBO", 128, false},
+    {"VfxCamUBO", 96, false},
+    {"VfxInstVB", 76800, true},
+    {"MeshInstVB", 524288, true},
+    {"PostUBO", 112, false},
+}};
+
+WGPUTextureView make_view(WGPUTexture texture, WGPUTextureViewDimension dim, std::uint32_t base_layer,
+                          std::uint32_t layers, WGPUTextureAspect aspect) {
+    WGPUTextureViewDescriptor d{};
+    d.dimension = dim;
+    d.baseMipLevel = 0;
+    d.mipLevelCount = 1;
+    d.baseArrayLayer = base_layer;
+    d.arrayLayerCount = layers;
+    d.aspect = aspect;
+    return wgpuTextureCreateView(texture, &d);
+}
+
+WGPUTexture make_texture(WGPUDevice device, const char* label, std::uint32_t w, std::uint32_t h, std::uint32_t layers,
+                         WGPUTextureFormat format, WGPUTextureUsage usage) {
+    WGPUTextureDescriptor d{};
+    if (label != nullptr) d.label = sv(label);
+    d.usage = usage;
+    d.dimension = WGPUTextureDimension_2D;
+    d.size = {w, h, layers};
+    d.format = format;
+    d.mipLevelCount = 1;
+    d.sampleCount = 1;
+    return wgpuDeviceCreateTexture(device, &d);
+}
+
+WGPUBindGroupLayoutEntry uniform_entry(std::uint32_t binding, WGPUShaderStage stages, bool dynamic, std::uint64_t min_size) {
+    WGPUBindGroupLayoutEntry e{};
+    e.binding = binding;
+    e.visibility = stages;
+    e.buffer.type = WGPUBufferBindingType_Uniform;
+    e.buffer.hasDynamicOffset = dynamic ? 1u : 0u;
+    e.buffer.minBindingSize = min_size;
+    return e;
+}
+
+WGPUBindGroupLayoutEntry texture_entry(std::uint32_t binding, WGPUTextureSampleType type, WGPUTextureViewDimension dim) {
+    WGPUBindGroupLayoutEntry e{};
+    e.binding = binding;
+    e.visibility = WGPUShaderStage_Fragment;
+    e.texture.sampleType = type;
+    e.texture.viewDimension = dim;
+    return e;
+}
+
+WGPUBindGroupLayoutEntry sampler_entry(std::uint32_t binding, WGPUSamplerBindingType type) {
+    WGPUBindGroupLayoutEntry e{};
+    e.binding = binding;
+    e.visibility = WGPUShaderStage_Fragment;
+    e.sampler.type = type;
+    return e;
+}
+
+WGPUBindGroupEntry buffer_binding(std::uint32_t binding, WGPUBuffer buffer, std::uint64_t size) {
+    WGPUBindGroupEntry e{};
+    e.binding = binding;
+    e.buffer = buffer;
+    e.offset = 0;
+    e.size = size;
+    return e;
+}
+WGPUBindGroupEntry view_binding(std::uint32_t binding, WGPUTextureView view) {
+    WGPUBindGroupEntry e{};
+    e.binding = binding;
+    e.textureView = view;
+    return e;
+}
+WGPUBindGroupEntry sampler_binding(std::uint32_t binding, WGPUSampler sampler) {
+    WGPUBindGroupEntry e{};
+    e.binding = binding;
+    e.sampler = sampler;
+    return e;
+}
+
+WGPUBindGroup make_group(WGPUDevice device, WGPUBindGroupLayout layout, std::initializer_list<WGPUBindGroupEntry> entries) {
+    const std::vector<WGPUBindGroupEntry> list(entries);
+    WGPUBindGroupDescriptor d{};
+    d.layout = layout;
+    d.entryCount = list.size();
+    d.entries = list.data();
+    return wgpuDeviceCreateBindGroup(device, &d);
+}
+
+WGPUSampler make_sampler(WGPUDevice device, WGPUAddressMode address, WGPUMipmapFilterMode mip, WGPUCompareFunction compare,
+                         std::uint16_t anisotropy) {
+    WGPUSamplerDescriptor d{};
+    d.addressModeU = d.addressModeV = d.addressModeW = address;
+    d.magFilter = WGPUFilterMode_Linear;
+    d.minFilter = WGPUFilterMode_Linear;
+    d.mipmapFilter = mip;
+    d.lodMinClamp = 0.0f;
+    d.lodMaxClamp = 32.0f;
+    d.compare = compare;
+    d.maxAnisotropy = anisotropy;
+    return wgpuDeviceCreateSampler(device, &d);
+}
+
+/// Nearest-neighbour copy of an RGBA8 image to a smaller size.
+std::vector<std::uint8_t> downsize_rgba(const std::uint8_t* src, std::uint32_t w, std::uint32_t h, std::uint32_t nw,
+                                        std::uint32_t nh) {
+    std::vector<std::uint8_t> out(std::size_t(nw) * nh * 4);
+    for (std::uint32_t y = 0; y < nh; ++y) {
+        const std::uint64_t sy = std::uint64_t(y) * h / nh;
+        for (std::uint32_t x = 0; x < nw; ++x) {
+            const std::uint64_t sx = std::uint64_t(x) * w / nw;
+            std::memcpy(&out[(std::size_t(y) * nw + x) * 4], src + (sy * w + sx) * 4, 4);
+        }
+    }
+    return out;
+}
+
+// The vertex layouts of the mesh pipelines (the 80-byte vertex), the instances and the particles.
+constexpr std::array<WGPUVertexAttribute, 6> kMeshAttributes{{
+    {nullptr, WGPUVertexFormat_Float32x3, 0, 0},
+    {nullptr, WGPUVertexFormat_Float32x3, 12, 1},
+    {nullptr, WGPUVertexFormat_Float32x2, 24, 2},
+    {nullptr, WGPUVertexFormat_Float32x4, 32, 3},
+    {nullptr, WGPUVertexFormat_Uint32x4, 48, 4},
+    {nullptr, WGPUVertexFormat_Float32x4, 64, 5},
+}};
+constexpr std::array<WGPUVertexAttribute, 2> kInstanceAttributes{{
+    {nullptr, WGPUVertexFormat_Float32x4, 0, 6},
+    {nullptr, WGPUVertexFormat_Float32x4, 16, 7},
+}};
+constexpr std::array<WGPUVertexAttribute, 3> kParticleAttributes{{
+    {nullptr, WGPUVertexFormat_Float32x4, 0, 0},
+    {nullptr, WGPUVertexFormat_Float32x4, 16, 1},
+    {nullptr, WGPUVertexFormat_Float32x4, 32, 2},
+}};
+
+}  // namespace
+
+// --- detail ---------------------------------------------------------------------------------------------
+
+namespace detail {
+
+void GpuTextureEntry::release() {
+    release_handle(bind_group, wgpuBindGroupRelease);
+    release_handle(albedo_view, wgpuTextureViewRelease);
+    release_handle(albedo, wgpuTextureRelease);
+    release_handle(normal_view, wgpuTextureViewRelease);
+    release_handle(normal, wgpuTextureRelease);
+    release_handle(orm_view, wgpuTextureViewRelease);
+    release_handle(orm, wgpuTextureRelease);
+}
+
+void GpuMeshEntry::release() {
+    for (GpuMeshSlot& slot : lods) {
+        release_handle(slot.vertices, wgpuBufferRelease);
+        release_handle(slot.indices, wgpuBufferRelease);
+        slot.index_count = 0;
+    }
+}
+
+WGPUBuffer create_buffer(WGPUDevice device, const char* label, std::uint64_t size, WGPUBufferUsage usage) {
+    WGPUBufferDescriptor d{};
+    d.label = sv(label);
+    d.usage = usage;
+    d.size = std::max<std::uint64_t>(size, 16);
+    d.mappedAtCreation = 0;
+    return wgpuDeviceCreateBuffer(device, &d);
+}
+
+std::string load_text_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace detail
+
+// --- shader folder ----------------------------------------------------------------------------------------
+
+std::filesystem::path resolve_shader_directory(std::string_view program_path) {
+    namespace fs = std::filesystem;
+    const auto holds_shaders = [](const fs::path& folder) {
+        std::error_code ec;
+        return fs::exists(folder / "pbr.wgsl", ec);
+    };
+    std::error_code ec;
+    if (!program_path.empty()) {
+        const fs::path canonical = fs::weakly_canonical(fs::path(program_path), ec);
+        if (!ec) {
+            const fs::path dir = canonical.parent_path();
+            const fs::path bundle = dir / ".." / "Resources" / "shaders";
+            if (holds_shaders(bundle)) {
+                std::error_code ec2;
+                const fs::path c = fs::weakly_canonical(bundle, ec2);
+                return ec2 ? bundle : c;
+            }
+            const fs::path beside = dir / "shaders";
+            if (holds_shaders(beside)) return beside;
+        }
+    }
+    if (holds_shaders(fs::path("shaders"))) {
+        const fs::path c = fs::weakly_canonical(fs::path("shaders"), ec);
+        return ec ? fs::path("shaders") : c;
+    }
+#ifdef QUOR_SHADER_FALLBACK_DIR
+    if (holds_shaders(fs::path(QUOR_SHADER_FALLBACK_DIR))) return fs::path(QUOR_SHADER_FALLBACK_DIR);
+#endif
+    return fs::path("shaders");
+}
+
+// --- Impl: life cycle -------------------------------------------------------------------------------------
+
+WgpuRenderer::Impl::~Impl() {
+    for (auto& [name, entry] : mesh_cache) entry.release();
+    for (auto& [name, entry] : texture_cache) entry.release();
+    default_texture.release();
+    release_targets();
+    for (WGPURenderPipeline& p : pipelines) release_handle(p, wgpuRenderPipelineRelease);
+    for (WGPUBindGroup& g : groups) release_handle(g, wgpuBindGroupRelease);
+    for (WGPUBindGroupLayout& l : layouts) release_handle(l, wgpuBindGroupLayoutRelease);
+    for (WGPUBuffer& b : buffers) release_handle(b, wgpuBufferRelease);
+    for (WGPUTextureView& v : shadow_layer_views) release_handle(v, wgpuTextureViewRelease);
+    release_handle(shadow_array_view, wgpuTextureViewRelease);
+    release_handle(shadow_texture, wgpuTextureRelease);
+    release_handle(material_sampler, wgpuSamplerRelease);
+    release_handle(clamp_sampler, wgpuSamplerRelease);
+    release_handle(shadow_sampler, wgpuSamplerRelease);
+}
+
+bool WgpuRenderer::Impl::init(const std::filesystem::path& folder) {
+    if (device == nullptr || queue == nullptr) return false;
+    shader_dir = folder;
+    WGPULimits limits{};
+    if (wgpuDeviceGetLimits(device, &limits) == WGPUStatus_Success && limits.maxTextureDimension2D >= 64) {
+        max_texture_size = limits.maxTextureDimension2D;
+    }
+    object_staging.assign(1048576, 0);
+    skin_staging.assign(8192, Mat4{});
+    create_fixed_objects();
+    if (!build_pipelines(nullptr)) {
+        // Broken files are not retried until they change again.
+        snapshot_shader_mtimes();
+        return false;
+    }
+    finish_init();
+    return valid;
+}
+
+void WgpuRenderer::Impl::finish_init() {
+    PbrTextureSet white;
+    white.width = 1;
+    white.height = 1;
+    white.albedo = {255, 255, 255, 255};
+    white.normal = {128, 128, 255, 255};
+    white.orm = {255, 255, 255, 255};
+    default_texture = build_texture_entry(white);
+    for (std::uint8_t p = 0; p < 8; ++p) {
+        PbrTexParams params;
+        params.preset = static_cast<PbrMaterialPreset>(p);
+        params.size = 256;
+        params.normal_strength = 2.2f;
+        params.roughness = 0.55f;
+        params.metallic = 0.15f;
+        params.seed = 42;
+        upload_texture(std::string(pbr_preset_id(params.preset)), generate_pbr_texture_set(params));
+    }
+    recreate_targets(width, height);
+    init_finished = true;
+    valid = std::all_of(pipelines.begin(), pipelines.end(), [](WGPURenderPipeline p) { return p != nullptr; }) &&
+            display_view != nullptr;
+}
+
+void WgpuRenderer::Impl::create_fixed_objects() {
+    material_sampler = make_sampler(device, WGPUAddressMode_Repeat, WGPUMipmapFilterMode_Linear, WGPUCompareFunction_Undefined, 4);
+    clamp_sampler = make_sampler(device, WGPUAddressMode_ClampToEdge, WGPUMipmapFilterMode_Linear, WGPUCompareFunction_Undefined, 1);
+    shadow_sampler = make_sampler(device, WGPUAddressMode_ClampToEdge, WGPUMipmapFilterMode_Nearest, WGPUCompareFunction_LessEqual, 1);
+
+    shadow_texture = make_texture(device, "QuorCsmShadowMapArray", kShadowMapSize, kShadowMapSize, 3, WGPUTextureFormat_Depth32Float,
+                                  WGPUTextureUsage_TextureBinding | WGPUTextureUsage_RenderAttachment);
+    shadow_array_view = make_view(shadow_texture, WGPUTextureViewDimension_2DArray, 0, 3, WGPUTextureAspect_DepthOnly);
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        shadow_layer_views[k] = make_view(shadow_texture, WGPUTextureViewDimension_2D, k, 1, WGPUTextureAspect_DepthOnly);
+    }
+
+    for (std::size_t i = 0; i < kFixedBufferCount; ++i) {
+        const FixedBufferSpec& spec = kFixedBuffers[i];
+        const WGPUBufferUsage usage = spec.vertex ? WGPUBufferUsage_Vertex | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc
+                                                  : WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc;
+        buffers[i] = detail::create_buffer(device, spec.label, spec.size, usage);
+    }
+    wgpuQueueWriteBuffer(queue, buffer(FixedBuffer::Skin), 0, skin_staging.data(), 64 * sizeof(Mat4));
+
+    const WGPUShaderStage vf = WGPUShaderStage_Vertex | WGPUShaderStage_Fragment;
+    const auto make_layout = [&](std::initializer_list<WGPUBindGroupLayoutEntry> entries) {
+        const std::vector<WGPUBindGroupLayoutEntry> list(entries);
+        WGPUBindGroupLayoutDescriptor d{};
+        d.entryCount = list.size();
+        d.entries = list.data();
+        return wgpuDeviceCreateBindGroupLayout(device, &d);
+    };
+    WGPUBindGroupLayoutEntry lights = uniform_entry(3, WGPUShaderStage_Fragment, false, 0);
+    layouts[kFrame] = make_layout({uniform_entry(0, vf, false, 0),
+                                   texture_entry(1, WGPUTextureSampleType_Depth, WGPUTextureViewDimension_2DArray),
+                                   sampler_entry(2, WGPUSamplerBindingType_Comparison), lights});
+    layouts[kObjects] = make_layout({uniform_entry(0, vf, true, 128)});
+    layouts[kSkin] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, true, 4096)});
+    layouts[kMaterial] = make_layout({texture_entry(0, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
+                                      sampler_entry(1, WGPUSamplerBindingType_Filtering),
+                                      texture_entry(2, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
+                                      texture_entry(3, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D)});
+    layouts[kCascade] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, true, 64)});
+    layouts[kSky] = make_layout({uniform_entry(0, WGPUShaderStage_Fragment, false, 0)});
+    layouts[kVfx] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, false, 0)});
+    WGPUBindGroupLayoutEntry post_ubo = uniform_entry(0, WGPUShaderStage_Fragment, false, 0);
+    layouts[kPost] = make_layout({post_ubo, texture_entry(1, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
+                                  sampler_entry(2, WGPUSamplerBindingType_Filtering),
+                                  texture_entry(3, WGPUTextureSampleType_Depth, WGPUTextureViewDimension_2D)});
+
+    groups[kFrameGroup] = make_group(device, layouts[kFrame],
+                                     {buffer_binding(0, buffer(FixedBuffer::Camera), 384), view_binding(1, shadow_array_view),
+                                      sampler_binding(2, shadow_sampler), buffer_binding(3, buffer(FixedBuffer::Lights), 784)});
+    groups[kObjectsGroup] = make_group(device, layouts[kObjects], {buffer_binding(0, buffer(FixedBuffer::Objects), 128)});
+    groups[kSkinGroup] = make_group(device, layouts[kSkin], {buffer_binding(0, buffer(FixedBuffer::Skin), 4096)});
+    groups[kCascadeGroup] = make_group(device, layouts[kCascade], {buffer_binding(0, buffer(FixedBuffer::Cascades), 64)});
+    groups[kSkyGroup] = make_group(device, layouts[kSky], {buffer_binding(0, buffer(FixedBuffer::Sky), 128)});
+    groups[kVfxGroup] = make_group(device, layouts[kVfx], {buffer_binding(0, buffer(FixedBuffer::VfxCamera), 96)});
+}
+
+void WgpuRenderer::Impl::release_targets() {
+    release_handle(post_group, wgpuBindGroupRelease);
+    release_handle(hdr_view, wgpuTextureViewRelease);
+    release_handle(hdr_texture, wgpuTextureRelease);
+    release_handle(display_view, wgpuTextureViewRelease);
+    release_handle(display_texture, wgpuTextureRelease);
+    release_handle(depth_view, wgpuTextureViewRelease);
+    release_handle(depth_texture, wgpuTextureRelease);
+}
+
+void WgpuRenderer::Impl::recreate_targets(std::uint32_t w, std::uint32_t h) {
+    release_targets();
+    width = std::clamp<std::uint32_t>(w, 64, max_texture_size);
+    height = std::clamp<std::uint32_t>(h, 64, max_texture_size);
+    const WGPUTextureUsage attach = WGPUTextureUsage_TextureBinding | WGPUTextureUsage_RenderAttachment;
+    hdr_texture = make_texture(device, nullptr, width, height, 1, WGPUTextureFormat_RGBA16Float, attach);
+    hdr_view = make_view(hdr_texture, WGPUTextureViewDimension_2D, 0, 1, WGPUTextureAspect_All);
+    display_texture = make_texture(device, nullptr, width, height, 1, display_format, attach | WGPUTextureUsage_CopySrc);
+    display_view = make_view(display_texture, WGPUTextureViewDimension_2D, 0, 1, WGPUTextureAspect_All);
+    depth_texture = make_texture(device, nullptr, width, height, 1, WGPUTextureFormat_Depth32Float, attach);
+    depth_view = make_view(depth_texture, WGPUTextureViewDimension_2D, 0, 1, WGPUTextureAspect_DepthOnly);
+    post_group = make_group(device, layouts[kPost],
+                            {buffer_binding(0, buffer(FixedBuffer::Post), 112), view_binding(1, hdr_view),
+                             sampler_binding(2, clamp_sampler), view_binding(3, depth_view)});
+}
+
+// --- Impl: shaders and pipelines ----------------------------------------------------------------------------
+
+void WgpuRenderer::Impl::snapshot_shader_mtimes() {
+    for (std::size_t i = 0; i < detail::kShaderNames.size(); ++i) {
+        std::error_code ec;
+        const auto t = std::filesystem::last_write_time(shader_dir / detail::kShaderNames[i], ec);
+        if (!ec) shader_mtimes[i] = t;
+    }
+}
+
+bool WgpuRenderer::Impl::build_pipelines(std::string* error) {
+    std::array<std::string, 6> sources;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const std::filesystem::path path = shader_dir / detail::kShaderNames[i];
+        sources[i] = detail::load_text_file(path);
+        if (sources[i].empty()) {
+            if (error) *error = "Missing shader file: " + path.string();
+            return false;
+        }
+    }
+    std::array<WGPUShaderModule, 6> modules{};
+    const auto release_modules = [&modules] {
+        for (WGPUShaderModule& m : modules) release_handle(m, wgpuShaderModuleRelease);
+    };
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        std::string reason;
+        modules[i] = gpu::create_wgsl_module(device, detail::kShaderNames[i], sources[i], &reason);
+        if (modules[i] == nullptr) {
+            std::fprintf(stderr, "quor renderer: %s\n", reason.c_str());
+            release_modules();
+            if (error) *error = std::string("WGSL compile failed: ") + detail::kShaderNames[i];
+            return false;
+        }
+    }
+    enum { kPbrFile, kShadowFile, kSkyFile, kVfxFile, kPostFile, kInstancedFile };
+
+    const WGPUVertexBufferLayout mesh_layout{nullptr, WGPUVertexStepMode_Vertex, sizeof(Vertex), kMeshAttributes.size(),
+                                             kMeshAttributes.data()};
+    const WGPUVertexBufferLayout instance_layout{nullptr, WGPUVertexStepMode_Instance, 32, kInstanceAttributes.size(),
+                                                 kInstanceAttributes.data()};
+    const WGPUVertexBufferLayout particle_layout{nullptr, WGPUVertexStepMode_Instance, 48, kParticleAttributes.size(),
+                                                 kParticleAttributes.data()};
+    const WGPUVertexBufferLayout instanced_layouts[2] = {mesh_layout, instance_layout};
+
+    WGPUBlendState alpha_blend{};
+    alpha_blend.color = {WGPUBlendOperation_Add, WGPUBlendFactor_SrcAlpha, WGPUBlendFactor_OneMinusSrcAlpha};
+    alpha_blend.alpha = {WGPUBlendOperation_Add, WGPUBlendFactor_One, WGPUBlendFactor_OneMinusSrcAlpha};
+
+    struct PipelineSpec {
+        const char* label;
+        int module;
+        const char* vs;
+        const char* fs;  // null: no fragment stage
+        std::vector<WGPUBindGroupLayout> groups;
+        std::size_t buffer_count;
+        const WGPUVertexBufferLayout* buffers;
+        WGPUCullMode cull;
+        int depth;  // 0 none, 1 write, 2 test only
+        bool bias;
+        WGPUTextureFormat target;
+        bool blend;
+    };
+    const PipelineSpec specs[kPipelineCount] = {
+        {"QuorShadowPipeline", kShadowFile, "vs_shadow", nullptr, {layouts[kCascade], layouts[kObjects], layouts[kSkin]}, 1,
+         &mesh_layout, WGPUCullMode_Back, 1, true, WGPUTextureFormat_Undefined, false},
+        {"QuorSkyPipeline", kSkyFile, "vs_sky", "fs_sky", {layouts[kSky]}, 0, nullptr, WGPUCullMode_None, 2, false,
+         WGPUTextureFormat_RGBA16Float, false},
+        {"QuorPbrHdrPipeline", kPbrFile, "vs_main", "fs_main",
+         {layouts[kFrame], layouts[kObjects], layouts[kSkin], layouts[kMaterial]}, 1, &mesh_layout, WGPUCullMode_None, 1,
+         false, WGPUTextureFormat_RGBA16Float, true},
+        {"QuorInstancedPipeline", kInstancedFile, "vs_instanced", "fs_instanced", {layouts[kFrame]}, 2, instanced_layouts,
+         WGPUCullMode_Back, 1, false, WGPUTextureFormat_RGBA16Float, false},
+        {"QuorVfxHdrPipeline", kVfxFile, "vs_vfx", "fs_vfx", {layouts[kVfx]}, 1, &particle_layout, WGPUCullMode_None, 2, false,
+         WGPUTextureFormat_RGBA16Float, true},
+        {"QuorPostAcesPipeline", kPostFile, "vs_post", "fs_post", {layouts[kPost]}, 0, nullptr, WGPUCullMode_None, 0, false,
+         display_format, false},
+    };
+
+    std::array<WGPURenderPipeline, kPipelineCount> built{};
+    std::string detail_error;
+    for (std::size_t i = 0; i < kPipelineCount; ++i) {
+        const PipelineSpec& s = specs[i];
+        WGPUPipelineLayoutDescriptor pl{};
+        pl.bindGroupLayoutCount = s.groups.size();
+        pl.bindGroupLayouts = s.groups.data();
+        WGPUPipelineLayout layout = wgpuDeviceCreatePipelineLayout(device, &pl);
+
+        WGPUDepthStencilState ds{};
+        ds.format = WGPUTextureFormat_Depth32Float;
+        ds.depthWriteEnabled = s.depth == 1 ? WGPUOptionalBool_True : WGPUOptionalBool_False;
+        ds.depthCompare = WGPUCompareFunction_LessEqual;
+        ds.stencilFront = {WGPUCompareFunction_Always, WGPUStencilOperation_Keep, WGPUStencilOperation_Keep, WGPUStencilOperation_Keep};
+        ds.stencilBack = ds.stencilFront;
+        ds.stencilReadMask = 0xFFFFFFFFu;
+        ds.stencilWriteMask = 0xFFFFFFFFu;
+        if (s.bias) {
+            ds.depthBias = 2;
+            ds.depthBiasSlopeScale = 2.0f;
+            ds.depthBiasClamp = 0.0f;
+        }
+        WGPUColorTargetState target{};
+        target.format = s.target;
+        target.blend = s.blend ? &alpha_blend : nullptr;
+        target.writeMask = WGPUColorWriteMask_All;
+        WGPUFragmentState fragment{};
+        fragment.module = modules[static_cast<std::size_t>(s.module)];
+        if (s.fs != nullptr) fragment.entryPoint = sv(s.fs);
+        fragment.targetCount = 1;
+        fragment.targets = &target;
+
+        WGPURenderPipelineDescriptor pd{};
+        pd.label = sv(s.label);
+        pd.layout = layout;
+        pd.vertex.module = modules[static_cast<std::size_t>(s.module)];
+        pd.vertex.entryPoint = sv(s.vs);
+        pd.vertex.bufferCount = s.buffer_count;
+        pd.vertex.buffers = s.buffers;
+        pd.primitive.topology = WGPUPrimitiveTopology_TriangleList;
+        pd.primitive.frontFace = WGPUFrontFace_CCW;
+        pd.primitive.cullMode = s.cull;
+        pd.depthStencil = s.depth != 0 ? &ds : nullptr;
+        pd.multisample.count = 1;
+        pd.multisample.mask = 0xFFFFFFFFu;
+        pd.multisample.alphaToCoverageEnabled = 0;
+        pd.fragment = s.fs != nullptr ? &fragment : nullptr;
+        std::string reason;
+        built[i] = gpu::create_render_pipeline(device, pd, &reason);
+        if (built[i] == nullptr && detail_error.empty()) detail_error = std::string(s.label) + ": " + reason;
+        wgpuPipelineLayoutRelease(layout);
+    }
+    release_modules();
+    if (std::any_of(built.begin(), built.end(), [](WGPURenderPipeline p) { return p == nullptr; })) {
+        for (WGPURenderPipeline& p : built) release_handle(p, wgpuRenderPipelineRelease);
+        std::fprintf(stderr, "quor renderer: %s\n", detail_error.c_str());
+        if (error) *error = "Pipeline creation failed during shader load";
+        return false;
+    }
+    for (std::size_t i = 0; i < kPipelineCount; ++i) {
+        release_handle(pipelines[i], wgpuRenderPipelineRelease);
+        pipelines[i] = built[i];
+    }
+    snapshot_shader_mtimes();
+    return true;
+}
+
+// --- Impl: textures and meshes ------------------------------------------------------------------------------
+
+detail::GpuTextureEntry WgpuRenderer::Impl::build_texture_entry(const PbrTextureSet& set) {
+    detail::GpuTextureEntry entry;
+    const std::uint32_t w = std::max<std::uint32_t>(set.width, 1);
+    const std::uint32_t h = std::max<std::uint32_t>(set.height, 1);
+    // Maps larger than the device allows are shrunk (nearest texel) to fit.
+    const std::uint32_t longest = std::max(w, h);
+    std::uint32_t tw = w, th = h;
+    if (longest > max_texture_size) {
+        tw = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::uint64_t(w) * max_texture_size / longest));
+        th = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::uint64_t(h) * max_texture_size / longest));
+    }
+    const std::uint64_t need = std::uint64_t(w) * h * 4;
+    const auto make_map = [&](const std::vector<std::uint8_t>& pixels, std::array<std::uint8_t, 4> fallback,
+                              WGPUTexture& texture, WGPUTextureView& view) {
+        const bool full = pixels.size() >= need;
+        std::vector<std::uint8_t> shrunk;
+        const std::uint8_t* data = fallback.data();
+        std::uint32_t cw = 1, ch = 1;
+        if (full) {
+            cw = tw;
+            ch = th;
+            data = pixels.data();
+            if (tw != w || th != h) {
+                shrunk = downsize_rgba(pixels.data(), w, h, tw, th);
+                data = shrunk.data();
+            }
+        }
+        texture = make_texture(device, nullptr, cw, ch, 1, WGPUTextureFormat_RGBA8Unorm,
+                               WGPUTextureUsage_TextureBinding | WGPUTextureUsage_CopyDst);
+        WGPUTexelCopyTextureInfo dst{};
+        dst.texture = texture;
+        dst.mipLevel = 0;
+        dst.aspect = WGPUTextureAspect_All;
+        WGPUTexelCopyBufferLayout layout{};
+        layout.offset = 0;
+        layout.bytesPerRow = cw * 4;
+        layout.rowsPerImage = ch;
+        const WGPUExtent3D extent{cw, ch, 1};
+        wgpuQueueWriteTexture(queue, &dst, data, std::size_t(cw) * ch * 4, &layout, &extent);
+        view = wgpuTextureCreateView(texture, nullptr);
+    };
+    make_map(set.albedo, {255, 255, 255, 255}, entry.albedo, entry.albedo_view);
+    make_map(set.normal, {128, 128, 255, 255}, entry.normal, entry.normal_view);
+    make_map(set.orm, {255, 255, 255, 255}, entry.orm, entry.orm_view);
+    entry.bind_group = make_group(device, layouts[kMaterial],
+                                  {view_binding(0, entry.albedo_view), sampler_binding(1, material_sampler),
+                                   view_binding(2, entry.normal_view), view_binding(3, entry.orm_view)});
+    return entry;
+}
+
+void WgpuRenderer::Impl::upload_texture(const std::string& name, const PbrTextureSet& set) {
+    const auto it = texture_cache.find(name);
+    if (it != texture_cache.end()) it->second.release();
+    texture_cache[name] = build_texture_entry(set);
+}
+
+detail::GpuMeshSlot WgpuRenderer::Impl::upload_mesh_slot(const std::vector<Vertex>& vertices,
+                                                         const std::vector<std::uint32_t>& indices) {
+    detail::GpuMeshSlot slot;
+    if (vertices.empty() || indices.empty()) return slot;
+    slot.vertex_bytes = vertices.size() * sizeof(Vertex);
+    slot.index_bytes = indices.size() * sizeof(std::uint32_t);
+    slot.vertices = detail::create_buffer(device, "MeshVB", slot.vertex_bytes, WGPUBufferUsage_Vertex | WGPUBufferUsage_CopyDst);
+    slot.indices = detail::create_buffer(device, "MeshIB", slot.index_bytes, WGPUBufferUsage_Index | WGPUBufferUsage_CopyDst);
+    wgpuQueueWriteBuffer(queue, slot.vertices, 0, vertices.data(), slot.vertex_bytes);
+    wgpuQueueWriteBuffer(queue, slot.indices, 0, indices.data(), slot.index_bytes);
+    slot.index_count = static_cast<std::uint32_t>(indices.size());
+    return slot;
+}
+
+detail::GpuMeshEntry* WgpuRenderer::Impl::ensure_mesh(const std::string& name, const AssetRegistry& registry) {
+    const auto found = mesh_cache.find(name);
+    if (found != mesh_cache.end()) return &found->second;
+    const MeshAsset* mesh = registry.get(name);
+    if (mesh == nullptr) mesh = registry.get("cube");
+    if (mesh == nullptr) return nullptr;
+    detail::GpuMeshEntry entry;
+    entry.lods[0] = upload_mesh_slot(mesh->vertices, mesh->indices);
+    for (const LodMesh& lod : mesh->lods) {
+        if (lod.level == 1 || lod.level == 2) {
+            detail::GpuMeshSlot& slot = entry.lods[lod.level];
+            release_handle(slot.vertices, wgpuBufferRelease);
+            release_handle(slot.indices, wgpuBufferRelease);
+            slot = upload_mesh_slot(lod.vertices, lod.indices);
+        }
+    }
+    entry.submeshes = mesh->submeshes;
+    entry.skinned = !mesh->skeleton.bones.empty();
+    for (const auto& [id, set] : mesh->texture_sets) {
+        if (texture_cache.find(id) == texture_cache.end()) upload_texture(id, set);
+        if (!entry.has_texture) entry.texture_name = id;
+        entry.has_texture = true;
+    }
+    if (mesh->texture_sets.empty() && (mesh->albedo_image || mesh->normal_image || mesh->orm_image)) {
+        entry.has_texture = true;
+        entry.texture_name = "glb:" + name;
+        if (texture_cache.find(entry.texture_name) == texture_cache.end()) {
+            PbrTextureSet set;
+            for (const std::optional<EmbeddedImage>* image : {&mesh->albedo_image, &mesh->normal_image, &mesh->orm_image}) {
+                if (*image && (*image)->width != 0) {
+                    set.width = (*image)->width;
+                    set.height = (*image)->height;
+                    break;
+                }
+            }
+            if (mesh->albedo_image) set.albedo = mesh->albedo_image->rgba;
+            if (mesh->normal_image) set.normal = mesh->normal_image->rgba;
+            if (mesh->orm_image) set.orm = mesh->orm_image->rgba;
+            upload_texture(entry.texture_name, set);
+        }
+    }
+    return &mesh_cache.emplace(name, std::move(entry)).first->second;
+}
+
+// --- WgpuRenderer ---------------------------------------------------------------------------------------------
+
+WgpuRenderer::WgpuRenderer(WGPUDevice device, WGPUQueue queue, std::uint32_t display_format,
+                           std::filesystem::path shader_dir, std::uint32_t width, std::uint32_t height)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->device = device;
+    impl_->queue = queue;
+    impl_->display_format = static_cast<WGPUTextureFormat>(display_format);
+    impl_->width = std::max<std::uint32_t>(width, 64);
+    impl_->height = std::max<std::uint32_t>(height, 64);
+    impl_->init(shader_dir);
+    stats.width = impl_->width;
+    stats.height = impl_->height;
+}
+
+WgpuRenderer::~WgpuRenderer() = default;
+
+bool WgpuRenderer::is_valid() const { return impl_ != nullptr && impl_->valid; }
+
+bool WgpuRenderer::ensure_size(std::uint32_t width, std::uint32_t height) {
+    if (!impl_ || impl_->device == nullptr) return false;
+    const std::uint32_t w = std::clamp<std::uint32_t>(width, 64, impl_->max_texture_size);
+    const std::uint32_t h = std::clamp<std::uint32_t>(height, 64, impl_->max_texture_size);
+    if (w == impl_->width && h == impl_->height) return false;
+    if (impl_->init_finished) {
+        impl_->recreate_targets(w, h);
+    } else {
+        impl_->width = w;
+        impl_->height = h;
+    }
+    return true;
+}
+
+TextureViewHandle WgpuRenderer::offscreen_color_view() const {
+    return impl_ ? impl_->display_view : nullptr;
+}
+
+void WgpuRenderer::invalidate_mesh(const std::string& name) {
+    if (!impl_) return;
+    const auto it = impl_->mesh_cache.find(name);
+    if (it == impl_->mesh_cache.end()) return;
+    it->second.release();
+    impl_->mesh_cache.erase(it);
+}
+
+void WgpuRenderer::upload_pbr_texture(const std::string& name, const PbrTextureSet& set) {
+    if (!impl_ || impl_->device == nullptr || impl_->layouts[Impl::kMaterial] == nullptr) return;
+    impl_->upload_texture(name, set);
+}
+
+bool WgpuRenderer::reload_shaders(std::string* error) {
+    if (!impl_ || impl_->device == nullptr) {
+        if (error) *error = "Renderer is not initialized";
+        return false;
+    }
+    if (!impl_->build_pipelines(error)) return false;
+    // A renderer whose shaders were broken at start finishes its set-up once they build.
+    if (!impl_->init_finished) impl_->finish_init();
+    ++impl_->reload_counter;
+    stats.shader_reloads = impl_->reload_counter;
+    return true;
+}
+
+bool WgpuRenderer::check_hot_reload_shaders(std::string* message) {
+    // Also runs for a renderer that is not valid yet, so that fixing a shader broken at start recovers.
+    if (!impl_ || impl_->device == nullptr || impl_->queue == nullptr || impl_->layouts[Impl::kFrame] == nullptr) return false;
+    bool changed = false;
+    for (std::size_t i = 0; i < detail::kShaderNames.size() && !changed; ++i) {
+        std::error_code ec;
+        const std::filesystem::path path = impl_->shader_dir / detail::kShaderNames[i];
+        if (!std::filesystem::exists(path, ec) || ec) continue;
+        const auto t = std::filesystem::last_write_time(path, ec);
+        if (!ec && t != impl_->shader_mtimes[i]) changed = true;
+    }
+    if (!changed) return false;
+    std::string error;
+    if (reload_shaders(&error)) {
+        if (message) *message = "WGSL Shaders Hot-Reloaded (#" + std::to_string(impl_->reload_counter) + ")";
+        return true;
+    }
+    impl_->snapshot_shader_mtimes();
+    if (message) *message = "Shader reload error: " + error;
+    return false;
+}
+
+void WgpuRenderer::set_readback_timeout(std::chrono::milliseconds timeout) {
+    if (impl_) impl_->readback_timeout = timeout;
+}
+
+const std::filesystem::path& WgpuRenderer::shader_directory() const { return impl_->shader_dir; }
+
+}  // namespace quor

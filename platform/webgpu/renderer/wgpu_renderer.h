@@ -1,0 +1,92 @@
+// The WebGPU renderer: shadow cascades, a linear HDR main pass and a tone-mapping post pass, with WGSL files
+// read from a shader folder at run time (hot-reloaded on change) and PNG capture of the offscreen target.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gameplay/particles.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_settings.h"
+
+typedef struct WGPUDeviceImpl* WGPUDevice;
+typedef struct WGPUQueueImpl* WGPUQueue;
+
+namespace quor {
+
+/// The renderer; its settings are the plain public fields it inherits, read at the start of every frame.
+class WgpuRenderer final : public IRenderDevice, public RenderSettings {
+public:
+    /// Fixed GPU buffers, in creation order (for read-back by tools and tests).
+    enum class FixedBuffer : std::uint8_t {
+        Camera, Cascades, Lights, Objects, Skin, Sky, VfxCamera, VfxInstances, MeshInstances, Post
+    };
+
+    /// Stores the device, queue and display format (a WGPUTextureFormat), raises each side to 64 and runs the
+    /// set-up on the shader folder; never throws: is_valid() tells whether the renderer can draw.
+    WgpuRenderer(WGPUDevice device, WGPUQueue queue, std::uint32_t display_format, std::filesystem::path shader_dir,
+                 std::uint32_t width, std::uint32_t height);
+    ~WgpuRenderer() override;
+    WgpuRenderer(const WgpuRenderer&) = delete;
+    WgpuRenderer& operator=(const WgpuRenderer&) = delete;
+
+    /// True when the set-up finished with all six pipelines and the offscreen target.
+    bool is_valid() const;
+
+    bool ensure_size(std::uint32_t width, std::uint32_t height) override;
+    void render_scene(const Scene& scene, const AssetRegistry& assets, const ViewportCamera& camera, const DVec3& origin,
+                      std::optional<std::uint64_t> selected, ShadingMode mode, TextureViewHandle target) override;
+    TextureViewHandle offscreen_color_view() const override;
+    void invalidate_mesh(const std::string& name) override;
+    void upload_pbr_texture(const std::string& name, const PbrTextureSet& set) override;
+    bool save_viewport_png(const std::filesystem::path& path, std::uint32_t* out_width = nullptr,
+                           std::uint32_t* out_height = nullptr, std::string* error = nullptr) override;
+
+    /// Rebuilds the six pipelines from the shader folder; false with the reason, the old pipelines kept.
+    bool reload_shaders(std::string* error = nullptr);
+    /// Rebuilds when a shader file's modification time changed; true after a successful rebuild (message
+    /// "WGSL Shaders Hot-Reloaded (#n)"), false with "Shader reload error: ..." after a failed one or when
+    /// nothing changed (message untouched).
+    bool check_hot_reload_shaders(std::string* message = nullptr);
+
+    /// The last offscreen frame as RGBA rows of width x 4 bytes; false with a reason on failure.
+    bool read_viewport_rgba(std::vector<std::uint8_t>& rgba, std::uint32_t& width, std::uint32_t& height,
+                            std::string* error = nullptr);
+    /// The current bytes of a fixed buffer (waits for the GPU); empty with a reason on failure.
+    std::vector<std::uint8_t> read_fixed_buffer(FixedBuffer which, std::string* error = nullptr);
+    /// Longest wait for a GPU read-back before it is reported as failed.
+    void set_readback_timeout(std::chrono::milliseconds timeout);
+    /// The shader folder the renderer reads.
+    const std::filesystem::path& shader_directory() const;
+
+    ParticleSystem particle_system;  ///< drawn as camera-facing quads; the host emits and steps it
+    RenderFrameStats stats;          ///< statistics of the last frame
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+/// The shader folder for a program path: the bundle's Resources/shaders, the folder "shaders" beside the program,
+/// "shaders" in the working folder, the build's source-tree folder, else the relative path "shaders".
+std::filesystem::path resolve_shader_directory(std::string_view program_path);
+
+namespace detail {
+/// The six shader files in load order.
+inline constexpr std::array<const char*, 6> kShaderNames{"pbr.wgsl",  "shadow.wgsl", "sky.wgsl",
+                                                         "vfx.wgsl",  "post.wgsl",   "instanced.wgsl"};
+/// The whole file as bytes; empty when it cannot be opened.
+std::string load_text_file(const std::filesystem::path& path);
+/// Row pitch of a texture read-back: width x 4 rounded up to a multiple of 256.
+constexpr std::uint32_t readback_row_pitch(std::uint32_t width) { return (width * 4u + 255u) / 256u * 256u; }
+}  // namespace detail
+
+}  // namespace quor

@@ -1,0 +1,56 @@
+// The runtime's director audit options: the request they fill, their usage lines and the runner.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/common/audit_option.h"
+
+namespace quor::runtime_cli {
+
+/// Number of director audit options.
+inline constexpr std::size_t kRuntimeAuditCount = 46;
+
+/// One director audit option: the option text, the preset stored when no value follows it, its usage line.
+struct RuntimeAuditRow {
+    std::string_view option;
+    std::string_view default_preset;
+    std::string_view usage;
+};
+
+/// The audit options in table order (the order of precedence and of the usage text).
+const std::array<RuntimeAuditRow, kRuntimeAuditCount>& runtime_audit_rows();
+
+/// One preset text per audit option, in table order; an empty text means the option was not given.
+struct RuntimeCliAuditRequest {
+    std::array<std::string, kRuntimeAuditCount> presets;
+};
+
+/// True when `argv[index]` is an audit option: its preset becomes the table default, or the next argument
+/// when one exists and begins with neither "-" nor is empty (then `index` moves past it). False otherwise,
+/// changing nothing. Options are matched whole and case-sensitively.
+bool parse_runtime_audit_arg(int argc, const char* const* argv, int& index, RuntimeCliAuditRequest& request);
+
+/// The document builder of table row `row`; null when that director is not part of this build.
+jov::AuditDocumentFn runtime_audit_builder(std::size_t row);
+
+/// Table row of the first requested audit; none when no audit option was given.
+std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& request);
+
+/// Exit code of a mode or audit option whose subsystem is not part of this build.
+inline constexpr int kExitNotInThisBuild = 8;
+
+/// Runs the first requested audit in table order: writes its document and "\n" to `out` and returns 0. For
+/// a director not part of this build writes one line to `err` and returns kExitNotInThisBuild. None when
+/// no audit was requested.
+std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& request, std::ostream& out,
+                                             std::ostream& err);
+
+/// Writes the 46 usage lines, each followed by "\n".
+void print_runtime_audit_usage(std::ostream& out);
+
+}  // namespace quor::runtime_cli

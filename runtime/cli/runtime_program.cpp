@@ -1,0 +1,203 @@
+#include "runtime/cli/runtime_program.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/core/archive.h"
+#include "engine/core/job_system.h"
+#include "jov/rules/common/audit_lines.h"
+#include "runtime/cli/runtime_audit_cli.h"
+#include "runtime/cli/runtime_options.h"
+
+namespace quor::runtime {
+namespace {
+
+constexpr std::string_view kUsageHead[] = {
+    "Usage:",
+    "  quor-runtime --pak <path/to/game.quorpak> [--platform <slug>] [--inspect] [--smoke-frames N]",
+    "  quor-runtime --benchmark [frames]          (Run headless C++20 Jolt + JOV + NavGrid + SpatialHash + JobSystem benchmark)",
+    "  quor-runtime --audit-template <slug>       (Run CI Scene Health JSON audit: openworld|jov2027|stadium|halisaha|facility|drift|character)",
+    "  quor-runtime --audit-budget <slug> [--lod-bias F] (Run WebGPU Frustum/LOD Render Budget CI audit -> QUORBUDGET1 JSON)",
+};
+
+constexpr std::string_view kUsageTail[] = {
+    "  quor-runtime --diff-templates <a> <b>      (Emit QUORDIFF1 structural diff between two scene templates)",
+    "  quor-runtime --jov-lab [power|balanced] [--model realistic|classic] (Run modular JOV match lab -> QUORJOV_LAB1 JSON)",
+    "  quor-runtime --inspect-project <dir>       (Scan a game project folder such as QuorJOV -> QUORPROJ_INDEX1 JSON)",
+    "  quor-runtime --jov-workspace-json [v4..v34] [--atmosphere day|sunset|night] [--weather clear|rain|fog|snow] [--camera broadcast|tele|dynamic|pro] [--set-piece free_kick|corner_left|penalty] [--formation 4-3-3|4-4-2|4-2-3-1|3-5-2] [--audio-preset broadcast|stadium_roar|cinematic|silent] [--replay-moment goal|offside|foul|near_miss|save|custom] [--shootout off|ready|dramatic_4_4|clinched_win] [--momentum balanced|home_surge|away_comeback|derby_seesaw] [--run-match]",
+    "  quor-runtime --info-json                   (Emit QUORINFO1 machine-readable engine & capability JSON)",
+};
+
+constexpr std::string_view kFeatures[] = {
+    "WebGPU", "JoltPhysics5.7", "StudioProjectManifest", "MultiSceneDirtyGuard", "Exact3DGizmosWorldLocal",
+    "TreeHierarchyDragDrop", "DiskContentBrowserImport", "MultiTabSyntaxCodeEditor", "ProjectFileCrud",
+    "BlueprintVM2VariablesBranchDelay", "CustomPbrImageImport", "CustomWavAudioClipBank",
+    "SceneCameraFrustumPilot", "DragDropHudCanvas", "ParticleVfxEmitters", "QuormatMaterialLibrary",
+    "EmbeddedSceneBlueprints", "FullProjectAppExport", "LightingSkyAtmosphere", "AnimatorStateMachine",
+    "HierarchyComponentFilters", "ViewportMarqueeBoxSelect", "StandaloneBlueprintRuntime",
+    "BundledTextureMeshHydration", "ViewportAssetDragDrop", "CrossSceneEntityClipboard", "PlayModeFrameStep",
+    "QuorJovModular", "JovBallAero", "JovMindSignals", "JovReferee", "JovUtilityAI", "JovWorkspaceSync",
+    "JovProjectWorkspaceExplorer", "JovLiveEmbeddedGameViewport", "JovLiveAssetServer",
+    "JovSplitTsCppLayerEditor", "JovAsyncSplitBuildRunner", "Jov74TabCockpit", "CTest300Milestone",
+    "TS200Milestone", "Wasm90Milestone", "Wasm95Milestone", "Wasm100Milestone", "CentennialWave100",
+    "Sub1KZeroMonolithStudio", "Sub1K110KMilestone", "Sub1K115KMilestone", "Sub1K120KMilestone",
+    "StadiumArchitect3D", "ClubMediaPress", "PlayerDevelopmentSportsScience", "WebGpuRenderBudgetAudit",
+    "CareerPoissonMatchSimulator", "CareerCalendarSeasonFlow", "MultiAngleReplayTimeline",
+    "ClubBuilderDraftStore", "TacticsV3Schema5", "ManagerBrainV3Discipline", "QuietPauseLeaseStack",
+    "SkeletalAnimTuningFK14", "SetPieceBallisticsKickProbe", "PlayStyle30AffinityAdapter",
+    "MatchLabsRolePhaseDiag", "StreetMatchSurfacePhysics", "CharacterMotionMorphIK122",
+    "MoraleTutorialClockPuddles", "CoachCoverageExplainV3", "WyscoutRealismReplayHaptics",
+    "PlayerSkillSetPieceResolver", "GoalNetClothPhysicsAtmosphere", "MatchAudioControlPaletteDSP",
+    "CameraGeometryEmblemLife", "GamepadFriendlySettlement", "ModelViewerSavePhone", "PlayerMotorBallPerf",
+    "FacilityMindBusinessFocus", "FacilityDecorLineupGuard", "MatchBroadcastOffsideTurf",
+    "CareerOpsStaffTicketSession", "PadTraceRealismAuthority", "MatchResultHandoffGenAuth",
+    "WorkforceContractsProcgen", "AiV3TacticalDecisionAudit", "WasmFfiGpfTelemetry",
+    "MindManagerTacticalAdapter", "TrainingTeamAiFlReplay", "GfxAnimTacticalAudio", "CareerDevSimStaff",
+    "SoundStadiumMudPet", "ZuzadereViviStorageOnlineSession", "CrowdCharNetGlobe", "RouteMenuPadDialogue",
+    "LiveMatchRuntime", "MatchLoopLabPause", "DevtoolsDiagAnimEditor", "MasterHostOrchestrator",
+    "CareerTacticsFlTraining", "ChoreoZavoniMenuApi", "FigureHubBuilderFacilities",
+    "MilestonesTacticsBootProbe", "PhoneSquadsSettingsLocker", "ContractHairLaunchPenalty",
+    "TrophiesFinancesFriendlyMedia", "CupReplayBridgeChoreo", "EconomyShop", "SceneDiff", "InputMap",
+    "SpatialHashGrid", "SaveSlots", "EmscriptenWASM",
+};
+
+/// Number of export targets the information document announces.
+constexpr unsigned kTargetPlatformCount = 11;
+
+/// An outside text for a one-line message: control bytes become '?'.
+std::string one_line(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return s;
+}
+
+int not_in_this_build(std::string_view what, std::ostream& err) {
+    err << "Error: " << what << " is not available in this build\n";
+    err.flush();
+    return runtime_cli::kExitNotInThisBuild;
+}
+
+}  // namespace
+
+std::string runtime_usage_text() {
+    std::ostringstream out;
+    print_usage(out);
+    return out.str();
+}
+
+void print_usage(std::ostream& out) {
+    out << "QuorGameStudio C++20 Standalone Runtime (v" << kRuntimeVersion << ")\n";
+    for (const auto line : kUsageHead) out << line << '\n';
+    runtime_cli::print_runtime_audit_usage(out);
+    for (const auto line : kUsageTail) out << line << '\n';
+    out.flush();
+}
+
+std::size_t runtime_feature_count() { return std::size(kFeatures); }
+
+std::string runtime_info_document() {
+    std::string features = "[";
+    for (std::size_t i = 0; i < std::size(kFeatures); ++i) {
+        if (i > 0) features += ',';
+        features += '"';
+        features += jov::json_escape(kFeatures[i]);
+        features += '"';
+    }
+    features += ']';
+    const std::size_t workers = job_worker_count_for(std::thread::hardware_concurrency());
+    return jov::AuditLineWriter{}
+        .text("format", "QUORINFO1")
+        .text("engine", "QuorGameStudio")
+        .text("version", kRuntimeVersion)
+        .unsigned_integer("build", kRuntimeBuildNumber)
+        .unsigned_integer("abi_version", kHostInterfaceVersion)
+        .unsigned_integer("builtin_meshes", AssetRegistry::with_builtin_primitives().meshes.size())
+        .unsigned_integer("target_platforms", kTargetPlatformCount)
+        .unsigned_integer("job_workers", workers)
+        .raw("features", features)
+        .finish();
+}
+
+std::string quote_path(std::string_view path) {
+    std::string q = "\"";
+    for (const char c : path) {
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    q += '"';
+    return q;
+}
+
+int run_archive_inspection(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    const bool directory = std::filesystem::is_directory(path, ec);
+    std::ifstream file;
+    if (!directory) file.open(path, std::ios::binary);
+    std::vector<std::uint8_t> image;
+    if (file) image.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (directory || !file.is_open() || file.bad()) {
+        err << "Error: cannot open " << quote_path(path) << '\n';
+        err.flush();
+        return kExitCannotOpen;
+    }
+    std::string error;
+    const auto vfs = QuorVfs::read_quorpak(image, &error);
+    if (!vfs) {
+        err << "CRC32 / Archive verification failed: " << one_line(error) << '\n';
+        err.flush();
+        return kExitArchiveInvalid;
+    }
+    out << "QUORPAK1 Verified OK | " << std::filesystem::path(path).filename().string() << " | " << image.size()
+        << " bytes | " << vfs->entry_count() << " entries\n";
+    for (const auto& entry : vfs->list_entries()) {
+        std::string line = "  " + entry.path;
+        if (entry.path.size() < 36) line.append(36 - entry.path.size(), ' ');
+        char tail[64];
+        std::snprintf(tail, sizeof tail, " %8llu bytes  CRC32=0x%08x", static_cast<unsigned long long>(entry.size),
+                      static_cast<unsigned>(entry.crc32));
+        out << line << tail << '\n';
+    }
+    out.flush();
+    return kExitOk;
+}
+
+int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const ParsedCommandLine parsed = parse_runtime_command_line(argc, argv);
+    if (parsed.help) {
+        print_usage(out);
+        return kExitOk;
+    }
+    const RuntimeOptions& o = parsed.options;
+    switch (select_runtime_mode(o)) {
+        case RuntimeMode::Info:
+            out << runtime_info_document() << '\n';
+            out.flush();
+            return kExitOk;
+        case RuntimeMode::InspectProject: return not_in_this_build("project inspection (--inspect-project)", err);
+        case RuntimeMode::WorkspaceDocument:
+            return not_in_this_build("the football workspace document (--jov-workspace-json)", err);
+        case RuntimeMode::LabMatch: return not_in_this_build("the lab match (--jov-lab)", err);
+        case RuntimeMode::TemplateDiff: return not_in_this_build("template comparison (--diff-templates)", err);
+        case RuntimeMode::TemplateAudit: return not_in_this_build("the scene health audit (--audit-template)", err);
+        case RuntimeMode::BudgetAudit: return not_in_this_build("the render budget audit (--audit-budget)", err);
+        case RuntimeMode::DirectorAudit:
+            return runtime_cli::try_run_runtime_audit_cli(o.audits, out, err).value_or(kExitOk);
+        case RuntimeMode::Benchmark: return not_in_this_build("the headless benchmark (--benchmark)", err);
+        case RuntimeMode::Usage: print_usage(out); return kExitUsage;
+        case RuntimeMode::InspectArchive: return run_archive_inspection(o.archive_path, out, err);
+        case RuntimeMode::SmokeRun: return not_in_this_build("the smoke run (--smoke-frames)", err);
+        case RuntimeMode::WindowedPlayer: return not_in_this_build("the windowed player", err);
+    }
+    return kExitUsage;
+}
+
+}  // namespace quor::runtime

@@ -1,0 +1,47 @@
+// The runtime program: its usage text, the information document, archive inspection and the run itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace quor::runtime {
+
+/// Version text of the runtime and of everything it prints.
+inline constexpr std::string_view kRuntimeVersion = "4.92.5";
+/// Build number of the information document.
+inline constexpr std::uint32_t kRuntimeBuildNumber = 731;
+/// Version of the host-program interface the runtime exports.
+inline constexpr std::uint32_t kHostInterfaceVersion = 2;
+
+/// Exit codes of the runtime.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitCannotOpen = 2;
+inline constexpr int kExitArchiveInvalid = 3;
+
+/// The usage text, one "\n"-terminated line each (57 lines).
+std::string runtime_usage_text();
+/// Writes the usage text.
+void print_usage(std::ostream& out);
+
+/// The 111 feature names of the information document, in order.
+std::size_t runtime_feature_count();
+
+/// The QUORINFO1 information document, without a final line break.
+std::string runtime_info_document();
+
+/// A path for a message: in double quotes, with a backslash before each embedded '"' and '\'.
+std::string quote_path(std::string_view path);
+
+/// Checks the archive file and lists its entries to `out`; returns 0, or 2 (unreadable file) or 3 (archive
+/// does not verify) with one line on `err`.
+int run_archive_inspection(const std::string& path, std::ostream& out, std::ostream& err);
+
+/// The whole program: reads the arguments, answers one mode and returns the exit code. Documents go to
+/// `out`, failure lines to `err`.
+int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace quor::runtime

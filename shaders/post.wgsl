@@ -1,0 +1,98 @@
+// Tone mapping of the linear HDR image to the display: exposure, bloom, god rays, filmic curve, grading,
+// vignette, grain, vision modes, flashes and cinema bars.
+
+struct Post {
+  a: vec4f,  // bloom, chromatic aberration, vignette, colour grade
+  b: vec4f,  // time, exposure, saturation, fxaa
+  c: vec4f,  // ssao strength, ssao radius, far plane, ssao
+  d: vec4f,  // dof aperture, focus distance, sun shafts, dof
+  e: vec4f,  // sun uv, god-ray factor, golden factor
+  f: vec4f,  // sharpen, grain, radial blur, wipe
+  g: vec4f,  // bars, vision mode, flash 1, flash 2
+};
+@group(0) @binding(0) var<uniform> post: Post;
+@group(0) @binding(1) var hdr: texture_2d<f32>;
+@group(0) @binding(2) var hdr_sampler: sampler;
+@group(0) @binding(3) var depth: texture_depth_2d;
+
+struct VOut { @builtin(position) clip: vec4f, @location(0) uv: vec2f };
+
+@vertex fn vs_post(@builtin(vertex_index) vi: u32) -> VOut {
+  let p = vec2f(f32((vi << 1u) & 2u), f32(vi & 2u)) * 2.0 - 1.0;
+  var o: VOut;
+  o.clip = vec4f(p, 0.0, 1.0);
+  o.uv = vec2f(p.x * 0.5 + 0.5, 0.5 - p.y * 0.5);
+  return o;
+}
+
+// Filmic curve scaled so that its shoulder approaches white without reaching it.
+fn aces(x: vec3f) -> vec3f {
+  let y = (x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14);
+  return clamp(y / 1.0329, vec3f(0.0), vec3f(1.0));
+}
+
+fn luma(c: vec3f) -> f32 { return dot(c, vec3f(0.2126, 0.7152, 0.0722)); }
+
+fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43758.5453); }
+
+@fragment fn fs_post(i: VOut) -> @location(0) vec4f {
+  let size = vec2f(textureDimensions(hdr));
+  let px = 1.0 / size;
+  var color = textureSample(hdr, hdr_sampler, i.uv).rgb;
+  let raw = color;
+  // Chromatic aberration toward the edges.
+  let ca = post.a.y;
+  let dir = i.uv - vec2f(0.5);
+  if (ca > 0.00001) {
+    color.r = textureSample(hdr, hdr_sampler, i.uv + dir * ca).r;
+    color.b = textureSample(hdr, hdr_sampler, i.uv - dir * ca).b;
+  }
+  // Cheap bloom from the bright parts around the pixel.
+  if (post.a.x > 0.001) {
+    var glow = vec3f(0.0);
+    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(6.0, 2.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(-2.0, 6.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(-6.0, -2.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(2.0, -6.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    color = color + glow * 0.25 * post.a.x;
+  }
+  // Sun shafts along the direction to the sun's screen position.
+  let shafts = post.d.z * post.e.z;
+  if (shafts > 0.001) {
+    var rays = 0.0;
+    let to_sun = post.e.xy - i.uv;
+    for (var k = 1; k <= 4; k = k + 1) {
+      let s = textureSample(hdr, hdr_sampler, i.uv + to_sun * (f32(k) / 4.0) * 0.6).rgb;
+      rays = rays + step(1.2, luma(s));
+    }
+    color = color + vec3f(1.0, 0.85, 0.6) * rays / 4.0 * shafts * 0.35;
+  }
+  // Exposure, then the filmic curve.
+  color = aces(color * post.b.y);
+  // Saturation and grades.
+  color = mix(vec3f(luma(color)), color, post.b.z);
+  let grade = u32(post.a.w + 0.5);
+  if (grade == 1u) { color = color * vec3f(1.05, 0.92, 1.1); }
+  if (grade == 2u) { color = color * vec3f(1.08, 1.0, 0.86) * (1.0 + 0.1 * post.e.w); }
+  if (grade == 3u) { color = vec3f(luma(color)) * vec3f(0.95, 0.98, 1.05); }
+  if (grade == 4u) { color = color * (0.9 + 0.1 * sin(i.uv.y * size.y * 3.14159)); }
+  let vision = u32(post.g.y + 0.5);
+  if (vision == 1u) { color = vec3f(0.1, 1.0, 0.2) * luma(color) * 1.4; }
+  if (vision == 2u) {
+    let t = luma(color);
+    color = mix(vec3f(0.05, 0.0, 0.3), mix(vec3f(1.0, 0.2, 0.0), vec3f(1.0, 1.0, 0.6), t), t);
+  }
+  // Vignette and grain.
+  let r = length(dir) * 1.4142;
+  color = color * (1.0 - post.a.z * r * r);
+  color = color + (hash(i.uv * size + vec2f(post.b.x * 61.0, 0.0)) - 0.5) * post.f.y;
+  // Flashes.
+  color = mix(color, vec3f(1.0, 0.1, 0.08), clamp(post.g.z, 0.0, 1.0) * 0.45 * r);
+  color = mix(color, vec3f(0.3, 0.8, 1.0), clamp(post.g.w, 0.0, 1.0) * 0.35 * r);
+  // Split wipe: the raw image left of the line.
+  if (post.f.w > 0.0 && i.uv.x < post.f.w) { color = clamp(raw, vec3f(0.0), vec3f(1.0)); }
+  // Cinema bars.
+  if (i.uv.y < post.g.x || i.uv.y > 1.0 - post.g.x) { color = vec3f(0.0); }
+  color = pow(clamp(color, vec3f(0.0), vec3f(1.0)), vec3f(1.0 / 2.2));
+  return vec4f(color, 1.0);
+}

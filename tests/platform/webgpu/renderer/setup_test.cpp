@@ -1,0 +1,233 @@
+// Renderer set-up: sizes, the shader folder search, hot reload of the WGSL files, PNG capture.
+#include "tests/platform/webgpu/renderer/renderer_test_util.h"
+
+#include <fstream>
+#include <stb/stb_image.h>
+
+namespace quor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RendererSetup : public RendererTest {};
+
+void write_file(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+/// Copies the shipped shaders into a folder and returns it.
+void copy_shaders(const fs::path& to) {
+    for (const char* name : detail::kShaderNames) fs::copy_file(source_shaders() / name, to / name);
+}
+
+/// Moves a file's modification time forward so that the change is seen whatever the clock's resolution.
+void touch(const fs::path& path, int seconds = 2) {
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(seconds));
+}
+
+TEST_F(RendererSetup, TargetsAreAtLeast64PixelsAndResizeOnlyOnChange) {
+    auto r = make_renderer(0, 0);
+    ASSERT_TRUE(r->is_valid());
+    EXPECT_FALSE(r->ensure_size(10, 10));
+    EXPECT_FALSE(r->ensure_size(64, 64));
+    const TextureViewHandle before = r->offscreen_color_view();
+    EXPECT_TRUE(r->ensure_size(100, 64));
+    EXPECT_NE(r->offscreen_color_view(), before);
+    EXPECT_FALSE(r->ensure_size(100, 64));
+}
+
+TEST_F(RendererSetup, ShaderFolderSearchPrefersTheBundleThenTheProgramFolder) {
+    TempDir root("search");
+    const fs::path bin = root.path / "App" / "MacOS";
+    fs::create_directories(bin / "shaders");
+    write_file(bin / "shaders" / "pbr.wgsl", "x");
+    const std::string program = (bin / "quor").string();
+    EXPECT_EQ(resolve_shader_directory(program), bin / "shaders");
+    fs::create_directories(root.path / "App" / "Resources" / "shaders");
+    write_file(root.path / "App" / "Resources" / "shaders" / "pbr.wgsl", "x");
+    EXPECT_EQ(resolve_shader_directory(program), fs::weakly_canonical(root.path / "App" / "Resources" / "shaders"));
+    // Without a program path the working folder's (here none) and then the source tree's folder are used.
+    const fs::path cwd = fs::current_path();
+    fs::current_path(root.path);
+    EXPECT_EQ(resolve_shader_directory(""), source_shaders());
+    fs::current_path(cwd);
+}
+
+TEST_F(RendererSetup, TouchingOneShaderRebuildsOnceAndTheNextCheckIsQuiet) {
+    TempDir dir("touch");
+    copy_shaders(dir.path);
+    auto r = make_renderer(64, 64, dir.path);
+    ASSERT_TRUE(r->is_valid());
+    std::string message = "unchanged";
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "unchanged");
+    touch(dir.path / "sky.wgsl");
+    EXPECT_TRUE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "WGSL Shaders Hot-Reloaded (#1)");
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));
+    Scene scene;
+    draw(*r, scene, ViewportCamera{});
+    EXPECT_EQ(r->stats.shader_reloads, 1u);
+}
+
+TEST_F(RendererSetup, ABrokenShaderReportsOnceKeepsTheOldPipelinesAndRecoversWhenFixed) {
+    TempDir dir("broken");
+    copy_shaders(dir.path);
+    auto r = make_renderer(64, 64, dir.path);
+    ASSERT_TRUE(r->is_valid());
+    Scene scene;
+    add_mesh(scene, MeshKind::Cube, {48, 2, 56}, {2, 2, 2});
+    const std::string good = detail::load_text_file(dir.path / "pbr.wgsl");
+
+    write_file(dir.path / "pbr.wgsl", good + "\nfn broken( {");
+    touch(dir.path / "pbr.wgsl");
+    std::string message;
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "Shader reload error: WGSL compile failed: pbr.wgsl");
+    message = "quiet";
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "quiet");
+    EXPECT_TRUE(r->is_valid());
+    const Frame kept = draw(*r, scene, ViewportCamera{});
+    EXPECT_EQ(r->stats.draws, 1u);
+
+    // Compiles, but the main entry point is gone: the pipeline fails and the old one stays.
+    std::string renamed = good;
+    renamed.replace(renamed.find("fn fs_main"), 10, "fn fs_mainx");
+    write_file(dir.path / "pbr.wgsl", renamed);
+    touch(dir.path / "pbr.wgsl", 4);
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "Shader reload error: Pipeline creation failed during shader load");
+
+    write_file(dir.path / "pbr.wgsl", good);
+    touch(dir.path / "pbr.wgsl", 6);
+    EXPECT_TRUE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "WGSL Shaders Hot-Reloaded (#1)");
+    const Frame again = draw(*r, scene, ViewportCamera{});
+    EXPECT_EQ(again.rgba, kept.rgba);
+}
+
+TEST_F(RendererSetup, ADeletedShaderIsNoChangeUntilAnotherRebuildNamesIt) {
+    TempDir dir("deleted");
+    copy_shaders(dir.path);
+    auto r = make_renderer(64, 64, dir.path);
+    ASSERT_TRUE(r->is_valid());
+    fs::remove(dir.path / "vfx.wgsl");
+    std::string message = "quiet";
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "quiet");
+    touch(dir.path / "post.wgsl");
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "Shader reload error: Missing shader file: " + (dir.path / "vfx.wgsl").string());
+    EXPECT_TRUE(r->is_valid());
+}
+
+TEST_F(RendererSetup, ARendererBrokenAtStartRecoversWhenTheFileIsFixed) {
+    TempDir dir("start");
+    copy_shaders(dir.path);
+    const std::string good = detail::load_text_file(dir.path / "sky.wgsl");
+    write_file(dir.path / "sky.wgsl", "this is not wgsl");
+    auto r = make_renderer(64, 64, dir.path);
+    EXPECT_FALSE(r->is_valid());
+    std::string error;
+    EXPECT_FALSE(r->reload_shaders(&error));
+    EXPECT_EQ(error, "WGSL compile failed: sky.wgsl");
+    std::string message = "quiet";
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));  // the failure at start is not reported again
+    EXPECT_EQ(message, "quiet");
+
+    write_file(dir.path / "sky.wgsl", good);
+    touch(dir.path / "sky.wgsl");
+    EXPECT_TRUE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "WGSL Shaders Hot-Reloaded (#1)");
+    ASSERT_TRUE(r->is_valid());
+    EXPECT_NE(r->offscreen_color_view(), nullptr);
+    Scene scene;
+    const Frame f = draw(*r, scene, ViewportCamera{});
+    EXPECT_EQ(f.width, 64u);
+}
+
+TEST_F(RendererSetup, SavedPngReadsBackWithTheTargetSizeAndPixels) {
+    for (const WGPUTextureFormat format : {WGPUTextureFormat_BGRA8Unorm, WGPUTextureFormat_RGBA8Unorm}) {
+        SCOPED_TRACE(int(format));
+        TempDir dir("png");
+        auto r = make_renderer(100, 64, source_shaders(), format);
+        ASSERT_TRUE(r->is_valid());
+        r->film_grain = 0.0f;
+        Scene scene;
+        MaterialPbr blue;
+        blue.base_color = {0.0f, 0.0f, 0.0f, 1.0f};
+        blue.emissive = {0.0f, 0.0f, 4.0f};
+        add_mesh(scene, MeshKind::Cube, {0, 0, 0}, {6, 6, 6}, blue);
+        ViewportCamera cam;
+        cam.target = {0, 0, 0};
+        cam.distance = 6.0f;
+        const Frame f = draw(*r, scene, cam);
+        const fs::path file = dir.path / "capture.png";
+        std::uint32_t w = 0, h = 0;
+        std::string error;
+        ASSERT_TRUE(r->save_viewport_png(file, &w, &h, &error)) << error;
+        EXPECT_EQ(w, 100u);
+        EXPECT_EQ(h, 64u);
+        const std::string png = detail::load_text_file(file);
+        int pw = 0, ph = 0, comp = 0;
+        stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()), &pw, &ph, &comp, 4);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pw, 100);
+        EXPECT_EQ(ph, 64);
+        EXPECT_EQ(comp, 4);
+        EXPECT_EQ(std::vector<std::uint8_t>(pixels, pixels + 100 * 64 * 4), f.rgba);
+        const stbi_uc* centre = pixels + (32 * 100 + 50) * 4;
+        EXPECT_LT(centre[0], 40);
+        EXPECT_GT(centre[2], 200);
+        EXPECT_EQ(centre[3], 255);
+        stbi_image_free(pixels);
+        EXPECT_FALSE(fs::exists(dir.path / "capture.png.part"));
+    }
+}
+
+TEST_F(RendererSetup, AReadbackThatMissesItsDeadlineFailsWithoutWritingAndTheNextOneWorks) {
+    TempDir dir("deadline");
+    auto r = make_renderer();
+    ASSERT_TRUE(r->is_valid());
+    Scene scene;
+    draw(*r, scene, ViewportCamera{});
+    r->set_readback_timeout(std::chrono::milliseconds(0));
+    std::string error;
+    std::uint32_t w = 0;
+    EXPECT_FALSE(r->save_viewport_png(dir.path / "late.png", &w, nullptr, &error));
+    EXPECT_EQ(error, "GPU readback buffer map failed");
+    EXPECT_EQ(w, 0u);
+    EXPECT_FALSE(fs::exists(dir.path / "late.png"));
+    r->set_readback_timeout(std::chrono::milliseconds(20000));
+    EXPECT_TRUE(r->save_viewport_png(dir.path / "late.png", &w, nullptr, &error)) << error;
+    EXPECT_EQ(w, 64u);
+}
+
+TEST_F(RendererSetup, AnInvalidRendererCapturesNothing) {
+    TempDir dir("invalid");
+    auto r = make_renderer(64, 64, dir.path / "no_shaders_here");
+    EXPECT_FALSE(r->is_valid());
+    std::string error;
+    std::uint32_t w = 7;
+    EXPECT_FALSE(r->save_viewport_png(dir.path / "x.png", &w, nullptr, &error));
+    EXPECT_EQ(error, "Renderer is not initialized");
+    EXPECT_EQ(w, 7u);
+    EXPECT_FALSE(fs::exists(dir.path / "x.png"));
+    EXPECT_FALSE(r->reload_shaders(&error));
+    EXPECT_EQ(error, "Missing shader file: " + (dir.path / "no_shaders_here" / "pbr.wgsl").string());
+    Scene scene;
+    r->render_scene(scene, *registry_, ViewportCamera{}, DVec3{}, std::nullopt, ShadingMode::Pbr, nullptr);
+    EXPECT_EQ(r->stats.draws, 0u);
+}
+
+TEST(RendererReadback, RowPitchIsFourBytesAPixelRoundedUpTo256) {
+    EXPECT_EQ(detail::readback_row_pitch(100), 512u);
+    EXPECT_EQ(detail::readback_row_pitch(64), 256u);
+    EXPECT_EQ(detail::readback_row_pitch(65), 512u);
+    EXPECT_EQ(detail::readback_row_pitch(1280), 5120u);
+}
+
+}  // namespace
+}  // namespace quor::test

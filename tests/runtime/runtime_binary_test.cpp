@@ -1,0 +1,225 @@
+// Runs the quor-runtime program itself and checks its output bytes and exit codes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/archive.h"
+#include "runtime/cli/runtime_audit_cli.h"
+#include "runtime/cli/runtime_program.h"
+
+extern char** environ;
+
+namespace quor::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_all(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class RuntimeBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("quor_runtime_binary_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    RunResult run(const std::vector<std::string>& args) const {
+        const std::string binary = QUOR_RUNTIME_BINARY;
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(binary.c_str()));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const fs::path out = dir_ / "stdout.txt";
+        const fs::path err = dir_ / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        RunResult r;
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << binary;
+            return r;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = read_all(out);
+        r.err = read_all(err);
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RuntimeBinary, NoArgumentsPrintTheUsageAndExitOne) {
+    const auto r = run({});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, runtime_usage_text());
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(RuntimeBinary, HelpAnywhereExitsZeroWithTheUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"}, {"-h"}, {"--info-json", "--help"}, {"--anim-rig-audit", "--help"}, {"--help", "--info-json"}};
+    for (const auto& args : cases) {
+        const auto r = run(args);
+        EXPECT_EQ(r.exit_code, 0) << args[0];
+        EXPECT_EQ(r.out, runtime_usage_text()) << args[0];
+    }
+}
+
+TEST_F(RuntimeBinary, InfoJsonIsTheInProcessDocumentAndParses) {
+    const auto r = run({"--benchmark", "--info-json"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, runtime_info_document() + "\n");
+    const auto doc = nlohmann::json::parse(r.out);
+    EXPECT_EQ(doc["format"], "QUORINFO1");
+    EXPECT_EQ(doc["engine"], "QuorGameStudio");
+    EXPECT_EQ(doc["version"], "4.92.5");
+    EXPECT_EQ(doc["build"], 731);
+    EXPECT_EQ(doc["abi_version"], 2);
+    EXPECT_EQ(doc["builtin_meshes"], 24);
+    EXPECT_EQ(doc["target_platforms"], 11);
+    ASSERT_EQ(doc["features"].size(), 111u);
+    EXPECT_EQ(doc["features"][0], "WebGPU");
+    EXPECT_EQ(doc["features"][110], "EmscriptenWASM");
+    EXPECT_NE(r.out.find("\"features\": [\"WebGPU\",\"JoltPhysics5.7\","), std::string::npos);
+    const std::vector<std::string> keys = {"format", "engine", "version", "build", "abi_version",
+                                           "builtin_meshes", "target_platforms", "job_workers", "features"};
+    std::size_t at = 0;
+    for (const auto& k : keys) {
+        const auto found = r.out.find("\n  \"" + k + "\": ", at);
+        ASSERT_NE(found, std::string::npos) << k;
+        at = found;
+    }
+}
+
+TEST_F(RuntimeBinary, EveryBuiltDirectorAuditPrintsTheInProcessDocument) {
+    const auto& rows = runtime_cli::runtime_audit_rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto build = runtime_cli::runtime_audit_builder(row);
+        if (build == nullptr) continue;
+        const std::string option(rows[row].option);
+        const auto plain = run({option});
+        EXPECT_EQ(plain.exit_code, 0) << option;
+        EXPECT_EQ(plain.out, build(rows[row].default_preset) + "\n") << option;
+        EXPECT_EQ(plain.err, "") << option;
+        // An unknown preset goes to the director unchanged; the document is whatever it makes of it.
+        const auto unknown = run({option, "no-such-preset"});
+        EXPECT_EQ(unknown.exit_code, 0) << option;
+        EXPECT_EQ(unknown.out, build("no-such-preset") + "\n") << option;
+        // A preset with a quote, a backslash and a control byte still yields valid JSON.
+        const auto odd = run({option, "x\"y\\z\t"});
+        EXPECT_EQ(odd.exit_code, 0) << option;
+        EXPECT_EQ(odd.out, build("x\"y\\z\t") + "\n") << option;
+        EXPECT_TRUE(nlohmann::json::accept(odd.out)) << option;
+        EXPECT_TRUE(nlohmann::json::accept(plain.out)) << option;
+    }
+}
+
+TEST_F(RuntimeBinary, TwoAuditOptionsRunTheEarlierRowOnly) {
+    const auto r = run({"--goal-net-audit", "power-top-bins", "--anim-rig-audit", "sprint"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, runtime_cli::runtime_audit_builder(1)("sprint") + "\n");
+}
+
+TEST_F(RuntimeBinary, AnAuditWhoseDirectorIsNotBuiltSaysSoAndFails) {
+    const auto& rows = runtime_cli::runtime_audit_rows();
+    ASSERT_EQ(runtime_cli::runtime_audit_builder(0), nullptr);
+    const auto r = run({std::string(rows[0].option)});
+    EXPECT_EQ(r.exit_code, runtime_cli::kExitNotInThisBuild);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: --manager-audit is not available in this build\n");
+}
+
+TEST_F(RuntimeBinary, MissingArchiveExitsTwoWithTheQuotedPath) {
+    const std::string path = (dir_ / "no \"such\" game.quorpak").string();
+    const auto r = run({"--pak", path, "--inspect"});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: cannot open " + quote_path(path) + "\n");
+    const auto folder = run({"--pak", dir_.string(), "--inspect"});
+    EXPECT_EQ(folder.exit_code, 2);
+}
+
+TEST_F(RuntimeBinary, ArchiveInspectionListsEntriesOrRejectsACorruptedArchive) {
+    QuorVfs vfs;
+    ASSERT_TRUE(vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>{'{', '}'}));
+    ASSERT_TRUE(vfs.insert("a_very_long_entry_name_that_is_longer_than_the_column.bin",
+                           std::vector<std::uint8_t>(1000, 7)));
+    const auto image = vfs.write_quorpak();
+    const fs::path good = dir_ / "game.quorpak";
+    std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
+                                                static_cast<std::streamsize>(image.size()));
+    const auto ok = run({"--pak", good.string(), "--inspect"});
+    EXPECT_EQ(ok.exit_code, 0);
+    EXPECT_EQ(ok.err, "");
+    const auto entries = vfs.list_entries();
+    char line1[256];
+    char line2[256];
+    std::snprintf(line1, sizeof line1, "  %-36s %8llu bytes  CRC32=0x%08x\n", entries[0].path.c_str(),
+                  static_cast<unsigned long long>(entries[0].size), entries[0].crc32);
+    std::snprintf(line2, sizeof line2, "  %-36s %8llu bytes  CRC32=0x%08x\n", entries[1].path.c_str(),
+                  static_cast<unsigned long long>(entries[1].size), entries[1].crc32);
+    EXPECT_EQ(ok.out, "QUORPAK1 Verified OK | game.quorpak | " + std::to_string(image.size()) + " bytes | 2 entries\n" +
+                          line1 + line2);
+
+    auto broken = image;
+    broken.back() ^= 0x5a;
+    const fs::path bad = dir_ / "broken.quorpak";
+    std::ofstream(bad, std::ios::binary).write(reinterpret_cast<const char*>(broken.data()),
+                                               static_cast<std::streamsize>(broken.size()));
+    const auto corrupt = run({"--pak", bad.string(), "--inspect"});
+    EXPECT_EQ(corrupt.exit_code, 3);
+    EXPECT_EQ(corrupt.out, "");
+    EXPECT_EQ(corrupt.err.rfind("CRC32 / Archive verification failed: ", 0), 0u) << corrupt.err;
+    EXPECT_EQ(corrupt.err.back(), '\n');
+    EXPECT_EQ(std::count(corrupt.err.begin(), corrupt.err.end(), '\n'), 1);
+}
+
+TEST_F(RuntimeBinary, ATemplateAuditWithAnArchiveNeverOpensTheArchive) {
+    const auto r = run({"--audit-template", "stadium", "--pak", (dir_ / "missing.quorpak").string(), "--inspect"});
+    EXPECT_EQ(r.err.find("cannot open"), std::string::npos);
+    EXPECT_NE(r.exit_code, 2);
+}
+
+TEST_F(RuntimeBinary, ModesNotInThisBuildFailWithOneLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--benchmark", "10"}, {"--pak", "game.quorpak"}, {"--pak", "game.quorpak", "--smoke-frames", "0"},
+        {"--audit-budget", "stadium"}, {"--jov-lab"}};
+    for (const auto& args : cases) {
+        const auto r = run(args);
+        EXPECT_EQ(r.exit_code, runtime_cli::kExitNotInThisBuild) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args[0];
+    }
+}
+
+}  // namespace
+}  // namespace quor::runtime

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "jov/motion/motion_audits.h"
+#include "jov/rules/match_ai/match_ai_audit_options.h"
+#include "jov/rules/match_physics/audit_options.h"
+#include "jov/rules/presentation/presentation_audit_options.h"
+#include "jov/rules/presentation_labs/presentation_lab_audits.h"
+#include "jov/rules/tactics/player_model_audit_options.h"
+#include "runtime/cli/runtime_audit_cli.h"
+#include "runtime/cli/runtime_options.h"
+#include "runtime/cli/runtime_program.h"
+
+namespace quor::runtime {
+namespace {
+
+ParsedCommandLine parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "quor-runtime");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    return parse_runtime_command_line(static_cast<int>(args.size()), argv.data());
+}
+
+std::size_t row_of(std::string_view option) {
+    const auto& rows = runtime_cli::runtime_audit_rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].option == option) return i;
+    ADD_FAILURE() << "no audit row " << option;
+    return 0;
+}
+
+TEST(RuntimeCommandLine, IntegersParseWithoutExceptionsOrOverflow) {
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {{"0", 0},           {"42", 42},        {"-3", -3},           {"abc", 0},
+                 {"", 0},            {"  12x", 12},     {"+7", 7},            {"99999999999", INT_MAX},
+                 {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
+    for (const auto& c : cases) EXPECT_EQ(parse_cli_int(c.text), c.expected) << c.text;
+}
+
+TEST(RuntimeCommandLine, NonFiniteOrUnreadableLodBiasKeepsTheDefault) {
+    const struct {
+        const char* text;
+        float expected;
+    } cases[] = {{"0.5", 0.5f}, {"5", 5.0f}, {"nan", 1.0f}, {"inf", 1.0f},  {"-inf", 1.0f},
+                 {"1e300", 1.0f}, {"abc", 1.0f}, {"", 1.0f},  {"0,5", 1.0f}, {"0.1", 0.1f}};
+    for (const auto& c : cases) EXPECT_EQ(parse_cli_lod_bias(c.text), c.expected) << c.text;
+    EXPECT_EQ(parse({"--lod-bias", "nan"}).options.lod_bias, 1.0f);
+}
+
+TEST(RuntimeCommandLine, ValueOptionsTakeTheNextArgumentAndTheLastOccurrenceWins) {
+    EXPECT_EQ(parse({"--pak", "a.quorpak", "--pak", "b.quorpak"}).options.archive_path, "b.quorpak");
+    EXPECT_EQ(parse({"--pak"}).options.archive_path, "");
+    EXPECT_EQ(parse({"--audit-template", "--info-json"}).options.template_audit_slug, "--info-json");
+    EXPECT_FALSE(parse({"--audit-template", "--info-json"}).options.info_json);
+    const auto o = parse({"--weather", "rain", "--formation", "3-5-2", "--model", "classic", "--run-match"}).options;
+    EXPECT_EQ(o.weather, "rain");
+    EXPECT_EQ(o.formation, "3-5-2");
+    EXPECT_EQ(o.ball_model, "classic");
+    EXPECT_TRUE(o.run_match);
+    EXPECT_EQ(o.atmosphere, "day");
+    EXPECT_EQ(o.momentum, "balanced");
+}
+
+TEST(RuntimeCommandLine, PlatformSlugIsConsumedEvenWhenUnknown) {
+    const auto unknown = parse({"--platform", "bogus", "--inspect"}).options;
+    EXPECT_EQ(unknown.platform, TargetPlatform::MacosArm64);
+    EXPECT_TRUE(unknown.inspect_archive);
+    EXPECT_EQ(parse({"--platform", "linux-x64"}).options.platform, TargetPlatform::LinuxX64);
+    EXPECT_EQ(parse({"--platform", "--inspect"}).options.inspect_archive, false);
+}
+
+TEST(RuntimeCommandLine, SmokeFramesAreAtLeastOne) {
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {{"0", 1}, {"-3", 1}, {"abc", 1}, {"5", 5}, {"99999999999", INT_MAX}};
+    for (const auto& c : cases) EXPECT_EQ(parse({"--smoke-frames", c.value}).options.smoke_frames, c.expected) << c.value;
+    EXPECT_EQ(parse({"--smoke-frames"}).options.smoke_frames, 0);
+}
+
+TEST(RuntimeCommandLine, BenchmarkValueIsOptionalAndRaisedToThirty) {
+    EXPECT_EQ(parse({"--benchmark"}).options.benchmark_frames, 300);
+    EXPECT_EQ(parse({"--benchmark", "10"}).options.benchmark_frames, 30);
+    EXPECT_EQ(parse({"--benchmark", "100000"}).options.benchmark_frames, 100000);
+    const auto negative = parse({"--benchmark", "-5"}).options;
+    EXPECT_EQ(negative.benchmark_frames, 300);
+    EXPECT_EQ(parse({"--benchmark", "abc"}).options.benchmark_frames, 30);
+}
+
+TEST(RuntimeCommandLine, OptionalPresetsAndTheirDefaults) {
+    const auto lab = parse({"--jov-lab", "--model", "classic"}).options;
+    EXPECT_EQ(lab.lab_preset, "power");
+    EXPECT_EQ(lab.ball_model, "classic");
+    EXPECT_EQ(parse({"--jov-lab", "balanced"}).options.lab_preset, "balanced");
+    EXPECT_EQ(parse({"--jov-workspace-json"}).options.workspace_version, "v29");
+    EXPECT_EQ(parse({"--jov-workspace-json", "v12"}).options.workspace_version, "v12");
+    // An empty argument is not a value: taking it would clear the request.
+    EXPECT_EQ(parse({"--jov-lab", ""}).options.lab_preset, "power");
+}
+
+TEST(RuntimeCommandLine, DiffTemplatesNeedsTwoValues) {
+    const auto one = parse({"--diff-templates", "stadium"}).options;
+    EXPECT_EQ(one.diff_template_a, "");
+    EXPECT_EQ(one.diff_template_b, "");
+    const auto two = parse({"--diff-templates", "stadium", "drift"}).options;
+    EXPECT_EQ(two.diff_template_a, "stadium");
+    EXPECT_EQ(two.diff_template_b, "drift");
+}
+
+TEST(RuntimeCommandLine, HelpStopsReadingTheArguments) {
+    const auto p = parse({"--info-json", "--help", "--pak", "game.quorpak"});
+    EXPECT_TRUE(p.help);
+    EXPECT_EQ(p.options.archive_path, "");
+    EXPECT_TRUE(parse({"-h"}).help);
+    EXPECT_TRUE(parse({"--manager-audit", "--help"}).help);
+    EXPECT_FALSE(parse({"--HELP"}).help);
+}
+
+TEST(RuntimeAuditOptions, PresetDefaultsValuesAndTheLastOccurrence) {
+    const auto rig = row_of("--anim-rig-audit");
+    EXPECT_EQ(parse({"--anim-rig-audit"}).options.audits.presets[rig], "strike");
+    const auto sprint = parse({"--anim-rig-audit", "sprint"});
+    EXPECT_EQ(sprint.options.audits.presets[rig], "sprint");
+    EXPECT_EQ(parse({"--anim-rig-audit", "neutral", "--anim-rig-audit", "gk_dive"}).options.audits.presets[rig],
+              "gk_dive");
+    EXPECT_EQ(parse({"--anim-rig-audit", ""}).options.audits.presets[rig], "strike");
+
+    const auto manager = parse({"--manager-audit", "--pak", "game.quorpak"}).options;
+    EXPECT_EQ(manager.audits.presets[row_of("--manager-audit")], "chase");
+    EXPECT_EQ(manager.archive_path, "game.quorpak");
+}
+
+TEST(RuntimeAuditOptions, TheEarlierTableRowRunsWhateverTheOrderGiven) {
+    const auto o = parse({"--goal-net-audit", "--anim-rig-audit"}).options;
+    EXPECT_EQ(runtime_cli::first_requested_audit(o.audits), row_of("--anim-rig-audit"));
+    EXPECT_EQ(runtime_cli::first_requested_audit(parse({}).options.audits), std::nullopt);
+}
+
+TEST(RuntimeAuditOptions, TableAgreesWithTheRuleModelsOfThisBuild) {
+    std::vector<jov::RuleAuditOption> built;
+    for (const auto& o : jov::kMotionAuditOptions) built.push_back(o);
+    for (const auto& o : jov::kMatchAiAuditOptions) built.push_back(o.audit);
+    for (const auto& o : jov::kMatchPhysicsAuditOptions) built.push_back(o.audit);
+    for (const auto& o : jov::kPresentationAuditOptions) built.push_back(o);
+    for (const auto& o : kPresentationLabAuditOptions) built.push_back(o);
+    for (const auto& o : jov::kPlayerModelAuditOptions) built.push_back(o);
+    for (const auto& o : built) {
+        const auto row = row_of(o.option);
+        EXPECT_EQ(runtime_cli::runtime_audit_rows()[row].default_preset, o.default_argument) << o.option;
+        EXPECT_EQ(runtime_cli::runtime_audit_builder(row), o.build) << o.option;
+    }
+    std::size_t with_builder = 0;
+    for (std::size_t row = 0; row < runtime_cli::kRuntimeAuditCount; ++row) {
+        const auto& r = runtime_cli::runtime_audit_rows()[row];
+        EXPECT_EQ(r.usage.find("  quor-runtime " + std::string(r.option) + " ["), 0u) << r.option;
+        if (runtime_cli::runtime_audit_builder(row) != nullptr) ++with_builder;
+    }
+    EXPECT_EQ(with_builder, built.size());
+}
+
+TEST(RuntimeModes, PrecedenceAnswersOnlyTheFirstMode) {
+    const struct {
+        std::vector<std::string> args;
+        RuntimeMode expected;
+    } cases[] = {
+        {{}, RuntimeMode::Usage},
+        {{"--pak"}, RuntimeMode::Usage},
+        {{"--benchmark", "--info-json"}, RuntimeMode::Info},
+        {{"--inspect-project", "dir", "--jov-lab"}, RuntimeMode::InspectProject},
+        {{"--jov-lab", "--jov-workspace-json"}, RuntimeMode::WorkspaceDocument},
+        {{"--diff-templates", "a", "b", "--jov-lab"}, RuntimeMode::LabMatch},
+        {{"--audit-template", "x", "--diff-templates", "a", "b"}, RuntimeMode::TemplateDiff},
+        {{"--audit-budget", "x", "--audit-template", "y"}, RuntimeMode::TemplateAudit},
+        {{"--manager-audit", "--audit-budget", "x"}, RuntimeMode::BudgetAudit},
+        {{"--benchmark", "--goal-net-audit"}, RuntimeMode::DirectorAudit},
+        {{"--pak", "g", "--benchmark"}, RuntimeMode::Benchmark},
+        {{"--audit-template", "x", "--pak", "g"}, RuntimeMode::TemplateAudit},
+        {{"--pak", "g", "--inspect", "--smoke-frames", "2"}, RuntimeMode::InspectArchive},
+        {{"--pak", "g", "--smoke-frames", "0"}, RuntimeMode::SmokeRun},
+        {{"--pak", "g"}, RuntimeMode::WindowedPlayer},
+        {{"--inspect", "--smoke-frames", "3"}, RuntimeMode::Usage},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        EXPECT_EQ(select_runtime_mode(parse(c.args).options), c.expected) << joined;
+    }
+}
+
+TEST(RuntimeUsage, HasFiftySevenLinesWithTheAuditLinesInTheMiddle) {
+    const std::string usage = runtime_usage_text();
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = usage.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(usage.substr(start, nl - start));
+    EXPECT_EQ(start, usage.size()) << "the text ends with a line break";
+    ASSERT_EQ(lines.size(), 57u);
+    EXPECT_EQ(lines[0], "QuorGameStudio C++20 Standalone Runtime (v4.92.5)");
+    EXPECT_EQ(lines[1], "Usage:");
+    EXPECT_EQ(lines[6], runtime_cli::runtime_audit_rows()[0].usage);
+    EXPECT_EQ(lines[51], runtime_cli::runtime_audit_rows()[45].usage);
+    EXPECT_EQ(lines[56], "  quor-runtime --info-json                   (Emit QUORINFO1 machine-readable engine & capability JSON)");
+}
+
+TEST(RuntimeMessages, PathsAreQuotedWithBackslashEscapes) {
+    EXPECT_EQ(quote_path("a.quorpak"), "\"a.quorpak\"");
+    EXPECT_EQ(quote_path(R"(my "game"\x.quorpak)"), R"("my \"game\"\\x.quorpak")");
+}
+
+}  // namespace
+}  // namespace quor::runtime
