@@ -3,6 +3,7 @@
 #include "engine/core/crc32.h"
 #include "engine/core/paths.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quor {
@@ -11,21 +12,38 @@ namespace {
 constexpr char kMagic[8] = {'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1'};
 constexpr std::size_t kHeaderBytes = 12;
 
-// Writes into an image sized up front.
+// Payloads are checksummed and copied in slices small enough to stay in cache between the two passes.
+constexpr std::size_t kSliceBytes = 64 * 1024;
+
+// Appends to an image whose capacity is reserved up front (nothing is filled twice).
 struct ImageWriter {
-    std::uint8_t* at;
+    std::vector<std::uint8_t>& out;
     void u32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) *at++ = static_cast<std::uint8_t>(v >> (8 * i));
+        std::uint8_t b[4];
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        out.insert(out.end(), b, b + 4);
     }
     void u64(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) *at++ = static_cast<std::uint8_t>(v >> (8 * i));
+        std::uint8_t b[8];
+        for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        out.insert(out.end(), b, b + 8);
     }
     void raw(const void* data, std::size_t size) {
-        if (size == 0) return;
-        std::memcpy(at, data, size);
-        at += size;
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), p, p + size);
     }
 };
+
+// Appends `bytes` to `out` and returns their CRC-32.
+std::uint32_t append_with_crc(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
+    std::uint32_t crc = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += kSliceBytes) {
+        const std::span<const std::uint8_t> slice = bytes.subspan(at, std::min(kSliceBytes, bytes.size() - at));
+        crc = crc32_ieee_update(crc, slice);
+        out.insert(out.end(), slice.begin(), slice.end());
+    }
+    return crc;
+}
 
 std::uint32_t get_u32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -72,16 +90,20 @@ std::vector<std::uint8_t> QuorVfs::write_quorpak() const {
     std::size_t total = kHeaderBytes;
     for (const auto& [path, bytes] : entries_) total += 16 + path.size() + bytes.size();
 
-    std::vector<std::uint8_t> out(total);
-    ImageWriter w{out.data()};
+    std::vector<std::uint8_t> out;
+    out.reserve(total);
+    ImageWriter w{out};
     w.raw(kMagic, sizeof kMagic);
     w.u32(static_cast<std::uint32_t>(entries_.size()));
     for (const auto& [path, bytes] : entries_) {
         w.u32(static_cast<std::uint32_t>(path.size()));
         w.raw(path.data(), path.size());
         w.u64(bytes.size());
-        w.u32(crc32_ieee(bytes));
-        w.raw(bytes.data(), bytes.size());
+        // The CRC precedes the payload: copy first, then fill in the CRC computed on the way.
+        const std::size_t crc_at = out.size();
+        w.u32(0);
+        const std::uint32_t crc = append_with_crc(out, bytes);
+        for (int i = 0; i < 4; ++i) out[crc_at + i] = static_cast<std::uint8_t>(crc >> (8 * i));
     }
     return out;
 }
@@ -119,8 +141,10 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
         }
 
         const std::span<const std::uint8_t> payload = image.subspan(cursor, static_cast<std::size_t>(payload_len));
-        if (crc32_ieee(payload) != stored_crc) return fail(error, "CRC32 mismatch for " + path);
-        if (!vfs.insert(path, std::vector<std::uint8_t>(payload.begin(), payload.end()), error)) {
+        std::vector<std::uint8_t> bytes;
+        bytes.reserve(payload.size());
+        if (append_with_crc(bytes, payload) != stored_crc) return fail(error, "CRC32 mismatch for " + path);
+        if (!vfs.insert(path, std::move(bytes), error)) {
             return std::nullopt;
         }
         cursor += payload.size();
