@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
+#include <vector>
 
 namespace quor {
 
@@ -36,6 +36,53 @@ float octile(std::int32_t ax, std::int32_t az, std::int32_t bx, std::int32_t bz)
     const float a = static_cast<float>(std::abs(ax - bx));
     const float b = static_cast<float>(std::abs(az - bz));
     return a + b - 0.58578646f * std::min(a, b);
+}
+
+struct OpenItem {
+    float estimate;
+    std::size_t cell;
+};
+
+constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
+
+// Search state of find_path, kept per thread and reused: a cell's entry counts only when its stamp is
+// the current search's, so a new search costs nothing for the cells it never reaches. Cell numbers stay
+// below 2^31 (find_path refuses larger grids), which leaves the top bit of the parent for "closed".
+struct SearchState {
+    static constexpr std::uint32_t kClosedBit = 0x80000000u;
+    struct Cell {
+        std::uint32_t stamp = 0;  // search that last touched the cell; 0 never
+        std::uint32_t link = kNoParent;  // parent cell, top bit set once the cell is closed
+        float cost = 0.0f;
+    };
+    std::vector<Cell> cells;
+    std::vector<OpenItem> open;
+    std::uint32_t stamp = 0;
+
+    void begin(std::size_t count) {
+        if (cells.size() < count) cells.resize(count);
+        open.clear();
+        if (++stamp == 0) {
+            // After 2^32 - 1 searches the stamps wrap: forget them all.
+            std::fill(cells.begin(), cells.end(), Cell{});
+            stamp = 1;
+        }
+    }
+    float cost(std::size_t c) const {
+        return cells[c].stamp == stamp ? cells[c].cost : std::numeric_limits<float>::infinity();
+    }
+    std::uint32_t parent(std::size_t c) const {
+        if (cells[c].stamp != stamp || (cells[c].link & ~kClosedBit) == (kNoParent & ~kClosedBit)) return kNoParent;
+        return cells[c].link & ~kClosedBit;
+    }
+    bool closed(std::size_t c) const { return cells[c].stamp == stamp && (cells[c].link & kClosedBit) != 0; }
+    void close(std::size_t c) { cells[c].link |= kClosedBit; }
+    void set_cost(std::size_t c, float cost, std::uint32_t parent) { cells[c] = Cell{stamp, parent & ~kClosedBit, cost}; }
+};
+
+SearchState& search_state() {
+    thread_local SearchState state;
+    return state;
 }
 
 }  // namespace
@@ -184,56 +231,54 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
     }
 
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (count >= SearchState::kClosedBit || cells.size() < count) return path;
     auto index = [&](std::int32_t x, std::int32_t z) {
         return static_cast<std::size_t>(z) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     };
-    std::vector<float> cost(count, std::numeric_limits<float>::infinity());
-    std::vector<std::int64_t> parent(count, -1);
-    std::vector<std::uint8_t> closed(count, 0);
-    struct OpenItem {
-        float estimate;
-        std::size_t cell;
-    };
+    SearchState& st = search_state();
+    st.begin(count);
     auto later = [](const OpenItem& a, const OpenItem& b) { return a.estimate > b.estimate; };
-    std::priority_queue<OpenItem, std::vector<OpenItem>, decltype(later)> open(later);
+    std::vector<OpenItem>& open = st.open;
 
     const std::size_t start_cell = index(sx, sz);
     const std::size_t goal_cell = index(gx, gz);
-    cost[start_cell] = 0.0f;
-    open.push({octile(sx, sz, gx, gz), start_cell});
+    st.set_cost(start_cell, 0.0f, kNoParent);
+    open.push_back({octile(sx, sz, gx, gz), start_cell});
     bool found = false;
     while (!open.empty()) {
-        const OpenItem item = open.top();
-        open.pop();
-        if (closed[item.cell]) continue;
+        std::pop_heap(open.begin(), open.end(), later);
+        const OpenItem item = open.back();
+        open.pop_back();
+        if (st.closed(item.cell)) continue;
         if (item.cell == goal_cell) {
             found = true;
             break;
         }
-        closed[item.cell] = 1;
+        st.close(item.cell);
         const std::int32_t cx = static_cast<std::int32_t>(item.cell % static_cast<std::size_t>(width));
         const std::int32_t cz = static_cast<std::int32_t>(item.cell / static_cast<std::size_t>(width));
+        const float here = st.cost(item.cell);
         for (const Step& s : kSteps) {
             const std::int32_t nx = cx + s.dx;
             const std::int32_t nz = cz + s.dz;
             if (is_blocked_cell(nx, nz)) continue;  // also outside the grid
             const std::size_t next = index(nx, nz);
-            if (closed[next]) continue;
+            if (st.closed(next)) continue;
             // No corner cutting: a diagonal needs both straight neighbours free.
             if (s.dx != 0 && s.dz != 0 && (is_blocked_cell(cx + s.dx, cz) || is_blocked_cell(cx, cz + s.dz))) continue;
-            const float new_cost = cost[item.cell] + s.cost;
-            if (new_cost < cost[next]) {
-                cost[next] = new_cost;
-                parent[next] = static_cast<std::int64_t>(item.cell);
-                open.push({new_cost + octile(nx, nz, gx, gz), next});
+            const float new_cost = here + s.cost;
+            if (new_cost < st.cost(next)) {
+                st.set_cost(next, new_cost, static_cast<std::uint32_t>(item.cell));
+                open.push_back({new_cost + octile(nx, nz, gx, gz), next});
+                std::push_heap(open.begin(), open.end(), later);
             }
         }
     }
     if (!found) return path;
 
     std::vector<DVec3> raw;
-    for (std::int64_t c = static_cast<std::int64_t>(goal_cell); c >= 0; c = parent[static_cast<std::size_t>(c)]) {
-        const auto cu = static_cast<std::size_t>(c);
+    for (std::uint32_t c = static_cast<std::uint32_t>(goal_cell); c != kNoParent; c = st.parent(c)) {
+        const std::size_t cu = c;
         raw.push_back(cell_to_world(static_cast<std::int32_t>(cu % static_cast<std::size_t>(width)),
                                     static_cast<std::int32_t>(cu / static_cast<std::size_t>(width)), start.y));
         if (cu == start_cell) break;
