@@ -1,6 +1,7 @@
 #include "engine/core/archive.h"
 
 #include "engine/core/crc32.h"
+#include "engine/core/job_system.h"
 #include "engine/core/paths.h"
 
 #include <algorithm>
@@ -115,40 +116,67 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
     const std::uint32_t count = get_u32(image.data() + 8);
     if (count > kQuorpakMaxEntries) return fail(error, "Corrupt QUORPAK1 entry count");
 
-    QuorVfs vfs;
+    // First the records are walked up to the first defect of their lengths; the payloads found before
+    // it are then checked and copied in parallel, and finally taken in record order, so the reason given
+    // is that of the first defective record as a record-by-record reader would find it.
+    struct Record {
+        std::string path;
+        std::span<const std::uint8_t> payload;
+        std::uint32_t crc = 0;
+    };
+    std::vector<Record> records;
+    std::optional<std::string> defect;
     std::size_t cursor = kHeaderBytes;
     // Every length is compared with what remains, never added to the cursor first.
     for (std::uint32_t i = 0; i < count; ++i) {
         std::size_t remaining = image.size() - cursor;
-        if (remaining < 4) return fail(error, "Corrupt entry path length");
+        if (remaining < 4) {
+            defect = "Corrupt entry path length";
+            break;
+        }
         const std::uint32_t path_len = get_u32(image.data() + cursor);
         cursor += 4;
         remaining -= 4;
         if (path_len == 0 || path_len > kQuorpakMaxPathBytes || path_len > remaining) {
-            return fail(error, "Corrupt entry path length");
+            defect = "Corrupt entry path length";
+            break;
         }
-        const std::string path(reinterpret_cast<const char*>(image.data() + cursor), path_len);
+        std::string path(reinterpret_cast<const char*>(image.data() + cursor), path_len);
         cursor += path_len;
         remaining -= path_len;
 
-        if (remaining < 12) return fail(error, "Truncated entry metadata");
+        if (remaining < 12) {
+            defect = "Truncated entry metadata";
+            break;
+        }
         const std::uint64_t payload_len = get_u64(image.data() + cursor);
         const std::uint32_t stored_crc = get_u32(image.data() + cursor + 8);
         cursor += 12;
         remaining -= 12;
         if (payload_len > kQuorpakMaxPayloadBytes || payload_len > remaining) {
-            return fail(error, "Truncated entry payload for " + path);
+            defect = "Truncated entry payload for " + path;
+            break;
         }
-
         const std::span<const std::uint8_t> payload = image.subspan(cursor, static_cast<std::size_t>(payload_len));
-        std::vector<std::uint8_t> bytes;
-        bytes.reserve(payload.size());
-        if (append_with_crc(bytes, payload) != stored_crc) return fail(error, "CRC32 mismatch for " + path);
-        if (!vfs.insert(path, std::move(bytes), error)) {
-            return std::nullopt;
-        }
+        records.push_back(Record{std::move(path), payload, stored_crc});
         cursor += payload.size();
     }
+
+    std::vector<std::vector<std::uint8_t>> copies(records.size());
+    std::vector<std::uint8_t> intact(records.size(), 0);
+    JobSystem::global().parallel_for(records.size(), 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            copies[i].reserve(records[i].payload.size());
+            intact[i] = append_with_crc(copies[i], records[i].payload) == records[i].crc ? 1 : 0;
+        }
+    });
+
+    QuorVfs vfs;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!intact[i]) return fail(error, "CRC32 mismatch for " + records[i].path);
+        if (!vfs.insert(records[i].path, std::move(copies[i]), error)) return std::nullopt;
+    }
+    if (defect) return fail(error, std::move(*defect));
     return vfs;
 }
 

@@ -77,7 +77,16 @@ std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const 
         return scene.get(slot.id);
     };
     auto visit_bucket = [&](const std::vector<Slot>& slots) {
-        for (const Slot& slot : slots) {
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+#if defined(__GNUC__)
+            // Entities are large and scattered: ask for the next candidates' poses ahead of use.
+            if (k + 4 < slots.size() && slots[k + 4].index < entities.size()) {
+                const Entity& ahead = entities[slots[k + 4].index];
+                __builtin_prefetch(&ahead.id);
+                __builtin_prefetch(&ahead.transform);
+            }
+#endif
+            const Slot& slot = slots[k];
             const std::uint64_t id = slot.id;
             const Entity* e = entity_of(slot);
             if (!e || !e->visible) continue;
