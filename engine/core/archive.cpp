@@ -162,11 +162,12 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
         cursor += payload.size();
     }
 
+    // Allocated here, on one thread, so the memory comes from (and returns to) one heap.
     std::vector<std::vector<std::uint8_t>> copies(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) copies[i].reserve(records[i].payload.size());
     std::vector<std::uint8_t> intact(records.size(), 0);
     JobSystem::global().parallel_for(records.size(), 1, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            copies[i].reserve(records[i].payload.size());
             intact[i] = append_with_crc(copies[i], records[i].payload) == records[i].crc ? 1 : 0;
         }
     });
