@@ -3,6 +3,7 @@
 // Times are the best of 7 runs. Build in release mode and run on an otherwise idle machine for figures
 // that mean anything on their own; the ratios of one run are what to compare.
 
+#include <malloc.h>
 #include <omp.h>
 #include <zlib.h>
 
@@ -204,7 +205,7 @@ void bench_parallel_for() {
     omp_set_dynamic(0);
 
     {
-        constexpr int kCalls = 200;
+        constexpr int kCalls = 100;
         std::array<std::atomic<std::uint64_t>, 9> ours{}, anchor{};
         const quor::JobSystem::RangeFn fn = [&](std::size_t b, std::size_t e) {
             for (std::size_t i = b; i < e; ++i) ours[i].fetch_add(1, std::memory_order_relaxed);
@@ -566,6 +567,11 @@ void bench_lods() {
 
 int main() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Freed memory stays with the process, so repeated runs measure the code rather than the kernel
+    // mapping fresh pages (which costs engine and anchor alike, and a great deal on some machines).
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    std::printf("malloc keeps freed memory (no trimming, no mmap below 1 GiB).\n");
     std::printf("Engine hot paths against plain anchors: best of %d runs each, %u hardware threads.\n", kRuns,
                 std::thread::hardware_concurrency());
     std::printf("| %-34s | %-20s | %11s | %-30s %11s | %7s | %-14s | %-9s |\n", "operation", "size", "engine", "anchor", "",
