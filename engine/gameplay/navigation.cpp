@@ -85,6 +85,45 @@ SearchState& search_state() {
     return state;
 }
 
+// The sampled line test of has_line_of_sight on a baked grid: samples every 0.35 cell from `from` to
+// `to`, both included; false when one is outside or blocked. The answer does not depend on the order in
+// which samples are tried, so `hint` (when given) names the fraction of the line where the previous test
+// failed: that sample is tried first, and a failing sample's fraction is stored back. Path smoothing tests
+// many lines from one point to neighbouring waypoints, which mostly fail at the same obstacle.
+bool sampled_line_clear(const NavGrid2D& g, const DVec3& from, const DVec3& to, double* hint) {
+    const double dx = to.x - from.x;
+    const double dz = to.z - from.z;
+    const double d = std::sqrt(dx * dx + dz * dz);
+    if (!std::isfinite(d)) return false;
+    const double raw_steps = std::ceil(d / (static_cast<double>(g.cell_size) * 0.35));
+    // Samples leave the grid long before this bound; it only keeps the count representable.
+    const std::int64_t steps = raw_steps < 2.0 ? 1 : static_cast<std::int64_t>(std::min(raw_steps, 1e7));
+    const double cs = static_cast<double>(g.cell_size);
+    const std::size_t w = static_cast<std::size_t>(g.width);
+    // is_blocked_world of sample i, written out so the loop stays in registers.
+    auto blocked = [&](std::int64_t i) {
+        const double t = static_cast<double>(i) / static_cast<double>(steps);
+        const double x = from.x + dx * t;
+        const double z = from.z + dz * t;
+        if (!std::isfinite(x) || !std::isfinite(z)) return true;
+        const std::int64_t ix = floor_index((x - g.origin.x) / cs);
+        const std::int64_t iz = floor_index((z - g.origin.z) / cs);
+        if (ix < 0 || iz < 0 || ix >= g.width || iz >= g.height) return true;
+        return g.cells[static_cast<std::size_t>(iz) * w + static_cast<std::size_t>(ix)] != 0;
+    };
+    if (hint && *hint >= 0.0 && *hint <= 1.0) {
+        const auto first = static_cast<std::int64_t>(std::llround(*hint * static_cast<double>(steps)));
+        if (blocked(first)) return false;
+    }
+    for (std::int64_t i = 0; i <= steps; ++i) {
+        if (blocked(i)) {
+            if (hint) *hint = static_cast<double>(i) / static_cast<double>(steps);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool NavGrid2D::cell_of(double x, double z, std::int64_t& ix, std::int64_t& iz) const {
@@ -201,18 +240,7 @@ bool NavGrid2D::find_nearest_walkable(std::int32_t& ix, std::int32_t& iz, std::i
 
 bool NavGrid2D::has_line_of_sight(const DVec3& from, const DVec3& to) const {
     if (!baked()) return false;
-    const double dx = to.x - from.x;
-    const double dz = to.z - from.z;
-    const double d = std::sqrt(dx * dx + dz * dz);
-    if (!std::isfinite(d)) return false;
-    const double raw_steps = std::ceil(d / (static_cast<double>(cell_size) * 0.35));
-    // Samples leave the grid long before this bound; it only keeps the count representable.
-    const std::int64_t steps = raw_steps < 2.0 ? 1 : static_cast<std::int64_t>(std::min(raw_steps, 1e7));
-    for (std::int64_t i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / static_cast<double>(steps);
-        if (is_blocked_world({from.x + dx * t, from.y, from.z + dz * t})) return false;
-    }
-    return true;
+    return sampled_line_clear(*this, from, to, nullptr);
 }
 
 std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) const {
@@ -294,8 +322,9 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
     const std::size_t last = raw.size() - 1;
     while (anchor < last) {
         std::size_t next = anchor + 1;
+        double hint = -1.0;
         for (std::size_t j = last; j >= anchor + 2; --j) {
-            if (has_line_of_sight(raw[anchor], raw[j])) {
+            if (sampled_line_clear(*this, raw[anchor], raw[j], &hint)) {
                 next = j;
                 break;
             }
