@@ -45,39 +45,39 @@ struct OpenItem {
 
 constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
 
-// Search state of find_path, kept per thread and reused: a cell's entry counts only when its stamp is
-// the current search's, so a new search costs nothing for the cells it never reaches. Cell numbers stay
-// below 2^31 (find_path refuses larger grids), which leaves the top bit of the parent for "closed".
+// Search state of find_path, kept per thread and reused: the cells a search touched are listed and only
+// they are reset before the next search, so a short path costs nothing for the rest of the grid.
 struct SearchState {
-    static constexpr std::uint32_t kClosedBit = 0x80000000u;
-    struct Cell {
-        std::uint32_t stamp = 0;  // search that last touched the cell; 0 never
-        std::uint32_t link = kNoParent;  // parent cell, top bit set once the cell is closed
-        float cost = 0.0f;
-    };
-    std::vector<Cell> cells;
+    std::vector<float> costs;
+    std::vector<std::uint32_t> parents;
+    std::vector<std::uint8_t> closed_flags;
+    std::vector<std::uint32_t> touched;
     std::vector<OpenItem> open;
-    std::uint32_t stamp = 0;
 
     void begin(std::size_t count) {
-        if (cells.size() < count) cells.resize(count);
+        for (const std::uint32_t c : touched) {
+            costs[c] = std::numeric_limits<float>::infinity();
+            parents[c] = kNoParent;
+            closed_flags[c] = 0;
+        }
+        touched.clear();
         open.clear();
-        if (++stamp == 0) {
-            // After 2^32 - 1 searches the stamps wrap: forget them all.
-            std::fill(cells.begin(), cells.end(), Cell{});
-            stamp = 1;
+        if (costs.size() < count) {
+            costs.resize(count, std::numeric_limits<float>::infinity());
+            parents.resize(count, kNoParent);
+            closed_flags.resize(count, 0);
         }
     }
-    float cost(std::size_t c) const {
-        return cells[c].stamp == stamp ? cells[c].cost : std::numeric_limits<float>::infinity();
+    float cost(std::size_t c) const { return costs[c]; }
+    std::uint32_t parent(std::size_t c) const { return parents[c]; }
+    bool closed(std::size_t c) const { return closed_flags[c] != 0; }
+    void close(std::size_t c) { closed_flags[c] = 1; }
+    void set_cost(std::size_t c, float cost, std::uint32_t parent) {
+        // A cell's cost never returns to infinity within a search, so each is listed once.
+        if (costs[c] == std::numeric_limits<float>::infinity()) touched.push_back(static_cast<std::uint32_t>(c));
+        costs[c] = cost;
+        parents[c] = parent;
     }
-    std::uint32_t parent(std::size_t c) const {
-        if (cells[c].stamp != stamp || (cells[c].link & ~kClosedBit) == (kNoParent & ~kClosedBit)) return kNoParent;
-        return cells[c].link & ~kClosedBit;
-    }
-    bool closed(std::size_t c) const { return cells[c].stamp == stamp && (cells[c].link & kClosedBit) != 0; }
-    void close(std::size_t c) { cells[c].link |= kClosedBit; }
-    void set_cost(std::size_t c, float cost, std::uint32_t parent) { cells[c] = Cell{stamp, parent & ~kClosedBit, cost}; }
 };
 
 SearchState& search_state() {
@@ -259,7 +259,7 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
     }
 
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (count >= SearchState::kClosedBit || cells.size() < count) return path;
+    if (count >= kNoParent || cells.size() < count) return path;
     auto index = [&](std::int32_t x, std::int32_t z) {
         return static_cast<std::size_t>(z) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     };
