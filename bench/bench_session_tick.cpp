@@ -1,6 +1,7 @@
 // Session tick cost: a booted archive of a city block (about 400 entities: static buildings, dynamic
-// crates, street lights, pickups, boost pads, patrolling guards and the player's car) ticked 600 times
-// plus the streamed city chunks, with the throttle held, against an empty scene as the anchor and the 60 Hz frame budget.
+// crates, street lights, pickups, boost pads, patrolling guards and the player's car, plus the city
+// chunks the streamer adds) ticked 600 times with the throttle held, against the car alone on a ground
+// as the anchor and the 60 Hz frame budget.
 #include <chrono>
 #include <cstdio>
 #include <string>

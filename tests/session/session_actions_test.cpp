@@ -128,6 +128,25 @@ TEST(GameSessionTick, BakesTheNavGridWhenAnAiBrainAppears) {
     EXPECT_TRUE(session.nav.baked());
 }
 
+TEST(GameSessionTick, PlaysSoundsOnlyWhenTheAudioEngineIsReady) {
+    for (bool ready : {false, true}) {
+        GameSession session;
+        if (ready) {
+            ASSERT_TRUE(session.audio.init_without_device());
+        }
+        spawn_vehicle(session.scene, {0, 0, 0}, true);
+        Transform64 t;
+        t.position = {0, 1.2, 1};
+        session.scene.get(session.scene.spawn("Kit", t))->pickup.emplace();
+        session.tick(0.016f, {});
+        EXPECT_EQ(session.hud_message, "Collected: repair_kit");
+        EXPECT_EQ(session.audio.voice_count() > 0, ready);
+        if (ready) {
+            EXPECT_EQ(session.audio.listener_position(), session.scene.entities[0].transform.position);
+        }
+    }
+}
+
 // --- commands ---------------------------------------------------------------------------------------
 
 TEST(GameSessionCommands, CarriesOutEachKindAndCountsUnknownOnes) {
