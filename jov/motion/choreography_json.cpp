@@ -15,6 +15,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::string_view kFormat = "QUORCHOREO1";
+constexpr int kMaxDocumentDepth = 64;
 
 // A float widened for writing; a non-finite value is written as the field's default.
 double num(float v, double fallback = 0.0) { return widened_or(v, fallback); }
@@ -179,7 +180,12 @@ std::string ChoreoSequence::to_json_pretty() const {
 
 std::optional<ChoreoSequence> ChoreoSequence::from_json(std::string_view text) {
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        // Documents nest nine levels at most; anything far deeper is refused while parsing.
+        const json::parser_callback_t depth_guard = [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxDocumentDepth) throw std::length_error("document nested too deeply");
+            return true;
+        };
+        const json root = json::parse(text.begin(), text.end(), depth_guard, true, false);
         if (!root.is_object()) return std::nullopt;
         if (root.value("format", std::string()) != kFormat) return std::nullopt;
         ChoreoSequence s;

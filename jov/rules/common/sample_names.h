@@ -28,6 +28,11 @@ inline constexpr std::array<std::string_view, 12> kSampleCoachFamilyNames = {
 inline constexpr std::array<std::string_view, 11> kSampleSquadDisplayNames = {
     "K. Ardal", "S. Berk",   "T. Coskun", "A. Derin",  "M. Elvan", "O. Fidan",
     "E. Gurel", "B. Haskan", "C. Inal",   "D. Kalkan", "Y. Lacin"};
+/// Display names of the match manager lab's matchday squad (18 rows, roster order: 11 starters, 7 bench).
+inline constexpr std::array<std::string_view, 18> kSampleMatchdayDisplayNames = {
+    "Emir Kaplan",  "Onur Demirci", "Baran Aksu",  "Kaan Yalvac",   "Sarp Ilgin",   "Tuna Erkan",
+    "Alp Soyer",    "Efe Tandogan", "Arda Sirin",  "Berk Atalay",   "Cem Oksal",    "Doruk Aral",
+    "Ege Bilgen",   "Harun Okcu",   "Ilker Sezen", "Mirac Toprak",  "Ozan Ergin",   "Rasim Caglar"};
 /// Seven-letter key of the side-parted signature hair look in the web game's hair style list.
 inline constexpr std::string_view kSignatureHairKey = "parting";
 

@@ -282,6 +282,13 @@ TEST(ChoreoJson, NonFiniteValuesAndHostileTextsStillWriteValidJson) {
     EXPECT_EQ(back->phases[0].ball_offset.up, 0.0f);
 }
 
+TEST(ChoreoJson, DeeplyNestedDocumentsAreRefused) {
+    const std::string deep = "{\"format\":\"QUORCHOREO1\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(ChoreoSequence::from_json(deep));
+    const std::string fine = "{\"format\":\"QUORCHOREO1\",\"x\":" + std::string(20, '[') + std::string(20, ']') + "}";
+    EXPECT_TRUE(ChoreoSequence::from_json(fine));
+}
+
 TEST(ChoreoFileStem, PathCharactersNeverSurvive) {
     const struct {
         const char* id;

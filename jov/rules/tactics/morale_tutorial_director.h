@@ -1,0 +1,67 @@
+// Morale, tutorial and clock lab: default eleven's morale, tutorial progress, short-match clock, stick
+// filters, heavy-rain preview staging and the QUORMORALETUT1 audit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/tactics/pre_match_morale.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Configuration of the morale, tutorial and clock lab.
+struct MoraleTutorialClockConfig {
+    std::int32_t season = 1;                  ///< fixture season (morale hash)
+    std::int32_t week = 12;                   ///< match week (morale hash)
+    std::string fixture_id = "lg-w12-cm-cv";  ///< fixture id (morale hash)
+    std::int32_t match_length_minutes = 8;    ///< real match length (snapped to 4..12)
+    float engine_elapsed_sec = 185.0f;        ///< engine seconds since kick-off
+    bool second_half = false;                 ///< in the second half
+    std::string match_state = "playing";      ///< "playing", "replay", "halftime" …
+    bool clock_paused = false;                ///< clock paused
+    std::int32_t tutorial_completed = 6;      ///< steps completed (0..16)
+    std::string active_tutorial_step = "shot";  ///< active step id
+    float input_deadzone = 0.18f;             ///< stick dead zone
+    float input_response_rate = 12.0f;        ///< stick smoothing rate per second
+    bool show_heavy_rain_puddles = true;      ///< stage the ten puddles
+};
+
+/// Tag of the staged puddles.
+inline constexpr std::string_view kHeavyRainPuddleTag = "HeavyRainPuddle";
+
+/// The morale, tutorial and clock director.
+class MoraleTutorialClockDirector {
+public:
+    MoraleTutorialClockConfig config;          ///< lab configuration
+    std::vector<MoralePlayerInput> default_xi;  ///< the default eleven
+
+    /// Defaults and the default eleven.
+    MoraleTutorialClockDirector();
+    /// "derby-kickoff" (and unknown ids), "tutorial", "storm-late" or "replay-freeze".
+    void apply_preset(std::string_view id);
+    /// Deterministic morale of the default eleven in the configured fixture.
+    std::vector<PreMatchMoraleSnapshot> evaluate_default_xi_morale() const;
+    /// Mean morale (50 when empty).
+    double average_xi_morale() const;
+    /// Mean gameplay multiplier (1 when empty).
+    double average_xi_multiplier() const;
+    /// Football clock seconds of the configuration.
+    double current_football_clock_seconds() const;
+    /// "MM:SS" of the floored football clock.
+    std::string format_football_clock_mmss() const;
+    /// Replaces the puddles (when enabled) and tints home players by morale; returns spawned + tinted.
+    int stage_morale_and_puddles_to_3d_scene(Scene& scene) const;
+    /// The QUORMORALETUT1 document (sorted keys, no final newline).
+    std::string to_morale_tutorial_audit_json() const;
+};
+
+/// QUORMORALETUT1 of a fresh director after apply_preset(preset).
+std::string morale_tutorial_audit_document(std::string_view preset);
+
+}  // namespace quor::jov
