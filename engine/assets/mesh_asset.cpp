@@ -1,6 +1,7 @@
 #include "engine/assets/mesh_asset.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -81,22 +82,58 @@ LodMesh decimate_vertex_cluster(const MeshAsset& mesh, std::uint8_t level, float
     const float cell = largest / std::max(grid, 4.0f);
     const double c = cell;
 
-    std::unordered_map<std::uint64_t, std::uint32_t> cells;
-    cells.reserve(mesh.vertices.size());
-    std::vector<std::uint32_t> remap(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const Vertex& v = mesh.vertices[i];
-        const std::int64_t kx = cell_coord((v.position.x - mesh.bounds.min.x) / c);
-        const std::int64_t ky = cell_coord((v.position.y - mesh.bounds.min.y) / c);
-        const std::int64_t kz = cell_coord((v.position.z - mesh.bounds.min.z) / c);
-        const std::uint64_t key = ((static_cast<std::uint64_t>(kx) & 0x1FFFFFu) << 42) |
-                                  ((static_cast<std::uint64_t>(ky) & 0x1FFFFFu) << 21) |
-                                  (static_cast<std::uint64_t>(kz) & 0x1FFFFFu);
-        const auto [it, inserted] = cells.try_emplace(key, static_cast<std::uint32_t>(out.vertices.size()));
-        if (inserted) out.vertices.push_back(v);
-        remap[i] = it->second;
-    }
     const std::size_t count = mesh.vertices.size();
+    std::vector<std::uint32_t> remap(count);
+    auto cell_of = [&](const Vertex& v) {
+        return std::array<std::int64_t, 3>{cell_coord((v.position.x - mesh.bounds.min.x) / c),
+                                           cell_coord((v.position.y - mesh.bounds.min.y) / c),
+                                           cell_coord((v.position.z - mesh.bounds.min.z) / c)};
+    };
+
+    // Vertices inside the bounds fall in a small box of cells: a flat table of the box serves as the
+    // cell map. A vertex outside (stale bounds, bad values) sends the whole mesh to the hashed map,
+    // which gives the same clusters in the same order.
+    const std::int64_t nx = cell_coord((mesh.bounds.max.x - mesh.bounds.min.x) / c) + 1;
+    const std::int64_t ny = cell_coord((mesh.bounds.max.y - mesh.bounds.min.y) / c) + 1;
+    const std::int64_t nz = cell_coord((mesh.bounds.max.z - mesh.bounds.min.z) / c) + 1;
+    constexpr std::int64_t kMaxTableCells = std::int64_t{1} << 22;
+    // Keys of the hashed map keep 21 bits per axis; the table matches it while no axis is longer.
+    constexpr std::int64_t kMaxAxis = std::int64_t{1} << 21;
+    bool dense = nx > 0 && ny > 0 && nz > 0 && nx <= kMaxAxis && ny <= kMaxAxis && nz <= kMaxAxis &&
+                 nx <= kMaxTableCells && ny <= kMaxTableCells / nx &&
+                 nz <= kMaxTableCells / (nx * ny);
+    if (dense) {
+        std::vector<std::uint32_t> table(static_cast<std::size_t>(nx * ny * nz), 0xFFFFFFFFu);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vertex& v = mesh.vertices[i];
+            const auto [kx, ky, kz] = cell_of(v);
+            if (kx < 0 || ky < 0 || kz < 0 || kx >= nx || ky >= ny || kz >= nz) {
+                dense = false;
+                break;
+            }
+            std::uint32_t& slot = table[static_cast<std::size_t>((kx * ny + ky) * nz + kz)];
+            if (slot == 0xFFFFFFFFu) {
+                slot = static_cast<std::uint32_t>(out.vertices.size());
+                out.vertices.push_back(v);
+            }
+            remap[i] = slot;
+        }
+        if (!dense) out.vertices.clear();
+    }
+    if (!dense) {
+        std::unordered_map<std::uint64_t, std::uint32_t> cells;
+        cells.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vertex& v = mesh.vertices[i];
+            const auto [kx, ky, kz] = cell_of(v);
+            const std::uint64_t key = ((static_cast<std::uint64_t>(kx) & 0x1FFFFFu) << 42) |
+                                      ((static_cast<std::uint64_t>(ky) & 0x1FFFFFu) << 21) |
+                                      (static_cast<std::uint64_t>(kz) & 0x1FFFFFu);
+            const auto [it, inserted] = cells.try_emplace(key, static_cast<std::uint32_t>(out.vertices.size()));
+            if (inserted) out.vertices.push_back(v);
+            remap[i] = it->second;
+        }
+    }
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const std::uint32_t a = mesh.indices[t];
         const std::uint32_t b = mesh.indices[t + 1];

@@ -273,7 +273,13 @@ PbrTextureSet generate_pbr_texture_set(const PbrTexParams& params, JobSystem& jo
     set.orm.assign(bytes, 0);
     std::vector<float> heights(static_cast<std::size_t>(s) * s, 0.0f);
     const std::uint32_t seed_term = params.seed * 1442695041u;
-    for (std::uint32_t i = 0; i < s; ++i) shade_row(params, s, seed_term, i, set, heights);
+    // Every row depends only on its own index, so rows shade in any order on any thread; the normal
+    // pass reads the finished height map.
+    jobs.parallel_for(s, 16, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            shade_row(params, s, seed_term, static_cast<std::uint32_t>(i), set, heights);
+        }
+    });
     const float strength = params.normal_strength;
     jobs.parallel_for(s, 16, [&](std::size_t begin, std::size_t end) {
         normal_rows(s, strength, heights, set.normal, begin, end);

@@ -49,7 +49,7 @@ std::string_view pbr_preset_id(PbrMaterialPreset preset);
 std::string_view pbr_preset_label(PbrMaterialPreset preset);
 /// Preset whose id equals the text exactly; empty for any other text.
 std::optional<PbrMaterialPreset> pbr_preset_from_id(std::string_view id);
-/// Builds a square set (never fails); the normal pass runs on the global job system.
+/// Builds a square set (never fails); shading and the normal pass run on the global job system.
 PbrTextureSet generate_pbr_texture_set(const PbrTexParams& params);
 /// The same on a given job system; the bytes do not depend on its worker count.
 PbrTextureSet generate_pbr_texture_set(const PbrTexParams& params, JobSystem& jobs);

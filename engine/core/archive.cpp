@@ -1,8 +1,10 @@
 #include "engine/core/archive.h"
 
 #include "engine/core/crc32.h"
+#include "engine/core/job_system.h"
 #include "engine/core/paths.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quor {
@@ -11,21 +13,38 @@ namespace {
 constexpr char kMagic[8] = {'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1'};
 constexpr std::size_t kHeaderBytes = 12;
 
-// Writes into an image sized up front.
+// Payloads are checksummed and copied in slices small enough to stay in cache between the two passes.
+constexpr std::size_t kSliceBytes = 64 * 1024;
+
+// Appends to an image whose capacity is reserved up front (nothing is filled twice).
 struct ImageWriter {
-    std::uint8_t* at;
+    std::vector<std::uint8_t>& out;
     void u32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) *at++ = static_cast<std::uint8_t>(v >> (8 * i));
+        std::uint8_t b[4];
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        out.insert(out.end(), b, b + 4);
     }
     void u64(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) *at++ = static_cast<std::uint8_t>(v >> (8 * i));
+        std::uint8_t b[8];
+        for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        out.insert(out.end(), b, b + 8);
     }
     void raw(const void* data, std::size_t size) {
-        if (size == 0) return;
-        std::memcpy(at, data, size);
-        at += size;
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), p, p + size);
     }
 };
+
+// Appends `bytes` to `out` and returns their CRC-32.
+std::uint32_t append_with_crc(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
+    std::uint32_t crc = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += kSliceBytes) {
+        const std::span<const std::uint8_t> slice = bytes.subspan(at, std::min(kSliceBytes, bytes.size() - at));
+        crc = crc32_ieee_update(crc, slice);
+        out.insert(out.end(), slice.begin(), slice.end());
+    }
+    return crc;
+}
 
 std::uint32_t get_u32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -72,16 +91,20 @@ std::vector<std::uint8_t> QuorVfs::write_quorpak() const {
     std::size_t total = kHeaderBytes;
     for (const auto& [path, bytes] : entries_) total += 16 + path.size() + bytes.size();
 
-    std::vector<std::uint8_t> out(total);
-    ImageWriter w{out.data()};
+    std::vector<std::uint8_t> out;
+    out.reserve(total);
+    ImageWriter w{out};
     w.raw(kMagic, sizeof kMagic);
     w.u32(static_cast<std::uint32_t>(entries_.size()));
     for (const auto& [path, bytes] : entries_) {
         w.u32(static_cast<std::uint32_t>(path.size()));
         w.raw(path.data(), path.size());
         w.u64(bytes.size());
-        w.u32(crc32_ieee(bytes));
-        w.raw(bytes.data(), bytes.size());
+        // The CRC precedes the payload: copy first, then fill in the CRC computed on the way.
+        const std::size_t crc_at = out.size();
+        w.u32(0);
+        const std::uint32_t crc = append_with_crc(out, bytes);
+        for (int i = 0; i < 4; ++i) out[crc_at + i] = static_cast<std::uint8_t>(crc >> (8 * i));
     }
     return out;
 }
@@ -93,38 +116,68 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
     const std::uint32_t count = get_u32(image.data() + 8);
     if (count > kQuorpakMaxEntries) return fail(error, "Corrupt QUORPAK1 entry count");
 
-    QuorVfs vfs;
+    // First the records are walked up to the first defect of their lengths; the payloads found before
+    // it are then checked and copied in parallel, and finally taken in record order, so the reason given
+    // is that of the first defective record as a record-by-record reader would find it.
+    struct Record {
+        std::string path;
+        std::span<const std::uint8_t> payload;
+        std::uint32_t crc = 0;
+    };
+    std::vector<Record> records;
+    std::optional<std::string> defect;
     std::size_t cursor = kHeaderBytes;
     // Every length is compared with what remains, never added to the cursor first.
     for (std::uint32_t i = 0; i < count; ++i) {
         std::size_t remaining = image.size() - cursor;
-        if (remaining < 4) return fail(error, "Corrupt entry path length");
+        if (remaining < 4) {
+            defect = "Corrupt entry path length";
+            break;
+        }
         const std::uint32_t path_len = get_u32(image.data() + cursor);
         cursor += 4;
         remaining -= 4;
         if (path_len == 0 || path_len > kQuorpakMaxPathBytes || path_len > remaining) {
-            return fail(error, "Corrupt entry path length");
+            defect = "Corrupt entry path length";
+            break;
         }
-        const std::string path(reinterpret_cast<const char*>(image.data() + cursor), path_len);
+        std::string path(reinterpret_cast<const char*>(image.data() + cursor), path_len);
         cursor += path_len;
         remaining -= path_len;
 
-        if (remaining < 12) return fail(error, "Truncated entry metadata");
+        if (remaining < 12) {
+            defect = "Truncated entry metadata";
+            break;
+        }
         const std::uint64_t payload_len = get_u64(image.data() + cursor);
         const std::uint32_t stored_crc = get_u32(image.data() + cursor + 8);
         cursor += 12;
         remaining -= 12;
         if (payload_len > kQuorpakMaxPayloadBytes || payload_len > remaining) {
-            return fail(error, "Truncated entry payload for " + path);
+            defect = "Truncated entry payload for " + path;
+            break;
         }
-
         const std::span<const std::uint8_t> payload = image.subspan(cursor, static_cast<std::size_t>(payload_len));
-        if (crc32_ieee(payload) != stored_crc) return fail(error, "CRC32 mismatch for " + path);
-        if (!vfs.insert(path, std::vector<std::uint8_t>(payload.begin(), payload.end()), error)) {
-            return std::nullopt;
-        }
+        records.push_back(Record{std::move(path), payload, stored_crc});
         cursor += payload.size();
     }
+
+    // Allocated here, on one thread, so the memory comes from (and returns to) one heap.
+    std::vector<std::vector<std::uint8_t>> copies(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) copies[i].reserve(records[i].payload.size());
+    std::vector<std::uint8_t> intact(records.size(), 0);
+    JobSystem::global().parallel_for(records.size(), 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            intact[i] = append_with_crc(copies[i], records[i].payload) == records[i].crc ? 1 : 0;
+        }
+    });
+
+    QuorVfs vfs;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!intact[i]) return fail(error, "CRC32 mismatch for " + records[i].path);
+        if (!vfs.insert(records[i].path, std::move(copies[i]), error)) return std::nullopt;
+    }
+    if (defect) return fail(error, std::move(*defect));
     return vfs;
 }
 

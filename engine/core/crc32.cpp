@@ -9,4 +9,8 @@ std::uint32_t crc32_ieee(std::span<const std::uint8_t> bytes) {
     return libdeflate_crc32(0, bytes.data(), bytes.size());
 }
 
+std::uint32_t crc32_ieee_update(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
+    return libdeflate_crc32(crc, bytes.data(), bytes.size());
+}
+
 }  // namespace quor

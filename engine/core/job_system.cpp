@@ -2,60 +2,99 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace quor {
 namespace {
 
 constexpr std::size_t kMaxWorkers = 12;
+// Chunks per thread of a parallel loop: enough for a thread that finishes early to take over work of
+// one that is slowed (uneven items, a busy core), few enough that taking a chunk stays cheap.
+constexpr std::size_t kChunksPerThread = 16;
+// How long an idle worker, and a caller waiting for its helpers, keeps polling before it sleeps.
+constexpr auto kSpinTime = std::chrono::microseconds(50);
 
 std::size_t ceil_div(std::size_t a, std::size_t b) { return a / b + (a % b != 0 ? 1 : 0); }
 
+void cpu_relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// Polls `value` until it differs from `old`, first spinning for kSpinTime, then sleeping on it.
+template <class T>
+T wait_for_change(const std::atomic<T>& value, T old) {
+    T now = value.load(std::memory_order_acquire);
+    if (now != old) return now;
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    for (unsigned i = 1;; ++i) {
+        cpu_relax();
+        now = value.load(std::memory_order_acquire);
+        if (now != old) return now;
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
+    }
+    for (;;) {
+        value.wait(old, std::memory_order_acquire);
+        now = value.load(std::memory_order_acquire);
+        if (now != old) return now;
+    }
+}
+
 }  // namespace
 
+// One loop at a time owns the pool. Its caller writes the loop's fields, opens it and bumps the
+// generation; idle workers notice the generation, join the open loop and take chunks from the shared
+// counter together with the caller. The caller closes the loop once no chunk is left and waits until
+// every joined worker has left before the fields may change again.
 struct JobSystem::Impl {
-    struct Task {
-        std::function<void()> run;
-    };
-
     explicit Impl(std::size_t count) : worker_count(count) {
         workers.reserve(count);
         for (std::size_t i = 0; i < count; ++i) workers.emplace_back([this] { worker_loop(); });
     }
 
     ~Impl() {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
+        stopping.store(true, std::memory_order_release);
+        generation.fetch_add(1, std::memory_order_acq_rel);
+        generation.notify_all();
         for (std::thread& t : workers) {
             if (t.joinable()) t.join();
         }
     }
 
-    void enqueue(Task task) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            queue.push_back(std::move(task));
-        }
-        wake.notify_one();
-    }
-
     void worker_loop();
+    // Runs chunks of the open loop until none is left; counts them as batches.
+    void run_chunks();
 
     std::atomic<std::uint64_t> batches_executed{0};
     std::size_t worker_count = 0;
     std::vector<std::thread> workers;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Task> queue;
-    bool stopping = false;
+
+    std::atomic<bool> busy{false};            // a loop owns the pool
+    std::atomic<bool> stopping{false};
+    std::atomic<std::uint32_t> generation{0};  // bumped for every loop and for the stop
+    std::atomic<std::uint32_t> joined{0};      // workers inside the open loop
+    std::mutex join_mutex;
+    bool open = false;  // guarded by join_mutex
+
+    // The open loop; written by its caller while no worker is joined.
+    const RangeFn* fn = nullptr;
+    std::size_t count = 0;
+    std::size_t chunk = 0;
+    std::size_t chunks = 0;
+    std::atomic<std::size_t> next_chunk{0};
+    std::mutex error_mutex;
+    std::exception_ptr first_error;
 };
 
 namespace {
@@ -63,18 +102,38 @@ namespace {
 thread_local const JobSystem::Impl* t_worker_of = nullptr;
 }  // namespace
 
+void JobSystem::Impl::run_chunks() {
+    std::uint64_t ran = 0;
+    for (;;) {
+        const std::size_t c = next_chunk.fetch_add(1, std::memory_order_relaxed);
+        if (c >= chunks) break;
+        const std::size_t begin = c * chunk;
+        try {
+            (*fn)(begin, begin + std::min(chunk, count - begin));
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(error_mutex);
+            if (!first_error) first_error = std::current_exception();
+        }
+        ++ran;
+    }
+    if (ran != 0) batches_executed.fetch_add(ran, std::memory_order_relaxed);
+}
+
 void JobSystem::Impl::worker_loop() {
     t_worker_of = this;
+    // Starts from the constructor's generation: a thread that starts late still notices every loop and
+    // the stop that came before it ran.
+    std::uint32_t seen = 0;
     for (;;) {
-        Task task;
+        seen = wait_for_change(generation, seen);
+        if (stopping.load(std::memory_order_acquire)) return;
         {
-            std::unique_lock<std::mutex> lock(mutex);
-            wake.wait(lock, [this] { return !queue.empty() || stopping; });
-            if (queue.empty()) return;
-            task = std::move(queue.front());
-            queue.pop_front();
+            std::lock_guard<std::mutex> lock(join_mutex);
+            if (!open) continue;
+            joined.fetch_add(1, std::memory_order_relaxed);
         }
-        task.run();
+        run_chunks();
+        if (joined.fetch_sub(1, std::memory_order_acq_rel) == 1) joined.notify_one();
     }
 }
 
@@ -87,8 +146,7 @@ JobBatchPlan job_batch_plan(std::size_t count, std::size_t min_batch, std::size_
     if (count == 0) return {};
     const std::size_t grain = std::max<std::size_t>(min_batch, 1);
     if (workers == 0 || count <= grain) return {count, 1};
-    // (count + W) / (W + 1) without the sum overflowing.
-    const std::size_t size = std::max(grain, ceil_div(count, workers + 1));
+    const std::size_t size = std::max(grain, ceil_div(count, (workers + 1) * kChunksPerThread));
     const std::size_t batches = ceil_div(count, size);
     if (batches <= 1) return {count, 1};
     return {size, batches};
@@ -119,7 +177,9 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
     Impl* impl = impl_.get();
     const bool nested = impl != nullptr && t_worker_of == impl;
     const JobBatchPlan plan = job_batch_plan(count, min_batch, (impl && !nested) ? impl->worker_count : 0);
-    if (plan.batch_count <= 1) {
+    // A loop started inside another loop of this pool (from a worker or from the caller's own chunk), or
+    // while another thread's loop owns the pool, runs serially rather than wait for busy workers.
+    if (plan.batch_count <= 1 || impl->busy.exchange(true, std::memory_order_acquire)) {
         struct CountOnExit {
             Impl* impl;
             ~CountOnExit() {
@@ -130,56 +190,42 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
         return;
     }
 
-    const std::size_t size = plan.batch_size;
-    const std::size_t batches = plan.batch_count;
+    impl->fn = &fn;
+    impl->count = count;
+    impl->chunk = plan.batch_size;
+    impl->chunks = plan.batch_count;
+    impl->first_error = nullptr;
+    // The caller keeps the first chunk for itself.
+    impl->next_chunk.store(1, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> lock(impl->join_mutex);
+        impl->open = true;
+    }
+    impl->generation.fetch_add(1, std::memory_order_acq_rel);
+    impl->generation.notify_all();
 
-    // Shared with the tasks; lives in this frame until every task has signalled.
-    std::mutex done_mutex;
-    std::condition_variable done;
-    std::size_t outstanding = batches - 1;
-    std::exception_ptr first_error;
-
-    auto run_range = [&](std::size_t begin, std::size_t end) {
-        try {
-            fn(begin, end);
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(done_mutex);
-            if (!first_error) first_error = std::current_exception();
-        }
-    };
-
-    std::size_t queued = 1;
     try {
-        for (; queued < batches; ++queued) {
-            const std::size_t begin = queued * size;
-            const std::size_t end = begin + std::min(size, count - begin);
-            impl->enqueue(Impl::Task{[&, impl, begin, end] {
-                run_range(begin, end);
-                // Counted before the caller is released, so a returned loop has added all its batches.
-                impl->batches_executed.fetch_add(1, std::memory_order_relaxed);
-                std::lock_guard<std::mutex> lock(done_mutex);
-                if (--outstanding == 0) done.notify_one();
-            }});
-        }
+        fn(0, plan.batch_size);
     } catch (...) {
-        // Out of memory while queueing: the batches not queued run here instead.
-        std::lock_guard<std::mutex> lock(done_mutex);
-        outstanding -= batches - queued;
+        std::lock_guard<std::mutex> lock(impl->error_mutex);
+        if (!impl->first_error) impl->first_error = std::current_exception();
     }
-
-    run_range(0, std::min(size, count));
     impl->batches_executed.fetch_add(1, std::memory_order_relaxed);
-    for (std::size_t i = queued; i < batches; ++i) {
-        const std::size_t begin = i * size;
-        run_range(begin, begin + std::min(size, count - begin));
-        impl->batches_executed.fetch_add(1, std::memory_order_relaxed);
-    }
+    impl->run_chunks();
 
     {
-        std::unique_lock<std::mutex> lock(done_mutex);
-        done.wait(lock, [&] { return outstanding == 0; });
+        std::lock_guard<std::mutex> lock(impl->join_mutex);
+        impl->open = false;
     }
-    if (first_error) std::rethrow_exception(first_error);
+    // Every chunk is taken; the joined workers are finishing theirs.
+    for (std::uint32_t j = impl->joined.load(std::memory_order_acquire); j != 0;
+         j = impl->joined.load(std::memory_order_acquire)) {
+        wait_for_change(impl->joined, j);
+    }
+    std::exception_ptr error = std::move(impl->first_error);
+    impl->first_error = nullptr;
+    impl->busy.store(false, std::memory_order_release);
+    if (error) std::rethrow_exception(error);
 }
 
 }  // namespace quor

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
+#include <vector>
 
 namespace quor {
 
@@ -36,6 +36,92 @@ float octile(std::int32_t ax, std::int32_t az, std::int32_t bx, std::int32_t bz)
     const float a = static_cast<float>(std::abs(ax - bx));
     const float b = static_cast<float>(std::abs(az - bz));
     return a + b - 0.58578646f * std::min(a, b);
+}
+
+struct OpenItem {
+    float estimate;
+    std::size_t cell;
+};
+
+constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
+
+// Search state of find_path, kept per thread and reused: the cells a search touched are listed and only
+// they are reset before the next search, so a short path costs nothing for the rest of the grid.
+struct SearchState {
+    std::vector<float> costs;
+    std::vector<std::uint32_t> parents;
+    std::vector<std::uint8_t> closed_flags;
+    std::vector<std::uint32_t> touched;
+    std::vector<OpenItem> open;
+
+    void begin(std::size_t count) {
+        for (const std::uint32_t c : touched) {
+            costs[c] = std::numeric_limits<float>::infinity();
+            parents[c] = kNoParent;
+            closed_flags[c] = 0;
+        }
+        touched.clear();
+        open.clear();
+        if (costs.size() < count) {
+            costs.resize(count, std::numeric_limits<float>::infinity());
+            parents.resize(count, kNoParent);
+            closed_flags.resize(count, 0);
+        }
+    }
+    float cost(std::size_t c) const { return costs[c]; }
+    std::uint32_t parent(std::size_t c) const { return parents[c]; }
+    bool closed(std::size_t c) const { return closed_flags[c] != 0; }
+    void close(std::size_t c) { closed_flags[c] = 1; }
+    void set_cost(std::size_t c, float cost, std::uint32_t parent) {
+        // A cell's cost never returns to infinity within a search, so each is listed once.
+        if (costs[c] == std::numeric_limits<float>::infinity()) touched.push_back(static_cast<std::uint32_t>(c));
+        costs[c] = cost;
+        parents[c] = parent;
+    }
+};
+
+SearchState& search_state() {
+    thread_local SearchState state;
+    return state;
+}
+
+// The sampled line test of has_line_of_sight on a baked grid: samples every 0.35 cell from `from` to
+// `to`, both included; false when one is outside or blocked. The answer does not depend on the order in
+// which samples are tried, so `hint` (when given) names the fraction of the line where the previous test
+// failed: that sample is tried first, and a failing sample's fraction is stored back. Path smoothing tests
+// many lines from one point to neighbouring waypoints, which mostly fail at the same obstacle.
+bool sampled_line_clear(const NavGrid2D& g, const DVec3& from, const DVec3& to, double* hint) {
+    const double dx = to.x - from.x;
+    const double dz = to.z - from.z;
+    const double d = std::sqrt(dx * dx + dz * dz);
+    if (!std::isfinite(d)) return false;
+    const double raw_steps = std::ceil(d / (static_cast<double>(g.cell_size) * 0.35));
+    // Samples leave the grid long before this bound; it only keeps the count representable.
+    const std::int64_t steps = raw_steps < 2.0 ? 1 : static_cast<std::int64_t>(std::min(raw_steps, 1e7));
+    const double cs = static_cast<double>(g.cell_size);
+    const std::size_t w = static_cast<std::size_t>(g.width);
+    // is_blocked_world of sample i, written out so the loop stays in registers.
+    auto blocked = [&](std::int64_t i) {
+        const double t = static_cast<double>(i) / static_cast<double>(steps);
+        const double x = from.x + dx * t;
+        const double z = from.z + dz * t;
+        if (!std::isfinite(x) || !std::isfinite(z)) return true;
+        const std::int64_t ix = floor_index((x - g.origin.x) / cs);
+        const std::int64_t iz = floor_index((z - g.origin.z) / cs);
+        if (ix < 0 || iz < 0 || ix >= g.width || iz >= g.height) return true;
+        return g.cells[static_cast<std::size_t>(iz) * w + static_cast<std::size_t>(ix)] != 0;
+    };
+    if (hint && *hint >= 0.0 && *hint <= 1.0) {
+        const auto first = static_cast<std::int64_t>(std::llround(*hint * static_cast<double>(steps)));
+        if (blocked(first)) return false;
+    }
+    for (std::int64_t i = 0; i <= steps; ++i) {
+        if (blocked(i)) {
+            if (hint) *hint = static_cast<double>(i) / static_cast<double>(steps);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -154,18 +240,7 @@ bool NavGrid2D::find_nearest_walkable(std::int32_t& ix, std::int32_t& iz, std::i
 
 bool NavGrid2D::has_line_of_sight(const DVec3& from, const DVec3& to) const {
     if (!baked()) return false;
-    const double dx = to.x - from.x;
-    const double dz = to.z - from.z;
-    const double d = std::sqrt(dx * dx + dz * dz);
-    if (!std::isfinite(d)) return false;
-    const double raw_steps = std::ceil(d / (static_cast<double>(cell_size) * 0.35));
-    // Samples leave the grid long before this bound; it only keeps the count representable.
-    const std::int64_t steps = raw_steps < 2.0 ? 1 : static_cast<std::int64_t>(std::min(raw_steps, 1e7));
-    for (std::int64_t i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / static_cast<double>(steps);
-        if (is_blocked_world({from.x + dx * t, from.y, from.z + dz * t})) return false;
-    }
-    return true;
+    return sampled_line_clear(*this, from, to, nullptr);
 }
 
 std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) const {
@@ -184,56 +259,54 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
     }
 
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (count >= kNoParent || cells.size() < count) return path;
     auto index = [&](std::int32_t x, std::int32_t z) {
         return static_cast<std::size_t>(z) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     };
-    std::vector<float> cost(count, std::numeric_limits<float>::infinity());
-    std::vector<std::int64_t> parent(count, -1);
-    std::vector<std::uint8_t> closed(count, 0);
-    struct OpenItem {
-        float estimate;
-        std::size_t cell;
-    };
+    SearchState& st = search_state();
+    st.begin(count);
     auto later = [](const OpenItem& a, const OpenItem& b) { return a.estimate > b.estimate; };
-    std::priority_queue<OpenItem, std::vector<OpenItem>, decltype(later)> open(later);
+    std::vector<OpenItem>& open = st.open;
 
     const std::size_t start_cell = index(sx, sz);
     const std::size_t goal_cell = index(gx, gz);
-    cost[start_cell] = 0.0f;
-    open.push({octile(sx, sz, gx, gz), start_cell});
+    st.set_cost(start_cell, 0.0f, kNoParent);
+    open.push_back({octile(sx, sz, gx, gz), start_cell});
     bool found = false;
     while (!open.empty()) {
-        const OpenItem item = open.top();
-        open.pop();
-        if (closed[item.cell]) continue;
+        std::pop_heap(open.begin(), open.end(), later);
+        const OpenItem item = open.back();
+        open.pop_back();
+        if (st.closed(item.cell)) continue;
         if (item.cell == goal_cell) {
             found = true;
             break;
         }
-        closed[item.cell] = 1;
+        st.close(item.cell);
         const std::int32_t cx = static_cast<std::int32_t>(item.cell % static_cast<std::size_t>(width));
         const std::int32_t cz = static_cast<std::int32_t>(item.cell / static_cast<std::size_t>(width));
+        const float here = st.cost(item.cell);
         for (const Step& s : kSteps) {
             const std::int32_t nx = cx + s.dx;
             const std::int32_t nz = cz + s.dz;
             if (is_blocked_cell(nx, nz)) continue;  // also outside the grid
             const std::size_t next = index(nx, nz);
-            if (closed[next]) continue;
+            if (st.closed(next)) continue;
             // No corner cutting: a diagonal needs both straight neighbours free.
             if (s.dx != 0 && s.dz != 0 && (is_blocked_cell(cx + s.dx, cz) || is_blocked_cell(cx, cz + s.dz))) continue;
-            const float new_cost = cost[item.cell] + s.cost;
-            if (new_cost < cost[next]) {
-                cost[next] = new_cost;
-                parent[next] = static_cast<std::int64_t>(item.cell);
-                open.push({new_cost + octile(nx, nz, gx, gz), next});
+            const float new_cost = here + s.cost;
+            if (new_cost < st.cost(next)) {
+                st.set_cost(next, new_cost, static_cast<std::uint32_t>(item.cell));
+                open.push_back({new_cost + octile(nx, nz, gx, gz), next});
+                std::push_heap(open.begin(), open.end(), later);
             }
         }
     }
     if (!found) return path;
 
     std::vector<DVec3> raw;
-    for (std::int64_t c = static_cast<std::int64_t>(goal_cell); c >= 0; c = parent[static_cast<std::size_t>(c)]) {
-        const auto cu = static_cast<std::size_t>(c);
+    for (std::uint32_t c = static_cast<std::uint32_t>(goal_cell); c != kNoParent; c = st.parent(c)) {
+        const std::size_t cu = c;
         raw.push_back(cell_to_world(static_cast<std::int32_t>(cu % static_cast<std::size_t>(width)),
                                     static_cast<std::int32_t>(cu / static_cast<std::size_t>(width)), start.y));
         if (cu == start_cell) break;
@@ -249,8 +322,9 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
     const std::size_t last = raw.size() - 1;
     while (anchor < last) {
         std::size_t next = anchor + 1;
+        double hint = -1.0;
         for (std::size_t j = last; j >= anchor + 2; --j) {
-            if (has_line_of_sight(raw[anchor], raw[j])) {
+            if (sampled_line_clear(*this, raw[anchor], raw[j], &hint)) {
                 next = j;
                 break;
             }

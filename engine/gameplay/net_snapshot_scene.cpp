@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/scene.h"
@@ -57,24 +58,29 @@ double blend_axis(double current, double target, double f) {
 
 std::vector<std::uint8_t> NetSnapshotPacker::pack_delta(const Scene& scene, float position_threshold, bool full) {
     std::vector<NetEntityState> records;
+    records.reserve(std::min(scene.entities.size(), kNetMaxRecordsPerDatagram));
+    if (last_sent.size() < scene.entities.size()) last_sent.reserve(scene.entities.size());
     std::uint64_t visible = 0;
     std::uint64_t deferred = 0;
     for (const Entity& e : scene.entities) {
         if (!e.visible) continue;
         ++visible;
         const NetEntityState now = state_of(e);
-        if (!full) {
-            const auto it = last_sent.find(now.id);
-            if (it != last_sent.end() && unchanged(now, it->second, position_threshold)) continue;
-        }
+        // One look-up per entity serves both the comparison and the update.
+        const auto it = last_sent.find(now.id);
+        if (!full && it != last_sent.end() && unchanged(now, it->second, position_threshold)) continue;
         if (records.size() >= kNetMaxRecordsPerDatagram) {
             // Over the cap: forget what was sent so the next pack carries this entity.
             ++deferred;
-            if (full) last_sent.erase(now.id);
+            if (full && it != last_sent.end()) last_sent.erase(it);
             continue;
         }
         records.push_back(now);
-        last_sent[now.id] = now;
+        if (it != last_sent.end()) {
+            it->second = now;
+        } else {
+            last_sent.emplace(now.id, now);
+        }
     }
     ++sequence;
     std::vector<std::uint8_t> bytes = encode_net_datagram(sequence, records);

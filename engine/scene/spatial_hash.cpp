@@ -41,10 +41,11 @@ std::int32_t SpatialHashGrid::coord_to_cell(double v) const {
 SpatialHashStats SpatialHashGrid::rebuild(const Scene& scene) {
     for (auto& [key, ids] : buckets_) ids.clear();
     std::uint64_t indexed = 0;
-    for (const auto& e : scene.entities) {
+    for (std::size_t i = 0; i < scene.entities.size(); ++i) {
+        const Entity& e = scene.entities[i];
         if (!e.visible) continue;
         const auto key = pack_cell(coord_to_cell(e.transform.position.x), coord_to_cell(e.transform.position.z));
-        buckets_[key].push_back(e.id);
+        buckets_[key].push_back(Slot{e.id, i});
         ++indexed;
     }
     SpatialHashStats s{cell_size_, indexed, 0, 0};
@@ -68,9 +69,26 @@ std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const 
     if (x0 > x1 || z0 > z1) return hits;
     const double r2 = r * r;
 
-    auto visit_bucket = [&](const std::vector<std::uint64_t>& ids) {
-        for (const std::uint64_t id : ids) {
-            const Entity* e = scene.get(id);
+    const std::vector<Entity>& entities = scene.entities;
+    // The entity an indexed id names now: the one at the remembered place when it still carries that
+    // id, else the scene's look-up (the scene changed since the rebuild).
+    auto entity_of = [&](const Slot& slot) -> const Entity* {
+        if (slot.index < entities.size() && entities[slot.index].id == slot.id) return &entities[slot.index];
+        return scene.get(slot.id);
+    };
+    auto visit_bucket = [&](const std::vector<Slot>& slots) {
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+#if defined(__GNUC__)
+            // Entities are large and scattered: ask for the next candidates' poses ahead of use.
+            if (k + 4 < slots.size() && slots[k + 4].index < entities.size()) {
+                const Entity& ahead = entities[slots[k + 4].index];
+                __builtin_prefetch(&ahead.id);
+                __builtin_prefetch(&ahead.transform);
+            }
+#endif
+            const Slot& slot = slots[k];
+            const std::uint64_t id = slot.id;
+            const Entity* e = entity_of(slot);
             if (!e || !e->visible) continue;
             if (!tag.empty() && e->tag != tag) continue;
             const double dx = e->transform.position.x - centre.x;

@@ -66,7 +66,13 @@ private:
     float cell_size_ = 16.0f;
     float inv_cell_size_ = 1.0f / 16.0f;
     SpatialHashStats stats_;
-    std::unordered_map<std::int64_t, std::vector<std::uint64_t>> buckets_;
+    /// An indexed entity: its id and where it stood in the scene's list at the rebuild, a hint that
+    /// saves the id look-up while the scene's order is unchanged.
+    struct Slot {
+        std::uint64_t id = 0;
+        std::size_t index = 0;
+    };
+    std::unordered_map<std::int64_t, std::vector<Slot>> buckets_;
 };
 
 }  // namespace quor

@@ -200,6 +200,30 @@ TEST(ArchiveQuorpak, RefusesACrcMismatch) {
     EXPECT_EQ(empty->list_entries(), (std::vector<VfsEntryMeta>{{"empty", 0, 0}}));
 }
 
+TEST(ArchiveQuorpak, ReportsTheFirstDefectInRecordOrder) {
+    // The same image with one defect in record 1 and another in record 3: the earlier one is named,
+    // whichever kind each is.
+    Bytes bad_crc = ImageBuilder(4).entry("a", "1").entry("b", "22").entry("c", "333").out;
+    bad_crc.back() ^= 0x01;  // record "c" fails its CRC
+    Bytes truncated = bad_crc;
+    ImageBuilder tail(0);
+    tail.out.clear();
+    tail.u32(1).raw("d").u64(99).u32(0).raw("x");
+    truncated.insert(truncated.end(), tail.out.begin(), tail.out.end());
+    EXPECT_EQ(read_error(truncated), "CRC32 mismatch for c");
+
+    Bytes refused = ImageBuilder(3).entry("a", "1").entry("../b", "22").out;
+    ImageBuilder bad_len(0);
+    bad_len.out.clear();
+    bad_len.u32(0);
+    refused.insert(refused.end(), bad_len.out.begin(), bad_len.out.end());
+    EXPECT_EQ(read_error(refused), "Blocked invalid VFS path: ../b");
+
+    Bytes late_crc = ImageBuilder(3).entry("a", "1").out;
+    late_crc.insert(late_crc.end(), tail.out.begin(), tail.out.end());
+    EXPECT_EQ(read_error(late_crc), "Truncated entry payload for d");
+}
+
 TEST(ArchiveQuorpak, RefusesUnsafePathsAndStoresOthersCanonically) {
     EXPECT_EQ(read_error(ImageBuilder(1).entry("../x", "evil").out), "Blocked invalid VFS path: ../x");
     EXPECT_EQ(read_error(ImageBuilder(2).entry("ok", "1").entry("/etc/passwd", "2").out),

@@ -37,6 +37,14 @@ TEST(ChecksumCrc32, MatchesTheStandardCheckValues) {
     EXPECT_EQ(crc32_ieee(zeros), 0x190A55ADu);
 }
 
+TEST(ChecksumCrc32, ContinuedOverASplitEqualsTheWholeValue) {
+    const std::span<const std::uint8_t> all = bytes_of("123456789");
+    for (std::size_t cut = 0; cut <= all.size(); ++cut) {
+        const std::uint32_t head = crc32_ieee_update(0, all.first(cut));
+        EXPECT_EQ(crc32_ieee_update(head, all.subspan(cut)), 0xCBF43926u) << "cut at " << cut;
+    }
+}
+
 TEST(ChecksumSanitizePath, NormalisesOrRefusesEachInput) {
     struct Case {
         std::string_view input;

@@ -27,14 +27,15 @@ TEST(JobSystemRules, BatchPlanFollowsTheBatchSizeRule) {
         std::size_t n, m, w, size, count;
     };
     const Case cases[] = {
-        {100, 16, 7, 16, 7},    // max(16, 13) = 16
-        {1000, 16, 1, 500, 2},  // max(16, 500)
-        {10, 16, 7, 10, 1},     // n <= grain: serial
-        {16, 16, 7, 16, 1},     // n == grain: serial
-        {8, 0, 7, 1, 8},        // grain 0 counts as 1: one item per batch
+        {100, 16, 7, 16, 7},     // max(16, ceil(100 / 128)) = 16
+        {1000, 16, 1, 32, 32},   // max(16, ceil(1000 / 32)) = 32: 31 full batches and one of 8
+        {10000, 1, 7, 79, 127},  // ceil(10000 / 128) = 79
+        {10, 16, 7, 10, 1},      // n <= grain: serial
+        {16, 16, 7, 16, 1},      // n == grain: serial
+        {8, 0, 7, 1, 8},         // grain 0 counts as 1: one item per batch
         {8, 1, 7, 1, 8},
-        {9, 0, 7, 2, 5},        // (9 + 7) / 8 = 2
-        {100, 16, 0, 100, 1},   // no workers: serial
+        {9, 0, 7, 1, 9},
+        {100, 16, 0, 100, 1},    // no workers: serial
         {17, 16, 7, 16, 2},
         {0, 16, 7, 0, 0},
     };
@@ -48,8 +49,8 @@ TEST(JobSystemRules, BatchPlanFollowsTheBatchSizeRule) {
 TEST(JobSystemRules, BatchPlanDoesNotOverflowNearTheTopOfTheRange) {
     const std::size_t n = SIZE_MAX;
     const JobBatchPlan plan = job_batch_plan(n, 1, 7);
-    EXPECT_EQ(plan.batch_size, n / 8 + 1);
-    EXPECT_EQ(plan.batch_count, 8u);
+    EXPECT_EQ(plan.batch_size, n / 128 + 1);
+    EXPECT_EQ(plan.batch_count, 128u);
 }
 
 // Records every range; checks they are disjoint and cover [0, n) exactly once.
@@ -90,7 +91,8 @@ TEST(JobSystemLoop, SplitsIntoTheDocumentedRanges) {
     EXPECT_EQ(run_and_collect(seven, 100, 16), expected7);
 
     JobSystem one(1);
-    const std::vector<Range> expected1 = {{0, 500}, {500, 1000}};
+    std::vector<Range> expected1;
+    for (std::size_t b = 0; b < 1000; b += 32) expected1.emplace_back(b, std::min<std::size_t>(b + 32, 1000));
     EXPECT_EQ(run_and_collect(one, 1000, 16), expected1);
 
     const std::vector<Range> singles = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}};
@@ -106,7 +108,7 @@ TEST(JobSystemLoop, CallerRunsTheFirstBatch) {
         std::lock_guard<std::mutex> lock(mutex);
         seen.emplace_back(b, std::this_thread::get_id() == caller);
     });
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), job_batch_plan(64, 1, 3).batch_count);
     for (auto [begin, on_caller] : seen) {
         if (begin == 0) {
             EXPECT_TRUE(on_caller);
@@ -143,7 +145,7 @@ TEST(JobSystemLoop, ExceptionFromAnyBatchIsRethrownAfterAllBatchesFinished) {
     JobSystem jobs(3);
     for (std::size_t failing_begin : {0u, 25u, 75u}) {
         std::atomic<int> finished{0};
-        EXPECT_THROW(jobs.parallel_for(100, 1,
+        EXPECT_THROW(jobs.parallel_for(100, 25,
                                        [&](std::size_t b, std::size_t) {
                                            if (b == failing_begin) throw std::runtime_error("batch failed");
                                            std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -178,8 +180,29 @@ TEST(JobSystemLoop, NestedLoopFromAWorkerRunsSerially) {
         }
     });
     EXPECT_EQ(inner_items.load(), 300u);
-    // The caller's own batch splits its inner loop into 3 batches; each worker runs its inner loop whole.
-    EXPECT_EQ(inner_calls.load(), 5);
+    // Every inner loop runs whole on the thread that started it, the caller's own included.
+    EXPECT_EQ(inner_calls.load(), 3);
+}
+
+TEST(JobSystemLoop, LoopsStartedFromSeveralThreadsAtOnceEachCoverTheirRange) {
+    JobSystem jobs(3);
+    constexpr std::size_t kItems = 5000;
+    std::vector<std::vector<std::atomic<int>>> hits(4);
+    for (auto& h : hits) h = std::vector<std::atomic<int>>(kItems);
+    std::vector<std::thread> callers;
+    for (std::size_t t = 0; t < hits.size(); ++t) {
+        callers.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                jobs.parallel_for(kItems, 1, [&](std::size_t b, std::size_t e) {
+                    for (std::size_t i = b; i < e; ++i) hits[t][i].fetch_add(1);
+                });
+            }
+        });
+    }
+    for (std::thread& c : callers) c.join();
+    for (const auto& h : hits) {
+        for (std::size_t i = 0; i < kItems; ++i) ASSERT_EQ(h[i].load(), 50) << "index " << i;
+    }
 }
 
 TEST(JobSystemLoop, MovedFromPoolRunsOnTheCaller) {

@@ -1,0 +1,164 @@
+#include "engine/assets/image_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <stb/stb_image_write.h>
+
+#include "engine/assets/image_decode.h"
+
+namespace quor {
+namespace {
+
+std::vector<std::uint8_t> png_bytes(int w, int h, const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> out;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
+            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &out, w, h, 4, rgba.data(), w * 4);
+    return out;
+}
+
+std::vector<std::uint8_t> pixel(const PbrTextureSet& set, const std::vector<std::uint8_t>& map, std::uint32_t x,
+                                std::uint32_t y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * set.width + x) * 4u;
+    return {map[at], map[at + 1], map[at + 2], map[at + 3]};
+}
+
+TEST(ImageImport, LargeImagesAreHeldTo2048OnTheLongerSide) {
+    struct Case {
+        std::uint32_t w, h, out_w, out_h;
+    };
+    for (const Case& c : {Case{4096, 1024, 2048, 512}, Case{3000, 1, 2048, 1}, Case{2048, 2048, 2048, 2048},
+                          Case{1, 5000, 1, 2048}}) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(c.w) * c.h * 4u, 0);
+        // Column x carries x mod 256 in red so the nearest-neighbour source column can be checked.
+        for (std::uint32_t y = 0; y < c.h; ++y) {
+            for (std::uint32_t x = 0; x < c.w; ++x) rgba[(static_cast<std::size_t>(y) * c.w + x) * 4u] = x % 256u;
+        }
+        const PbrTextureSet set = build_pbr_set_from_rgba(rgba, c.w, c.h, 1.6f, 0.55f, 0.05f);
+        EXPECT_EQ(set.width, c.out_w) << c.w << "x" << c.h;
+        EXPECT_EQ(set.height, c.out_h) << c.w << "x" << c.h;
+        const std::size_t size = static_cast<std::size_t>(c.out_w) * c.out_h * 4u;
+        EXPECT_EQ(set.albedo.size(), size);
+        EXPECT_EQ(set.normal.size(), size);
+        EXPECT_EQ(set.orm.size(), size);
+        if (c.w == 4096) {
+            EXPECT_EQ(set.albedo[5u * 4u], 10u);  // output column 5 takes source column 10
+        }
+    }
+}
+
+TEST(ImageImport, OrmAndNormalBytesFollowTheBrightnessAndConstants) {
+    const std::vector<std::uint8_t> black{0, 0, 0, 255};
+    const PbrTextureSet one = build_pbr_set_from_rgba(black, 1, 1, 1.6f, 0.55f, 0.05f);
+    EXPECT_EQ(pixel(one, one.orm, 0, 0), (std::vector<std::uint8_t>{183, 140, 12, 255}));
+    EXPECT_EQ(pixel(one, one.normal, 0, 0), (std::vector<std::uint8_t>{127, 127, 255, 255}));
+    EXPECT_EQ(one.albedo, black);
+
+    const std::vector<std::uint8_t> white{255, 255, 255, 255};
+    const PbrTextureSet bright = build_pbr_set_from_rgba(white, 1, 1, 1.6f, 0.55f, 0.05f);
+    EXPECT_EQ(bright.orm[0], 255u);
+
+    struct Case {
+        float roughness, metallic;
+        std::uint8_t g, b;
+    };
+    for (const Case& c : {Case{0.0f, -1.0f, 10, 0}, Case{2.0f, 2.0f, 255, 255}, Case{0.04f, 0.5f, 10, 127}}) {
+        const PbrTextureSet set = build_pbr_set_from_rgba(black, 1, 1, 1.0f, c.roughness, c.metallic);
+        EXPECT_EQ(set.orm[1], c.g) << c.roughness;
+        EXPECT_EQ(set.orm[2], c.b) << c.metallic;
+    }
+}
+
+TEST(ImageImport, SobelNormalsWrapAroundTheEdges) {
+    // 4 x 2: columns 0-1 black, columns 2-3 white.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const std::uint8_t v = x < 2 ? 0 : 255;
+            rgba.insert(rgba.end(), {v, v, v, 255});
+        }
+    }
+    const PbrTextureSet set = build_pbr_set_from_rgba(rgba, 4, 2, 1.0f, 0.55f, 0.05f);
+    // Column 1 (black) has the bright column 2 on its right: dx = 4k, n leans towards -x.
+    const auto c1 = pixel(set, set.normal, 1, 0);
+    const float dx = 4.0f;
+    const float nx = -dx / std::sqrt(dx * dx + 1.0f);
+    EXPECT_EQ(c1[0], static_cast<std::uint8_t>(255.0f * (0.5f * nx + 0.5f)));
+    EXPECT_LT(c1[0], 127u);
+    EXPECT_EQ(c1[1], 127u);
+    // Column 0 (black) sees the bright last column on its left through the wrap: leans towards +x.
+    EXPECT_GT(pixel(set, set.normal, 0, 0)[0], 127u);
+    // Column 3 (bright) sees black column 0 on its right: leans towards +x as well.
+    EXPECT_GT(pixel(set, set.normal, 3, 1)[0], 127u);
+
+    const PbrTextureSet flat = build_pbr_set_from_rgba(rgba, 4, 2, 0.0f, 0.55f, 0.05f);
+    for (std::uint32_t x = 0; x < 4; ++x) {
+        EXPECT_EQ(pixel(flat, flat.normal, x, 1), (std::vector<std::uint8_t>{127, 127, 255, 255}));
+    }
+}
+
+TEST(ImageImport, EncodedBytesAndFilesDecodeOrFailWithTheirTexts) {
+    const std::vector<std::uint8_t> rgba{10, 20, 30, 40, 50, 60, 70, 80};
+    const std::vector<std::uint8_t> png = png_bytes(2, 1, rgba);
+    std::string error;
+    const auto set = load_pbr_texture_image_bytes(png, 1.6f, 0.55f, 0.05f, &error);
+    ASSERT_TRUE(set) << error;
+    EXPECT_EQ(set->albedo, rgba);
+
+    EXPECT_FALSE(load_pbr_texture_image_bytes({}, 1.6f, 0.55f, 0.05f, &error));
+    EXPECT_EQ(error, "Empty image buffer");
+    const std::vector<std::uint8_t> junk{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    EXPECT_FALSE(load_pbr_texture_image_bytes(junk, 1.6f, 0.55f, 0.05f, &error));
+    EXPECT_EQ(error.rfind("stb_image decode failed: ", 0), 0u) << error;
+    EXPECT_GT(error.size(), std::string("stb_image decode failed: ").size());
+
+    const auto dir = std::filesystem::temp_directory_path() / "quor_image_import_test";
+    std::filesystem::create_directories(dir);
+    EXPECT_FALSE(load_pbr_texture_image_file(dir, 1.6f, 0.55f, 0.05f, &error));
+    EXPECT_EQ(error, "Texture file not found: " + dir.string());
+    {
+        std::ofstream(dir / "wall.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                 static_cast<std::streamsize>(png.size()));
+        std::ofstream(dir / "bad.png", std::ios::binary) << "garbage";
+    }
+    const auto from_file = load_pbr_texture_image_file(dir / "wall.png", 1.6f, 0.55f, 0.05f, &error);
+    ASSERT_TRUE(from_file) << error;
+    EXPECT_EQ(*from_file, *set);
+    EXPECT_FALSE(load_pbr_texture_image_file(dir / "bad.png", 1.6f, 0.55f, 0.05f, &error));
+    EXPECT_EQ(error.rfind("stb_image failed to load bad.png: ", 0), 0u) << error;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ImageImport, ImagesClaimingTooManyPixelsAreRefusedBeforeDecoding) {
+    // A BMP header claiming 30000 x 30000 pixels with no pixel data behind it.
+    std::vector<std::uint8_t> bmp(54, 0);
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    const auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    put(10, 54);
+    put(14, 40);
+    put(18, 30000);
+    put(22, 30000);
+    bmp[26] = 1;
+    bmp[28] = 24;
+    std::string error;
+    EXPECT_FALSE(load_pbr_texture_image_bytes(bmp, 1.6f, 0.55f, 0.05f, &error));
+    EXPECT_EQ(error.rfind("stb_image decode failed: ", 0), 0u) << error;
+
+    EmbeddedImage big{9000, 3, std::vector<std::uint8_t>(9000u * 3u * 4u, 7)};
+    limit_image_size(big, 8192);
+    EXPECT_EQ(big.width, 8192u);
+    EXPECT_EQ(big.height, 2u);
+    EXPECT_EQ(big.rgba.size(), 8192u * 2u * 4u);
+}
+
+}  // namespace
+}  // namespace quor
