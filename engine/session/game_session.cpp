@@ -6,6 +6,8 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/assets/gltf_import.h"
+#include "engine/assets/image_import.h"
 #include "engine/audio/wav.h"
 #include "engine/core/archive.h"
 #include "engine/project/project_manifest.h"
@@ -16,7 +18,7 @@ namespace quor {
 namespace {
 
 SessionImporters& importer_slot() {
-    static SessionImporters importers;
+    static SessionImporters importers = asset_importers();
     return importers;
 }
 
@@ -79,6 +81,17 @@ bool has_text(std::string_view haystack, std::string_view needle) {
 SfxPreset preset_number(std::uint32_t n) { return static_cast<SfxPreset>(std::min<std::uint32_t>(n, 9)); }
 
 }  // namespace
+
+SessionImporters asset_importers() {
+    SessionImporters importers;
+    importers.texture_from_image = [](std::span<const std::uint8_t> bytes) {
+        return load_pbr_texture_image_bytes(bytes, 1.6f, 0.55f, 0.05f);
+    };
+    importers.mesh_from_glb = [](std::string_view stem, std::span<const std::uint8_t> bytes) {
+        return load_gltf_bytes(stem, bytes);
+    };
+    return importers;
+}
 
 void set_session_importers(SessionImporters importers) { importer_slot() = std::move(importers); }
 const SessionImporters& session_importers() { return importer_slot(); }

@@ -1,5 +1,5 @@
-// The image and GLB decoders a game session uses for archive assets. The asset importers install
-// them once at start-up; until then such archive entries are skipped like undecodable ones.
+// The image and GLB decoders a game session uses for archive assets: the asset importers unless a
+// program or test installs others (empty members skip such entries like undecodable ones).
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,11 @@ struct SessionImporters {
     std::function<std::optional<MeshAsset>(std::string_view stem, std::span<const std::uint8_t> bytes)> mesh_from_glb;
 };
 
+/// The asset importers: image bytes through the PBR image import, GLB bytes through the glTF import.
+SessionImporters asset_importers();
 /// Replaces the process-wide decoders (call before booting sessions, from the main thread).
 void set_session_importers(SessionImporters importers);
-/// The installed decoders; members are empty until installed.
+/// The installed decoders (the asset importers until replaced).
 const SessionImporters& session_importers();
 
 }  // namespace quor

@@ -1,6 +1,10 @@
 // Boots sessions from archives built in memory and plays them with scripted input.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "tests/assets/gltf_fixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -235,4 +239,39 @@ TEST(GameSessionArchive, WithoutImportersImageAndMeshEntriesAreSkipped) {
 }
 
 }  // namespace
+// A 2×1 24-bit BMP (rows bottom-up, padded to 4 bytes): one red and one blue pixel.
+std::vector<std::uint8_t> tiny_bmp() {
+    std::vector<std::uint8_t> b = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header, 62 bytes
+                                   40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
+                                   8, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0, 0, 255, 255, 0, 0, 0, 0};  // BGR red, BGR blue, padding
+    return b;
+}
+
+// One triangle as a GLB.
+std::vector<std::uint8_t> triangle_glb() {
+    testing::GltfFixture f;
+    const int pos = f.add_floats({0, 0, 0, 1, 0, 0, 0, 1, 0}, "VEC3", 3);
+    f.add_mesh(nlohmann::json::array({{{"attributes", {{"POSITION", pos}}}}}));
+    return f.glb();
+}
+
+TEST(GameSessionArchive, ArchiveImagesAndMeshesGoThroughTheAssetImporters) {
+    SessionImportersGuard guard;
+    set_session_importers(asset_importers());
+    Scene scene = make_arena(nullptr);
+    const auto bytes = pack(scene, {{"assets/textures/Road Paint.bmp", tiny_bmp()},
+                                    {"assets/meshes/Crate.glb", triangle_glb()},
+                                    {"assets/meshes/broken.glb", bytes_of("glb bytes")}});
+    std::string error;
+    auto session = GameSession::from_quorpak_bytes(bytes, TargetPlatform::WindowsX64, false, &error);
+    ASSERT_TRUE(session) << error;
+    ASSERT_EQ(session->textures.size(), 1u);
+    EXPECT_EQ(session->textures.begin()->first, "custom:Road_Paint");
+    const MeshAsset* mesh = session->assets.get("imported_crate");
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->indices.size(), 3u);
+    EXPECT_EQ(session->assets.get("imported_broken"), nullptr);
+}
+
 }  // namespace quor
