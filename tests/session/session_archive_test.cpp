@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stb/stb_image_write.h>
+
 #include "tests/assets/gltf_fixture.h"
 
 #include <algorithm>
@@ -239,13 +241,16 @@ TEST(GameSessionArchive, WithoutImportersImageAndMeshEntriesAreSkipped) {
 }
 
 }  // namespace
-// A 2×1 24-bit BMP (rows bottom-up, padded to 4 bytes): one red and one blue pixel.
-std::vector<std::uint8_t> tiny_bmp() {
-    std::vector<std::uint8_t> b = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header, 62 bytes
-                                   40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
-                                   8, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                   0, 0, 255, 255, 0, 0, 0, 0};  // BGR red, BGR blue, padding
-    return b;
+// A 2×1 RGBA PNG: one red and one blue pixel.
+std::vector<std::uint8_t> tiny_png() {
+    const std::uint8_t pixels[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::vector<std::uint8_t> out;
+    const auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+        bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+    };
+    stbi_write_png_to_func(append, &out, 2, 1, 4, pixels, 8);
+    return out;
 }
 
 // One triangle as a GLB.
@@ -260,7 +265,7 @@ TEST(GameSessionArchive, ArchiveImagesAndMeshesGoThroughTheAssetImporters) {
     SessionImportersGuard guard;
     set_session_importers(asset_importers());
     Scene scene = make_arena(nullptr);
-    const auto bytes = pack(scene, {{"assets/textures/Road Paint.bmp", tiny_bmp()},
+    const auto bytes = pack(scene, {{"assets/textures/Road Paint.png", tiny_png()},
                                     {"assets/meshes/Crate.glb", triangle_glb()},
                                     {"assets/meshes/broken.glb", bytes_of("glb bytes")}});
     std::string error;
