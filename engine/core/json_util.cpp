@@ -1,6 +1,8 @@
 #include "engine/core/json_util.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -37,25 +39,36 @@ std::string json_dump_pretty(const nlohmann::json& j) { return dump_clean(j, 2);
 std::string json_dump_compact(const nlohmann::json& j) { return dump_clean(j, -1); }
 
 std::size_t json_depth_overrun(std::string_view text, std::size_t max_depth) {
+    // Bytes that matter outside strings: brackets and the quote that opens a string.
+    static constexpr auto kSpecial = [] {
+        std::array<bool, 256> t{};
+        for (const unsigned char c : {'"', '[', ']', '{', '}'}) t[c] = true;
+        return t;
+    }();
     const char* const begin = text.data();
     const char* p = begin;
     const char* const end = begin + text.size();
     std::size_t depth = 0;
     while (p < end) {
-        const char c = *p;
+        while (p < end && !kSpecial[static_cast<unsigned char>(*p)]) ++p;
+        if (p == end) break;
+        const char c = *p++;
         if (c == '"') {
-            // Skip the string; a backslash escapes the next byte.
-            ++p;
-            while (p < end && *p != '"') p += (*p == '\\') ? 2 : 1;
-            ++p;
-            continue;
-        }
-        if (c == '[' || c == '{') {
-            if (++depth > max_depth) return static_cast<std::size_t>(p - begin);
-        } else if ((c == ']' || c == '}') && depth > 0) {
+            // Skip to the closing quote: one not preceded by an odd run of backslashes.
+            for (;;) {
+                const void* q = std::memchr(p, '"', static_cast<std::size_t>(end - p));
+                if (!q) return std::string_view::npos;
+                const char* quote = static_cast<const char*>(q);
+                const char* b = quote;
+                while (b > p && b[-1] == '\\') --b;
+                p = quote + 1;
+                if (((quote - b) & 1) == 0) break;
+            }
+        } else if (c == '[' || c == '{') {
+            if (++depth > max_depth) return static_cast<std::size_t>(p - 1 - begin);
+        } else if (depth > 0) {
             --depth;
         }
-        ++p;
     }
     return std::string_view::npos;
 }

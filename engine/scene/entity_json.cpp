@@ -49,17 +49,41 @@ float hold(float v, float lo, float hi) {
 struct Reader {
     const json& o;
 
+    // One lookup per member: the value under k, or null when absent.
+    const json* get(const char* k) const {
+        const auto it = o.find(k);
+        return it == o.end() ? nullptr : &*it;
+    }
     bool has(const char* k) const { return o.contains(k); }
-    float f32(const char* k, float def) const { return has(k) ? read_f32(o.at(k)) : def; }
+    float f32(const char* k, float def) const {
+        const json* v = get(k);
+        return v ? read_f32(*v) : def;
+    }
     float f32(const char* k, float def, float lo, float hi) const { return hold(f32(k, def), lo, hi); }
-    bool flag(const char* k, bool def) const { return has(k) ? o.at(k).get<bool>() : def; }
-    std::string text(const char* k, const char* def) const { return has(k) ? o.at(k).get<std::string>() : def; }
-    DVec3 dvec3(const char* k, DVec3 def) const { return has(k) ? dvec3_from_json(o.at(k), def) : def; }
-    Vec3 vec3(const char* k, Vec3 def) const { return has(k) ? vec3_from_json(o.at(k), def) : def; }
-    std::int64_t i64(const char* k, std::int64_t def) const { return has(k) ? read_i64(o.at(k)) : def; }
+    bool flag(const char* k, bool def) const {
+        const json* v = get(k);
+        return v ? v->get<bool>() : def;
+    }
+    std::string text(const char* k, const char* def) const {
+        const json* v = get(k);
+        return v ? v->get<std::string>() : def;
+    }
+    DVec3 dvec3(const char* k, DVec3 def) const {
+        const json* v = get(k);
+        return v ? dvec3_from_json(*v, def) : def;
+    }
+    Vec3 vec3(const char* k, Vec3 def) const {
+        const json* v = get(k);
+        return v ? vec3_from_json(*v, def) : def;
+    }
+    std::int64_t i64(const char* k, std::int64_t def) const {
+        const json* v = get(k);
+        return v ? read_i64(*v) : def;
+    }
     // Low eight bits, no range check.
     std::uint8_t byte(const char* k, std::uint8_t def) const {
-        return has(k) ? static_cast<std::uint8_t>(static_cast<std::uint64_t>(read_i64(o.at(k)))) : def;
+        const json* v = get(k);
+        return v ? static_cast<std::uint8_t>(static_cast<std::uint64_t>(read_i64(*v))) : def;
     }
     std::int64_t ranged(const char* k, std::int64_t def, std::int64_t lo, std::int64_t hi) const {
         return std::clamp(i64(k, def), lo, hi);
@@ -67,8 +91,9 @@ struct Reader {
     // Array of at least N numbers, required when the key is present.
     template <std::size_t N>
     void floats(const char* k, std::array<float, N>& out) const {
-        if (!has(k)) return;
-        const auto& a = o.at(k);
+        const json* found = get(k);
+        if (!found) return;
+        const auto& a = *found;
         std::array<float, N> v{};
         for (std::size_t i = 0; i < N; ++i) v[i] = read_f32(a.at(i));
         out = v;
@@ -391,34 +416,33 @@ Entity entity_from_json(const json& j) {
     Entity e;
     const Reader r{j};
     if (!j.is_object()) type_error(j, "object");
-    if (r.has("id")) {
-        const auto& v = j.at("id");
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() < kMaxDocumentEntityId) e.id = v.get<std::uint64_t>();
+    if (const json* v = r.get("id")) {
+        if (v->is_number_unsigned() && v->get<std::uint64_t>() < kMaxDocumentEntityId) e.id = v->get<std::uint64_t>();
     }
     e.name = r.text("name", "Entity");
     e.tag = r.text("tag", "Prop");
     e.visible = r.flag("visible", true);
     e.persistent = r.flag("persistent", true);
-    if (r.has("parent") && j.at("parent").is_number_unsigned()) e.parent = j.at("parent").get<std::uint64_t>();
+    if (const json* v = r.get("parent"); v && v->is_number_unsigned()) e.parent = v->get<std::uint64_t>();
 
-    if (r.has("transform") && j.at("transform").is_object()) {
-        const Reader t{j.at("transform")};
+    if (const json* tv = r.get("transform"); tv && tv->is_object()) {
+        const Reader t{*tv};
         e.transform.position = t.dvec3("position", DVec3{});
-        if (t.has("rotation") && t.o.at("rotation").is_array() && t.o.at("rotation").size() >= 4) {
-            const auto& q = t.o.at("rotation");
+        if (const json* qv = t.get("rotation"); qv && qv->is_array() && qv->size() >= 4) {
+            const auto& q = *qv;
             e.transform.rotation = unit_quat(read_f64(q.at(0)), read_f64(q.at(1)), read_f64(q.at(2)), read_f64(q.at(3)));
         }
         e.transform.scale = t.vec3("scale", Vec3{1.0f, 1.0f, 1.0f});
     }
-    if (r.has("mesh") && j.at("mesh").is_object()) {
-        const Reader m{j.at("mesh")};
+    if (const json* mv = r.get("mesh"); mv && mv->is_object()) {
+        const Reader m{*mv};
         MeshRef mesh;
         mesh.kind = static_cast<MeshKind>(m.byte("kind", 0));
         mesh.asset_id = m.text("asset_id", "");
         e.mesh = std::move(mesh);
     }
-    if (r.has("material") && j.at("material").is_object()) {
-        const Reader m{j.at("material")};
+    if (const json* mv = r.get("material"); mv && mv->is_object()) {
+        const Reader m{*mv};
         auto& mat = e.material;
         m.floats("base_color", mat.base_color);
         mat.metallic = m.f32("metallic", 0.1f);
@@ -430,9 +454,8 @@ Entity entity_from_json(const json& j) {
     }
 
     auto part = [&](const char* key) -> const json* {
-        if (!j.contains(key)) return nullptr;
-        const auto& v = j.at(key);
-        return v.is_object() ? &v : nullptr;
+        const json* v = r.get(key);
+        return v && v->is_object() ? v : nullptr;
     };
 
     if (const json* v = part("physics")) {

@@ -114,8 +114,8 @@ std::optional<Scene> Scene::from_json(std::string_view text, std::string* error)
                     seen.insert(e.id);
                 }
                 detail::load_entity_components(scene.component_store, e.id, list.at(i));
-                scene.entities.push_back(std::move(e));
             }
+            scene.entities = std::move(read);
             scene.next_id = max_id + 1;
         }
         scene.rebuild_index();
