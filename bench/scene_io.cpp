@@ -2,9 +2,10 @@
 // save (to_json_pretty) against dump(2) of the document tree, load (from_json) against json::parse.
 // Prints best-of-7 times, the ratio and whether the texts are identical.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,17 +13,26 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Thread CPU time: on a shared machine it leaves out the time the thread waits for a core.
+double now_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
-template <class F>
-double best_ms(F&& f, int runs = 7) {
-    double best = 1e300;
+// Best of 7, project and anchor alternating so both see the same machine load.
+template <class F, class G>
+std::pair<double, double> best_ms(F&& project, G&& anchor, int runs = 7) {
+    double best_p = 1e300, best_a = 1e300;
     for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        double t0 = now_ms();
+        project();
+        best_p = std::min(best_p, now_ms() - t0);
+        t0 = now_ms();
+        anchor();
+        best_a = std::min(best_a, now_ms() - t0);
     }
-    return best;
+    return {best_p, best_a};
 }
 
 quor::Scene make_scene(int count) {
@@ -55,20 +65,19 @@ quor::Scene make_scene(int count) {
 
 int main() {
     const quor::Scene scene = make_scene(10000);
-    std::string saved;
-    const double save_ms = best_ms([&] { saved = scene.to_json_pretty(); });
+    std::string saved = scene.to_json_pretty();
     const nlohmann::json doc = nlohmann::json::parse(saved);
     std::string anchor_text;
-    const double dump_ms = best_ms([&] { anchor_text = doc.dump(2); });
+    const auto [save_ms, dump_ms] = best_ms([&] { saved = scene.to_json_pretty(); }, [&] { anchor_text = doc.dump(2); });
     std::printf("document: %d entities, %.2f MB\n", 10000, saved.size() / 1e6);
     std::printf("scene save (to_json_pretty)  %8.2f ms | anchor json.dump(2) %8.2f ms | ratio %.2fx (goal <= 1.5x) | "
                 "identical: %s\n",
                 save_ms, dump_ms, save_ms / dump_ms, saved == anchor_text ? "yes" : "NO");
 
     std::optional<quor::Scene> loaded;
-    const double load_ms = best_ms([&] { loaded = quor::Scene::from_json(saved); });
     nlohmann::json parsed;
-    const double parse_ms = best_ms([&] { parsed = nlohmann::json::parse(saved); });
+    const auto [load_ms, parse_ms] =
+        best_ms([&] { loaded = quor::Scene::from_json(saved); }, [&] { parsed = nlohmann::json::parse(saved); });
     const bool same = loaded && loaded->to_json_pretty() == saved;
     std::printf("scene load (from_json)       %8.2f ms | anchor json::parse    %8.2f ms | ratio %.2fx (goal <= 1.3x) | "
                 "reads back identical: %s\n",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -50,7 +51,7 @@ struct Reader {
     const json& o;
 
     // One lookup per member: the value under k, or null when absent.
-    const json* get(const char* k) const {
+    const json* get(std::string_view k) const {
         const auto it = o.find(k);
         return it == o.end() ? nullptr : &*it;
     }
@@ -414,6 +415,11 @@ json entity_to_json(const Entity& e) {
 
 Entity entity_from_json(const json& j) {
     Entity e;
+    entity_from_json_into(j, e);
+    return e;
+}
+
+void entity_from_json_into(const json& j, Entity& e) {
     const Reader r{j};
     if (!j.is_object()) type_error(j, "object");
     if (const json* v = r.get("id")) {
@@ -662,7 +668,6 @@ Entity entity_from_json(const json& j) {
         c.enabled = p.flag("enabled", true);
         e.animator = std::move(c);
     }
-    return e;
 }
 
 }  // namespace quor

@@ -31,6 +31,8 @@ void write_entity_json(detail::JsonTextWriter& writer, const Entity& entity, con
 /// nlohmann::json::exception (callers catch the base class). An "id" that is not an unsigned integer
 /// below 2^53 reads as 0 (no id).
 Entity entity_from_json(const nlohmann::json& j);
+/// entity_from_json into a default-constructed entity in place (saves a copy when filling a list).
+void entity_from_json_into(const nlohmann::json& j, Entity& entity);
 
 /// Largest id a document may carry; larger or non-integer ids count as absent.
 inline constexpr std::uint64_t kMaxDocumentEntityId = 1ull << 53;

@@ -89,7 +89,7 @@ std::optional<Scene> Scene::from_json(std::string_view text, std::string* error)
             read.reserve(list.size());
             std::uint64_t max_id = 0;
             for (const auto& element : list) {
-                read.push_back(entity_from_json(element));
+                entity_from_json_into(element, read.emplace_back());
                 max_id = std::max(max_id, read.back().id);
             }
             // Stored ids are kept; an entity without one, or repeating an earlier one, gets a fresh id
