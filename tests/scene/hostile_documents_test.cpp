@@ -88,13 +88,13 @@ TEST(HostileEntityDocuments, NumbersBeyondTheFloatRangeSaturate) {
 TEST(HostileEntityDocuments, NonFiniteFieldsAreWrittenAsTheFieldsDefault) {
     // Every float of every part NaN: the document reads back as the parts' defaults.
     Entity e;
-    e.camera = CameraComponent{};
-    e.point_light = PointLightComponent{};
-    e.physics = PhysicsBodyComponent{};
-    e.nav_agent = NavAgentComponent{};
-    e.particle_emitter = ParticleEmitterComponent{};
-    e.audio_emitter = AudioEmitterComponent{};
-    e.animator = AnimatorStateMachineComponent{};
+    e.camera.emplace();
+    e.point_light.emplace();
+    e.physics.emplace();
+    e.nav_agent.emplace();
+    e.particle_emitter.emplace();
+    e.audio_emitter.emplace();
+    e.animator.emplace();
     const Entity defaults = entity_from_json(entity_to_json(e));
     e.transform.scale = {kNaN, kNaN, kNaN};
     e.transform.rotation = {kNaN, 0, 0, kNaN};
