@@ -50,8 +50,10 @@ Out hud(std::string_view b) {
 Out blueprint(std::string_view b) {
     auto g = BlueprintGraph::from_json(b);
     if (!g) return std::nullopt;
+    // One firing of a copy stays bounded; firing changes variables, so the loaded graph is written.
+    BlueprintGraph fired = *g;
     std::vector<BlueprintCommand> out;
-    g->fire_event(BlueprintEventKind::Tick, {}, 1.0f, 0.0, out);  // one firing stays bounded
+    fired.fire_event(BlueprintEventKind::Tick, {}, 1.0f, 0.0, out);
     return g->to_json_pretty();
 }
 Out dialogue(std::string_view b) {
