@@ -8,6 +8,7 @@
 #include "engine/components/builtin_catalog.h"
 #include "engine/components/component_store.h"
 #include "engine/core/json_util.h"
+#include "engine/core/math.h"
 
 namespace quor {
 
@@ -18,12 +19,7 @@ namespace {
 constexpr const char* kNotADefinitionFile =
     "Not a component definition file (expected QUORCOMPONENTS1 with a 'types' array)";
 
-float narrow(double d) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (d > kMax) return std::numeric_limits<float>::infinity();
-    if (d < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(d);
-}
+float narrow(double d) { return narrow_to_float(d); }
 
 bool is_plain_number(const json& j) { return j.is_number(); }
 
@@ -285,7 +281,7 @@ void load_component_types(ComponentRegistry& registry, const json& document) {
 
 void attach_prefab_components(json& document, const std::string& components_text) {
     if (components_text.empty()) return;
-    const json parsed = json::parse(components_text, nullptr, false);
+    const json parsed = detail::json_parse_bounded_or_discarded(components_text);
     if (!parsed.is_object() || parsed.empty()) return;
     std::vector<std::string> ids;
     for (auto it = parsed.begin(); it != parsed.end(); ++it) ids.push_back(it.key());
@@ -307,7 +303,7 @@ std::string read_prefab_components(const json& document) {
 
 void apply_components_text(ComponentStore& store, std::uint64_t entity, std::string_view text) {
     if (text.empty()) return;
-    const json parsed = json::parse(text.begin(), text.end(), nullptr, false);
+    const json parsed = detail::json_parse_bounded_or_discarded(text);
     apply_entity_components_json(store, entity, parsed);
 }
 
@@ -325,7 +321,7 @@ std::string ComponentRegistry::to_json_pretty() const {
 
 ComponentRegistry::LoadReport ComponentRegistry::load_json(std::string_view text, ComponentOrigin origin) {
     LoadReport report;
-    const json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    const json doc = detail::json_parse_bounded_or_discarded(text);
     const json* list = nullptr;
     if (doc.is_object() && doc.contains("types") && doc.at("types").is_array())
         list = &doc.at("types");

@@ -102,9 +102,15 @@ bool InputMap::set_binding(GameAction action, std::string primary, std::string s
     return true;
 }
 
+namespace {
+// What the reader stores for an absent setting; the writer puts it for a non-finite one.
+constexpr double kDefaultDeadzone = 0.15;
+constexpr double kDefaultSensitivity = 1.0;
+}  // namespace
+
 std::string InputMap::to_json_pretty() const {
     nlohmann::json doc = nlohmann::json::object();
-    doc["analog_deadzone"] = static_cast<double>(analog_deadzone);
+    doc["analog_deadzone"] = detail::json_finite_or(analog_deadzone, kDefaultDeadzone);
     nlohmann::json b = nlohmann::json::object();
     for (const auto& entry : bindings) {
         b[std::string(game_action_id(entry.action))] = {
@@ -113,7 +119,7 @@ std::string InputMap::to_json_pretty() const {
     doc["bindings"] = std::move(b);
     doc["format"] = "QUORINPUT1";
     doc["invert_y"] = invert_y;
-    doc["mouse_sensitivity"] = static_cast<double>(mouse_sensitivity);
+    doc["mouse_sensitivity"] = detail::json_finite_or(mouse_sensitivity, kDefaultSensitivity);
     doc["preset"] = static_cast<int>(preset);
     return detail::json_dump_pretty(doc);
 }
@@ -121,7 +127,7 @@ std::string InputMap::to_json_pretty() const {
 bool InputMap::apply_json(std::string_view text) {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.begin(), text.end());
+        root = detail::json_parse_bounded(text);
     } catch (const nlohmann::json::exception&) {
         return false;
     }
@@ -143,8 +149,8 @@ bool InputMap::apply_json(std::string_view text) {
             p = *v;
         }
         if (p >= 0 && p <= 2) apply_preset(static_cast<InputPreset>(p));
-        analog_deadzone = held(number("analog_deadzone", 0.15), 0.02f, 0.45f);
-        mouse_sensitivity = held(number("mouse_sensitivity", 1.0), 0.2f, 4.0f);
+        analog_deadzone = held(number("analog_deadzone", kDefaultDeadzone), 0.02f, 0.45f);
+        mouse_sensitivity = held(number("mouse_sensitivity", kDefaultSensitivity), 0.2f, 4.0f);
         invert_y = root.contains("invert_y") ? root.at("invert_y").get<bool>() : false;
         if (root.contains("bindings") && root.at("bindings").is_object()) {
             const auto& all = root.at("bindings");

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,8 +17,23 @@ void json_replace_non_finite(nlohmann::json& j);
 std::string json_dump_pretty(const nlohmann::json& j);
 /// Compact print with the same rules as json_dump_pretty.
 std::string json_dump_compact(const nlohmann::json& j);
-/// Parses text; empty result with the library's message in *error when it is not JSON.
+/// Deepest nesting of arrays and objects a reader of outside JSON accepts.
+inline constexpr std::size_t kJsonMaxDepth = 256;
+/// Byte offset of the bracket that opens level max_depth + 1, or npos when the text nests no deeper
+/// (strings are skipped; the text need not be valid JSON).
+std::size_t json_depth_overrun(std::string_view text, std::size_t max_depth = kJsonMaxDepth);
+/// nlohmann::json::parse of outside text with nesting limited to kJsonMaxDepth: throws the library's
+/// parse_error ("nesting deeper than 256 levels") before building anything for deeper text.
+nlohmann::json json_parse_bounded(std::string_view text, bool ignore_comments = false);
+/// json_parse_bounded that answers a discarded value instead of throwing.
+nlohmann::json json_parse_bounded_or_discarded(std::string_view text);
+/// Parses text (nesting limited as json_parse_bounded); empty result with the library's message in
+/// *error when it is not JSON or nests too deep.
 std::optional<nlohmann::json> json_parse(const std::string& text, std::string* error = nullptr);
+
+/// The number a writer puts for a field: v when finite, else the field's default (what a reader
+/// stores for it), so every written document reads back as the value held.
+double json_finite_or(double v, double field_default);
 
 /// Integer view of a JSON number or boolean: integers saturate to int64, floats truncate toward
 /// zero and saturate (NaN gives 0). Empty for any other type.
@@ -25,5 +42,40 @@ std::optional<std::int64_t> json_to_i64_saturating(const nlohmann::json& j);
 std::optional<std::uint64_t> json_to_u64_saturating(const nlohmann::json& j);
 /// Double view of a JSON number or boolean; empty for any other type.
 std::optional<double> json_to_double(const nlohmann::json& j);
+
+/// Writes JSON text directly, byte for byte as json_dump_pretty (two-space indent) or json_dump_compact
+/// would print the same values: numbers in the library's shortest form, strings with invalid UTF-8
+/// replaced. Object keys are written in the order given, so a caller gives them in byte order.
+/// Non-finite numbers are written as 0; writers pass the field's default through json_finite_or first.
+class JsonTextWriter {
+public:
+    /// Appends to out; indent 2 gives the pretty form, -1 the compact form.
+    explicit JsonTextWriter(std::string& out, int indent = 2) : out_(out), indent_(indent) {}
+
+    void begin_object();
+    void end_object();
+    void begin_array();
+    void end_array();
+    /// The next member's key; its value follows with one of the value calls.
+    void key(std::string_view k);
+
+    void number(double v);
+    void integer(std::int64_t v);
+    void unsigned_integer(std::uint64_t v);
+    void boolean(bool v);
+    void string(std::string_view v);
+    /// A whole tree, as the library would print it at this place.
+    void value(const nlohmann::json& j);
+
+private:
+    void next_item();
+    void close(char bracket);
+    void newline_indent(std::size_t depth);
+
+    std::string& out_;
+    int indent_;
+    std::vector<bool> has_items_;  // one per open container
+    bool after_key_ = false;
+};
 
 }  // namespace quor::detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quor {
 
@@ -9,6 +10,28 @@ Quat Quat::normalized() const {
     const float len = std::sqrt(x * x + y * y + z * z + w * w);
     if (len > kLengthEpsilon) return Quat{x / len, y / len, z / len, w / len};
     return Quat{};
+}
+
+float narrow_to_float(double v) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (v > kMax) return std::numeric_limits<float>::max();
+    if (v < -kMax) return -std::numeric_limits<float>::max();
+    return static_cast<float>(v);
+}
+
+Quat unit_quat(double x, double y, double z, double w) {
+    // Scaling by the largest magnitude first keeps the squares finite for every finite input.
+    const double big = std::max(std::max(std::fabs(x), std::fabs(y)), std::max(std::fabs(z), std::fabs(w)));
+    if (!std::isfinite(big) || !(big > 0.0)) return Quat{};
+    const double sx = x / big, sy = y / big, sz = z / big, sw = w / big;
+    const double n = std::sqrt(sx * sx + sy * sy + sz * sz + sw * sw);  // in [1, 2]
+    if (!(big * n > static_cast<double>(kLengthEpsilon))) return Quat{};
+    // A length within a few float steps of 1 is a rotation that was already normalised and stored.
+    constexpr double kUnitTolerance = 4.0 * std::numeric_limits<float>::epsilon();
+    if (std::fabs(big * n - 1.0) <= kUnitTolerance)
+        return Quat{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)};
+    return Quat{static_cast<float>(sx / n), static_cast<float>(sy / n), static_cast<float>(sz / n),
+                static_cast<float>(sw / n)};
 }
 
 Quat operator*(const Quat& a, const Quat& b) {

@@ -61,6 +61,16 @@ struct Quat {
     friend bool operator==(const Quat&, const Quat&) = default;
 };
 
+/// A double narrowed to float: values beyond the float range saturate to the largest finite float of
+/// that sign, NaN stays NaN. Every reader that stores a document's number in a float goes through it.
+float narrow_to_float(double v);
+
+/// A finite unit rotation from four components: normalised in double and rounded to float once.
+/// Components whose length is already 1 within a few float steps are kept (only rounded to float), so
+/// reading a written rotation gives it back bit for bit. The identity when the length is 1e-6 or less
+/// or not finite.
+Quat unit_quat(double x, double y, double z, double w);
+
 /// Normalised Hamilton product: a applied after b.
 Quat operator*(const Quat& a, const Quat& b);
 

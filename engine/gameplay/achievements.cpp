@@ -77,7 +77,7 @@ std::string AchievementTracker::to_json_pretty() const {
 
 bool AchievementTracker::apply_json(std::string_view text) {
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        const json root = detail::json_parse_bounded(text);
         if (!root.is_object()) return false;
         const auto items = root.find("items");
         if (items == root.end() || !items->is_array()) return false;

@@ -121,6 +121,7 @@ std::uint32_t BlueprintGraph::add_node(BlueprintNodeKind kind, float x, float y,
     node.param_b = param_b;
     node.text = std::string(text);
     nodes.push_back(std::move(node));
+    index_.valid = false;
     return nodes.back().id;
 }
 
@@ -130,6 +131,7 @@ bool BlueprintGraph::remove_node(std::uint32_t node_id) {
     std::erase_if(nodes, [&](const BlueprintNode& n) { return n.id == node_id; });
     std::erase_if(links, [&](const BlueprintLink& l) { return l.from == node_id || l.to == node_id; });
     std::erase_if(pending, [&](const BlueprintPendingDelay& d) { return d.node_id == node_id; });
+    index_.valid = false;
     return true;
 }
 
@@ -148,6 +150,7 @@ std::uint32_t BlueprintGraph::connect(std::uint32_t from_id, std::uint32_t to_id
     link.to = to_id;
     link.false_branch = stored_false;
     links.push_back(link);
+    index_.valid = false;
     return link.id;
 }
 
@@ -155,6 +158,7 @@ bool BlueprintGraph::disconnect(std::uint32_t link_id) {
     const auto it = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.id == link_id; });
     if (it == links.end()) return false;
     links.erase(it);
+    index_.valid = false;
     return true;
 }
 
@@ -182,24 +186,75 @@ void BlueprintGraph::set_variable(std::string_view name, float value) {
 
 // ---- Execution ----
 
+void BlueprintGraph::reindex() {
+    RunIndex& ix = index_;
+    ix.node_pos.clear();
+    ix.node_pos.reserve(nodes.size());
+    for (auto& list : ix.by_kind) list.clear();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        ix.node_pos.emplace(nodes[i].id, static_cast<std::uint32_t>(i));  // the first node of an id wins
+        const auto kind = static_cast<std::size_t>(nodes[i].kind);
+        if (kind < std::size(ix.by_kind)) ix.by_kind[kind].push_back(static_cast<std::uint32_t>(i));
+    }
+    // Links grouped by source in two counting passes, each group in link order.
+    ix.source.clear();
+    ix.source.reserve(nodes.size());
+    std::vector<std::uint32_t> group_of(links.size());
+    std::vector<std::uint32_t> counts;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const auto [it, added] = ix.source.emplace(links[i].from, static_cast<std::uint32_t>(counts.size()));
+        if (added) counts.push_back(0);
+        group_of[i] = it->second;
+        ++counts[it->second];
+    }
+    ix.link_begin.assign(counts.size() + 1, 0);
+    for (std::size_t g = 0; g < counts.size(); ++g) ix.link_begin[g + 1] = ix.link_begin[g] + counts[g];
+    ix.link_pos.resize(links.size());
+    std::vector<std::uint32_t> fill(ix.link_begin.begin(), ix.link_begin.end() - 1);
+    for (std::size_t i = 0; i < links.size(); ++i) ix.link_pos[fill[group_of[i]]++] = static_cast<std::uint32_t>(i);
+    ix.nodes_data = nodes.data();
+    ix.links_data = links.data();
+    ix.node_count = nodes.size();
+    ix.link_count = links.size();
+    ix.valid = true;
+}
+
+void BlueprintGraph::ensure_index() {
+    const RunIndex& ix = index_;
+    if (ix.valid && ix.nodes_data == nodes.data() && ix.links_data == links.data() &&
+        ix.node_count == nodes.size() && ix.link_count == links.size())
+        return;
+    reindex();
+}
+
+std::size_t BlueprintGraph::node_position(std::uint32_t node_id) const {
+    const auto it = index_.node_pos.find(node_id);
+    if (it == index_.node_pos.end() || it->second >= nodes.size() || nodes[it->second].id != node_id)
+        return static_cast<std::size_t>(-1);
+    return it->second;
+}
+
 std::size_t BlueprintGraph::fire_event(BlueprintEventKind event, const DVec3& origin, float signal, double time,
                                        std::vector<BlueprintCommand>& out, std::string_view key) {
     if (!enabled) return 0;
+    ensure_index();
     const std::size_t before = out.size();
     const BlueprintNodeKind kind = start_kind(event);
     const bool filter_key = kind == BlueprintNodeKind::OnKeyPressed && !key.empty();
     RunBudget budget;
-    // Index loop: a walk never adds or removes nodes, but the vector is re-read for every node.
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].kind != kind) continue;
-        if (filter_key && !nodes[i].text.empty() && !equal_ignoring_ascii_case(nodes[i].text, key)) continue;
-        run_node(nodes[i].id, origin, signal, time, 0, out, budget);
+    // A walk never adds or removes nodes, so the positions stay valid; the node is re-read each time.
+    for (const std::uint32_t pos : index_.by_kind[static_cast<std::size_t>(kind)]) {
+        if (!budget.take()) break;
+        if (pos >= nodes.size() || nodes[pos].kind != kind) continue;
+        if (filter_key && !nodes[pos].text.empty() && !equal_ignoring_ascii_case(nodes[pos].text, key)) continue;
+        run_node(nodes[pos].id, origin, signal, time, 0, out, budget);
     }
     return out.size() - before;
 }
 
 void BlueprintGraph::propagate_from(std::uint32_t node_id, const DVec3& origin, float signal, double time,
                                     int depth, std::vector<BlueprintCommand>& out) {
+    ensure_index();
     RunBudget budget;
     run_node(node_id, origin, signal, time, depth, out, budget);
 }
@@ -207,6 +262,7 @@ void BlueprintGraph::propagate_from(std::uint32_t node_id, const DVec3& origin, 
 void BlueprintGraph::propagate_outgoing(std::uint32_t node_id, bool false_branch, const DVec3& origin,
                                         float signal, double time, int depth,
                                         std::vector<BlueprintCommand>& out) {
+    ensure_index();
     RunBudget budget;
     run_outgoing(node_id, false_branch, origin, signal, time, depth, out, budget);
 }
@@ -214,10 +270,10 @@ void BlueprintGraph::propagate_outgoing(std::uint32_t node_id, bool false_branch
 void BlueprintGraph::run_node(std::uint32_t node_id, const DVec3& origin, float signal, double time, int depth,
                               std::vector<BlueprintCommand>& out, RunBudget& budget) {
     if (depth > kBlueprintMaxDepth) return;
-    BlueprintNode* node = find_node(node_id);
-    if (!node) return;
-    if (budget.left == 0) return;
-    --budget.left;
+    const std::size_t pos = node_position(node_id);
+    if (pos >= nodes.size()) return;
+    BlueprintNode* node = &nodes[pos];
+    if (!budget.take()) return;
 
     const float a = node->param_a;
     const float b = node->param_b;
@@ -311,9 +367,14 @@ void BlueprintGraph::run_node(std::uint32_t node_id, const DVec3& origin, float 
 
 void BlueprintGraph::run_outgoing(std::uint32_t node_id, bool false_branch, const DVec3& origin, float signal,
                                   double time, int depth, std::vector<BlueprintCommand>& out, RunBudget& budget) {
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        if (links[i].from != node_id || links[i].false_branch != false_branch) continue;
-        if (budget.left == 0) return;
+    const auto group = index_.source.find(node_id);
+    if (group == index_.source.end()) return;
+    const std::uint32_t first = index_.link_begin[group->second];
+    const std::uint32_t last = index_.link_begin[group->second + 1];
+    for (std::uint32_t k = first; k < last; ++k) {
+        if (!budget.take()) return;
+        const std::uint32_t i = index_.link_pos[k];
+        if (i >= links.size() || links[i].from != node_id || links[i].false_branch != false_branch) continue;
         links[i].glow = 1.0f;
         run_node(links[i].to, origin, signal, time, depth + 1, out, budget);
     }
@@ -339,18 +400,16 @@ void BlueprintGraph::step_timers(float dt, std::vector<BlueprintCommand>* out, d
     pending = std::move(waiting);
 
     if (!out || !enabled) return;
+    ensure_index();
     RunBudget budget;
     for (const auto& d : due) {
-        if (BlueprintNode* node = find_node(d.node_id)) {
-            node->last_signal = d.signal;
-            node->glow = 1.0f;
+        if (const std::size_t pos = node_position(d.node_id); pos < nodes.size()) {
+            nodes[pos].last_signal = d.signal;
+            nodes[pos].glow = 1.0f;
         }
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            if (links[i].from != d.node_id || links[i].false_branch) continue;
-            if (budget.left == 0) return;
-            links[i].glow = 1.0f;
-            run_node(links[i].to, d.origin, d.signal, now, 2, *out, budget);
-        }
+        // Resumes on the true pin at depth 2: the links of the delay node run at depth 2.
+        run_outgoing(d.node_id, false, d.origin, d.signal, now, 1, *out, budget);
+        if (budget.left == 0) return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -115,8 +116,9 @@ struct BlueprintCommand {
 inline constexpr std::size_t kBlueprintMaxPendingDelays = 64;
 /// Deepest link depth a walk follows.
 inline constexpr int kBlueprintMaxDepth = 20;
-/// Node runs allowed in one fire_event or step_timers call (or one direct propagate call); far above
-/// any hand-made graph, it stops graphs that fan out on every level from freezing a frame.
+/// Steps allowed in one fire_event or step_timers call (or one direct propagate call): every event node
+/// visited, node run and link followed counts one. Far above any hand-made graph, it bounds the work of
+/// one firing of any document to a few milliseconds.
 inline constexpr std::uint32_t kBlueprintRunBudget = 65536;
 
 /// The graph: nodes, links, variables, pending delays; a plain value.
@@ -163,6 +165,10 @@ public:
     /// Follows every link from node_id on the given pin, in link order, at depth + 1.
     void propagate_outgoing(std::uint32_t node_id, bool false_branch, const DVec3& origin, float signal,
                             double time, int depth, std::vector<BlueprintCommand>& out);
+    /// Rebuilds the lookup of nodes by id and links by source node. Firing rebuilds it by itself when
+    /// the editing calls or a load changed the graph or the node or link count changed; call it after
+    /// changing a node id or a link end in place.
+    void reindex();
     /// Counts down cooldowns, glows and delays by dt; resumes due delays into out when it is given
     /// and the graph is enabled, else drops them. Nothing happens for dt <= 0.
     void step_timers(float dt, std::vector<BlueprintCommand>* out, double now);
@@ -184,7 +190,33 @@ public:
 private:
     struct RunBudget {
         std::uint32_t left = kBlueprintRunBudget;
+        /// Takes one step; false when none is left.
+        bool take() {
+            if (left == 0) return false;
+            --left;
+            return true;
+        }
     };
+    /// Positions of nodes by id and of links by source node, for the graph it was built from. Copies
+    /// carry it along (a copy's vectors live elsewhere, so it is rebuilt there); it never takes part
+    /// in comparing graphs.
+    struct RunIndex {
+        const void* nodes_data = nullptr;
+        const void* links_data = nullptr;
+        std::size_t node_count = 0;
+        std::size_t link_count = 0;
+        bool valid = false;
+        std::unordered_map<std::uint32_t, std::uint32_t> node_pos;  ///< first position of each node id
+        std::unordered_map<std::uint32_t, std::uint32_t> source;    ///< link source id to its group
+        std::vector<std::uint32_t> link_begin;   ///< links of group g: link_pos[link_begin[g]..link_begin[g+1])
+        std::vector<std::uint32_t> link_pos;     ///< link positions grouped by source, in link order
+        std::vector<std::uint32_t> by_kind[kBlueprintNodeKindCount];  ///< node positions per kind, in order
+    };
+    RunIndex index_;
+
+    void ensure_index();
+    /// Node position of the id, or npos.
+    std::size_t node_position(std::uint32_t node_id) const;
     void run_node(std::uint32_t node_id, const DVec3& origin, float signal, double time, int depth,
                   std::vector<BlueprintCommand>& out, RunBudget& budget);
     void run_outgoing(std::uint32_t node_id, bool false_branch, const DVec3& origin, float signal, double time,

@@ -58,7 +58,7 @@ BlueprintNode read_node(const json& e) {
 }
 
 std::optional<BlueprintGraph> read_graph(std::string_view text) {
-    const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+    const json root = detail::json_parse_bounded(text);
     if (!root.is_object() || !root.contains("nodes")) return std::nullopt;
 
     BlueprintGraph g;

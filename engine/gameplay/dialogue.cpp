@@ -49,7 +49,7 @@ void require_object(const json& j) {
 }
 
 std::optional<DialogueTree> read_tree(std::string_view text) {
-    const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+    const json root = detail::json_parse_bounded(text);
     if (!root.is_object() || !root.contains("nodes")) return std::nullopt;
     DialogueTree tree;
     tree.id = doc::text(root, "id", "custom");

@@ -29,10 +29,7 @@ double number(const json& obj, const char* key, double def) {
 
 float to_f32(double v) {
     if (std::isnan(v)) return 0.0f;
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (v > kMax) return std::numeric_limits<float>::max();
-    if (v < -kMax) return -std::numeric_limits<float>::max();
-    return static_cast<float>(v);
+    return narrow_to_float(v);
 }
 
 float f32(const json& obj, const char* key, float def) {
@@ -64,9 +61,9 @@ std::int32_t i32(const json& obj, const char* key, std::int32_t def) {
     return static_cast<std::int32_t>(v);
 }
 
-json num(float v, float def) { return std::isfinite(v) ? static_cast<double>(v) : static_cast<double>(def); }
+json num(float v, float def) { return json_finite_or(static_cast<double>(v), static_cast<double>(def)); }
 
-json num(double v, double def) { return std::isfinite(v) ? v : def; }
+json num(double v, double def) { return json_finite_or(v, def); }
 
 json vec3(const DVec3& v) { return json::array({num(v.x), num(v.y), num(v.z)}); }
 

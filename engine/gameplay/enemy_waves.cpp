@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "engine/gameplay/document_fields.h"
 #include "engine/scene/scene.h"
 
 namespace quor {
@@ -148,7 +149,7 @@ std::string WaveDirector::to_json_pretty() const {
     j["active"] = active;
     j["best_wave"] = best_wave;
     j["format"] = "QUORWAVE1";
-    j["spawn_radius_m"] = static_cast<double>(spawn_radius_m);
+    j["spawn_radius_m"] = detail::doc::num(spawn_radius_m, WaveDirector{}.spawn_radius_m);
     j["total_defeated"] = total_defeated;
     j["wave_number"] = wave_number;
     return detail::json_dump_pretty(j);

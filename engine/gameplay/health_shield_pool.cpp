@@ -63,7 +63,7 @@ std::string HealthShieldPool::to_json_pretty() const {
 
 bool HealthShieldPool::apply_json(std::string_view text) {
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        const json root = detail::json_parse_bounded(text);
         if (!root.is_object() || doc::text(root, "format", "") != "QUORCMB1") return false;
         max_hp = std::max(doc::f32(root, "max_hp", max_hp), 1.0f);
         hp = std::clamp(doc::f32(root, "hp", hp), 0.0f, max_hp);

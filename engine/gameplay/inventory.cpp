@@ -144,7 +144,7 @@ std::string InventoryStore::to_json_pretty() const {
 bool InventoryStore::apply_json(std::string_view text) {
     std::vector<InventoryItem> read;
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        const json root = detail::json_parse_bounded(text);
         if (!root.is_object() || doc::text(root, "format", "") != "QUORINV1") return false;
         const auto list = root.find("items");
         if (list == root.end() || !list->is_array()) return false;

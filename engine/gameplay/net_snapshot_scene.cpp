@@ -34,18 +34,8 @@ bool finite(const NetEntityState& s) {
            std::isfinite(s.rotation.w) && std::isfinite(s.anim_speed);
 }
 
-// The record's rotation normalised (identity when its length is 1e-6 or less). Components above about
-// 1.8e19 overflow the float squares and would normalise to all zeros, so such rotations are redone in
-// double.
-Quat unit_rotation(const Quat& q) {
-    const Quat n = q.normalized();
-    if (n.x * n.x + n.y * n.y + n.z * n.z + n.w * n.w > 0.5f) return n;
-    const double x = q.x, y = q.y, z = q.z, w = q.w;
-    const double len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (!(len > 1e-6)) return Quat{};
-    return Quat{static_cast<float>(x / len), static_cast<float>(y / len), static_cast<float>(z / len),
-                static_cast<float>(w / len)};
-}
+// The record's rotation as a finite unit quaternion (identity when its length is 1e-6 or less).
+Quat unit_rotation(const Quat& q) { return unit_quat(q.x, q.y, q.z, q.w); }
 
 // current + f x (target - current); when the difference of two huge opposite values overflows, the
 // equivalent weighted sum keeps the position finite.

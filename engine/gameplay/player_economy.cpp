@@ -73,7 +73,7 @@ std::string PlayerEconomy::to_json_pretty() const {
 
 bool PlayerEconomy::apply_json(std::string_view text) {
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        const json root = detail::json_parse_bounded(text);
         if (!root.is_object() || doc::text(root, "format", "") != "QUORECON1") return false;
         credits = doc::u32(root, "credits", 0);
         if (const auto it = root.find("tiers"); it != root.end() && it->is_object()) {

@@ -176,7 +176,7 @@ QuestObjective read_objective(const json& e) {
 bool QuestLog::apply_json(std::string_view text) {
     std::vector<QuestDef> read;
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        const json root = detail::json_parse_bounded(text);
         if (!root.is_object() || doc::text(root, "format", "") != "QUORQUEST1") return false;
         const auto list = root.find("quests");
         if (list == root.end() || !list->is_array()) return false;

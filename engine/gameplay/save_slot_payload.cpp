@@ -47,7 +47,7 @@ std::string SaveSlotPayload::to_json_pretty() const {
 
 std::optional<SaveSlotPayload> SaveSlotPayload::from_json(std::string_view text, std::string* error) {
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        const json root = detail::json_parse_bounded(text);
         const auto fmt = root.is_object() ? root.find("format") : root.end();
         if (!root.is_object() || fmt == root.end() || !fmt->is_string() || fmt->get<std::string>() != "QUORSAVE1") {
             if (error) *error = kFormatError;

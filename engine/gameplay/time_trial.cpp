@@ -126,7 +126,7 @@ bool TimeTrialTracker::load_from_json(std::string_view text) {
     std::uint32_t laps = 2;
     float best_lap = 0.0f;
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        const json root = detail::json_parse_bounded(text);
         if (!root.is_object() || doc::text(root, "format", "") != "QUORTRIAL1") return false;
         if (const auto it = root.find("gates"); it != root.end() && it->is_array()) {
             for (const auto& e : *it) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -25,15 +27,7 @@ double read_f64(const json& j) {
     return *v;
 }
 
-// Narrowing that saturates to infinity instead of leaving the float range undefined.
-float narrow(double d) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (d > kMax) return std::numeric_limits<float>::infinity();
-    if (d < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(d);
-}
-
-float read_f32(const json& j) { return narrow(read_f64(j)); }
+float read_f32(const json& j) { return narrow_to_float(read_f64(j)); }
 
 // 64-bit members take numbers only: unlike the 32-bit reads, a boolean raises the type error.
 double read_f64_strict(const json& j) {
@@ -56,17 +50,41 @@ float hold(float v, float lo, float hi) {
 struct Reader {
     const json& o;
 
+    // One lookup per member: the value under k, or null when absent.
+    const json* get(std::string_view k) const {
+        const auto it = o.find(k);
+        return it == o.end() ? nullptr : &*it;
+    }
     bool has(const char* k) const { return o.contains(k); }
-    float f32(const char* k, float def) const { return has(k) ? read_f32(o.at(k)) : def; }
+    float f32(const char* k, float def) const {
+        const json* v = get(k);
+        return v ? read_f32(*v) : def;
+    }
     float f32(const char* k, float def, float lo, float hi) const { return hold(f32(k, def), lo, hi); }
-    bool flag(const char* k, bool def) const { return has(k) ? o.at(k).get<bool>() : def; }
-    std::string text(const char* k, const char* def) const { return has(k) ? o.at(k).get<std::string>() : def; }
-    DVec3 dvec3(const char* k, DVec3 def) const { return has(k) ? dvec3_from_json(o.at(k), def) : def; }
-    Vec3 vec3(const char* k, Vec3 def) const { return has(k) ? vec3_from_json(o.at(k), def) : def; }
-    std::int64_t i64(const char* k, std::int64_t def) const { return has(k) ? read_i64(o.at(k)) : def; }
+    bool flag(const char* k, bool def) const {
+        const json* v = get(k);
+        return v ? v->get<bool>() : def;
+    }
+    std::string text(const char* k, const char* def) const {
+        const json* v = get(k);
+        return v ? v->get<std::string>() : def;
+    }
+    DVec3 dvec3(const char* k, DVec3 def) const {
+        const json* v = get(k);
+        return v ? dvec3_from_json(*v, def) : def;
+    }
+    Vec3 vec3(const char* k, Vec3 def) const {
+        const json* v = get(k);
+        return v ? vec3_from_json(*v, def) : def;
+    }
+    std::int64_t i64(const char* k, std::int64_t def) const {
+        const json* v = get(k);
+        return v ? read_i64(*v) : def;
+    }
     // Low eight bits, no range check.
     std::uint8_t byte(const char* k, std::uint8_t def) const {
-        return has(k) ? static_cast<std::uint8_t>(static_cast<std::uint64_t>(read_i64(o.at(k)))) : def;
+        const json* v = get(k);
+        return v ? static_cast<std::uint8_t>(static_cast<std::uint64_t>(read_i64(*v))) : def;
     }
     std::int64_t ranged(const char* k, std::int64_t def, std::int64_t lo, std::int64_t hi) const {
         return std::clamp(i64(k, def), lo, hi);
@@ -74,8 +92,9 @@ struct Reader {
     // Array of at least N numbers, required when the key is present.
     template <std::size_t N>
     void floats(const char* k, std::array<float, N>& out) const {
-        if (!has(k)) return;
-        const auto& a = o.at(k);
+        const json* found = get(k);
+        if (!found) return;
+        const auto& a = *found;
         std::array<float, N> v{};
         for (std::size_t i = 0; i < N; ++i) v[i] = read_f32(a.at(i));
         out = v;
@@ -84,13 +103,10 @@ struct Reader {
 
 // --- writers ------------------------------------------------------------------------------------------
 
-json f64(float v) { return static_cast<double>(v); }
-
-template <std::size_t N>
-json floats_json(const std::array<float, N>& a) {
-    json out = json::array();
-    for (float v : a) out.push_back(static_cast<double>(v));
-    return out;
+template <class T>
+const T& defaults() {
+    static const T value{};
+    return value;
 }
 
 }  // namespace
@@ -111,174 +127,328 @@ Vec3 vec3_from_json(const json& j, const Vec3& fallback) {
     return Vec3{read_f32(j.at(0)), read_f32(j.at(1)), read_f32(j.at(2))};
 }
 
-json entity_to_json(const Entity& e) {
-    json o = json::object();
-    o["id"] = e.id;
-    o["name"] = e.name;
-    o["tag"] = e.tag;
-    o["visible"] = e.visible;
-    o["persistent"] = e.persistent;
-    if (e.parent) o["parent"] = *e.parent;
-    o["transform"] = {
-        {"position", dvec3_to_json(e.transform.position)},
-        {"rotation", json::array({f64(e.transform.rotation.x), f64(e.transform.rotation.y),
-                                  f64(e.transform.rotation.z), f64(e.transform.rotation.w)})},
-        {"scale", vec3_to_json(e.transform.scale)},
-    };
-    if (e.mesh) o["mesh"] = {{"kind", static_cast<int>(e.mesh->kind)}, {"asset_id", e.mesh->asset_id}};
-    const auto& m = e.material;
-    o["material"] = {{"base_color", floats_json(m.base_color)}, {"metallic", f64(m.metallic)},
-                     {"roughness", f64(m.roughness)},           {"emissive", floats_json(m.emissive)},
-                     {"texture_id", m.texture_id},              {"uv_scale", f64(m.uv_scale)},
-                     {"is_water", m.is_water}};
-    if (const auto& p = e.physics) {
-        o["physics"] = {{"kind", static_cast<int>(p->kind)},    {"shape", static_cast<int>(p->shape)},
-                        {"half_extents", vec3_to_json(p->half_extents)}, {"radius", f64(p->radius)},
-                        {"half_height", f64(p->half_height)}, {"mass_kg", f64(p->mass_kg)},
-                        {"friction", f64(p->friction)},       {"restitution", f64(p->restitution)}};
+namespace {
+
+// Members of one object written straight to text, in byte order of their keys as the library sorts
+// them. Numbers are written as a reader stores them: a non-finite one as the field's default.
+struct Members {
+    detail::JsonTextWriter& w;
+
+    void num(const char* k, float v, float def) const {
+        w.key(k);
+        w.number(detail::json_finite_or(v, def));
     }
-    if (const auto& p = e.vehicle) {
-        o["vehicle"] = {{"player", p->is_player_controlled}, {"max_speed_kmh", f64(p->max_speed_kmh)},
-                        {"acceleration", f64(p->acceleration)}, {"brake_force", f64(p->brake_force)},
-                        {"steer_speed", f64(p->steer_speed)},   {"health", f64(p->health)},
-                        {"max_health", f64(p->max_health)}};
+    void flag(const char* k, bool v) const {
+        w.key(k);
+        w.boolean(v);
     }
-    if (const auto& p = e.character) {
-        o["character"] = {{"player", p->is_player_controlled}, {"walk_speed_mps", f64(p->walk_speed_mps)},
-                          {"sprint_speed_mps", f64(p->sprint_speed_mps)}, {"jump_velocity", f64(p->jump_velocity)}};
+    void text(const char* k, std::string_view v) const {
+        w.key(k);
+        w.string(v);
     }
-    if (const auto& p = e.point_light) {
-        o["point_light"] = {{"color", floats_json(p->color)},     {"intensity", f64(p->intensity)},
-                            {"radius_m", f64(p->radius_m)},       {"pulse_hz", f64(p->pulse_hz)},
-                            {"police_strobe", p->police_strobe},  {"is_spot", p->is_spot},
-                            {"spot_dir", vec3_to_json(p->spot_dir)}, {"spot_cone_deg", f64(p->spot_cone_deg)}};
+    void u64(const char* k, std::uint64_t v) const {
+        w.key(k);
+        w.unsigned_integer(v);
     }
-    if (const auto& p = e.dialogue_trigger) {
-        o["dialogue_trigger"] = {{"speaker_label", p->speaker_label}, {"start_node_id", p->start_node_id},
-                                 {"radius_m", f64(p->radius_m)}};
+    void i64(const char* k, std::int64_t v) const {
+        w.key(k);
+        w.integer(v);
     }
-    if (const auto& p = e.police_pursuit) {
-        o["police_pursuit"] = {{"max_speed_mps", f64(p->max_speed_mps)}, {"active", p->active}};
+    template <std::size_t N>
+    void floats(const char* k, const std::array<float, N>& a, const std::array<float, N>& def) const {
+        w.key(k);
+        w.begin_array();
+        for (std::size_t i = 0; i < N; ++i) w.number(detail::json_finite_or(a[i], def[i]));
+        w.end_array();
+    }
+    void vec3(const char* k, const Vec3& v, const Vec3& def) const {
+        floats<3>(k, {v.x, v.y, v.z}, {def.x, def.y, def.z});
+    }
+    void dvec3(const char* k, const DVec3& v, const DVec3& def) const {
+        w.key(k);
+        w.begin_array();
+        w.number(detail::json_finite_or(v.x, def.x));
+        w.number(detail::json_finite_or(v.y, def.y));
+        w.number(detail::json_finite_or(v.z, def.z));
+        w.end_array();
+    }
+    template <class T>
+    const T& begin(const char* k) const {
+        w.key(k);
+        w.begin_object();
+        return defaults<T>();
+    }
+    void end() const { w.end_object(); }
+};
+
+}  // namespace
+
+void write_entity_json(detail::JsonTextWriter& w, const Entity& e, const json* components) {
+    const Members m{w};
+    w.begin_object();
+    if (const auto& p = e.ai_brain) {
+        const auto& d = m.begin<AiBrainComponent>("ai_brain");
+        m.num("chase_speed_mps", p->chase_speed_mps, d.chase_speed_mps);
+        m.flag("enabled", p->enabled);
+        m.num("fov_deg", p->fov_deg, d.fov_deg);
+        m.dvec3("home_pos", p->home_pos, d.home_pos);
+        m.flag("hostile", p->hostile);
+        m.num("patrol_speed_mps", p->patrol_speed_mps, d.patrol_speed_mps);
+        m.dvec3("patrol_target", p->patrol_target, d.patrol_target);
+        m.num("sight_range_m", p->sight_range_m, d.sight_range_m);
+        m.i64("state", static_cast<int>(p->state));
+        m.end();
     }
     if (const auto& p = e.animation) {
-        o["animation"] = {{"active_clip", p->active_clip}, {"speed", f64(p->speed)}, {"playing", p->playing},
-                          {"looping", p->looping}};
-    }
-    if (const auto& p = e.behavior) {
-        o["behavior"] = {{"kind", static_cast<int>(p->kind)},         {"speed", f64(p->speed)},
-                         {"amplitude", f64(p->amplitude)},            {"trigger_radius_m", f64(p->trigger_radius_m)},
-                         {"enabled", p->enabled}};
-    }
-    if (const auto& p = e.nav_agent) {
-        o["nav_agent"] = {{"goal", dvec3_to_json(p->goal)},     {"start_anchor", dvec3_to_json(p->start_anchor)},
-                          {"speed_mps", f64(p->speed_mps)},     {"arrival_radius_m", f64(p->arrival_radius_m)},
-                          {"active", p->active},                {"loop_patrol", p->loop_patrol}};
-    }
-    if (const auto& p = e.trigger_volume) {
-        o["trigger_volume"] = {{"kind", static_cast<int>(p->kind)},
-                               {"half_extents", vec3_to_json(p->half_extents)},
-                               {"magnitude", f64(p->magnitude)},
-                               {"target_pos", dvec3_to_json(p->target_pos)},
-                               {"cooldown_sec", f64(p->cooldown_sec)},
-                               {"enabled", p->enabled},
-                               {"label", p->label}};
-    }
-    if (const auto& p = e.destructible) {
-        o["destructible"] = {{"health", f64(p->health)}, {"max_health", f64(p->max_health)},
-                             {"shard_count", static_cast<unsigned>(p->shard_count)}, {"fractured", p->fractured}};
-    }
-    if (const auto& p = e.pickup) {
-        o["pickup"] = {{"item_id", p->item_id},           {"quantity", p->quantity},
-                       {"pickup_radius_m", f64(p->pickup_radius_m)}, {"respawn_sec", f64(p->respawn_sec)},
-                       {"enabled", p->enabled}};
-    }
-    if (const auto& p = e.ai_brain) {
-        o["ai_brain"] = {{"state", static_cast<int>(p->state)},
-                         {"sight_range_m", f64(p->sight_range_m)},
-                         {"fov_deg", f64(p->fov_deg)},
-                         {"patrol_speed_mps", f64(p->patrol_speed_mps)},
-                         {"chase_speed_mps", f64(p->chase_speed_mps)},
-                         {"home_pos", dvec3_to_json(p->home_pos)},
-                         {"patrol_target", dvec3_to_json(p->patrol_target)},
-                         {"hostile", p->hostile},
-                         {"enabled", p->enabled}};
-    }
-    if (const auto& p = e.joint) {
-        o["joint"] = {{"kind", static_cast<int>(p->kind)},  {"target_entity", p->target_entity},
-                      {"world_anchor", dvec3_to_json(p->world_anchor)}, {"min_dist_m", f64(p->min_dist_m)},
-                      {"max_dist_m", f64(p->max_dist_m)},   {"spring_hz", f64(p->spring_hz)},
-                      {"damping", f64(p->damping)},         {"enabled", p->enabled}};
-    }
-    if (const auto& p = e.audio_emitter) {
-        o["audio_emitter"] = {{"preset_index", static_cast<unsigned>(p->preset_index)},
-                              {"clip_id", p->clip_id},
-                              {"gain", f64(p->gain)},
-                              {"max_dist_m", f64(p->max_dist_m)},
-                              {"interval_sec", f64(p->interval_sec)},
-                              {"enabled", p->enabled}};
-    }
-    if (const auto& p = e.camera) {
-        o["camera"] = {{"fov_y_deg", f64(p->fov_y_deg)}, {"near_clip", f64(p->near_clip)},
-                       {"far_clip", f64(p->far_clip)},   {"is_primary", p->is_primary},
-                       {"follow_player", p->follow_player}, {"follow_offset", vec3_to_json(p->follow_offset)},
-                       {"enabled", p->enabled}};
-    }
-    if (const auto& p = e.particle_emitter) {
-        o["particle_emitter"] = {{"preset", static_cast<int>(p->preset)},
-                                 {"emit_rate", f64(p->emit_rate)},
-                                 {"speed_mps", f64(p->speed_mps)},
-                                 {"spread_radius", f64(p->spread_radius)},
-                                 {"particle_size", f64(p->particle_size)},
-                                 {"lifetime_sec", f64(p->lifetime_sec)},
-                                 {"color_start", floats_json(p->color_start)},
-                                 {"enabled", p->enabled}};
+        const auto& d = m.begin<AnimationPlayerComponent>("animation");
+        m.text("active_clip", p->active_clip);
+        m.flag("looping", p->looping);
+        m.flag("playing", p->playing);
+        m.num("speed", p->speed, d.speed);
+        m.end();
     }
     if (const auto& p = e.animator) {
-        o["animator"] = {{"idle_clip", p->idle_clip},
-                         {"walk_clip", p->walk_clip},
-                         {"run_clip", p->run_clip},
-                         {"action_clip", p->action_clip},
-                         {"walk_speed_threshold", f64(p->walk_speed_threshold)},
-                         {"run_speed_threshold", f64(p->run_speed_threshold)},
-                         {"blend_duration_sec", f64(p->blend_duration_sec)},
-                         {"enabled", p->enabled}};
+        const auto& d = m.begin<AnimatorStateMachineComponent>("animator");
+        m.text("action_clip", p->action_clip);
+        m.num("blend_duration_sec", p->blend_duration_sec, d.blend_duration_sec);
+        m.flag("enabled", p->enabled);
+        m.text("idle_clip", p->idle_clip);
+        m.text("run_clip", p->run_clip);
+        m.num("run_speed_threshold", p->run_speed_threshold, d.run_speed_threshold);
+        m.text("walk_clip", p->walk_clip);
+        m.num("walk_speed_threshold", p->walk_speed_threshold, d.walk_speed_threshold);
+        m.end();
     }
-    return o;
+    if (const auto& p = e.audio_emitter) {
+        const auto& d = m.begin<AudioEmitterComponent>("audio_emitter");
+        m.text("clip_id", p->clip_id);
+        m.flag("enabled", p->enabled);
+        m.num("gain", p->gain, d.gain);
+        m.num("interval_sec", p->interval_sec, d.interval_sec);
+        m.num("max_dist_m", p->max_dist_m, d.max_dist_m);
+        m.u64("preset_index", p->preset_index);
+        m.end();
+    }
+    if (const auto& p = e.behavior) {
+        const auto& d = m.begin<BehaviorComponent>("behavior");
+        m.num("amplitude", p->amplitude, d.amplitude);
+        m.flag("enabled", p->enabled);
+        m.i64("kind", static_cast<int>(p->kind));
+        m.num("speed", p->speed, d.speed);
+        m.num("trigger_radius_m", p->trigger_radius_m, d.trigger_radius_m);
+        m.end();
+    }
+    if (const auto& p = e.camera) {
+        const auto& d = m.begin<CameraComponent>("camera");
+        m.flag("enabled", p->enabled);
+        m.num("far_clip", p->far_clip, d.far_clip);
+        m.vec3("follow_offset", p->follow_offset, d.follow_offset);
+        m.flag("follow_player", p->follow_player);
+        m.num("fov_y_deg", p->fov_y_deg, d.fov_y_deg);
+        m.flag("is_primary", p->is_primary);
+        m.num("near_clip", p->near_clip, d.near_clip);
+        m.end();
+    }
+    if (const auto& p = e.character) {
+        const auto& d = m.begin<CharacterComponent>("character");
+        m.num("jump_velocity", p->jump_velocity, d.jump_velocity);
+        m.flag("player", p->is_player_controlled);
+        m.num("sprint_speed_mps", p->sprint_speed_mps, d.sprint_speed_mps);
+        m.num("walk_speed_mps", p->walk_speed_mps, d.walk_speed_mps);
+        m.end();
+    }
+    if (components && !components->is_null()) {
+        w.key("components");
+        w.value(*components);
+    }
+    if (const auto& p = e.destructible) {
+        const auto& d = m.begin<DestructibleComponent>("destructible");
+        m.flag("fractured", p->fractured);
+        m.num("health", p->health, d.health);
+        m.num("max_health", p->max_health, d.max_health);
+        m.u64("shard_count", p->shard_count);
+        m.end();
+    }
+    if (const auto& p = e.dialogue_trigger) {
+        const auto& d = m.begin<DialogueTriggerComponent>("dialogue_trigger");
+        m.num("radius_m", p->radius_m, d.radius_m);
+        m.text("speaker_label", p->speaker_label);
+        m.text("start_node_id", p->start_node_id);
+        m.end();
+    }
+    m.u64("id", e.id);
+    if (const auto& p = e.joint) {
+        const auto& d = m.begin<PhysicsJointComponent>("joint");
+        m.num("damping", p->damping, d.damping);
+        m.flag("enabled", p->enabled);
+        m.i64("kind", static_cast<int>(p->kind));
+        m.num("max_dist_m", p->max_dist_m, d.max_dist_m);
+        m.num("min_dist_m", p->min_dist_m, d.min_dist_m);
+        m.num("spring_hz", p->spring_hz, d.spring_hz);
+        m.u64("target_entity", p->target_entity);
+        m.dvec3("world_anchor", p->world_anchor, d.world_anchor);
+        m.end();
+    }
+    {
+        const auto& d = m.begin<MaterialPbr>("material");
+        const auto& mat = e.material;
+        m.floats("base_color", mat.base_color, d.base_color);
+        m.floats("emissive", mat.emissive, d.emissive);
+        m.flag("is_water", mat.is_water);
+        m.num("metallic", mat.metallic, d.metallic);
+        m.num("roughness", mat.roughness, d.roughness);
+        m.text("texture_id", mat.texture_id);
+        m.num("uv_scale", mat.uv_scale, d.uv_scale);
+        m.end();
+    }
+    if (e.mesh) {
+        (void)m.begin<MeshRef>("mesh");
+        m.text("asset_id", e.mesh->asset_id);
+        m.i64("kind", static_cast<int>(e.mesh->kind));
+        m.end();
+    }
+    m.text("name", e.name);
+    if (const auto& p = e.nav_agent) {
+        const auto& d = m.begin<NavAgentComponent>("nav_agent");
+        m.flag("active", p->active);
+        m.num("arrival_radius_m", p->arrival_radius_m, d.arrival_radius_m);
+        m.dvec3("goal", p->goal, d.goal);
+        m.flag("loop_patrol", p->loop_patrol);
+        m.num("speed_mps", p->speed_mps, d.speed_mps);
+        m.dvec3("start_anchor", p->start_anchor, d.start_anchor);
+        m.end();
+    }
+    if (e.parent) m.u64("parent", *e.parent);
+    if (const auto& p = e.particle_emitter) {
+        const auto& d = m.begin<ParticleEmitterComponent>("particle_emitter");
+        m.floats("color_start", p->color_start, d.color_start);
+        m.num("emit_rate", p->emit_rate, d.emit_rate);
+        m.flag("enabled", p->enabled);
+        m.num("lifetime_sec", p->lifetime_sec, d.lifetime_sec);
+        m.num("particle_size", p->particle_size, d.particle_size);
+        m.i64("preset", static_cast<int>(p->preset));
+        m.num("speed_mps", p->speed_mps, d.speed_mps);
+        m.num("spread_radius", p->spread_radius, d.spread_radius);
+        m.end();
+    }
+    m.flag("persistent", e.persistent);
+    if (const auto& p = e.physics) {
+        const auto& d = m.begin<PhysicsBodyComponent>("physics");
+        m.num("friction", p->friction, d.friction);
+        m.vec3("half_extents", p->half_extents, d.half_extents);
+        m.num("half_height", p->half_height, d.half_height);
+        m.i64("kind", static_cast<int>(p->kind));
+        m.num("mass_kg", p->mass_kg, d.mass_kg);
+        m.num("radius", p->radius, d.radius);
+        m.num("restitution", p->restitution, d.restitution);
+        m.i64("shape", static_cast<int>(p->shape));
+        m.end();
+    }
+    if (const auto& p = e.pickup) {
+        const auto& d = m.begin<PickupComponent>("pickup");
+        m.flag("enabled", p->enabled);
+        m.text("item_id", p->item_id);
+        m.num("pickup_radius_m", p->pickup_radius_m, d.pickup_radius_m);
+        m.u64("quantity", p->quantity);
+        m.num("respawn_sec", p->respawn_sec, d.respawn_sec);
+        m.end();
+    }
+    if (const auto& p = e.point_light) {
+        const auto& d = m.begin<PointLightComponent>("point_light");
+        m.floats("color", p->color, d.color);
+        m.num("intensity", p->intensity, d.intensity);
+        m.flag("is_spot", p->is_spot);
+        m.flag("police_strobe", p->police_strobe);
+        m.num("pulse_hz", p->pulse_hz, d.pulse_hz);
+        m.num("radius_m", p->radius_m, d.radius_m);
+        m.num("spot_cone_deg", p->spot_cone_deg, d.spot_cone_deg);
+        m.vec3("spot_dir", p->spot_dir, d.spot_dir);
+        m.end();
+    }
+    if (const auto& p = e.police_pursuit) {
+        const auto& d = m.begin<PolicePursuitComponent>("police_pursuit");
+        m.flag("active", p->active);
+        m.num("max_speed_mps", p->max_speed_mps, d.max_speed_mps);
+        m.end();
+    }
+    m.text("tag", e.tag);
+    {
+        (void)m.begin<Transform64>("transform");
+        m.dvec3("position", e.transform.position, DVec3{});
+        const Quat& q = e.transform.rotation;
+        m.floats<4>("rotation", {q.x, q.y, q.z, q.w}, {0.0f, 0.0f, 0.0f, 1.0f});
+        m.vec3("scale", e.transform.scale, Vec3{1.0f, 1.0f, 1.0f});
+        m.end();
+    }
+    if (const auto& p = e.trigger_volume) {
+        const auto& d = m.begin<TriggerVolumeComponent>("trigger_volume");
+        m.num("cooldown_sec", p->cooldown_sec, d.cooldown_sec);
+        m.flag("enabled", p->enabled);
+        m.vec3("half_extents", p->half_extents, d.half_extents);
+        m.i64("kind", static_cast<int>(p->kind));
+        m.text("label", p->label);
+        m.num("magnitude", p->magnitude, d.magnitude);
+        m.dvec3("target_pos", p->target_pos, d.target_pos);
+        m.end();
+    }
+    if (const auto& p = e.vehicle) {
+        const auto& d = m.begin<VehicleComponent>("vehicle");
+        m.num("acceleration", p->acceleration, d.acceleration);
+        m.num("brake_force", p->brake_force, d.brake_force);
+        m.num("health", p->health, d.health);
+        m.num("max_health", p->max_health, d.max_health);
+        m.num("max_speed_kmh", p->max_speed_kmh, d.max_speed_kmh);
+        m.flag("player", p->is_player_controlled);
+        m.num("steer_speed", p->steer_speed, d.steer_speed);
+        m.end();
+    }
+    m.flag("visible", e.visible);
+    w.end_object();
+}
+
+json entity_to_json(const Entity& e) {
+    std::string text;
+    detail::JsonTextWriter w(text, -1);
+    write_entity_json(w, e, nullptr);
+    return json::parse(text);
 }
 
 Entity entity_from_json(const json& j) {
     Entity e;
+    entity_from_json_into(j, e);
+    return e;
+}
+
+void entity_from_json_into(const json& j, Entity& e) {
     const Reader r{j};
     if (!j.is_object()) type_error(j, "object");
-    if (r.has("id")) {
-        const auto& v = j.at("id");
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() < kMaxDocumentEntityId) e.id = v.get<std::uint64_t>();
+    if (const json* v = r.get("id")) {
+        if (v->is_number_unsigned() && v->get<std::uint64_t>() < kMaxDocumentEntityId) e.id = v->get<std::uint64_t>();
     }
     e.name = r.text("name", "Entity");
     e.tag = r.text("tag", "Prop");
     e.visible = r.flag("visible", true);
     e.persistent = r.flag("persistent", true);
-    if (r.has("parent") && j.at("parent").is_number_unsigned()) e.parent = j.at("parent").get<std::uint64_t>();
+    if (const json* v = r.get("parent"); v && v->is_number_unsigned()) e.parent = v->get<std::uint64_t>();
 
-    if (r.has("transform") && j.at("transform").is_object()) {
-        const Reader t{j.at("transform")};
+    if (const json* tv = r.get("transform"); tv && tv->is_object()) {
+        const Reader t{*tv};
         e.transform.position = t.dvec3("position", DVec3{});
-        if (t.has("rotation") && t.o.at("rotation").is_array() && t.o.at("rotation").size() >= 4) {
-            const auto& q = t.o.at("rotation");
-            e.transform.rotation = Quat{read_f32(q.at(0)), read_f32(q.at(1)), read_f32(q.at(2)), read_f32(q.at(3))}
-                                       .normalized();
+        if (const json* qv = t.get("rotation"); qv && qv->is_array() && qv->size() >= 4) {
+            const auto& q = *qv;
+            e.transform.rotation = unit_quat(read_f64(q.at(0)), read_f64(q.at(1)), read_f64(q.at(2)), read_f64(q.at(3)));
         }
         e.transform.scale = t.vec3("scale", Vec3{1.0f, 1.0f, 1.0f});
     }
-    if (r.has("mesh") && j.at("mesh").is_object()) {
-        const Reader m{j.at("mesh")};
+    if (const json* mv = r.get("mesh"); mv && mv->is_object()) {
+        const Reader m{*mv};
         MeshRef mesh;
         mesh.kind = static_cast<MeshKind>(m.byte("kind", 0));
         mesh.asset_id = m.text("asset_id", "");
         e.mesh = std::move(mesh);
     }
-    if (r.has("material") && j.at("material").is_object()) {
-        const Reader m{j.at("material")};
+    if (const json* mv = r.get("material"); mv && mv->is_object()) {
+        const Reader m{*mv};
         auto& mat = e.material;
         m.floats("base_color", mat.base_color);
         mat.metallic = m.f32("metallic", 0.1f);
@@ -290,9 +460,8 @@ Entity entity_from_json(const json& j) {
     }
 
     auto part = [&](const char* key) -> const json* {
-        if (!j.contains(key)) return nullptr;
-        const auto& v = j.at(key);
-        return v.is_object() ? &v : nullptr;
+        const json* v = r.get(key);
+        return v && v->is_object() ? v : nullptr;
     };
 
     if (const json* v = part("physics")) {
@@ -499,7 +668,6 @@ Entity entity_from_json(const json& j) {
         c.enabled = p.flag("enabled", true);
         e.animator = std::move(c);
     }
-    return e;
 }
 
 }  // namespace quor

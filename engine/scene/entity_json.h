@@ -7,6 +7,9 @@
 #include "engine/core/math.h"
 
 namespace quor {
+namespace detail {
+class JsonTextWriter;
+}  // namespace detail
 
 /// Array of three numbers x, y, z.
 nlohmann::json dvec3_to_json(const DVec3& v);
@@ -21,10 +24,15 @@ Vec3 vec3_from_json(const nlohmann::json& j, const Vec3& fallback);
 /// The entity object: head, transform, material, mesh and the stored parts; runtime members, the chunk
 /// and the traffic, pedestrian and pose-override parts are not written. Cannot fail.
 nlohmann::json entity_to_json(const Entity& entity);
+/// Writes the entity object (with the data components' object under "components" when given and not
+/// null) straight to text: the same text as printing entity_to_json, without building the tree.
+void write_entity_json(detail::JsonTextWriter& writer, const Entity& entity, const nlohmann::json* components);
 /// Rebuilds an entity with read defaults and holds; a wrongly typed or too short value raises a
 /// nlohmann::json::exception (callers catch the base class). An "id" that is not an unsigned integer
 /// below 2^53 reads as 0 (no id).
 Entity entity_from_json(const nlohmann::json& j);
+/// entity_from_json into a default-constructed entity in place (saves a copy when filling a list).
+void entity_from_json_into(const nlohmann::json& j, Entity& entity);
 
 /// Largest id a document may carry; larger or non-integer ids count as absent.
 inline constexpr std::uint64_t kMaxDocumentEntityId = 1ull << 53;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "engine/core/math.h"
 
 namespace quor {
 namespace {
@@ -24,8 +25,11 @@ constexpr WeatherPreset kWeatherPresets[4] = {
     {8.4f, 1.9f, 0.0046f, 0.72f},
 };
 
-nlohmann::json color_json(const Vec3& c) {
-    return nlohmann::json::array({static_cast<double>(c.x), static_cast<double>(c.y), static_cast<double>(c.z)});
+// Numbers are written as a reader stores them: a non-finite one as the field's default.
+double num(float v, float def) { return detail::json_finite_or(v, def); }
+
+nlohmann::json color_json(const Vec3& c, const Vec3& def) {
+    return nlohmann::json::array({num(c.x, def.x), num(c.y, def.y), num(c.z, def.z)});
 }
 
 float hold(float v, float lo, float hi) {
@@ -34,7 +38,7 @@ float hold(float v, float lo, float hi) {
 }
 
 float read_float(const nlohmann::json& obj, const char* key, float fallback) {
-    return obj.contains(key) ? obj.at(key).get<float>() : fallback;
+    return obj.contains(key) ? narrow_to_float(obj.at(key).get<double>()) : fallback;
 }
 
 bool read_flag(const nlohmann::json& obj, const char* key, bool fallback) {
@@ -45,7 +49,8 @@ void read_color(const nlohmann::json& obj, const char* key, Vec3& out) {
     if (!obj.contains(key)) return;
     const auto& v = obj.at(key);
     if (!v.is_array() || v.size() != 3) return;
-    out = Vec3{v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()};
+    out = Vec3{narrow_to_float(v.at(0).get<double>()), narrow_to_float(v.at(1).get<double>()),
+               narrow_to_float(v.at(2).get<double>())};
 }
 
 }  // namespace
@@ -62,21 +67,22 @@ void EnvironmentSettings::apply_weather_preset(WeatherKind kind) {
 }
 
 nlohmann::json environment_to_json(const EnvironmentSettings& env) {
+    const EnvironmentSettings d;
     nlohmann::json o = nlohmann::json::object();
-    o["ambient_color"] = color_json(env.ambient_color);
-    o["ambient_intensity"] = static_cast<double>(env.ambient_intensity);
+    o["ambient_color"] = color_json(env.ambient_color, d.ambient_color);
+    o["ambient_intensity"] = num(env.ambient_intensity, d.ambient_intensity);
     o["auto_day_night_cycle"] = env.auto_day_night_cycle;
-    o["cloud_coverage"] = static_cast<double>(env.cloud_coverage);
+    o["cloud_coverage"] = num(env.cloud_coverage, d.cloud_coverage);
     o["custom_atmosphere_override"] = env.custom_atmosphere_override;
-    o["day_cycle_speed"] = static_cast<double>(env.day_cycle_speed);
-    o["fog_color"] = color_json(env.fog_color);
-    o["fog_density"] = static_cast<double>(env.fog_density);
-    o["sky_horizon_color"] = color_json(env.sky_horizon_color);
-    o["sky_zenith_color"] = color_json(env.sky_zenith_color);
-    o["sun_azimuth_deg"] = static_cast<double>(env.sun_azimuth_deg);
-    o["sun_color"] = color_json(env.sun_color);
-    o["sun_intensity"] = static_cast<double>(env.sun_intensity);
-    o["time_of_day_hours"] = static_cast<double>(env.time_of_day_hours);
+    o["day_cycle_speed"] = num(env.day_cycle_speed, d.day_cycle_speed);
+    o["fog_color"] = color_json(env.fog_color, d.fog_color);
+    o["fog_density"] = num(env.fog_density, d.fog_density);
+    o["sky_horizon_color"] = color_json(env.sky_horizon_color, d.sky_horizon_color);
+    o["sky_zenith_color"] = color_json(env.sky_zenith_color, d.sky_zenith_color);
+    o["sun_azimuth_deg"] = num(env.sun_azimuth_deg, d.sun_azimuth_deg);
+    o["sun_color"] = color_json(env.sun_color, d.sun_color);
+    o["sun_intensity"] = num(env.sun_intensity, d.sun_intensity);
+    o["time_of_day_hours"] = num(env.time_of_day_hours, d.time_of_day_hours);
     o["weather"] = static_cast<unsigned>(env.weather);
     return o;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "engine/core/math.h"
 
 namespace quor {
 namespace {
@@ -17,13 +18,21 @@ float hold(float v, float lo, float hi) {
     return std::min(std::max(v, lo), hi);
 }
 
-nlohmann::json color_to_json(const HudColor& c) {
-    return nlohmann::json::array(
-        {static_cast<double>(c[0]), static_cast<double>(c[1]), static_cast<double>(c[2]), static_cast<double>(c[3])});
+// What the reader stores for an absent member; the writer puts it for a non-finite number.
+constexpr float kDefaultNormX = 0.05f;
+constexpr float kDefaultNormY = 0.05f;
+constexpr float kDefaultWidthPx = 160.0f;
+constexpr float kDefaultHeightPx = 32.0f;
+constexpr float kDefaultValue = 0.75f;
+
+double num(float v, float def) { return detail::json_finite_or(v, def); }
+
+nlohmann::json color_to_json(const HudColor& c, const HudColor& def) {
+    return nlohmann::json::array({num(c[0], def[0]), num(c[1], def[1]), num(c[2], def[2]), num(c[3], def[3])});
 }
 
 // Throws the library's type error for a non-number, as the reader treats every wrong type.
-float read_float(const nlohmann::json& j) { return j.get<float>(); }
+float read_float(const nlohmann::json& j) { return narrow_to_float(j.get<double>()); }
 
 void read_color(const nlohmann::json& obj, const char* key, HudColor& out) {
     if (!obj.contains(key)) return;
@@ -33,7 +42,7 @@ void read_color(const nlohmann::json& obj, const char* key, HudColor& out) {
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& e = v.at(i);
         if (!e.is_number()) throw nlohmann::json::type_error::create(302, "colour element must be a number", &e);
-        c[i] = e.get<float>();
+        c[i] = narrow_to_float(e.get<double>());
     }
     out = c;
 }
@@ -152,23 +161,24 @@ std::string HudCanvasLayout::to_json_pretty() const {
     doc["format"] = "QUORHUD1";
     doc["visible"] = visible;
     auto list = nlohmann::json::array();
+    const HudWidget d;
     for (const auto& w : widgets) {
         nlohmann::json o = nlohmann::json::object();
-        o["accent_color"] = color_to_json(w.accent_color);
-        o["bg_color"] = color_to_json(w.bg_color);
+        o["accent_color"] = color_to_json(w.accent_color, d.accent_color);
+        o["bg_color"] = color_to_json(w.bg_color, d.bg_color);
         o["binding"] = w.binding;
         o["blueprint_event"] = w.blueprint_event;
-        o["height_px"] = static_cast<double>(w.height_px);
+        o["height_px"] = num(w.height_px, kDefaultHeightPx);
         o["id"] = static_cast<std::uint64_t>(w.id);
         o["kind"] = static_cast<int>(w.kind);
         o["name"] = w.name;
-        o["norm_x"] = static_cast<double>(w.norm_x);
-        o["norm_y"] = static_cast<double>(w.norm_y);
+        o["norm_x"] = num(w.norm_x, kDefaultNormX);
+        o["norm_y"] = num(w.norm_y, kDefaultNormY);
         o["text"] = w.text;
-        o["text_color"] = color_to_json(w.text_color);
-        o["value"] = static_cast<double>(w.value);
+        o["text_color"] = color_to_json(w.text_color, d.text_color);
+        o["value"] = num(w.value, kDefaultValue);
         o["visible"] = w.visible;
-        o["width_px"] = static_cast<double>(w.width_px);
+        o["width_px"] = num(w.width_px, kDefaultWidthPx);
         list.push_back(std::move(o));
     }
     doc["widgets"] = std::move(list);
@@ -177,7 +187,7 @@ std::string HudCanvasLayout::to_json_pretty() const {
 
 std::optional<HudCanvasLayout> HudCanvasLayout::from_json(std::string_view text) {
     try {
-        const auto root = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, false);
+        const auto root = detail::json_parse_bounded(text);
         if (!root.is_object() || !root.contains("widgets") || !root.at("widgets").is_array()) return std::nullopt;
         HudCanvasLayout layout;
         layout.visible = root.contains("visible") ? root.at("visible").get<bool>() : true;
@@ -203,11 +213,11 @@ std::optional<HudCanvasLayout> HudCanvasLayout::from_json(std::string_view text)
             w.kind = (kind < 0 || kind > 5) ? HudWidgetKind::Label : static_cast<HudWidgetKind>(kind);
             w.name = e.contains("name") ? e.at("name").get<std::string>() : std::string("Widget");
             w.text = e.contains("text") ? e.at("text").get<std::string>() : std::string();
-            w.norm_x = hold(e.contains("norm_x") ? read_float(e.at("norm_x")) : 0.05f, 0.0f, 0.98f);
-            w.norm_y = hold(e.contains("norm_y") ? read_float(e.at("norm_y")) : 0.05f, 0.0f, 0.98f);
-            w.width_px = hold(e.contains("width_px") ? read_float(e.at("width_px")) : 160.0f, 20.0f, 960.0f);
-            w.height_px = hold(e.contains("height_px") ? read_float(e.at("height_px")) : 32.0f, 14.0f, 540.0f);
-            w.value = hold(e.contains("value") ? read_float(e.at("value")) : 0.75f, 0.0f, 1.0f);
+            w.norm_x = hold(e.contains("norm_x") ? read_float(e.at("norm_x")) : kDefaultNormX, 0.0f, 0.98f);
+            w.norm_y = hold(e.contains("norm_y") ? read_float(e.at("norm_y")) : kDefaultNormY, 0.0f, 0.98f);
+            w.width_px = hold(e.contains("width_px") ? read_float(e.at("width_px")) : kDefaultWidthPx, 20.0f, 960.0f);
+            w.height_px = hold(e.contains("height_px") ? read_float(e.at("height_px")) : kDefaultHeightPx, 14.0f, 540.0f);
+            w.value = hold(e.contains("value") ? read_float(e.at("value")) : kDefaultValue, 0.0f, 1.0f);
             w.binding = e.contains("binding") ? e.at("binding").get<std::string>() : std::string();
             w.blueprint_event =
                 e.contains("blueprint_event") ? e.at("blueprint_event").get<std::string>() : std::string();

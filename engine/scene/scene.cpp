@@ -6,6 +6,7 @@
 
 #include "engine/components/builtin_catalog.h"
 #include "engine/components/native_binding.h"
+#include "engine/scene/entity_json.h"
 
 namespace quor {
 
@@ -18,10 +19,14 @@ void Scene::remove_data_components(std::uint64_t id) { component_store.remove_en
 void Scene::clear_data_components() { component_store.clear(); }
 
 std::uint64_t Scene::take_next_id() {
-    if (next_id == kInvalidEntity) next_id = 1;
-    const std::uint64_t id = next_id;
-    if (next_id < std::numeric_limits<std::uint64_t>::max()) ++next_id;
-    return id;
+    // Ids stay below the first one a document no longer reads back: past it the counter restarts at 1
+    // and the lowest id not in use is taken, so a saved scene always keeps its ids and parent links.
+    if (next_id == kInvalidEntity || next_id >= kMaxDocumentEntityId) next_id = 1;
+    while (id_index.count(next_id) != 0) {
+        ++next_id;
+        if (next_id >= kMaxDocumentEntityId) next_id = 1;
+    }
+    return next_id++;
 }
 
 void Scene::append_entity(Entity entity) {

@@ -22,34 +22,61 @@ void clear_player_flags(Entity& e) {
 
 }  // namespace
 
+// Written straight to text, member by member in the order the library sorts keys: the same bytes as
+// printing the whole document tree, without building it. Only the small parts (environment, data
+// components, their types, the HUD canvas and the blueprint) go through a tree.
 std::string Scene::to_json_pretty() const {
-    json doc = json::object();
-    doc["format"] = "QUORSCENE2";
-    doc["name"] = name;
-    doc["environment"] = environment_to_json(environment);
-    json list = json::array();
+    std::string text;
+    text.reserve(4096 + entities.size() * 1024);
+    detail::JsonTextWriter w(text, 2);
+    w.begin_object();
+    if (!blueprint.empty()) {
+        const json graph = detail::json_parse_bounded_or_discarded(blueprint);
+        if (!graph.is_discarded()) {
+            w.key("blueprint");
+            w.value(graph);
+        }
+    }
+    const bool any_components = !component_store.empty();
+    if (any_components) {
+        const json types = detail::types_to_json(*component_store.registry(), component_store.pool_types());
+        if (!types.empty()) {
+            w.key("component_types");
+            w.value(types);
+        }
+    }
+    w.key("entities");
+    w.begin_array();
     for (const auto& e : entities) {
         if (!e.persistent) continue;
-        json obj = entity_to_json(e);
-        detail::attach_entity_components(obj, component_store, e.id);
-        list.push_back(std::move(obj));
+        if (!any_components) {
+            write_entity_json(w, e, nullptr);
+            continue;
+        }
+        const json comps = detail::entity_components_to_json(component_store, e.id);
+        write_entity_json(w, e, comps.empty() ? nullptr : &comps);
     }
-    doc["entities"] = std::move(list);
-    detail::attach_component_types(doc, component_store);
+    w.end_array();
+    w.key("environment");
+    w.value(environment_to_json(environment));
+    w.key("format");
+    w.string("QUORSCENE2");
     if (!hud_canvas.widgets.empty()) {
-        const json canvas = json::parse(hud_canvas.to_json_pretty(), nullptr, false);
-        if (!canvas.is_discarded()) doc["hud_canvas"] = canvas;
+        const json canvas = detail::json_parse_bounded_or_discarded(hud_canvas.to_json_pretty());
+        if (!canvas.is_discarded()) {
+            w.key("hud_canvas");
+            w.value(canvas);
+        }
     }
-    if (!blueprint.empty()) {
-        const json graph = json::parse(blueprint, nullptr, false);
-        if (!graph.is_discarded()) doc["blueprint"] = graph;
-    }
-    return detail::json_dump_pretty(doc);
+    w.key("name");
+    w.string(name);
+    w.end_object();
+    return text;
 }
 
 std::optional<Scene> Scene::from_json(std::string_view text, std::string* error) {
     try {
-        const json doc = json::parse(text.begin(), text.end());
+        const json doc = detail::json_parse_bounded(text);
         if (!doc.is_object()) (void)doc.at("name");  // raises the library's type error
         Scene scene(doc.contains("name") ? doc.at("name").get<std::string>() : std::string("QuorScene"));
         if (doc.contains("environment") && doc.at("environment").is_object())
@@ -62,22 +89,33 @@ std::optional<Scene> Scene::from_json(std::string_view text, std::string* error)
             read.reserve(list.size());
             std::uint64_t max_id = 0;
             for (const auto& element : list) {
-                read.push_back(entity_from_json(element));
+                entity_from_json_into(element, read.emplace_back());
                 max_id = std::max(max_id, read.back().id);
             }
             // Stored ids are kept; an entity without one, or repeating an earlier one, gets a fresh id
-            // above every stored id, so no two entities (and their components) ever share an id.
+            // above every stored id, so no two entities (and their components) ever share an id. Above
+            // the largest id a document keeps, the lowest id no entity holds is taken instead.
             std::unordered_set<std::uint64_t> seen;
             seen.reserve(read.size());
+            std::unordered_set<std::uint64_t> taken;  // filled only when the ids run out at the top
+            std::uint64_t lowest_free = 1;
+            auto fresh_id = [&]() -> std::uint64_t {
+                if (max_id + 1 < kMaxDocumentEntityId) return ++max_id;
+                if (taken.empty())
+                    for (const auto& r : read) taken.insert(r.id);
+                while (taken.count(lowest_free) != 0) ++lowest_free;
+                taken.insert(lowest_free);
+                return lowest_free;
+            };
             for (std::size_t i = 0; i < read.size(); ++i) {
                 Entity& e = read[i];
                 if (e.id == kInvalidEntity || !seen.insert(e.id).second) {
-                    e.id = ++max_id;
+                    e.id = fresh_id();
                     seen.insert(e.id);
                 }
                 detail::load_entity_components(scene.component_store, e.id, list.at(i));
-                scene.entities.push_back(std::move(e));
             }
+            scene.entities = std::move(read);
             scene.next_id = max_id + 1;
         }
         scene.rebuild_index();
@@ -137,7 +175,7 @@ std::string Scene::serialize_entities_clipboard(const std::vector<std::uint64_t>
 }
 
 std::vector<std::uint64_t> Scene::paste_entities_clipboard(std::string_view text, const DVec3& offset) {
-    const json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    const json doc = detail::json_parse_bounded_or_discarded(text);
     if (!doc.is_object()) return {};
     const json* format = doc.contains("format") ? &doc.at("format") : nullptr;
     if (!format || !format->is_string() || format->get_ref<const std::string&>() != "QUORCLIP1") return {};
@@ -145,6 +183,7 @@ std::vector<std::uint64_t> Scene::paste_entities_clipboard(std::string_view text
 
     std::vector<Entity> staged;
     ComponentStore::IdMap remap;
+    const std::uint64_t next_id_before = next_id;
     try {
         detail::load_component_types(*component_store.registry(), doc);
         for (const auto& element : doc.at("entities")) {
@@ -160,7 +199,9 @@ std::vector<std::uint64_t> Scene::paste_entities_clipboard(std::string_view text
             if (old_id != kInvalidEntity) remap[old_id] = s.id;
         }
     } catch (const std::exception&) {
+        // A refused paste leaves the scene as it was, its id counter included.
         for (const auto& s : staged) component_store.remove_entity(s.id);
+        next_id = next_id_before;
         return {};
     }
 

@@ -223,7 +223,7 @@ TEST_F(PrefabAndClipboard, PasteRefusesWrongDocumentsAndRollsBackOnErrors) {
     EXPECT_TRUE(ids.empty());
     EXPECT_EQ(scene.entities, before.entities);
     EXPECT_TRUE(scene.component_store.empty());
-    EXPECT_EQ(scene.next_id, before.next_id + 1);  // the id taken stays taken
+    EXPECT_EQ(scene.next_id, before.next_id);  // a refused paste takes no id
     (void)good;
 }
 

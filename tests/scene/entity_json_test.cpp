@@ -141,9 +141,7 @@ TEST(EntityJson, WriteThenReadReproducesStoredMembers) {
     const Entity e = full_entity();
     const nlohmann::json j = entity_to_json(e);
     const Entity back = entity_from_json(nlohmann::json::parse(detail::json_dump_pretty(j)));
-    Entity expected = e;
-    expected.transform.rotation = e.transform.rotation.normalized();
-    EXPECT_EQ(back, expected);
+    EXPECT_EQ(back, e);  // a unit rotation comes back bit for bit
     // Keys of every object come out in byte order.
     const std::string text = detail::json_dump_pretty(j);
     EXPECT_LT(text.find("\"ai_brain\""), text.find("\"animation\""));
@@ -178,7 +176,7 @@ TEST(EntityJson, NonFiniteAndInvalidTextStillWriteAReadableDocument) {
     const std::string text = detail::json_dump_pretty(entity_to_json(e));
     const Entity back = entity_from_json(nlohmann::json::parse(text));
     EXPECT_EQ(back.transform.position.x, 0.0);
-    EXPECT_FLOAT_EQ(back.camera->fov_y_deg, 20.0f);
+    EXPECT_FLOAT_EQ(back.camera->fov_y_deg, 60.0f);  // the field's default
     EXPECT_EQ(back.name, "bad\xEF\xBF\xBD\xEF\xBF\xBD name");
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -105,7 +106,8 @@ TEST(SceneDocument, SaveLoadSaveIsByteIdentical) {
     EXPECT_EQ(loaded->get_field(2, "scenedoc.stats", "target"), FieldValue{EntityRef{1}});
     EXPECT_EQ(loaded->get_field(2, "scenedoc.stats", "timer"), FieldValue{0.0});
     Entity expected = *scene.get(1);
-    expected.transform.rotation = expected.transform.rotation.normalized();
+    const Quat& q = expected.transform.rotation;
+    expected.transform.rotation = unit_quat(q.x, q.y, q.z, q.w);
     EXPECT_EQ(*loaded->get(1), expected);
 
     const json doc = json::parse(first);
@@ -116,6 +118,26 @@ TEST(SceneDocument, SaveLoadSaveIsByteIdentical) {
     EXPECT_EQ(doc.at("entities").at(1).at("components").at("scenedoc.stats").at("mood"), "angry");
     EXPECT_EQ(doc.at("hud_canvas").at("format"), "QUORHUD1");
     EXPECT_TRUE(doc.at("blueprint").is_object());
+}
+
+TEST(SceneDocument, SavedTextIsTheLibrarysPrintOfTheSameDocument) {
+    // The scene is written straight to text; it must be what printing the document tree gives.
+    Scene scene = rich_scene();
+    const auto id = scene.spawn(std::string("quote \" back\\slash \x01 tab\t bad \xff \xc3\xa7"), {});
+    Entity& e = *scene.get(id);
+    e.tag = "";
+    e.transform.position = {-0.0, 1e-7, 123456789012345.0};
+    e.transform.scale = {std::numeric_limits<float>::quiet_NaN(), 1e-30f, 3.4e38f};
+    e.camera.emplace();
+    e.camera->fov_y_deg = std::numeric_limits<float>::infinity();
+    e.point_light.emplace();
+    e.particle_emitter.emplace();
+    e.joint.emplace();
+    e.joint->target_entity = std::numeric_limits<std::uint64_t>::max();
+    scene.spawn("", {});
+    const std::string text = scene.to_json_pretty();
+    EXPECT_EQ(text, json::parse(text).dump(2, ' ', false, json::error_handler_t::replace));
+    EXPECT_EQ(Scene{}.to_json_pretty(), json::parse(Scene{}.to_json_pretty()).dump(2));
 }
 
 std::string read_file(const std::filesystem::path& p) {
@@ -212,7 +234,7 @@ TEST(SceneDocument, NonFiniteValuesAndInvalidTextStillReopen) {
     const auto back = Scene::from_json(scene.to_json_pretty(), &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->get(id)->transform.position.y, 0.0);
-    EXPECT_EQ(back->environment.fog_density, 0.0f);
+    EXPECT_EQ(back->environment.fog_density, 0.0012f);  // the field's default
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// Writes the seed corpus of every fuzz target with the project's own writers:
+// quor_fuzz_seeds OUT_DIR makes OUT_DIR/<reader>/seed-N.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "fuzz/readers.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    for (std::size_t i = 0; i < quor::fuzz::kReaderCount; ++i) {
+        const auto& row = quor::fuzz::kReaders[i];
+        const std::filesystem::path dir = std::filesystem::path(argv[1]) / row.name;
+        std::filesystem::create_directories(dir);
+        int n = 0;
+        for (const auto& seed : quor::fuzz::seeds_for(row.name)) {
+            // Each seed must itself read back and rewrite identically.
+            const auto first = row.read_write(seed);
+            const auto second = first ? row.read_write(*first) : std::nullopt;
+            if (!first || !second || *first != *second)
+                std::fprintf(stderr, "%s: seed %d does not rewrite identically\n", row.name, n);
+            std::ofstream(dir / ("seed-" + std::to_string(n++)), std::ios::binary) << seed;
+        }
+    }
+    return 0;
+}
