@@ -1,4 +1,5 @@
 #include "engine/world/facility_campus.h"
+#include "engine/world/template_pieces.h"
 
 #include "engine/scene/scene.h"
 
@@ -160,19 +161,6 @@ Entity& add_piece(Scene& scene, const Piece& piece) {
     return entity;
 }
 
-PhysicsBodyComponent fixed_box(Vec3 half_extents) {
-    PhysicsBodyComponent body;
-    body.kind = RigidBodyKind::Static;
-    body.shape = ColliderKind::Box;
-    body.half_extents = half_extents;
-    body.radius = 0.5f;
-    body.half_height = 0.5f;
-    body.mass_kg = 0.0f;
-    body.friction = 0.8f;
-    body.restitution = 0.08f;
-    return body;
-}
-
 void build_training_pitch(Scene& scene) {
     const std::string ext(kExteriorTag);
     Entity& pitch = add_piece(scene, {"Outdoor Training Pitch (41x24m)", ext, {-91.5, 0.02, 0}, {41, 0.06f, 24},
@@ -199,7 +187,7 @@ void build_floor(Scene& scene, int i, const FacilityCampusSpec& spec) {
     const float slab_d = i == 0 ? 33.0f : 29.0f;
     Entity& slab = add_piece(scene, {"HQ Floor Slab L" + digit, tag, {0, y - 0.08, 0}, {slab_w, 0.16f, slab_d},
                                      {0.18f, 0.22f, 0.28f, 1}, 0.1f, 0.65f});
-    slab.physics = fixed_box({slab_w / 2.0f, 0.08f, slab_d / 2.0f});
+    slab.physics = template_static_box({slab_w / 2.0f, 0.08f, slab_d / 2.0f});
     add_piece(scene, {"Central Corridor L" + digit, tag, {0, y + 0.02, 0}, {slab_w - 1.0f, 0.04f, 4.8f},
                       {0.24f, 0.29f, 0.36f, 1}, 0.1f, 0.55f});
     for (double x : {-30.0, 0.0, 30.0})
@@ -304,7 +292,7 @@ Scene build_club_facility_campus_scene(const FacilityCampusSpec& spec) {
 
     Entity& grounds = add_piece(scene, {"Club Compound Grounds", ext, {-20, -0.25, 0}, {236, 0.5f, 76},
                                         {0.24f, 0.34f, 0.25f, 1}, 0.1f, 0.9f});
-    grounds.physics = fixed_box({118, 0.25f, 38});
+    grounds.physics = template_static_box({118, 0.25f, 38});
     add_piece(scene, {"HQ Plaza Apron", ext, {-2, -0.04, 0}, {102, 0.1f, 44}, {0.46f, 0.49f, 0.54f, 1}, 0.1f, 0.8f});
     if (spec.include_training_pitch) build_training_pitch(scene);
     for (int i = 0; i < floors; ++i) build_floor(scene, i, spec);

@@ -41,7 +41,7 @@ inline Entity* spawn_template_piece(Scene& scene, std::string name, const DVec3&
     return e;
 }
 
-/// A physics part: static box with those half extents.
+/// A physics part: static box with those half extents (every other field at its default).
 inline PhysicsBodyComponent template_static_box(const Vec3& half_extents) {
     PhysicsBodyComponent p;
     p.kind = RigidBodyKind::Static;

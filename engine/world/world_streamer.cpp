@@ -1,4 +1,5 @@
 #include "engine/world/world_streamer.h"
+#include "engine/world/template_pieces.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -52,19 +53,6 @@ constexpr DistrictLook kTowerLooks[] = {
 const DistrictLook& tower_look(DistrictKind district) {
     const auto i = static_cast<std::size_t>(district);
     return kTowerLooks[i < std::size(kTowerLooks) ? i : 0];
-}
-
-PhysicsBodyComponent static_box(Vec3 half) {
-    PhysicsBodyComponent body;
-    body.kind = RigidBodyKind::Static;
-    body.shape = ColliderKind::Box;
-    body.half_extents = half;
-    body.radius = 0.5f;
-    body.half_height = 0.5f;
-    body.mass_kg = 0.0f;
-    body.friction = 0.8f;
-    body.restitution = 0.08f;
-    return body;
 }
 
 std::string chunk_suffix(ChunkCoord c) { return std::to_string(c.x) + "_" + std::to_string(c.z); }
@@ -164,7 +152,7 @@ void WorldStreamer::spawn_chunk(ChunkCoord c, DistrictKind district, std::uint8_
         e->tag = "Road";
         e->persistent = false;
         e->chunk = c;
-        e->physics = static_box(Vec3{s * 0.5f, 0.5f, s * 0.5f});
+        e->physics = template_static_box(Vec3{s * 0.5f, 0.5f, s * 0.5f});
     }
     if (district == DistrictKind::OpenRoad) return;
 
@@ -189,7 +177,7 @@ void WorldStreamer::spawn_chunk(ChunkCoord c, DistrictKind district, std::uint8_
             e->tag = "Building";
             e->persistent = false;
             e->chunk = c;
-            e->physics = static_box(Vec3{pose.scale.x * 0.5f, pose.scale.y * 0.5f, pose.scale.z * 0.5f});
+            e->physics = template_static_box(Vec3{pose.scale.x * 0.5f, pose.scale.y * 0.5f, pose.scale.z * 0.5f});
         }
     }
 }
