@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the dependencies, builds everything and runs the main job: quor-runtime's build information,
-# the stadium template's scene audit (when that mode is in the build) and one rule-model audit.
+# the stadium template's scene audit and one rule-model audit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then bash scripts/setup-deps.sh; else sudo bash scripts/setup-deps.sh; fi
