@@ -62,13 +62,3 @@ function(quor_tests target folder)
   quor_use_test_pch(${target})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
 endfunction()
-
-# quor_link(<target> <deps...>): links whether <target> is a static or (still empty) interface library.
-function(quor_link target)
-  get_target_property(_type ${target} TYPE)
-  if(_type STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(${target} INTERFACE ${ARGN})
-  else()
-    target_link_libraries(${target} PUBLIC ${ARGN})
-  endif()
-endfunction()
