@@ -1,7 +1,6 @@
 #include "engine/session/game_session.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "engine/assets/image_import.h"
 #include "engine/audio/wav.h"
 #include "engine/core/archive.h"
+#include "engine/core/text_util.h"
 #include "engine/project/project_manifest.h"
 #include "engine/session/session_importers.h"
 
@@ -20,11 +20,6 @@ namespace {
 SessionImporters& importer_slot() {
     static SessionImporters importers = asset_importers();
     return importers;
-}
-
-std::string lower_ascii(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 bool starts_with(std::string_view text, std::string_view prefix) {
@@ -42,7 +37,7 @@ void split_name(std::string_view path, std::string& stem, std::string& extension
         return;
     }
     stem = std::string(file.substr(0, dot));
-    extension = lower_ascii(std::string(file.substr(dot)));
+    extension = detail::ascii_lower(file.substr(dot));
 }
 
 void load_archive_assets(GameSession& session, const QuorVfs& vfs) {
