@@ -16,6 +16,7 @@
 #include "jov/rules/common/audit_lines.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
+#include "runtime/cli/smoke_run.h"
 #include "runtime/cli/template_modes.h"
 
 namespace quor::runtime {
@@ -170,7 +171,7 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
     return kExitOk;
 }
 
-int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err, WindowedPlayerEntry player) {
     const ParsedCommandLine parsed = parse_runtime_command_line(argc, argv);
     if (parsed.help) {
         print_usage(out);
@@ -194,8 +195,12 @@ int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostre
         case RuntimeMode::Benchmark: return not_in_this_build("the headless benchmark (--benchmark)", err);
         case RuntimeMode::Usage: print_usage(out); return kExitUsage;
         case RuntimeMode::InspectArchive: return run_archive_inspection(o.archive_path, out, err);
-        case RuntimeMode::SmokeRun: return not_in_this_build("the smoke run (--smoke-frames)", err);
-        case RuntimeMode::WindowedPlayer: return not_in_this_build("the windowed player", err);
+        case RuntimeMode::SmokeRun: return run_smoke(o.archive_path, o.platform, o.smoke_frames, out, err);
+        case RuntimeMode::WindowedPlayer: {
+            if (player == nullptr) return not_in_this_build("the windowed player", err);
+            out.flush();
+            return player(WindowedPlayerRequest{o.archive_path, o.platform, argc > 0 && argv[0] ? argv[0] : ""}, err);
+        }
     }
     return kExitUsage;
 }

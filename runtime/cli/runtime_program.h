@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/cli/player_request.h"
+
 namespace quor::runtime {
 
 /// Version text of the runtime and of everything it prints.
@@ -44,7 +46,8 @@ std::string quote_path(std::string_view path);
 int run_archive_inspection(const std::string& path, std::ostream& out, std::ostream& err);
 
 /// The whole program: reads the arguments, answers one mode and returns the exit code. Documents go to
-/// `out`, failure lines to `err`.
-int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+/// `out`, failure lines to `err`. Without a `player` the windowed mode reports that it is not in this build.
+int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                WindowedPlayerEntry player = nullptr);
 
 }  // namespace quor::runtime

@@ -1,9 +1,6 @@
 // Runs the quor-runtime program itself and checks its output bytes and exit codes.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,24 +15,15 @@
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_program.h"
 #include "runtime/cli/template_modes.h"
-
-extern char** environ;
+#include "tests/runtime/program_run.h"
 
 namespace quor::runtime {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_all(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using test::RunResult;
+using test::read_all;
 
 class RuntimeBinary : public ::testing::Test {
 protected:
@@ -49,30 +37,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     RunResult run(const std::vector<std::string>& args) const {
-        const std::string binary = QUOR_RUNTIME_BINARY;
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(binary.c_str()));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        const fs::path out = dir_ / "stdout.txt";
-        const fs::path err = dir_ / "stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        RunResult r;
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << binary;
-            return r;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = read_all(out);
-        r.err = read_all(err);
+        RunResult r = test::run_program(QUOR_RUNTIME_BINARY, args, dir_);
+        if (r.exit_code == -1) ADD_FAILURE() << "cannot start " << QUOR_RUNTIME_BINARY;
         return r;
     }
 
@@ -293,8 +259,7 @@ TEST_F(RuntimeBinary, AMissingProjectFolderExitsTwoWithTheQuotedFolder) {
 
 TEST_F(RuntimeBinary, ModesNotInThisBuildFailWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--benchmark", "10"}, {"--pak", "game.quorpak"}, {"--pak", "game.quorpak", "--smoke-frames", "0"},
-        {"--jov-lab"}};
+        {"--benchmark", "10"}, {"--jov-lab"}};
     for (const auto& args : cases) {
         const auto r = run(args);
         EXPECT_EQ(r.exit_code, runtime_cli::kExitNotInThisBuild) << args[0];

@@ -1,0 +1,118 @@
+// Frame time of the windowed player on the stadium template exported into a game archive: the whole loop
+// (events, simulation, particles, drawing into the window and presenting) at 1280 x 720. Anchor: the same
+// scene drawn offscreen by the renderer alone at the same size, each frame waited for on the GPU.
+// Run under a display, e.g.: xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_player_frame [frames]
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/project/export.h"
+#include "engine/session/game_session.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/world_streamer.h"
+#include "platform/webgpu/gpu_context.h"
+#include "platform/webgpu/renderer/wgpu_renderer.h"
+#include "platform/webgpu/webgpu.h"
+#include "runtime/player/windowed_player.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kWarmUpFrames = 10;
+
+double mean_ms(const std::vector<double>& ms) {
+    double sum = 0.0;
+    for (const double v : ms) sum += v;
+    return ms.empty() ? 0.0 : sum / static_cast<double>(ms.size());
+}
+
+double median_ms(std::vector<double> ms) {
+    if (ms.empty()) return 0.0;
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const fs::path dir = fs::temp_directory_path() / ("quor_bench_player_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ::setenv("HOME", dir.c_str(), 1);
+
+    quor::WorldStreamer streamer;
+    const quor::Scene scene = quor::build_project_template(quor::ProjectTemplate::FootballStadium, streamer);
+    quor::ExportRequest request;
+    request.project_name = "Bench Stadium";
+    request.version = "1.0.0";
+    request.bundle_id = "com.quorgamestudio.bench";
+    request.platform = quor::TargetPlatform::LinuxX64;
+    request.output_dir = dir / "export";
+    std::string error;
+    const auto report = quor::export_project(request, scene, streamer, &error);
+    if (!report) {
+        std::fprintf(stderr, "export failed: %s\n", error.c_str());
+        return 1;
+    }
+
+    // The player: time between the starts of consecutive frames.
+    std::vector<double> player_ms;
+    Clock::time_point last{};
+    quor::runtime::PlayerHooks hooks;
+    hooks.before_frame = [&](quor::runtime::PlayerFrameProbe& probe) {
+        const auto now = Clock::now();
+        if (probe.frame > kWarmUpFrames)
+            player_ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+        if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames)) quor::runtime::push_player_close_request();
+    };
+    const quor::runtime::WindowedPlayerRequest play{report->archive_path.string(), quor::TargetPlatform::LinuxX64, argv[0]};
+    const int code = quor::runtime::run_windowed_player(play, std::cerr, &hooks);
+    if (code != 0) {
+        std::fprintf(stderr, "player exited with %d\n", code);
+        return 1;
+    }
+
+    // The anchor: the booted scene drawn offscreen by the renderer alone.
+    auto session = quor::GameSession::from_quorpak_file(report->archive_path, quor::TargetPlatform::LinuxX64, false, &error);
+    quor::gpu::Context context;
+    if (!session || !context.create(quor::gpu::ContextSettings{}, &error)) {
+        std::fprintf(stderr, "anchor set-up failed: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<double> anchor_ms;
+    {
+        quor::WgpuRenderer renderer(context.device(), context.queue(), WGPUTextureFormat_BGRA8Unorm,
+                                    quor::resolve_shader_directory(argv[0]), 1280, 720);
+        for (const auto& [name, set] : session->textures) renderer.upload_pbr_texture(name, set);
+        quor::ViewportCamera camera;
+        for (int i = 0; i < kWarmUpFrames + frames; ++i) {
+            const auto t0 = Clock::now();
+            renderer.render_scene(session->scene, session->assets, camera, session->streamer.origin.origin, std::nullopt,
+                                  quor::ShadingMode::Pbr, nullptr);
+            quor::gpu::wait_for_device(context.device(), std::chrono::seconds(20));
+            if (i >= kWarmUpFrames)
+                anchor_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+    }
+    fs::remove_all(dir);
+
+    const double player_mean = mean_ms(player_ms);
+    const double anchor_mean = mean_ms(anchor_ms);
+    std::printf("windowed player, stadium template, 1280x720, %zu frames\n", player_ms.size());
+    std::printf("  player frame:   mean %.2f ms  median %.2f ms  (%.1f frames/s)\n", player_mean, median_ms(player_ms),
+                player_mean > 0.0 ? 1000.0 / player_mean : 0.0);
+    std::printf("  anchor (offscreen render_scene + GPU wait): mean %.2f ms  median %.2f ms\n", anchor_mean,
+                median_ms(anchor_ms));
+    std::printf("  ratio player / anchor: %.2f\n", anchor_mean > 0.0 ? player_mean / anchor_mean : 0.0);
+    return 0;
+}
