@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the dependencies, builds everything and runs the main job: quor-runtime's build information,
-# the stadium template's scene audit and one rule-model audit.
+# the stadium template's scene audit, one rule-model audit, then the stadium template exported into a game
+# archive and played: in a window when a display is there (Escape ends it), else as a headless smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then bash scripts/setup-deps.sh; else sudo bash scripts/setup-deps.sh; fi
@@ -12,3 +13,12 @@ status=0
 # 8: the mode is not in this build yet; 10: the audit found problems (it printed them above).
 case $status in 0|8|10) ;; *) exit "$status" ;; esac
 "$runtime" --setpiece-audit free-kick
+
+# The software Vulkan driver (no GPU needed) and the libraries the setup installed under /usr/local.
+[ -f /usr/local/share/quor-deps/env.sh ] && source /usr/local/share/quor-deps/env.sh
+archive=$("${BUILD_DIR:-build}/runtime/quor-export-template" stadium "${BUILD_DIR:-build}/stadium-export")
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  "$runtime" --pak "$archive" --platform linux-x64
+else
+  "$runtime" --pak "$archive" --platform linux-x64 --smoke-frames 120
+fi
