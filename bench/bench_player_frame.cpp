@@ -1,6 +1,7 @@
 // Frame time of the windowed player on the stadium template exported into a game archive: the whole loop
 // (events, simulation, particles, drawing into the window and presenting) at 1280 x 720. Anchor: the same
-// scene drawn offscreen by the renderer alone at the same size, each frame waited for on the GPU.
+// scene drawn offscreen by the renderer alone at the same size, each frame waited for on the GPU; beside it
+// the session's own tick (simulation only) on the same archive.
 // Run under a display, e.g.: xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_player_frame [frames]
 #include <unistd.h>
 
@@ -104,6 +105,16 @@ int main(int argc, char** argv) {
                 anchor_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         }
     }
+    // The simulation alone: the session's tick at 1/60 s.
+    std::vector<double> tick_ms;
+    {
+        const quor::GameplayInput idle;
+        for (int i = 0; i < kWarmUpFrames + frames; ++i) {
+            const auto t0 = Clock::now();
+            session->tick(1.0f / 60.0f, idle);
+            if (i >= kWarmUpFrames) tick_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+    }
     fs::remove_all(dir);
 
     const double player_mean = mean_ms(player_ms);
@@ -113,6 +124,7 @@ int main(int argc, char** argv) {
                 player_mean > 0.0 ? 1000.0 / player_mean : 0.0);
     std::printf("  anchor (offscreen render_scene + GPU wait): mean %.2f ms  median %.2f ms\n", anchor_mean,
                 median_ms(anchor_ms));
+    std::printf("  session tick alone: mean %.2f ms\n", mean_ms(tick_ms));
     std::printf("  ratio player / anchor: %.2f\n", anchor_mean > 0.0 ? player_mean / anchor_mean : 0.0);
     return 0;
 }

@@ -16,6 +16,7 @@
 
 #include "engine/session/game_session.h"
 #include "runtime/player/windowed_player.h"
+#include "tests/runtime/program_run.h"
 #include "tests/runtime_player/player_fixture.h"
 
 namespace quor::runtime {
@@ -182,6 +183,16 @@ TEST_F(PlayerWindow, UnknownKeyNamesAreRefused) {
         if (p.frame == 0) push_player_close_request();
     });
     EXPECT_EQ(code, 0) << err_;
+}
+
+TEST_F(PlayerWindow, WithoutAGraphicsAdapterTheProgramEndsWithNineAndOneLine) {
+    // A window opens, but the software driver is hidden from the graphics layer.
+    const auto env = test::environment_with({}, {"VK_ICD_FILENAMES=" + (dir_ / "no-driver.json").string()});
+    const auto r = test::run_program(QUOR_RUNTIME_BINARY, {"--pak", archive_.string()}, dir_, &env);
+    EXPECT_EQ(r.exit_code, kExitGraphicsFailed) << r.err;
+    EXPECT_EQ(r.out, "");
+    // The graphics and audio libraries may warn first; the player's line is the last one.
+    EXPECT_EQ(test::last_line(r.err).rfind("WebGPU initialization failed: ", 0), 0u) << r.err;
 }
 
 }  // namespace
