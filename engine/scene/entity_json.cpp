@@ -79,6 +79,8 @@ struct TreeValue {
         if (!is_array())
             throw json::type_error::create(304, std::string("cannot use at() with ") + Tree::type_name(n().kind),
                                            nullptr);
+        // An element past the ones the tree keeps raises the error too: the one-pass reader then hands
+        // the document to the tree reader.
         const std::uint32_t e = tree->element(index, i);
         if (e == Tree::kNone)
             throw json::out_of_range::create(401, "array index " + std::to_string(i) + " is out of range", nullptr);

@@ -70,9 +70,54 @@ Scene assemble(const json& doc, ReadEntities&& read_entities, ComponentsOf&& com
     return scene;
 }
 
+// Builds a library tree from the parser's events as json::parse does: a repeated key keeps its last value.
+class TreeBuilder {
+public:
+    json value;
+
+    void reset() {
+        value = nullptr;
+        open_.clear();
+    }
+    void key(const std::string& k) { key_ = k; }
+    template <class V>
+    void add(V&& v) {
+        (void)place(std::forward<V>(v));
+    }
+    void begin(json::value_t kind) { open_.push_back(place(kind)); }
+    void end() { open_.pop_back(); }
+    std::size_t depth() const { return open_.size(); }
+
+private:
+    template <class V>
+    json* place(V&& v) {
+        if (open_.empty()) {
+            value = json(std::forward<V>(v));
+            return &value;
+        }
+        json& parent = *open_.back();
+        if (parent.is_array()) {
+            auto& items = parent.get_ref<json::array_t&>();
+            items.emplace_back(std::forward<V>(v));
+            return &items.back();
+        }
+        json& slot = parent[key_];
+        slot = json(std::forward<V>(v));
+        return &slot;
+    }
+
+    std::vector<json*> open_;  // a parent does not grow while a child is open, so these stay valid
+    std::string key_;
+};
+
+// The entity reader looks at most three levels below the entity (a part, its array, an element) and
+// at the first four elements of an array.
+constexpr std::size_t kEntityTreeDepth = 3;
+constexpr std::size_t kEntityTreeElements = 4;
+
 // Receives the parser's events for the whole document. Entities are read one at a time from a
-// scratch tree of that entity alone; every other member of the document is kept as a library tree
-// (they are small). Anything the tree reader would treat differently stops the pass (handed_over).
+// scratch tree of that entity alone (its data components, and every other member of the document, are
+// kept as library trees). Anything the tree reader would treat differently stops the pass.
 class OnePass {
 public:
     using number_integer_t = json::number_integer_t;
@@ -90,7 +135,7 @@ public:
     std::string error;
 
     explicit OnePass(std::size_t text_size) {
-        // A saved entity takes well over 400 bytes of text; growing past this costs a few moves.
+        // A saved entity takes well over 500 bytes of text; past this the list grows by moves.
         entities.reserve(text_size / 2048);
     }
 
@@ -102,23 +147,32 @@ public:
     bool string(string_t& v) { return scalar([&] { tree_.string(v); }, v); }
     bool binary(binary_t&) { return hand_over(); }  // never produced by JSON text
 
-    bool start_object(std::size_t) { return open(true); }
-    bool start_array(std::size_t) { return open(false); }
+    bool start_object(std::size_t) { return open(json::value_t::object); }
+    bool start_array(std::size_t) { return open(json::value_t::array); }
     bool end_object() { return close(); }
     bool end_array() { return close(); }
 
     bool key(string_t& k) {
-        if (at_ == At::Members) {
-            if (k == "entities") {
-                if (seen_list_key_) return hand_over();  // the library keeps the last one
-                seen_list_key_ = true;
-            }
-            key_ = k;
-            at_ = At::MemberValue;
-            return true;
+        switch (at_) {
+            case At::Members:
+                if (k == "entities") {
+                    if (seen_list_key_) return hand_over();  // the library keeps the last one
+                    seen_list_key_ = true;
+                }
+                key_ = k;
+                at_ = At::MemberValue;
+                return true;
+            case At::MemberBuild:
+            case At::ComponentsBuild: builder_.key(k); return true;
+            case At::EntityTree:
+                if (tree_.depth() == 1 && k == "components") {
+                    at_ = At::ComponentsValue;
+                    return true;
+                }
+                tree_.key(k);
+                return true;
+            default: return hand_over();
         }
-        tree_.key(k);
-        return true;
     }
 
     bool parse_error(std::size_t, const std::string&, const json::exception& ex) {
@@ -128,7 +182,7 @@ public:
     }
 
 private:
-    enum class At { Start, Members, MemberValue, MemberTree, List, EntityTree, Done };
+    enum class At { Start, Members, MemberValue, MemberBuild, List, EntityTree, ComponentsValue, ComponentsBuild, Done };
 
     bool hand_over() {
         handed_over = true;
@@ -142,13 +196,19 @@ private:
                 members[key_] = std::forward<Value>(v);
                 at_ = At::Members;
                 return true;
-            case At::MemberTree:
+            case At::MemberBuild:
+            case At::ComponentsBuild: builder_.add(std::forward<Value>(v)); return true;
             case At::EntityTree: to_tree(); return true;
+            case At::ComponentsValue:
+                entity_components_ = nullptr;  // only an object is applied
+                at_ = At::EntityTree;
+                return true;
             default: return hand_over();  // a scalar root or entity element
         }
     }
 
-    bool open(bool object) {
+    bool open(json::value_t kind) {
+        const bool object = kind == json::value_t::object;
         switch (at_) {
             case At::Start:
                 if (!object) return hand_over();
@@ -160,15 +220,23 @@ private:
                     at_ = At::List;
                     return true;
                 }
-                tree_.clear();
-                at_ = At::MemberTree;
-                break;
+                builder_.reset();
+                builder_.begin(kind);
+                at_ = At::MemberBuild;
+                return true;
+            case At::ComponentsValue:
+                builder_.reset();
+                builder_.begin(kind);
+                at_ = At::ComponentsBuild;
+                return true;
+            case At::MemberBuild:
+            case At::ComponentsBuild: builder_.begin(kind); return true;
             case At::List:
                 if (!object) return hand_over();
                 tree_.clear();
+                entity_components_ = nullptr;
                 at_ = At::EntityTree;
                 break;
-            case At::MemberTree:
             case At::EntityTree: break;
             default: return hand_over();
         }
@@ -183,11 +251,18 @@ private:
         switch (at_) {
             case At::Members: at_ = At::Done; return true;
             case At::List: at_ = At::Members; return true;
-            case At::MemberTree:
-                tree_.end();
-                if (tree_.depth() == 0) {
-                    members[key_] = tree_.to_json(tree_.root());
+            case At::MemberBuild:
+                builder_.end();
+                if (builder_.depth() == 0) {
+                    members[key_] = std::move(builder_.value);
                     at_ = At::Members;
+                }
+                return true;
+            case At::ComponentsBuild:
+                builder_.end();
+                if (builder_.depth() == 0) {
+                    entity_components_ = std::move(builder_.value);
+                    at_ = At::EntityTree;
                 }
                 return true;
             case At::EntityTree:
@@ -207,16 +282,17 @@ private:
         } catch (const json::exception&) {
             return hand_over();  // the tree reader reports it, after any earlier error of the document
         }
-        const std::uint32_t comps = tree_.member(tree_.root(), "components");
-        if (comps != JsonScratchTree::kNone && tree_.node(comps).kind == JsonScratchTree::Kind::Object) {
+        if (entity_components_.is_object()) {
             components.resize(entities.size());
-            components.back() = tree_.to_json(comps);
+            components.back() = std::move(entity_components_);
         }
         return true;
     }
 
     At at_ = At::Start;
-    JsonScratchTree tree_;
+    JsonScratchTree tree_{kEntityTreeElements, kEntityTreeDepth};
+    TreeBuilder builder_;
+    json entity_components_;
     std::string key_;
     bool seen_list_key_ = false;
 };
