@@ -134,11 +134,6 @@ public:
     bool failed = false;
     std::string error;
 
-    explicit OnePass(std::size_t text_size) {
-        // A saved entity takes well over 500 bytes of text; past this the list grows by moves.
-        entities.reserve(text_size / 2048);
-    }
-
     bool null() { return scalar([&] { tree_.null(); }, nullptr); }
     bool boolean(bool v) { return scalar([&] { tree_.boolean(v); }, v); }
     bool number_integer(number_integer_t v) { return scalar([&] { tree_.integer(v); }, v); }
@@ -303,7 +298,7 @@ std::optional<Scene> read_scene_one_pass(std::string_view text, std::string* err
     if (handed_over) *handed_over = false;
     try {
         json_check_depth(text);
-        OnePass pass(text.size());
+        OnePass pass;
         json::sax_parse(text.begin(), text.end(), &pass);
         if (pass.handed_over) {
             if (handed_over) *handed_over = true;
