@@ -161,7 +161,6 @@ struct Reader {
 
     // One lookup per member: the value under k, or none when absent.
     V get(std::string_view k) const { return o.member(k); }
-    bool has(const char* k) const { return static_cast<bool>(get(k)); }
     float f32(const char* k, float def) const {
         const V v = get(k);
         return v ? read_f32(v) : def;
