@@ -91,6 +91,8 @@ TEST(OnePassSceneReader, ReadsAVariedDocumentAsTheTreeReaderDoes) {
     EXPECT_EQ(first.camera->fov_y_deg, 120.0f);
     EXPECT_EQ(first.joint->target_entity, 0u);
     EXPECT_EQ(scene->get_field(7, "varied.crate", "weight"), std::optional<FieldValue>(FieldValue{12.5}));
+    EXPECT_EQ(scene->get_field(7, "varied.crate", "count"), std::optional<FieldValue>(FieldValue{std::int64_t{5}}));
+    EXPECT_EQ(scene->get_field(7, "varied.crate", "target"), std::optional<FieldValue>(FieldValue{EntityRef{9}}));
     const Entity& defaults = scene->entities[1];
     EXPECT_EQ(defaults.id, 10u);  // "12" is no id: a fresh one above the largest stored id (9)
     EXPECT_FALSE(defaults.mesh.has_value());
