@@ -1,6 +1,7 @@
 // Scene save and load against plain library anchors on the same 10,000-entity document:
 // save (to_json_pretty) against dump(2) of the document tree, load (from_json) against json::parse.
-// Prints best-of-7 times, the ratio and whether the texts are identical.
+// Prints best-of-7 times, the ratio and whether the texts are identical; the tree reader's load is shown
+// beside the one-pass reader's.
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_reader.h"
 
 namespace {
 
@@ -87,5 +89,15 @@ int main() {
     std::printf("scene load (from_json)       %8.2f ms | anchor json::parse    %8.2f ms | ratio %.2fx (goal <= 1.3x) | "
                 "reads back identical: %s\n",
                 load_ms, parse_ms, load_ms / parse_ms, same ? "yes" : "NO");
-    return saved == anchor_text && same ? 0 : 1;
+
+    // The reader that parses the whole tree first (what from_json falls back to for unusual documents).
+    std::optional<quor::Scene> tree_loaded;
+    const auto [tree_ms, tree_parse_ms] =
+        best_ms([&] { tree_loaded = quor::detail::read_scene_tree(saved, nullptr); },
+                [&] { parsed = nlohmann::json::parse(saved); }, [&] { tree_loaded.reset(); });
+    const bool tree_same = tree_loaded && tree_loaded->to_json_pretty() == saved;
+    std::printf("scene load (tree reader)     %8.2f ms | anchor json::parse    %8.2f ms | ratio %.2fx | "
+                "reads back identical: %s\n",
+                tree_ms, tree_parse_ms, tree_ms / tree_parse_ms, tree_same ? "yes" : "NO");
+    return saved == anchor_text && same && tree_same ? 0 : 1;
 }

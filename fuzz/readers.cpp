@@ -1,5 +1,7 @@
 #include "fuzz/readers.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -19,14 +21,26 @@
 #include "engine/scene/documents.h"
 #include "engine/scene/hud_canvas.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_reader.h"
 
 namespace quor::fuzz {
 namespace {
 
 using Out = std::optional<std::string>;
 
+// The one-pass scene reader must give what the tree reader gives (the same scene or the same error)
+// for every document it does not hand over.
 Out scene(std::string_view b) {
-    auto s = Scene::from_json(b);
+    std::string fast_error, tree_error;
+    bool handed_over = false;
+    const auto fast = detail::read_scene_one_pass(b, &fast_error, &handed_over);
+    auto s = detail::read_scene_tree(b, &tree_error);
+    if (!handed_over && (fast.has_value() != s.has_value() ||
+                         (s ? fast->to_json_pretty() != s->to_json_pretty() || fast->next_id != s->next_id
+                            : fast_error != tree_error))) {
+        std::fprintf(stderr, "scene: the one-pass reader differs from the tree reader\n");
+        std::abort();
+    }
     return s ? Out(s->to_json_pretty()) : std::nullopt;
 }
 Out prefab(std::string_view b) {

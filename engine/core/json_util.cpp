@@ -73,17 +73,15 @@ std::size_t json_depth_overrun(std::string_view text, std::size_t max_depth) {
     return std::string_view::npos;
 }
 
-namespace {
-void check_depth(std::string_view text) {
+void json_check_depth(std::string_view text) {
     const std::size_t at = json_depth_overrun(text, kJsonMaxDepth);
     if (at != std::string_view::npos)
         throw nlohmann::json::parse_error::create(
             101, at + 1, "nesting deeper than " + std::to_string(kJsonMaxDepth) + " levels", nullptr);
 }
-}  // namespace
 
 nlohmann::json json_parse_bounded(std::string_view text, bool ignore_comments) {
-    check_depth(text);
+    json_check_depth(text);
     return nlohmann::json::parse(text.begin(), text.end(), nullptr, true, ignore_comments);
 }
 

@@ -22,6 +22,9 @@ inline constexpr std::size_t kJsonMaxDepth = 256;
 /// Byte offset of the bracket that opens level max_depth + 1, or npos when the text nests no deeper
 /// (strings are skipped; the text need not be valid JSON).
 std::size_t json_depth_overrun(std::string_view text, std::size_t max_depth = kJsonMaxDepth);
+/// Throws the parse_error json_parse_bounded gives for text nesting deeper than kJsonMaxDepth; returns
+/// for any other text.
+void json_check_depth(std::string_view text);
 /// nlohmann::json::parse of outside text with nesting limited to kJsonMaxDepth: throws the library's
 /// parse_error ("nesting deeper than 256 levels") before building anything for deeper text.
 nlohmann::json json_parse_bounded(std::string_view text, bool ignore_comments = false);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_scratch_tree.h"
 #include "engine/core/json_util.h"
 
 namespace quor {
@@ -17,27 +18,122 @@ using json = nlohmann::json;
 
 // --- readers ------------------------------------------------------------------------------------------
 
-[[noreturn]] void type_error(const json& j, const char* what) {
-    throw json::type_error::create(302, std::string("type must be ") + what + ", but is " + j.type_name(), &j);
+// The entity reader runs over two kinds of value: the library's tree (documents read whole) and a
+// scratch tree (the scene document read in one pass). Both views answer the same questions and raise
+// the same library errors, so the reader below is written once.
+
+[[noreturn]] void raise_type_error(const char* type_name, const char* what) {
+    throw json::type_error::create(302, std::string("type must be ") + what + ", but is " + type_name, nullptr);
 }
 
-double read_f64(const json& j) {
-    const auto v = detail::json_to_double(j);
-    if (!v) type_error(j, "number");
+// A library value, or none.
+struct DomValue {
+    const json* j = nullptr;
+
+    explicit operator bool() const { return j != nullptr; }
+    DomValue member(std::string_view k) const {
+        const auto it = j->find(k);
+        return {it == j->end() ? nullptr : &*it};
+    }
+    bool is_object() const { return j->is_object(); }
+    bool is_array() const { return j->is_array(); }
+    bool is_unsigned() const { return j->is_number_unsigned(); }
+    bool is_boolean() const { return j->is_boolean(); }
+    std::size_t size() const { return j->size(); }
+    DomValue at(std::size_t i) const { return {&j->at(i)}; }
+    std::uint64_t get_u64() const { return j->get<std::uint64_t>(); }
+    bool get_bool() const { return j->get<bool>(); }
+    std::string get_text() const { return j->get<std::string>(); }
+    std::optional<double> to_double() const { return detail::json_to_double(*j); }
+    std::optional<std::int64_t> to_i64() const { return detail::json_to_i64_saturating(*j); }
+    std::optional<std::uint64_t> to_u64() const { return detail::json_to_u64_saturating(*j); }
+    [[noreturn]] void type_error(const char* what) const {
+        throw json::type_error::create(302, std::string("type must be ") + what + ", but is " + j->type_name(), j);
+    }
+};
+
+// A scratch tree node, or none.
+struct TreeValue {
+    using Tree = detail::JsonScratchTree;
+    using Kind = Tree::Kind;
+    const Tree* tree = nullptr;
+    std::uint32_t index = Tree::kNone;
+
+    const Tree::Node& n() const { return tree->node(index); }
+    explicit operator bool() const { return index != Tree::kNone; }
+    TreeValue member(std::string_view k) const { return {tree, tree->member(index, k)}; }
+    bool is_object() const { return n().kind == Kind::Object; }
+    bool is_array() const { return n().kind == Kind::Array; }
+    bool is_unsigned() const { return n().kind == Kind::Unsigned; }
+    bool is_boolean() const { return n().kind == Kind::Boolean; }
+    // Number of elements or members; 1 for any other value, 0 for null, as the library counts.
+    std::size_t size() const {
+        switch (n().kind) {
+            case Kind::Null: return 0;
+            case Kind::Array:
+            case Kind::Object: return n().size;
+            default: return 1;
+        }
+    }
+    TreeValue at(std::size_t i) const {
+        if (!is_array())
+            throw json::type_error::create(304, std::string("cannot use at() with ") + Tree::type_name(n().kind),
+                                           nullptr);
+        // An element past the ones the tree keeps raises the error too: the one-pass reader then hands
+        // the document to the tree reader.
+        const std::uint32_t e = tree->element(index, i);
+        if (e == Tree::kNone)
+            throw json::out_of_range::create(401, "array index " + std::to_string(i) + " is out of range", nullptr);
+        return {tree, e};
+    }
+    std::uint64_t get_u64() const { return n().unsigned_integer; }
+    bool get_bool() const {
+        if (n().kind != Kind::Boolean) raise_type_error(Tree::type_name(n().kind), "boolean");
+        return n().boolean;
+    }
+    std::string get_text() const {
+        if (n().kind != Kind::String) raise_type_error(Tree::type_name(n().kind), "string");
+        return n().text;
+    }
+    // Numbers and booleans as a library value (no allocation), so the shared conversions apply.
+    json scalar() const {
+        switch (n().kind) {
+            case Kind::Boolean: return n().boolean;
+            case Kind::Integer: return n().integer;
+            case Kind::Unsigned: return n().unsigned_integer;
+            case Kind::Float: return n().number;
+            default: return nullptr;
+        }
+    }
+    std::optional<double> to_double() const { return detail::json_to_double(scalar()); }
+    std::optional<std::int64_t> to_i64() const { return detail::json_to_i64_saturating(scalar()); }
+    std::optional<std::uint64_t> to_u64() const { return detail::json_to_u64_saturating(scalar()); }
+    [[noreturn]] void type_error(const char* what) const { raise_type_error(Tree::type_name(n().kind), what); }
+};
+
+template <class V>
+double read_f64(const V& j) {
+    const auto v = j.to_double();
+    if (!v) j.type_error("number");
     return *v;
 }
 
-float read_f32(const json& j) { return narrow_to_float(read_f64(j)); }
+template <class V>
+float read_f32(const V& j) {
+    return narrow_to_float(read_f64(j));
+}
 
 // 64-bit members take numbers only: unlike the 32-bit reads, a boolean raises the type error.
-double read_f64_strict(const json& j) {
-    if (j.is_boolean()) type_error(j, "number");
+template <class V>
+double read_f64_strict(const V& j) {
+    if (j.is_boolean()) j.type_error("number");
     return read_f64(j);
 }
 
-std::int64_t read_i64(const json& j) {
-    const auto v = detail::json_to_i64_saturating(j);
-    if (!v) type_error(j, "number");
+template <class V>
+std::int64_t read_i64(const V& j) {
+    const auto v = j.to_i64();
+    if (!v) j.type_error("number");
     return *v;
 }
 
@@ -46,45 +142,54 @@ float hold(float v, float lo, float hi) {
     return std::min(std::max(v, lo), hi);
 }
 
-// Reads members of one JSON object with defaults for absent keys.
-struct Reader {
-    const json& o;
+template <class V>
+DVec3 read_dvec3(const V& j, const DVec3& fallback) {
+    if (!j.is_array() || j.size() < 3) return fallback;
+    return DVec3{read_f64_strict(j.at(0)), read_f64_strict(j.at(1)), read_f64_strict(j.at(2))};
+}
 
-    // One lookup per member: the value under k, or null when absent.
-    const json* get(std::string_view k) const {
-        const auto it = o.find(k);
-        return it == o.end() ? nullptr : &*it;
-    }
-    bool has(const char* k) const { return o.contains(k); }
+template <class V>
+Vec3 read_vec3(const V& j, const Vec3& fallback) {
+    if (!j.is_array() || j.size() < 3) return fallback;
+    return Vec3{read_f32(j.at(0)), read_f32(j.at(1)), read_f32(j.at(2))};
+}
+
+// Reads members of one JSON object with defaults for absent keys.
+template <class V>
+struct Reader {
+    V o;
+
+    // One lookup per member: the value under k, or none when absent.
+    V get(std::string_view k) const { return o.member(k); }
     float f32(const char* k, float def) const {
-        const json* v = get(k);
-        return v ? read_f32(*v) : def;
+        const V v = get(k);
+        return v ? read_f32(v) : def;
     }
     float f32(const char* k, float def, float lo, float hi) const { return hold(f32(k, def), lo, hi); }
     bool flag(const char* k, bool def) const {
-        const json* v = get(k);
-        return v ? v->get<bool>() : def;
+        const V v = get(k);
+        return v ? v.get_bool() : def;
     }
     std::string text(const char* k, const char* def) const {
-        const json* v = get(k);
-        return v ? v->get<std::string>() : def;
+        const V v = get(k);
+        return v ? v.get_text() : def;
     }
     DVec3 dvec3(const char* k, DVec3 def) const {
-        const json* v = get(k);
-        return v ? dvec3_from_json(*v, def) : def;
+        const V v = get(k);
+        return v ? read_dvec3(v, def) : def;
     }
     Vec3 vec3(const char* k, Vec3 def) const {
-        const json* v = get(k);
-        return v ? vec3_from_json(*v, def) : def;
+        const V v = get(k);
+        return v ? read_vec3(v, def) : def;
     }
     std::int64_t i64(const char* k, std::int64_t def) const {
-        const json* v = get(k);
-        return v ? read_i64(*v) : def;
+        const V v = get(k);
+        return v ? read_i64(v) : def;
     }
     // Low eight bits, no range check.
     std::uint8_t byte(const char* k, std::uint8_t def) const {
-        const json* v = get(k);
-        return v ? static_cast<std::uint8_t>(static_cast<std::uint64_t>(read_i64(*v))) : def;
+        const V v = get(k);
+        return v ? static_cast<std::uint8_t>(static_cast<std::uint64_t>(read_i64(v))) : def;
     }
     std::int64_t ranged(const char* k, std::int64_t def, std::int64_t lo, std::int64_t hi) const {
         return std::clamp(i64(k, def), lo, hi);
@@ -92,9 +197,8 @@ struct Reader {
     // Array of at least N numbers, required when the key is present.
     template <std::size_t N>
     void floats(const char* k, std::array<float, N>& out) const {
-        const json* found = get(k);
-        if (!found) return;
-        const auto& a = *found;
+        const V a = get(k);
+        if (!a) return;
         std::array<float, N> v{};
         for (std::size_t i = 0; i < N; ++i) v[i] = read_f32(a.at(i));
         out = v;
@@ -117,15 +221,9 @@ json vec3_to_json(const Vec3& v) {
     return json::array({static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)});
 }
 
-DVec3 dvec3_from_json(const json& j, const DVec3& fallback) {
-    if (!j.is_array() || j.size() < 3) return fallback;
-    return DVec3{read_f64_strict(j.at(0)), read_f64_strict(j.at(1)), read_f64_strict(j.at(2))};
-}
+DVec3 dvec3_from_json(const json& j, const DVec3& fallback) { return read_dvec3(DomValue{&j}, fallback); }
 
-Vec3 vec3_from_json(const json& j, const Vec3& fallback) {
-    if (!j.is_array() || j.size() < 3) return fallback;
-    return Vec3{read_f32(j.at(0)), read_f32(j.at(1)), read_f32(j.at(2))};
-}
+Vec3 vec3_from_json(const json& j, const Vec3& fallback) { return read_vec3(DomValue{&j}, fallback); }
 
 namespace {
 
@@ -419,36 +517,38 @@ Entity entity_from_json(const json& j) {
     return e;
 }
 
-void entity_from_json_into(const json& j, Entity& e) {
-    const Reader r{j};
-    if (!j.is_object()) type_error(j, "object");
-    if (const json* v = r.get("id")) {
-        if (v->is_number_unsigned() && v->get<std::uint64_t>() < kMaxDocumentEntityId) e.id = v->get<std::uint64_t>();
+namespace {
+
+template <class V>
+void read_entity(const V& j, Entity& e) {
+    if (!j.is_object()) j.type_error("object");
+    const Reader<V> r{j};
+    if (const V v = r.get("id")) {
+        if (v.is_unsigned() && v.get_u64() < kMaxDocumentEntityId) e.id = v.get_u64();
     }
     e.name = r.text("name", "Entity");
     e.tag = r.text("tag", "Prop");
     e.visible = r.flag("visible", true);
     e.persistent = r.flag("persistent", true);
-    if (const json* v = r.get("parent"); v && v->is_number_unsigned()) e.parent = v->get<std::uint64_t>();
+    if (const V v = r.get("parent"); v && v.is_unsigned()) e.parent = v.get_u64();
 
-    if (const json* tv = r.get("transform"); tv && tv->is_object()) {
-        const Reader t{*tv};
+    if (const V tv = r.get("transform"); tv && tv.is_object()) {
+        const Reader<V> t{tv};
         e.transform.position = t.dvec3("position", DVec3{});
-        if (const json* qv = t.get("rotation"); qv && qv->is_array() && qv->size() >= 4) {
-            const auto& q = *qv;
+        if (const V q = t.get("rotation"); q && q.is_array() && q.size() >= 4) {
             e.transform.rotation = unit_quat(read_f64(q.at(0)), read_f64(q.at(1)), read_f64(q.at(2)), read_f64(q.at(3)));
         }
         e.transform.scale = t.vec3("scale", Vec3{1.0f, 1.0f, 1.0f});
     }
-    if (const json* mv = r.get("mesh"); mv && mv->is_object()) {
-        const Reader m{*mv};
+    if (const V mv = r.get("mesh"); mv && mv.is_object()) {
+        const Reader<V> m{mv};
         MeshRef mesh;
         mesh.kind = static_cast<MeshKind>(m.byte("kind", 0));
         mesh.asset_id = m.text("asset_id", "");
         e.mesh = std::move(mesh);
     }
-    if (const json* mv = r.get("material"); mv && mv->is_object()) {
-        const Reader m{*mv};
+    if (const V mv = r.get("material"); mv && mv.is_object()) {
+        const Reader<V> m{mv};
         auto& mat = e.material;
         m.floats("base_color", mat.base_color);
         mat.metallic = m.f32("metallic", 0.1f);
@@ -459,13 +559,13 @@ void entity_from_json_into(const json& j, Entity& e) {
         mat.is_water = m.flag("is_water", false);
     }
 
-    auto part = [&](const char* key) -> const json* {
-        const json* v = r.get(key);
-        return v && v->is_object() ? v : nullptr;
+    auto part = [&](const char* key) -> V {
+        const V v = r.get(key);
+        return v && v.is_object() ? v : V{};
     };
 
-    if (const json* v = part("physics")) {
-        const Reader p{*v};
+    if (const V v = part("physics")) {
+        const Reader<V> p{v};
         PhysicsBodyComponent c;
         c.kind = static_cast<RigidBodyKind>(p.byte("kind", 0));
         c.shape = static_cast<ColliderKind>(p.byte("shape", 0));
@@ -477,8 +577,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.restitution = p.f32("restitution", 0.08f);
         e.physics = c;
     }
-    if (const json* v = part("vehicle")) {
-        const Reader p{*v};
+    if (const V v = part("vehicle")) {
+        const Reader<V> p{v};
         VehicleComponent c;
         c.is_player_controlled = p.flag("player", false);
         c.max_speed_kmh = p.f32("max_speed_kmh", 220.0f);
@@ -489,8 +589,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.max_health = p.f32("max_health", 100.0f);
         e.vehicle = c;
     }
-    if (const json* v = part("character")) {
-        const Reader p{*v};
+    if (const V v = part("character")) {
+        const Reader<V> p{v};
         CharacterComponent c;
         c.is_player_controlled = p.flag("player", false);
         c.walk_speed_mps = p.f32("walk_speed_mps", 6.2f);
@@ -498,8 +598,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.jump_velocity = p.f32("jump_velocity", 7.8f);
         e.character = c;
     }
-    if (const json* v = part("point_light")) {
-        const Reader p{*v};
+    if (const V v = part("point_light")) {
+        const Reader<V> p{v};
         PointLightComponent c;
         p.floats("color", c.color);
         c.intensity = p.f32("intensity", 14.0f);
@@ -511,23 +611,23 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.spot_cone_deg = p.f32("spot_cone_deg", 42.0f);
         e.point_light = c;
     }
-    if (const json* v = part("dialogue_trigger")) {
-        const Reader p{*v};
+    if (const V v = part("dialogue_trigger")) {
+        const Reader<V> p{v};
         DialogueTriggerComponent c;
         c.speaker_label = p.text("speaker_label", "Fixer Vega");
         c.start_node_id = p.text("start_node_id", "intro");
         c.radius_m = p.f32("radius_m", 11.0f);
         e.dialogue_trigger = std::move(c);
     }
-    if (const json* v = part("police_pursuit")) {
-        const Reader p{*v};
+    if (const V v = part("police_pursuit")) {
+        const Reader<V> p{v};
         PolicePursuitComponent c;
         c.max_speed_mps = p.f32("max_speed_mps", 34.0f);
         c.active = p.flag("active", true);
         e.police_pursuit = c;
     }
-    if (const json* v = part("animation")) {
-        const Reader p{*v};
+    if (const V v = part("animation")) {
+        const Reader<V> p{v};
         AnimationPlayerComponent c;
         c.active_clip = p.text("active_clip", "Idle");
         c.speed = p.f32("speed", 1.0f);
@@ -535,8 +635,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.looping = p.flag("looping", true);
         e.animation = std::move(c);
     }
-    if (const json* v = part("behavior")) {
-        const Reader p{*v};
+    if (const V v = part("behavior")) {
+        const Reader<V> p{v};
         BehaviorComponent c;
         c.kind = static_cast<BehaviorKind>(p.byte("kind", 0));
         c.speed = p.f32("speed", 1.6f);
@@ -545,8 +645,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.enabled = p.flag("enabled", true);
         e.behavior = c;
     }
-    if (const json* v = part("nav_agent")) {
-        const Reader p{*v};
+    if (const V v = part("nav_agent")) {
+        const Reader<V> p{v};
         NavAgentComponent c;
         c.goal = p.dvec3("goal", {24.0, 0.0, 12.0});
         c.start_anchor = p.dvec3("start_anchor", {});
@@ -556,8 +656,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.loop_patrol = p.flag("loop_patrol", true);
         e.nav_agent = std::move(c);
     }
-    if (const json* v = part("trigger_volume")) {
-        const Reader p{*v};
+    if (const V v = part("trigger_volume")) {
+        const Reader<V> p{v};
         TriggerVolumeComponent c;
         c.kind = static_cast<TriggerVolumeKind>(p.byte("kind", 0));
         c.half_extents = p.vec3("half_extents", {3.5f, 2.2f, 3.5f});
@@ -568,8 +668,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.label = p.text("label", "Boost Pad");
         e.trigger_volume = std::move(c);
     }
-    if (const json* v = part("destructible")) {
-        const Reader p{*v};
+    if (const V v = part("destructible")) {
+        const Reader<V> p{v};
         DestructibleComponent c;
         c.health = p.f32("health", 35.0f);
         c.max_health = p.f32("max_health", 35.0f);
@@ -577,8 +677,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.fractured = p.flag("fractured", false);
         e.destructible = c;
     }
-    if (const json* v = part("pickup")) {
-        const Reader p{*v};
+    if (const V v = part("pickup")) {
+        const Reader<V> p{v};
         PickupComponent c;
         c.item_id = p.text("item_id", "repair_kit");
         c.quantity = static_cast<std::uint32_t>(p.ranged("quantity", 1, 1, std::numeric_limits<std::uint32_t>::max()));
@@ -587,8 +687,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.enabled = p.flag("enabled", true);
         e.pickup = std::move(c);
     }
-    if (const json* v = part("ai_brain")) {
-        const Reader p{*v};
+    if (const V v = part("ai_brain")) {
+        const Reader<V> p{v};
         AiBrainComponent c;
         c.state = static_cast<AiBrainState>(p.ranged("state", 1, 0, 4));
         c.sight_range_m = p.f32("sight_range_m", 28.0f);
@@ -601,13 +701,13 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.enabled = p.flag("enabled", true);
         e.ai_brain = c;
     }
-    if (const json* v = part("joint")) {
-        const Reader p{*v};
+    if (const V v = part("joint")) {
+        const Reader<V> p{v};
         PhysicsJointComponent c;
         c.kind = static_cast<JointKind>(p.ranged("kind", 1, 0, 2));
-        if (p.has("target_entity")) {
-            const auto t = detail::json_to_u64_saturating(v->at("target_entity"));
-            if (!t) type_error(v->at("target_entity"), "number");
+        if (const V target = p.get("target_entity")) {
+            const auto t = target.to_u64();
+            if (!t) target.type_error("number");
             c.target_entity = *t;
         }
         c.world_anchor = p.dvec3("world_anchor", {});
@@ -618,8 +718,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.enabled = p.flag("enabled", true);
         e.joint = c;
     }
-    if (const json* v = part("audio_emitter")) {
-        const Reader p{*v};
+    if (const V v = part("audio_emitter")) {
+        const Reader<V> p{v};
         AudioEmitterComponent c;
         c.preset_index = static_cast<std::uint8_t>(p.ranged("preset_index", 3, 0, 9));
         c.clip_id = p.text("clip_id", "");
@@ -629,8 +729,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.enabled = p.flag("enabled", true);
         e.audio_emitter = std::move(c);
     }
-    if (const json* v = part("camera")) {
-        const Reader p{*v};
+    if (const V v = part("camera")) {
+        const Reader<V> p{v};
         CameraComponent c;
         c.fov_y_deg = p.f32("fov_y_deg", 60.0f, 20.0f, 120.0f);
         c.near_clip = p.f32("near_clip", 0.25f, 0.02f, 20.0f);
@@ -641,8 +741,8 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.enabled = p.flag("enabled", true);
         e.camera = c;
     }
-    if (const json* v = part("particle_emitter")) {
-        const Reader p{*v};
+    if (const V v = part("particle_emitter")) {
+        const Reader<V> p{v};
         ParticleEmitterComponent c;
         c.preset = static_cast<ParticlePresetKind>(p.ranged("preset", 0, 0, 5));
         c.emit_rate = p.f32("emit_rate", 24.0f, 1.0f, 150.0f);
@@ -650,13 +750,13 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.spread_radius = p.f32("spread_radius", 0.65f, 0.0f, 30.0f);
         c.particle_size = p.f32("particle_size", 0.28f, 0.04f, 3.0f);
         c.lifetime_sec = p.f32("lifetime_sec", 1.15f, 0.1f, 8.0f);
-        if (p.has("color_start") && v->at("color_start").is_array() && v->at("color_start").size() == 4)
+        if (const V color = p.get("color_start"); color && color.is_array() && color.size() == 4)
             p.floats("color_start", c.color_start);
         c.enabled = p.flag("enabled", true);
         e.particle_emitter = c;
     }
-    if (const json* v = part("animator")) {
-        const Reader p{*v};
+    if (const V v = part("animator")) {
+        const Reader<V> p{v};
         AnimatorStateMachineComponent c;
         c.idle_clip = p.text("idle_clip", "Idle");
         c.walk_clip = p.text("walk_clip", "Walk");
@@ -668,6 +768,14 @@ void entity_from_json_into(const json& j, Entity& e) {
         c.enabled = p.flag("enabled", true);
         e.animator = std::move(c);
     }
+}
+
+}  // namespace
+
+void entity_from_json_into(const json& j, Entity& e) { read_entity(DomValue{&j}, e); }
+
+void entity_from_tree_into(const detail::JsonScratchTree& tree, Entity& e) {
+    read_entity(TreeValue{&tree, tree.root()}, e);
 }
 
 }  // namespace quor

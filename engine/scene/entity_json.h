@@ -8,6 +8,7 @@
 
 namespace quor {
 namespace detail {
+class JsonScratchTree;
 class JsonTextWriter;
 }  // namespace detail
 
@@ -33,6 +34,8 @@ void write_entity_json(detail::JsonTextWriter& writer, const Entity& entity, con
 Entity entity_from_json(const nlohmann::json& j);
 /// entity_from_json into a default-constructed entity in place (saves a copy when filling a list).
 void entity_from_json_into(const nlohmann::json& j, Entity& entity);
+/// entity_from_json_into over the root value of a scratch tree: the same entity, the same errors.
+void entity_from_tree_into(const detail::JsonScratchTree& tree, Entity& entity);
 
 /// Largest id a document may carry; larger or non-integer ids count as absent.
 inline constexpr std::uint64_t kMaxDocumentEntityId = 1ull << 53;

@@ -9,6 +9,7 @@
 #include "engine/scene/entity_json.h"
 #include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_reader.h"
 
 namespace quor {
 namespace {
@@ -74,63 +75,13 @@ std::string Scene::to_json_pretty() const {
     return text;
 }
 
+// The one-pass reader takes ordinary documents; anything unusual it leaves to the tree reader, so every
+// text gives what reading the whole tree gives.
 std::optional<Scene> Scene::from_json(std::string_view text, std::string* error) {
-    try {
-        const json doc = detail::json_parse_bounded(text);
-        if (!doc.is_object()) (void)doc.at("name");  // raises the library's type error
-        Scene scene(doc.contains("name") ? doc.at("name").get<std::string>() : std::string("QuorScene"));
-        if (doc.contains("environment") && doc.at("environment").is_object())
-            scene.environment = environment_from_json(doc.at("environment"));
-        detail::load_component_types(*scene.component_store.registry(), doc);
-
-        if (doc.contains("entities") && doc.at("entities").is_array()) {
-            const json& list = doc.at("entities");
-            std::vector<Entity> read;
-            read.reserve(list.size());
-            std::uint64_t max_id = 0;
-            for (const auto& element : list) {
-                entity_from_json_into(element, read.emplace_back());
-                max_id = std::max(max_id, read.back().id);
-            }
-            // Stored ids are kept; an entity without one, or repeating an earlier one, gets a fresh id
-            // above every stored id, so no two entities (and their components) ever share an id. Above
-            // the largest id a document keeps, the lowest id no entity holds is taken instead.
-            std::unordered_set<std::uint64_t> seen;
-            seen.reserve(read.size());
-            std::unordered_set<std::uint64_t> taken;  // filled only when the ids run out at the top
-            std::uint64_t lowest_free = 1;
-            auto fresh_id = [&]() -> std::uint64_t {
-                if (max_id + 1 < kMaxDocumentEntityId) return ++max_id;
-                if (taken.empty())
-                    for (const auto& r : read) taken.insert(r.id);
-                while (taken.count(lowest_free) != 0) ++lowest_free;
-                taken.insert(lowest_free);
-                return lowest_free;
-            };
-            for (std::size_t i = 0; i < read.size(); ++i) {
-                Entity& e = read[i];
-                if (e.id == kInvalidEntity || !seen.insert(e.id).second) {
-                    e.id = fresh_id();
-                    seen.insert(e.id);
-                }
-                detail::load_entity_components(scene.component_store, e.id, list.at(i));
-            }
-            scene.entities = std::move(read);
-            scene.next_id = max_id + 1;
-        }
-        scene.rebuild_index();
-
-        if (doc.contains("hud_canvas") && doc.at("hud_canvas").is_object()) {
-            if (auto canvas = HudCanvasLayout::from_json(detail::json_dump_compact(doc.at("hud_canvas"))))
-                scene.hud_canvas = std::move(*canvas);
-        }
-        if (doc.contains("blueprint") && doc.at("blueprint").is_object())
-            scene.blueprint = detail::json_dump_pretty(doc.at("blueprint"));
-        return scene;
-    } catch (const json::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
+    bool handed_over = false;
+    auto scene = detail::read_scene_one_pass(text, error, &handed_over);
+    if (!handed_over) return scene;
+    return detail::read_scene_tree(text, error);
 }
 
 PrefabAsset Scene::make_prefab(std::uint64_t id) const {
