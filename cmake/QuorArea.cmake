@@ -25,10 +25,19 @@ else()
   set(QUOR_TEST_FLAGS -O1 -g0)
 endif()
 
+# quor_position_independent(<target>): libraries are compiled as position-independent code so the
+# host library can link them into a shared object. Semantic interposition is off: nothing replaces our
+# functions at load time, and the compiler keeps inlining them as in an executable.
+function(quor_position_independent target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+endfunction()
+
 # One precompiled header for all libraries and one for all tests, instead of one per target.
 add_library(quor_pch_libraries OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(quor_pch_libraries PRIVATE nlohmann_json::nlohmann_json)
 target_precompile_headers(quor_pch_libraries PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+quor_position_independent(quor_pch_libraries)
 
 add_library(quor_pch_tests OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(quor_pch_tests PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
@@ -39,6 +48,7 @@ target_precompile_headers(quor_pch_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_t
 
 # quor_use_library_pch(<target>): a library target reuses the shared library header.
 function(quor_use_library_pch target)
+  quor_position_independent(${target})
   target_precompile_headers(${target} REUSE_FROM quor_pch_libraries)
 endfunction()
 

@@ -14,10 +14,12 @@
 #include "engine/core/archive.h"
 #include "engine/core/job_system.h"
 #include "jov/rules/common/audit_lines.h"
+#include "runtime/cli/headless_benchmark.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
 #include "runtime/cli/smoke_run.h"
 #include "runtime/cli/template_modes.h"
+#include "runtime/host/quor_runtime_host.h"
 
 namespace quor::runtime {
 namespace {
@@ -113,7 +115,7 @@ std::string runtime_info_document() {
         .text("engine", "QuorGameStudio")
         .text("version", kRuntimeVersion)
         .unsigned_integer("build", kRuntimeBuildNumber)
-        .unsigned_integer("abi_version", kHostInterfaceVersion)
+        .unsigned_integer("abi_version", static_cast<std::uint32_t>(quor_runtime_abi_version()))
         .unsigned_integer("builtin_meshes", AssetRegistry::with_builtin_primitives().meshes.size())
         .unsigned_integer("target_platforms", kTargetPlatformCount)
         .unsigned_integer("job_workers", workers)
@@ -192,7 +194,7 @@ int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostre
         case RuntimeMode::BudgetAudit: return run_ci_budget_audit(o.budget_audit_slug, o.lod_bias, out);
         case RuntimeMode::DirectorAudit:
             return runtime_cli::try_run_runtime_audit_cli(o.audits, out, err).value_or(kExitOk);
-        case RuntimeMode::Benchmark: return not_in_this_build("the headless benchmark (--benchmark)", err);
+        case RuntimeMode::Benchmark: return run_headless_benchmark(o.benchmark_frames, out);
         case RuntimeMode::Usage: print_usage(out); return kExitUsage;
         case RuntimeMode::InspectArchive: return run_archive_inspection(o.archive_path, out, err);
         case RuntimeMode::SmokeRun: return run_smoke(o.archive_path, o.platform, o.smoke_frames, out, err);

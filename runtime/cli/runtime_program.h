@@ -15,8 +15,6 @@ namespace quor::runtime {
 inline constexpr std::string_view kRuntimeVersion = "4.92.5";
 /// Build number of the information document.
 inline constexpr std::uint32_t kRuntimeBuildNumber = 731;
-/// Version of the host-program interface the runtime exports.
-inline constexpr std::uint32_t kHostInterfaceVersion = 2;
 
 /// Exit codes of the runtime.
 inline constexpr int kExitOk = 0;

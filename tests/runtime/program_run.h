@@ -44,7 +44,7 @@ inline std::vector<std::string> environment_with(const std::vector<std::string>&
     return env;
 }
 
-/// Runs `binary` with `args`; standard output and error go through files in `scratch`. The current
+/// Runs `binary` (searched in PATH when it has no slash) with `args`; standard output and error go through files in `scratch`. The current
 /// environment unless `env` is given.
 inline RunResult run_program(const std::string& binary, const std::vector<std::string>& args,
                              const std::filesystem::path& scratch, const std::vector<std::string>* env = nullptr) {
@@ -65,7 +65,7 @@ inline RunResult run_program(const std::string& binary, const std::vector<std::s
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int spawned =
-        posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), env ? envp.data() : environ);
+        posix_spawnp(&pid, binary.c_str(), &actions, nullptr, argv.data(), env ? envp.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     RunResult r;
     if (spawned != 0) return r;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ protected:
     RunResult run(const std::vector<std::string>& args) const {
         RunResult r = test::run_program(QUOR_RUNTIME_BINARY, args, dir_);
         if (r.exit_code == -1) ADD_FAILURE() << "cannot start " << QUOR_RUNTIME_BINARY;
+        return r;
+    }
+
+    /// Runs another program (searched in PATH when it has no slash) with the arguments.
+    RunResult run_program(const std::string& binary, const std::vector<std::string>& args) const {
+        RunResult r = test::run_program(binary, args, dir_);
+        if (r.exit_code == -1) ADD_FAILURE() << "cannot start " << binary;
         return r;
     }
 
@@ -259,13 +267,42 @@ TEST_F(RuntimeBinary, AMissingProjectFolderExitsTwoWithTheQuotedFolder) {
 
 TEST_F(RuntimeBinary, ModesNotInThisBuildFailWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--benchmark", "10"}, {"--jov-lab"}};
+        {"--jov-lab"}};
     for (const auto& args : cases) {
         const auto r = run(args);
         EXPECT_EQ(r.exit_code, runtime_cli::kExitNotInThisBuild) << args[0];
         EXPECT_EQ(r.out, "") << args[0];
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args[0];
     }
+}
+
+TEST_F(RuntimeBinary, BenchmarkOfTenFramesRunsThirtyAndPrintsFourLines) {
+    const auto r = run({"--benchmark", "10"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
+    EXPECT_EQ(lines[0], "QuorGameStudio v4.92.5 C++20 Headless Engine Benchmark (30 frames)");
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(  Total: \d+\.\d\d ms \| Avg: \d+\.\d\d\d ms/frame \| Sim Capacity: \d+ FPS)")))
+        << lines[1];
+    EXPECT_TRUE(std::regex_match(
+        lines[2], std::regex(R"(  Entities: [1-9]\d* \| SpatialCells: [1-9]\d* \(35m hits=\d+\) \| NavGrid: 72x72 \| JobWorkers: [1-9]\d*)")))
+        << lines[2];
+    EXPECT_TRUE(std::regex_match(lines[3], std::regex(R"(  JOV Passes: 0-0 \| xG: 0\.00-0\.00 \| QUORNET1 Delta Saved: \d+\.\d%)")))
+        << lines[3];
+}
+
+TEST_F(RuntimeBinary, TheProgramExportsTheHostFunctions) {
+    const auto nm = run_program("nm", {"-D", "--defined-only", QUOR_RUNTIME_BINARY});
+    if (nm.exit_code != 0) GTEST_SKIP() << "nm is not available";
+    for (const char* name : {"quor_runtime_abi_version", "quor_runtime_create_from_pak", "quor_runtime_tick",
+                             "quor_runtime_get_telemetry", "quor_runtime_repair_vehicle",
+                             "quor_runtime_save_snapshot_json", "quor_runtime_load_snapshot_json",
+                             "quor_runtime_destroy"})
+        EXPECT_NE(nm.out.find(std::string(" T ") + name + "\n"), std::string::npos) << name;
 }
 
 }  // namespace
