@@ -88,11 +88,13 @@ TEST_F(PlayerWindow, OpensTheTitledWindowPresentsFramesAndEndsWithZeroOnEscape) 
         frames = p.frame;
         width = p.surface_width;
         height = p.surface_height;
-        if (p.frame == 3) ASSERT_TRUE(push_player_key_press("Escape"));
+        if (p.frame == 3) { ASSERT_TRUE(push_player_key_press("Escape")); }
     });
     EXPECT_EQ(code, 0) << err_;
     EXPECT_EQ(err_, "");
-    EXPECT_EQ(title, std::string(test::kArenaName) + " \xE2\x80\x94 QuorGameStudio Runtime (Linux PC (Vulkan / x64))");
+    std::string expected_title(test::kArenaName);
+    expected_title += " \xE2\x80\x94 QuorGameStudio Runtime (Linux PC (Vulkan / x64))";
+    EXPECT_EQ(title, expected_title);
     EXPECT_EQ(frames, 3u);  // Escape ends the loop after the frame that read it
     EXPECT_EQ(presented, 3u);
     EXPECT_EQ(width, 1280u);
@@ -167,8 +169,8 @@ TEST_F(PlayerWindow, OpposedHeldKeysCancelAndWeatherCyclesWhileRepeatsAreIgnored
         }
         // T pressed on frames 4..8, each press seen on the next frame; a repeat on frame 9 changes nothing.
         if (p.frame >= 5 && p.frame <= 10) weathers.push_back(static_cast<int>(session.scene.environment.weather));
-        if (p.frame >= 4 && p.frame <= 8) ASSERT_TRUE(push_player_key_press("T"));
-        if (p.frame == 9) ASSERT_TRUE(push_player_key_press("T", /*repeat=*/true));
+        if (p.frame >= 4 && p.frame <= 8) { ASSERT_TRUE(push_player_key_press("T")); }
+        if (p.frame == 9) { ASSERT_TRUE(push_player_key_press("T", /*repeat=*/true)); }
         if (p.frame == 10) push_player_key_press("Escape");
     });
     ASSERT_EQ(code, 0) << err_;
