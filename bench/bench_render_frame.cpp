@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
     const quor::RenderFrameStats& s = renderer.stats;
     std::printf("render_frame 1280x720, %d frames on %s (%s)\n", frames, context.adapter_summary().device.c_str(),
                 context.adapter_summary().backend.c_str());
-    std::printf("  ms/frame: median %.2f  p95 %.2f  (anchor 16.0 ms: median x%.2f)\n", median, p95, median / 16.0);
+    std::printf("  ms/frame: median %.2f  p95 %.2f  min %.2f  (anchor 16.0 ms: median x%.2f)\n", median, p95, sorted.front(),
+                median / 16.0);
     std::printf("  CPU recording ms/frame: median %.2f; CPU time of all threads (driver included) per frame %.1f ms"
                 " (/8 cores: %.1f ms)\n", cpu_ms[cpu_ms.size() / 2], cpu_per_frame, cpu_per_frame / 8.0);
     std::printf("  draws %llu  triangles %llu  instances %llu  skinned %llu  lights %llu  particles %llu  culled %llu\n",

@@ -10,6 +10,7 @@
 
 #include "engine/assets/mesh_asset.h"
 #include "engine/core/mat4.h"
+#include "engine/render/draw_bounds.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
 
@@ -24,6 +25,7 @@ struct GpuTextureEntry {
     WGPUTexture orm = nullptr;
     WGPUTextureView orm_view = nullptr;
     WGPUBindGroup bind_group = nullptr;
+    bool opaque = true;  ///< every albedo texel has alpha 255
 
     /// Releases every object (no failure).
     void release();
@@ -45,6 +47,7 @@ struct GpuMeshEntry {
     bool has_texture = false;
     bool skinned = false;
     std::string texture_name;
+    BoundingSphere bounds;  ///< around the vertices of every level, before skinning
 
     /// Releases the buffers and zeroes the counts (no failure).
     void release();
