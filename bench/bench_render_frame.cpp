@@ -2,6 +2,8 @@
 // and one instanced batch of 3,000 items at 1280 x 720, 200 frames. Prints median and p95 milliseconds per frame
 // (each frame waited for on the GPU) and the frame's draws and triangles.
 // Usage: quor_bench_render_frame [frames] [capture.png]
+// QUOR_BENCH_VARIANT: empty (no entities), noinst (no instanced batch), noshadow, small (320 x 180), still (clock
+// and camera held, as in an idle editor viewport).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -138,9 +140,10 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
     std::vector<double> cpu_ms;
+    const bool still = variant && std::string(variant) == "still";
     for (int i = 0; i < frames; ++i) {
-        renderer.time_seconds = float(i) / 60.0f;
-        camera.yaw = 0.55f + float(i) * 0.002f;
+        renderer.time_seconds = still ? 0.0f : float(i) / 60.0f;
+        camera.yaw = 0.55f + (still ? 0.0f : float(i) * 0.002f);
         const auto start = std::chrono::steady_clock::now();
         renderer.render_scene(scene, registry, camera, quor::DVec3{}, std::nullopt, quor::ShadingMode::Pbr, nullptr);
         cpu_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -70,6 +70,32 @@ private:
     const detail::GpuMeshSlot* mesh_ = nullptr;
 };
 
+/// Running 64-bit digest of byte blocks (a multiply-rotate mix of 8-byte words).
+class Digest {
+public:
+    void add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, bytes + i, 8);
+            mix(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, bytes + i, size - i);
+        mix(tail ^ (std::uint64_t(size) << 56));
+    }
+    void add(std::uint64_t value) { mix(value); }
+    std::uint64_t value() const { return h_; }
+
+private:
+    void mix(std::uint64_t w) {
+        h_ ^= w * 0x9E3779B97F4A7C15ull;
+        h_ = ((h_ << 27) | (h_ >> 37)) * 0xC2B2AE3D27D4EB4Full + 0x165667B19E3779F9ull;
+    }
+    std::uint64_t h_ = 0x27D4EB2F165667C5ull;
+};
+
 bool contains_goalkeeper_mark(std::string_view name) {
     if (name.find("#1 ") != std::string_view::npos) return true;
     const std::size_t first = name.find("#1");
@@ -325,9 +351,29 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         if (x.skin_slot != y.skin_slot) return x.skin_slot < y.skin_slot;
         return std::less<const detail::GpuMeshSlot*>()(x.slot, y.slot);
     });
-    // The cascades are cleared whenever shadows are on, so that nothing samples stale casters.
+    // The cascades are cleared whenever shadows are on, so that nothing samples stale casters; a layer that
+    // already holds exactly this frame's casters is left alone.
     if (shadows_enabled) {
         for (std::uint32_t k = 0; k < 3; ++k) {
+            // What the layer would hold after this pass: with no casters just the cleared depth, otherwise
+            // the light matrix and every caster's record, pose and geometry. A layer that already holds it
+            // is left as it is.
+            Digest digest;
+            digest.add(im.reload_counter);
+            bool any_caster = false;
+            for (const std::uint32_t i : caster_order) {
+                const DrawRecord& d = draws[i];
+                if ((d.cascades & (1u << k)) == 0) continue;
+                if (!any_caster) digest.add(&cascades[k], sizeof(Mat4));
+                any_caster = true;
+                digest.add(&im.object_staging[std::size_t(d.object) * kUniformSlotBytes], sizeof(ObjectRecord));
+                if (d.skin_slot != 0) digest.add(&im.skin_staging[std::size_t(d.skin_slot) * 64], 64 * sizeof(Mat4));
+                digest.add(d.slot->upload);
+                digest.add((std::uint64_t(d.first_index) << 32) | d.count);
+            }
+            if (im.shadow_layer_digest[k] == digest.value()) continue;
+            im.shadow_layer_digest[k] = digest.value();
+
             WGPURenderPassDepthStencilAttachment depth{};
             depth.view = im.shadow_layer_views[k];
             depth.depthLoadOp = WGPULoadOp_Clear;
@@ -337,7 +383,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             rp.label = sv("QuorCsmShadowPass");
             rp.depthStencilAttachment = &depth;
             WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
-            if (!caster_order.empty()) {
+            if (any_caster) {
                 wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kShadowPipe]);
                 PassBindings bind(pass);
                 bind.group(0, im.groups[Impl::kCascadeGroup], k * 256u);

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,7 @@ struct GpuMeshSlot {
     std::uint32_t index_count = 0;
     std::uint64_t vertex_bytes = 0;
     std::uint64_t index_bytes = 0;
+    std::uint64_t upload = 0;  ///< number of the upload that made the buffers (never reused)
 };
 
 /// A mesh on the GPU: three LOD slots, its sub-mesh ranges and where its textures come from.
@@ -91,6 +93,9 @@ struct WgpuRenderer::Impl {
     WGPUTexture shadow_texture = nullptr;
     WGPUTextureView shadow_array_view = nullptr;
     std::array<WGPUTextureView, 3> shadow_layer_views{};
+    /// What each cascade layer holds: a digest of its light matrix and casters, or none (contents unknown).
+    std::array<std::optional<std::uint64_t>, 3> shadow_layer_digest{};
+    std::uint64_t mesh_uploads = 0;
 
     WGPUSampler material_sampler = nullptr;
     WGPUSampler clamp_sampler = nullptr;

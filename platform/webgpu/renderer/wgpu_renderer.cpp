@@ -613,6 +613,7 @@ detail::GpuMeshSlot WgpuRenderer::Impl::upload_mesh_slot(const std::vector<Verte
     wgpuQueueWriteBuffer(queue, slot.vertices, 0, vertices.data(), slot.vertex_bytes);
     wgpuQueueWriteBuffer(queue, slot.indices, 0, indices.data(), slot.index_bytes);
     slot.index_count = static_cast<std::uint32_t>(indices.size());
+    slot.upload = ++mesh_uploads;
     return slot;
 }
 
