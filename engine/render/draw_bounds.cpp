@@ -92,7 +92,9 @@ BoundingSphere skinned_bounds(std::span<const Mat4> palette, const BoundingSpher
     BoundingSphere s;
     s.centre = detail::mul(detail::add(lo, hi), 0.5f);
     float radius = 0.0f;
-    for (const BoundingSphere& b : moved) radius = std::max(radius, detail::length(detail::sub(b.centre, s.centre)) + b.radius);
+    for (const BoundingSphere& b : moved) {
+        radius = std::max(radius, detail::length(detail::sub(b.centre, s.centre)) + b.radius);
+    }
     s.radius = radius + slack(radius);
     s.bounded = std::isfinite(s.radius);
     return s;
@@ -121,7 +123,8 @@ bool outside_ortho_volume(const Mat4& view_proj, const BoundingSphere& sphere) {
     const Vec3 c = apply_point(view_proj, sphere.centre);
     // Half-extent of the sphere along each clip axis: the radius times the length of that row.
     const auto extent = [&](int r) {
-        const float e = sphere.radius * detail::length(Vec3{view_proj.at(r, 0), view_proj.at(r, 1), view_proj.at(r, 2)});
+        const Vec3 row{view_proj.at(r, 0), view_proj.at(r, 1), view_proj.at(r, 2)};
+        const float e = sphere.radius * detail::length(row);
         return e + slack(e + 1.0f);
     };
     const float ex = extent(0), ey = extent(1), ez = extent(2);
