@@ -3,7 +3,7 @@
 // (each frame waited for on the GPU) and the frame's draws and triangles.
 // Usage: quor_bench_render_frame [frames] [capture.png]
 // QUOR_BENCH_VARIANT: empty (no entities), noinst (no instanced batch), noshadow, small (320 x 180), still (clock
-// and camera held, as in an idle editor viewport).
+// and camera held, as in an idle editor viewport), dof (depth of field on), radial (radial blur 0.6).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
     fill_particles(renderer.particle_system);
     if (variant && std::string(variant) == "noshadow") renderer.shadows_enabled = false;
     if (variant && std::string(variant) == "small") renderer.ensure_size(320, 180);
+    if (variant && std::string(variant) == "dof") renderer.dof_enabled = true;
+    if (variant && std::string(variant) == "radial") renderer.radial_blur = 0.6f;
     quor::ViewportCamera camera;  // orbit around (48, 2, 56)
     camera.distance = 34.0f;
 
