@@ -2,7 +2,7 @@
 // and one instanced batch of 3,000 items at 1280 x 720, 200 frames. Prints median and p95 milliseconds per frame
 // (each frame waited for on the GPU) and the frame's draws and triangles.
 // Usage: quor_bench_render_frame [frames] [capture.png]
-// QUOR_BENCH_VARIANT: empty (no entities), noinst (no instanced batch), noshadow, small (320 x 180), still (clock
+// QUOR_BENCH_VARIANT (comma-separated words): empty (no entities), noinst (no instanced batch), noshadow, small (320 x 180), still (clock
 // and camera held, as in an idle editor viewport), dof (depth of field on), radial (radial blur 0.6).
 #include <algorithm>
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/resource.h>
@@ -104,6 +105,16 @@ void fill_particles(quor::ParticleSystem& particles) {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const char* variant = std::getenv("QUOR_BENCH_VARIANT");
+    // Comma-separated variant words, e.g. "empty,dof".
+    const auto has_variant = [&](std::string_view word) {
+        std::string_view rest = variant ? variant : "";
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            if (rest.substr(0, comma) == word) return true;
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        return false;
+    };
     quor::gpu::Context context;
     std::string error;
     if (!context.create(quor::gpu::ContextSettings{}, &error)) {
@@ -118,14 +129,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     quor::Scene scene = make_scene();
-    if (variant && std::string(variant) == "empty") scene = quor::Scene();
-    if (variant && std::string(variant) == "noinst") scene.instance_batches.clear();
+    if (has_variant("empty")) scene = quor::Scene();
+    if (has_variant("noinst")) scene.instance_batches.clear();
     const quor::AssetRegistry registry = quor::AssetRegistry::with_builtin_primitives();
     fill_particles(renderer.particle_system);
-    if (variant && std::string(variant) == "noshadow") renderer.shadows_enabled = false;
-    if (variant && std::string(variant) == "small") renderer.ensure_size(320, 180);
-    if (variant && std::string(variant) == "dof") renderer.dof_enabled = true;
-    if (variant && std::string(variant) == "radial") renderer.radial_blur = 0.6f;
+    if (has_variant("noshadow")) renderer.shadows_enabled = false;
+    if (has_variant("small")) renderer.ensure_size(320, 180);
+    if (has_variant("dof")) renderer.dof_enabled = true;
+    if (has_variant("radial")) renderer.radial_blur = 0.6f;
     quor::ViewportCamera camera;  // orbit around (48, 2, 56)
     camera.distance = 34.0f;
 
@@ -142,7 +153,7 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
     std::vector<double> cpu_ms;
-    const bool still = variant && std::string(variant) == "still";
+    const bool still = has_variant("still");
     for (int i = 0; i < frames; ++i) {
         renderer.time_seconds = still ? 0.0f : float(i) / 60.0f;
         camera.yaw = 0.55f + (still ? 0.0f : float(i) * 0.002f);
