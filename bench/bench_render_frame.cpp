@@ -2,12 +2,15 @@
 // and one instanced batch of 3,000 items at 1280 x 720, 200 frames. Prints median and p95 milliseconds per frame
 // (each frame waited for on the GPU) and the frame's draws and triangles.
 // Usage: quor_bench_render_frame [frames] [capture.png]
+// QUOR_BENCH_VARIANT (comma-separated words): empty (no entities), noinst (no instanced batch), noshadow, small (320 x 180), still (clock
+// and camera held, as in an idle editor viewport), dof (depth of field on), radial (radial blur 0.6).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/resource.h>
@@ -102,6 +105,16 @@ void fill_particles(quor::ParticleSystem& particles) {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const char* variant = std::getenv("QUOR_BENCH_VARIANT");
+    // Comma-separated variant words, e.g. "empty,dof".
+    const auto has_variant = [&](std::string_view word) {
+        std::string_view rest = variant ? variant : "";
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            if (rest.substr(0, comma) == word) return true;
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        return false;
+    };
     quor::gpu::Context context;
     std::string error;
     if (!context.create(quor::gpu::ContextSettings{}, &error)) {
@@ -116,12 +129,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     quor::Scene scene = make_scene();
-    if (variant && std::string(variant) == "empty") scene = quor::Scene();
-    if (variant && std::string(variant) == "noinst") scene.instance_batches.clear();
+    if (has_variant("empty")) scene = quor::Scene();
+    if (has_variant("noinst")) scene.instance_batches.clear();
     const quor::AssetRegistry registry = quor::AssetRegistry::with_builtin_primitives();
     fill_particles(renderer.particle_system);
-    if (variant && std::string(variant) == "noshadow") renderer.shadows_enabled = false;
-    if (variant && std::string(variant) == "small") renderer.ensure_size(320, 180);
+    if (has_variant("noshadow")) renderer.shadows_enabled = false;
+    if (has_variant("small")) renderer.ensure_size(320, 180);
+    if (has_variant("dof")) renderer.dof_enabled = true;
+    if (has_variant("radial")) renderer.radial_blur = 0.6f;
     quor::ViewportCamera camera;  // orbit around (48, 2, 56)
     camera.distance = 34.0f;
 
@@ -138,9 +153,10 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
     std::vector<double> cpu_ms;
+    const bool still = has_variant("still");
     for (int i = 0; i < frames; ++i) {
-        renderer.time_seconds = float(i) / 60.0f;
-        camera.yaw = 0.55f + float(i) * 0.002f;
+        renderer.time_seconds = still ? 0.0f : float(i) / 60.0f;
+        camera.yaw = 0.55f + (still ? 0.0f : float(i) * 0.002f);
         const auto start = std::chrono::steady_clock::now();
         renderer.render_scene(scene, registry, camera, quor::DVec3{}, std::nullopt, quor::ShadingMode::Pbr, nullptr);
         cpu_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -156,7 +172,8 @@ int main(int argc, char** argv) {
     const quor::RenderFrameStats& s = renderer.stats;
     std::printf("render_frame 1280x720, %d frames on %s (%s)\n", frames, context.adapter_summary().device.c_str(),
                 context.adapter_summary().backend.c_str());
-    std::printf("  ms/frame: median %.2f  p95 %.2f  (anchor 16.0 ms: median x%.2f)\n", median, p95, median / 16.0);
+    std::printf("  ms/frame: median %.2f  p95 %.2f  min %.2f  (anchor 16.0 ms: median x%.2f)\n", median, p95, sorted.front(),
+                median / 16.0);
     std::printf("  CPU recording ms/frame: median %.2f; CPU time of all threads (driver included) per frame %.1f ms"
                 " (/8 cores: %.1f ms)\n", cpu_ms[cpu_ms.size() / 2], cpu_per_frame, cpu_per_frame / 8.0);
     std::printf("  draws %llu  triangles %llu  instances %llu  skinned %llu  lights %llu  particles %llu  culled %llu\n",

@@ -41,6 +41,7 @@ struct VIn {
   @location(3) color: vec4f,
   @location(4) joints: vec4u,
   @location(5) weights: vec4f,
+  @builtin(instance_index) reach: u32,  // bit i: light i of the list can reach this draw
 };
 struct VOut {
   @builtin(position) clip: vec4f,
@@ -48,6 +49,7 @@ struct VOut {
   @location(1) normal: vec3f,
   @location(2) uv: vec2f,
   @location(3) color: vec4f,
+  @location(4) @interpolate(flat) reach: u32,
 };
 
 fn skin_matrix(j: vec4u, w: vec4f) -> mat4x4f {
@@ -67,6 +69,7 @@ fn skin_matrix(j: vec4u, w: vec4f) -> mat4x4f {
   o.normal = normalize((obj.model * (s * vec4f(v.normal, 0.0))).xyz + vec3f(0.0, 1e-6, 0.0));
   o.uv = v.uv * obj.p1.x;
   o.color = v.color;
+  o.reach = v.reach;
   return o;
 }
 
@@ -133,7 +136,12 @@ fn brdf(n: vec3f, v: vec3f, l: vec3f, albedo: vec3f, rough: f32, metal: f32) -> 
   let sky_up = clamp(n.y * 0.5 + 0.5, 0.0, 1.0);
   let ambient = mix(cam.ground.rgb, cam.ambient.rgb, sky_up);
   color = color + albedo * ambient * ao * (0.35 + 0.25 * shadow);
-  for (var li = 0u; li < min(lights.count, 16u); li = li + 1u) {
+  // Only the lights whose range reaches the draw, in list order: the others add nothing to any of its pixels.
+  let count = min(lights.count, 16u);
+  var pending = i.reach & ((1u << count) - 1u);
+  while (pending != 0u) {
+    let li = firstTrailingBit(pending);
+    pending = pending & (pending - 1u);
     let light = lights.items[li];
     let to_light = light.pos_range.xyz - i.world;
     let d = length(to_light);

@@ -1,10 +1,10 @@
-// Tone mapping of the linear HDR image to the display: exposure, bloom, god rays, filmic curve, grading,
-// vignette, grain, vision modes, flashes and cinema bars.
+// Tone mapping of the linear HDR image to the display: depth of field, radial blur, exposure, bloom, god rays,
+// filmic curve, grading, vignette, grain, vision modes, flashes and cinema bars.
 
 struct Post {
   a: vec4f,  // bloom, chromatic aberration, vignette, colour grade
   b: vec4f,  // time, exposure, saturation, fxaa
-  c: vec4f,  // ssao strength, ssao radius, far plane, ssao
+  c: vec4f,  // ssao strength, near plane (also the ssao radius), far plane, ssao
   d: vec4f,  // dof aperture, focus distance, sun shafts, dof
   e: vec4f,  // sun uv, god-ray factor, golden factor
   f: vec4f,  // sharpen, grain, radial blur, wipe
@@ -46,6 +46,32 @@ fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43
   if (ca > 0.00001) {
     color.r = textureSample(hdr, hdr_sampler, i.uv + dir * ca).r;
     color.b = textureSample(hdr, hdr_sampler, i.uv - dir * ca).b;
+  }
+  // Depth of field: pixels away from the focus distance blur over a disc that grows with the aperture.
+  if (post.d.w > 0.5) {
+    let texel = min(vec2i(i.uv * size), vec2i(size) - vec2i(1));
+    let d = textureLoad(depth, texel, 0);
+    let near = post.c.y;
+    let far = post.c.z;
+    let dist = near * far / max(far - d * (far - near), 1e-6);
+    let coc = clamp(abs(dist - post.d.y) / max(post.d.y, 0.1) * post.d.x, 0.0, 1.0);
+    if (coc > 0.01) {
+      var acc = color;
+      for (var k = 0; k < 8; k = k + 1) {
+        let angle = f32(k) * 2.39996;
+        let radius = sqrt((f32(k) + 0.5) / 8.0) * coc * 7.0;
+        acc = acc + textureSampleLevel(hdr, hdr_sampler, i.uv + vec2f(cos(angle), sin(angle)) * radius * px, 0.0).rgb;
+      }
+      color = acc / 9.0;
+    }
+  }
+  // Radial speed blur: the image smeared toward the screen centre, more toward the edges.
+  if (post.f.z > 0.001) {
+    var acc = vec3f(0.0);
+    for (var k = 0; k < 8; k = k + 1) {
+      acc = acc + textureSampleLevel(hdr, hdr_sampler, i.uv - dir * (f32(k) / 8.0 * post.f.z * 0.12), 0.0).rgb;
+    }
+    color = acc / 8.0;
   }
   // Cheap bloom from the bright parts around the pixel.
   if (post.a.x > 0.001) {

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <span>
 
 #include "engine/assets/asset_registry.h"
 #include "engine/core/vec_ops.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_bounds.h"
 #include "engine/render/frame_records.h"
 #include "engine/scene/scene.h"
 #include "platform/webgpu/renderer/renderer_impl.h"
@@ -23,12 +26,74 @@ struct DrawRecord {
     std::uint32_t count = 0;
     WGPUBindGroup material = nullptr;
     bool casts_shadow = true;
+    bool opaque = true;           ///< writes alpha 1, so what it covers does not show through
+    std::uint8_t cascades = 0x7;  ///< bit k: may reach cascade k's shadow layer
+    std::uint32_t lights = 0;     ///< bit i: light i can reach the draw (the lit draw's first instance)
 };
 
 struct BatchRecord {
     const detail::GpuMeshSlot* slot = nullptr;
     std::uint32_t first_instance = 0;
     std::uint32_t count = 0;
+};
+
+/// Records bindings on one pass, leaving out a call that would bind what is bound already: the software driver
+/// pays for every bind with dynamic offsets, and most draws share their skin slot, material and mesh.
+class PassBindings {
+public:
+    explicit PassBindings(WGPURenderPassEncoder pass) : pass_(pass) {}
+    void group(std::uint32_t index, WGPUBindGroup group) { set(index, group, false, 0); }
+    void group(std::uint32_t index, WGPUBindGroup group, std::uint32_t offset) { set(index, group, true, offset); }
+    void mesh(const detail::GpuMeshSlot& s) {
+        if (&s == mesh_) return;
+        mesh_ = &s;
+        wgpuRenderPassEncoderSetVertexBuffer(pass_, 0, s.vertices, 0, s.vertex_bytes);
+        wgpuRenderPassEncoderSetIndexBuffer(pass_, s.indices, WGPUIndexFormat_Uint32, 0, s.index_bytes);
+    }
+    /// Forgets the vertex buffer of slot 0 (after something else was bound there).
+    void forget_mesh() { mesh_ = nullptr; }
+
+private:
+    void set(std::uint32_t index, WGPUBindGroup group, bool dynamic, std::uint32_t offset) {
+        Bound& b = bound_[index];
+        if (b.group == group && b.dynamic == dynamic && b.offset == offset) return;
+        b = Bound{group, dynamic, offset};
+        wgpuRenderPassEncoderSetBindGroup(pass_, index, group, dynamic ? 1 : 0, dynamic ? &offset : nullptr);
+    }
+    struct Bound {
+        WGPUBindGroup group = nullptr;
+        bool dynamic = false;
+        std::uint32_t offset = 0;
+    };
+    WGPURenderPassEncoder pass_;
+    std::array<Bound, 4> bound_{};
+    const detail::GpuMeshSlot* mesh_ = nullptr;
+};
+
+/// Running 64-bit digest of byte blocks (a multiply-rotate mix of 8-byte words).
+class Digest {
+public:
+    void add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, bytes + i, 8);
+            mix(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, bytes + i, size - i);
+        mix(tail ^ (std::uint64_t(size) << 56));
+    }
+    void add(std::uint64_t value) { mix(value); }
+    std::uint64_t value() const { return h_; }
+
+private:
+    void mix(std::uint64_t w) {
+        h_ ^= w * 0x9E3779B97F4A7C15ull;
+        h_ = ((h_ << 27) | (h_ >> 37)) * 0xC2B2AE3D27D4EB4Full + 0x165667B19E3779F9ull;
+    }
+    std::uint64_t h_ = 0x27D4EB2F165667C5ull;
 };
 
 bool contains_goalkeeper_mark(std::string_view name) {
@@ -160,6 +225,17 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             }
         }
         const Mat4 model = entity_model_matrix(world.rotation, world.scale, p);
+        // Where the draw can be at all: the mesh's sphere, widened over the bones of its pose.
+        const BoundingSphere local_bounds =
+            posed ? skinned_bounds(std::span<const Mat4>(im.skin_staging.data() + std::ptrdiff_t(skin_slot) * 64, 64),
+                                   entry->bounds)
+                  : entry->bounds;
+        const BoundingSphere bounds = transform_bounds(model, local_bounds);
+        const std::uint32_t reaching = lights_reaching(lights, bounds);
+        std::uint8_t cascade_mask = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!outside_ortho_volume(cascades[k], bounds)) cascade_mask |= std::uint8_t(1u << k);
+        }
         const float variation = entity_variation(e);
         const bool is_selected = selected && *selected == e.id;
 
@@ -184,7 +260,9 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             }
             const ObjectRecord record = make_object_record(model, m, is_selected, posed, variation, found, time_seconds);
             std::memcpy(&im.object_staging[std::size_t(objects) * kUniformSlotBytes], &record, sizeof record);
-            draws.push_back(DrawRecord{objects, skin_slot, slot, first, count, texture->bind_group, !m.is_water});
+            const bool opaque = m.base_color[3] == 1.0f && (!found || texture->opaque);
+            draws.push_back(DrawRecord{objects, skin_slot, slot, first, count, texture->bind_group, !m.is_water, opaque,
+                                       cascade_mask, reaching});
             ++frame.draws;
             frame.triangles += count / 3;
             ++objects;
@@ -260,13 +338,42 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
 
     // 11. Passes.
     WGPUCommandEncoder encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);
-    const auto bind_mesh = [](WGPURenderPassEncoder pass, const detail::GpuMeshSlot& s) {
-        wgpuRenderPassEncoderSetVertexBuffer(pass, 0, s.vertices, 0, s.vertex_bytes);
-        wgpuRenderPassEncoderSetIndexBuffer(pass, s.indices, WGPUIndexFormat_Uint32, 0, s.index_bytes);
-    };
-    // The cascades are cleared whenever shadows are on, so that nothing samples stale casters.
+    // A depth-only pass keeps the nearest depth of each texel whatever the order of its draws, so the casters go
+    // grouped by skin slot and mesh, which saves most rebinding.
+    std::vector<std::uint32_t> caster_order;
+    caster_order.reserve(draws.size());
+    for (std::uint32_t i = 0; i < draws.size(); ++i) {
+        if (draws[i].casts_shadow) caster_order.push_back(i);
+    }
+    std::stable_sort(caster_order.begin(), caster_order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const DrawRecord& x = draws[a];
+        const DrawRecord& y = draws[b];
+        if (x.skin_slot != y.skin_slot) return x.skin_slot < y.skin_slot;
+        return std::less<const detail::GpuMeshSlot*>()(x.slot, y.slot);
+    });
+    // The cascades are cleared whenever shadows are on, so that nothing samples stale casters; a layer that
+    // already holds exactly this frame's casters is left alone.
     if (shadows_enabled) {
         for (std::uint32_t k = 0; k < 3; ++k) {
+            // What the layer would hold after this pass: with no casters just the cleared depth, otherwise
+            // the light matrix and every caster's record, pose and geometry. A layer that already holds it
+            // is left as it is.
+            Digest digest;
+            digest.add(im.reload_counter);
+            bool any_caster = false;
+            for (const std::uint32_t i : caster_order) {
+                const DrawRecord& d = draws[i];
+                if ((d.cascades & (1u << k)) == 0) continue;
+                if (!any_caster) digest.add(&cascades[k], sizeof(Mat4));
+                any_caster = true;
+                digest.add(&im.object_staging[std::size_t(d.object) * kUniformSlotBytes], sizeof(ObjectRecord));
+                if (d.skin_slot != 0) digest.add(&im.skin_staging[std::size_t(d.skin_slot) * 64], 64 * sizeof(Mat4));
+                digest.add(d.slot->upload);
+                digest.add((std::uint64_t(d.first_index) << 32) | d.count);
+            }
+            if (im.shadow_layer_digest[k] == digest.value()) continue;
+            im.shadow_layer_digest[k] = digest.value();
+
             WGPURenderPassDepthStencilAttachment depth{};
             depth.view = im.shadow_layer_views[k];
             depth.depthLoadOp = WGPULoadOp_Clear;
@@ -276,17 +383,17 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             rp.label = sv("QuorCsmShadowPass");
             rp.depthStencilAttachment = &depth;
             WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
-            if (!draws.empty()) {
+            if (any_caster) {
                 wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kShadowPipe]);
-                const std::uint32_t cascade_offset = k * 256u;
-                wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kCascadeGroup], 1, &cascade_offset);
-                for (const DrawRecord& d : draws) {
-                    if (!d.casts_shadow) continue;
-                    const std::uint32_t object_offset = d.object * 256u;
-                    const std::uint32_t skin_offset = d.skin_slot * 4096u;
-                    wgpuRenderPassEncoderSetBindGroup(pass, 1, im.groups[Impl::kObjectsGroup], 1, &object_offset);
-                    wgpuRenderPassEncoderSetBindGroup(pass, 2, im.groups[Impl::kSkinGroup], 1, &skin_offset);
-                    bind_mesh(pass, *d.slot);
+                PassBindings bind(pass);
+                bind.group(0, im.groups[Impl::kCascadeGroup], k * 256u);
+                for (const std::uint32_t i : caster_order) {
+                    const DrawRecord& d = draws[i];
+                    // Casters wholly outside this cascade's box cannot write a texel of its layer.
+                    if ((d.cascades & (1u << k)) == 0) continue;
+                    bind.group(1, im.groups[Impl::kObjectsGroup], d.object * 256u);
+                    bind.group(2, im.groups[Impl::kSkinGroup], d.skin_slot * 4096u);
+                    bind.mesh(*d.slot);
                     wgpuRenderPassEncoderDrawIndexed(pass, d.count, 1, d.first_index, 0, 0);
                 }
             }
@@ -312,37 +419,56 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         rp.colorAttachments = &color;
         rp.depthStencilAttachment = &depth;
         WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
-        wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kSkyPipe]);
-        wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kSkyGroup], 0, nullptr);
-        wgpuRenderPassEncoderDraw(pass, 3, 1, 0, 0);
-        if (!draws.empty()) {
+        // The sky lies on the far plane and only shows where nothing was drawn, so it is drawn after the
+        // opaque draws that lead the list (their depth then rejects its pixels before they are shaded) and
+        // before the first draw that blends over what lies behind it.
+        std::size_t opaque_lead = 0;
+        while (opaque_lead < draws.size() && draws[opaque_lead].opaque) ++opaque_lead;
+        const bool all_opaque = opaque_lead == draws.size();
+        PassBindings bind(pass);
+        const auto draw_sky = [&] {
+            wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kSkyPipe]);
+            bind.group(0, im.groups[Impl::kSkyGroup]);
+            wgpuRenderPassEncoderDraw(pass, 3, 1, 0, 0);
+        };
+        const auto draw_objects = [&](std::size_t from, std::size_t to) {
+            if (from >= to) return;
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kPbrPipe]);
-            wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kFrameGroup], 0, nullptr);
-            for (const DrawRecord& d : draws) {
-                const std::uint32_t object_offset = d.object * 256u;
-                const std::uint32_t skin_offset = d.skin_slot * 4096u;
-                wgpuRenderPassEncoderSetBindGroup(pass, 1, im.groups[Impl::kObjectsGroup], 1, &object_offset);
-                wgpuRenderPassEncoderSetBindGroup(pass, 2, im.groups[Impl::kSkinGroup], 1, &skin_offset);
-                wgpuRenderPassEncoderSetBindGroup(pass, 3, d.material, 0, nullptr);
-                bind_mesh(pass, *d.slot);
-                wgpuRenderPassEncoderDrawIndexed(pass, d.count, 1, d.first_index, 0, 0);
+            bind.group(0, im.groups[Impl::kFrameGroup]);
+            for (std::size_t i = from; i < to; ++i) {
+                const DrawRecord& d = draws[i];
+                bind.group(1, im.groups[Impl::kObjectsGroup], d.object * 256u);
+                bind.group(2, im.groups[Impl::kSkinGroup], d.skin_slot * 4096u);
+                bind.group(3, d.material);
+                bind.mesh(*d.slot);
+                // The one instance's index carries the mask of the lights that can reach the draw; the
+                // mesh pipeline reads no per-instance vertex data.
+                wgpuRenderPassEncoderDrawIndexed(pass, d.count, 1, d.first_index, 0, d.lights);
             }
+        };
+        draw_objects(0, opaque_lead);
+        if (!all_opaque) {
+            draw_sky();
+            draw_objects(opaque_lead, draws.size());
         }
         if (!batches.empty()) {
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kInstancedPipe]);
-            wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kFrameGroup], 0, nullptr);
+            bind.group(0, im.groups[Impl::kFrameGroup]);
             wgpuRenderPassEncoderSetVertexBuffer(pass, 1, im.buffer(FixedBuffer::MeshInstances), 0,
                                                  instances.size() * sizeof(MeshInstance));
             for (const BatchRecord& b : batches) {
-                bind_mesh(pass, *b.slot);
+                bind.mesh(*b.slot);
                 wgpuRenderPassEncoderDrawIndexed(pass, b.slot->index_count, b.count, 0, 0, b.first_instance);
             }
         }
+        // Instanced batches are opaque too.
+        if (all_opaque) draw_sky();
         if (quads > 0) {
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kVfxPipe]);
-            wgpuRenderPassEncoderSetBindGroup(pass, 0, im.groups[Impl::kVfxGroup], 0, nullptr);
+            bind.group(0, im.groups[Impl::kVfxGroup]);
             wgpuRenderPassEncoderSetVertexBuffer(pass, 0, im.buffer(FixedBuffer::VfxInstances), 0,
                                                  quads * sizeof(ParticleInstance));
+            bind.forget_mesh();
             // One six-vertex quad per particle instance.
             wgpuRenderPassEncoderDraw(pass, 6, static_cast<std::uint32_t>(quads), 0, 0);
         }

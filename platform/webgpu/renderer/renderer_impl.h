@@ -4,12 +4,14 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/mesh_asset.h"
 #include "engine/core/mat4.h"
+#include "engine/render/draw_bounds.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
 
@@ -24,6 +26,7 @@ struct GpuTextureEntry {
     WGPUTexture orm = nullptr;
     WGPUTextureView orm_view = nullptr;
     WGPUBindGroup bind_group = nullptr;
+    bool opaque = true;  ///< every albedo texel has alpha 255
 
     /// Releases every object (no failure).
     void release();
@@ -36,6 +39,7 @@ struct GpuMeshSlot {
     std::uint32_t index_count = 0;
     std::uint64_t vertex_bytes = 0;
     std::uint64_t index_bytes = 0;
+    std::uint64_t upload = 0;  ///< number of the upload that made the buffers (never reused)
 };
 
 /// A mesh on the GPU: three LOD slots, its sub-mesh ranges and where its textures come from.
@@ -45,6 +49,7 @@ struct GpuMeshEntry {
     bool has_texture = false;
     bool skinned = false;
     std::string texture_name;
+    BoundingSphere bounds;  ///< around the vertices of every level, before skinning
 
     /// Releases the buffers and zeroes the counts (no failure).
     void release();
@@ -88,6 +93,9 @@ struct WgpuRenderer::Impl {
     WGPUTexture shadow_texture = nullptr;
     WGPUTextureView shadow_array_view = nullptr;
     std::array<WGPUTextureView, 3> shadow_layer_views{};
+    /// What each cascade layer holds: a digest of its light matrix and casters, or none (contents unknown).
+    std::array<std::optional<std::uint64_t>, 3> shadow_layer_digest{};
+    std::uint64_t mesh_uploads = 0;
 
     WGPUSampler material_sampler = nullptr;
     WGPUSampler clamp_sampler = nullptr;

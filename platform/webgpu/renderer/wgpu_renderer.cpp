@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <system_error>
 
 #include "engine/assets/asset_registry.h"
@@ -579,6 +580,14 @@ detail::GpuTextureEntry WgpuRenderer::Impl::build_texture_entry(const PbrTexture
         view = wgpuTextureCreateView(texture, nullptr);
     };
     make_map(set.albedo, {255, 255, 255, 255}, entry.albedo, entry.albedo_view);
+    if (set.albedo.size() >= need) {
+        for (std::uint64_t i = 3; i < need; i += 4) {
+            if (set.albedo[i] != 255) {
+                entry.opaque = false;
+                break;
+            }
+        }
+    }
     make_map(set.normal, {128, 128, 255, 255}, entry.normal, entry.normal_view);
     make_map(set.orm, {255, 255, 255, 255}, entry.orm, entry.orm_view);
     entry.bind_group = make_group(device, layouts[kMaterial],
@@ -604,6 +613,7 @@ detail::GpuMeshSlot WgpuRenderer::Impl::upload_mesh_slot(const std::vector<Verte
     wgpuQueueWriteBuffer(queue, slot.vertices, 0, vertices.data(), slot.vertex_bytes);
     wgpuQueueWriteBuffer(queue, slot.indices, 0, indices.data(), slot.index_bytes);
     slot.index_count = static_cast<std::uint32_t>(indices.size());
+    slot.upload = ++mesh_uploads;
     return slot;
 }
 
@@ -623,6 +633,11 @@ detail::GpuMeshEntry* WgpuRenderer::Impl::ensure_mesh(const std::string& name, c
             slot = upload_mesh_slot(lod.vertices, lod.indices);
         }
     }
+    std::vector<std::span<const Vertex>> vertex_lists{std::span<const Vertex>(mesh->vertices)};
+    for (const LodMesh& lod : mesh->lods) {
+        if (lod.level == 1 || lod.level == 2) vertex_lists.emplace_back(lod.vertices);
+    }
+    entry.bounds = vertex_bounds(vertex_lists);
     entry.submeshes = mesh->submeshes;
     entry.skinned = !mesh->skeleton.bones.empty();
     for (const auto& [id, set] : mesh->texture_sets) {

@@ -1,0 +1,47 @@
+// Bounding spheres of a frame's draws and the tests that let the renderer skip work no pixel depends on: lights
+// that cannot reach an object, and shadow casters outside a cascade's box.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/core/mat4.h"
+#include "engine/core/math.h"
+#include "engine/render/frame_records.h"
+
+namespace quor {
+
+struct Vertex;
+
+/// A sphere that holds every point of a draw; `bounded` false means "may be anywhere" (nothing is skipped).
+struct BoundingSphere {
+    Vec3 centre;
+    float radius = 0.0f;
+    bool bounded = false;
+};
+
+/// Sphere around the positions of all given vertex lists (centred on their box); unbounded when a position is
+/// not finite, when a joint weight is negative or not finite (skinning would then leave the convex hull of
+/// the bone-moved copies), or when there are no vertices.
+BoundingSphere vertex_bounds(std::span<const std::span<const Vertex>> lists);
+
+/// The sphere carried through an affine matrix: centre moved, radius times the longest of the first three
+/// columns. Unbounded for an unbounded sphere or a matrix whose last row is not (0, 0, 0, 1) or not finite.
+BoundingSphere transform_bounds(const Mat4& matrix, const BoundingSphere& sphere);
+
+/// A sphere holding the mesh after skinning with any blend of the palette's matrices (each vertex is a convex
+/// blend of its bones' copies, so it lies in the union of the sphere moved by every bone). Unbounded when a
+/// bone matrix is not affine.
+BoundingSphere skinned_bounds(std::span<const Mat4> palette, const BoundingSphere& bind_pose);
+
+/// Bit i set: light i of the list can reach the sphere (every light of the list for an unbounded sphere). A
+/// light left out lights no point of the sphere, so summing over the set bits equals summing over all lights.
+/// The renderer hands the mask to the lit shader as the draw's first instance.
+std::uint32_t lights_reaching(const LightListRecord& lights, const BoundingSphere& sphere);
+
+/// True when the sphere lies wholly outside the clip box (x and y in -1..1, depth 0..1) of an affine
+/// (orthographic) view-projection, so none of it can be rasterised there. False when unsure.
+bool outside_ortho_volume(const Mat4& view_proj, const BoundingSphere& sphere);
+
+}  // namespace quor
