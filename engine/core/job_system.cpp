@@ -57,10 +57,15 @@ T wait_for_change(const std::atomic<T>& value, T old) {
 // generation; idle workers notice the generation, join the open loop and take chunks from the shared
 // counter together with the caller. The caller closes the loop once no chunk is left and waits until
 // every joined worker has left before the fields may change again.
+//
+// Joining takes no lock: a worker first counts itself in `joined`, then checks `open` (both sequentially
+// consistent). A worker that sees the loop open was counted before the caller closed it, so the caller's
+// wait covers it; one that sees it closed leaves without touching the fields. The counters each own a
+// cache line, so taking chunks does not disturb the workers polling the generation.
 struct JobSystem::Impl {
-    explicit Impl(std::size_t count) : worker_count(count) {
+    explicit Impl(std::size_t count) : worker_count(count), batch_counts(new BatchCount[count + 1]) {
         workers.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) workers.emplace_back([this] { worker_loop(); });
+        for (std::size_t i = 0; i < count; ++i) workers.emplace_back([this, i] { worker_loop(batch_counts[i + 1]); });
     }
 
     ~Impl() {
@@ -72,27 +77,43 @@ struct JobSystem::Impl {
         }
     }
 
-    void worker_loop();
-    // Runs chunks of the open loop until none is left; counts them as batches.
-    void run_chunks();
+    // Batches run by one thread: the callers share the first, each worker owns one.
+    struct alignas(64) BatchCount {
+        std::atomic<std::uint64_t> value{0};
+    };
 
-    std::atomic<std::uint64_t> batches_executed{0};
+    void worker_loop(BatchCount& ran);
+    // Runs chunks of the open loop until none is left; counts them as batches.
+    void run_chunks(BatchCount& ran);
+    std::uint64_t batches() const {
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i <= worker_count; ++i) sum += batch_counts[i].value.load(std::memory_order_relaxed);
+        return sum;
+    }
+    BatchCount& caller_batches() { return batch_counts[0]; }
+    // Leaves the open loop (or the attempt to join it); the last one out wakes a waiting caller.
+    void leave() {
+        if (joined.fetch_sub(1, std::memory_order_acq_rel) == 1) joined.notify_one();
+    }
+
+    static constexpr std::size_t kLine = 64;
+
     std::size_t worker_count = 0;
+    std::unique_ptr<BatchCount[]> batch_counts;
     std::vector<std::thread> workers;
 
-    std::atomic<bool> busy{false};            // a loop owns the pool
+    alignas(kLine) std::atomic<std::uint32_t> generation{0};  // bumped for every loop and for the stop
+    std::atomic<bool> open{false};                             // the loop's fields may be read
     std::atomic<bool> stopping{false};
-    std::atomic<std::uint32_t> generation{0};  // bumped for every loop and for the stop
-    std::atomic<std::uint32_t> joined{0};      // workers inside the open loop
-    std::mutex join_mutex;
-    bool open = false;  // guarded by join_mutex
+    alignas(kLine) std::atomic<std::uint32_t> joined{0};  // workers inside (or trying to join) the loop
+    alignas(kLine) std::atomic<std::size_t> next_chunk{0};
+    alignas(kLine) std::atomic<bool> busy{false};  // a loop owns the pool
 
     // The open loop; written by its caller while no worker is joined.
     const RangeFn* fn = nullptr;
     std::size_t count = 0;
     std::size_t chunk = 0;
     std::size_t chunks = 0;
-    std::atomic<std::size_t> next_chunk{0};
     std::mutex error_mutex;
     std::exception_ptr first_error;
 };
@@ -102,9 +123,11 @@ namespace {
 thread_local const JobSystem::Impl* t_worker_of = nullptr;
 }  // namespace
 
-void JobSystem::Impl::run_chunks() {
+void JobSystem::Impl::run_chunks(BatchCount& counted) {
     std::uint64_t ran = 0;
     for (;;) {
+        // A plain read first: once the chunks are gone, late threads stop without writing the counter.
+        if (next_chunk.load(std::memory_order_relaxed) >= chunks) break;
         const std::size_t c = next_chunk.fetch_add(1, std::memory_order_relaxed);
         if (c >= chunks) break;
         const std::size_t begin = c * chunk;
@@ -116,10 +139,10 @@ void JobSystem::Impl::run_chunks() {
         }
         ++ran;
     }
-    if (ran != 0) batches_executed.fetch_add(ran, std::memory_order_relaxed);
+    if (ran != 0) counted.value.fetch_add(ran, std::memory_order_relaxed);
 }
 
-void JobSystem::Impl::worker_loop() {
+void JobSystem::Impl::worker_loop(BatchCount& ran) {
     t_worker_of = this;
     // Starts from the constructor's generation: a thread that starts late still notices every loop and
     // the stop that came before it ran.
@@ -127,13 +150,11 @@ void JobSystem::Impl::worker_loop() {
     for (;;) {
         seen = wait_for_change(generation, seen);
         if (stopping.load(std::memory_order_acquire)) return;
-        {
-            std::lock_guard<std::mutex> lock(join_mutex);
-            if (!open) continue;
-            joined.fetch_add(1, std::memory_order_relaxed);
-        }
-        run_chunks();
-        if (joined.fetch_sub(1, std::memory_order_acq_rel) == 1) joined.notify_one();
+        // A loop already closed again is skipped without joining.
+        if (!open.load(std::memory_order_relaxed)) continue;
+        joined.fetch_add(1, std::memory_order_seq_cst);
+        if (open.load(std::memory_order_seq_cst)) run_chunks(ran);
+        leave();
     }
 }
 
@@ -168,7 +189,7 @@ JobSystem& JobSystem::operator=(JobSystem&&) noexcept = default;
 std::size_t JobSystem::worker_count() const { return impl_ ? impl_->worker_count : 0; }
 
 std::uint64_t JobSystem::batches_executed() const {
-    return impl_ ? impl_->batches_executed.load(std::memory_order_relaxed) : 0;
+    return impl_ ? impl_->batches() : 0;
 }
 
 void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const RangeFn& fn) {
@@ -183,7 +204,7 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
         struct CountOnExit {
             Impl* impl;
             ~CountOnExit() {
-                if (impl) impl->batches_executed.fetch_add(1, std::memory_order_relaxed);
+                if (impl) impl->caller_batches().value.fetch_add(1, std::memory_order_relaxed);
             }
         } counted{impl};
         fn(0, count);
@@ -197,10 +218,7 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
     impl->first_error = nullptr;
     // The caller keeps the first chunk for itself.
     impl->next_chunk.store(1, std::memory_order_relaxed);
-    {
-        std::lock_guard<std::mutex> lock(impl->join_mutex);
-        impl->open = true;
-    }
+    impl->open.store(true, std::memory_order_seq_cst);
     impl->generation.fetch_add(1, std::memory_order_acq_rel);
     impl->generation.notify_all();
 
@@ -210,15 +228,12 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
         std::lock_guard<std::mutex> lock(impl->error_mutex);
         if (!impl->first_error) impl->first_error = std::current_exception();
     }
-    impl->batches_executed.fetch_add(1, std::memory_order_relaxed);
-    impl->run_chunks();
+    impl->caller_batches().value.fetch_add(1, std::memory_order_relaxed);
+    impl->run_chunks(impl->caller_batches());
 
-    {
-        std::lock_guard<std::mutex> lock(impl->join_mutex);
-        impl->open = false;
-    }
+    impl->open.store(false, std::memory_order_seq_cst);
     // Every chunk is taken; the joined workers are finishing theirs.
-    for (std::uint32_t j = impl->joined.load(std::memory_order_acquire); j != 0;
+    for (std::uint32_t j = impl->joined.load(std::memory_order_seq_cst); j != 0;
          j = impl->joined.load(std::memory_order_acquire)) {
         wait_for_change(impl->joined, j);
     }
