@@ -58,14 +58,15 @@ T wait_for_change(const std::atomic<T>& value, T old) {
 // counter together with the caller. The caller closes the loop once no chunk is left and waits until
 // every joined worker has left before the fields may change again.
 //
-// Joining takes no lock: a worker first counts itself in `joined`, then checks `open` (both sequentially
-// consistent). A worker that sees the loop open was counted before the caller closed it, so the caller's
-// wait covers it; one that sees it closed leaves without touching the fields. The counters each own a
-// cache line, so taking chunks does not disturb the workers polling the generation.
+// Joining takes no lock and no shared counter: a worker marks its own slot as inside, then checks `open`
+// (both sequentially consistent). A worker that sees the loop open marked its slot before the caller
+// closed the loop, so the caller's check of the slots waits for it; one that sees it closed unmarks its
+// slot without touching the fields. Each slot, like each shared counter, owns a cache line, so joining
+// and leaving write only the worker's own line.
 struct JobSystem::Impl {
-    explicit Impl(std::size_t count) : worker_count(count), batch_counts(new BatchCount[count + 1]) {
+    explicit Impl(std::size_t count) : worker_count(count), slots(new Slot[count + 1]) {
         workers.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) workers.emplace_back([this, i] { worker_loop(batch_counts[i + 1]); });
+        for (std::size_t i = 0; i < count; ++i) workers.emplace_back([this, i] { worker_loop(slots[i + 1]); });
     }
 
     ~Impl() {
@@ -77,39 +78,45 @@ struct JobSystem::Impl {
         }
     }
 
-    // Batches run by one thread: the callers share the first, each worker owns one.
-    struct alignas(64) BatchCount {
-        std::atomic<std::uint64_t> value{0};
+    // One thread's own line: whether it is inside the open loop, and the batches it has run. The
+    // callers share the first slot (batches only); each worker owns one.
+    struct alignas(64) Slot {
+        std::atomic<std::uint32_t> inside{0};
+        std::atomic<std::uint64_t> batches{0};
     };
 
-    void worker_loop(BatchCount& ran);
-    // Runs chunks of the open loop until none is left; counts them as batches.
-    void run_chunks(BatchCount& ran);
+    void worker_loop(Slot& own);
+    // Runs chunks of the open loop until none is left; counts them as batches of `own`.
+    void run_chunks(Slot& own);
     std::uint64_t batches() const {
         std::uint64_t sum = 0;
-        for (std::size_t i = 0; i <= worker_count; ++i) sum += batch_counts[i].value.load(std::memory_order_relaxed);
+        for (std::size_t i = 0; i <= worker_count; ++i) sum += slots[i].batches.load(std::memory_order_relaxed);
         return sum;
     }
-    BatchCount& caller_batches() { return batch_counts[0]; }
-    // Leaves the open loop (or the attempt to join it); the last one out wakes a waiting caller.
-    void leave() {
-        if (joined.fetch_sub(1, std::memory_order_acq_rel) == 1) joined.notify_one();
+    Slot& caller_slot() { return slots[0]; }
+    // Waits until no worker is inside the loop, which is closed.
+    void wait_for_workers() {
+        for (std::size_t i = 1; i <= worker_count; ++i) {
+            for (std::uint32_t in = slots[i].inside.load(std::memory_order_seq_cst); in != 0;
+                 in = slots[i].inside.load(std::memory_order_acquire)) {
+                wait_for_change(slots[i].inside, in);
+            }
+        }
     }
 
     static constexpr std::size_t kLine = 64;
 
     std::size_t worker_count = 0;
-    std::unique_ptr<BatchCount[]> batch_counts;
+    std::unique_ptr<Slot[]> slots;
     std::vector<std::thread> workers;
 
     alignas(kLine) std::atomic<std::uint32_t> generation{0};  // bumped for every loop and for the stop
     std::atomic<bool> open{false};                             // the loop's fields may be read
     std::atomic<bool> stopping{false};
-    alignas(kLine) std::atomic<std::uint32_t> joined{0};  // workers inside (or trying to join) the loop
     alignas(kLine) std::atomic<std::size_t> next_chunk{0};
     alignas(kLine) std::atomic<bool> busy{false};  // a loop owns the pool
 
-    // The open loop; written by its caller while no worker is joined.
+    // The open loop; written by its caller while no worker is inside.
     const RangeFn* fn = nullptr;
     std::size_t count = 0;
     std::size_t chunk = 0;
@@ -123,7 +130,7 @@ namespace {
 thread_local const JobSystem::Impl* t_worker_of = nullptr;
 }  // namespace
 
-void JobSystem::Impl::run_chunks(BatchCount& counted) {
+void JobSystem::Impl::run_chunks(Slot& own) {
     std::uint64_t ran = 0;
     for (;;) {
         // A plain read first: once the chunks are gone, late threads stop without writing the counter.
@@ -139,10 +146,10 @@ void JobSystem::Impl::run_chunks(BatchCount& counted) {
         }
         ++ran;
     }
-    if (ran != 0) counted.value.fetch_add(ran, std::memory_order_relaxed);
+    if (ran != 0) own.batches.fetch_add(ran, std::memory_order_relaxed);
 }
 
-void JobSystem::Impl::worker_loop(BatchCount& ran) {
+void JobSystem::Impl::worker_loop(Slot& own) {
     t_worker_of = this;
     // Starts from the constructor's generation: a thread that starts late still notices every loop and
     // the stop that came before it ran.
@@ -152,9 +159,10 @@ void JobSystem::Impl::worker_loop(BatchCount& ran) {
         if (stopping.load(std::memory_order_acquire)) return;
         // A loop already closed again is skipped without joining.
         if (!open.load(std::memory_order_relaxed)) continue;
-        joined.fetch_add(1, std::memory_order_seq_cst);
-        if (open.load(std::memory_order_seq_cst)) run_chunks(ran);
-        leave();
+        own.inside.store(1, std::memory_order_seq_cst);
+        if (open.load(std::memory_order_seq_cst)) run_chunks(own);
+        own.inside.store(0, std::memory_order_release);
+        own.inside.notify_one();
     }
 }
 
@@ -204,7 +212,7 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
         struct CountOnExit {
             Impl* impl;
             ~CountOnExit() {
-                if (impl) impl->caller_batches().value.fetch_add(1, std::memory_order_relaxed);
+                if (impl) impl->caller_slot().batches.fetch_add(1, std::memory_order_relaxed);
             }
         } counted{impl};
         fn(0, count);
@@ -228,15 +236,12 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
         std::lock_guard<std::mutex> lock(impl->error_mutex);
         if (!impl->first_error) impl->first_error = std::current_exception();
     }
-    impl->caller_batches().value.fetch_add(1, std::memory_order_relaxed);
-    impl->run_chunks(impl->caller_batches());
+    impl->caller_slot().batches.fetch_add(1, std::memory_order_relaxed);
+    impl->run_chunks(impl->caller_slot());
 
     impl->open.store(false, std::memory_order_seq_cst);
-    // Every chunk is taken; the joined workers are finishing theirs.
-    for (std::uint32_t j = impl->joined.load(std::memory_order_seq_cst); j != 0;
-         j = impl->joined.load(std::memory_order_acquire)) {
-        wait_for_change(impl->joined, j);
-    }
+    // Every chunk is taken; the workers inside are finishing theirs.
+    impl->wait_for_workers();
     std::exception_ptr error = std::move(impl->first_error);
     impl->first_error = nullptr;
     impl->busy.store(false, std::memory_order_release);
