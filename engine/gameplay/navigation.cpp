@@ -45,6 +45,57 @@ struct OpenItem {
     std::uint32_t cell;
 };
 
+// The open list is a binary heap kept with exactly the moves of the standard library's push_heap and
+// pop_heap (GNU implementation), so entries with equal estimates leave in the same order; only the child
+// choice while sifting down is written without a branch, as that choice is a coin toss for the predictor.
+void push_open(std::vector<OpenItem>& heap, OpenItem item) {
+    heap.push_back(item);
+    OpenItem* const first = heap.data();
+    std::size_t hole = heap.size() - 1;
+    while (hole > 0) {
+        const std::size_t parent = (hole - 1) / 2;
+        if (!(first[parent].estimate > item.estimate)) break;
+        first[hole] = first[parent];
+        hole = parent;
+    }
+    first[hole] = item;
+}
+
+// Removes and returns the entry with the smallest estimate; the heap must not be empty.
+OpenItem pop_open(std::vector<OpenItem>& heap) {
+    OpenItem* const first = heap.data();
+    const OpenItem top = first[0];
+    const std::size_t len = heap.size() - 1;  // entries left after the pop
+    if (len > 0) {
+        const OpenItem value = first[len];
+        // Sift the hole at the top down to a leaf, always along the child with the smaller estimate (the
+        // left one on a tie).
+        std::size_t hole = 0;
+        std::size_t child = 0;
+        while (child < (len - 1) / 2) {
+            child = 2 * (child + 1);
+            child -= static_cast<std::size_t>(first[child].estimate > first[child - 1].estimate);
+            first[hole] = first[child];
+            hole = child;
+        }
+        if ((len & 1) == 0 && child == (len - 2) / 2) {
+            child = 2 * (child + 1);
+            first[hole] = first[child - 1];
+            hole = child - 1;
+        }
+        // Then move the last entry up from the hole to its place.
+        while (hole > 0) {
+            const std::size_t parent = (hole - 1) / 2;
+            if (!(first[parent].estimate > value.estimate)) break;
+            first[hole] = first[parent];
+            hole = parent;
+        }
+        first[hole] = value;
+    }
+    heap.pop_back();
+    return top;
+}
+
 constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
 // Cost of a closed cell: a closed cell's cost is never read again, so the mark shares its slot.
 constexpr float kClosed = -1.0f;
@@ -271,7 +322,6 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
     };
     SearchState& st = search_state();
     st.begin(count);
-    auto later = [](const OpenItem& a, const OpenItem& b) { return a.estimate > b.estimate; };
     std::vector<OpenItem>& open = st.open;
     float* const costs = st.costs.data();
     const std::uint8_t* const grid = cells.data();
@@ -280,12 +330,10 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
     const std::size_t start_cell = index(sx, sz);
     const std::size_t goal_cell = index(gx, gz);
     st.set_cost(start_cell, 0.0f, kNoParent);
-    open.push_back({octile(sx, sz, gx, gz), static_cast<std::uint32_t>(start_cell)});
+    push_open(open, {octile(sx, sz, gx, gz), static_cast<std::uint32_t>(start_cell)});
     bool found = false;
     while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), later);
-        const std::uint32_t cell = open.back().cell;
-        open.pop_back();
+        const std::uint32_t cell = pop_open(open).cell;
         const float here = costs[cell];
         if (here == kClosed) continue;
         if (cell == goal_cell) {
@@ -317,8 +365,7 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
             const float new_cost = here + s.cost;
             if (new_cost < old_cost) {
                 st.set_cost(next, new_cost, cell);
-                open.push_back({new_cost + octile(nx, nz, gx, gz), static_cast<std::uint32_t>(next)});
-                std::push_heap(open.begin(), open.end(), later);
+                push_open(open, {new_cost + octile(nx, nz, gx, gz), static_cast<std::uint32_t>(next)});
             }
         }
     }
