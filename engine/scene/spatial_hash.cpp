@@ -3,10 +3,32 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene.h"
 
 namespace quor {
+
+namespace {
+
+// Stable sort by distance. A stable order is unique, so any stable method gives the same list: short
+// lists (the usual query) take an insertion sort, which needs no scratch buffer.
+void sort_nearest_first(std::vector<SpatialHit>& hits) {
+    if (hits.size() > 48) {
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const SpatialHit& a, const SpatialHit& b) { return a.distance < b.distance; });
+        return;
+    }
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        const SpatialHit h = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && h.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
+        hits[j] = h;
+    }
+}
+
+}  // namespace
 
 SpatialHashGrid::SpatialHashGrid(float cell_size) {
     buckets_.max_load_factor(1.0f);
@@ -156,14 +178,24 @@ std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const 
         const std::int64_t bx1 = std::min<std::int64_t>(x1, flat_x0_ + flat_width_ - 1);
         const std::int64_t bz0 = std::max<std::int64_t>(z0, flat_z0_);
         const std::int64_t bz1 = std::min<std::int64_t>(z1, flat_z0_ + flat_height_ - 1);
-        for (std::int64_t cz = bz0; bx0 <= bx1 && cz <= bz1; ++cz) {
+        if (bx0 > bx1 || bz0 > bz1) return hits;
+        auto run_of = [&](std::int64_t cz) {
             const std::size_t row = static_cast<std::size_t>((cz - flat_z0_) * flat_width_);
-            const std::uint32_t begin = flat_starts_[row + static_cast<std::size_t>(bx0 - flat_x0_)];
-            const std::uint32_t end = flat_starts_[row + static_cast<std::size_t>(bx1 - flat_x0_) + 1];
+            return std::pair<std::uint32_t, std::uint32_t>{flat_starts_[row + static_cast<std::size_t>(bx0 - flat_x0_)],
+                                                           flat_starts_[row + static_cast<std::size_t>(bx1 - flat_x0_) + 1]};
+        };
+        // Room for every candidate up front: one allocation instead of a growth step per doubling.
+        std::size_t candidates = 0;
+        for (std::int64_t cz = bz0; cz <= bz1; ++cz) {
+            const auto [begin, end] = run_of(cz);
+            candidates += end - begin;
+        }
+        hits.reserve(candidates);
+        for (std::int64_t cz = bz0; cz <= bz1; ++cz) {
+            const auto [begin, end] = run_of(cz);
             visit_slots(flat_slots_.data() + begin, end - begin);
         }
-        std::stable_sort(hits.begin(), hits.end(),
-                         [](const SpatialHit& a, const SpatialHit& b) { return a.distance < b.distance; });
+        sort_nearest_first(hits);
         return hits;
     }
 
@@ -191,8 +223,7 @@ std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const 
         std::sort(cells.begin(), cells.end());
         for (const auto& [cz, cx] : cells) visit_bucket(buckets_.at(pack_cell(cx, cz)));
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const SpatialHit& a, const SpatialHit& b) { return a.distance < b.distance; });
+    sort_nearest_first(hits);
     return hits;
 }
 
