@@ -32,9 +32,12 @@ void cpu_relax() {
 #endif
 }
 
-// Polls `value` until it differs from `old`, first spinning for kSpinTime, then sleeping on it.
+// Polls `value` until it differs from `old`, first spinning for kSpinTime, then sleeping on it. A sleeper
+// counts itself in `sleepers` first, so the thread that changes the value calls the (system call) wake
+// only when someone may sleep: it changes the value, then reads `sleepers`; the sleeper counts itself,
+// then reads the value (all sequentially consistent), so one of the two sees the other.
 template <class T>
-T wait_for_change(const std::atomic<T>& value, T old) {
+T wait_for_change(const std::atomic<T>& value, T old, std::atomic<std::uint32_t>& sleepers) {
     T now = value.load(std::memory_order_acquire);
     if (now != old) return now;
     const auto until = std::chrono::steady_clock::now() + kSpinTime;
@@ -45,10 +48,18 @@ T wait_for_change(const std::atomic<T>& value, T old) {
         if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
     }
     for (;;) {
-        value.wait(old, std::memory_order_acquire);
+        sleepers.fetch_add(1, std::memory_order_seq_cst);
+        if (value.load(std::memory_order_seq_cst) == old) value.wait(old, std::memory_order_acquire);
+        sleepers.fetch_sub(1, std::memory_order_release);
         now = value.load(std::memory_order_acquire);
         if (now != old) return now;
     }
+}
+
+// Wakes the sleepers on `value` after a sequentially consistent change of it, when there may be any.
+template <class T>
+void wake_sleepers(std::atomic<T>& value, const std::atomic<std::uint32_t>& sleepers) {
+    if (sleepers.load(std::memory_order_seq_cst) != 0) value.notify_all();
 }
 
 }  // namespace
@@ -71,7 +82,7 @@ struct JobSystem::Impl {
 
     ~Impl() {
         stopping.store(true, std::memory_order_release);
-        generation.fetch_add(1, std::memory_order_acq_rel);
+        generation.fetch_add(1, std::memory_order_seq_cst);
         generation.notify_all();
         for (std::thread& t : workers) {
             if (t.joinable()) t.join();
@@ -99,7 +110,7 @@ struct JobSystem::Impl {
         for (std::size_t i = 1; i <= worker_count; ++i) {
             for (std::uint32_t in = slots[i].inside.load(std::memory_order_seq_cst); in != 0;
                  in = slots[i].inside.load(std::memory_order_acquire)) {
-                wait_for_change(slots[i].inside, in);
+                wait_for_change(slots[i].inside, in, caller_sleepers);
             }
         }
     }
@@ -113,6 +124,9 @@ struct JobSystem::Impl {
     alignas(kLine) std::atomic<std::uint32_t> generation{0};  // bumped for every loop and for the stop
     std::atomic<bool> open{false};                             // the loop's fields may be read
     std::atomic<bool> stopping{false};
+    // Threads that may be asleep (rather than polling) on the generation, and on a worker's slot.
+    alignas(kLine) std::atomic<std::uint32_t> worker_sleepers{0};
+    std::atomic<std::uint32_t> caller_sleepers{0};
     alignas(kLine) std::atomic<std::size_t> next_chunk{0};
     alignas(kLine) std::atomic<bool> busy{false};  // a loop owns the pool
 
@@ -155,14 +169,14 @@ void JobSystem::Impl::worker_loop(Slot& own) {
     // the stop that came before it ran.
     std::uint32_t seen = 0;
     for (;;) {
-        seen = wait_for_change(generation, seen);
+        seen = wait_for_change(generation, seen, worker_sleepers);
         if (stopping.load(std::memory_order_acquire)) return;
         // A loop already closed again is skipped without joining.
         if (!open.load(std::memory_order_relaxed)) continue;
         own.inside.store(1, std::memory_order_seq_cst);
         if (open.load(std::memory_order_seq_cst)) run_chunks(own);
-        own.inside.store(0, std::memory_order_release);
-        own.inside.notify_one();
+        own.inside.store(0, std::memory_order_seq_cst);
+        wake_sleepers(own.inside, caller_sleepers);
     }
 }
 
@@ -227,8 +241,8 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
     // The caller keeps the first chunk for itself.
     impl->next_chunk.store(1, std::memory_order_relaxed);
     impl->open.store(true, std::memory_order_seq_cst);
-    impl->generation.fetch_add(1, std::memory_order_acq_rel);
-    impl->generation.notify_all();
+    impl->generation.fetch_add(1, std::memory_order_seq_cst);
+    wake_sleepers(impl->generation, impl->worker_sleepers);
 
     try {
         fn(0, plan.batch_size);
