@@ -155,11 +155,92 @@ LodMesh decimate_vertex_cluster(const MeshAsset& mesh, std::uint8_t level, float
     return out;
 }
 
+namespace {
+
+// LOD1 (16 cells along the largest extent) and LOD2 (8 cells) in one pass, exactly as two calls of
+// decimate_vertex_cluster would make them. LOD2's cell is exactly twice LOD1's (a float halved or doubled
+// stays exact), so a vertex's LOD2 quotient is exactly half its LOD1 quotient and its LOD2 cell is
+// floor(k / 2) of its LOD1 cell k: one set of divisions serves both. False (outputs unspecified) when the
+// shortcut does not apply: a cell size that is not finite, a box of cells too large for a flat table, or
+// a vertex outside the bounds; the caller then makes each level on its own.
+bool cluster_lod_pair(const MeshAsset& mesh, LodMesh& lod1, LodMesh& lod2) {
+    const float ex = static_cast<float>(mesh.bounds.max.x) - static_cast<float>(mesh.bounds.min.x);
+    const float ey = static_cast<float>(mesh.bounds.max.y) - static_cast<float>(mesh.bounds.min.y);
+    const float ez = static_cast<float>(mesh.bounds.max.z) - static_cast<float>(mesh.bounds.min.z);
+    const float largest = std::max({ex, ey, ez, 0.1f});
+    const float cell1 = largest / 16.0f;
+    const float cell2 = largest / 8.0f;
+    if (!std::isfinite(cell1) || !std::isfinite(cell2) || cell2 != cell1 * 2.0f) return false;
+    const double c = cell1;
+    const std::int64_t nx = cell_coord((mesh.bounds.max.x - mesh.bounds.min.x) / c) + 1;
+    const std::int64_t ny = cell_coord((mesh.bounds.max.y - mesh.bounds.min.y) / c) + 1;
+    const std::int64_t nz = cell_coord((mesh.bounds.max.z - mesh.bounds.min.z) / c) + 1;
+    constexpr std::int64_t kMaxTableCells = std::int64_t{1} << 22;
+    constexpr std::int64_t kMaxAxis = std::int64_t{1} << 21;
+    if (!(nx > 0 && ny > 0 && nz > 0 && nx <= kMaxAxis && ny <= kMaxAxis && nz <= kMaxAxis && nx <= kMaxTableCells &&
+          ny <= kMaxTableCells / nx && nz <= kMaxTableCells / (nx * ny))) {
+        return false;
+    }
+    // LOD2's box: floor((n - 1) / 2) + 1 cells per axis, the count its own bounds give.
+    const std::int64_t mx = (nx - 1) / 2 + 1, my = (ny - 1) / 2 + 1, mz = (nz - 1) / 2 + 1;
+
+    const std::size_t count = mesh.vertices.size();
+    std::vector<std::uint32_t> table1(static_cast<std::size_t>(nx * ny * nz), 0xFFFFFFFFu);
+    std::vector<std::uint32_t> table2(static_cast<std::size_t>(mx * my * mz), 0xFFFFFFFFu);
+    std::vector<std::uint32_t> remap1(count), remap2(count);
+    const DVec3 lo = mesh.bounds.min;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& v = mesh.vertices[i];
+        const std::int64_t kx = cell_coord((v.position.x - lo.x) / c);
+        const std::int64_t ky = cell_coord((v.position.y - lo.y) / c);
+        const std::int64_t kz = cell_coord((v.position.z - lo.z) / c);
+        if (kx < 0 || ky < 0 || kz < 0 || kx >= nx || ky >= ny || kz >= nz) return false;
+        std::uint32_t& slot1 = table1[static_cast<std::size_t>((kx * ny + ky) * nz + kz)];
+        if (slot1 == 0xFFFFFFFFu) {
+            slot1 = static_cast<std::uint32_t>(lod1.vertices.size());
+            lod1.vertices.push_back(v);
+        }
+        remap1[i] = slot1;
+        std::uint32_t& slot2 = table2[static_cast<std::size_t>(((kx >> 1) * my + (ky >> 1)) * mz + (kz >> 1))];
+        if (slot2 == 0xFFFFFFFFu) {
+            slot2 = static_cast<std::uint32_t>(lod2.vertices.size());
+            lod2.vertices.push_back(v);
+        }
+        remap2[i] = slot2;
+    }
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::uint32_t a = mesh.indices[t];
+        const std::uint32_t b = mesh.indices[t + 1];
+        const std::uint32_t d = mesh.indices[t + 2];
+        if (a >= count || b >= count || d >= count) continue;
+        const std::uint32_t a1 = remap1[a], b1 = remap1[b], d1 = remap1[d];
+        if (a1 != b1 && b1 != d1 && a1 != d1) lod1.indices.insert(lod1.indices.end(), {a1, b1, d1});
+        const std::uint32_t a2 = remap2[a], b2 = remap2[b], d2 = remap2[d];
+        if (a2 != b2 && b2 != d2 && a2 != d2) lod2.indices.insert(lod2.indices.end(), {a2, b2, d2});
+    }
+    for (LodMesh* lod : {&lod1, &lod2}) {
+        if (lod->indices.empty()) {
+            lod->vertices = mesh.vertices;
+            lod->indices = mesh.indices;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void MeshAsset::generate_lods() {
     lods.clear();
     if (indices.size() < 72) return;
-    lods.push_back(decimate_vertex_cluster(*this, 1, 16.0f));
-    lods.push_back(decimate_vertex_cluster(*this, 2, 8.0f));
+    LodMesh lod1, lod2;
+    lod1.level = 1;
+    lod2.level = 2;
+    if (!cluster_lod_pair(*this, lod1, lod2)) {
+        lod1 = decimate_vertex_cluster(*this, 1, 16.0f);
+        lod2 = decimate_vertex_cluster(*this, 2, 8.0f);
+    }
+    lods.push_back(std::move(lod1));
+    lods.push_back(std::move(lod2));
 }
 
 MeshAuditReport MeshAsset::audit() const {

@@ -32,9 +32,12 @@ void cpu_relax() {
 #endif
 }
 
-// Polls `value` until it differs from `old`, first spinning for kSpinTime, then sleeping on it.
+// Polls `value` until it differs from `old`, first spinning for kSpinTime, then sleeping on it. A sleeper
+// counts itself in `sleepers` first, so the thread that changes the value calls the (system call) wake
+// only when someone may sleep: it changes the value, then reads `sleepers`; the sleeper counts itself,
+// then reads the value (all sequentially consistent), so one of the two sees the other.
 template <class T>
-T wait_for_change(const std::atomic<T>& value, T old) {
+T wait_for_change(const std::atomic<T>& value, T old, std::atomic<std::uint32_t>& sleepers) {
     T now = value.load(std::memory_order_acquire);
     if (now != old) return now;
     const auto until = std::chrono::steady_clock::now() + kSpinTime;
@@ -45,10 +48,18 @@ T wait_for_change(const std::atomic<T>& value, T old) {
         if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
     }
     for (;;) {
-        value.wait(old, std::memory_order_acquire);
+        sleepers.fetch_add(1, std::memory_order_seq_cst);
+        if (value.load(std::memory_order_seq_cst) == old) value.wait(old, std::memory_order_acquire);
+        sleepers.fetch_sub(1, std::memory_order_release);
         now = value.load(std::memory_order_acquire);
         if (now != old) return now;
     }
+}
+
+// Wakes the sleepers on `value` after a sequentially consistent change of it, when there may be any.
+template <class T>
+void wake_sleepers(std::atomic<T>& value, const std::atomic<std::uint32_t>& sleepers) {
+    if (sleepers.load(std::memory_order_seq_cst) != 0) value.notify_all();
 }
 
 }  // namespace
@@ -57,42 +68,73 @@ T wait_for_change(const std::atomic<T>& value, T old) {
 // generation; idle workers notice the generation, join the open loop and take chunks from the shared
 // counter together with the caller. The caller closes the loop once no chunk is left and waits until
 // every joined worker has left before the fields may change again.
+//
+// Joining takes no lock and no shared counter: a worker marks its own slot as inside, then checks `open`
+// (both sequentially consistent). A worker that sees the loop open marked its slot before the caller
+// closed the loop, so the caller's check of the slots waits for it; one that sees it closed unmarks its
+// slot without touching the fields. Each slot, like each shared counter, owns a cache line, so joining
+// and leaving write only the worker's own line.
 struct JobSystem::Impl {
-    explicit Impl(std::size_t count) : worker_count(count) {
+    explicit Impl(std::size_t count) : worker_count(count), slots(new Slot[count + 1]) {
         workers.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) workers.emplace_back([this] { worker_loop(); });
+        for (std::size_t i = 0; i < count; ++i) workers.emplace_back([this, i] { worker_loop(slots[i + 1]); });
     }
 
     ~Impl() {
         stopping.store(true, std::memory_order_release);
-        generation.fetch_add(1, std::memory_order_acq_rel);
+        generation.fetch_add(1, std::memory_order_seq_cst);
         generation.notify_all();
         for (std::thread& t : workers) {
             if (t.joinable()) t.join();
         }
     }
 
-    void worker_loop();
-    // Runs chunks of the open loop until none is left; counts them as batches.
-    void run_chunks();
+    // One thread's own line: whether it is inside the open loop, and the batches it has run. The
+    // callers share the first slot (batches only); each worker owns one.
+    struct alignas(64) Slot {
+        std::atomic<std::uint32_t> inside{0};
+        std::atomic<std::uint64_t> batches{0};
+    };
 
-    std::atomic<std::uint64_t> batches_executed{0};
+    void worker_loop(Slot& own);
+    // Runs chunks of the open loop until none is left; counts them as batches of `own`.
+    void run_chunks(Slot& own);
+    std::uint64_t batches() const {
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i <= worker_count; ++i) sum += slots[i].batches.load(std::memory_order_relaxed);
+        return sum;
+    }
+    Slot& caller_slot() { return slots[0]; }
+    // Waits until no worker is inside the loop, which is closed.
+    void wait_for_workers() {
+        for (std::size_t i = 1; i <= worker_count; ++i) {
+            for (std::uint32_t in = slots[i].inside.load(std::memory_order_seq_cst); in != 0;
+                 in = slots[i].inside.load(std::memory_order_acquire)) {
+                wait_for_change(slots[i].inside, in, caller_sleepers);
+            }
+        }
+    }
+
+    static constexpr std::size_t kLine = 64;
+
     std::size_t worker_count = 0;
+    std::unique_ptr<Slot[]> slots;
     std::vector<std::thread> workers;
 
-    std::atomic<bool> busy{false};            // a loop owns the pool
+    alignas(kLine) std::atomic<std::uint32_t> generation{0};  // bumped for every loop and for the stop
+    std::atomic<bool> open{false};                             // the loop's fields may be read
     std::atomic<bool> stopping{false};
-    std::atomic<std::uint32_t> generation{0};  // bumped for every loop and for the stop
-    std::atomic<std::uint32_t> joined{0};      // workers inside the open loop
-    std::mutex join_mutex;
-    bool open = false;  // guarded by join_mutex
+    // Threads that may be asleep (rather than polling) on the generation, and on a worker's slot.
+    alignas(kLine) std::atomic<std::uint32_t> worker_sleepers{0};
+    std::atomic<std::uint32_t> caller_sleepers{0};
+    alignas(kLine) std::atomic<std::size_t> next_chunk{0};
+    alignas(kLine) std::atomic<bool> busy{false};  // a loop owns the pool
 
-    // The open loop; written by its caller while no worker is joined.
+    // The open loop; written by its caller while no worker is inside.
     const RangeFn* fn = nullptr;
     std::size_t count = 0;
     std::size_t chunk = 0;
     std::size_t chunks = 0;
-    std::atomic<std::size_t> next_chunk{0};
     std::mutex error_mutex;
     std::exception_ptr first_error;
 };
@@ -102,9 +144,11 @@ namespace {
 thread_local const JobSystem::Impl* t_worker_of = nullptr;
 }  // namespace
 
-void JobSystem::Impl::run_chunks() {
+void JobSystem::Impl::run_chunks(Slot& own) {
     std::uint64_t ran = 0;
     for (;;) {
+        // A plain read first: once the chunks are gone, late threads stop without writing the counter.
+        if (next_chunk.load(std::memory_order_relaxed) >= chunks) break;
         const std::size_t c = next_chunk.fetch_add(1, std::memory_order_relaxed);
         if (c >= chunks) break;
         const std::size_t begin = c * chunk;
@@ -116,24 +160,23 @@ void JobSystem::Impl::run_chunks() {
         }
         ++ran;
     }
-    if (ran != 0) batches_executed.fetch_add(ran, std::memory_order_relaxed);
+    if (ran != 0) own.batches.fetch_add(ran, std::memory_order_relaxed);
 }
 
-void JobSystem::Impl::worker_loop() {
+void JobSystem::Impl::worker_loop(Slot& own) {
     t_worker_of = this;
     // Starts from the constructor's generation: a thread that starts late still notices every loop and
     // the stop that came before it ran.
     std::uint32_t seen = 0;
     for (;;) {
-        seen = wait_for_change(generation, seen);
+        seen = wait_for_change(generation, seen, worker_sleepers);
         if (stopping.load(std::memory_order_acquire)) return;
-        {
-            std::lock_guard<std::mutex> lock(join_mutex);
-            if (!open) continue;
-            joined.fetch_add(1, std::memory_order_relaxed);
-        }
-        run_chunks();
-        if (joined.fetch_sub(1, std::memory_order_acq_rel) == 1) joined.notify_one();
+        // A loop already closed again is skipped without joining.
+        if (!open.load(std::memory_order_relaxed)) continue;
+        own.inside.store(1, std::memory_order_seq_cst);
+        if (open.load(std::memory_order_seq_cst)) run_chunks(own);
+        own.inside.store(0, std::memory_order_seq_cst);
+        wake_sleepers(own.inside, caller_sleepers);
     }
 }
 
@@ -168,7 +211,7 @@ JobSystem& JobSystem::operator=(JobSystem&&) noexcept = default;
 std::size_t JobSystem::worker_count() const { return impl_ ? impl_->worker_count : 0; }
 
 std::uint64_t JobSystem::batches_executed() const {
-    return impl_ ? impl_->batches_executed.load(std::memory_order_relaxed) : 0;
+    return impl_ ? impl_->batches() : 0;
 }
 
 void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const RangeFn& fn) {
@@ -183,7 +226,7 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
         struct CountOnExit {
             Impl* impl;
             ~CountOnExit() {
-                if (impl) impl->batches_executed.fetch_add(1, std::memory_order_relaxed);
+                if (impl) impl->caller_slot().batches.fetch_add(1, std::memory_order_relaxed);
             }
         } counted{impl};
         fn(0, count);
@@ -197,12 +240,9 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
     impl->first_error = nullptr;
     // The caller keeps the first chunk for itself.
     impl->next_chunk.store(1, std::memory_order_relaxed);
-    {
-        std::lock_guard<std::mutex> lock(impl->join_mutex);
-        impl->open = true;
-    }
-    impl->generation.fetch_add(1, std::memory_order_acq_rel);
-    impl->generation.notify_all();
+    impl->open.store(true, std::memory_order_seq_cst);
+    impl->generation.fetch_add(1, std::memory_order_seq_cst);
+    wake_sleepers(impl->generation, impl->worker_sleepers);
 
     try {
         fn(0, plan.batch_size);
@@ -210,18 +250,12 @@ void JobSystem::parallel_for(std::size_t count, std::size_t min_batch, const Ran
         std::lock_guard<std::mutex> lock(impl->error_mutex);
         if (!impl->first_error) impl->first_error = std::current_exception();
     }
-    impl->batches_executed.fetch_add(1, std::memory_order_relaxed);
-    impl->run_chunks();
+    impl->caller_slot().batches.fetch_add(1, std::memory_order_relaxed);
+    impl->run_chunks(impl->caller_slot());
 
-    {
-        std::lock_guard<std::mutex> lock(impl->join_mutex);
-        impl->open = false;
-    }
-    // Every chunk is taken; the joined workers are finishing theirs.
-    for (std::uint32_t j = impl->joined.load(std::memory_order_acquire); j != 0;
-         j = impl->joined.load(std::memory_order_acquire)) {
-        wait_for_change(impl->joined, j);
-    }
+    impl->open.store(false, std::memory_order_seq_cst);
+    // Every chunk is taken; the workers inside are finishing theirs.
+    impl->wait_for_workers();
     std::exception_ptr error = std::move(impl->first_error);
     impl->first_error = nullptr;
     impl->busy.store(false, std::memory_order_release);

@@ -38,19 +38,73 @@ float octile(std::int32_t ax, std::int32_t az, std::int32_t bx, std::int32_t bz)
     return a + b - 0.58578646f * std::min(a, b);
 }
 
+// An open-list entry: the cell's estimate and the cell. Only the estimate is compared, so the heap pops
+// entries in the same order whatever else an entry carries; eight bytes keep the heap small.
 struct OpenItem {
     float estimate;
-    std::size_t cell;
+    std::uint32_t cell;
 };
 
+// The open list is a binary heap kept with exactly the moves of the standard library's push_heap and
+// pop_heap (GNU implementation), so entries with equal estimates leave in the same order; only the child
+// choice while sifting down is written without a branch, as that choice is a coin toss for the predictor.
+void push_open(std::vector<OpenItem>& heap, OpenItem item) {
+    heap.push_back(item);
+    OpenItem* const first = heap.data();
+    std::size_t hole = heap.size() - 1;
+    while (hole > 0) {
+        const std::size_t parent = (hole - 1) / 2;
+        if (!(first[parent].estimate > item.estimate)) break;
+        first[hole] = first[parent];
+        hole = parent;
+    }
+    first[hole] = item;
+}
+
+// Removes and returns the entry with the smallest estimate; the heap must not be empty.
+OpenItem pop_open(std::vector<OpenItem>& heap) {
+    OpenItem* const first = heap.data();
+    const OpenItem top = first[0];
+    const std::size_t len = heap.size() - 1;  // entries left after the pop
+    if (len > 0) {
+        const OpenItem value = first[len];
+        // Sift the hole at the top down to a leaf, always along the child with the smaller estimate (the
+        // left one on a tie).
+        std::size_t hole = 0;
+        std::size_t child = 0;
+        while (child < (len - 1) / 2) {
+            child = 2 * (child + 1);
+            child -= static_cast<std::size_t>(first[child].estimate > first[child - 1].estimate);
+            first[hole] = first[child];
+            hole = child;
+        }
+        if ((len & 1) == 0 && child == (len - 2) / 2) {
+            child = 2 * (child + 1);
+            first[hole] = first[child - 1];
+            hole = child - 1;
+        }
+        // Then move the last entry up from the hole to its place.
+        while (hole > 0) {
+            const std::size_t parent = (hole - 1) / 2;
+            if (!(first[parent].estimate > value.estimate)) break;
+            first[hole] = first[parent];
+            hole = parent;
+        }
+        first[hole] = value;
+    }
+    heap.pop_back();
+    return top;
+}
+
 constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
+// Cost of a closed cell: a closed cell's cost is never read again, so the mark shares its slot.
+constexpr float kClosed = -1.0f;
 
 // Search state of find_path, kept per thread and reused: the cells a search touched are listed and only
 // they are reset before the next search, so a short path costs nothing for the rest of the grid.
 struct SearchState {
-    std::vector<float> costs;
+    std::vector<float> costs;  ///< infinity when unreached, kClosed once expanded
     std::vector<std::uint32_t> parents;
-    std::vector<std::uint8_t> closed_flags;
     std::vector<std::uint32_t> touched;
     std::vector<OpenItem> open;
 
@@ -58,20 +112,15 @@ struct SearchState {
         for (const std::uint32_t c : touched) {
             costs[c] = std::numeric_limits<float>::infinity();
             parents[c] = kNoParent;
-            closed_flags[c] = 0;
         }
         touched.clear();
         open.clear();
         if (costs.size() < count) {
             costs.resize(count, std::numeric_limits<float>::infinity());
             parents.resize(count, kNoParent);
-            closed_flags.resize(count, 0);
         }
     }
-    float cost(std::size_t c) const { return costs[c]; }
     std::uint32_t parent(std::size_t c) const { return parents[c]; }
-    bool closed(std::size_t c) const { return closed_flags[c] != 0; }
-    void close(std::size_t c) { closed_flags[c] = 1; }
     void set_cost(std::size_t c, float cost, std::uint32_t parent) {
         // A cell's cost never returns to infinity within a search, so each is listed once.
         if (costs[c] == std::numeric_limits<float>::infinity()) touched.push_back(static_cast<std::uint32_t>(c));
@@ -111,15 +160,23 @@ bool sampled_line_clear(const NavGrid2D& g, const DVec3& from, const DVec3& to, 
         if (ix < 0 || iz < 0 || ix >= g.width || iz >= g.height) return true;
         return g.cells[static_cast<std::size_t>(iz) * w + static_cast<std::size_t>(ix)] != 0;
     };
+    auto fail_at = [&](std::int64_t i) {
+        if (hint) *hint = static_cast<double>(i) / static_cast<double>(steps);
+        return false;
+    };
     if (hint && *hint >= 0.0 && *hint <= 1.0) {
         const auto first = static_cast<std::int64_t>(std::llround(*hint * static_cast<double>(steps)));
         if (blocked(first)) return false;
     }
+    // Obstacles span several samples, so a coarse pass over every kStride-th sample finds most blocked
+    // lines in a fraction of the work; the fine pass then tries the samples in between.
+    constexpr std::int64_t kStride = 8;
+    for (std::int64_t i = 0; i <= steps; i += kStride) {
+        if (blocked(i)) return fail_at(i);
+    }
+    if (steps % kStride != 0 && blocked(steps)) return fail_at(steps);
     for (std::int64_t i = 0; i <= steps; ++i) {
-        if (blocked(i)) {
-            if (hint) *hint = static_cast<double>(i) / static_cast<double>(steps);
-            return false;
-        }
+        if (i % kStride != 0 && blocked(i)) return fail_at(i);
     }
     return true;
 }
@@ -265,40 +322,50 @@ std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) c
     };
     SearchState& st = search_state();
     st.begin(count);
-    auto later = [](const OpenItem& a, const OpenItem& b) { return a.estimate > b.estimate; };
     std::vector<OpenItem>& open = st.open;
+    float* const costs = st.costs.data();
+    const std::uint8_t* const grid = cells.data();
+    const std::uint32_t w = static_cast<std::uint32_t>(width);
 
     const std::size_t start_cell = index(sx, sz);
     const std::size_t goal_cell = index(gx, gz);
     st.set_cost(start_cell, 0.0f, kNoParent);
-    open.push_back({octile(sx, sz, gx, gz), start_cell});
+    push_open(open, {octile(sx, sz, gx, gz), static_cast<std::uint32_t>(start_cell)});
     bool found = false;
     while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), later);
-        const OpenItem item = open.back();
-        open.pop_back();
-        if (st.closed(item.cell)) continue;
-        if (item.cell == goal_cell) {
+        const std::uint32_t cell = pop_open(open).cell;
+        const float here = costs[cell];
+        if (here == kClosed) continue;
+        if (cell == goal_cell) {
             found = true;
             break;
         }
-        st.close(item.cell);
-        const std::int32_t cx = static_cast<std::int32_t>(item.cell % static_cast<std::size_t>(width));
-        const std::int32_t cz = static_cast<std::int32_t>(item.cell / static_cast<std::size_t>(width));
-        const float here = st.cost(item.cell);
-        for (const Step& s : kSteps) {
+        costs[cell] = kClosed;
+        const std::int32_t cx = static_cast<std::int32_t>(cell % w);
+        const std::int32_t cz = static_cast<std::int32_t>(cell / w);
+        // Away from the edge every neighbour lies inside the grid and is read directly.
+        const bool inside = cx > 0 && cz > 0 && cx + 1 < width && cz + 1 < height;
+        auto blocked = [&](std::int32_t x, std::int32_t z) {
+            return inside ? grid[index(x, z)] != 0 : is_blocked_cell(x, z);
+        };
+        // The straight neighbours' answers also serve the corner rule of the diagonals.
+        bool straight_blocked[4];
+        for (int k = 0; k < 8; ++k) {
+            const Step& s = kSteps[k];
             const std::int32_t nx = cx + s.dx;
             const std::int32_t nz = cz + s.dz;
-            if (is_blocked_cell(nx, nz)) continue;  // also outside the grid
+            const bool is_blocked = blocked(nx, nz);
+            if (k < 4) straight_blocked[k] = is_blocked;
+            if (is_blocked) continue;  // also outside the grid
             const std::size_t next = index(nx, nz);
-            if (st.closed(next)) continue;
+            const float old_cost = costs[next];
+            if (old_cost == kClosed) continue;
             // No corner cutting: a diagonal needs both straight neighbours free.
-            if (s.dx != 0 && s.dz != 0 && (is_blocked_cell(cx + s.dx, cz) || is_blocked_cell(cx, cz + s.dz))) continue;
+            if (k >= 4 && (straight_blocked[s.dx > 0 ? 0 : 1] || straight_blocked[s.dz > 0 ? 2 : 3])) continue;
             const float new_cost = here + s.cost;
-            if (new_cost < st.cost(next)) {
-                st.set_cost(next, new_cost, static_cast<std::uint32_t>(item.cell));
-                open.push_back({new_cost + octile(nx, nz, gx, gz), next});
-                std::push_heap(open.begin(), open.end(), later);
+            if (new_cost < old_cost) {
+                st.set_cost(next, new_cost, cell);
+                push_open(open, {new_cost + octile(nx, nz, gx, gz), static_cast<std::uint32_t>(next)});
             }
         }
     }

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gameplay/net_sent_states.h"
 
 namespace quor {
 
@@ -21,14 +21,6 @@ inline constexpr std::size_t kNetRecordBytes = 56;
 /// Most records in one datagram, so it stays within one send (16 + 56 x 1071 = 59992 bytes).
 inline constexpr std::size_t kNetMaxRecordsPerDatagram = 1071;
 
-/// Pose of one entity as carried by a record (and as last sent).
-struct NetEntityState {
-    std::uint64_t id = 0;
-    DVec3 position;
-    Quat rotation;
-    float anim_speed = 1.0f;
-};
-
 /// A decoded datagram.
 struct NetDatagram {
     std::uint32_t sequence = 0;
@@ -38,6 +30,10 @@ struct NetDatagram {
 /// Encodes a datagram: header (magic, sequence, count, CRC-32 of the records; 0 without records) and
 /// the records. Callers keep to kNetMaxRecordsPerDatagram.
 std::vector<std::uint8_t> encode_net_datagram(std::uint32_t sequence, std::span<const NetEntityState> records);
+/// Writes one record of kNetRecordBytes bytes at `out`.
+void write_net_record(std::uint8_t* out, const NetEntityState& state);
+/// Fills in the header of `datagram` (at least kNetHeaderBytes long), whose records follow the header.
+void write_net_header(std::span<std::uint8_t> datagram, std::uint32_t sequence);
 
 /// Decodes a datagram; empty when it is shorter than the header, lacks the magic, its length is not
 /// exactly header + count records, or the CRC differs. Record values are returned as carried.
@@ -46,7 +42,7 @@ std::optional<NetDatagram> decode_net_datagram(std::span<const std::uint8_t> byt
 /// Packs scene poses into datagrams carrying what changed since the last pack, and applies them.
 class NetSnapshotPacker {
 public:
-    std::unordered_map<std::uint64_t, NetEntityState> last_sent;
+    NetSentStates last_sent;
     std::uint32_t sequence = 0;
     std::uint64_t last_entities = 0;    ///< visible entities seen by the last pack
     std::uint64_t last_records = 0;     ///< records written by the last pack

@@ -47,35 +47,44 @@ double blend_axis(double current, double target, double f) {
 }  // namespace
 
 std::vector<std::uint8_t> NetSnapshotPacker::pack_delta(const Scene& scene, float position_threshold, bool full) {
-    std::vector<NetEntityState> records;
-    records.reserve(std::min(scene.entities.size(), kNetMaxRecordsPerDatagram));
+    // Records go straight into the datagram: room for the most it can carry, filled without zeroing.
+    const std::size_t room = std::min(scene.entities.size(), kNetMaxRecordsPerDatagram);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kNetHeaderBytes + kNetRecordBytes * room);
+    bytes.resize(kNetHeaderBytes);
     if (last_sent.size() < scene.entities.size()) last_sent.reserve(scene.entities.size());
     std::uint64_t visible = 0;
     std::uint64_t deferred = 0;
+    std::size_t records = 0;
     for (const Entity& e : scene.entities) {
         if (!e.visible) continue;
         ++visible;
         const NetEntityState now = state_of(e);
         // One look-up per entity serves both the comparison and the update.
-        const auto it = last_sent.find(now.id);
-        if (!full && it != last_sent.end() && unchanged(now, it->second, position_threshold)) continue;
-        if (records.size() >= kNetMaxRecordsPerDatagram) {
+        NetEntityState* sent = last_sent.find(now.id);
+        if (!full && sent && unchanged(now, *sent, position_threshold)) continue;
+        if (records >= kNetMaxRecordsPerDatagram) {
             // Over the cap: forget what was sent so the next pack carries this entity.
             ++deferred;
-            if (full && it != last_sent.end()) last_sent.erase(it);
+            if (full && sent) last_sent.erase(now.id);
             continue;
         }
-        records.push_back(now);
-        if (it != last_sent.end()) {
-            it->second = now;
+        std::uint8_t record[kNetRecordBytes];
+        write_net_record(record, now);
+        bytes.insert(bytes.end(), record, record + kNetRecordBytes);
+        ++records;
+        if (sent) {
+            *sent = now;
         } else {
-            last_sent.emplace(now.id, now);
+            last_sent.assign(now);
         }
     }
     ++sequence;
-    std::vector<std::uint8_t> bytes = encode_net_datagram(sequence, records);
+    write_net_header(bytes, sequence);
+    // A small delta does not keep the room reserved for a full one.
+    if (bytes.capacity() > 2 * bytes.size() + 4096) bytes.shrink_to_fit();
     last_entities = visible;
-    last_records = records.size();
+    last_records = records;
     last_bytes = bytes.size();
     last_full_bytes = kNetHeaderBytes + kNetRecordBytes * visible;
     last_deferred = deferred;

@@ -3,10 +3,32 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene.h"
 
 namespace quor {
+
+namespace {
+
+// Stable sort by distance. A stable order is unique, so any stable method gives the same list: short
+// lists (the usual query) take an insertion sort, which needs no scratch buffer.
+void sort_nearest_first(std::vector<SpatialHit>& hits) {
+    if (hits.size() > 48) {
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const SpatialHit& a, const SpatialHit& b) { return a.distance < b.distance; });
+        return;
+    }
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        const SpatialHit h = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && h.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
+        hits[j] = h;
+    }
+}
+
+}  // namespace
 
 SpatialHashGrid::SpatialHashGrid(float cell_size) {
     buckets_.max_load_factor(1.0f);
@@ -21,6 +43,8 @@ void SpatialHashGrid::set_cell_size(float cell_size) {
 
 void SpatialHashGrid::clear() {
     for (auto& [key, ids] : buckets_) ids.clear();
+    flat_ = false;
+    flat_slots_.clear();
     stats_ = SpatialHashStats{cell_size_, 0, 0, 0};
 }
 
@@ -41,11 +65,22 @@ std::int32_t SpatialHashGrid::coord_to_cell(double v) const {
 SpatialHashStats SpatialHashGrid::rebuild(const Scene& scene) {
     for (auto& [key, ids] : buckets_) ids.clear();
     std::uint64_t indexed = 0;
+    std::int64_t x_lo = 0, x_hi = -1, z_lo = 0, z_hi = -1;
     for (std::size_t i = 0; i < scene.entities.size(); ++i) {
         const Entity& e = scene.entities[i];
         if (!e.visible) continue;
-        const auto key = pack_cell(coord_to_cell(e.transform.position.x), coord_to_cell(e.transform.position.z));
-        buckets_[key].push_back(Slot{e.id, i});
+        const std::int32_t cx = coord_to_cell(e.transform.position.x);
+        const std::int32_t cz = coord_to_cell(e.transform.position.z);
+        buckets_[pack_cell(cx, cz)].push_back(Slot{e.id, i});
+        if (indexed == 0) {
+            x_lo = x_hi = cx;
+            z_lo = z_hi = cz;
+        } else {
+            x_lo = std::min<std::int64_t>(x_lo, cx);
+            x_hi = std::max<std::int64_t>(x_hi, cx);
+            z_lo = std::min<std::int64_t>(z_lo, cz);
+            z_hi = std::max<std::int64_t>(z_hi, cz);
+        }
         ++indexed;
     }
     SpatialHashStats s{cell_size_, indexed, 0, 0};
@@ -55,6 +90,40 @@ SpatialHashStats SpatialHashGrid::rebuild(const Scene& scene) {
         s.max_bucket = std::max<std::uint64_t>(s.max_bucket, ids.size());
     }
     stats_ = s;
+
+    // The flat copy, when its box of cells stays within a few cells per id.
+    flat_ = false;
+    flat_slots_.clear();
+    const std::int64_t width = x_hi - x_lo + 1, height = z_hi - z_lo + 1;
+    const std::uint64_t budget = 4 * indexed + 4096;
+    if (indexed > 0 && indexed < 0xFFFFFFFFu && static_cast<std::uint64_t>(width) <= budget &&
+        static_cast<std::uint64_t>(height) <= budget / static_cast<std::uint64_t>(width)) {
+        flat_x0_ = x_lo;
+        flat_z0_ = z_lo;
+        flat_width_ = width;
+        flat_height_ = height;
+        const std::size_t cells = static_cast<std::size_t>(width * height);
+        flat_starts_.assign(cells + 1, 0);
+        for (const auto& [key, ids] : buckets_) {
+            if (ids.empty()) continue;
+            const auto u = static_cast<std::uint64_t>(key);
+            const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32));
+            const auto cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(u & 0xFFFFFFFFu));
+            flat_starts_[static_cast<std::size_t>((cz - z_lo) * width + (cx - x_lo)) + 1] =
+                static_cast<std::uint32_t>(ids.size());
+        }
+        for (std::size_t c = 0; c < cells; ++c) flat_starts_[c + 1] += flat_starts_[c];
+        flat_slots_.resize(static_cast<std::size_t>(indexed));
+        for (const auto& [key, ids] : buckets_) {
+            if (ids.empty()) continue;
+            const auto u = static_cast<std::uint64_t>(key);
+            const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32));
+            const auto cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(u & 0xFFFFFFFFu));
+            std::copy(ids.begin(), ids.end(),
+                      flat_slots_.begin() + flat_starts_[static_cast<std::size_t>((cz - z_lo) * width + (cx - x_lo))]);
+        }
+        flat_ = true;
+    }
     return s;
 }
 
@@ -76,14 +145,17 @@ std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const 
         if (slot.index < entities.size() && entities[slot.index].id == slot.id) return &entities[slot.index];
         return scene.get(slot.id);
     };
-    auto visit_bucket = [&](const std::vector<Slot>& slots) {
-        for (std::size_t k = 0; k < slots.size(); ++k) {
+    auto visit_slots = [&](const Slot* slots, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) {
 #if defined(__GNUC__)
-            // Entities are large and scattered: ask for the next candidates' poses ahead of use.
-            if (k + 4 < slots.size() && slots[k + 4].index < entities.size()) {
-                const Entity& ahead = entities[slots[k + 4].index];
+            // Entities are large and scattered: ask for the next candidates' id, flag and position
+            // lines ahead of use.
+            if (k + 6 < n && slots[k + 6].index < entities.size()) {
+                const Entity& ahead = entities[slots[k + 6].index];
                 __builtin_prefetch(&ahead.id);
-                __builtin_prefetch(&ahead.transform);
+                __builtin_prefetch(&ahead.visible);
+                __builtin_prefetch(&ahead.transform.position);
+                __builtin_prefetch(reinterpret_cast<const char*>(&ahead.transform.position) + sizeof(DVec3) - 1);
             }
 #endif
             const Slot& slot = slots[k];
@@ -98,6 +170,34 @@ std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const 
             if (d2 <= r2) hits.push_back(SpatialHit{id, static_cast<float>(std::sqrt(d2))});
         }
     };
+    auto visit_bucket = [&](const std::vector<Slot>& slots) { visit_slots(slots.data(), slots.size()); };
+
+    if (flat_) {
+        // The square clipped to the box of occupied cells; each row's cells are one run of slots.
+        const std::int64_t bx0 = std::max<std::int64_t>(x0, flat_x0_);
+        const std::int64_t bx1 = std::min<std::int64_t>(x1, flat_x0_ + flat_width_ - 1);
+        const std::int64_t bz0 = std::max<std::int64_t>(z0, flat_z0_);
+        const std::int64_t bz1 = std::min<std::int64_t>(z1, flat_z0_ + flat_height_ - 1);
+        if (bx0 > bx1 || bz0 > bz1) return hits;
+        auto run_of = [&](std::int64_t cz) {
+            const std::size_t row = static_cast<std::size_t>((cz - flat_z0_) * flat_width_);
+            return std::pair<std::uint32_t, std::uint32_t>{flat_starts_[row + static_cast<std::size_t>(bx0 - flat_x0_)],
+                                                           flat_starts_[row + static_cast<std::size_t>(bx1 - flat_x0_) + 1]};
+        };
+        // Room for every candidate up front: one allocation instead of a growth step per doubling.
+        std::size_t candidates = 0;
+        for (std::int64_t cz = bz0; cz <= bz1; ++cz) {
+            const auto [begin, end] = run_of(cz);
+            candidates += end - begin;
+        }
+        hits.reserve(candidates);
+        for (std::int64_t cz = bz0; cz <= bz1; ++cz) {
+            const auto [begin, end] = run_of(cz);
+            visit_slots(flat_slots_.data() + begin, end - begin);
+        }
+        sort_nearest_first(hits);
+        return hits;
+    }
 
     const std::uint64_t span_x = static_cast<std::uint64_t>(static_cast<std::int64_t>(x1) - x0) + 1;
     const std::uint64_t span_z = static_cast<std::uint64_t>(static_cast<std::int64_t>(z1) - z0) + 1;
@@ -123,8 +223,7 @@ std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const 
         std::sort(cells.begin(), cells.end());
         for (const auto& [cz, cx] : cells) visit_bucket(buckets_.at(pack_cell(cx, cz)));
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const SpatialHit& a, const SpatialHit& b) { return a.distance < b.distance; });
+    sort_nearest_first(hits);
     return hits;
 }
 

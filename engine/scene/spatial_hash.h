@@ -73,6 +73,16 @@ private:
         std::size_t index = 0;
     };
     std::unordered_map<std::int64_t, std::vector<Slot>> buckets_;
+    /// The same buckets laid flat for queries, when the box of occupied cells is not much larger than
+    /// the number of ids: rows of cells by z, each row's slots stored together in cell and bucket order,
+    /// so a query reads one run of slots per row instead of looking up every cell.
+    bool flat_ = false;
+    std::int64_t flat_x0_ = 0;  ///< first cell of the box along x
+    std::int64_t flat_z0_ = 0;  ///< first cell of the box along z
+    std::int64_t flat_width_ = 0;
+    std::int64_t flat_height_ = 0;
+    std::vector<std::uint32_t> flat_starts_;  ///< first slot of each cell of the box, and the end
+    std::vector<Slot> flat_slots_;
 };
 
 }  // namespace quor

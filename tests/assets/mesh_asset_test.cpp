@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -218,6 +219,83 @@ TEST(MeshAssetLods, NonFinitePositionsStayInsideTheCellKey) {
     mesh.vertices[4].position.y = std::numeric_limits<float>::infinity();
     const LodMesh lod = decimate_vertex_cluster(mesh, 1, 16.0f);
     for (const std::uint32_t i : lod.indices) EXPECT_LT(i, lod.vertices.size());
+}
+
+}  // namespace
+}  // namespace quor
+
+namespace quor {
+namespace {
+
+// generate_lods makes both levels in one pass; it must give what one decimate_vertex_cluster call per
+// level gives, vertex for vertex and index for index.
+TEST(MeshAssetLods, GeneratedLevelsEqualOneClusteringCallPerLevel) {
+    struct Case {
+        const char* label;
+        MeshAsset mesh;
+    };
+    std::vector<Case> cases;
+    std::uint64_t rng = 0xC0FFEEull;
+    auto uniform = [&](float lo, float hi) {
+        rng ^= rng << 13;
+        rng ^= rng >> 7;
+        rng ^= rng << 17;
+        return lo + (hi - lo) * static_cast<float>(rng >> 40) * 0x1.0p-24f;
+    };
+    // A wavy sheet like an imported terrain, off the origin and with negative coordinates.
+    MeshAsset wavy;
+    for (int z = 0; z < 61; ++z) {
+        for (int x = 0; x < 61; ++x) {
+            wavy.vertices.push_back(vert(-7.3f + x * 0.37f, 2.0f * std::sin(0.21f * x) * std::cos(0.13f * z), 3.1f + z * 0.29f));
+        }
+    }
+    for (std::uint32_t z = 0; z + 1 < 61; ++z) {
+        for (std::uint32_t x = 0; x + 1 < 61; ++x) {
+            const std::uint32_t i = z * 61 + x;
+            wavy.indices.insert(wavy.indices.end(), {i, i + 61, i + 1, i + 1, i + 61, i + 62});
+        }
+    }
+    wavy.recompute_bounds();
+    cases.push_back({"wavy sheet", wavy});
+    // Random triangles in a long thin box (one axis decides the cell size; odd cell counts).
+    MeshAsset cloud;
+    for (int i = 0; i < 900; ++i) cloud.vertices.push_back(vert(uniform(-50, 23), uniform(0, 1.7f), uniform(-2, 2)));
+    for (int i = 0; i < 3000; ++i) cloud.indices.push_back(static_cast<std::uint32_t>(uniform(0, 899.99f)));
+    cloud.recompute_bounds();
+    cases.push_back({"random cloud", cloud});
+    cases.push_back({"flat grid", grid_mesh(33)});
+    // Smaller than the 0.1 m minimum extent.
+    MeshAsset tiny = wavy;
+    for (Vertex& v : tiny.vertices) v.position = {v.position.x * 1e-3f, v.position.y * 1e-3f, v.position.z * 1e-3f};
+    tiny.recompute_bounds();
+    cases.push_back({"tiny", tiny});
+    // Stale bounds: a vertex outside the box.
+    MeshAsset stale = wavy;
+    stale.vertices[100].position.x += 40.0f;
+    cases.push_back({"stale bounds", stale});
+    // Non-finite positions and indices past the end.
+    MeshAsset broken = grid_mesh(12);
+    broken.vertices[5].position.x = std::numeric_limits<float>::quiet_NaN();
+    broken.vertices[9].position.z = std::numeric_limits<float>::infinity();
+    broken.indices.insert(broken.indices.end(), {0, 1000, 2});
+    cases.push_back({"non-finite", broken});
+    MeshAsset nan_bounds = grid_mesh(12);
+    nan_bounds.bounds.max.y = std::numeric_limits<double>::quiet_NaN();
+    cases.push_back({"NaN bounds", nan_bounds});
+
+    for (Case& c : cases) {
+        const LodMesh one = decimate_vertex_cluster(c.mesh, 1, 16.0f);
+        const LodMesh two = decimate_vertex_cluster(c.mesh, 2, 8.0f);
+        c.mesh.generate_lods();
+        ASSERT_EQ(c.mesh.lods.size(), 2u) << c.label;
+        EXPECT_EQ(c.mesh.lods[0].level, 1) << c.label;
+        EXPECT_EQ(c.mesh.lods[1].level, 2) << c.label;
+        EXPECT_EQ(c.mesh.lods[0].vertices, one.vertices) << c.label;
+        EXPECT_EQ(c.mesh.lods[0].indices, one.indices) << c.label;
+        EXPECT_EQ(c.mesh.lods[1].vertices, two.vertices) << c.label;
+        EXPECT_EQ(c.mesh.lods[1].indices, two.indices) << c.label;
+        EXPECT_LT(two.vertices.size(), c.mesh.vertices.size()) << c.label;
+    }
 }
 
 }  // namespace

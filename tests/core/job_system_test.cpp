@@ -205,6 +205,23 @@ TEST(JobSystemLoop, LoopsStartedFromSeveralThreadsAtOnceEachCoverTheirRange) {
     }
 }
 
+TEST(JobSystemLoop, BackToBackTinyLoopsFinishEveryBatchBeforeReturning) {
+    // Workers still polling from one loop meet the next one being set up: no batch may run late (after
+    // its loop returned) or twice, and every batch is counted.
+    JobSystem jobs(7);
+    constexpr std::size_t kItems = 9;
+    constexpr int kLoops = 20000;
+    std::vector<std::atomic<int>> hits(kItems);
+    const std::uint64_t before = jobs.batches_executed();
+    for (int loop = 1; loop <= kLoops; ++loop) {
+        jobs.parallel_for(kItems, 1, [&](std::size_t b, std::size_t e) {
+            for (std::size_t i = b; i < e; ++i) hits[i].fetch_add(1, std::memory_order_relaxed);
+        });
+        for (std::size_t i = 0; i < kItems; ++i) ASSERT_EQ(hits[i].load(std::memory_order_relaxed), loop) << "item " << i;
+    }
+    EXPECT_EQ(jobs.batches_executed() - before, kItems * kLoops);
+}
+
 TEST(JobSystemLoop, MovedFromPoolRunsOnTheCaller) {
     JobSystem a(2);
     JobSystem b(std::move(a));

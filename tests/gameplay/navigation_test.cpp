@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace quor {
 namespace {
@@ -226,6 +229,103 @@ TEST(NavGridPath, BlockedEndsMoveToTheNearestWalkableCell) {
         for (int x = 0; x < 12; ++x) block(grid, x, z);
     grid.cells[0] = 0;
     EXPECT_TRUE(grid.find_path(grid.cell_to_world(0, 0, 0), grid.cell_to_world(11, 11, 0)).empty());
+}
+
+// Paths are checked against fingerprints of the waypoints (every coordinate's bits, FNV-1a) taken from a
+// known-good build: faster searches and smoothing must return exactly the same waypoints, ties included.
+struct PathPrint {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    std::size_t paths = 0;
+    std::size_t waypoints = 0;
+
+    void add_bits(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= (v >> (8 * i)) & 0xFFu;
+            hash *= 0x100000001B3ull;
+        }
+    }
+    void add(const std::vector<DVec3>& path) {
+        add_bits(path.size());
+        for (const DVec3& p : path) {
+            add_bits(std::bit_cast<std::uint64_t>(p.x));
+            add_bits(std::bit_cast<std::uint64_t>(p.y));
+            add_bits(std::bit_cast<std::uint64_t>(p.z));
+        }
+        paths += path.empty() ? 0 : 1;
+        waypoints += path.size();
+    }
+};
+
+struct SeededRandom {
+    std::uint64_t state;
+    double uniform(double lo, double hi) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return lo + (hi - lo) * static_cast<double>(state >> 11) * 0x1.0p-53;
+    }
+};
+
+// Scattered, partly rotated boxes around the origin.
+std::vector<NavObstacleBox> scattered_boxes(SeededRandom& rng, int count, double spread, double size) {
+    std::vector<NavObstacleBox> boxes;
+    for (int i = 0; i < count; ++i) {
+        NavObstacleBox b = box_at(rng.uniform(-spread, spread), 1.0, rng.uniform(-spread, spread),
+                                  {static_cast<float>(rng.uniform(0.3, size)), 1.0f, static_cast<float>(rng.uniform(0.3, size))});
+        if (i % 3 == 0) {
+            const float half = static_cast<float>(rng.uniform(-1.5, 1.5)) * 0.5f;
+            b.rotation = {0.0f, std::sin(half), 0.0f, std::cos(half)};
+        }
+        boxes.push_back(b);
+    }
+    return boxes;
+}
+
+TEST(NavGridPath, PathsBetweenScatteredPointsKeepTheirExactWaypoints) {
+    struct Row {
+        float half_extent;
+        float cell;
+        float margin;
+        int boxes;
+        double box_size;
+        std::uint64_t hash;
+        std::size_t paths;
+        std::size_t waypoints;
+    };
+    const Row rows[] = {
+        {40.0f, 0.5f, 0.3f, 120, 3.0, 0xEDE78960090DB436ull, 147, 956},
+        {60.0f, 2.0f, 0.5f, 90, 6.0, 0x7D129A931BBC3473ull, 140, 968},
+        {25.0f, 0.5f, 0.0f, 300, 1.2, 0xB2F0B3A7D4BE8943ull, 138, 1457},
+    };
+    for (const Row& row : rows) {
+        SeededRandom rng{0x5EEDull + static_cast<std::uint64_t>(row.boxes)};
+        const auto boxes = scattered_boxes(rng, row.boxes, row.half_extent * 0.9, row.box_size);
+        NavGrid2D grid;
+        grid.bake_from_boxes(boxes, {1.5, 0.0, -2.0}, row.half_extent, row.cell, row.margin);
+        PathPrint print;
+        const double reach = row.half_extent * 1.05;  // some ends lie just outside and get clamped
+        for (int i = 0; i < 150; ++i) {
+            const DVec3 a{1.5 + rng.uniform(-reach, reach), rng.uniform(-1, 3), -2.0 + rng.uniform(-reach, reach)};
+            const DVec3 b{1.5 + rng.uniform(-reach, reach), rng.uniform(-1, 3), -2.0 + rng.uniform(-reach, reach)};
+            print.add(grid.find_path(a, b));
+        }
+        EXPECT_EQ(print.hash, row.hash) << row.half_extent;
+        EXPECT_EQ(print.paths, row.paths);
+        EXPECT_EQ(print.waypoints, row.waypoints);
+    }
+}
+
+TEST(NavGridPath, LongCornerToCornerPathKeepsItsExactWaypoints) {
+    SeededRandom rng{12345};
+    const auto boxes = scattered_boxes(rng, 1500, 300.0, 6.0);
+    NavGrid2D grid;
+    grid.bake_from_boxes(boxes, {0, 0, 0}, 320.0f, 0.5f, 0.3f);
+    PathPrint print;
+    print.add(grid.find_path(grid.cell_to_world(2, 2, 0), grid.cell_to_world(grid.width - 3, grid.height - 3, 0)));
+    print.add(grid.find_path(grid.cell_to_world(grid.width - 3, 5, 0.5), grid.cell_to_world(4, grid.height - 9, 0)));
+    EXPECT_EQ(print.hash, 0x13149DE73F9F9EF4ull);
+    EXPECT_EQ(print.paths, 2u);
+    EXPECT_EQ(print.waypoints, 56u);
 }
 
 }  // namespace

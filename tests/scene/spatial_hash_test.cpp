@@ -1,6 +1,13 @@
 #include "engine/scene/spatial_hash.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +116,121 @@ TEST(SpatialHashGrid, HugeRadiusAndNonFiniteCentreStayCheap) {
     const auto inf = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(grid.query_radius(scene, {std::numeric_limits<double>::quiet_NaN(), 0, 0}, 10.0f, "").empty());
     EXPECT_TRUE(grid.query_radius(scene, {0, inf, 0}, 10.0f, "").empty());
+}
+
+// The rules written out plainly: ids bucketed by the cell of their position at the rebuild, cells
+// visited z then x ascending, ids in scene order within a cell, each read from the scene as it is now.
+struct ReferenceGrid {
+    float inverse = 1.0f / 16.0f;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::uint64_t>> cells;  // (cz, cx)
+
+    static std::int32_t cell(double v, float inverse) {
+        const double c = std::floor(v * static_cast<double>(inverse));
+        return static_cast<std::int32_t>(std::clamp(c, -2147483648.0, 2147483647.0));
+    }
+    void rebuild(const Scene& scene, float cell_size) {
+        inverse = 1.0f / cell_size;
+        cells.clear();
+        for (const Entity& e : scene.entities) {
+            if (e.visible) cells[{cell(e.transform.position.z, inverse), cell(e.transform.position.x, inverse)}].push_back(e.id);
+        }
+    }
+    std::vector<SpatialHit> query(const Scene& scene, const DVec3& c, float radius, const std::string& tag, float query_inverse) const {
+        const double r = std::max(radius, 0.1f);
+        const std::int32_t x0 = cell(c.x - r, query_inverse), x1 = cell(c.x + r, query_inverse);
+        const std::int32_t z0 = cell(c.z - r, query_inverse), z1 = cell(c.z + r, query_inverse);
+        std::vector<SpatialHit> hits;
+        for (const auto& [key, ids] : cells) {
+            if (key.first < z0 || key.first > z1 || key.second < x0 || key.second > x1) continue;
+            for (const std::uint64_t id : ids) {
+                const Entity* e = scene.get(id);
+                if (!e || !e->visible || (!tag.empty() && e->tag != tag)) continue;
+                const double dx = e->transform.position.x - c.x, dy = e->transform.position.y - c.y,
+                             dz = e->transform.position.z - c.z;
+                const double d2 = dx * dx + dy * dy + dz * dz;
+                if (d2 <= r * r) hits.push_back({id, static_cast<float>(std::sqrt(d2))});
+            }
+        }
+        std::stable_sort(hits.begin(), hits.end(), [](const SpatialHit& a, const SpatialHit& b) { return a.distance < b.distance; });
+        return hits;
+    }
+};
+
+// Queries agree with the plain rules hit for hit, in order, while the scene changes under the grid
+// (moves within and across cells, hiding, removal, new entities, retagging), after rebuilds, and after a
+// cell size change that is not yet rebuilt.
+TEST(SpatialHashGrid, QueriesFollowTheRulesThroughMovesRemovalsAndRebuilds) {
+    std::uint64_t rng = 0xA5A5ull;
+    auto uniform = [&](double lo, double hi) {
+        rng ^= rng << 13;
+        rng ^= rng >> 7;
+        rng ^= rng << 17;
+        return lo + (hi - lo) * static_cast<double>(rng >> 11) * 0x1.0p-53;
+    };
+    Scene scene;
+    for (int i = 0; i < 600; ++i) {
+        const auto id = scene.spawn("e", at(uniform(-120, 120), uniform(-3, 6), uniform(-120, 120)));
+        if (i % 7 == 0) scene.get(id)->tag = "Enemy";
+        if (i % 19 == 0) scene.get(id)->visible = false;
+    }
+    // Several entities share exact positions, and some sit on cell borders.
+    for (int i = 0; i < 20; ++i) scene.spawn("twin", at(32.0, 1.0, -48.0));
+    for (int i = 0; i < 10; ++i) scene.spawn("edge", at(16.0 * i - 80.0, 0.0, 16.0));
+
+    SpatialHashGrid grid(16.0f);
+    ReferenceGrid reference;
+    float cell_size = 16.0f;
+    float query_inverse = 1.0f / 16.0f;
+    auto check = [&](const char* stage) {
+        for (int q = 0; q < 150; ++q) {
+            const DVec3 c{uniform(-140, 140), uniform(-2, 4), uniform(-140, 140)};
+            const float radius = static_cast<float>(q % 10 == 0 ? uniform(0, 2) : uniform(5, 70));
+            const std::string tag = q % 4 == 0 ? "Enemy" : "";
+            ASSERT_EQ(grid.query_radius(scene, c, radius, tag), reference.query(scene, c, radius, tag, query_inverse))
+                << stage << " query " << q;
+        }
+        // A radius covering every cell, through the walk over the buckets.
+        ASSERT_EQ(grid.query_radius(scene, {0, 0, 0}, 1e5f, ""), reference.query(scene, {0, 0, 0}, 1e5f, "", query_inverse))
+            << stage;
+    };
+
+    grid.rebuild(scene);
+    reference.rebuild(scene, cell_size);
+    check("fresh");
+
+    for (std::size_t i = 0; i < scene.entities.size(); i += 3) {
+        DVec3& p = scene.entities[i].transform.position;
+        const double step = i % 2 == 0 ? 3.0 : 40.0;  // within the cell or across several
+        p.x += uniform(-step, step);
+        p.z += uniform(-step, step);
+    }
+    for (std::size_t i = 1; i < scene.entities.size(); i += 11) scene.entities[i].visible = !scene.entities[i].visible;
+    for (std::size_t i = 5; i < scene.entities.size(); i += 13) scene.entities[i].tag = "Enemy";
+    std::vector<std::uint64_t> doomed;
+    for (std::size_t i = 2; i < scene.entities.size(); i += 17) doomed.push_back(scene.entities[i].id);
+    for (const std::uint64_t id : doomed) scene.remove(id);
+    for (int i = 0; i < 40; ++i) scene.spawn("new", at(uniform(-100, 100), 0, uniform(-100, 100)));
+    check("moved, not rebuilt");
+
+    grid.rebuild(scene);
+    reference.rebuild(scene, cell_size);
+    check("rebuilt");
+
+    grid.set_cell_size(5.0f);
+    query_inverse = grid.inverse_cell_size();
+    check("new cell size, not rebuilt");
+    cell_size = 5.0f;
+    grid.rebuild(scene);
+    reference.rebuild(scene, cell_size);
+    check("rebuilt with the new cell size");
+    EXPECT_EQ(grid.stats().indexed, [&] {
+        std::uint64_t n = 0;
+        for (const auto& [key, ids] : reference.cells) n += ids.size();
+        return n;
+    }());
+
+    grid.clear();
+    EXPECT_TRUE(grid.query_radius(scene, {0, 0, 0}, 1e5f, "").empty());
 }
 
 }  // namespace
