@@ -25,6 +25,22 @@ else()
   set(QUOR_TEST_FLAGS -O1 -g0)
 endif()
 
+# Unity builds: the sources of a test executable are compiled a batch at a time as one translation unit, so
+# the precompiled header is loaded and each gtest and JSON template instance is compiled once per batch
+# instead of once per file. The files of one executable therefore share one namespace scope: give
+# file-local helpers, constants and aliases names no other file of that folder uses (or share them through
+# the folder's test helper header). QUOR_UNITY_BUILD=OFF compiles file by file, as a check that every file
+# includes what it uses.
+option(QUOR_UNITY_BUILD "Compile test executables in unity batches" ON)
+set(QUOR_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per unity batch")
+
+# quor_use_unity(<target> <batch size>): compiles the target's sources in unity batches of that size.
+function(quor_use_unity target batch)
+  if(QUOR_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
+
 # One precompiled header for all libraries and one for all tests, instead of one per target.
 add_library(quor_pch_libraries OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(quor_pch_libraries PRIVATE nlohmann_json::nlohmann_json)
@@ -42,11 +58,13 @@ function(quor_use_library_pch target)
   target_precompile_headers(${target} REUSE_FROM quor_pch_libraries)
 endfunction()
 
-# quor_use_test_pch(<target>): a test target (any executable of tests) takes the test flags and header.
+# quor_use_test_pch(<target>): a test target (any executable of tests) takes the test flags and header and
+# is built in unity batches.
 function(quor_use_test_pch target)
   target_compile_options(${target} PRIVATE ${QUOR_TEST_FLAGS})
   target_compile_definitions(${target} PRIVATE QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_precompile_headers(${target} REUSE_FROM quor_pch_tests)
+  quor_use_unity(${target} ${QUOR_UNITY_TEST_BATCH})
 endfunction()
 
 # quor_tests(<target> <folder> [DEPS libs...]): one GoogleTest executable for a test folder, one CTest entry.
