@@ -8,8 +8,9 @@
 option(QUOR_UNITY_BUILD "Compile libraries and test executables in unity batches" ON)
 set(QUOR_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per unity batch")
 set(QUOR_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library sources per unity batch")
-# Libraries whose sources still share file-local names; they compile file by file until those are renamed.
-set(QUOR_NON_UNITY_LIBRARIES quor_scene quor_gameplay quor_render quor_physics)
+# Libraries compiled file by file: the physics sources bring their vector helpers in with a using-directive,
+# which clashes with the cloth solver's own helpers in one translation unit.
+set(QUOR_NON_UNITY_LIBRARIES quor_physics)
 
 # quor_use_unity(<target> <batch size>): compiles the target's sources in unity batches of that size.
 function(quor_use_unity target batch)
