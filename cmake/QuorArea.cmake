@@ -1,3 +1,24 @@
+# Unity builds: the sources of a target are compiled a batch at a time as one translation unit, so the
+# precompiled header is loaded and each gtest and JSON template instance is compiled once per batch instead
+# of once per file. The files of one target therefore share one namespace scope: give file-local helpers,
+# constants, tables and aliases names no other file of that folder uses (or share them through the folder's
+# helper header). QUOR_UNITY_BUILD=OFF compiles file by file, as a check that every file includes what it
+# uses. An edit recompiles its whole batch: set QUOR_UNITY_LIBRARY_BATCH lower (or unity off) to trade cold
+# build time for shorter rebuilds of one library file.
+option(QUOR_UNITY_BUILD "Compile libraries and test executables in unity batches" ON)
+set(QUOR_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per unity batch")
+set(QUOR_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library sources per unity batch")
+# Libraries compiled file by file: the physics sources bring their vector helpers in with a using-directive,
+# which clashes with the cloth solver's own helpers in one translation unit.
+set(QUOR_NON_UNITY_LIBRARIES quor_physics)
+
+# quor_use_unity(<target> <batch size>): compiles the target's sources in unity batches of that size.
+function(quor_use_unity target batch)
+  if(QUOR_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
+
 # quor_area(<target> <folder> [DEPS libs...]): a static library of every .cpp in <folder> (recursively).
 # An area whose folder has no sources yet becomes an interface library so dependants still link.
 function(quor_area target folder)
@@ -8,6 +29,9 @@ function(quor_area target folder)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${A_DEPS})
     quor_use_library_pch(${target})
+    if(NOT target IN_LIST QUOR_NON_UNITY_LIBRARIES)
+      quor_use_unity(${target} ${QUOR_UNITY_LIBRARY_BATCH})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -52,11 +76,13 @@ function(quor_use_library_pch target)
   target_precompile_headers(${target} REUSE_FROM quor_pch_libraries)
 endfunction()
 
-# quor_use_test_pch(<target>): a test target (any executable of tests) takes the test flags and header.
+# quor_use_test_pch(<target>): a test target (any executable of tests) takes the test flags and header and
+# is built in unity batches.
 function(quor_use_test_pch target)
   target_compile_options(${target} PRIVATE ${QUOR_TEST_FLAGS})
   target_compile_definitions(${target} PRIVATE QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_precompile_headers(${target} REUSE_FROM quor_pch_tests)
+  quor_use_unity(${target} ${QUOR_UNITY_TEST_BATCH})
 endfunction()
 
 # quor_tests(<target> <folder> [DEPS libs...]): one GoogleTest executable for a test folder, one CTest entry.

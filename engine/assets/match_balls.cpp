@@ -11,7 +11,7 @@ namespace quor {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBallPi = 3.14159265358979323846f;
 
 constexpr std::array<BallStyleSpec, 9> kBallStyles{{
     {"classic", "Klasik", "Classic", 0xCFD5DA, 0x12171D, 0xF2EFE5, 0x12171D, 0.062f, 0.66f, 0.52f, 1.0f, 1.0f, 1.0f},
@@ -34,7 +34,8 @@ constexpr std::array<BallStyleSpec, 9> kBallStyles{{
 
 
 Vec2 sphere_uv(Vec3 n) {
-    return Vec2{std::atan2(n.z, n.x) / (2.0f * kPi) + 0.5f, 0.5f - std::asin(std::clamp(n.y, -1.0f, 1.0f)) / kPi};
+    return Vec2{std::atan2(n.z, n.x) / (2.0f * kBallPi) + 0.5f,
+                0.5f - std::asin(std::clamp(n.y, -1.0f, 1.0f)) / kBallPi};
 }
 
 Vec3 lin(Vec3 a, float wa, Vec3 b, float wb) { return detail::add(detail::mul(a, wa), detail::mul(b, wb)); }
@@ -98,9 +99,9 @@ MeshAsset generate_truncated_icosahedron_ball_mesh(std::string_view style_id, fl
     const std::array<float, 4> seam = hex24_to_rgba(style.seam_hex);
     const float inner = 0.992f * r;
     for (int i = 0; i <= 12; ++i) {
-        const float theta = kPi * static_cast<float>(i) / 12.0f;
+        const float theta = kBallPi * static_cast<float>(i) / 12.0f;
         for (int j = 0; j <= 18; ++j) {
-            const float phi = 2.0f * kPi * static_cast<float>(j) / 18.0f;
+            const float phi = 2.0f * kBallPi * static_cast<float>(j) / 18.0f;
             const Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
             mesh.vertices.push_back(rigid_vertex(detail::mul(n, inner), n,
                                                 Vec2{static_cast<float>(j) / 18.0f, static_cast<float>(i) / 12.0f},

@@ -8,7 +8,7 @@ namespace quor {
 namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kPropPi = 3.14159265358979323846f;
 
 using Color = std::array<float, 4>;
 
@@ -106,7 +106,7 @@ MeshAsset make_stadium_arch() {
     append_box(m, {-9, 4, 0}, {1.1f, 4.0f, 1.3f}, rgb(0.72f, 0.76f, 0.84f));
     append_box(m, {9, 4, 0}, {1.1f, 4.0f, 1.3f}, rgb(0.72f, 0.76f, 0.84f));
     for (int i = 0; i < 14; ++i) {
-        const float a = kPi * (static_cast<float>(i) + 0.5f) / 14.0f;
+        const float a = kPropPi * (static_cast<float>(i) + 0.5f) / 14.0f;
         append_box(m, {-9.0f * std::cos(a), 7.4f + 5.2f * std::sin(a), 0}, {1.15f, 0.55f, 0.95f},
                    i % 2 == 0 ? rgb(0.24f, 0.82f, 1.0f) : rgb(0.92f, 0.95f, 1.0f));
     }
@@ -143,7 +143,7 @@ MeshAsset make_portal_gate() {
     append_box(m, {-2.35f, 2.6f, 0.46f}, {0.14f, 2.15f, 0.1f}, rgb(0.2f, 0.92f, 1.0f));
     append_box(m, {2.35f, 2.6f, 0.46f}, {0.14f, 2.15f, 0.1f}, rgb(0.86f, 0.34f, 1.0f));
     for (int i = 0; i < 12; ++i) {
-        const float a = kPi * (static_cast<float>(i) + 0.5f) / 12.0f;
+        const float a = kPropPi * (static_cast<float>(i) + 0.5f) / 12.0f;
         append_box(m, {-2.35f * std::cos(a), 4.65f + 2.15f * std::sin(a), 0}, {0.42f, 0.3f, 0.42f},
                    i % 2 == 0 ? rgb(0.22f, 0.94f, 1.0f) : rgb(0.88f, 0.36f, 1.0f));
     }

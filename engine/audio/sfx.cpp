@@ -62,12 +62,12 @@ constexpr std::array<ThemeRow, 4> kThemes = {{
        {110.0f, 220.0f, 293.66f, 329.63f}}}},
 }};
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kRate = 44100.0f;
+constexpr float kSfxTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kSfxRate = 44100.0f;
 
 /// sin of (frequency * 2 pi) in single precision times the double clock, rounded to single precision.
 float clock_sine(float hz, double clock) {
-    const float w = hz * kTwoPi;
+    const float w = hz * kSfxTwoPi;
     return std::sin(static_cast<float>(static_cast<double>(w) * clock));
 }
 
@@ -107,7 +107,7 @@ SfxParams sfx_mutated(const SfxParams& params, std::uint32_t seed) {
 
 std::vector<float> synthesize_sfx(const SfxParams& p) {
     std::size_t n = 1323;
-    if (p.duration_s >= 0.03f) n = static_cast<std::size_t>(std::min(p.duration_s, 3.0f) * kRate);
+    if (p.duration_s >= 0.03f) n = static_cast<std::size_t>(std::min(p.duration_s, 3.0f) * kSfxRate);
     std::vector<float> out(n);
     if (n == 0) return out;
     std::uint32_t s = p.seed == 0 ? 12345u : p.seed;
@@ -122,13 +122,13 @@ std::vector<float> synthesize_sfx(const SfxParams& p) {
         if (p.preset == SfxPreset::MissionPassed) {
             pitch = t < 0.33f ? 523.25f : (t < 0.66f ? 659.25f : 783.99f);
         } else if (p.preset == SfxPreset::PoliceSiren) {
-            pitch = p.base_hz * (1.0f + 0.36f * std::sin(kTwoPi * 2.8f * static_cast<float>(i) / kRate));
+            pitch = p.base_hz * (1.0f + 0.36f * std::sin(kSfxTwoPi * 2.8f * static_cast<float>(i) / kSfxRate));
             envelope = std::min(12.0f * t, 1.0f) * std::min(8.0f * (1.0f - t), 1.0f);
         } else {
             pitch = p.base_hz * (1.0f + p.sweep * t);
         }
         if (!(pitch >= 20.0f)) pitch = 20.0f;
-        phase += pitch * kTwoPi / kRate;
+        phase += pitch * kSfxTwoPi / kSfxRate;
         const float tone = std::sin(phase) + 0.35f * std::sin(2.0f * phase);
         s = audio_noise_next(s);
         const float rnd = audio_noise_unit(s);
@@ -190,7 +190,7 @@ void step_music_sample(MusicTheme theme, float intensity, double& clock, float& 
 
 std::vector<float> synthesize_music_preview(MusicTheme theme, float seconds) {
     std::size_t n = 4410;
-    if (seconds >= 0.1f) n = static_cast<std::size_t>(std::min(seconds, 8.0f) * kRate);
+    if (seconds >= 0.1f) n = static_cast<std::size_t>(std::min(seconds, 8.0f) * kSfxRate);
     std::vector<float> out(n, 0.0f);
     const auto t = static_cast<std::uint8_t>(theme);
     if (t < 1 || t > 3) return out;

@@ -9,8 +9,8 @@
 namespace quor {
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kRate = 44100.0f;
+constexpr float kStadiumTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kStadiumRate = 44100.0f;
 constexpr std::uint32_t kDefaultSeed = 2027;
 
 struct KindRow {
@@ -72,11 +72,11 @@ public:
     explicit Voice(float intensity) : intensity_(intensity) {}
 
     float whistle(float t, float n, float rnd) {
-        const float d = 0.5f + 0.5f * std::sin(kTwoPi * 29.0f * t);
+        const float d = 0.5f + 0.5f * std::sin(kStadiumTwoPi * 29.0f * t);
         const float f1 = 2860.0f + 190.0f * d;
         const float f2 = 3120.0f + 140.0f * (1.0f - d);
-        phase_[0] += kTwoPi * f1 / kRate;
-        phase_[1] += kTwoPi * f2 / kRate;
+        phase_[0] += kStadiumTwoPi * f1 / kStadiumRate;
+        phase_[1] += kStadiumTwoPi * f2 / kStadiumRate;
         const float envelope = std::min(28.0f * n, 1.0f) * std::min(10.0f * (1.0f - n), 1.0f);
         return intensity_ * envelope * (0.68f + 0.32f * d) *
                (0.58f * std::sin(phase_[0]) + 0.34f * std::sin(phase_[1]) + 0.1f * rnd) * 0.8f;
@@ -84,7 +84,7 @@ public:
 
     float strike(float n, float rnd) {
         const float pitch = 38.0f + 115.0f * std::exp(-5.2f * n);
-        phase_[0] += kTwoPi * pitch / kRate;
+        phase_[0] += kStadiumTwoPi * pitch / kStadiumRate;
         const float body = 0.85f * std::sin(phase_[0]) * std::exp(-14.0f * n) * std::min(90.0f * n, 1.0f);
         const float click = std::exp(-42.0f * n) * rnd * 0.45f;
         return intensity_ * std::tanh(2.1f * (body + click));
@@ -93,7 +93,7 @@ public:
     float clang(float t, float n, float rnd) const {
         float sum = 0.0f;
         for (const ClangPartial& p : kClangPartials)
-            sum += p.amplitude * std::sin(kTwoPi * p.hz * t) * std::exp(-p.decay * n);
+            sum += p.amplitude * std::sin(kStadiumTwoPi * p.hz * t) * std::exp(-p.decay * n);
         const float transient = std::exp(-55.0f * n) * rnd * 0.28f;
         return intensity_ * std::tanh(1.4f * (sum + transient));
     }
@@ -134,7 +134,7 @@ std::vector<float> synthesize_stadium_sfx(StadiumSfxKind kind, float intensity, 
     for (std::size_t i = 0; i < count; ++i) {
         state = audio_noise_next(state);
         const float rnd = audio_noise_unit(state);
-        const float t = static_cast<float>(i) / kRate;
+        const float t = static_cast<float>(i) / kStadiumRate;
         const float n = static_cast<float>(i) / total;
         float v = 0.0f;
         switch (kind) {

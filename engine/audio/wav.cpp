@@ -9,7 +9,7 @@
 namespace quor {
 namespace {
 
-constexpr std::uint32_t kRate = 44100;
+constexpr std::uint32_t kWavRate = 44100;
 
 void put_u16(std::uint8_t* at, std::uint16_t v) {
     at[0] = static_cast<std::uint8_t>(v & 0xFF);
@@ -76,8 +76,8 @@ std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples) {
     put_u32(h + 16, 16);
     put_u16(h + 20, 1);
     put_u16(h + 22, 1);
-    put_u32(h + 24, kRate);
-    put_u32(h + 28, kRate * 2);
+    put_u32(h + 24, kWavRate);
+    put_u32(h + 28, kWavRate * 2);
     put_u16(h + 32, 2);
     put_u16(h + 34, 16);
     put_tag(h + 36, "data");
@@ -144,12 +144,12 @@ std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8
             sum += read_sample(base + f * frame_bytes + c * sample_bytes, format, bits);
         mono[f] = sum / static_cast<float>(channels);
     }
-    if (rate == kRate) return mono;
+    if (rate == kWavRate) return mono;
 
-    const double ratio = static_cast<double>(rate) / static_cast<double>(kRate);
+    const double ratio = static_cast<double>(rate) / static_cast<double>(kWavRate);
     double count_d = std::floor(static_cast<double>(frames) / ratio);
     std::size_t count = static_cast<std::size_t>(std::max(count_d, 1.0));
-    count = std::min<std::size_t>(count, static_cast<std::size_t>(kWavMaxSeconds) * kRate);
+    count = std::min<std::size_t>(count, static_cast<std::size_t>(kWavMaxSeconds) * kWavRate);
     std::vector<float> out(count);
     for (std::size_t i = 0; i < count; ++i) {
         const double u = ratio * static_cast<double>(i);

@@ -19,7 +19,7 @@ struct Step {
 constexpr Step kSteps[8] = {{1, 0, 1.0f},         {-1, 0, 1.0f},        {0, 1, 1.0f},          {0, -1, 1.0f},
                             {1, 1, 1.4142135f},   {1, -1, 1.4142135f},  {-1, 1, 1.4142135f},   {-1, -1, 1.4142135f}};
 
-float hold(float v, float lo, float hi) {
+float nav_hold(float v, float lo, float hi) {
     if (!(v >= lo)) return lo;
     return v > hi ? hi : v;
 }
@@ -193,7 +193,7 @@ bool NavGrid2D::cell_of(double x, double z, std::int64_t& ix, std::int64_t& iz) 
 
 NavBakeReport NavGrid2D::bake_from_boxes(std::span<const NavObstacleBox> boxes, const DVec3& centre, float half_extent,
                                          float cell_size_arg, float margin) {
-    cell_size = hold(cell_size_arg, 0.5f, 8.0f);
+    cell_size = nav_hold(cell_size_arg, 0.5f, 8.0f);
     const float span = !(half_extent >= 12.0f) ? 24.0f : std::min(half_extent, 320.0f) * 2.0f;
     const std::int32_t n = std::max<std::int32_t>(8, static_cast<std::int32_t>(std::ceil(span / cell_size)));
     width = n;

@@ -8,9 +8,9 @@ namespace quor {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kParticleTwoPi = 6.2831855f;
 
-DVec3 offset(const DVec3& p, float dx, float dy, float dz) {
+DVec3 particle_offset(const DVec3& p, float dx, float dy, float dz) {
     return {p.x + static_cast<double>(dx), p.y + static_cast<double>(dy), p.z + static_cast<double>(dz)};
 }
 
@@ -41,7 +41,7 @@ std::uint64_t ParticleSystem::emit_from_scene_emitters(Scene& scene, float dt) {
         const float life0 = std::clamp(em.lifetime_sec, 0.1f, 8.0f);
         for (int i = 0; i < count; ++i) {
             if (particles.size() >= kSceneCeiling) break;
-            const float theta = kTwoPi * rand01();
+            const float theta = kParticleTwoPi * rand01();
             const float rho = radius * std::sqrt(rand01());
             const float c = std::cos(theta);
             const float s = std::sin(theta);
@@ -50,38 +50,38 @@ std::uint64_t ParticleSystem::emit_from_scene_emitters(Scene& scene, float dt) {
             switch (em.preset) {
                 case ParticlePresetKind::Fire: {
                     const float r3 = rand01(), r4 = rand01(), r5 = rand01(), r6 = rand01(), r7 = rand01();
-                    p.position = offset(origin, rho * c, 0.25f * r3, rho * s);
+                    p.position = particle_offset(origin, rho * c, 0.25f * r3, rho * s);
                     p.velocity = {1.1f * (r4 - 0.5f), speed * (0.75f + 0.6f * r5), 1.1f * (r6 - 0.5f)};
                     p.color[1] = std::clamp(p.color[1] + 0.28f * (r7 - 0.3f), 0.0f, 1.0f);
                     break;
                 }
                 case ParticlePresetKind::Smoke: {
                     const float r3 = rand01(), r4 = rand01(), r5 = rand01();
-                    p.position = offset(origin, rho * c, 0.1f, rho * s);
+                    p.position = particle_offset(origin, rho * c, 0.1f, rho * s);
                     p.velocity = {0.9f * (r3 - 0.5f), speed * (0.65f + 0.5f * r4), 0.9f * (r5 - 0.5f)};
                     break;
                 }
                 case ParticlePresetKind::Sparks: {
                     const float r3 = rand01(), r4 = rand01(), r5 = rand01();
-                    p.position = offset(origin, rho * c, 0.1f, rho * s);
+                    p.position = particle_offset(origin, rho * c, 0.1f, rho * s);
                     p.velocity = {speed * c * (0.5f + r3), speed * (0.5f + 0.8f * r4), speed * s * (0.5f + r5)};
                     break;
                 }
                 case ParticlePresetKind::MagicRing: {
                     const float r3 = rand01();
-                    p.position = offset(origin, radius * c, 0.35f * r3, radius * s);
+                    p.position = particle_offset(origin, radius * c, 0.35f * r3, radius * s);
                     p.velocity = {-0.65f * speed * s, 0.55f * speed, 0.65f * speed * c};
                     break;
                 }
                 case ParticlePresetKind::Snow: {
                     const float r3 = rand01(), r4 = rand01(), r5 = rand01(), r6 = rand01();
-                    p.position = offset(origin, rho * c, 4.0f + 3.0f * r3, rho * s);
+                    p.position = particle_offset(origin, rho * c, 4.0f + 3.0f * r3, rho * s);
                     p.velocity = {0.8f * (r4 - 0.5f), -speed * (0.7f + 0.5f * r5), 0.8f * (r6 - 0.5f)};
                     break;
                 }
                 case ParticlePresetKind::Fountain: {
                     const float r3 = rand01(), r4 = rand01(), r5 = rand01();
-                    p.position = offset(origin, 0.35f * rho * c, 0.1f, 0.35f * rho * s);
+                    p.position = particle_offset(origin, 0.35f * rho * c, 0.1f, 0.35f * rho * s);
                     p.velocity = {c * (0.8f + 1.8f * r3), speed * (0.85f + 0.35f * r4), s * (0.8f + 1.8f * r5)};
                     break;
                 }

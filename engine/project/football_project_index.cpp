@@ -203,7 +203,7 @@ std::string read_version(const fs::path& file) {
     return version + " (#" + build + ")";
 }
 
-bool exists_followed(const fs::path& p) {
+bool index_exists_followed(const fs::path& p) {
     std::error_code ec;
     const fs::file_status st = fs::status(p, ec);
     return fs::status_known(st) && st.type() != fs::file_type::not_found && !ec;
@@ -330,23 +330,23 @@ std::optional<fs::path> resolve_quorjov_app_path() {
     const char* home = std::getenv("HOME");
     if (home && *home) {
         const fs::path candidate = fs::path(home) / "Applications" / "QuorJOV.app";
-        if (exists_followed(candidate)) return candidate;
+        if (index_exists_followed(candidate)) return candidate;
     }
     const fs::path system("/Applications/QuorJOV.app");
-    if (exists_followed(system)) return system;
+    if (index_exists_followed(system)) return system;
     return std::nullopt;
 }
 
 StudioProjectIndex inspect_project_directory(const fs::path& root, std::uint64_t max_files) {
     StudioProjectIndex index;
-    if (root.empty() || !exists_followed(root)) return index;
+    if (root.empty() || !index_exists_followed(root)) return index;
     StudioProjectSummary& s = index.summary;
 
     std::error_code ec;
     fs::path canonical = fs::weakly_canonical(root, ec);
     if (ec) canonical = root;
 
-    s.has_workspace_sync = exists_followed(default_jov_workspace_file());
+    s.has_workspace_sync = index_exists_followed(default_jov_workspace_file());
     s.has_quorjov_app = resolve_quorjov_app_path().has_value();
 
     if (fs::is_regular_file(canonical, ec)) {

@@ -11,7 +11,7 @@ namespace quor {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kFramePi = 3.14159265358979323846f;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -41,7 +41,7 @@ std::string_view shading_mode_label(ShadingMode mode) {
 SunState compute_sun(const EnvironmentSettings& env) {
     SunState out;
     const float h = env.time_of_day_hours;
-    const float e = (std::fmod(h + 24.0f, 24.0f) - 6.0f) / 12.0f * kPi;
+    const float e = (std::fmod(h + 24.0f, 24.0f) - 6.0f) / 12.0f * kFramePi;
     const float c = std::max(std::fabs(std::cos(e)), 0.18f);
     const float s = std::cos(e) >= 0.0f ? 1.0f : -1.0f;
     const float a = env.sun_azimuth_deg * kDegToRad;
@@ -165,7 +165,7 @@ LightListRecord collect_lights(const Scene& scene, DVec3 origin, float time_seco
             const float t = time_seconds * 6.5f;
             color = t - std::floor(t) < 0.5f ? Vec3{1.0f, 0.12f, 0.18f} : Vec3{0.15f, 0.45f, 1.0f};
         } else if (pl.pulse_hz > 0.01f) {
-            intensity *= 0.65f + 0.35f * std::sin(2.0f * kPi * pl.pulse_hz * time_seconds);
+            intensity *= 0.65f + 0.35f * std::sin(2.0f * kFramePi * pl.pulse_hz * time_seconds);
         }
         out.color_intensity = row(color, intensity);
         if (pl.is_spot) {

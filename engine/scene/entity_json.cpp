@@ -137,7 +137,7 @@ std::int64_t read_i64(const V& j) {
     return *v;
 }
 
-float hold(float v, float lo, float hi) {
+float entity_hold(float v, float lo, float hi) {
     if (std::isnan(v)) return lo;
     return std::min(std::max(v, lo), hi);
 }
@@ -165,7 +165,7 @@ struct Reader {
         const V v = get(k);
         return v ? read_f32(v) : def;
     }
-    float f32(const char* k, float def, float lo, float hi) const { return hold(f32(k, def), lo, hi); }
+    float f32(const char* k, float def, float lo, float hi) const { return entity_hold(f32(k, def), lo, hi); }
     bool flag(const char* k, bool def) const {
         const V v = get(k);
         return v ? v.get_bool() : def;

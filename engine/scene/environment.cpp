@@ -26,13 +26,13 @@ constexpr WeatherPreset kWeatherPresets[4] = {
 };
 
 // Numbers are written as a reader stores them: a non-finite one as the field's default.
-double num(float v, float def) { return detail::json_finite_or(v, def); }
+double env_num(float v, float def) { return detail::json_finite_or(v, def); }
 
 nlohmann::json color_json(const Vec3& c, const Vec3& def) {
-    return nlohmann::json::array({num(c.x, def.x), num(c.y, def.y), num(c.z, def.z)});
+    return nlohmann::json::array({env_num(c.x, def.x), env_num(c.y, def.y), env_num(c.z, def.z)});
 }
 
-float hold(float v, float lo, float hi) {
+float env_hold(float v, float lo, float hi) {
     if (std::isnan(v)) return lo;
     return std::min(std::max(v, lo), hi);
 }
@@ -70,19 +70,19 @@ nlohmann::json environment_to_json(const EnvironmentSettings& env) {
     const EnvironmentSettings d;
     nlohmann::json o = nlohmann::json::object();
     o["ambient_color"] = color_json(env.ambient_color, d.ambient_color);
-    o["ambient_intensity"] = num(env.ambient_intensity, d.ambient_intensity);
+    o["ambient_intensity"] = env_num(env.ambient_intensity, d.ambient_intensity);
     o["auto_day_night_cycle"] = env.auto_day_night_cycle;
-    o["cloud_coverage"] = num(env.cloud_coverage, d.cloud_coverage);
+    o["cloud_coverage"] = env_num(env.cloud_coverage, d.cloud_coverage);
     o["custom_atmosphere_override"] = env.custom_atmosphere_override;
-    o["day_cycle_speed"] = num(env.day_cycle_speed, d.day_cycle_speed);
+    o["day_cycle_speed"] = env_num(env.day_cycle_speed, d.day_cycle_speed);
     o["fog_color"] = color_json(env.fog_color, d.fog_color);
-    o["fog_density"] = num(env.fog_density, d.fog_density);
+    o["fog_density"] = env_num(env.fog_density, d.fog_density);
     o["sky_horizon_color"] = color_json(env.sky_horizon_color, d.sky_horizon_color);
     o["sky_zenith_color"] = color_json(env.sky_zenith_color, d.sky_zenith_color);
-    o["sun_azimuth_deg"] = num(env.sun_azimuth_deg, d.sun_azimuth_deg);
+    o["sun_azimuth_deg"] = env_num(env.sun_azimuth_deg, d.sun_azimuth_deg);
     o["sun_color"] = color_json(env.sun_color, d.sun_color);
-    o["sun_intensity"] = num(env.sun_intensity, d.sun_intensity);
-    o["time_of_day_hours"] = num(env.time_of_day_hours, d.time_of_day_hours);
+    o["sun_intensity"] = env_num(env.sun_intensity, d.sun_intensity);
+    o["time_of_day_hours"] = env_num(env.time_of_day_hours, d.time_of_day_hours);
     o["weather"] = static_cast<unsigned>(env.weather);
     return o;
 }
@@ -101,9 +101,9 @@ EnvironmentSettings environment_from_json(const nlohmann::json& obj) {
         // Only the low byte is kept (300 is stored as 44).
         env.weather = static_cast<WeatherKind>(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v.value_or(0))));
     }
-    env.sun_azimuth_deg = hold(read_float(obj, "sun_azimuth_deg", env.sun_azimuth_deg), 0.0f, 360.0f);
-    env.ambient_intensity = hold(read_float(obj, "ambient_intensity", env.ambient_intensity), 0.0f, 3.0f);
-    env.cloud_coverage = hold(read_float(obj, "cloud_coverage", env.cloud_coverage), 0.0f, 1.0f);
+    env.sun_azimuth_deg = env_hold(read_float(obj, "sun_azimuth_deg", env.sun_azimuth_deg), 0.0f, 360.0f);
+    env.ambient_intensity = env_hold(read_float(obj, "ambient_intensity", env.ambient_intensity), 0.0f, 3.0f);
+    env.cloud_coverage = env_hold(read_float(obj, "cloud_coverage", env.cloud_coverage), 0.0f, 1.0f);
     env.custom_atmosphere_override = read_flag(obj, "custom_atmosphere_override", env.custom_atmosphere_override);
     read_color(obj, "sun_color", env.sun_color);
     read_color(obj, "ambient_color", env.ambient_color);

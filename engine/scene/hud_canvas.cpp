@@ -13,7 +13,7 @@ namespace quor {
 namespace {
 
 // Holds v to lo..hi; NaN counts as lo so a stored value is always in range.
-float hold(float v, float lo, float hi) {
+float hud_hold(float v, float lo, float hi) {
     if (std::isnan(v)) return lo;
     return std::min(std::max(v, lo), hi);
 }
@@ -25,14 +25,15 @@ constexpr float kDefaultWidthPx = 160.0f;
 constexpr float kDefaultHeightPx = 32.0f;
 constexpr float kDefaultValue = 0.75f;
 
-double num(float v, float def) { return detail::json_finite_or(v, def); }
+double hud_num(float v, float def) { return detail::json_finite_or(v, def); }
 
 nlohmann::json color_to_json(const HudColor& c, const HudColor& def) {
-    return nlohmann::json::array({num(c[0], def[0]), num(c[1], def[1]), num(c[2], def[2]), num(c[3], def[3])});
+    return nlohmann::json::array(
+        {hud_num(c[0], def[0]), hud_num(c[1], def[1]), hud_num(c[2], def[2]), hud_num(c[3], def[3])});
 }
 
 // Throws the library's type error for a non-number, as the reader treats every wrong type.
-float read_float(const nlohmann::json& j) { return narrow_to_float(j.get<double>()); }
+float hud_read_float(const nlohmann::json& j) { return narrow_to_float(j.get<double>()); }
 
 void read_color(const nlohmann::json& obj, const char* key, HudColor& out) {
     if (!obj.contains(key)) return;
@@ -59,10 +60,10 @@ std::uint32_t HudCanvasLayout::add_widget(HudWidgetKind kind, std::string name, 
     w.kind = kind;
     w.name = std::move(name);
     w.text = std::move(text);
-    w.norm_x = hold(norm_x, 0.0f, 0.98f);
-    w.norm_y = hold(norm_y, 0.0f, 0.98f);
-    w.width_px = hold(width_px, 24.0f, 960.0f);
-    w.height_px = hold(height_px, 16.0f, 540.0f);
+    w.norm_x = hud_hold(norm_x, 0.0f, 0.98f);
+    w.norm_y = hud_hold(norm_y, 0.0f, 0.98f);
+    w.width_px = hud_hold(width_px, 24.0f, 960.0f);
+    w.height_px = hud_hold(height_px, 16.0f, 540.0f);
     widgets.push_back(std::move(w));
     return widgets.back().id;
 }
@@ -168,17 +169,17 @@ std::string HudCanvasLayout::to_json_pretty() const {
         o["bg_color"] = color_to_json(w.bg_color, d.bg_color);
         o["binding"] = w.binding;
         o["blueprint_event"] = w.blueprint_event;
-        o["height_px"] = num(w.height_px, kDefaultHeightPx);
+        o["height_px"] = hud_num(w.height_px, kDefaultHeightPx);
         o["id"] = static_cast<std::uint64_t>(w.id);
         o["kind"] = static_cast<int>(w.kind);
         o["name"] = w.name;
-        o["norm_x"] = num(w.norm_x, kDefaultNormX);
-        o["norm_y"] = num(w.norm_y, kDefaultNormY);
+        o["norm_x"] = hud_num(w.norm_x, kDefaultNormX);
+        o["norm_y"] = hud_num(w.norm_y, kDefaultNormY);
         o["text"] = w.text;
         o["text_color"] = color_to_json(w.text_color, d.text_color);
-        o["value"] = num(w.value, kDefaultValue);
+        o["value"] = hud_num(w.value, kDefaultValue);
         o["visible"] = w.visible;
-        o["width_px"] = num(w.width_px, kDefaultWidthPx);
+        o["width_px"] = hud_num(w.width_px, kDefaultWidthPx);
         list.push_back(std::move(o));
     }
     doc["widgets"] = std::move(list);
@@ -213,11 +214,13 @@ std::optional<HudCanvasLayout> HudCanvasLayout::from_json(std::string_view text)
             w.kind = (kind < 0 || kind > 5) ? HudWidgetKind::Label : static_cast<HudWidgetKind>(kind);
             w.name = e.contains("name") ? e.at("name").get<std::string>() : std::string("Widget");
             w.text = e.contains("text") ? e.at("text").get<std::string>() : std::string();
-            w.norm_x = hold(e.contains("norm_x") ? read_float(e.at("norm_x")) : kDefaultNormX, 0.0f, 0.98f);
-            w.norm_y = hold(e.contains("norm_y") ? read_float(e.at("norm_y")) : kDefaultNormY, 0.0f, 0.98f);
-            w.width_px = hold(e.contains("width_px") ? read_float(e.at("width_px")) : kDefaultWidthPx, 20.0f, 960.0f);
-            w.height_px = hold(e.contains("height_px") ? read_float(e.at("height_px")) : kDefaultHeightPx, 14.0f, 540.0f);
-            w.value = hold(e.contains("value") ? read_float(e.at("value")) : kDefaultValue, 0.0f, 1.0f);
+            w.norm_x = hud_hold(e.contains("norm_x") ? hud_read_float(e.at("norm_x")) : kDefaultNormX, 0.0f, 0.98f);
+            w.norm_y = hud_hold(e.contains("norm_y") ? hud_read_float(e.at("norm_y")) : kDefaultNormY, 0.0f, 0.98f);
+            w.width_px =
+                hud_hold(e.contains("width_px") ? hud_read_float(e.at("width_px")) : kDefaultWidthPx, 20.0f, 960.0f);
+            w.height_px =
+                hud_hold(e.contains("height_px") ? hud_read_float(e.at("height_px")) : kDefaultHeightPx, 14.0f, 540.0f);
+            w.value = hud_hold(e.contains("value") ? hud_read_float(e.at("value")) : kDefaultValue, 0.0f, 1.0f);
             w.binding = e.contains("binding") ? e.at("binding").get<std::string>() : std::string();
             w.blueprint_event =
                 e.contains("blueprint_event") ? e.at("blueprint_event").get<std::string>() : std::string();

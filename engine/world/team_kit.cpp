@@ -7,7 +7,7 @@
 namespace quor {
 namespace {
 
-constexpr std::array<KitPatternSpec, kKitPatternCount> kPatterns{{
+constexpr std::array<KitPatternSpec, kKitPatternCount> kKitPatterns{{
     {0, "classic", "0 · Klasik Düz", "0 · Classic Solid"},
     {1, "center-stripe", "1 · Orta Dikey Şerit", "1 · Center Vertical Stripe"},
     {2, "diagonal-sash", "2 · Çapraz Kuşak", "2 · Diagonal Sash"},
@@ -59,7 +59,7 @@ Channels channels(std::uint32_t hex) {
     return {static_cast<int>((hex >> 16) & 0xFF), static_cast<int>((hex >> 8) & 0xFF), static_cast<int>(hex & 0xFF)};
 }
 
-int hex_digit(char c) {
+int kit_hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -113,12 +113,12 @@ constexpr std::array<std::uint32_t, 8> kThirdKitColours{0x0B1020, 0xF4F1E8, 0xC8
 
 }  // namespace
 
-const std::array<KitPatternSpec, kKitPatternCount>& all_kit_patterns() { return kPatterns; }
+const std::array<KitPatternSpec, kKitPatternCount>& all_kit_patterns() { return kKitPatterns; }
 
 std::int32_t clamp_kit_pattern_index(std::int32_t index) { return std::clamp(index, 0, kKitPatternCount - 1); }
 
 const KitPatternSpec& kit_pattern_spec(std::int32_t index) {
-    return kPatterns[static_cast<std::size_t>(clamp_kit_pattern_index(index))];
+    return kKitPatterns[static_cast<std::size_t>(clamp_kit_pattern_index(index))];
 }
 
 const std::array<JovKitPreset, kJovKitPresetCount>& all_jov_kit_presets() { return kPresets; }
@@ -132,7 +132,7 @@ std::uint32_t parse_kit_hex(std::string_view text, std::uint32_t fallback) {
     if (end - begin != 6) return fallback;
     std::uint32_t value = 0;
     for (std::size_t i = begin; i < end; ++i) {
-        const int d = hex_digit(text[i]);
+        const int d = kit_hex_digit(text[i]);
         if (d < 0) return fallback;
         value = (value << 4) | static_cast<std::uint32_t>(d);
     }

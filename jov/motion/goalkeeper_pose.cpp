@@ -13,7 +13,7 @@ constexpr std::string_view kPhases[] = {"plant", "launch", "reach", "impact", "l
 constexpr std::string_view kReady[] = {"none", "track", "rush", "set", "spread", "smother"};
 constexpr float kReadiness[] = {0.0f, 0.28f, 0.48f, 0.82f, 1.0f, 1.0f};
 
-float smooth(float x) { return x * x * (3.0f - 2.0f * x); }
+float keeper_smooth(float x) { return x * x * (3.0f - 2.0f * x); }
 
 Vec3 sub(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Vec3 add(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -86,12 +86,12 @@ GkBodyPose evaluate_gk_body_pose(GkActionArchetype archetype, GkReadyPhase ready
     const auto rv = static_cast<std::uint8_t>(ready);
     float c = effort * (rv <= 5 ? kReadiness[rv] : 0.0f);
     c = std::isnan(c) ? 0.0f : std::clamp(c, 0.0f, 1.0f);
-    const float launch = p <= 0.04f ? 0.0f : (p >= 0.72f ? 1.0f : smooth((p - 0.04f) / 0.68f));
+    const float launch = p <= 0.04f ? 0.0f : (p >= 0.72f ? 1.0f : keeper_smooth((p - 0.04f) / 0.68f));
     float settle = 1.0f;
     if (phase == GkActionPhase::Land)
-        settle = p <= 0.28f ? 1.0f : (p >= 1.0f ? 0.0f : 1.0f - smooth((p - 0.28f) / 0.72f));
+        settle = p <= 0.28f ? 1.0f : (p >= 1.0f ? 0.0f : 1.0f - keeper_smooth((p - 0.28f) / 0.72f));
     else if (phase == GkActionPhase::Recover)
-        settle = p <= 0.02f ? 1.0f : (p >= 0.92f ? 0.0f : 1.0f - smooth((p - 0.02f) / 0.9f));
+        settle = p <= 0.02f ? 1.0f : (p >= 0.92f ? 0.0f : 1.0f - keeper_smooth((p - 0.02f) / 0.9f));
     const float h = std::clamp(launch * settle, 0.0f, 1.0f);
     GkBodyPose pose;
     pose.archetype = archetype;

@@ -6,28 +6,19 @@
 #include <fstream>
 #include <functional>
 
-#include <stb/stb_image_write.h>
 
 #include "tests/assets/gltf_fixture.h"
+#include "tests/assets/png_bytes.h"
 
 namespace quor {
 namespace {
+
+using test::png_bytes;
 
 using testing::GltfFixture;
 using nlohmann::json;
 
 constexpr int kU8 = 5121, kU16 = 5123, kU32 = 5125, kF32 = 5126;
-
-std::vector<std::uint8_t> png_bytes(int w, int h, const std::vector<std::uint8_t>& rgba) {
-    std::vector<std::uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
-            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &out, w, h, 4, rgba.data(), w * 4);
-    return out;
-}
 
 /// n triangles as separate corners (3n vertices) along +x; returns the POSITION accessor.
 int add_triangles(GltfFixture& f, std::size_t n) {

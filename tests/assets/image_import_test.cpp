@@ -5,23 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include <stb/stb_image_write.h>
 
 #include "engine/assets/image_decode.h"
+#include "tests/assets/png_bytes.h"
 
 namespace quor {
 namespace {
 
-std::vector<std::uint8_t> png_bytes(int w, int h, const std::vector<std::uint8_t>& rgba) {
-    std::vector<std::uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
-            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &out, w, h, 4, rgba.data(), w * 4);
-    return out;
-}
+using test::png_bytes;
 
 std::vector<std::uint8_t> pixel(const PbrTextureSet& set, const std::vector<std::uint8_t>& map, std::uint32_t x,
                                 std::uint32_t y) {

@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<StadiumSfxKind, 4> kAllKinds = {StadiumSfxKind::RefereeWhistle, StadiumSfxKind::BallStrike,
                                                      StadiumSfxKind::GoalpostClang, StadiumSfxKind::GoalHorn};
 
-float peak(const std::vector<float>& v) {
+float peak_abs(const std::vector<float>& v) {
     float p = 0.0f;
     for (float x : v) p = std::max(p, std::fabs(x));
     return p;
@@ -80,7 +80,7 @@ TEST(StadiumSounds, IntensityIsHeldToTheTenthToOneRange) {
         EXPECT_EQ(quor::synthesize_stadium_sfx(kind, std::numeric_limits<float>::quiet_NaN(), 3), low);
         EXPECT_EQ(quor::synthesize_stadium_sfx(kind, 5.0f, 3), high);
         EXPECT_EQ(quor::synthesize_stadium_sfx(kind, std::numeric_limits<float>::infinity(), 3), high);
-        EXPECT_LT(peak(low), peak(high));
+        EXPECT_LT(peak_abs(low), peak_abs(high));
     }
 }
 
@@ -90,7 +90,7 @@ TEST(StadiumSounds, EverySampleIsFiniteAndWithinRange) {
             for (std::uint32_t seed : {0u, 1u, 0xDEADBEEFu}) {
                 const auto samples = quor::synthesize_stadium_sfx(kind, intensity, seed);
                 EXPECT_TRUE(finite_and_in_range(samples)) << static_cast<int>(kind);
-                EXPECT_GT(peak(samples), 0.02f * intensity) << static_cast<int>(kind);
+                EXPECT_GT(peak_abs(samples), 0.02f * intensity) << static_cast<int>(kind);
             }
 }
 
@@ -195,7 +195,7 @@ TEST(StadiumPaReverb, LoudAndBrokenInputStaysFiniteAndInRange) {
     EXPECT_TRUE(finite_and_in_range(out));
     EXPECT_EQ(out[100], 0.0f);  // the broken sample reads as silence, the reverb meanwhile is silent
     // The tail rings on after the input ends.
-    EXPECT_GT(peak(std::vector<float>(out.begin() + static_cast<std::ptrdiff_t>(input.size()), out.end())), 0.01f);
+    EXPECT_GT(peak_abs(std::vector<float>(out.begin() + static_cast<std::ptrdiff_t>(input.size()), out.end())), 0.01f);
     const std::vector<float> square(20000, 1.0f);
     EXPECT_TRUE(finite_and_in_range(quor::apply_stadium_pa_reverb(square, 0.95f, 3.0f, 0.0f)));
     EXPECT_EQ(quor::apply_stadium_pa_reverb(input, 0.95f, 3.0f, 120.0f), out);

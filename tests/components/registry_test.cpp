@@ -1,29 +1,18 @@
 #include "engine/components/component_registry.h"
+#include "tests/components/components_test_util.h"
 
 #include <gtest/gtest.h>
 
 namespace quor {
 namespace {
 
-FieldDesc field(std::string name, FieldKind kind = FieldKind::Float) {
-    FieldDesc f;
-    f.name = std::move(name);
-    f.kind = kind;
-    f.default_value = default_field_value(kind);
-    return f;
-}
+using test::data_type;
+using test::field;
 
 FieldDesc enum_field(std::string name, std::vector<std::string> options) {
     FieldDesc f = field(std::move(name), FieldKind::Enum);
     f.options = std::move(options);
     return f;
-}
-
-ComponentTypeDesc data_type(std::string id, std::vector<FieldDesc> fields = {}) {
-    ComponentTypeDesc d;
-    d.id = std::move(id);
-    d.fields = std::move(fields);
-    return d;
 }
 
 // A complete binding with one accessor pair per field.

@@ -1,32 +1,18 @@
 #include "engine/components/component_store.h"
 
 #include "engine/components/builtin_catalog.h"
+#include "tests/components/components_test_util.h"
 
 #include <gtest/gtest.h>
 
 namespace quor {
 namespace {
 
+using test::data_type;
+using test::field;
+
 using Ids = std::vector<std::uint64_t>;
 using Texts = std::vector<std::string>;
-
-FieldDesc field(std::string name, FieldKind kind, FieldValue def = {}, std::optional<double> min = std::nullopt,
-                std::optional<double> max = std::nullopt) {
-    FieldDesc f;
-    f.name = std::move(name);
-    f.kind = kind;
-    f.default_value = def.index() == 0 && !std::get<bool>(def) ? default_field_value(kind) : std::move(def);
-    f.min = min;
-    f.max = max;
-    return f;
-}
-
-ComponentTypeDesc data_type(std::string id, std::vector<FieldDesc> fields) {
-    ComponentTypeDesc d;
-    d.id = std::move(id);
-    d.fields = std::move(fields);
-    return d;
-}
 
 Ids ids_of(std::span<const std::uint64_t> view) { return Ids(view.begin(), view.end()); }
 

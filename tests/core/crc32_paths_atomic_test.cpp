@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::span<const std::uint8_t> bytes_of(std::string_view s) {
+std::span<const std::uint8_t> span_of(std::string_view s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
@@ -29,16 +29,16 @@ std::string read_file(const fs::path& p) {
 }
 
 TEST(ChecksumCrc32, MatchesTheStandardCheckValues) {
-    EXPECT_EQ(crc32_ieee(bytes_of("123456789")), 0xCBF43926u);
+    EXPECT_EQ(crc32_ieee(span_of("123456789")), 0xCBF43926u);
     EXPECT_EQ(crc32_ieee({}), 0u);
-    EXPECT_EQ(crc32_ieee(bytes_of("a")), 0xE8B7BE43u);
-    EXPECT_EQ(crc32_ieee(bytes_of("The quick brown fox jumps over the lazy dog")), 0x414FA339u);
+    EXPECT_EQ(crc32_ieee(span_of("a")), 0xE8B7BE43u);
+    EXPECT_EQ(crc32_ieee(span_of("The quick brown fox jumps over the lazy dog")), 0x414FA339u);
     const std::vector<std::uint8_t> zeros(32, 0);
     EXPECT_EQ(crc32_ieee(zeros), 0x190A55ADu);
 }
 
 TEST(ChecksumCrc32, ContinuedOverASplitEqualsTheWholeValue) {
-    const std::span<const std::uint8_t> all = bytes_of("123456789");
+    const std::span<const std::uint8_t> all = span_of("123456789");
     for (std::size_t cut = 0; cut <= all.size(); ++cut) {
         const std::uint32_t head = crc32_ieee_update(0, all.first(cut));
         EXPECT_EQ(crc32_ieee_update(head, all.subspan(cut)), 0xCBF43926u) << "cut at " << cut;

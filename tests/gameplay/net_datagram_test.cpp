@@ -5,14 +5,12 @@
 #include <cmath>
 
 #include "engine/core/crc32.h"
+#include "tests/gameplay/byte_test_util.h"
 
 namespace quor {
 namespace {
 
-std::uint32_t read_u32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
+using test::read_u32;
 
 void write_u32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
     for (std::size_t i = 0; i < 4; ++i) b.at(at + i) = static_cast<std::uint8_t>(v >> (8 * i));

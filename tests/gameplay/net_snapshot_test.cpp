@@ -8,14 +8,12 @@
 
 #include "engine/scene/scene.h"
 #include "engine/gameplay/net_sync_peer.h"
+#include "tests/gameplay/byte_test_util.h"
 
 namespace quor {
 namespace {
 
-std::uint32_t read_u32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b.at(at)) | static_cast<std::uint32_t>(b.at(at + 1)) << 8 |
-           static_cast<std::uint32_t>(b.at(at + 2)) << 16 | static_cast<std::uint32_t>(b.at(at + 3)) << 24;
-}
+using test::read_u32;
 
 std::uint64_t add_at(Scene& scene, double x, double y = 0.0, double z = 0.0) {
     Transform64 t;

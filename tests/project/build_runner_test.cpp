@@ -1,4 +1,5 @@
 #include "engine/project/build_runner.h"
+#include "tests/project/project_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,9 @@ using quor::editor::ProjectBuildRunner;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("quor_build_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using quor::test::TaggedTempDir;
 
-void write_file(const fs::path& p, const std::string& text, bool executable = false) {
+void write_tree_file(const fs::path& p, const std::string& text, bool executable = false) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
     if (executable) ::chmod(p.c_str(), 0755);
@@ -39,7 +29,7 @@ void write_file(const fs::path& p, const std::string& text, bool executable = fa
 
 // The wasm build script of a fixture project; the runner starts it with /bin/bash.
 void write_wasm_script(const fs::path& root, const std::string& body) {
-    write_file(root / "engine" / "wasm" / "build.sh", body);
+    write_tree_file(root / "engine" / "wasm" / "build.sh", body);
 }
 
 // Waits (bounded) for the task to end and returns its completion record.
@@ -64,7 +54,7 @@ bool wait_for_log_line(const ProjectBuildRunner& runner, const std::string& line
 }  // namespace
 
 TEST(BuildRunner, a_long_build_keeps_its_last_240_lines_and_reports_success) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     write_wasm_script(dir.path, "for i in $(seq 1 1000); do echo \"line $i\"; done\n");
     ProjectBuildRunner runner;
     std::string error;
@@ -86,7 +76,7 @@ TEST(BuildRunner, a_long_build_keeps_its_last_240_lines_and_reports_success) {
 }
 
 TEST(BuildRunner, carriage_returns_are_dropped_and_an_unfinished_line_is_kept) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     write_wasm_script(dir.path, "printf 'a\\r\\nb'\nexit 2\n");
     ProjectBuildRunner runner;
     ASSERT_TRUE(runner.start_build(dir.path, ProjectBuildKind::WasmMatchEngine));
@@ -104,7 +94,7 @@ TEST(BuildRunner, carriage_returns_are_dropped_and_an_unfinished_line_is_kept) {
 }
 
 TEST(BuildRunner, the_child_reads_nothing_from_the_editor_and_inherits_no_descriptors) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     // stdin is /dev/null, so read ends at once; only the three standard descriptors are open.
     write_wasm_script(dir.path,
                       "read -r x; echo \"read=$?\"\n"
@@ -121,7 +111,7 @@ TEST(BuildRunner, the_child_reads_nothing_from_the_editor_and_inherits_no_descri
 }
 
 TEST(BuildRunner, cancel_ends_a_task_sleeping_in_a_grandchild_promptly_with_status_143) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     write_wasm_script(dir.path, "echo started\n( sleep 30; echo never )\necho never\n");
     ProjectBuildRunner runner;
     runner.cancel();  // nothing runs yet: harmless
@@ -138,7 +128,7 @@ TEST(BuildRunner, cancel_ends_a_task_sleeping_in_a_grandchild_promptly_with_stat
 }
 
 TEST(BuildRunner, destruction_kills_a_task_that_ignores_the_terminate_signal) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     write_wasm_script(dir.path, "trap '' TERM\necho started\n( sleep 30 )\n");
     const auto t0 = std::chrono::steady_clock::now();
     {
@@ -150,7 +140,7 @@ TEST(BuildRunner, destruction_kills_a_task_that_ignores_the_terminate_signal) {
 }
 
 TEST(BuildRunner, a_second_start_while_running_is_refused_and_leaves_the_task_alone) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     write_wasm_script(dir.path, "echo started\nsleep 30\n");
     ProjectBuildRunner runner;
     ASSERT_TRUE(runner.start_build(dir.path, ProjectBuildKind::WasmMatchEngine));
@@ -168,7 +158,7 @@ TEST(BuildRunner, a_second_start_while_running_is_refused_and_leaves_the_task_al
 }
 
 TEST(BuildRunner, start_refusals_name_what_is_missing) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     struct Case {
         fs::path root;
         ProjectBuildKind kind;
@@ -197,16 +187,16 @@ TEST(BuildRunner, start_refusals_name_what_is_missing) {
 }
 
 TEST(BuildRunner, commands_prefer_client_vite_and_the_engine_wasm_script) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     const fs::path& root = dir.path;
-    write_file(root / "package.json", "{}");
+    write_tree_file(root / "package.json", "{}");
     auto vite = quor::editor::plan_project_build(root, ProjectBuildKind::TsMenuVite);
     ASSERT_TRUE(vite.has_value());
     EXPECT_EQ(vite->working_dir, root);
     EXPECT_EQ(vite->argv, (std::vector<std::string>{"npm", "run", "build"}));
 
-    write_file(root / "client" / "package.json", "{}");
-    write_file(root / "client" / "node_modules" / ".bin" / "vite", "#!/bin/sh\n", true);
+    write_tree_file(root / "client" / "package.json", "{}");
+    write_tree_file(root / "client" / "node_modules" / ".bin" / "vite", "#!/bin/sh\n", true);
     vite = quor::editor::plan_project_build(root, ProjectBuildKind::TsMenuVite);
     ASSERT_TRUE(vite.has_value());
     EXPECT_EQ(vite->working_dir, root / "client");
@@ -214,8 +204,8 @@ TEST(BuildRunner, commands_prefer_client_vite_and_the_engine_wasm_script) {
               (std::vector<std::string>{(root / "client" / "node_modules" / ".bin" / "vite").string(), "build"}));
     EXPECT_TRUE(vite->reload_live_view);
 
-    write_file(root / "jov_wasm" / "build.sh", "");
-    write_file(root / "engine" / "wasm" / "build.sh", "");
+    write_tree_file(root / "jov_wasm" / "build.sh", "");
+    write_tree_file(root / "engine" / "wasm" / "build.sh", "");
     const auto wasm = quor::editor::plan_project_build(root, ProjectBuildKind::WasmMatchEngine);
     ASSERT_TRUE(wasm.has_value());
     EXPECT_EQ(wasm->working_dir, root / "engine" / "wasm");
@@ -229,9 +219,9 @@ TEST(BuildRunner, commands_prefer_client_vite_and_the_engine_wasm_script) {
 }
 
 TEST(BuildRunner, a_task_started_through_the_search_path_runs_and_a_missing_tool_gives_127) {
-    TempDir dir;
-    write_file(dir.path / "client" / "package.json", "{}");
-    write_file(dir.path / "client" / "node_modules" / ".bin" / "vite", "#!/bin/sh\necho \"vite $1 in $(pwd)\"\n",
+    TaggedTempDir dir("build");
+    write_tree_file(dir.path / "client" / "package.json", "{}");
+    write_tree_file(dir.path / "client" / "node_modules" / ".bin" / "vite", "#!/bin/sh\necho \"vite $1 in $(pwd)\"\n",
                true);
     ProjectBuildRunner runner;
     ASSERT_TRUE(runner.start_build(dir.path, ProjectBuildKind::TsMenuVite));
@@ -244,7 +234,7 @@ TEST(BuildRunner, a_task_started_through_the_search_path_runs_and_a_missing_tool
     // Without the vite file the task runs "npm", which this fixture's search path may not hold; a
     // tool that cannot be started ends with 127 rather than a silent success.
     fs::remove(dir.path / "client" / "node_modules" / ".bin" / "vite");
-    write_file(dir.path / "client" / "node_modules" / ".bin" / "vite", "not executable");
+    write_tree_file(dir.path / "client" / "node_modules" / ".bin" / "vite", "not executable");
     ::chmod((dir.path / "client" / "node_modules" / ".bin" / "vite").c_str(), 0644);
     ASSERT_TRUE(runner.start_build(dir.path, ProjectBuildKind::TsMenuVite));
     done = wait_for_completion(runner);
@@ -254,7 +244,7 @@ TEST(BuildRunner, a_task_started_through_the_search_path_runs_and_a_missing_tool
 }
 
 TEST(BuildRunner, the_search_path_puts_the_newest_node_first_by_byte_order) {
-    TempDir dir;
+    TaggedTempDir dir("build");
     const fs::path nvm = dir.path / ".nvm" / "versions" / "node";
     fs::create_directories(nvm / "v18.19.0" / "bin");
     fs::create_directories(nvm / "v20.11.1" / "bin");
@@ -273,7 +263,7 @@ TEST(BuildRunner, the_search_path_puts_the_newest_node_first_by_byte_order) {
               0u);
 
     // The newest version without a bin folder adds nothing from that versions folder.
-    TempDir bare;
+    TaggedTempDir bare("build");
     fs::create_directories(bare.path / ".nvm" / "versions" / "node" / "v20.0.0");
     EXPECT_EQ(quor::editor::build_enriched_search_path(bare.path.c_str(), ""), system);
     EXPECT_EQ(quor::editor::build_enriched_search_path(nullptr, nullptr), system);

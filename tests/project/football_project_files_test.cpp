@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 using namespace quor::jov;
 using quor::test::read_file;
 using quor::test::ScopedHome;
-using quor::test::TempDir;
+using quor::test::TaggedTempDir;
 using quor::test::write_file;
 
 namespace {
@@ -26,7 +26,7 @@ std::string preview_error(const fs::path& root, std::string_view rel) {
 }  // namespace
 
 TEST(FootballProjectFiles, paths_that_leave_the_root_are_refused_before_the_disk_is_touched) {
-    TempDir dir;
+    TaggedTempDir dir;
     const fs::path root = dir.path / "game";
     write_file(root / "a.ts", "A");
     write_file(root / "a" / "b.ts", "B");
@@ -79,7 +79,7 @@ TEST(FootballProjectFiles, paths_that_leave_the_root_are_refused_before_the_disk
 }
 
 TEST(FootballProjectFiles, a_root_that_is_a_file_resolves_against_its_folder) {
-    TempDir dir;
+    TaggedTempDir dir;
     write_file(dir.path / "Demo.quorproj", "{}");
     write_file(dir.path / "scenes" / "Main.quorscene", "scene");
     std::string text;
@@ -88,7 +88,7 @@ TEST(FootballProjectFiles, a_root_that_is_a_file_resolves_against_its_folder) {
 }
 
 TEST(FootballProjectFiles, preview_cuts_at_the_limit_and_shows_binary_files_as_a_placeholder) {
-    TempDir dir;
+    TaggedTempDir dir;
     const std::uint64_t limit = 1000;
     write_file(dir.path / "exact.txt", std::string(limit, 'a'));
     write_file(dir.path / "over.txt", std::string(limit + 1, 'b'));
@@ -124,7 +124,7 @@ TEST(FootballProjectFiles, preview_cuts_at_the_limit_and_shows_binary_files_as_a
 }
 
 TEST(FootballProjectFiles, writes_create_parents_replace_whole_files_and_leave_no_temporary) {
-    TempDir dir;
+    TaggedTempDir dir;
     std::string error;
     ASSERT_TRUE(write_project_file_atomic(dir.path, "a/b/c.json", "{}", false, &error)) << error;
     EXPECT_EQ(read_file(dir.path / "a" / "b" / "c.json"), "{}");
@@ -147,7 +147,7 @@ TEST(FootballProjectFiles, writes_create_parents_replace_whole_files_and_leave_n
 }
 
 TEST(FootballProjectFiles, create_delete_and_rename_keep_to_regular_files) {
-    TempDir dir;
+    TaggedTempDir dir;
     std::string error;
     ASSERT_TRUE(create_project_file_atomic(dir.path, "src/new.ts", "n", false, &error)) << error;
     EXPECT_FALSE(create_project_file_atomic(dir.path, "src/new.ts", "m", false, &error));
@@ -173,7 +173,7 @@ TEST(FootballProjectFiles, create_delete_and_rename_keep_to_regular_files) {
 }
 
 TEST(FootballProjectFiles, the_reference_tree_refuses_every_change_whatever_the_flag) {
-    TempDir dir;
+    TaggedTempDir dir;
     const fs::path ref = dir.path / "Jov2027";
     fs::create_directories(ref / "src");
     fs::create_directories(ref / "engine" / "src");
@@ -240,9 +240,9 @@ TEST(FootballProjectFiles, text_search_reports_every_overlapping_match_with_line
 }
 
 TEST(FootballProjectDiscovery, the_game_folder_comes_first_then_each_scene_project_once) {
-    TempDir home("home");
+    TaggedTempDir home("home");
     ScopedHome scoped(home.path.c_str());
-    TempDir dir("disc");
+    TaggedTempDir dir("disc");
     const fs::path game = dir.path / "dev" / "QuorJOV";
     fs::create_directories(game / "client" / "src" / "quor");
     const fs::path hint = dir.path / "dev" / "studio" / "bin" / "QuorGameStudio";
@@ -271,7 +271,7 @@ TEST(FootballProjectDiscovery, the_game_folder_comes_first_then_each_scene_proje
 }
 
 TEST(FootballProjectDiscovery, without_home_only_the_game_folder_near_the_hint_is_found) {
-    TempDir dir("disc");
+    TaggedTempDir dir("disc");
     const fs::path game = dir.path / "QuorJOV";
     fs::create_directories(game / "jov_web" / "src");
     fs::create_directories(game / "jov_engine" / "src");

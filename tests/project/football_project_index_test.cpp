@@ -9,7 +9,7 @@
 namespace fs = std::filesystem;
 using namespace quor::jov;
 using quor::test::ScopedHome;
-using quor::test::TempDir;
+using quor::test::TaggedTempDir;
 using quor::test::write_file;
 
 namespace {
@@ -73,9 +73,9 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 }  // namespace
 
 TEST(FootballProjectIndex, inspecting_a_game_tree_prints_the_expected_index_and_writes_nothing) {
-    TempDir home("home");
+    TaggedTempDir home("home");
     ScopedHome scoped(home.path.c_str());
-    TempDir dir("inspect");
+    TaggedTempDir dir("inspect");
     const fs::path root = make_game_tree(dir.path);
     const auto before = tree_state(dir.path);
 
@@ -128,7 +128,7 @@ TEST(FootballProjectIndex, summary_document_lists_its_keys_in_byte_order) {
 }
 
 TEST(FootballProjectIndex, a_missing_or_empty_path_gives_the_default_index) {
-    TempDir dir;
+    TaggedTempDir dir;
     for (const fs::path& p : {fs::path(), dir.path / "missing"}) {
         const StudioProjectIndex index = inspect_project_directory(p, 3000);
         EXPECT_EQ(index.summary.kind, StudioProjectKind::WorkspaceFolder);
@@ -141,7 +141,7 @@ TEST(FootballProjectIndex, a_missing_or_empty_path_gives_the_default_index) {
 }
 
 TEST(FootballProjectIndex, a_single_scene_file_is_one_config_entry) {
-    TempDir dir;
+    TaggedTempDir dir;
     write_file(dir.path / "Demo.quorscene", "{}");
     const StudioProjectIndex index = inspect_project_directory(dir.path / "Demo.quorscene", 3000);
     EXPECT_EQ(index.summary.kind, StudioProjectKind::SceneProjectFile);
@@ -156,7 +156,7 @@ TEST(FootballProjectIndex, a_single_scene_file_is_one_config_entry) {
 }
 
 TEST(FootballProjectIndex, the_reference_tree_is_read_only_unless_it_also_carries_the_game_signature) {
-    TempDir dir;
+    TaggedTempDir dir;
     const fs::path ref = dir.path / "JOV2027";
     fs::create_directories(ref / "src");
     fs::create_directories(ref / "engine" / "src");
@@ -186,7 +186,7 @@ TEST(FootballProjectIndex, version_file_lines_compose_the_version_text) {
         {"version=3.0\n", ""},
         {"  VERSION=\"4.1\"  \r\nBUILD= 12 \r\nVERSION=4.2\n", "4.2 (#12)"},
     };
-    TempDir dir;
+    TaggedTempDir dir;
     for (const Case& c : cases) {
         write_file(dir.path / "VERSION", c.text);
         EXPECT_EQ(inspect_project_directory(dir.path, 10).summary.version, c.version) << c.text;
@@ -194,7 +194,7 @@ TEST(FootballProjectIndex, version_file_lines_compose_the_version_text) {
 }
 
 TEST(FootballProjectIndex, the_file_limit_bounds_the_list_but_not_the_counters) {
-    TempDir dir;
+    TaggedTempDir dir;
     for (int k = 0; k < 100; ++k) write_file(dir.path / "src" / ("f" + std::to_string(1000 + k) + ".ts"), "x");
     StudioProjectIndex index = inspect_project_directory(dir.path, 0);
     EXPECT_EQ(index.summary.menu_ts_file_count, 100u);
@@ -214,7 +214,7 @@ TEST(FootballProjectIndex, the_file_limit_bounds_the_list_but_not_the_counters) 
 }
 
 TEST(FootballProjectIndex, names_that_are_not_utf8_still_give_a_document) {
-    TempDir dir;
+    TaggedTempDir dir;
     write_file(dir.path / "bad\xff.ts", "x");
     write_file(dir.path / "VERSION", "VERSION=1.\xfe\n");
     const StudioProjectIndex index = inspect_project_directory(dir.path, 10);
@@ -233,7 +233,7 @@ TEST(FootballProjectIndex, labels_fall_back_outside_their_tables) {
 }
 
 TEST(FootballProjectIndex, the_app_bundle_under_home_wins_and_an_unset_home_looks_only_at_the_system_folder) {
-    TempDir home("home");
+    TaggedTempDir home("home");
     {
         ScopedHome scoped(home.path.c_str());
         EXPECT_EQ(resolve_quorjov_app_path().has_value(), fs::exists("/Applications/QuorJOV.app"));

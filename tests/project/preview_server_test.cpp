@@ -1,4 +1,5 @@
 #include "engine/project/preview_server.h"
+#include "tests/project/project_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("quor_preview_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-void write_file(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using quor::test::TaggedTempDir;
+using quor::test::write_file;
 
 int connect_loopback(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -90,7 +76,7 @@ bool has_line(const Response& r, const std::string& line) { return r.head.find(l
 
 class PreviewServerTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TaggedTempDir dir{"preview"};
     fs::path site = dir.path / "site";
     quor::WebPreviewServer server;
 
@@ -216,7 +202,7 @@ TEST_F(PreviewServerTest, a_peer_closing_mid_body_does_not_end_the_process) {
 }
 
 TEST(PreviewServer, restarting_serves_the_new_folder_and_a_missing_folder_fails) {
-    TempDir a, b;
+    TaggedTempDir a("preview"), b("preview");
     write_file(a.path / "index.html", "A");
     write_file(b.path / "index.html", "B");
     quor::WebPreviewServer server;

@@ -10,32 +10,25 @@
 
 #include <unistd.h>
 
+#include "tests/project/temp_dir.h"
+
 namespace quor::test {
 
-struct TempDir {
+/// A fresh folder named after a tag (several per test), removed afterwards.
+struct TaggedTempDir {
     std::filesystem::path path;
-    explicit TempDir(const std::string& tag = "proj") {
+    explicit TaggedTempDir(const std::string& tag = "proj") {
         std::random_device rd;
         path = std::filesystem::temp_directory_path() /
                ("quor_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
         std::filesystem::create_directories(path);
         path = std::filesystem::canonical(path);
     }
-    ~TempDir() {
+    ~TaggedTempDir() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
 };
-
-inline void write_file(const std::filesystem::path& p, const std::string& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-inline std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 /// Sets HOME for the lifetime of the object (unsets it for a null value) and restores it afterwards.
 class ScopedHome {

@@ -11,10 +11,10 @@
 namespace quor {
 namespace {
 
-Entity read(const char* text) { return entity_from_json(nlohmann::json::parse(text)); }
+Entity read_entity(const char* text) { return entity_from_json(nlohmann::json::parse(text)); }
 
 TEST(EntityJson, EmptyObjectIsADefaultEntity) {
-    const Entity e = read("{}");
+    const Entity e = read_entity("{}");
     EXPECT_EQ(e.id, 0u);
     EXPECT_EQ(e.name, "Entity");
     EXPECT_EQ(e.tag, "Prop");
@@ -28,44 +28,44 @@ TEST(EntityJson, EmptyObjectIsADefaultEntity) {
 }
 
 TEST(EntityJson, IdAndParentTakeOnlyUnsignedIntegers) {
-    EXPECT_EQ(read(R"({"id":7})").id, 7u);
+    EXPECT_EQ(read_entity(R"({"id":7})").id, 7u);
     for (const char* text : {R"({"id":-1})", R"({"id":7.0})", R"({"id":1e30})", R"({"id":"7"})",
                              R"({"id":9007199254740992})", R"({"id":18446744073709551615})"})
-        EXPECT_EQ(read(text).id, 0u) << text;
-    EXPECT_EQ(read(R"({"parent":7})").parent, std::optional<std::uint64_t>(7));
+        EXPECT_EQ(read_entity(text).id, 0u) << text;
+    EXPECT_EQ(read_entity(R"({"parent":7})").parent, std::optional<std::uint64_t>(7));
     for (const char* text : {R"({"parent":-7})", R"({"parent":7.0})", R"({"parent":"7"})", R"({"parent":null})"})
-        EXPECT_FALSE(read(text).parent) << text;
+        EXPECT_FALSE(read_entity(text).parent) << text;
 }
 
 TEST(EntityJson, RotationIsNormalisedOrIdentity) {
-    EXPECT_EQ(read(R"({"transform":{"rotation":[0,0,0,0]}})").transform.rotation, Quat{});
-    EXPECT_EQ(read(R"({"transform":{"rotation":[0,0,0,2]}})").transform.rotation, (Quat{0, 0, 0, 1}));
-    EXPECT_EQ(read(R"({"transform":{"rotation":[0,1,0]}})").transform.rotation, Quat{});
-    const Entity e = read(R"({"transform":{"position":[1,2,3,4],"scale":[2,2]}})");
+    EXPECT_EQ(read_entity(R"({"transform":{"rotation":[0,0,0,0]}})").transform.rotation, Quat{});
+    EXPECT_EQ(read_entity(R"({"transform":{"rotation":[0,0,0,2]}})").transform.rotation, (Quat{0, 0, 0, 1}));
+    EXPECT_EQ(read_entity(R"({"transform":{"rotation":[0,1,0]}})").transform.rotation, Quat{});
+    const Entity e = read_entity(R"({"transform":{"position":[1,2,3,4],"scale":[2,2]}})");
     EXPECT_EQ(e.transform.position, (DVec3{1, 2, 3}));
     EXPECT_EQ(e.transform.scale, (Vec3{1, 1, 1}));
 }
 
 TEST(EntityJson, PartMembersAreHeldToTheirRanges) {
-    const Entity cam = read(R"({"camera":{"fov_y_deg":5,"near_clip":0}})");
+    const Entity cam = read_entity(R"({"camera":{"fov_y_deg":5,"near_clip":0}})");
     ASSERT_TRUE(cam.camera);
     EXPECT_FLOAT_EQ(cam.camera->fov_y_deg, 20.0f);
     EXPECT_FLOAT_EQ(cam.camera->near_clip, 0.02f);
     EXPECT_FLOAT_EQ(cam.camera->far_clip, 1500.0f);
-    EXPECT_EQ(read(R"({"destructible":{"shard_count":0}})").destructible->shard_count, 2);
-    EXPECT_EQ(read(R"({"destructible":{"shard_count":40}})").destructible->shard_count, 12);
-    EXPECT_EQ(read(R"({"destructible":{"shard_count":1e9}})").destructible->shard_count, 12);
-    EXPECT_EQ(read(R"({"pickup":{"quantity":0}})").pickup->quantity, 1u);
-    EXPECT_EQ(read(R"({"pickup":{"quantity":1e20}})").pickup->quantity, 4294967295u);
-    EXPECT_EQ(read(R"({"ai_brain":{"state":9}})").ai_brain->state, AiBrainState::Flee);
-    EXPECT_EQ(read(R"({"joint":{"kind":-3}})").joint->kind, JointKind::HingeY);
-    EXPECT_EQ(static_cast<int>(read(R"({"mesh":{"kind":263}})").mesh->kind), 7);
-    EXPECT_EQ(static_cast<int>(read(R"({"behavior":{"kind":9}})").behavior->kind), 9);
-    EXPECT_EQ(read(R"({"particle_emitter":{"color_start":[1,0,0]}})").particle_emitter->color_start,
+    EXPECT_EQ(read_entity(R"({"destructible":{"shard_count":0}})").destructible->shard_count, 2);
+    EXPECT_EQ(read_entity(R"({"destructible":{"shard_count":40}})").destructible->shard_count, 12);
+    EXPECT_EQ(read_entity(R"({"destructible":{"shard_count":1e9}})").destructible->shard_count, 12);
+    EXPECT_EQ(read_entity(R"({"pickup":{"quantity":0}})").pickup->quantity, 1u);
+    EXPECT_EQ(read_entity(R"({"pickup":{"quantity":1e20}})").pickup->quantity, 4294967295u);
+    EXPECT_EQ(read_entity(R"({"ai_brain":{"state":9}})").ai_brain->state, AiBrainState::Flee);
+    EXPECT_EQ(read_entity(R"({"joint":{"kind":-3}})").joint->kind, JointKind::HingeY);
+    EXPECT_EQ(static_cast<int>(read_entity(R"({"mesh":{"kind":263}})").mesh->kind), 7);
+    EXPECT_EQ(static_cast<int>(read_entity(R"({"behavior":{"kind":9}})").behavior->kind), 9);
+    EXPECT_EQ(read_entity(R"({"particle_emitter":{"color_start":[1,0,0]}})").particle_emitter->color_start,
               (Rgba{1.0f, 0.56f, 0.14f, 0.92f}));
-    EXPECT_FALSE(read(R"({"vehicle":{}})").vehicle->is_player_controlled);
-    EXPECT_FALSE(read(R"({"physics":null})").physics);
-    EXPECT_FALSE(read(R"({"physics":3})").physics);
+    EXPECT_FALSE(read_entity(R"({"vehicle":{}})").vehicle->is_player_controlled);
+    EXPECT_FALSE(read_entity(R"({"physics":null})").physics);
+    EXPECT_FALSE(read_entity(R"({"physics":3})").physics);
 }
 
 TEST(EntityJson, WrongTypesAndShortArraysRaiseLibraryErrors) {
@@ -75,7 +75,7 @@ TEST(EntityJson, WrongTypesAndShortArraysRaiseLibraryErrors) {
         R"({"transform":{"position":[1,"a",3]}})", R"({"name":5})", R"([])",
         R"({"transform":{"position":[true,0,0]}})", R"({"nav_agent":{"goal":[0,false,0]}})",
     };
-    for (const char* text : bad) EXPECT_THROW(read(text), nlohmann::json::exception) << text;
+    for (const char* text : bad) EXPECT_THROW(read_entity(text), nlohmann::json::exception) << text;
 }
 
 TEST(EntityJson, VectorConversions) {

@@ -8,31 +8,31 @@
 namespace quor {
 namespace {
 
-EnvironmentSettings read(const char* text) { return environment_from_json(nlohmann::json::parse(text)); }
+EnvironmentSettings read_environment(const char* text) { return environment_from_json(nlohmann::json::parse(text)); }
 
-TEST(EnvironmentSettingsJson, EmptyObjectGivesDefaults) { EXPECT_EQ(read("{}"), EnvironmentSettings{}); }
+TEST(EnvironmentSettingsJson, EmptyObjectGivesDefaults) { EXPECT_EQ(read_environment("{}"), EnvironmentSettings{}); }
 
 TEST(EnvironmentSettingsJson, ReaderHoldsRanges) {
-    EXPECT_FLOAT_EQ(read(R"({"sun_azimuth_deg":400})").sun_azimuth_deg, 360.0f);
-    EXPECT_FLOAT_EQ(read(R"({"sun_azimuth_deg":-5})").sun_azimuth_deg, 0.0f);
-    EXPECT_FLOAT_EQ(read(R"({"ambient_intensity":7})").ambient_intensity, 3.0f);
-    EXPECT_FLOAT_EQ(read(R"({"cloud_coverage":2})").cloud_coverage, 1.0f);
-    EXPECT_FLOAT_EQ(read(R"({"time_of_day_hours":30})").time_of_day_hours, 30.0f);
-    EXPECT_EQ(static_cast<int>(read(R"({"weather":300})").weather), 44);
+    EXPECT_FLOAT_EQ(read_environment(R"({"sun_azimuth_deg":400})").sun_azimuth_deg, 360.0f);
+    EXPECT_FLOAT_EQ(read_environment(R"({"sun_azimuth_deg":-5})").sun_azimuth_deg, 0.0f);
+    EXPECT_FLOAT_EQ(read_environment(R"({"ambient_intensity":7})").ambient_intensity, 3.0f);
+    EXPECT_FLOAT_EQ(read_environment(R"({"cloud_coverage":2})").cloud_coverage, 1.0f);
+    EXPECT_FLOAT_EQ(read_environment(R"({"time_of_day_hours":30})").time_of_day_hours, 30.0f);
+    EXPECT_EQ(static_cast<int>(read_environment(R"({"weather":300})").weather), 44);
 }
 
 TEST(EnvironmentSettingsJson, ColourNeedsExactlyThreeElements) {
     const Vec3 def{1.0f, 0.96f, 0.9f};
-    EXPECT_EQ(read(R"({"sun_color":[1,2]})").sun_color, def);
-    EXPECT_EQ(read(R"({"sun_color":[1,2,3,4]})").sun_color, def);
-    EXPECT_EQ(read(R"({"sun_color":"red"})").sun_color, def);
-    EXPECT_EQ(read(R"({"sun_color":[0.5,0.25,1]})").sun_color, (Vec3{0.5f, 0.25f, 1.0f}));
+    EXPECT_EQ(read_environment(R"({"sun_color":[1,2]})").sun_color, def);
+    EXPECT_EQ(read_environment(R"({"sun_color":[1,2,3,4]})").sun_color, def);
+    EXPECT_EQ(read_environment(R"({"sun_color":"red"})").sun_color, def);
+    EXPECT_EQ(read_environment(R"({"sun_color":[0.5,0.25,1]})").sun_color, (Vec3{0.5f, 0.25f, 1.0f}));
 }
 
 TEST(EnvironmentSettingsJson, WrongTypesRaiseTheLibraryError) {
     const char* bad[] = {R"({"sun_intensity":"x"})", R"({"auto_day_night_cycle":1})", R"({"fog_color":[1,"a",1]})",
                          R"({"weather":"rain"})"};
-    for (const char* text : bad) EXPECT_THROW(read(text), nlohmann::json::exception) << text;
+    for (const char* text : bad) EXPECT_THROW(read_environment(text), nlohmann::json::exception) << text;
 }
 
 TEST(EnvironmentSettingsJson, WritesWidenedFloatsAndRoundTrips) {

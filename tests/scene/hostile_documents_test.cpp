@@ -18,7 +18,7 @@ namespace {
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-Entity read(const std::string& text) { return entity_from_json(nlohmann::json::parse(text)); }
+Entity parse_entity(const std::string& text) { return entity_from_json(nlohmann::json::parse(text)); }
 
 std::string nested(const std::string& open, const std::string& close, int levels) {
     std::string s;
@@ -50,7 +50,8 @@ TEST(HostileEntityDocuments, RotationsReadAsFiniteUnitQuaternions) {
         {"[0,1,0,1]", {0.0f, 0.70710677f, 0.0f, 0.70710677f}},
     };
     for (const auto& row : rows) {
-        const Quat q = read(std::string(R"({"transform":{"rotation":)") + row.rotation + "}}").transform.rotation;
+        const Quat q =
+            parse_entity(std::string(R"({"transform":{"rotation":)") + row.rotation + "}}").transform.rotation;
         EXPECT_EQ(q, row.expected) << row.rotation;
         EXPECT_TRUE(finite_unit(q)) << row.rotation;
     }
@@ -59,7 +60,7 @@ TEST(HostileEntityDocuments, RotationsReadAsFiniteUnitQuaternions) {
 TEST(HostileEntityDocuments, AStoredRotationReadsBackBitForBit) {
     // Normalising an already unit rotation keeps it: load, save, load gives the same floats.
     for (const char* rotation : {"[0,1,0,1]", "[0.1,0.2,0.3,0.4]", "[0.5,0.5,0.5,0.5]", "[0.3,-0.7,0.2,0.9]"}) {
-        const Entity first = read(std::string(R"({"transform":{"rotation":)") + rotation + "}}");
+        const Entity first = parse_entity(std::string(R"({"transform":{"rotation":)") + rotation + "}}");
         const Entity second = entity_from_json(entity_to_json(first));
         EXPECT_EQ(second.transform.rotation, first.transform.rotation) << rotation;
         EXPECT_EQ(entity_to_json(second).dump(), entity_to_json(first).dump()) << rotation;
@@ -67,7 +68,7 @@ TEST(HostileEntityDocuments, AStoredRotationReadsBackBitForBit) {
 }
 
 TEST(HostileEntityDocuments, NumbersBeyondTheFloatRangeSaturate) {
-    const Entity e = read(R"({"transform":{"scale":[1e39,-1e39,1]},
+    const Entity e = parse_entity(R"({"transform":{"scale":[1e39,-1e39,1]},
         "material":{"base_color":[1e300,0,0,1],"metallic":1e39,"uv_scale":-1e39},
         "point_light":{"intensity":1e39,"color":[1e39,1,1]},
         "camera":{"fov_y_deg":1e39,"far_clip":-1e39}})");
@@ -251,10 +252,10 @@ TEST(HostileHudDocuments, NumbersSaturateAndNonFiniteOnesSaveAsDefaults) {
 }
 
 TEST(HostileMaterialDocuments, NumbersSaturateAndNonFiniteOnesSaveAsDefaults) {
-    const auto read = MaterialAsset::from_json(R"({"material":{"base_color":[1e39,0,0,1],"metallic":-1e39}})");
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->material.base_color[0], kFloatMax);
-    EXPECT_EQ(read->material.metallic, 0.0f);
+    const auto parse_entity = MaterialAsset::from_json(R"({"material":{"base_color":[1e39,0,0,1],"metallic":-1e39}})");
+    ASSERT_TRUE(parse_entity);
+    EXPECT_EQ(parse_entity->material.base_color[0], kFloatMax);
+    EXPECT_EQ(parse_entity->material.metallic, 0.0f);
 
     MaterialAsset m;
     m.material.metallic = kNaN;

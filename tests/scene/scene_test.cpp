@@ -1,15 +1,12 @@
 #include "engine/scene/scene.h"
+#include "tests/scene/scene_test_util.h"
 
 #include <gtest/gtest.h>
 
 namespace quor {
 namespace {
 
-Transform64 at(double x, double y = 0, double z = 0) {
-    Transform64 t;
-    t.position = {x, y, z};
-    return t;
-}
+using test::at;
 
 TEST(SceneEntities, IdsGrowAndAreNotReused) {
     Scene scene;

@@ -12,15 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "tests/scene/scene_test_util.h"
 
 namespace quor {
 namespace {
 
-Transform64 at(double x, double y, double z) {
-    Transform64 t;
-    t.position = {x, y, z};
-    return t;
-}
+using test::at;
 
 TEST(SpatialHashGrid, CellSizeAndKeys) {
     EXPECT_FLOAT_EQ(SpatialHashGrid(1.0f).cell_size(), 2.0f);

@@ -9,7 +9,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::array<NetImpairmentPreset, 6> kPresets{{
+constexpr std::array<NetImpairmentPreset, 6> kNetPresets{{
     {"lan_zero", "Yerel LAN (2ms)", "Direct LAN (2ms)", 2.0f, 0.8f, 0.0f, 1},
     {"fiber_eu", "Fiber Avrupa (24ms)", "Fiber EU (24ms)", 24.0f, 4.0f, 0.1f, 2},
     {"wifi_home", "Ev Wi-Fi (52ms)", "Home Wi-Fi (52ms)", 52.0f, 12.0f, 0.8f, 3},
@@ -56,10 +56,10 @@ float unit24(std::uint32_t x) { return static_cast<float>(fmix32(x) & 0xFFFFFFu)
 
 }  // namespace
 
-std::span<const NetImpairmentPreset> all_net_impairment_presets() { return kPresets; }
+std::span<const NetImpairmentPreset> all_net_impairment_presets() { return kNetPresets; }
 
 const NetImpairmentPreset* find_net_impairment_preset(std::string_view id) {
-    for (const NetImpairmentPreset& p : kPresets)
+    for (const NetImpairmentPreset& p : kNetPresets)
         if (id == p.id) return &p;
     return nullptr;
 }

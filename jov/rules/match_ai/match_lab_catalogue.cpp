@@ -12,7 +12,7 @@ constexpr std::string_view kLabSlugs[] = {"tactical-phase", "role-profile", "goa
 constexpr std::string_view kCaseSlugs[] = {"settled", "wide", "counter", "offside-line"};
 constexpr std::string_view kContextSlugs[] = {"wide", "wide-loose", "central"};
 
-constexpr GameplayLabPreset kPresets[] = {
+constexpr GameplayLabPreset kLabPresets[] = {
     {"Default", "default", 180, 750, 1.0, 0.82, 1.7, 0, 0, 0, 1.0, 1.0, 0.35, 1.0},
     {"Hızlı tepki", "fast-response", 280, 520, 0.86, 0.82, 1.7, 0, 0, 0, 1.0, 1.0, 0.35, 1.0},
     {"Manuel / düşük yardım", "manual-low", 90, 900, 0.3, 0.82, 1.7, 0, 0, 0, 1.0, 1.0, 0.35, 1.0},
@@ -84,13 +84,13 @@ TacticalRunContext tactical_run_context_from_slug(std::string_view slug) {
     return static_cast<TacticalRunContext>(index_of(kContextSlugs, slug));
 }
 
-std::span<const GameplayLabPreset> all_gameplay_lab_presets() { return kPresets; }
+std::span<const GameplayLabPreset> all_gameplay_lab_presets() { return kLabPresets; }
 
 const GameplayLabPreset& find_gameplay_lab_preset(std::string_view name) {
-    for (const GameplayLabPreset& p : kPresets) {
+    for (const GameplayLabPreset& p : kLabPresets) {
         if (p.id == name || p.label == name) return p;
     }
-    return kPresets[0];
+    return kLabPresets[0];
 }
 
 HumanShotContract human_shot_contract_for_preset(std::string_view name) {
@@ -152,7 +152,7 @@ std::string deduplicate_custom_profile_name(std::string_view name, const std::ve
     const std::string trimmed(utf8_cut(trim_name(name), kCustomNameMaxBytes));
     if (trimmed.empty()) return {};
     const bool is_label =
-        std::any_of(std::begin(kPresets), std::end(kPresets), [&](const GameplayLabPreset& p) { return p.label == trimmed; });
+        std::any_of(std::begin(kLabPresets), std::end(kLabPresets), [&](const GameplayLabPreset& p) { return p.label == trimmed; });
     if (!is_label) return trimmed;
 
     const std::string base(utf8_cut(trimmed + std::string(kCustomSuffix), kCustomNameMaxBytes));

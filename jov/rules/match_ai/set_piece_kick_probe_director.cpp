@@ -22,7 +22,7 @@ struct SetPiecePresetRow {
 constexpr SetPiecePresetRow kBase = {NativeSetPieceKind::FreeKick, 30.0, 4.0, 26.5, 19.0, -4.0, 34.0, 12.0, 4,
                                      GoalKickRestartMode::Mixed};
 
-constexpr SetPiecePresetRow kPresets[] = {
+constexpr SetPiecePresetRow kSetPiecePresets[] = {
     {NativeSetPieceKind::FreeKick, 30.5, 4.2, 25.8, 17.5, -4.5, 38.0, 16.0, 4, GoalKickRestartMode::Mixed},
     {NativeSetPieceKind::Corner, 52.0, 33.5, 24.0, 24.0, -14.0, -44.0, 10.0, 0, GoalKickRestartMode::Mixed},
     {NativeSetPieceKind::Penalty, 41.5, 0.0, 29.0, 9.5, 12.0, 10.0, 4.0, 0, GoalKickRestartMode::Mixed},
@@ -80,7 +80,7 @@ int SetPieceKickProbeDirector::apply_preset(std::string_view name) {
     const NativeSetPieceKind kind = set_piece_kind_from_id(name);
     config.kind = kind;
     config.attacks_positive_x = true;
-    for (const SetPiecePresetRow& row : kPresets) {
+    for (const SetPiecePresetRow& row : kSetPiecePresets) {
         if (row.kind == kind) write_row(config, keeper_restart, row);
     }
     return static_cast<int>(kind);

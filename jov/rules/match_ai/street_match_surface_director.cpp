@@ -24,7 +24,7 @@ struct StreetPresetRow {
     std::string_view weather;
 };
 
-constexpr StreetPresetRow kPresets[] = {
+constexpr StreetPresetRow kStreetPresets[] = {
     {"turf-court", 4, true, "turf-court", "small", "player", false, false, "modern-match", "firm", "sunny"},
     {"futsal", 4, true, "street-cage", "small", "player", false, false, "futsal", "firm", "sunny"},
     {"street-stadium", 6, true, "street-stadium", "full", "team", true, true, "modern-match", "pristine", "sunny"},
@@ -39,8 +39,8 @@ StreetMatchSurfaceDirector::StreetMatchSurfaceDirector() { apply_preset("turf-co
 
 void StreetMatchSurfaceDirector::apply_preset(std::string_view name) {
     config = StreetMatchConfigState{};
-    const StreetPresetRow* row = &kPresets[0];
-    for (const StreetPresetRow& r : kPresets) {
+    const StreetPresetRow* row = &kStreetPresets[0];
+    for (const StreetPresetRow& r : kStreetPresets) {
         if (r.name == name) row = &r;
     }
     config.side_size_outfield = row->side_size;

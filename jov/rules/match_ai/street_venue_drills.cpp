@@ -17,7 +17,7 @@ struct VenueRow {
     float length;
     float width;
 };
-constexpr std::array<VenueRow, 3> kVenues{{{"turf-court", 48.0f, 28.0f},
+constexpr std::array<VenueRow, 3> kDrillVenues{{{"turf-court", 48.0f, 28.0f},
                                            {"small-field", 62.0f, 40.0f},
                                            {"street-stadium", 72.0f, 46.0f}}};
 
@@ -70,7 +70,7 @@ constexpr std::array<PropRow, 3> kZoneProps{{
     {"Drill Zone Wing R", {32.0, 0.04, 14.0}, {2.2f, 0.04f, 2.2f}, Scheme::Amber},
 }};
 
-constexpr std::string_view kPropTag = "TrainingProp";
+constexpr std::string_view kDrillPropTag = "TrainingProp";
 constexpr int kSlalomGates = 5;
 constexpr Vec3 kSlalomScale{0.26f, 0.9f, 0.26f};
 
@@ -81,7 +81,7 @@ MaterialPbr scheme_material(Scheme scheme) {
 
 void spawn_prop(Scene& scene, std::string name, const DVec3& position, const Vec3& scale, Scheme scheme) {
     spawn_tagged(scene, std::move(name), staging_transform(position, scale), builtin_mesh(MeshKind::Cylinder),
-                 scheme_material(scheme), kPropTag);
+                 scheme_material(scheme), kDrillPropTag);
 }
 
 std::size_t spawn_group(Scene& scene, std::span<const PropRow> props) {
@@ -92,7 +92,7 @@ std::size_t spawn_group(Scene& scene, std::span<const PropRow> props) {
 }  // namespace
 
 bool is_valid_street_venue_id(std::string_view id) {
-    return std::any_of(kVenues.begin(), kVenues.end(), [&](const VenueRow& v) { return id == v.id; });
+    return std::any_of(kDrillVenues.begin(), kDrillVenues.end(), [&](const VenueRow& v) { return id == v.id; });
 }
 
 bool is_valid_street_goal_size_id(std::string_view id) {
@@ -101,8 +101,8 @@ bool is_valid_street_goal_size_id(std::string_view id) {
 
 StreetVenueProfile compute_street_venue_profile(std::string_view venue_id, std::string_view goal_size_id,
                                                 int players_per_side) {
-    const VenueRow* venue = &kVenues[0];
-    for (const VenueRow& v : kVenues)
+    const VenueRow* venue = &kDrillVenues[0];
+    for (const VenueRow& v : kDrillVenues)
         if (venue_id == v.id) venue = &v;
     const GoalRow* goal = &kGoals[1];
     for (const GoalRow& g : kGoals)
@@ -126,7 +126,7 @@ StreetVenueProfile compute_street_venue_profile(std::string_view venue_id, std::
 }
 
 std::size_t stage_training_drill_in_scene(Scene& scene, std::string_view scenario_id) {
-    remove_all_tagged(scene, kPropTag);
+    remove_all_tagged(scene, kDrillPropTag);
     const std::string_view id = training_scenario_spec(scenario_id).id;
     if (id == "dribbling") {
         std::size_t spawned = 0;

@@ -45,7 +45,7 @@ constexpr std::string_view kStationIds[] = {
 };
 static_assert(std::size(kStationIds) == std::size(kStations));
 
-constexpr std::string_view kRoles[] = {"GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM", "CF"};
+constexpr std::string_view kStationRoles[] = {"GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM", "CF"};
 
 struct TacticField {
     std::string_view key;
@@ -89,7 +89,7 @@ constexpr RoleAdjustment kRoleAdjustments[] = {
 
 constexpr double kElapsedFullMatchMs = 6300000.0;
 
-double clamp(double x, double lo, double hi) { return clamp_finite(x, lo, hi); }
+double station_clamp(double x, double lo, double hi) { return clamp_finite(x, lo, hi); }
 
 }  // namespace
 
@@ -100,7 +100,7 @@ bool tr_ai_fl_is_valid_station(std::string_view station_id) {
 }
 
 bool tr_ai_fl_is_valid_role(std::string_view role) {
-    return std::find(std::begin(kRoles), std::end(kRoles), role) != std::end(kRoles);
+    return std::find(std::begin(kStationRoles), std::end(kStationRoles), role) != std::end(kStationRoles);
 }
 
 bool tr_ai_fl_is_valid_model_pair(std::string_view model, std::string_view skeleton) {
@@ -141,7 +141,7 @@ double tr_ai_fl_offensiveness_bias(int own_goals, int opponent_goals, double ela
     const double f = (t < 0.0 || std::isnan(t)) ? 0.5 : std::fma(std::min(t, 1.0), 0.5, 0.5);
     const double shifted = s < 0.0 ? -0.5 : std::min(s, 1.0) - 0.5;
     const double b = clamp01(std::fma(shifted, f, 0.5));
-    const double p = clamp(possession_60s, -1.0, 1.0);
+    const double p = station_clamp(possession_60s, -1.0, 1.0);
     const double side = left_team ? std::fma(p, -0.5, 0.5) : std::fma(p, 0.5, 0.5);
     return clamp01(std::fma(side, 0.5, b * 0.5));
 }
@@ -175,7 +175,7 @@ double tr_ai_fl_marking_quality(double ax, double ay, double bx, double by, doub
         ux = (gx - ax) / L;
         uy = -ay / L;
     }
-    const double h = clamp(L, 4.0, 14.0);
+    const double h = station_clamp(L, 4.0, 14.0);
     const double cx = std::fma(-0.5, ux, ax);
     const double cy = std::fma(-0.5, uy, ay);
     const double p1x = std::fma(h, uy, cx);
@@ -186,7 +186,7 @@ double tr_ai_fl_marking_quality(double ax, double ay, double bx, double by, doub
     const double dy = p2y - p1y;
     const double dd = std::fma(dy, dy, dx * dx);
     double s = 0.0;
-    if (dd > 1e-12) s = clamp(std::fma(by - p1y, dy, (bx - p1x) * dx) / dd, 0.0, 1.0);
+    if (dd > 1e-12) s = station_clamp(std::fma(by - p1y, dy, (bx - p1x) * dx) / dd, 0.0, 1.0);
     const double qx = std::fma(s, dx, p1x);
     const double qy = std::fma(s, dy, p1y);
     const double rx = bx - qx;

@@ -13,7 +13,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::string_view kPropTag = "JovTrainingTeamAiFl3D";
+constexpr std::string_view kTeamAiPropTag = "JovTrainingTeamAiFl3D";
 constexpr std::string_view kAuthorityProtocol = "jov-fl-engine-runtime-authority";
 constexpr int kModMultiplierCount = 10;
 
@@ -80,7 +80,8 @@ void spawn_prop(Scene& scene, const std::string& name, double x, double y, doubl
     const float glow = lit ? 1.6f : 0.0f;
     const MaterialPbr material = staging_material({colour.x, colour.y, colour.z, 1.0f}, 0.1f, lit ? 0.25f : 0.55f,
                                                   {colour.x * glow, colour.y * glow, colour.z * glow});
-    spawn_tagged(scene, name, staging_transform({x, y, z}, scale), builtin_mesh(MeshKind::Cube), material, kPropTag);
+    spawn_tagged(scene, name, staging_transform({x, y, z}, scale), builtin_mesh(MeshKind::Cube), material,
+                 kTeamAiPropTag);
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ TrAiFlLabReplaySummary TrainingTeamAiFlReplayDirector::active_lab_replay_summary
 }
 
 int TrainingTeamAiFlReplayDirector::stage_training_teamai_fl_3d(Scene& scene) const {
-    remove_all_tagged(scene, kPropTag);
+    remove_all_tagged(scene, kTeamAiPropTag);
     const TrAiFlTrainingStationSpec S = active_training_station();
     const TrAiFlTeamAiSummary T = active_team_ai_summary();
     const TrAiFlAuthoritySummary authority = active_authority_summary();

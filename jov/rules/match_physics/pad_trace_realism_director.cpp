@@ -26,7 +26,7 @@ struct PadPreset {
     std::int32_t replay_schema_version, controlled_player_slot;
 };
 // clang-format off
-constexpr std::array<PadPreset, 4> kPresets = {{
+constexpr std::array<PadPreset, 4> kPadPresets = {{
     {"local-2p-split-watch", true, true, 34, 560, true, 2, "first_1v1", 12, 10, 384, 256, 0.81, 2.51, 10.2, 20.5, 2, 9},
     {"fl-trace-v2-aimstick", false, true, 32, 80, false, 2, "training", 12, 10, 384, 256, 0.81, 2.51, 10.2, 20.5, 2, 9},
     {"realism-v0-derby-benchmark", true, false, 34, 0, false, 2, "practice_1v1", 12, 10, 384, 256, 0.805, 2.511, 10.5, 21.0, 2, 9},
@@ -50,8 +50,8 @@ PadTraceRealismAuthorityDirector::PadTraceRealismAuthorityDirector() { apply_pre
 void PadTraceRealismAuthorityDirector::apply_preset(std::string_view id) {
     config = PadTraceRealismAuthorityConfig{};
     config.trace_purpose = "training";
-    const PadPreset* preset = &kPresets[0];
-    for (const PadPreset& p : kPresets)
+    const PadPreset* preset = &kPadPresets[0];
+    for (const PadPreset& p : kPadPresets)
         if (p.id == id) preset = &p;
     PadTraceRealismAuthorityConfig& c = config;
     c.preset_id = std::string(preset->id);

@@ -29,7 +29,7 @@ struct WeatherRow {
     double sun_factor;
     double snow_level;
 };
-constexpr std::array<WeatherRow, 6> kWeathers = {{
+constexpr std::array<WeatherRow, 6> kLightingWeathers = {{
     {"sunny", 1.0, 0.9},
     {"rain", 0.48, 0.9},
     {"rain-heavy", 0.28, 0.9},
@@ -77,8 +77,8 @@ PitchAtmosphereSolution solve_pitch_lighting_atmosphere(std::string_view time_of
     TimeRow t = kTimes[0];
     for (const TimeRow& row : kTimes)
         if (row.tod == out.time_of_day) t = row;
-    WeatherRow w = kWeathers[0];
-    for (const WeatherRow& row : kWeathers)
+    WeatherRow w = kLightingWeathers[0];
+    for (const WeatherRow& row : kLightingWeathers)
         if (row.weather == out.weather) w = row;
 
     out.sun_visible = t.sun_visible;

@@ -21,7 +21,7 @@ struct MotorPreset {
     double target_speed_mps, turn_angle_deg, opponent_distance_m, opponent_mass_ratio, rendezvous_distance_m,
         contact_interval_sec, target_p95_frame_ms;
 };
-constexpr std::array<MotorPreset, 4> kPresets = {{
+constexpr std::array<MotorPreset, 4> kMotorPresets = {{
     {"sprint-carry-arc", "sprint", 7.6, 18.0, 0.72, 1.0, 3.1, 0.42, 8.33},
     {"close-control-pivot", "close", 1.95, 152.0, 0.64, 1.15, 0.95, 0.26, 8.33},
     {"capsule-collision-duel", "shield", 4.2, 42.0, 0.42, 1.6, 1.3, 0.3, 11.11},
@@ -62,7 +62,7 @@ PlayerMotorBallPerfDirector::PlayerMotorBallPerfDirector() : acceptance_run_id(k
 }
 
 bool PlayerMotorBallPerfDirector::apply_preset(std::string_view id) {
-    for (const MotorPreset& p : kPresets) {
+    for (const MotorPreset& p : kMotorPresets) {
         if (p.id != id) continue;
         preset_id = std::string(p.id);
         dribble_mode = std::string(p.dribble_mode);

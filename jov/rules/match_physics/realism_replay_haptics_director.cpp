@@ -30,7 +30,7 @@ struct RealismPreset {
     std::string_view haptic_event;
     double haptic_intensity;
 };
-constexpr std::array<RealismPreset, 4> kPresets = {{
+constexpr std::array<RealismPreset, 4> kRealismPresets = {{
     {"wyscout-pro", false, 93.0, 4.2, false, 0, 0, 2, "broadcast", 4.15, 1.95, "shot_right", 0.78},
     {"arcade-chaos", false, 76.0, 14.0, false, 2, 3, 2, "low", 5.4, 1.6, "goalpost", 0.92},
     {"park-the-bus", false, 89.0, 0.0, true, 5, 5, 2, "behindGoal", 1.2, 3.25, "foul", 0.85},
@@ -56,8 +56,8 @@ constexpr std::array<XgSpot, 8> kSpots = {{
 }  // namespace
 
 void MatchRealismReplayHapticsDirector::apply_preset(std::string_view id) {
-    const RealismPreset* preset = &kPresets[0];
-    for (const RealismPreset& p : kPresets)
+    const RealismPreset* preset = &kRealismPresets[0];
+    for (const RealismPreset& p : kRealismPresets)
         if (p.id == id) preset = &p;
     profile_id = std::string(preset->id);
     real_timebase = preset->real_timebase;

@@ -14,16 +14,16 @@ struct OrbitRow {
     std::string_view angle;
     ReplayOrbit orbit;
 };
-constexpr double kPi = std::numbers::pi;
+constexpr double kHapticsPi = std::numbers::pi;
 constexpr std::array<OrbitRow, 6> kOrbits = {{
     {"low", {2.261946710584651, 0.12, 13.0}},
-    {"trail", {kPi, 0.16, 17.0}},
-    {"corner", {kPi / 4.0, 0.3, 23.0}},
-    {"reverse", {-kPi / 2.0, 0.38, 24.0}},
+    {"trail", {kHapticsPi, 0.16, 17.0}},
+    {"corner", {kHapticsPi / 4.0, 0.3, 23.0}},
+    {"reverse", {-kHapticsPi / 2.0, 0.38, 24.0}},
     {"behindGoal", {0.0, 0.2, 20.0}},
     {"insideGoal", {0.0, 0.1, 8.0}},
 }};
-constexpr ReplayOrbit kBroadcastOrbit{kPi / 2.0, 0.42, 26.0};
+constexpr ReplayOrbit kBroadcastOrbit{kHapticsPi / 2.0, 0.42, 26.0};
 
 struct PlanPair {
     std::string_view first;
@@ -60,7 +60,7 @@ ReplayOrbit replay_orbit_preset(std::string_view angle) {
 
 ReplayOrbit resolve_offside_replay_orbit(double depth_m) {
     const double distance = std::isfinite(depth_m) ? 30.0 + 1.4 * std::min(std::abs(depth_m), 50.0) : 30.0;
-    return {kPi / 2.0, 0.16, distance};
+    return {kHapticsPi / 2.0, 0.16, distance};
 }
 
 std::string resolve_near_miss_angle(double lateral_m, double height_m, double post_half_width_m,

@@ -29,7 +29,7 @@ struct AudioPaletteColumn {
 };
 
 // The first column is the default.
-constexpr AudioPaletteColumn kPresets[] = {
+constexpr AudioPaletteColumn kPalettePresets[] = {
     {"derby-broadcast", "net_ripple", 0.86, 0.92, "foul", "tr", "male", true, false, 0, 1, 1, "emerald"},
     {"penalty-drama", "keeper_parry", 0.94, 1.0, "penalty", "tr", "male", false, true, 0, 0, 0, "ruby"},
     {"local-2p-cup", "body_contact", 0.78, 0.85, "triple", "en", "female", true, true, 0, 1, 2, "console_pro"},
@@ -57,9 +57,9 @@ Rgb unit_rgb(std::string_view hex) {
     return {static_cast<float>(c[0]) / 255.0f, static_cast<float>(c[1]) / 255.0f, static_cast<float>(c[2]) / 255.0f};
 }
 
-Rgba opaque(const Rgb& c) { return {c[0], c[1], c[2], 1.0f}; }
+Rgba palette_opaque(const Rgb& c) { return {c[0], c[1], c[2], 1.0f}; }
 
-Rgb scaled(const Rgb& c, float k) { return {k * c[0], k * c[1], k * c[2]}; }
+Rgb palette_scaled(const Rgb& c, float k) { return {k * c[0], k * c[1], k * c[2]}; }
 
 }  // namespace
 
@@ -74,14 +74,14 @@ const std::vector<SpeechVoiceCandidate>& builtin_announcer_voice_candidates() {
 MatchAudioControlPaletteDirector::MatchAudioControlPaletteDirector() {
     config.w12_power = 0.85;
     config.output_gain = 0.9;
-    apply_preset(kPresets[0].id);
+    apply_preset(kPalettePresets[0].id);
 }
 
 bool MatchAudioControlPaletteDirector::apply_preset(std::string_view id) {
-    for (std::size_t i = 1; i < std::size(kPresets); ++i) {
-        if (id == kPresets[i].id) {
-            apply_column(config, kPresets[i]);
-            if (kPresets[i].id == "neon-cyber-custom") {
+    for (std::size_t i = 1; i < std::size(kPalettePresets); ++i) {
+        if (id == kPalettePresets[i].id) {
+            apply_column(config, kPalettePresets[i]);
+            if (kPalettePresets[i].id == "neon-cyber-custom") {
                 config.custom_accent = "#22d3ee";
                 config.custom_bg = "#03101a";
                 config.custom_accent_light = "#f43f5e";
@@ -89,8 +89,8 @@ bool MatchAudioControlPaletteDirector::apply_preset(std::string_view id) {
             return true;
         }
     }
-    apply_column(config, kPresets[0]);
-    return id == kPresets[0].id;
+    apply_column(config, kPalettePresets[0]);
+    return id == kPalettePresets[0].id;
 }
 
 MatchAudioSynthTelemetry MatchAudioControlPaletteDirector::evaluate_w12_cue() const {
@@ -139,7 +139,7 @@ std::uint64_t MatchAudioControlPaletteDirector::stage_audio_palette_stage_to_3d_
     const auto spawn = [&](std::string name, MeshKind mesh, DVec3 pos, Vec3 scale, const Rgb& base, float roughness,
                            const Rgb& emissive) {
         spawn_tagged(scene, std::move(name), staging_transform(pos, scale), builtin_mesh(mesh),
-                     staging_material(opaque(base), 0.1f, roughness, emissive), kAudioPaletteSceneTag);
+                     staging_material(palette_opaque(base), 0.1f, roughness, emissive), kAudioPaletteSceneTag);
         ++count;
     };
     const Vec3 kit_scale{0.7f, 2.0f, 0.7f};
@@ -155,14 +155,14 @@ std::uint64_t MatchAudioControlPaletteDirector::stage_audio_palette_stage_to_3d_
     for (std::size_t i = 0; i < taps.size(); ++i) {
         const DVec3 pos{32.0 * taps[i][0], taps[i][2], -(12.0 + 120.0 * taps[i][1])};
         spawn("JovAudioPal_VoiceTap_" + std::to_string(i), MeshKind::Sphere, pos, {0.65f, 0.65f, 0.65f}, accent, 0.25f,
-              scaled(accent, 1.4f));
+              palette_scaled(accent, 1.4f));
     }
     spawn("JovAudioPal_WhistleCore", MeshKind::Sphere, {0, 1.4, 0}, {0.75f, 0.75f, 0.75f}, {1.0f, 0.85f, 0.25f}, 0.25f,
           {1.6f, 1.36f, 0.4f});
     for (std::size_t i = 0; i < 6; ++i) {
         const double h = std::min(28.0 * static_cast<double>(cue.envelope[4 * i]), 4.0) + 0.5;
         spawn("JovAudioPal_Spectrum_" + std::to_string(i), MeshKind::Cube, {3.0 * static_cast<double>(i) - 7.5, h / 2, 8},
-              {0.9f, static_cast<float>(h), 0.9f}, accent, 0.25f, scaled(accent, 1.25f));
+              {0.9f, static_cast<float>(h), 0.9f}, accent, 0.25f, palette_scaled(accent, 1.25f));
     }
     return count;
 }

@@ -31,7 +31,7 @@ struct BroadcastColumn {
 };
 
 // The first column is the default every preset starts from.
-constexpr BroadcastColumn kPresets[] = {
+constexpr BroadcastColumn kBroadcastPresets[] = {
     {"goal-celebration-box-high", "box-high", "behindGoal", 0, false, 52.5, 34.0, 41.5, 6.5, 1, 1, 0.23, 0.02, 0.34,
      -0.05, 8, 1, 2, 34.2, "save", 45000, 38000, 20000, 10000, 1, true, 0.125},
     {"var-marginal-offside", "corner-low", "low", 1, false, 52.5, 34.0, 34.43, 8.2, 1, 1, 0.23, 0.02, 0.34, -0.05, 8,
@@ -82,13 +82,13 @@ DVec3 camera_marker(const GoalBroadcastPose& p, double max_height) {
 
 }  // namespace
 
-MatchBroadcastOffsideTurfDirector::MatchBroadcastOffsideTurfDirector() { apply_preset(kPresets[0].id); }
+MatchBroadcastOffsideTurfDirector::MatchBroadcastOffsideTurfDirector() { apply_preset(kBroadcastPresets[0].id); }
 
 void MatchBroadcastOffsideTurfDirector::apply_preset(std::string_view id) {
-    config = config_of(kPresets[0]);
-    for (std::size_t i = 1; i < std::size(kPresets); ++i) {
-        if (id == kPresets[i].id) {
-            config = config_of(kPresets[i]);
+    config = config_of(kBroadcastPresets[0]);
+    for (std::size_t i = 1; i < std::size(kBroadcastPresets); ++i) {
+        if (id == kBroadcastPresets[i].id) {
+            config = config_of(kBroadcastPresets[i]);
             return;
         }
     }

@@ -79,7 +79,7 @@ struct DdaePreset {
 constexpr std::string_view kVolleyClip = "authored:shot/volley_right_mirror";
 
 // Rows in the order available_presets lists them; the first is the default.
-constexpr DdaePreset kPresets[] = {
+constexpr DdaePreset kDdaePresets[] = {
     {"f8-f9-live-tuning-debug",
      {true, "clip", 0, kVolleyClip, 1, false, true, true, 6, 1, 12.5, 4, 1, 6, 2},
      {true, 8, 10, 1, 3, 5, true, 0.65, 3, "Default", "Default", false, false, 3},
@@ -178,21 +178,21 @@ void set_from_preset(DevtoolsDiagAnimEditorConfig& c, const DdaePreset& p) {
 
 }  // namespace
 
-DdaeTuningPanelConfig::DdaeTuningPanelConfig() { set_tuning(*this, kPresets[0].tuning); }
+DdaeTuningPanelConfig::DdaeTuningPanelConfig() { set_tuning(*this, kDdaePresets[0].tuning); }
 
-DdaeDebugPanelConfig::DdaeDebugPanelConfig() { set_debug(*this, kPresets[0].debug); }
+DdaeDebugPanelConfig::DdaeDebugPanelConfig() { set_debug(*this, kDdaePresets[0].debug); }
 
-DevtoolsDiagAnimEditorConfig::DevtoolsDiagAnimEditorConfig() { set_from_preset(*this, kPresets[0]); }
+DevtoolsDiagAnimEditorConfig::DevtoolsDiagAnimEditorConfig() { set_from_preset(*this, kDdaePresets[0]); }
 
 void DevtoolsDiagAnimEditorDirector::reset() { config = DevtoolsDiagAnimEditorConfig{}; }
 
 std::array<std::string_view, 4> DevtoolsDiagAnimEditorDirector::available_presets() {
-    return {kPresets[0].preset_id, kPresets[1].preset_id, kPresets[2].preset_id, kPresets[3].preset_id};
+    return {kDdaePresets[0].preset_id, kDdaePresets[1].preset_id, kDdaePresets[2].preset_id, kDdaePresets[3].preset_id};
 }
 
 bool DevtoolsDiagAnimEditorDirector::apply_preset(std::string_view preset_id) {
     reset();
-    for (const DdaePreset& p : kPresets) {
+    for (const DdaePreset& p : kDdaePresets) {
         if (p.preset_id == preset_id) {
             set_from_preset(config, p);
             return true;

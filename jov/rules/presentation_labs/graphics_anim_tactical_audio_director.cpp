@@ -58,7 +58,7 @@ struct GataPreset {
 };
 
 // Rows in button order; the first is the default.
-constexpr GataPreset kPresets[] = {
+constexpr GataPreset kGataPresets[] = {
     {"broadcast120-studio-live", "broadcast120", "broadcast2027", "broadcast", "reduced", 1.0, 0.4, 0.0, 1.0,
      1.02, 1.02, 1024, 120, 9000, "authored:kick/shot_power_r", 8, 3, 0, 12.5, 0.1, 0.85, 0.05, "CF", "CF", -1,
      "Goal Poacher", "box-striker", 0.75, 0.5, 7, 1.15, "tr", "goal", 10, false, 1},
@@ -162,7 +162,7 @@ std::int32_t snap_to(std::int32_t value, const std::int32_t (&candidates)[N]) {
 }
 
 double clamp_d(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-std::int32_t clamp_i(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
+std::int32_t gata_clamp_i(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Negative gives 0, otherwise min(v, hi) to thousandths.
 double unit_thousandths(double v, double hi) {
@@ -172,13 +172,13 @@ double unit_thousandths(double v, double hi) {
 
 }  // namespace
 
-GfxAnimTacticalAudioConfig::GfxAnimTacticalAudioConfig() { set_from_preset(*this, kPresets[0]); }
+GfxAnimTacticalAudioConfig::GfxAnimTacticalAudioConfig() { set_from_preset(*this, kGataPresets[0]); }
 
-GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() { apply_preset(kPresets[0].preset_id); }
+GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() { apply_preset(kGataPresets[0].preset_id); }
 
 void GraphicsAnimTacticalAudioDirector::apply_preset(std::string_view preset_id) {
     config = GfxAnimTacticalAudioConfig{};
-    for (const GataPreset& p : kPresets) {
+    for (const GataPreset& p : kGataPresets) {
         if (p.preset_id == preset_id) {
             set_from_preset(config, p);
             return;
@@ -226,9 +226,9 @@ GataAnimTuningSummary GraphicsAnimTacticalAudioDirector::active_anim_tuning_summ
     GataAnimTuningSummary s;
     s.clip_key = c.clip_key;
     s.clip_key_valid = gata_is_valid_anim_clip_key(c.clip_key);
-    s.scope_id = clamp_i(c.scope_id, 0, 14);
-    s.joint_id = clamp_i(c.joint_id, 0, 12);
-    s.axis_id = clamp_i(c.axis_id, 0, 2);
+    s.scope_id = gata_clamp_i(c.scope_id, 0, 14);
+    s.joint_id = gata_clamp_i(c.joint_id, 0, 12);
+    s.axis_id = gata_clamp_i(c.axis_id, 0, 2);
     s.clamped_degrees = gata_clamp_anim_degrees(c.joint_offset_deg);
     double start = unit_thousandths(c.window_start, 1.0);
     double end = unit_thousandths(c.window_end, 1.0);
@@ -260,7 +260,7 @@ GataAnnouncerSummary GraphicsAnimTacticalAudioDirector::active_announcer_summary
     GataAnnouncerSummary s;
     s.language = c.language;
     s.cue_key = c.cue_key;
-    s.priority = clamp_i(c.priority, 1, 10);
+    s.priority = gata_clamp_i(c.priority, 1, 10);
     s.volume = gata_announcer_priority_volume(s.priority);
     s.min_gap_ms = gata_announcer_min_gap_ms(s.priority);
     s.quiet_window_ms = gata_announcer_quiet_window_ms(s.priority);

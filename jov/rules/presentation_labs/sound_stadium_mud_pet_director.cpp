@@ -47,7 +47,7 @@ struct SsmpPreset {
 };
 
 // Rows in button order; the first is the default. Species and sex words are UTF-8.
-constexpr SsmpPreset kPresets[] = {
+constexpr SsmpPreset kSsmpPresets[] = {
     {"broadcast-derby-heavy-mud", false, false, 0.8, 1.45, 0.7, 7.1, 24.0, "bullseye", jov::kSampleClubCode,
      0xA90432, 0xFDB912, "heavy", 0.06, 0.5, "k\xC3\xB6pek", "erkek", true, 78.0, 6.5, 2.4, 5.0, 1.0, 3.2, kPetKey},
     {"extreme-mud-ducked-var", false, true, 0.85, 1.15, 0.45, 9.5, 27.5, "mid", jov::kSampleRivalClubCode,
@@ -86,25 +86,25 @@ void set_from_preset(SoundStadiumMudPetConfig& c, const SsmpPreset& p) {
     c.pet_idempotency_key = p.pet_idempotency_key;
 }
 
-double held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+double ssmp_held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Held to lo..hi and rounded to 2 decimals; a non-finite value gives lo.
 double held_hundredths(double v, double lo, double hi) {
     if (!std::isfinite(v)) return lo;
-    return jov::round_half_away_to(held(v, lo, hi), 2);
+    return jov::round_half_away_to(ssmp_held(v, lo, hi), 2);
 }
 
 constexpr std::string_view kFasciaSeparator = "  >>  ";
 
 }  // namespace
 
-SoundStadiumMudPetConfig::SoundStadiumMudPetConfig() { set_from_preset(*this, kPresets[0]); }
+SoundStadiumMudPetConfig::SoundStadiumMudPetConfig() { set_from_preset(*this, kSsmpPresets[0]); }
 
-SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() { apply_preset(kPresets[0].preset_id); }
+SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() { apply_preset(kSsmpPresets[0].preset_id); }
 
 void SoundStadiumMudPetDirector::apply_preset(std::string_view preset_id) {
     config = SoundStadiumMudPetConfig{};
-    for (const SsmpPreset& p : kPresets) {
+    for (const SsmpPreset& p : kSsmpPresets) {
         if (p.preset_id == preset_id) {
             set_from_preset(config, p);
             return;
@@ -190,7 +190,7 @@ std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& s
     const float roll_h = static_cast<float>(s.turf_roll_bandpass_hz) / 600.0f + 0.7f;
     const float beacon_h = 0.6f + 0.12f * static_cast<float>(m.water_pockets_per_end);
     const float podium_h = 0.8f + 3.0f * static_cast<float>(p.loyalty_normalized);
-    const float ring_r = static_cast<float>(held(p.wander_radius_m * 0.5, 0.6, 4.0));
+    const float ring_r = static_cast<float>(ssmp_held(p.wander_radius_m * 0.5, 0.6, 4.0));
     const float g = static_cast<float>(m.goal_scale);
     const Rgb mud = m.intensity == "extreme" ? Rgb{0.34f, 0.23f, 0.14f}
                     : m.intensity == "heavy" ? Rgb{0.44f, 0.3f, 0.18f}

@@ -26,7 +26,7 @@ constexpr XiRow kDefaultXi[11] = {{"p01_gk", 6, 'B'}, {"p02_rb", 5, 'C'},  {"p03
                                   {"p09_rw", 7, 'A'}, {"p10_st", 8, 'A'},  {"p11_lw", 5, 'B'}};
 
 // Preset rows; a negative or empty field means "unchanged".
-struct PresetRow {
+struct TutorialPresetRow {
     std::string_view id;
     bool set_fixture;
     std::int32_t season, week;
@@ -40,8 +40,8 @@ struct PresetRow {
     const char* step;
     bool puddles;
 };
-constexpr PresetRow kDerby{"derby-kickoff", true, 1, 12, "lg-w12-cm-cv", 8, 185.0f, false, "playing", true, 6, "shot", true};
-constexpr PresetRow kPresets[] = {
+constexpr TutorialPresetRow kTutorialDerby{"derby-kickoff", true, 1, 12, "lg-w12-cm-cv", 8, 185.0f, false, "playing", true, 6, "shot", true};
+constexpr TutorialPresetRow kTutorialPresets[] = {
     {"tutorial", false, 0, 0, "", 6, 42.0f, false, "playing", true, 9, "beat_defender", false},
     {"storm-late", true, 2, 31, "lg-w31-storm-final", 12, 690.0f, true, "playing", true, 16, "penalty_goal", true},
     {"replay-freeze", false, 0, 0, "", 8, 240.0f, false, "replay", false, 0, "", true},
@@ -66,8 +66,8 @@ MoraleTutorialClockDirector::MoraleTutorialClockDirector() {
 }
 
 void MoraleTutorialClockDirector::apply_preset(std::string_view id) {
-    const PresetRow* row = &kDerby;
-    for (const PresetRow& p : kPresets)
+    const TutorialPresetRow* row = &kTutorialDerby;
+    for (const TutorialPresetRow& p : kTutorialPresets)
         if (p.id == id) row = &p;
     MoraleTutorialClockConfig& c = config;
     if (row->set_fixture) {

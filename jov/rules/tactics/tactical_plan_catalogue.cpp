@@ -9,7 +9,7 @@ namespace quor::jov {
 
 namespace {
 
-constexpr TacticalRoleArchetypeV3 kArchetypes[kTacticalArchetypeCount] = {
+constexpr TacticalRoleArchetypeV3 kPlanArchetypes[kTacticalArchetypeCount] = {
     {0, "goalkeeper", "goalkeeper", "Kaleci", "Goalkeeper"},
     {1, "sweeper-keeper", "goalkeeper", "Libero Kaleci", "Sweeper Keeper"},
     {2, "central-defender", "central-defender", "Stoper", "Central Defender"},
@@ -71,7 +71,7 @@ constexpr TacticalTeamInstructionV3 kInstructions[kTacticalInstructionCount] = {
 struct MomentRow {
     std::string_view id, label_en, label_tr;
 };
-constexpr MomentRow kMoments[4] = {
+constexpr MomentRow kPlanMoments[4] = {
     {"settled-attack", "Settled Attack", "Yerleşik Hücum"},
     {"attacking-transition", "Attacking Transition", "Hücum Geçişi"},
     {"defensive-transition", "Defensive Transition", "Savunma Geçişi"},
@@ -133,10 +133,10 @@ bool TacticalTeamInstructionV3::allows(std::string_view value) const {
     return false;
 }
 
-const TacticalRoleArchetypeV3* all_tactical_role_archetypes_v3() { return kArchetypes; }
+const TacticalRoleArchetypeV3* all_tactical_role_archetypes_v3() { return kPlanArchetypes; }
 
 const TacticalRoleArchetypeV3* find_tactical_role_archetype_v3(std::string_view id) {
-    for (const auto& row : kArchetypes)
+    for (const auto& row : kPlanArchetypes)
         if (row.id == id) return &row;
     return nullptr;
 }
@@ -151,13 +151,13 @@ const TacticalTeamInstructionV3* find_tactical_team_instruction_v3(std::string_v
 
 std::string_view tactical_macro_moment_id(TacticalMacroMomentV3 moment) {
     const auto v = static_cast<std::uint8_t>(moment);
-    return v <= 3 ? kMoments[v].id : kMoments[0].id;
+    return v <= 3 ? kPlanMoments[v].id : kPlanMoments[0].id;
 }
 
 std::string_view tactical_macro_moment_label(TacticalMacroMomentV3 moment, bool turkish) {
     const auto v = static_cast<std::uint8_t>(moment);
     if (v > 3) return "Settled Attack";
-    return turkish ? kMoments[v].label_tr : kMoments[v].label_en;
+    return turkish ? kPlanMoments[v].label_tr : kPlanMoments[v].label_en;
 }
 
 TacticalMacroMomentV3 tactical_macro_moment_from_id(std::string_view id) {

@@ -35,7 +35,7 @@ constexpr NeutralSlot kNeutral433[11] = {
     {"slot-11", "RW #11", R::Forward, 0.74, 0.84, "inverted-winger", D::Support},
 };
 
-struct InstructionSet {
+struct PlanInstructionSet {
     const char* key;
     const char* value;
 };
@@ -47,7 +47,7 @@ struct SlotSet {
 struct TacticalPreset {
     std::string_view id;
     const char* plan_name;
-    InstructionSet instructions[6];
+    PlanInstructionSet instructions[6];
     SlotSet slots[2];
     int slot_count;
 };
@@ -116,7 +116,7 @@ void TacticalPlanV3Director::apply_tactical_preset(std::string_view preset_id) {
     for (const TacticalPreset& p : kTacticalPresets) {
         if (p.id != preset_id) continue;
         plan_name = p.plan_name;
-        for (const InstructionSet& s : p.instructions) set_team_instruction(s.key, s.value);
+        for (const PlanInstructionSet& s : p.instructions) set_team_instruction(s.key, s.value);
         for (int i = 0; i < p.slot_count; ++i) set_slot_archetype(p.slots[i].slot, p.slots[i].archetype, p.slots[i].duty);
     }
 }

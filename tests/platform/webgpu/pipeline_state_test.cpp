@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace quor::gpu::test {
+namespace quor::gpu::test::pipeline_state {
 namespace {
 
 constexpr std::uint32_t kSize = 64;
@@ -245,4 +245,4 @@ TEST_F(WebGpuPipelineState, UploadedTextureSamplesWithRepeatAndLinearFiltering) 
 }
 
 }  // namespace
-}  // namespace quor::gpu::test
+}  // namespace quor::gpu::test::pipeline_state

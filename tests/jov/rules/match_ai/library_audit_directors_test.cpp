@@ -10,21 +10,13 @@
 #include "jov/rules/common/fnv1a.h"
 #include "jov/rules/match_ai/match_ai_audit_options.h"
 #include "tests/jov/rules/match_ai/golden_file.h"
+#include "tests/jov/rules/match_ai/scene_lookup.h"
 
 namespace quor::jov {
 namespace {
 
-std::size_t count_tag(const Scene& scene, std::string_view tag) {
-    return static_cast<std::size_t>(
-        std::count_if(scene.entities.begin(), scene.entities.end(), [&](const Entity& e) { return e.tag == tag; }));
-}
-
-const Entity* named(const Scene& scene, std::string_view name) {
-    for (const Entity& e : scene.entities) {
-        if (e.name == name) return &e;
-    }
-    return nullptr;
-}
+using testing::count_tag;
+using testing::named;
 
 /// Stages twice into a scene holding one unrelated entity: the count and the tagged set stay at twelve.
 template <typename Stage>

@@ -8,26 +8,18 @@
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "tests/jov/rules/match_ai/golden_file.h"
+#include "tests/jov/rules/match_ai/scene_lookup.h"
 
 namespace quor::jov {
 namespace {
+
+using testing::count_tag;
+using testing::named;
 
 std::uint64_t add(Scene& scene, const std::string& name, const std::string& tag) {
     const std::uint64_t id = scene.spawn_mesh(name, Transform64{}, MeshRef{}, MaterialPbr{});
     scene.get(id)->tag = tag;
     return id;
-}
-
-std::size_t count_tag(const Scene& scene, std::string_view tag) {
-    return static_cast<std::size_t>(
-        std::count_if(scene.entities.begin(), scene.entities.end(), [&](const Entity& e) { return e.tag == tag; }));
-}
-
-const Entity* named(const Scene& scene, std::string_view name) {
-    for (const Entity& e : scene.entities) {
-        if (e.name == name) return &e;
-    }
-    return nullptr;
 }
 
 TEST(SetPieceDirector, NewDirectorIsTheFreeKickWithAVerifiedProbe) {

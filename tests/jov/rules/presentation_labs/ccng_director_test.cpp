@@ -7,7 +7,7 @@
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "lab_test_support.h"
 
-namespace quor {
+namespace quor::ccng_director_test {
 namespace {
 
 using Director = CrowdCharNetGlobeDirector;
@@ -235,4 +235,4 @@ TEST(CcngStaging, HiddenPinTurnsGreyAndStopsGlowing) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::ccng_director_test

@@ -5,7 +5,7 @@
 
 #include "jov/rules/presentation_labs/ccng_rules.h"
 
-namespace quor {
+namespace quor::ccng_rules_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -104,4 +104,4 @@ TEST(CcngGlobeRules, ShadeRimAndOceanPixels) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::ccng_rules_test

@@ -8,7 +8,7 @@
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "lab_test_support.h"
 
-namespace quor {
+namespace quor::devtools_director_test {
 namespace {
 
 using Director = DevtoolsDiagAnimEditorDirector;
@@ -365,4 +365,4 @@ TEST(DevtoolsStaging, DefaultAndLockedPreviewSizes) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::devtools_director_test

@@ -8,7 +8,7 @@
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "lab_test_support.h"
 
-namespace quor {
+namespace quor::gata_director_test {
 namespace {
 
 using Director = GraphicsAnimTacticalAudioDirector;
@@ -299,4 +299,4 @@ TEST(GataStaging, PresetLooksOfTheClassicAndTacticalRigs) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::gata_director_test

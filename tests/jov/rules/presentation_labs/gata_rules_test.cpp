@@ -6,7 +6,7 @@
 
 #include "jov/rules/presentation_labs/gata_rules.h"
 
-namespace quor {
+namespace quor::gata_rules_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -163,4 +163,4 @@ TEST(GataAnnouncerRules, PriorityRowsChangeAtFiveAndEight) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::gata_rules_test

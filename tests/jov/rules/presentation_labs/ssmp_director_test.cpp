@@ -7,7 +7,7 @@
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "lab_test_support.h"
 
-namespace quor {
+namespace quor::ssmp_director_test {
 namespace {
 
 using Director = SoundStadiumMudPetDirector;
@@ -247,4 +247,4 @@ TEST(SsmpStaging, GateAndRingFollowThePetSettings) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::ssmp_director_test

@@ -5,7 +5,7 @@
 
 #include "jov/rules/presentation_labs/ssmp_rules.h"
 
-namespace quor {
+namespace quor::ssmp_rules_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -149,4 +149,4 @@ TEST(SsmpPetRules, LoyaltyAndMoraleClamps) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::ssmp_rules_test

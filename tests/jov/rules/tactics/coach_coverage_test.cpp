@@ -11,16 +11,10 @@
 #include "jov/rules/tactics/coach_profile.h"
 #include "jov/rules/tactics/explainability.h"
 #include "jov/rules/tactics/structure_coverage.h"
+#include "tests/jov/rules/tactics/tactics_golden_file.h"
 
 namespace quor::jov {
 namespace {
-
-std::string read_golden(const std::string& name) {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/rules/tactics/golden/" + name, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 using Duties = std::vector<std::string>;
 
@@ -205,9 +199,11 @@ TEST(Explainability, DominantSourceLabelsAndCodes) {
 
 TEST(CoachCoverageDirector, AuditsMatchTheGoldenFiles) {
     for (const char* preset : {"balanced-433", "gegenpress", "narrow-overlap", "broken-width"})
-        EXPECT_EQ(coach_coverage_audit_document(preset), read_golden(std::string("coach-coverage-") + preset + ".json"))
+        EXPECT_EQ(coach_coverage_audit_document(preset),
+                  testing::read_tactics_golden(std::string("coach-coverage-") + preset + ".json"))
             << preset;
-    EXPECT_EQ(coach_coverage_audit_document("Broken-Width"), read_golden("coach-coverage-balanced-433.json"));
+    EXPECT_EQ(coach_coverage_audit_document("Broken-Width"),
+              testing::read_tactics_golden("coach-coverage-balanced-433.json"));
     const std::string doc = coach_coverage_audit_document("gegenpress");
     EXPECT_EQ(doc.rfind("{\n  \"ballFlightModelCode\": 1,\n", 0), 0u);
     EXPECT_NE(doc.find("\"momentLabel\": \"Hücum geçişi\""), std::string::npos);

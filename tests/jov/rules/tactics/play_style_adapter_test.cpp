@@ -10,16 +10,10 @@
 #include "jov/rules/tactics/formation_affinity.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/rules/tactics/play_styles.h"
+#include "tests/jov/rules/tactics/tactics_golden_file.h"
 
 namespace quor::jov {
 namespace {
-
-std::string read_golden(const std::string& name) {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/rules/tactics/golden/" + name, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::vector<std::string> roles_of(const std::vector<FormationEngineSlot>& slots) {
     std::vector<std::string> out;
@@ -161,10 +155,10 @@ TEST(AppearanceColours, KeysAreExactAndColoursFollowTheirTables) {
 TEST(PlayStyleAdapterDirector, AuditDocumentsMatchTheGoldenFiles) {
     for (const char* formation : {"4-3-3", "4-4-2", "3-5-2"}) {
         EXPECT_EQ(squad_adapter_audit_document(formation),
-                  read_golden(std::string("squad-adapter-") + formation + ".json"))
+                  testing::read_tactics_golden(std::string("squad-adapter-") + formation + ".json"))
             << formation;
     }
-    EXPECT_EQ(squad_adapter_audit_document("4-3-3 "), read_golden("squad-adapter-4-3-3.json"));
+    EXPECT_EQ(squad_adapter_audit_document("4-3-3 "), testing::read_tactics_golden("squad-adapter-4-3-3.json"));
     PlayerPlayStyleAdapterDirector d;
     d.set_formation("3-5-2");
     EXPECT_EQ(d.total_affinity_cost(), 22);

@@ -12,16 +12,10 @@
 #include "jov/rules/tactics/player_stats.h"
 #include "jov/rules/tactics/playstyle_profile.h"
 #include "jov/rules/tactics/set_piece_takers.h"
+#include "tests/jov/rules/tactics/tactics_golden_file.h"
 
 namespace quor::jov {
 namespace {
-
-std::string read_golden(const std::string& name) {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/rules/tactics/golden/" + name, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 using Ids = std::vector<std::string>;
 
@@ -221,9 +215,11 @@ TEST(PlayerSkillDirector, ConstructionPresetsAndUnknownIds) {
 
 TEST(PlayerSkillDirector, AuditsMatchTheGoldenFiles) {
     for (const char* preset : {"elite-striker", "tiki-taka-mid", "stopper-cb", "sweeper-gk"})
-        EXPECT_EQ(player_skill_audit_document(preset), read_golden(std::string("player-skill-") + preset + ".json"))
+        EXPECT_EQ(player_skill_audit_document(preset),
+                  testing::read_tactics_golden(std::string("player-skill-") + preset + ".json"))
             << preset;
-    EXPECT_EQ(player_skill_audit_document("no-such-preset"), read_golden("player-skill-elite-striker.json"));
+    EXPECT_EQ(player_skill_audit_document("no-such-preset"),
+              testing::read_tactics_golden("player-skill-elite-striker.json"));
     PlayerSkillSetPieceDirector d;
     d.config.routine = "goal-kick";
     EXPECT_NE(d.to_player_skill_audit_json().find("\"priorityPlayerIds\": [],"), std::string::npos);
