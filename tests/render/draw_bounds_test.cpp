@@ -11,7 +11,7 @@
 namespace quor {
 namespace {
 
-Vertex at(float x, float y, float z) {
+Vertex vertex_at(float x, float y, float z) {
     Vertex v;
     v.position = {x, y, z};
     return v;
@@ -27,8 +27,8 @@ LightListRecord one_light(Vec3 p, float range) {
 }
 
 TEST(DrawBounds, VertexSphereHoldsEveryVertexOfEveryLevel) {
-    const std::vector<Vertex> lod0{at(-1, 0, 0), at(1, 0, 0), at(0, 2, 0)};
-    const std::vector<Vertex> lod1{at(0, 0, 5)};
+    const std::vector<Vertex> lod0{vertex_at(-1, 0, 0), vertex_at(1, 0, 0), vertex_at(0, 2, 0)};
+    const std::vector<Vertex> lod1{vertex_at(0, 0, 5)};
     const std::span<const Vertex> lists[] = {lod0, lod1};
     const BoundingSphere s = vertex_bounds(lists);
     ASSERT_TRUE(s.bounded);
@@ -43,9 +43,9 @@ TEST(DrawBounds, VertexSphereHoldsEveryVertexOfEveryLevel) {
 
 TEST(DrawBounds, NoVerticesNegativeWeightsOrNonFinitePositionsLeaveTheSphereUnbounded) {
     const std::vector<Vertex> none;
-    std::vector<Vertex> negative{at(0, 0, 0)};
+    std::vector<Vertex> negative{vertex_at(0, 0, 0)};
     negative[0].weights = {1.2f, -0.2f, 0.0f, 0.0f};
-    const std::vector<Vertex> nan{at(std::numeric_limits<float>::quiet_NaN(), 0, 0)};
+    const std::vector<Vertex> nan{vertex_at(std::numeric_limits<float>::quiet_NaN(), 0, 0)};
     for (const std::vector<Vertex>* list : std::initializer_list<const std::vector<Vertex>*>{&none, &negative, &nan}) {
         const std::span<const Vertex> lists[] = {*list};
         EXPECT_FALSE(vertex_bounds(lists).bounded);
