@@ -18,7 +18,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+// A named namespace, not an anonymous one: in a unity batch the compiler warns about test classes whose
+// fixture sits in an anonymous namespace.
+namespace preview_server_test {
 
 using quor::test::TaggedTempDir;
 using quor::test::write_file;
@@ -94,7 +96,6 @@ protected:
     }
 };
 
-}  // namespace
 
 TEST_F(PreviewServerTest, serves_the_index_with_isolation_and_no_store_headers) {
     const Response r = exchange(server.port(), get(server.port(), "/"));
@@ -249,3 +250,5 @@ TEST_F(PreviewServerTest, a_file_that_cannot_be_opened_is_not_found) {
     EXPECT_EQ(r.body, "404 Not Found");
     fs::permissions(site / "locked.js", fs::perms::owner_all);
 }
+
+}  // namespace preview_server_test

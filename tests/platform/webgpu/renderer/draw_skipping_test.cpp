@@ -7,14 +7,6 @@ namespace {
 
 class RendererSkipping : public RendererTest {
 protected:
-    static ViewportCamera camera_at(DVec3 target, float distance, float yaw, float pitch) {
-        ViewportCamera c;
-        c.target = target;
-        c.distance = distance;
-        c.yaw = yaw;
-        c.pitch = pitch;
-        return c;
-    }
     static void add_light(Scene& scene, DVec3 position, Rgb color, float range) {
         Transform64 t;
         t.position = position;

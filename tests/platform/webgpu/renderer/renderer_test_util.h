@@ -126,4 +126,14 @@ struct TempDir {
     }
 };
 
+/// An orbit camera around `target`.
+inline ViewportCamera camera_at(DVec3 target, float distance, float yaw, float pitch) {
+    ViewportCamera c;
+    c.target = target;
+    c.distance = distance;
+    c.yaw = yaw;
+    c.pitch = pitch;
+    return c;
+}
+
 }  // namespace quor::test

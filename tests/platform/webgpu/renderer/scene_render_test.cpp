@@ -6,15 +6,6 @@ namespace {
 
 class RendererScene : public RendererTest {};
 
-ViewportCamera camera_at(DVec3 target, float distance, float yaw, float pitch) {
-    ViewportCamera c;
-    c.target = target;
-    c.distance = distance;
-    c.yaw = yaw;
-    c.pitch = pitch;
-    return c;
-}
-
 TEST_F(RendererScene, LitCubeOnAPlaneCastsAShadowThatShadowsOffRemoves) {
     auto r = make_renderer(128, 128);
     std::string why;
