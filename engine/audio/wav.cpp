@@ -6,30 +6,22 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/little_endian.h"
+
 namespace quor {
 namespace {
 
 constexpr std::uint32_t kWavRate = 44100;
 
-void put_u16(std::uint8_t* at, std::uint16_t v) {
-    at[0] = static_cast<std::uint8_t>(v & 0xFF);
-    at[1] = static_cast<std::uint8_t>(v >> 8);
-}
+void put_u16(std::uint8_t* at, std::uint16_t v) { le::store_u16(at, v); }
 
-void put_u32(std::uint8_t* at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
-}
+void put_u32(std::uint8_t* at, std::uint32_t v) { le::store_u32(at, v); }
 
 void put_tag(std::uint8_t* at, const char* tag) { std::memcpy(at, tag, 4); }
 
-std::uint16_t get_u16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
+std::uint16_t get_u16(std::span<const std::uint8_t> b, std::size_t at) { return le::load_u16(b.data() + at); }
 
-std::uint32_t get_u32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
+std::uint32_t get_u32(std::span<const std::uint8_t> b, std::size_t at) { return le::load_u32(b.data() + at); }
 
 bool tag_is(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
     return std::memcmp(b.data() + at, tag, 4) == 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/crc32.h"
 #include "engine/core/job_system.h"
+#include "engine/core/little_endian.h"
 #include "engine/core/paths.h"
 
 #include <algorithm>
@@ -21,12 +22,12 @@ struct ImageWriter {
     std::vector<std::uint8_t>& out;
     void u32(std::uint32_t v) {
         std::uint8_t b[4];
-        for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        le::store_u32(b, v);
         out.insert(out.end(), b, b + 4);
     }
     void u64(std::uint64_t v) {
         std::uint8_t b[8];
-        for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        le::store_u64(b, v);
         out.insert(out.end(), b, b + 8);
     }
     void raw(const void* data, std::size_t size) {
@@ -44,15 +45,6 @@ std::uint32_t append_with_crc(std::vector<std::uint8_t>& out, std::span<const st
         out.insert(out.end(), slice.begin(), slice.end());
     }
     return crc;
-}
-
-std::uint32_t get_u32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::uint64_t get_u64(const std::uint8_t* p) {
-    return static_cast<std::uint64_t>(get_u32(p)) | static_cast<std::uint64_t>(get_u32(p + 4)) << 32;
 }
 
 std::nullopt_t fail(std::string* error, std::string reason) {
@@ -113,7 +105,7 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
     if (image.size() < kHeaderBytes || std::memcmp(image.data(), kMagic, sizeof kMagic) != 0) {
         return fail(error, "Invalid QUORPAK1 header");
     }
-    const std::uint32_t count = get_u32(image.data() + 8);
+    const std::uint32_t count = le::load_u32(image.data() + 8);
     if (count > kQuorpakMaxEntries) return fail(error, "Corrupt QUORPAK1 entry count");
 
     // First the records are walked up to the first defect of their lengths; the payloads found before
@@ -134,7 +126,7 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
             defect = "Corrupt entry path length";
             break;
         }
-        const std::uint32_t path_len = get_u32(image.data() + cursor);
+        const std::uint32_t path_len = le::load_u32(image.data() + cursor);
         cursor += 4;
         remaining -= 4;
         if (path_len == 0 || path_len > kQuorpakMaxPathBytes || path_len > remaining) {
@@ -149,8 +141,8 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
             defect = "Truncated entry metadata";
             break;
         }
-        const std::uint64_t payload_len = get_u64(image.data() + cursor);
-        const std::uint32_t stored_crc = get_u32(image.data() + cursor + 8);
+        const std::uint64_t payload_len = le::load_u64(image.data() + cursor);
+        const std::uint32_t stored_crc = le::load_u32(image.data() + cursor + 8);
         cursor += 12;
         remaining -= 12;
         if (payload_len > kQuorpakMaxPayloadBytes || payload_len > remaining) {

@@ -123,11 +123,11 @@ void step_simulation(GameSession& session, WgpuRenderer& renderer, ViewportCamer
     for (const DVec3& at : session.drain_pending_spark_vfx()) particles.emit_collision_sparks(at, 1.5f);
 
     Scene& scene = session.scene;
-    if (const auto player_id = scene.active_player_entity(); player_id && scene.get(*player_id) != nullptr) {
-        const Entity& player = *scene.get(*player_id);
+    const auto player_id = scene.active_player_entity();
+    if (const Entity* player = player_id ? scene.get(*player_id) : nullptr) {
         const Transform64 world = scene.world_transform(*player_id);
-        const bool in_vehicle = player.vehicle.has_value();
-        const float speed = in_vehicle ? player.vehicle->current_speed_kmh : 0.0f;
+        const bool in_vehicle = player->vehicle.has_value();
+        const float speed = in_vehicle ? player->vehicle->current_speed_kmh : 0.0f;
         camera.update_play_camera(state.rig, world.position, world.forward(), speed, in_vehicle,
                                   state.elapsed_seconds, dt);
         if (scene.environment.weather == WeatherKind::NeonRain) particles.emit_rain_around(world.position);
@@ -180,7 +180,6 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         return kExitPlayerBootFailed;
     }
 
-    int exit_code = kExitOk;
     {
         PlayerWindow pw;
         if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
@@ -296,10 +295,10 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
             // 8.
             if (state.quit_requested) break;
         }
-        exit_code = kExitOk;
     }
+    // The window and its device go first (the block above), the session last.
     session.reset();
-    return exit_code;
+    return kExitOk;
 }
 
 }  // namespace quor::runtime
