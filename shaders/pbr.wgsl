@@ -137,25 +137,26 @@ fn brdf(n: vec3f, v: vec3f, l: vec3f, albedo: vec3f, rough: f32, metal: f32) -> 
   let ambient = mix(cam.ground.rgb, cam.ambient.rgb, sky_up);
   color = color + albedo * ambient * ao * (0.35 + 0.25 * shadow);
   // Only the lights whose range reaches the draw, in list order: the others add nothing to any of its pixels.
+  // The loop counter is the same on every pixel, so each light record is read once for a whole block of pixels.
   let count = min(lights.count, 16u);
-  var pending = i.reach & ((1u << count) - 1u);
-  while (pending != 0u) {
-    let li = firstTrailingBit(pending);
-    pending = pending & (pending - 1u);
+  let shininess = 2.0 / max(rough * rough * rough * rough, 0.002) - 2.0;
+  let spec_scale = (shininess + 8.0) / 25.13 * mix(0.04, 1.0, metal);
+  for (var li = 0u; li < count; li = li + 1u) {
+    if (((i.reach >> li) & 1u) == 0u) { continue; }
     let light = lights.items[li];
     let to_light = light.pos_range.xyz - i.world;
     let d = length(to_light);
     if (d >= light.pos_range.w) { continue; }
     let ld = to_light / max(d, 0.0001);
-    let falloff = pow(clamp(1.0 - d / max(light.pos_range.w, 0.01), 0.0, 1.0), 2.0);
+    let near = clamp(1.0 - d / max(light.pos_range.w, 0.01), 0.0, 1.0);
+    let falloff = near * near;
     var cone = 1.0;
     if (light.dir_cone.w > -0.5) {
       cone = smoothstep(light.dir_cone.w, light.dir_cone.w + 0.08, dot(-ld, light.dir_cone.xyz));
     }
     // Point and spot lights: Lambert plus a normalised Blinn-Phong lobe (cheaper than the sun's full BRDF).
     let h = normalize(ld + v);
-    let shininess = 2.0 / max(rough * rough * rough * rough, 0.002) - 2.0;
-    let spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.13 * mix(0.04, 1.0, metal);
+    let spec = pow(max(dot(n, h), 0.0), shininess) * spec_scale;
     let lambert = max(dot(n, ld), 0.0);
     let lit = (albedo * (1.0 - metal) / 3.14159265 + vec3f(spec)) * lambert;
     color = color + lit * light.color_int.rgb * light.color_int.w * falloff * cone * 0.25;

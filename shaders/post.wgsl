@@ -36,9 +36,13 @@ fn luma(c: vec3f) -> f32 { return dot(c, vec3f(0.2126, 0.7152, 0.0722)); }
 fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43758.5453); }
 
 @fragment fn fs_post(i: VOut) -> @location(0) vec4f {
-  let size = vec2f(textureDimensions(hdr));
+  let dims = vec2i(textureDimensions(hdr));
+  let size = vec2f(dims);
   let px = 1.0 / size;
-  var color = textureSample(hdr, hdr_sampler, i.uv).rgb;
+  // The pixel's own texel and whole-texel neighbours are read without filtering (a sample at a texel centre
+  // returns that texel).
+  let texel = min(vec2i(i.clip.xy), dims - vec2i(1));
+  var color = textureLoad(hdr, texel, 0).rgb;
   let raw = color;
   // Chromatic aberration toward the edges.
   let ca = post.a.y;
@@ -49,7 +53,6 @@ fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43
   }
   // Depth of field: pixels away from the focus distance blur over a disc that grows with the aperture.
   if (post.d.w > 0.5) {
-    let texel = min(vec2i(i.uv * size), vec2i(size) - vec2i(1));
     let d = textureLoad(depth, texel, 0);
     let near = post.c.y;
     let far = post.c.z;
@@ -76,10 +79,11 @@ fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43
   // Cheap bloom from the bright parts around the pixel.
   if (post.a.x > 0.001) {
     var glow = vec3f(0.0);
-    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(6.0, 2.0) * px).rgb - vec3f(1.0), vec3f(0.0));
-    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(-2.0, 6.0) * px).rgb - vec3f(1.0), vec3f(0.0));
-    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(-6.0, -2.0) * px).rgb - vec3f(1.0), vec3f(0.0));
-    glow = glow + max(textureSample(hdr, hdr_sampler, i.uv + vec2f(2.0, -6.0) * px).rgb - vec3f(1.0), vec3f(0.0));
+    let last = dims - vec2i(1);
+    glow = glow + max(textureLoad(hdr, clamp(texel + vec2i(6, 2), vec2i(0), last), 0).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureLoad(hdr, clamp(texel + vec2i(-2, 6), vec2i(0), last), 0).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureLoad(hdr, clamp(texel + vec2i(-6, -2), vec2i(0), last), 0).rgb - vec3f(1.0), vec3f(0.0));
+    glow = glow + max(textureLoad(hdr, clamp(texel + vec2i(2, -6), vec2i(0), last), 0).rgb - vec3f(1.0), vec3f(0.0));
     color = color + glow * 0.25 * post.a.x;
   }
   // Sun shafts along the direction to the sun's screen position.

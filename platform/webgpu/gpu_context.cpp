@@ -8,6 +8,9 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace quor::gpu {
 namespace detail {
@@ -98,6 +101,16 @@ namespace {
 
 void set_error(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
+}
+
+/// A software adapter rasterises on this process's threads and takes each frame's bins and vertex data from the
+/// C heap. By default the heap hands freed top memory back to the system, so every frame faults the same pages
+/// in again (a third of a software frame on a virtual machine); keeping it costs no more than one frame's peak.
+void keep_freed_heap_for_software_rendering() {
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_TRIM_THRESHOLD, 1 << 30); });
+#endif
 }
 
 const char* backend_name(WGPUBackendType type) {
@@ -263,6 +276,7 @@ bool Context::create(const ContextSettings& settings, std::string* error) {
         st->summary.device = to_string(info.device);
         st->summary.description = to_string(info.description);
         const bool null_backend = info.backendType == WGPUBackendType_Null;
+        if (info.adapterType == WGPUAdapterType_CPU) keep_freed_heap_for_software_rendering();
         wgpuAdapterInfoFreeMembers(info);
         if (null_backend) {
             set_error(error, "no WebGPU adapter: only the Null backend is available, which renders nothing");

@@ -37,13 +37,16 @@ struct BatchRecord {
     std::uint32_t count = 0;
 };
 
-/// Records bindings on one pass, leaving out a call that would bind what is bound already: the software driver
-/// pays for every bind with dynamic offsets, and most draws share their skin slot, material and mesh.
+/// Records bindings on one pass, leaving out a call that would bind what is bound already: most draws share their
+/// skin slot, material and mesh.
 class PassBindings {
 public:
     explicit PassBindings(WGPURenderPassEncoder pass) : pass_(pass) {}
-    void group(std::uint32_t index, WGPUBindGroup group) { set(index, group, false, 0); }
-    void group(std::uint32_t index, WGPUBindGroup group, std::uint32_t offset) { set(index, group, true, offset); }
+    void group(std::uint32_t index, WGPUBindGroup group) {
+        if (bound_[index] == group) return;
+        bound_[index] = group;
+        wgpuRenderPassEncoderSetBindGroup(pass_, index, group, 0, nullptr);
+    }
     void mesh(const detail::GpuMeshSlot& s) {
         if (&s == mesh_) return;
         mesh_ = &s;
@@ -54,19 +57,8 @@ public:
     void forget_mesh() { mesh_ = nullptr; }
 
 private:
-    void set(std::uint32_t index, WGPUBindGroup group, bool dynamic, std::uint32_t offset) {
-        Bound& b = bound_[index];
-        if (b.group == group && b.dynamic == dynamic && b.offset == offset) return;
-        b = Bound{group, dynamic, offset};
-        wgpuRenderPassEncoderSetBindGroup(pass_, index, group, dynamic ? 1 : 0, dynamic ? &offset : nullptr);
-    }
-    struct Bound {
-        WGPUBindGroup group = nullptr;
-        bool dynamic = false;
-        std::uint32_t offset = 0;
-    };
     WGPURenderPassEncoder pass_;
-    std::array<Bound, 4> bound_{};
+    std::array<WGPUBindGroup, 4> bound_{};
     const detail::GpuMeshSlot* mesh_ = nullptr;
 };
 
@@ -339,18 +331,29 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     // 11. Passes.
     WGPUCommandEncoder encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);
     // A depth-only pass keeps the nearest depth of each texel whatever the order of its draws, so the casters go
-    // grouped by skin slot and mesh, which saves most rebinding.
+    // grouped by mesh range, and each run of one range is one instanced draw.
     std::vector<std::uint32_t> caster_order;
     caster_order.reserve(draws.size());
     for (std::uint32_t i = 0; i < draws.size(); ++i) {
         if (draws[i].casts_shadow) caster_order.push_back(i);
     }
+    const auto same_range = [&](const DrawRecord& x, const DrawRecord& y) {
+        return x.slot == y.slot && x.first_index == y.first_index && x.count == y.count;
+    };
     std::stable_sort(caster_order.begin(), caster_order.end(), [&](std::uint32_t a, std::uint32_t b) {
         const DrawRecord& x = draws[a];
         const DrawRecord& y = draws[b];
-        if (x.skin_slot != y.skin_slot) return x.skin_slot < y.skin_slot;
-        return std::less<const detail::GpuMeshSlot*>()(x.slot, y.slot);
+        if (x.slot != y.slot) return std::less<const detail::GpuMeshSlot*>()(x.slot, y.slot);
+        if (x.first_index != y.first_index) return x.first_index < y.first_index;
+        return x.count < y.count;
     });
+    struct ShadowRun {
+        const detail::GpuMeshSlot* slot;
+        std::uint32_t first_index, count, first_instance, instances;
+    };
+    std::vector<std::uint32_t> caster_entries;  // object slot x 256 + skin slot, by instance
+    std::array<std::vector<ShadowRun>, 3> shadow_runs;
+    std::array<bool, 3> redraw_layer{};
     // The cascades are cleared whenever shadows are on, so that nothing samples stale casters; a layer that
     // already holds exactly this frame's casters is left alone.
     if (shadows_enabled) {
@@ -373,7 +376,27 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             }
             if (im.shadow_layer_digest[k] == digest.value()) continue;
             im.shadow_layer_digest[k] = digest.value();
-
+            redraw_layer[k] = true;
+            const DrawRecord* run_draw = nullptr;
+            for (const std::uint32_t i : caster_order) {
+                const DrawRecord& d = draws[i];
+                // Casters wholly outside this cascade's box cannot write a texel of its layer.
+                if ((d.cascades & (1u << k)) == 0) continue;
+                if (run_draw == nullptr || !same_range(*run_draw, d)) {
+                    run_draw = &d;
+                    shadow_runs[k].push_back(ShadowRun{d.slot, d.first_index, d.count,
+                                                       static_cast<std::uint32_t>(caster_entries.size()), 0});
+                }
+                caster_entries.push_back(d.object * 256u + d.skin_slot);
+                ++shadow_runs[k].back().instances;
+            }
+        }
+        if (!caster_entries.empty()) {
+            wgpuQueueWriteBuffer(im.queue, im.shadow_casters_buffer, 0, caster_entries.data(),
+                                 caster_entries.size() * sizeof(std::uint32_t));
+        }
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            if (!redraw_layer[k]) continue;
             WGPURenderPassDepthStencilAttachment depth{};
             depth.view = im.shadow_layer_views[k];
             depth.depthLoadOp = WGPULoadOp_Clear;
@@ -383,18 +406,14 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             rp.label = sv("QuorCsmShadowPass");
             rp.depthStencilAttachment = &depth;
             WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
-            if (any_caster) {
+            if (!shadow_runs[k].empty()) {
                 wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kShadowPipe]);
                 PassBindings bind(pass);
-                bind.group(0, im.groups[Impl::kCascadeGroup], k * 256u);
-                for (const std::uint32_t i : caster_order) {
-                    const DrawRecord& d = draws[i];
-                    // Casters wholly outside this cascade's box cannot write a texel of its layer.
-                    if ((d.cascades & (1u << k)) == 0) continue;
-                    bind.group(1, im.groups[Impl::kObjectsGroup], d.object * 256u);
-                    bind.group(2, im.groups[Impl::kSkinGroup], d.skin_slot * 4096u);
-                    bind.mesh(*d.slot);
-                    wgpuRenderPassEncoderDrawIndexed(pass, d.count, 1, d.first_index, 0, 0);
+                bind.group(0, im.cascade_slot_groups[k]);
+                bind.group(1, im.shadow_casters_group);
+                for (const ShadowRun& run : shadow_runs[k]) {
+                    bind.mesh(*run.slot);
+                    wgpuRenderPassEncoderDrawIndexed(pass, run.count, run.instances, run.first_index, 0, run.first_instance);
                 }
             }
             wgpuRenderPassEncoderEnd(pass);
@@ -437,8 +456,8 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             bind.group(0, im.groups[Impl::kFrameGroup]);
             for (std::size_t i = from; i < to; ++i) {
                 const DrawRecord& d = draws[i];
-                bind.group(1, im.groups[Impl::kObjectsGroup], d.object * 256u);
-                bind.group(2, im.groups[Impl::kSkinGroup], d.skin_slot * 4096u);
+                bind.group(1, im.object_group(d.object));
+                bind.group(2, im.skin_group(d.skin_slot));
                 bind.group(3, d.material);
                 bind.mesh(*d.slot);
                 // The one instance's index carries the mask of the lights that can reach the draw; the

@@ -66,8 +66,8 @@ inline constexpr std::size_t kFixedBufferCount = 10;
 inline constexpr std::size_t kPipelineCount = 6;
 
 struct WgpuRenderer::Impl {
-    enum Layout { kFrame, kObjects, kSkin, kMaterial, kCascade, kSky, kVfx, kPost, kLayoutCount };
-    enum Group { kFrameGroup, kObjectsGroup, kSkinGroup, kCascadeGroup, kSkyGroup, kVfxGroup, kFixedGroupCount };
+    enum Layout { kFrame, kObjects, kSkin, kMaterial, kCascade, kSky, kVfx, kPost, kShadowCasters, kLayoutCount };
+    enum Group { kFrameGroup, kSkyGroup, kVfxGroup, kFixedGroupCount };
     enum Pipeline { kShadowPipe, kSkyPipe, kPbrPipe, kInstancedPipe, kVfxPipe, kPostPipe };
 
     WGPUDevice device = nullptr;
@@ -105,6 +105,16 @@ struct WgpuRenderer::Impl {
     std::array<WGPUBindGroupLayout, kLayoutCount> layouts{};
     std::array<WGPUBindGroup, kFixedGroupCount> groups{};
     WGPUBindGroup post_group = nullptr;
+    /// Groups over one record slot each (object records, skin palettes, cascade matrices), made when a slot is
+    /// first drawn and kept. The software driver copies a group's descriptors for every bind at a dynamic offset,
+    /// while binding a whole group of its own costs next to nothing.
+    std::vector<WGPUBindGroup> object_slot_groups;
+    std::vector<WGPUBindGroup> skin_slot_groups;
+    std::array<WGPUBindGroup, 3> cascade_slot_groups{};
+    /// The shadow passes draw every caster of one mesh range as one instanced draw: instance i reads entry i of
+    /// this list (object slot x 256 + skin slot) and finds its record and palette in the object and skin buffers.
+    WGPUBuffer shadow_casters_buffer = nullptr;
+    WGPUBindGroup shadow_casters_group = nullptr;
     std::array<WGPURenderPipeline, kPipelineCount> pipelines{};
 
     std::unordered_map<std::string, detail::GpuMeshEntry> mesh_cache;
@@ -117,6 +127,9 @@ struct WgpuRenderer::Impl {
     ~Impl();
 
     WGPUBuffer buffer(FixedBuffer which) const { return buffers[static_cast<std::size_t>(which)]; }
+    /// The group over object record `slot` (below kMaxObjectRecords) or skin palette `slot` (below 128).
+    WGPUBindGroup object_group(std::uint32_t slot);
+    WGPUBindGroup skin_group(std::uint32_t slot);
 
     bool init(const std::filesystem::path& folder);
     /// Init steps after the pipelines exist: default texture, preset textures, targets, valid flag.

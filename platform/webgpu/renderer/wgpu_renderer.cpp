@@ -79,6 +79,14 @@ WGPUBindGroupLayoutEntry uniform_entry(std::uint32_t binding, WGPUShaderStage st
     return e;
 }
 
+WGPUBindGroupLayoutEntry storage_entry(std::uint32_t binding, WGPUShaderStage stages) {
+    WGPUBindGroupLayoutEntry e{};
+    e.binding = binding;
+    e.visibility = stages;
+    e.buffer.type = WGPUBufferBindingType_ReadOnlyStorage;
+    return e;
+}
+
 WGPUBindGroupLayoutEntry texture_entry(std::uint32_t binding, WGPUTextureSampleType type, WGPUTextureViewDimension dim) {
     WGPUBindGroupLayoutEntry e{};
     e.binding = binding;
@@ -96,11 +104,11 @@ WGPUBindGroupLayoutEntry sampler_entry(std::uint32_t binding, WGPUSamplerBinding
     return e;
 }
 
-WGPUBindGroupEntry buffer_binding(std::uint32_t binding, WGPUBuffer buffer, std::uint64_t size) {
+WGPUBindGroupEntry buffer_binding(std::uint32_t binding, WGPUBuffer buffer, std::uint64_t size, std::uint64_t offset = 0) {
     WGPUBindGroupEntry e{};
     e.binding = binding;
     e.buffer = buffer;
-    e.offset = 0;
+    e.offset = offset;
     e.size = size;
     return e;
 }
@@ -256,8 +264,13 @@ WgpuRenderer::Impl::~Impl() {
     release_targets();
     for (WGPURenderPipeline& p : pipelines) release_handle(p, wgpuRenderPipelineRelease);
     for (WGPUBindGroup& g : groups) release_handle(g, wgpuBindGroupRelease);
+    for (WGPUBindGroup& g : object_slot_groups) release_handle(g, wgpuBindGroupRelease);
+    for (WGPUBindGroup& g : skin_slot_groups) release_handle(g, wgpuBindGroupRelease);
+    for (WGPUBindGroup& g : cascade_slot_groups) release_handle(g, wgpuBindGroupRelease);
     for (WGPUBindGroupLayout& l : layouts) release_handle(l, wgpuBindGroupLayoutRelease);
     for (WGPUBuffer& b : buffers) release_handle(b, wgpuBufferRelease);
+    release_handle(shadow_casters_group, wgpuBindGroupRelease);
+    release_handle(shadow_casters_buffer, wgpuBufferRelease);
     for (WGPUTextureView& v : shadow_layer_views) release_handle(v, wgpuTextureViewRelease);
     release_handle(shadow_array_view, wgpuTextureViewRelease);
     release_handle(shadow_texture, wgpuTextureRelease);
@@ -323,10 +336,14 @@ void WgpuRenderer::Impl::create_fixed_objects() {
 
     for (std::size_t i = 0; i < kFixedBufferCount; ++i) {
         const FixedBufferSpec& spec = kFixedBuffers[i];
-        const WGPUBufferUsage usage = spec.vertex ? WGPUBufferUsage_Vertex | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc
-                                                  : WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc;
+        WGPUBufferUsage usage = spec.vertex ? WGPUBufferUsage_Vertex | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc
+                                            : WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc;
+        // The shadow passes read object records and skin palettes by instance.
+        if (i == std::size_t(FixedBuffer::Objects) || i == std::size_t(FixedBuffer::Skin)) usage |= WGPUBufferUsage_Storage;
         buffers[i] = detail::create_buffer(device, spec.label, spec.size, usage);
     }
+    shadow_casters_buffer = detail::create_buffer(device, "ShadowCastersSB", 3 * kMaxObjectRecords * sizeof(std::uint32_t),
+                                                  WGPUBufferUsage_Storage | WGPUBufferUsage_CopyDst);
     wgpuQueueWriteBuffer(queue, buffer(FixedBuffer::Skin), 0, skin_staging.data(), 64 * sizeof(Mat4));
 
     const WGPUShaderStage vf = WGPUShaderStage_Vertex | WGPUShaderStage_Fragment;
@@ -341,13 +358,15 @@ void WgpuRenderer::Impl::create_fixed_objects() {
     layouts[kFrame] = make_layout({uniform_entry(0, vf, false, 0),
                                    texture_entry(1, WGPUTextureSampleType_Depth, WGPUTextureViewDimension_2DArray),
                                    sampler_entry(2, WGPUSamplerBindingType_Comparison), lights});
-    layouts[kObjects] = make_layout({uniform_entry(0, vf, true, 128)});
-    layouts[kSkin] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, true, 4096)});
+    layouts[kObjects] = make_layout({uniform_entry(0, vf, false, 128)});
+    layouts[kSkin] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, false, 4096)});
     layouts[kMaterial] = make_layout({texture_entry(0, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
                                       sampler_entry(1, WGPUSamplerBindingType_Filtering),
                                       texture_entry(2, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
                                       texture_entry(3, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D)});
-    layouts[kCascade] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, true, 64)});
+    layouts[kCascade] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, false, 64)});
+    layouts[kShadowCasters] = make_layout({storage_entry(0, WGPUShaderStage_Vertex), storage_entry(1, WGPUShaderStage_Vertex),
+                                           storage_entry(2, WGPUShaderStage_Vertex)});
     layouts[kSky] = make_layout({uniform_entry(0, WGPUShaderStage_Fragment, false, 0)});
     layouts[kVfx] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, false, 0)});
     WGPUBindGroupLayoutEntry post_ubo = uniform_entry(0, WGPUShaderStage_Fragment, false, 0);
@@ -358,11 +377,35 @@ void WgpuRenderer::Impl::create_fixed_objects() {
     groups[kFrameGroup] = make_group(device, layouts[kFrame],
                                      {buffer_binding(0, buffer(FixedBuffer::Camera), 384), view_binding(1, shadow_array_view),
                                       sampler_binding(2, shadow_sampler), buffer_binding(3, buffer(FixedBuffer::Lights), 784)});
-    groups[kObjectsGroup] = make_group(device, layouts[kObjects], {buffer_binding(0, buffer(FixedBuffer::Objects), 128)});
-    groups[kSkinGroup] = make_group(device, layouts[kSkin], {buffer_binding(0, buffer(FixedBuffer::Skin), 4096)});
-    groups[kCascadeGroup] = make_group(device, layouts[kCascade], {buffer_binding(0, buffer(FixedBuffer::Cascades), 64)});
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        cascade_slot_groups[k] = make_group(device, layouts[kCascade],
+                                            {buffer_binding(0, buffer(FixedBuffer::Cascades), 64, k * kUniformSlotBytes)});
+    }
+    shadow_casters_group = make_group(device, layouts[kShadowCasters],
+                                      {buffer_binding(0, buffer(FixedBuffer::Objects), kFixedBuffers[3].size),
+                                       buffer_binding(1, buffer(FixedBuffer::Skin), kFixedBuffers[4].size),
+                                       buffer_binding(2, shadow_casters_buffer, 3 * kMaxObjectRecords * sizeof(std::uint32_t))});
     groups[kSkyGroup] = make_group(device, layouts[kSky], {buffer_binding(0, buffer(FixedBuffer::Sky), 128)});
     groups[kVfxGroup] = make_group(device, layouts[kVfx], {buffer_binding(0, buffer(FixedBuffer::VfxCamera), 96)});
+}
+
+WGPUBindGroup WgpuRenderer::Impl::object_group(std::uint32_t slot) {
+    if (slot >= object_slot_groups.size()) object_slot_groups.resize(slot + 1, nullptr);
+    WGPUBindGroup& g = object_slot_groups[slot];
+    if (g == nullptr) {
+        g = make_group(device, layouts[kObjects],
+                       {buffer_binding(0, buffer(FixedBuffer::Objects), 128, std::uint64_t(slot) * kUniformSlotBytes)});
+    }
+    return g;
+}
+
+WGPUBindGroup WgpuRenderer::Impl::skin_group(std::uint32_t slot) {
+    if (slot >= skin_slot_groups.size()) skin_slot_groups.resize(slot + 1, nullptr);
+    WGPUBindGroup& g = skin_slot_groups[slot];
+    if (g == nullptr) {
+        g = make_group(device, layouts[kSkin], {buffer_binding(0, buffer(FixedBuffer::Skin), 4096, std::uint64_t(slot) * 4096)});
+    }
+    return g;
 }
 
 void WgpuRenderer::Impl::release_targets() {
@@ -454,7 +497,7 @@ bool WgpuRenderer::Impl::build_pipelines(std::string* error) {
         bool blend;
     };
     const PipelineSpec specs[kPipelineCount] = {
-        {"QuorShadowPipeline", kShadowFile, "vs_shadow", nullptr, {layouts[kCascade], layouts[kObjects], layouts[kSkin]}, 1,
+        {"QuorShadowPipeline", kShadowFile, "vs_shadow", nullptr, {layouts[kCascade], layouts[kShadowCasters]}, 1,
          &mesh_layout, WGPUCullMode_Back, 1, true, WGPUTextureFormat_Undefined, false},
         {"QuorSkyPipeline", kSkyFile, "vs_sky", "fs_sky", {layouts[kSky]}, 0, nullptr, WGPUCullMode_None, 2, false,
          WGPUTextureFormat_RGBA16Float, false},

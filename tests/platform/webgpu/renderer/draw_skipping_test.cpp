@@ -121,5 +121,27 @@ TEST_F(RendererSkipping, ShadowLayersFollowEveryChangeOfTheirCasters) {
     EXPECT_GT(gone.luma(sx, sy), first.luma(sx, sy) + 30.0f);
 }
 
+TEST_F(RendererSkipping, CastersSharingAMeshEachCastTheirOwnShadow) {
+    // The three boxes are one mesh and so one instanced shadow draw; each instance must take its own record.
+    auto r = quiet_renderer(128);
+    Scene scene;
+    scene.environment.time_of_day_hours = 15.25f;
+    scene.environment.fog_density = 0.0f;
+    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {40, 1, 40}, {}, "Ground");
+    const SunState sun = compute_sun(scene.environment);
+    const float hx = -sun.light_dir.x, hz = -sun.light_dir.z;
+    const float hl = std::sqrt(hx * hx + hz * hz);
+    const std::array<DVec3, 3> boxes{DVec3{-5, 1, 0}, DVec3{0, 1, 0}, DVec3{5, 1, 0}};
+    for (const DVec3& p : boxes) add_mesh(scene, MeshKind::Cube, p, {2, 2, 2}, {}, "Box");
+    const ViewportCamera cam = camera_at({0.5, 0, 0.5}, 18.0f, 0.55f, 0.75f);
+    const Frame f = draw(*r, scene, cam);
+    for (const DVec3& p : boxes) {
+        const auto [sx, sy] = pixel_of(f, cam, DVec3{p.x + 2.0 * hx / hl, 0.0, p.z + 2.0 * hz / hl});
+        const auto [lx, ly] = pixel_of(f, cam, DVec3{p.x - 2.6 * hx / hl, 0.0, p.z - 2.6 * hz / hl});
+        EXPECT_LT(f.luma(sx, sy) + 30.0f, f.luma(lx, ly)) << "box at x " << p.x << ": shadow " << f.luma(sx, sy)
+                                                          << " lit " << f.luma(lx, ly);
+    }
+}
+
 }  // namespace
 }  // namespace quor::test
