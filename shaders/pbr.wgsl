@@ -113,10 +113,16 @@ fn brdf(n: vec3f, v: vec3f, l: vec3f, albedo: vec3f, rough: f32, metal: f32) -> 
 }
 
 @fragment fn fs_main(i: VOut) -> @location(0) vec4f {
-  let tex = textureSample(albedo_map, material_sampler, i.uv);
-  let orm = textureSample(orm_map, material_sampler, i.uv);
-  let nrm = textureSample(normal_map, material_sampler, i.uv).xyz * 2.0 - 1.0;
+  // Draws without a texture of their own skip the maps (the flag is the same on every pixel of a draw).
   let has_tex = obj.p1.y > 0.5;
+  var tex = vec4f(1.0);
+  var orm = vec4f(1.0);
+  var nrm = vec3f(0.0);
+  if (has_tex) {
+    tex = textureSample(albedo_map, material_sampler, i.uv);
+    orm = textureSample(orm_map, material_sampler, i.uv);
+    nrm = textureSample(normal_map, material_sampler, i.uv).xyz * 2.0 - 1.0;
+  }
   var albedo = obj.base_color.rgb * i.color.rgb;
   var rough = clamp(obj.emissive_rough.w, 0.04, 1.0);
   var metal = clamp(obj.p0.x, 0.0, 1.0);

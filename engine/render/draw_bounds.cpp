@@ -66,6 +66,35 @@ BoundingSphere vertex_bounds(std::span<const std::span<const Vertex>> lists) {
     return s;
 }
 
+BoundingBox vertex_box(std::span<const std::span<const Vertex>> lists) {
+    BoundingBox box{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}, false};
+    for (const std::span<const Vertex> list : lists) {
+        for (const Vertex& v : list) {
+            if (!finite(v.position)) return {};
+            for (float w : v.weights) {
+                if (!(w >= 0.0f) || !std::isfinite(w)) return {};
+            }
+            box.lo = Vec3{std::min(box.lo.x, v.position.x), std::min(box.lo.y, v.position.y), std::min(box.lo.z, v.position.z)};
+            box.hi = Vec3{std::max(box.hi.x, v.position.x), std::max(box.hi.y, v.position.y), std::max(box.hi.z, v.position.z)};
+            box.bounded = true;
+        }
+    }
+    return box.bounded ? box : BoundingBox{};
+}
+
+float lowest_height(const Mat4& matrix, const BoundingBox& box) {
+    if (!box.bounded || !affine(matrix)) return -INFINITY;
+    float lowest = INFINITY;
+    float size = 0.0f;
+    for (int c = 0; c < 8; ++c) {
+        const Vec3 corner{(c & 1) ? box.hi.x : box.lo.x, (c & 2) ? box.hi.y : box.lo.y, (c & 4) ? box.hi.z : box.lo.z};
+        const Vec3 p = apply_point(matrix, corner);
+        lowest = std::min(lowest, p.y);
+        size = std::max(size, std::abs(p.y));
+    }
+    return std::isfinite(lowest) ? lowest - slack(size) : -INFINITY;
+}
+
 BoundingSphere transform_bounds(const Mat4& matrix, const BoundingSphere& sphere) {
     if (!sphere.bounded || !affine(matrix)) return {};
     BoundingSphere s;
@@ -116,6 +145,22 @@ std::uint32_t lights_reaching(const LightListRecord& lights, const BoundingSpher
         mask |= 1u << i;
     }
     return mask;
+}
+
+bool shadow_reaches_distance(const BoundingSphere& caster, Vec3 light_dir, float floor, float spread, Vec3 eye,
+                             float min_distance) {
+    if (!caster.bounded || !std::isfinite(floor) || !finite(light_dir) || !finite(eye)) return true;
+    const float length = detail::length(light_dir);
+    if (!(length > 0.0f)) return true;
+    const Vec3 to_light = detail::mul(light_dir, 1.0f / length);
+    if (!(to_light.y > 1e-3f)) return true;
+    const float reach = caster.radius + std::max(spread, 0.0f);
+    // A shadowed point lies within `reach` of the segment from the centre down along the light to the floor.
+    const float run = std::max(0.0f, (caster.centre.y + reach - floor) / to_light.y);
+    const Vec3 end = detail::sub(caster.centre, detail::mul(to_light, run));
+    // The ball around the eye is convex: the whole shadow lies inside when both ends of the segment do.
+    const float farthest = std::max(detail::length(detail::sub(caster.centre, eye)), detail::length(detail::sub(end, eye))) + reach;
+    return !(farthest + slack(farthest) < min_distance);
 }
 
 bool outside_ortho_volume(const Mat4& view_proj, const BoundingSphere& sphere) {

@@ -21,6 +21,20 @@ struct BoundingSphere {
     bool bounded = false;
 };
 
+/// A box that holds every point of a draw; `bounded` false means "may be anywhere".
+struct BoundingBox {
+    Vec3 lo;
+    Vec3 hi;
+    bool bounded = false;
+};
+
+/// Box around the positions of all given vertex lists; unbounded on the same inputs as vertex_bounds.
+BoundingBox vertex_box(std::span<const std::span<const Vertex>> lists);
+
+/// The lowest height the box reaches through an affine matrix, less a rounding margin; minus infinity for an
+/// unbounded box or a matrix that is not affine.
+float lowest_height(const Mat4& matrix, const BoundingBox& box);
+
 /// Sphere around the positions of all given vertex lists (centred on their box); unbounded when a position is
 /// not finite, when a joint weight is negative or not finite (skinning would then leave the convex hull of
 /// the bone-moved copies), or when there are no vertices.
@@ -39,6 +53,14 @@ BoundingSphere skinned_bounds(std::span<const Mat4> palette, const BoundingSpher
 /// light left out lights no point of the sphere, so summing over the set bits equals summing over all lights.
 /// The renderer hands the mask to the lit shader as the draw's first instance.
 std::uint32_t lights_reaching(const LightListRecord& lights, const BoundingSphere& sphere);
+
+/// Whether a shadow caster can darken a pixel at an eye distance of at least `min_distance`. Its shadow runs
+/// from its sphere away from the light (`light_dir` points toward the light) down to the height `floor`, below
+/// which nothing is drawn, and reaches `spread` further sideways through the shadow lookup's offset and filter.
+/// False only when all of that lies nearer to `eye`; true for an unbounded caster or floor, or a light at or
+/// below the horizon.
+bool shadow_reaches_distance(const BoundingSphere& caster, Vec3 light_dir, float floor, float spread, Vec3 eye,
+                             float min_distance);
 
 /// True when the sphere lies wholly outside the clip box (x and y in -1..1, depth 0..1) of an affine
 /// (orthographic) view-projection, so none of it can be rasterised there. False when unsure.

@@ -130,5 +130,61 @@ TEST(DrawBounds, OnlySpheresWhollyOutsideTheCascadeBoxAreLeftOut) {
     EXPECT_FALSE(outside_ortho_volume(cascade, BoundingSphere{}));
 }
 
+TEST(DrawBounds, LowestHeightFollowsTheBoxThroughScaleRotationAndMove) {
+    const std::vector<Vertex> quad{vertex_at(-0.5f, 0, -0.5f), vertex_at(0.5f, 0, 0.5f)};
+    const std::vector<std::span<const Vertex>> lists{std::span<const Vertex>(quad)};
+    const BoundingBox box = vertex_box(lists);
+    ASSERT_TRUE(box.bounded);
+    Mat4 ground;  // a 240 m plane lifted 3 m: its sphere would reach 170 m down, its box stays at 3
+    ground.at(0, 0) = 240.0f;
+    ground.at(2, 2) = 240.0f;
+    ground.at(1, 3) = 3.0f;
+    EXPECT_NEAR(lowest_height(ground, box), 3.0f, 0.01f);
+    EXPECT_LE(lowest_height(ground, box), 3.0f);
+    Mat4 tilted;  // turned 90 degrees about x: the quad now stands, from -0.5 to 0.5 high
+    tilted.at(1, 1) = 0.0f;
+    tilted.at(1, 2) = -1.0f;
+    tilted.at(2, 1) = 1.0f;
+    tilted.at(2, 2) = 0.0f;
+    EXPECT_NEAR(lowest_height(tilted, box), -0.5f, 0.01f);
+    EXPECT_EQ(lowest_height(ground, BoundingBox{}), -INFINITY);
+    Mat4 projective = ground;
+    projective.at(3, 2) = 1.0f;
+    EXPECT_EQ(lowest_height(projective, box), -INFINITY);
+    const std::vector<Vertex> broken{vertex_at(0, NAN, 0)};
+    EXPECT_FALSE(vertex_box(std::vector<std::span<const Vertex>>{std::span<const Vertex>(broken)}).bounded);
+}
+
+TEST(DrawBounds, AShadowReachesADistanceUnlessAllOfItLiesNearerTheEye) {
+    // Sun 45 degrees up in the +z direction: a shadow runs toward -z, one metre back for each metre down.
+    const Vec3 sun{0.0f, 1.0f, 1.0f};
+    const Vec3 eye{0, 10, 0};
+    struct Case {
+        const char* what;
+        BoundingSphere caster;
+        float floor;
+        float min_distance;
+        bool reaches;
+    };
+    // The caster of radius 1 at (0, 1, 20) throws its shadow down to the floor at 0: to (0, -1, 18) with the
+    // spread of 0 (run 2 / 0.707 along the light). Farthest point from the eye: the centre side, |(0,-9,20)| + 1.
+    const float far_end = std::sqrt(81.0f + 400.0f) + 1.0f;
+    const Case cases[] = {
+        {"all of it nearer", sphere({0, 1, 20}, 1), 0.0f, far_end + 0.5f, false},
+        {"just reaches", sphere({0, 1, 20}, 1), 0.0f, far_end - 0.5f, true},
+        {"a deeper floor lengthens it", sphere({0, 1, 20}, 1), -30.0f, far_end + 0.5f, true},
+        {"no floor", sphere({0, 1, 20}, 1), -INFINITY, far_end + 0.5f, true},
+        {"unbounded caster", BoundingSphere{}, 0.0f, 1000.0f, true},
+        {"far caster", sphere({0, 1, 200}, 1), 0.0f, 115.0f, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shadow_reaches_distance(c.caster, sun, c.floor, 0.0f, eye, c.min_distance), c.reaches) << c.what;
+    }
+    // The spread widens the shadow sideways; a sun on the horizon throws shadows without end.
+    EXPECT_TRUE(shadow_reaches_distance(sphere({0, 1, 20}, 1), sun, 0.0f, 1.0f, eye, far_end + 0.5f));
+    EXPECT_TRUE(shadow_reaches_distance(sphere({0, 1, 20}, 1), {0.0f, 0.0f, 1.0f}, 0.0f, 0.0f, eye, 100.0f));
+    EXPECT_TRUE(shadow_reaches_distance(sphere({0, 1, 20}, 1), {0.0f, -1.0f, 0.0f}, 0.0f, 0.0f, eye, 100.0f));
+}
+
 }  // namespace
 }  // namespace quor

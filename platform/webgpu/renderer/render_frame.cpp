@@ -29,6 +29,7 @@ struct DrawRecord {
     bool opaque = true;           ///< writes alpha 1, so what it covers does not show through
     std::uint8_t cascades = 0x7;  ///< bit k: may reach cascade k's shadow layer
     std::uint32_t lights = 0;     ///< bit i: light i can reach the draw (the lit draw's first instance)
+    BoundingSphere bounds;        ///< where the draw can be
 };
 
 struct BatchRecord {
@@ -145,6 +146,8 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     std::uint32_t objects = 0;
     std::uint32_t next_skin = 1;
     std::optional<Vec3> ball;
+    // The lowest height any lit draw reaches: shadows fall no further down than this.
+    float receiver_floor = INFINITY;
     for (const Entity& e : scene.entities) {
         if (e.visible && (e.tag == "Ball" || e.tag == "MatchBall")) {
             ball = detail::to_local(scene.world_transform(e.id).position, origin);
@@ -223,6 +226,8 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
                                    entry->bounds)
                   : entry->bounds;
         const BoundingSphere bounds = transform_bounds(model, local_bounds);
+        receiver_floor = std::min(receiver_floor, posed ? (bounds.bounded ? bounds.centre.y - bounds.radius : -INFINITY)
+                                                        : lowest_height(model, entry->box));
         const std::uint32_t reaching = lights_reaching(lights, bounds);
         std::uint8_t cascade_mask = 0;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -254,7 +259,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             std::memcpy(&im.object_staging[std::size_t(objects) * kUniformSlotBytes], &record, sizeof record);
             const bool opaque = m.base_color[3] == 1.0f && (!found || texture->opaque);
             draws.push_back(DrawRecord{objects, skin_slot, slot, first, count, texture->bind_group, !m.is_water, opaque,
-                                       cascade_mask, reaching});
+                                       cascade_mask, reaching, bounds});
             ++frame.draws;
             frame.triangles += count / 3;
             ++objects;
@@ -290,6 +295,11 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         for (const InstanceItem& item : batch.items) {
             if (instances.size() >= kMaxMeshInstances) break;
             const Vec3 p = detail::to_local(item.position, origin);
+            // An item is the mesh scaled and turned about the vertical, then moved.
+            receiver_floor = std::min(receiver_floor, entry->box.bounded
+                                                          ? p.y + std::min(item.scale * entry->box.lo.y, item.scale * entry->box.hi.y) -
+                                                                1e-3f * (1.0f + std::abs(p.y))
+                                                          : -INFINITY);
             instances.push_back(MeshInstance{{p.x, p.y, p.z, item.scale, item.tint.x, item.tint.y, item.tint.z, item.phase}});
         }
         const auto count = static_cast<std::uint32_t>(instances.size()) - first;
@@ -327,6 +337,21 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     const SunScreen sun_screen = compute_sun_screen(vp, eye, target_local, sun.sun_dir, atmo.overcast);
     const PostRecord post = make_post_record(settings, camera.distance, sun_screen, sun.golden);
     wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Post), 0, &post, sizeof post);
+
+    // Pixels read cascade k only from an eye distance of cascade k - 1's far distance on; a caster whose shadow
+    // cannot fall that far from the eye leaves nothing in layer k that a pixel reads. The spread covers the
+    // lookup's offset along the normal (0.04) and the filter's reach (two texels of the layer).
+    for (DrawRecord& d : draws) {
+        if (!d.casts_shadow) continue;
+        for (std::size_t k = 1; k < 3; ++k) {
+            if ((d.cascades & (1u << k)) == 0) continue;
+            const float texel = 2.0f * kCascadeShapes[k].half_width / static_cast<float>(kShadowMapSize);
+            if (!shadow_reaches_distance(d.bounds, sun.light_dir, receiver_floor, 0.05f + 2.0f * texel, eye,
+                                         kCascadeFarDistances[k - 1])) {
+                d.cascades = static_cast<std::uint8_t>(d.cascades & ~(1u << k));
+            }
+        }
+    }
 
     // 11. Passes.
     WGPUCommandEncoder encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);

@@ -50,6 +50,7 @@ struct GpuMeshEntry {
     bool skinned = false;
     std::string texture_name;
     BoundingSphere bounds;  ///< around the vertices of every level, before skinning
+    BoundingBox box;        ///< the same vertices' box
 
     /// Releases the buffers and zeroes the counts (no failure).
     void release();

@@ -681,6 +681,7 @@ detail::GpuMeshEntry* WgpuRenderer::Impl::ensure_mesh(const std::string& name, c
         if (lod.level == 1 || lod.level == 2) vertex_lists.emplace_back(lod.vertices);
     }
     entry.bounds = vertex_bounds(vertex_lists);
+    entry.box = vertex_box(vertex_lists);
     entry.submeshes = mesh->submeshes;
     entry.skinned = !mesh->skeleton.bones.empty();
     for (const auto& [id, set] : mesh->texture_sets) {

@@ -143,5 +143,32 @@ TEST_F(RendererSkipping, CastersSharingAMeshEachCastTheirOwnShadow) {
     }
 }
 
+TEST_F(RendererSkipping, CastersShadowThePixelsOfEveryCascade) {
+    // Seen from ever farther, the box's shadow is read from cascade 0, 1 and 2 in turn; each layer must still
+    // hold the box even though layers 1 and 2 leave out casters whose shadows cannot fall that far away.
+    auto r = quiet_renderer(256);
+    struct Case {
+        float distance;
+        float size;
+    };
+    for (const Case c : {Case{11.0f, 2.0f}, Case{55.0f, 6.0f}, Case{150.0f, 14.0f}}) {
+        Scene scene;
+        scene.environment.time_of_day_hours = 15.25f;
+        scene.environment.fog_density = 0.0f;
+        add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {600, 1, 600}, {}, "Ground");
+        add_mesh(scene, MeshKind::Cube, {0, c.size / 2.0, 0}, {c.size, c.size, c.size}, {}, "Box");
+        const SunState sun = compute_sun(scene.environment);
+        const float hx = -sun.light_dir.x, hz = -sun.light_dir.z;
+        const float hl = std::sqrt(hx * hx + hz * hz);
+        const ViewportCamera cam = camera_at({0.0, 0.0, 0.0}, c.distance, 0.55f, 0.75f);
+        const Frame f = draw(*r, scene, cam);
+        const double out = c.size;  // half a box beyond its edge, away from the sun and toward it
+        const auto [sx, sy] = pixel_of(f, cam, DVec3{out * hx / hl, 0.0, out * hz / hl});
+        const auto [lx, ly] = pixel_of(f, cam, DVec3{-1.3 * out * hx / hl, 0.0, -1.3 * out * hz / hl});
+        EXPECT_LT(f.luma(sx, sy) + 30.0f, f.luma(lx, ly)) << "camera at " << c.distance << " m: shadow "
+                                                          << f.luma(sx, sy) << " lit " << f.luma(lx, ly);
+    }
+}
+
 }  // namespace
 }  // namespace quor::test
