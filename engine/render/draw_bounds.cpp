@@ -82,17 +82,19 @@ BoundingBox vertex_box(std::span<const std::span<const Vertex>> lists) {
     return box.bounded ? box : BoundingBox{};
 }
 
-float lowest_height(const Mat4& matrix, const BoundingBox& box) {
-    if (!box.bounded || !affine(matrix)) return -INFINITY;
+HeightSpan height_span(const Mat4& matrix, const BoundingBox& box) {
+    if (!box.bounded || !affine(matrix)) return {};
     float lowest = INFINITY;
-    float size = 0.0f;
+    float highest = -INFINITY;
     for (int c = 0; c < 8; ++c) {
         const Vec3 corner{(c & 1) ? box.hi.x : box.lo.x, (c & 2) ? box.hi.y : box.lo.y, (c & 4) ? box.hi.z : box.lo.z};
-        const Vec3 p = apply_point(matrix, corner);
-        lowest = std::min(lowest, p.y);
-        size = std::max(size, std::abs(p.y));
+        const float y = apply_point(matrix, corner).y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
     }
-    return std::isfinite(lowest) ? lowest - slack(size) : -INFINITY;
+    if (!std::isfinite(lowest) || !std::isfinite(highest)) return {};
+    const float margin = slack(std::max(std::abs(lowest), std::abs(highest)));
+    return HeightSpan{lowest - margin, highest + margin};
 }
 
 BoundingSphere transform_bounds(const Mat4& matrix, const BoundingSphere& sphere) {

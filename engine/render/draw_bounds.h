@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -31,9 +32,13 @@ struct BoundingBox {
 /// Box around the positions of all given vertex lists; unbounded on the same inputs as vertex_bounds.
 BoundingBox vertex_box(std::span<const std::span<const Vertex>> lists);
 
-/// The lowest height the box reaches through an affine matrix, less a rounding margin; minus infinity for an
-/// unbounded box or a matrix that is not affine.
-float lowest_height(const Mat4& matrix, const BoundingBox& box);
+/// The heights the box spans through an affine matrix, widened by a rounding margin; minus to plus infinity for
+/// an unbounded box or a matrix that is not affine.
+struct HeightSpan {
+    float lowest = -INFINITY;
+    float highest = INFINITY;
+};
+HeightSpan height_span(const Mat4& matrix, const BoundingBox& box);
 
 /// Sphere around the positions of all given vertex lists (centred on their box); unbounded when a position is
 /// not finite, when a joint weight is negative or not finite (skinning would then leave the convex hull of

@@ -130,7 +130,7 @@ TEST(DrawBounds, OnlySpheresWhollyOutsideTheCascadeBoxAreLeftOut) {
     EXPECT_FALSE(outside_ortho_volume(cascade, BoundingSphere{}));
 }
 
-TEST(DrawBounds, LowestHeightFollowsTheBoxThroughScaleRotationAndMove) {
+TEST(DrawBounds, HeightSpanFollowsTheBoxThroughScaleRotationAndMove) {
     const std::vector<Vertex> quad{vertex_at(-0.5f, 0, -0.5f), vertex_at(0.5f, 0, 0.5f)};
     const std::vector<std::span<const Vertex>> lists{std::span<const Vertex>(quad)};
     const BoundingBox box = vertex_box(lists);
@@ -139,18 +139,23 @@ TEST(DrawBounds, LowestHeightFollowsTheBoxThroughScaleRotationAndMove) {
     ground.at(0, 0) = 240.0f;
     ground.at(2, 2) = 240.0f;
     ground.at(1, 3) = 3.0f;
-    EXPECT_NEAR(lowest_height(ground, box), 3.0f, 0.01f);
-    EXPECT_LE(lowest_height(ground, box), 3.0f);
+    const HeightSpan flat = height_span(ground, box);
+    EXPECT_NEAR(flat.lowest, 3.0f, 0.01f);
+    EXPECT_NEAR(flat.highest, 3.0f, 0.01f);
+    EXPECT_LE(flat.lowest, 3.0f);
+    EXPECT_GE(flat.highest, 3.0f);
     Mat4 tilted;  // turned 90 degrees about x: the quad now stands, from -0.5 to 0.5 high
     tilted.at(1, 1) = 0.0f;
     tilted.at(1, 2) = -1.0f;
     tilted.at(2, 1) = 1.0f;
     tilted.at(2, 2) = 0.0f;
-    EXPECT_NEAR(lowest_height(tilted, box), -0.5f, 0.01f);
-    EXPECT_EQ(lowest_height(ground, BoundingBox{}), -INFINITY);
+    EXPECT_NEAR(height_span(tilted, box).lowest, -0.5f, 0.01f);
+    EXPECT_NEAR(height_span(tilted, box).highest, 0.5f, 0.01f);
+    EXPECT_EQ(height_span(ground, BoundingBox{}).lowest, -INFINITY);
+    EXPECT_EQ(height_span(ground, BoundingBox{}).highest, INFINITY);
     Mat4 projective = ground;
     projective.at(3, 2) = 1.0f;
-    EXPECT_EQ(lowest_height(projective, box), -INFINITY);
+    EXPECT_EQ(height_span(projective, box).lowest, -INFINITY);
     const std::vector<Vertex> broken{vertex_at(0, NAN, 0)};
     EXPECT_FALSE(vertex_box(std::vector<std::span<const Vertex>>{std::span<const Vertex>(broken)}).bounded);
 }

@@ -30,6 +30,7 @@ struct DrawRecord {
     std::uint8_t cascades = 0x7;  ///< bit k: may reach cascade k's shadow layer
     std::uint32_t lights = 0;     ///< bit i: light i can reach the draw (the lit draw's first instance)
     BoundingSphere bounds;        ///< where the draw can be
+    float top = INFINITY;         ///< the highest height the draw reaches
 };
 
 struct BatchRecord {
@@ -226,8 +227,11 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
                                    entry->bounds)
                   : entry->bounds;
         const BoundingSphere bounds = transform_bounds(model, local_bounds);
-        receiver_floor = std::min(receiver_floor, posed ? (bounds.bounded ? bounds.centre.y - bounds.radius : -INFINITY)
-                                                        : lowest_height(model, entry->box));
+        const HeightSpan heights = posed ? (bounds.bounded ? HeightSpan{bounds.centre.y - bounds.radius,
+                                                                        bounds.centre.y + bounds.radius}
+                                                           : HeightSpan{})
+                                         : height_span(model, entry->box);
+        receiver_floor = std::min(receiver_floor, heights.lowest);
         const std::uint32_t reaching = lights_reaching(lights, bounds);
         std::uint8_t cascade_mask = 0;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -259,7 +263,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             std::memcpy(&im.object_staging[std::size_t(objects) * kUniformSlotBytes], &record, sizeof record);
             const bool opaque = m.base_color[3] == 1.0f && (!found || texture->opaque);
             draws.push_back(DrawRecord{objects, skin_slot, slot, first, count, texture->bind_group, !m.is_water, opaque,
-                                       cascade_mask, reaching, bounds});
+                                       cascade_mask, reaching, bounds, heights.highest});
             ++frame.draws;
             frame.triangles += count / 3;
             ++objects;
@@ -341,8 +345,15 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     // Pixels read cascade k only from an eye distance of cascade k - 1's far distance on; a caster whose shadow
     // cannot fall that far from the eye leaves nothing in layer k that a pixel reads. The spread covers the
     // lookup's offset along the normal (0.04) and the filter's reach (two texels of the layer).
+    const float floor_tolerance = 4e-3f * (1.0f + std::abs(receiver_floor));
     for (DrawRecord& d : draws) {
         if (!d.casts_shadow) continue;
+        // A caster lying wholly at the lowest height of everything drawn (a ground plane) has nothing beneath
+        // it to shadow; in the layers it would only shadow itself where the depth comparison is unsure.
+        if (d.top <= receiver_floor + floor_tolerance) {
+            d.cascades = 0;
+            continue;
+        }
         for (std::size_t k = 1; k < 3; ++k) {
             if ((d.cascades & (1u << k)) == 0) continue;
             const float texel = 2.0f * kCascadeShapes[k].half_width / static_cast<float>(kShadowMapSize);

@@ -170,5 +170,26 @@ TEST_F(RendererSkipping, CastersShadowThePixelsOfEveryCascade) {
     }
 }
 
+TEST_F(RendererSkipping, APlaneAboveTheGroundStillCastsItsShadow) {
+    // The ground lies at the lowest height of the scene and has nothing beneath it to shadow; a plane held up
+    // above it is a caster like any other.
+    auto r = quiet_renderer(128);
+    Scene scene;
+    scene.environment.time_of_day_hours = 15.25f;
+    scene.environment.fog_density = 0.0f;
+    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {40, 1, 40}, {}, "Ground");
+    add_mesh(scene, MeshKind::Plane, {0, 1.5, 0}, {3, 1, 3}, {}, "Shelf");
+    const SunState sun = compute_sun(scene.environment);
+    const float hx = -sun.light_dir.x, hz = -sun.light_dir.z;
+    const float hl = std::sqrt(hx * hx + hz * hz);
+    // The shelf's shadow lies 1.5 m / tan(elevation) away from the sun.
+    const double run = 1.5 * hl / sun.light_dir.y;
+    const ViewportCamera cam = camera_at({0.5, 0, 0.5}, 14.0f, 0.55f, 0.75f);
+    const Frame f = draw(*r, scene, cam);
+    const auto [sx, sy] = pixel_of(f, cam, DVec3{run * hx / hl, 0.0, run * hz / hl});
+    const auto [lx, ly] = pixel_of(f, cam, DVec3{-(run + 3.0) * hx / hl, 0.0, -(run + 3.0) * hz / hl});
+    EXPECT_LT(f.luma(sx, sy) + 30.0f, f.luma(lx, ly)) << "shadow " << f.luma(sx, sy) << " lit " << f.luma(lx, ly);
+}
+
 }  // namespace
 }  // namespace quor::test
