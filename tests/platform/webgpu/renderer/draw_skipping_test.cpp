@@ -24,6 +24,30 @@ protected:
         r->chromatic_aberration = 0.0f;
         return r;
     }
+    /// An afternoon without fog over a flat ground `ground` metres square; `shade` gives the ground point
+    /// `metres` from `from` in the direction the sun's shadows fall (toward the sun when negative).
+    struct Afternoon {
+        Scene scene;
+        double away_x = 0.0;
+        double away_z = 0.0;
+        float sun_height = 0.0f;  ///< height of the direction toward the sun
+        DVec3 shade(DVec3 from, double metres) const {
+            return DVec3{from.x + metres * away_x, 0.0, from.z + metres * away_z};
+        }
+    };
+    static Afternoon afternoon(float ground) {
+        Afternoon a;
+        a.scene.environment.time_of_day_hours = 15.25f;
+        a.scene.environment.fog_density = 0.0f;
+        add_mesh(a.scene, MeshKind::Plane, {0, 0, 0}, {ground, 1, ground}, {}, "Ground");
+        const SunState sun = compute_sun(a.scene.environment);
+        const double hx = -sun.light_dir.x, hz = -sun.light_dir.z;
+        const double hl = std::sqrt(hx * hx + hz * hz);
+        a.away_x = hx / hl;
+        a.away_z = hz / hl;
+        a.sun_height = sun.light_dir.y / static_cast<float>(hl);
+        return a;
+    }
 };
 
 TEST_F(RendererSkipping, EachPointLightLightsTheDrawsInItsRangeAndNoOthers) {
@@ -87,16 +111,11 @@ TEST_F(RendererSkipping, TheSkyStillShowsThroughAHalfTransparentObject) {
 
 TEST_F(RendererSkipping, ShadowLayersFollowEveryChangeOfTheirCasters) {
     auto r = quiet_renderer(128);
-    Scene scene;
-    scene.environment.time_of_day_hours = 15.25f;
-    scene.environment.fog_density = 0.0f;
-    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {40, 1, 40}, {}, "Ground");
+    Afternoon a = afternoon(40.0f);
+    Scene& scene = a.scene;
     const std::uint64_t box = add_mesh(scene, MeshKind::Cube, {0, 1, 0}, {2, 2, 2}, {}, "Box");
     const ViewportCamera cam = camera_at({0.5, 0, 0.5}, 11.0f, 0.55f, 0.75f);
-    const SunState sun = compute_sun(scene.environment);
-    const float hx = -sun.light_dir.x, hz = -sun.light_dir.z;
-    const float hl = std::sqrt(hx * hx + hz * hz);
-    const DVec3 shadow_point{2.0 * hx / hl, 0.0, 2.0 * hz / hl};
+    const DVec3 shadow_point = a.shade({0, 0, 0}, 2.0);
 
     const Frame first = draw(*r, scene, cam);
     const auto [sx, sy] = pixel_of(first, cam, shadow_point);
@@ -124,20 +143,14 @@ TEST_F(RendererSkipping, ShadowLayersFollowEveryChangeOfTheirCasters) {
 TEST_F(RendererSkipping, CastersSharingAMeshEachCastTheirOwnShadow) {
     // The three boxes are one mesh and so one instanced shadow draw; each instance must take its own record.
     auto r = quiet_renderer(128);
-    Scene scene;
-    scene.environment.time_of_day_hours = 15.25f;
-    scene.environment.fog_density = 0.0f;
-    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {40, 1, 40}, {}, "Ground");
-    const SunState sun = compute_sun(scene.environment);
-    const float hx = -sun.light_dir.x, hz = -sun.light_dir.z;
-    const float hl = std::sqrt(hx * hx + hz * hz);
+    Afternoon a = afternoon(40.0f);
     const std::array<DVec3, 3> boxes{DVec3{-5, 1, 0}, DVec3{0, 1, 0}, DVec3{5, 1, 0}};
-    for (const DVec3& p : boxes) add_mesh(scene, MeshKind::Cube, p, {2, 2, 2}, {}, "Box");
+    for (const DVec3& p : boxes) add_mesh(a.scene, MeshKind::Cube, p, {2, 2, 2}, {}, "Box");
     const ViewportCamera cam = camera_at({0.5, 0, 0.5}, 18.0f, 0.55f, 0.75f);
-    const Frame f = draw(*r, scene, cam);
+    const Frame f = draw(*r, a.scene, cam);
     for (const DVec3& p : boxes) {
-        const auto [sx, sy] = pixel_of(f, cam, DVec3{p.x + 2.0 * hx / hl, 0.0, p.z + 2.0 * hz / hl});
-        const auto [lx, ly] = pixel_of(f, cam, DVec3{p.x - 2.6 * hx / hl, 0.0, p.z - 2.6 * hz / hl});
+        const auto [sx, sy] = pixel_of(f, cam, a.shade(p, 2.0));
+        const auto [lx, ly] = pixel_of(f, cam, a.shade(p, -2.6));
         EXPECT_LT(f.luma(sx, sy) + 30.0f, f.luma(lx, ly)) << "box at x " << p.x << ": shadow " << f.luma(sx, sy)
                                                           << " lit " << f.luma(lx, ly);
     }
@@ -152,19 +165,13 @@ TEST_F(RendererSkipping, CastersShadowThePixelsOfEveryCascade) {
         float size;
     };
     for (const Case c : {Case{11.0f, 2.0f}, Case{55.0f, 6.0f}, Case{150.0f, 14.0f}}) {
-        Scene scene;
-        scene.environment.time_of_day_hours = 15.25f;
-        scene.environment.fog_density = 0.0f;
-        add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {600, 1, 600}, {}, "Ground");
-        add_mesh(scene, MeshKind::Cube, {0, c.size / 2.0, 0}, {c.size, c.size, c.size}, {}, "Box");
-        const SunState sun = compute_sun(scene.environment);
-        const float hx = -sun.light_dir.x, hz = -sun.light_dir.z;
-        const float hl = std::sqrt(hx * hx + hz * hz);
+        Afternoon a = afternoon(600.0f);
+        add_mesh(a.scene, MeshKind::Cube, {0, c.size / 2.0, 0}, {c.size, c.size, c.size}, {}, "Box");
         const ViewportCamera cam = camera_at({0.0, 0.0, 0.0}, c.distance, 0.55f, 0.75f);
-        const Frame f = draw(*r, scene, cam);
-        const double out = c.size;  // half a box beyond its edge, away from the sun and toward it
-        const auto [sx, sy] = pixel_of(f, cam, DVec3{out * hx / hl, 0.0, out * hz / hl});
-        const auto [lx, ly] = pixel_of(f, cam, DVec3{-1.3 * out * hx / hl, 0.0, -1.3 * out * hz / hl});
+        const Frame f = draw(*r, a.scene, cam);
+        // Half a box beyond its edge, away from the sun and toward it.
+        const auto [sx, sy] = pixel_of(f, cam, a.shade({0, 0, 0}, c.size));
+        const auto [lx, ly] = pixel_of(f, cam, a.shade({0, 0, 0}, -1.3 * c.size));
         EXPECT_LT(f.luma(sx, sy) + 30.0f, f.luma(lx, ly)) << "camera at " << c.distance << " m: shadow "
                                                           << f.luma(sx, sy) << " lit " << f.luma(lx, ly);
     }
@@ -174,20 +181,14 @@ TEST_F(RendererSkipping, APlaneAboveTheGroundStillCastsItsShadow) {
     // The ground lies at the lowest height of the scene and has nothing beneath it to shadow; a plane held up
     // above it is a caster like any other.
     auto r = quiet_renderer(128);
-    Scene scene;
-    scene.environment.time_of_day_hours = 15.25f;
-    scene.environment.fog_density = 0.0f;
-    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {40, 1, 40}, {}, "Ground");
-    add_mesh(scene, MeshKind::Plane, {0, 1.5, 0}, {3, 1, 3}, {}, "Shelf");
-    const SunState sun = compute_sun(scene.environment);
-    const float hx = -sun.light_dir.x, hz = -sun.light_dir.z;
-    const float hl = std::sqrt(hx * hx + hz * hz);
+    Afternoon a = afternoon(40.0f);
+    add_mesh(a.scene, MeshKind::Plane, {0, 1.5, 0}, {3, 1, 3}, {}, "Shelf");
     // The shelf's shadow lies 1.5 m / tan(elevation) away from the sun.
-    const double run = 1.5 * hl / sun.light_dir.y;
+    const double run = 1.5 / a.sun_height;
     const ViewportCamera cam = camera_at({0.5, 0, 0.5}, 14.0f, 0.55f, 0.75f);
-    const Frame f = draw(*r, scene, cam);
-    const auto [sx, sy] = pixel_of(f, cam, DVec3{run * hx / hl, 0.0, run * hz / hl});
-    const auto [lx, ly] = pixel_of(f, cam, DVec3{-(run + 3.0) * hx / hl, 0.0, -(run + 3.0) * hz / hl});
+    const Frame f = draw(*r, a.scene, cam);
+    const auto [sx, sy] = pixel_of(f, cam, a.shade({0, 0, 0}, run));
+    const auto [lx, ly] = pixel_of(f, cam, a.shade({0, 0, 0}, -(run + 3.0)));
     EXPECT_LT(f.luma(sx, sy) + 30.0f, f.luma(lx, ly)) << "shadow " << f.luma(sx, sy) << " lit " << f.luma(lx, ly);
 }
 
