@@ -2,7 +2,11 @@
 // crates, street lights, pickups, boost pads, patrolling guards and the player's car, plus the city
 // chunks the streamer adds) ticked 600 times with the throttle held, against the car alone on a ground
 // as the anchor and the 60 Hz frame budget.
+// Then guards whose patrol target lies inside a walled yard (no path reaches it): a scene of about
+// 1,000 entities with 50 guards, 39 of them sent into yards, against the same scene with every target
+// outside the yards, at full and half size.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -83,6 +87,93 @@ double ms_per_tick(bool populated, int ticks, std::size_t* entities) {
     return std::chrono::duration<double, std::milli>(end - start).count() / ticks;
 }
 
+// Four walled yards (closed rings of static walls) around a car, patrolling guards and street lights.
+// `scale` 2 gives 50 guards and about 1,000 entities, 1 half of each. With `into_yards`, 39 in 50
+// guards patrol to a yard's centre, which no path reaches; otherwise to a spot outside that yard.
+quor::Scene make_yard_scene(int scale, bool into_yards) {
+    quor::Scene scene("Bench Yards");
+    quor::Transform64 t;
+    t.position = quor::DVec3{0, -0.5, 0};
+    const auto ground = scene.spawn("Ground", t);
+    scene.get(ground)->physics = quor::PhysicsBodyComponent{quor::RigidBodyKind::Static, quor::ColliderKind::Box,
+                                                            quor::Vec3{300.0f, 0.5f, 300.0f}};
+    t.position = quor::DVec3{0, 0.5, 0};
+    const auto car = scene.spawn_mesh("Player Car", t, quor::MeshRef{quor::MeshKind::VehicleBody, {}}, {});
+    scene.get(car)->vehicle.emplace();
+    quor::PhysicsBodyComponent car_body{quor::RigidBodyKind::Dynamic, quor::ColliderKind::Box, quor::Vec3{1.0f, 0.5f, 2.0f}};
+    car_body.mass_kg = 1200.0f;
+    scene.get(car)->physics = car_body;
+
+    const quor::DVec3 yards[4] = {{-60, 0, -60}, {60, 0, -60}, {-60, 0, 60}, {60, 0, 60}};
+    for (const quor::DVec3& c : yards) {
+        // Inner 12 x 12 m, walls 2 m thick and 3 m high, overlapping at the corners.
+        const struct {
+            double dx, dz;
+            float hx, hz;
+        } walls[4] = {{0, 7, 8, 1}, {0, -7, 8, 1}, {7, 0, 1, 8}, {-7, 0, 1, 8}};
+        for (const auto& w : walls) {
+            t.position = quor::DVec3{c.x + w.dx, 1.5, c.z + w.dz};
+            const auto id = scene.spawn_mesh("Yard Wall", t, quor::MeshRef{}, {});
+            scene.get(id)->physics = quor::PhysicsBodyComponent{quor::RigidBodyKind::Static, quor::ColliderKind::Box,
+                                                                quor::Vec3{w.hx, 1.5f, w.hz}};
+        }
+    }
+    const int guards = 25 * scale;
+    const int shut_out = guards * 39 / 50;
+    for (int i = 0; i < guards; ++i) {
+        // Guards on two rings between the yards, out of the car's sight.
+        const double angle = i * 2.399963;
+        const double radius = 36.0 + (i % 2) * 46.0;
+        t.position = quor::DVec3{radius * std::cos(angle), 0.5, radius * std::sin(angle)};
+        const auto id = scene.spawn("Guard", t);
+        quor::AiBrainComponent brain;
+        brain.home_pos = t.position;
+        const quor::DVec3& yard = yards[i % 4];
+        brain.patrol_target = into_yards && i < shut_out ? yard : quor::DVec3{yard.x * 0.6, 0.5, yard.z * 0.6};
+        scene.get(id)->ai_brain = brain;
+    }
+    const int lights = 475 * scale;
+    for (int i = 0; i < lights; ++i) {
+        t.position = quor::DVec3{-90.0 + (i % 40) * 4.5, 5.0, -90.0 + (i / 40) * 4.5 * 40.0 / (lights / 40 + 1)};
+        scene.get(scene.spawn("Street Light", t))->point_light.emplace();
+    }
+    return scene;
+}
+
+struct YardRun {
+    double ms_per_tick = 0.0;
+    std::size_t entities = 0;
+    std::vector<quor::DVec3> guard_positions;  // in scene order
+    bool shut_out_agree = true;  // every guard without a path has none by a fresh search either
+};
+
+YardRun run_yards(int scale, bool into_yards, int ticks) {
+    YardRun run;
+    quor::QuorVfs vfs;
+    const std::string doc = make_yard_scene(scale, into_yards).to_json_pretty();
+    vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>(doc.begin(), doc.end()));
+    std::string error;
+    auto session = quor::GameSession::from_quorpak_bytes(vfs.write_quorpak(), quor::TargetPlatform::LinuxX64, false, &error);
+    if (!session) {
+        std::fprintf(stderr, "boot failed: %s\n", error.c_str());
+        return run;
+    }
+    const quor::GameplayInput input;
+    for (int i = 0; i < 30; ++i) session->tick(1.0f / 60.0f, input);  // bodies, streamed chunks, the nav grid
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < ticks; ++i) session->tick(1.0f / 60.0f, input);
+    const auto end = std::chrono::steady_clock::now();
+    run.ms_per_tick = std::chrono::duration<double, std::milli>(end - start).count() / ticks;
+    run.entities = session->scene.entities.size();
+    for (const quor::Entity& e : session->scene.entities) {
+        if (!e.ai_brain || !e.nav_agent) continue;
+        run.guard_positions.push_back(e.transform.position);
+        if (e.nav_agent->path.empty() && !session->nav.find_path(e.transform.position, e.nav_agent->goal).empty())
+            run.shut_out_agree = false;
+    }
+    return run;
+}
+
 }  // namespace
 
 int main() {
@@ -94,5 +185,28 @@ int main() {
     std::printf("session tick, car on a ground, streamed chunks (%zu entities):  %8.3f ms/tick (anchor)\n", anchor_entities, anchor);
     std::printf("session tick, city block, streamed chunks (%zu entities):%8.3f ms/tick (%.2fx the anchor, %.1f%% of a 60 Hz frame)\n",
                 block_entities, block, anchor > 0.0 ? block / anchor : 0.0, block / (1000.0 / 60.0) * 100.0);
-    return 0;
+
+    constexpr int kYardTicks = 300;
+    double per_size[2] = {0.0, 0.0};
+    bool all_same = true;
+    for (const int scale : {2, 1}) {
+        const YardRun reachable = run_yards(scale, false, kYardTicks);
+        const YardRun shut = run_yards(scale, true, kYardTicks);
+        // Guards with the same (reachable) target walk the same way in both scenes.
+        const int guards = 25 * scale, shut_out = guards * 39 / 50;
+        bool same = shut.shut_out_agree && reachable.shut_out_agree &&
+                    shut.guard_positions.size() == static_cast<std::size_t>(guards) &&
+                    reachable.guard_positions.size() == shut.guard_positions.size();
+        for (int i = shut_out; same && i < guards; ++i)
+            same = shut.guard_positions[static_cast<std::size_t>(i)] == reachable.guard_positions[static_cast<std::size_t>(i)];
+        all_same = all_same && same;
+        per_size[scale - 1] = shut.ms_per_tick;
+        std::printf("session tick, %zu entities, %d guards, all targets reachable:      %8.3f ms/tick (anchor)\n",
+                    reachable.entities, guards, reachable.ms_per_tick);
+        std::printf("session tick, %zu entities, %d guards, %d targets walled off:      %8.3f ms/tick (%.2fx the anchor, goal <= 1.2x) %s\n",
+                    shut.entities, guards, shut_out, shut.ms_per_tick, shut.ms_per_tick / reachable.ms_per_tick,
+                    same ? "identical" : "DIFFERENT");
+    }
+    std::printf("walled-off targets, full size / half size: %.2fx (linear: 2.0)\n", per_size[1] / per_size[0]);
+    return all_same ? 0 : 1;
 }

@@ -307,6 +307,11 @@ struct NavAgentComponent {
     bool loop_patrol = true;
     std::vector<DVec3> path;       ///< runtime: waypoints of the current route
     std::uint64_t path_index = 0;  ///< runtime: next waypoint in path
+    /// runtime: the last search that found no path, as the grid's fingerprint and the start and goal
+    /// cells; the search is not repeated while all of them stay the same
+    bool failed_search = false;
+    std::uint64_t failed_search_grid = 0;
+    std::array<std::int32_t, 4> failed_search_cells{};
 
     friend bool operator==(const NavAgentComponent&, const NavAgentComponent&) = default;
 };

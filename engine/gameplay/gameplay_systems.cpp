@@ -1,6 +1,7 @@
 #include "engine/gameplay/gameplay_systems.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,40 @@ Vec3 flat_direction(double x, double z) {
     return {static_cast<float>(x / len), 0.0f, static_cast<float>(z / len)};
 }
 
+// The grid's fingerprint, worked out once per system run and only when a search is about to happen.
+class GridStamp {
+public:
+    explicit GridStamp(const NavGrid2D& grid) : grid_(grid) {}
+    std::uint64_t get() {
+        if (!known_) {
+            value_ = grid_.fingerprint();
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    const NavGrid2D& grid_;
+    std::uint64_t value_ = 0;
+    bool known_ = false;
+};
+
+// find_path from `from` to the agent's goal, except that a search which found nothing is not repeated
+// while the grid and the start and goal cells stay the same: its answer would be the same empty path.
+std::vector<DVec3> find_path_remembering_failure(const NavGrid2D& grid, GridStamp& stamp, NavAgentComponent& agent,
+                                                 const DVec3& from) {
+    std::array<std::int32_t, 4> key;
+    if (!grid.search_cells(from, agent.goal, key)) return grid.find_path(from, agent.goal);
+    if (agent.failed_search && agent.failed_search_cells == key && agent.failed_search_grid == stamp.get()) return {};
+    std::vector<DVec3> path = grid.find_path(from, agent.goal);
+    agent.failed_search = path.empty();
+    if (path.empty()) {
+        agent.failed_search_grid = stamp.get();
+        agent.failed_search_cells = key;
+    }
+    return path;
+}
+
 float reduce_timer(float value, float dt) { return std::max(value - std::max(dt, 0.0f), 0.0f); }
 
 }  // namespace
@@ -43,13 +78,14 @@ float reduce_timer(float value, float dt) { return std::max(value - std::max(dt,
 std::size_t step_nav_agents(Scene& scene, const NavGrid2D& grid, float dt) {
     if (!(dt > 0.0f) || !grid.baked()) return 0;
     std::size_t moved = 0;
+    GridStamp stamp(grid);
     for (Entity& e : scene.entities) {
         if (!e.visible || !e.nav_agent || !e.nav_agent->active) continue;
         NavAgentComponent& agent = *e.nav_agent;
         DVec3& pos = e.transform.position;
         if (agent.path.empty()) {
             agent.start_anchor = pos;
-            set_path(agent, grid.find_path(pos, agent.goal));
+            set_path(agent, find_path_remembering_failure(grid, stamp, agent, pos));
             if (agent.path.empty()) continue;
         }
         if (agent.path_index < agent.path.size()) {
@@ -81,7 +117,7 @@ std::size_t step_nav_agents(Scene& scene, const NavGrid2D& grid, float dt) {
         if (agent.path_index >= agent.path.size()) {
             if (agent.loop_patrol) {
                 std::swap(agent.goal, agent.start_anchor);
-                set_path(agent, grid.find_path(pos, agent.goal));
+                set_path(agent, find_path_remembering_failure(grid, stamp, agent, pos));
             } else {
                 agent.active = false;
             }
@@ -160,6 +196,7 @@ std::vector<PickupEvent> step_world_pickups(Scene& scene, float dt, double time,
 std::vector<AiStateTransition> step_ai_brains(Scene& scene, const NavGrid2D& grid, float dt, const DVec3& player) {
     std::vector<AiStateTransition> events;
     if (!(dt > 0.0f)) return events;
+    GridStamp stamp(grid);
     for (Entity& e : scene.entities) {
         if (!e.visible || !e.ai_brain || !e.ai_brain->enabled) continue;
         AiBrainComponent& brain = *e.ai_brain;
@@ -253,7 +290,7 @@ std::vector<AiStateTransition> step_ai_brains(Scene& scene, const NavGrid2D& gri
         if (!grid.baked()) {
             set_path(agent, {pos, agent.goal});
         } else {
-            set_path(agent, grid.find_path(pos, agent.goal));
+            set_path(agent, find_path_remembering_failure(grid, stamp, agent, pos));
         }
     }
     return events;

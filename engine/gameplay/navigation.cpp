@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -298,6 +299,46 @@ bool NavGrid2D::find_nearest_walkable(std::int32_t& ix, std::int32_t& iz, std::i
 bool NavGrid2D::has_line_of_sight(const DVec3& from, const DVec3& to) const {
     if (!baked()) return false;
     return sampled_line_clear(*this, from, to, nullptr);
+}
+
+bool NavGrid2D::search_cells(const DVec3& start, const DVec3& goal, std::array<std::int32_t, 4>& out) const {
+    if (!baked()) return false;
+    std::int64_t sx, sz, gx, gz;
+    if (!cell_of(start.x, start.z, sx, sz) || !cell_of(goal.x, goal.z, gx, gz)) return false;
+    auto clamp_x = [&](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, width - 1)); };
+    auto clamp_z = [&](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, height - 1)); };
+    out = {clamp_x(sx), clamp_z(sz), clamp_x(gx), clamp_z(gz)};
+    return true;
+}
+
+std::uint64_t NavGrid2D::fingerprint() const {
+    // FNV-style mixing of 64-bit words: a few microseconds for the largest grids.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 0x100000001b3ull;
+        h ^= h >> 29;
+    };
+    std::uint32_t cs_bits;
+    std::memcpy(&cs_bits, &cell_size, 4);
+    std::uint64_t o[3];
+    std::memcpy(&o[0], &origin.x, 8);
+    std::memcpy(&o[1], &origin.y, 8);
+    std::memcpy(&o[2], &origin.z, 8);
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32) | static_cast<std::uint32_t>(height));
+    mix(cs_bits);
+    mix(o[0]);
+    mix(o[1]);
+    mix(o[2]);
+    mix(cells.size());
+    std::size_t i = 0;
+    for (; i + 8 <= cells.size(); i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, cells.data() + i, 8);
+        mix(v);
+    }
+    for (; i < cells.size(); ++i) mix(cells[i]);
+    return h;
 }
 
 std::vector<DVec3> NavGrid2D::find_path(const DVec3& start, const DVec3& goal) const {

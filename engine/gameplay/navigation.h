@@ -1,6 +1,7 @@
 // Square occupancy grid on the ground plane, baked from static bodies, with line of sight and A* paths.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -61,6 +62,12 @@ struct NavGrid2D {
     bool has_line_of_sight(const DVec3& from, const DVec3& to) const;
     /// Smoothed 8-direction path at the start's height (no corner cutting); empty when there is none.
     std::vector<DVec3> find_path(const DVec3& start, const DVec3& goal) const;
+    /// The start and goal cells find_path begins from (clamped to the grid, before either moves to the
+    /// nearest walkable cell) as {sx, sz, gx, gz}; false when find_path gives up before looking at cells.
+    /// Whether find_path finds a path depends on these cells and the grid alone.
+    bool search_cells(const DVec3& start, const DVec3& goal, std::array<std::int32_t, 4>& out) const;
+    /// A 64-bit digest of the size, placement and cells; equal digests mean an unchanged grid.
+    std::uint64_t fingerprint() const;
 
 private:
     bool cell_of(double x, double z, std::int64_t& ix, std::int64_t& iz) const;

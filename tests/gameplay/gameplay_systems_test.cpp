@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/gameplay/navigation.h"
@@ -439,6 +442,95 @@ TEST(SceneGameplayNavAgents, NothingMovesWithoutTimeOrAGridAndTurnsTowardsTheWay
     const Quat expected = Quat::from_euler_yxz_deg({0.0f, 90.0f, 0.0f});
     const Quat got = scene.get(id)->transform.rotation;
     EXPECT_NEAR(std::fabs(got.x * expected.x + got.y * expected.y + got.z * expected.z + got.w * expected.w), 1.0f, 1e-5f);
+}
+
+// A 20 x 20 grid of 2 m cells with a walled yard: cells 11..16 on both axes form a closed ring around
+// the free cells 12..15, so nothing outside reaches the yard's centre (7, 0, 7) and nothing inside
+// gets out.
+NavGrid2D walled_yard_grid(const Scene& scene) {
+    NavGrid2D grid = open_grid(scene);
+    for (int i = 11; i <= 16; ++i) {
+        for (const int edge : {11, 16}) {
+            grid.cells[static_cast<std::size_t>(edge * grid.width + i)] = 1;
+            grid.cells[static_cast<std::size_t>(i * grid.width + edge)] = 1;
+        }
+    }
+    return grid;
+}
+
+TEST(SceneGameplayNavAgents, UnreachableGoalIsSearchedAgainOnlyWhenGridStartOrGoalChanges) {
+    struct Row {
+        const char* change;
+        std::function<void(NavGrid2D&, Entity&)> apply;
+        bool reachable_after;
+    };
+    const Row rows[] = {
+        {"nothing", [](NavGrid2D&, Entity&) {}, false},
+        {"goal moves inside its cell", [](NavGrid2D&, Entity& e) { e.nav_agent->goal = {7.9, 0, 6.1}; }, false},
+        {"goal moves to another yard cell", [](NavGrid2D&, Entity& e) { e.nav_agent->goal = {9, 0, 5}; }, false},
+        {"goal leaves the yard", [](NavGrid2D&, Entity& e) { e.nav_agent->goal = {7, 0, -7}; }, true},
+        {"a gap opens in the wall",
+         [](NavGrid2D& g, Entity&) { g.cells[static_cast<std::size_t>(13 * g.width + 11)] = 0; }, true},
+        {"the agent is put inside the yard", [](NavGrid2D&, Entity& e) { e.transform.position = {5, 0, 9}; }, true},
+        {"start moves inside its cell", [](NavGrid2D&, Entity& e) { e.transform.position = {-14.1, 0, -15.9}; }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        Scene scene;
+        const std::uint64_t id = spawn_at(scene, {-15, 0, -15});
+        scene.get(id)->nav_agent.emplace();
+        NavAgentComponent& agent = *scene.get(id)->nav_agent;
+        agent.goal = {7, 0, 7};
+        agent.active = true;
+        NavGrid2D grid = walled_yard_grid(scene);
+        ASSERT_TRUE(grid.find_path({-15, 0, -15}, {7, 0, 7}).empty());
+        for (int tick = 0; tick < 3; ++tick) {
+            EXPECT_EQ(step_nav_agents(scene, grid, 0.1f), 0u);
+            EXPECT_TRUE(agent.path.empty());
+            EXPECT_EQ(scene.get(id)->transform.position, (DVec3{-15, 0, -15}));
+            EXPECT_TRUE(agent.failed_search);
+        }
+        row.apply(grid, *scene.get(id));
+        const DVec3 from = scene.get(id)->transform.position;
+        const std::vector<DVec3> fresh = grid.find_path(from, agent.goal);
+        EXPECT_EQ(fresh.empty(), !row.reachable_after);
+        EXPECT_EQ(step_nav_agents(scene, grid, 0.1f), row.reachable_after ? 1u : 0u);
+        EXPECT_EQ(agent.path, fresh);
+        EXPECT_EQ(agent.failed_search, !row.reachable_after);
+        EXPECT_EQ(agent.start_anchor, from);
+    }
+}
+
+TEST_F(SceneGameplayBrains, GuardWithAnUnreachablePatrolTargetWaitsUntilAWayOpens) {
+    // Two guards on the same grid: one patrols to an open spot, one into the walled yard.
+    Scene yard;
+    const std::uint64_t open_guard = spawn_at(yard, {-15, 0, -15}, "Open");
+    const std::uint64_t shut_guard = spawn_at(yard, {-15, 0, 15}, "Shut");
+    for (const auto& [id, target] : {std::pair{open_guard, DVec3{15, 0, -15}}, std::pair{shut_guard, DVec3{7, 0, 7}}}) {
+        Entity& e = *yard.get(id);
+        e.ai_brain.emplace();
+        e.ai_brain->home_pos = e.transform.position;
+        e.ai_brain->patrol_target = target;
+    }
+    NavGrid2D grid = walled_yard_grid(yard);
+    const DVec3 far_player{500, 0, 500};
+    const std::vector<DVec3> open_path = grid.find_path({-15, 0, -15}, {15, 0, -15});
+    ASSERT_FALSE(open_path.empty());
+    for (int tick = 0; tick < 4; ++tick) {
+        step_ai_brains(yard, grid, 0.05f, far_player);
+        step_nav_agents(yard, grid, 0.05f);
+        EXPECT_EQ(yard.get(open_guard)->nav_agent->path, open_path);
+        EXPECT_TRUE(yard.get(shut_guard)->nav_agent->path.empty());
+        EXPECT_TRUE(yard.get(shut_guard)->nav_agent->failed_search);
+        EXPECT_EQ(yard.get(shut_guard)->transform.position, (DVec3{-15, 0, 15}));
+    }
+    EXPECT_NEAR(yard.get(open_guard)->transform.position.x, -15.0 + 4 * 0.05 * 5.5, 1e-6);
+    grid.cells[static_cast<std::size_t>(16 * grid.width + 13)] = 0;  // a gap in the yard's wall
+    const std::vector<DVec3> shut_path = grid.find_path({-15, 0, 15}, {7, 0, 7});
+    ASSERT_FALSE(shut_path.empty());
+    step_ai_brains(yard, grid, 0.05f, far_player);
+    EXPECT_EQ(yard.get(shut_guard)->nav_agent->path, shut_path);
+    EXPECT_FALSE(yard.get(shut_guard)->nav_agent->failed_search);
 }
 
 // --- audio emitters ----------------------------------------------------------------------------------
