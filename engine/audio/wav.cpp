@@ -1,6 +1,7 @@
 #include "engine/audio/wav.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -32,27 +33,79 @@ std::nullopt_t fail(std::string* error, const char* text) {
     return std::nullopt;
 }
 
-/// One stored sample as a float in -1..1; non-finite values count as silence.
-float read_sample(const std::uint8_t* p, std::uint16_t format, std::uint16_t bits) {
-    float v = 0.0f;
-    if (format == 3) {
-        std::uint32_t raw = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-        std::memcpy(&v, &raw, sizeof v);
-        if (!std::isfinite(v)) v = 0.0f;
-    } else if (bits == 8) {
-        v = (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-    } else if (bits == 16) {
-        auto s = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-        v = static_cast<float>(s) / 32768.0f;
-    } else {
-        std::int32_t s = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                                   (static_cast<std::uint32_t>(p[1]) << 8) |
+// Readers of one stored sample as a float in -1..1 (the integer forms cannot leave that range).
+struct ReadU8 {
+    static constexpr std::size_t kBytes = 1;
+    float operator()(const std::uint8_t* p) const { return (static_cast<float>(p[0]) - 128.0f) / 128.0f; }
+};
+struct ReadS16 {
+    static constexpr std::size_t kBytes = 2;
+    float operator()(const std::uint8_t* p) const {
+        return static_cast<float>(static_cast<std::int16_t>(le::load_u16(p))) / 32768.0f;
+    }
+};
+struct ReadS24 {
+    static constexpr std::size_t kBytes = 3;
+    float operator()(const std::uint8_t* p) const {
+        std::int32_t s = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                                                    (static_cast<std::uint32_t>(p[2]) << 16));
         if (s & 0x800000) s -= 0x1000000;
-        v = static_cast<float>(s) / 8388608.0f;
+        return static_cast<float>(s) / 8388608.0f;
     }
-    return std::clamp(v, -1.0f, 1.0f);
+};
+struct ReadF32 {
+    static constexpr std::size_t kBytes = 4;
+    float operator()(const std::uint8_t* p) const {
+        // Worked on the bits with masks, so that a loop over a whole buffer becomes vector code (float
+        // comparisons might trap, so the compiler keeps them as branches): infinities and NaNs (all
+        // exponent bits set) read as +0, and a magnitude above 1 (a larger pattern, as finite floats
+        // order like their bits) as 1 with the sign kept.
+        const std::uint32_t raw = le::load_u32(p);
+        const std::uint32_t finite_mask = 0u - static_cast<std::uint32_t>((raw & 0x7F800000u) != 0x7F800000u);
+        const std::uint32_t finite = raw & finite_mask;
+        const std::uint32_t over_mask = 0u - static_cast<std::uint32_t>((finite & 0x7FFFFFFFu) > 0x3F800000u);
+        const std::uint32_t one = (finite & 0x80000000u) | 0x3F800000u;
+        return std::bit_cast<float>((finite & ~over_mask) | (one & over_mask));
+    }
+};
+constexpr ReadU8 read_u8;
+constexpr ReadS16 read_s16;
+constexpr ReadS24 read_s24;
+constexpr ReadF32 read_f32;
+
+// The mono mix of `frames` interleaved frames: the channels summed from 0.0f in order, then divided by
+// the channel count. Mono and stereo, the usual layouts, get loops of their own with the same arithmetic.
+template <class Read>
+void mix_frames(const std::uint8_t* base, std::size_t frames, std::size_t channels, float* out, Read read) {
+    constexpr std::size_t kBytes = Read::kBytes;
+    // Mono and stereo run in blocks of a fixed 16 frames, which the compiler turns into vector code
+    // without a run-time count to handle, then frame by frame for the rest.
+    constexpr std::size_t kBlock = 16;
+    const std::size_t whole = frames - frames % kBlock;
+    if (channels == 1) {
+        auto mono = [&](std::size_t f) { return 0.0f + read(base + f * kBytes); };
+        for (std::size_t f = 0; f < whole; f += kBlock) {
+            for (std::size_t k = 0; k < kBlock; ++k) out[f + k] = mono(f + k);
+        }
+        for (std::size_t f = whole; f < frames; ++f) out[f] = mono(f);
+    } else if (channels == 2) {
+        auto stereo = [&](std::size_t f) {
+            const std::uint8_t* p = base + f * 2 * kBytes;
+            return ((0.0f + read(p)) + read(p + kBytes)) / 2.0f;
+        };
+        for (std::size_t f = 0; f < whole; f += kBlock) {
+            for (std::size_t k = 0; k < kBlock; ++k) out[f + k] = stereo(f + k);
+        }
+        for (std::size_t f = whole; f < frames; ++f) out[f] = stereo(f);
+    } else {
+        const std::size_t frame_bytes = kBytes * channels;
+        const float count = static_cast<float>(channels);
+        for (std::size_t f = 0; f < frames; ++f) {
+            float sum = 0.0f;
+            for (std::size_t c = 0; c < channels; ++c) sum += read(base + f * frame_bytes + c * kBytes);
+            out[f] = sum / count;
+        }
+    }
 }
 
 }  // namespace
@@ -130,11 +183,14 @@ std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8
 
     std::vector<float> mono(frames);
     const std::uint8_t* base = bytes.data() + data_start;
-    for (std::size_t f = 0; f < frames; ++f) {
-        float sum = 0.0f;
-        for (std::size_t c = 0; c < channels; ++c)
-            sum += read_sample(base + f * frame_bytes + c * sample_bytes, format, bits);
-        mono[f] = sum / static_cast<float>(channels);
+    if (format == 3) {
+        mix_frames(base, frames, channels, mono.data(), read_f32);
+    } else if (bits == 16) {
+        mix_frames(base, frames, channels, mono.data(), read_s16);
+    } else if (bits == 8) {
+        mix_frames(base, frames, channels, mono.data(), read_u8);
+    } else {
+        mix_frames(base, frames, channels, mono.data(), read_s24);
     }
     if (rate == kWavRate) return mono;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -202,4 +203,79 @@ TEST(Wav, WaveformPreviewUsesWholeBucketsOnly) {
     EXPECT_EQ(quor::waveform_preview(s, 0).size(), 0u);
     EXPECT_EQ(quor::waveform_preview({}, 3), (std::vector<float>{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(quor::waveform_preview(std::vector<float>{0.5f, -0.6f}, 4), (std::vector<float>{0.5f, 0.6f, 0.0f, 0.0f}));
+}
+
+// Every layout's mix, bit for bit: each row is one frame, repeated 37 times so whole-buffer loops meet a
+// tail that is not a multiple of any vector width.
+TEST(Wav, EveryLayoutMixesToTheExactSamples) {
+    auto f32 = [](std::initializer_list<float> values) {
+        Bytes b;
+        for (const float v : values) {
+            std::uint32_t raw;
+            std::memcpy(&raw, &v, 4);
+            put_u32(b, raw);
+        }
+        return b;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        const char* name;
+        std::uint16_t format, bits, channels;
+        Bytes frame;
+        std::uint32_t expected_bits;  // the decoded sample's bit pattern
+    };
+    const Case cases[] = {
+        {"u8 mono low", 1, 8, 1, {0}, 0xBF800000u},                 // -1
+        {"u8 mono high", 1, 8, 1, {255}, 0x3F7E0000u},              // 0.9921875
+        {"s16 mono -32768", 1, 16, 1, {0x00, 0x80}, 0xBF800000u},   // -1
+        {"s16 mono 32767", 1, 16, 1, {0xFF, 0x7F}, 0x3F7FFE00u},    // 0.999969482421875
+        {"s16 mono 1", 1, 16, 1, {0x01, 0x00}, 0x38000000u},        // 2^-15
+        {"s16 mono 0", 1, 16, 1, {0x00, 0x00}, 0x00000000u},
+        {"s16 stereo", 1, 16, 2, {0xFF, 0x7F, 0x00, 0x80}, 0xB7800000u},          // (32767 - 32768) / 2 / 32768
+        {"s16 3 channels", 1, 16, 3, {1, 0, 2, 0, 3, 0}, 0x38800000u},            // 6 / 3 / 32768
+        {"s24 mono low", 1, 24, 1, {0x00, 0x00, 0x80}, 0xBF800000u},
+        {"s24 mono high", 1, 24, 1, {0xFF, 0xFF, 0x7F}, 0x3F7FFFFEu},
+        {"s24 stereo", 1, 24, 2, {0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF}, 0x00000000u},
+        {"f32 mono -0 turns +0", 3, 32, 1, f32({-0.0f}), 0x00000000u},
+        {"f32 mono denormal", 3, 32, 1, f32({tiny}), 0x00000001u},
+        {"f32 mono above 1", 3, 32, 1, f32({1.5f}), 0x3F800000u},
+        {"f32 mono below -1", 3, 32, 1, f32({-7.0f}), 0xBF800000u},
+        {"f32 mono NaN", 3, 32, 1, f32({nan}), 0x00000000u},
+        {"f32 mono -inf", 3, 32, 1, f32({-inf}), 0x00000000u},
+        {"f32 mono 0.3", 3, 32, 1, f32({0.3f}), 0x3E99999Au},
+        {"f32 mono -1", 3, 32, 1, f32({-1.0f}), 0xBF800000u},
+        {"f32 mono just above 1", 3, 32, 1, f32({std::bit_cast<float>(0x3F800001u)}), 0x3F800000u},
+        {"f32 mono just below -1", 3, 32, 1, f32({std::bit_cast<float>(0xBF800001u)}), 0xBF800000u},
+        {"f32 mono largest finite", 3, 32, 1, f32({std::bit_cast<float>(0x7F7FFFFFu)}), 0x3F800000u},
+        {"f32 mono negative NaN", 3, 32, 1, f32({std::bit_cast<float>(0xFFC00001u)}), 0x00000000u},
+        {"f32 stereo inf and 0.5", 3, 32, 2, f32({inf, 0.5f}), 0x3E800000u},
+        {"f32 stereo -0 and -0", 3, 32, 2, f32({-0.0f, -0.0f}), 0x00000000u},
+        {"f32 stereo clamped", 3, 32, 2, f32({2.0f, -0.25f}), 0x3EC00000u},       // (1 - 0.25) / 2
+        {"f32 6 channels", 3, 32, 6, f32({0.5f, 0.25f, -1.0f, nan, 3.0f, 0.5f}), 0x3E555555u},  // 1.25 / 6
+    };
+    for (const Case& c : cases) {
+        Bytes data;
+        for (int i = 0; i < 37; ++i) data.insert(data.end(), c.frame.begin(), c.frame.end());
+        const auto out = quor::decode_wav_mono_44k(make_wav(c.format, c.channels, 44100, c.bits, data));
+        ASSERT_TRUE(out) << c.name;
+        ASSERT_EQ(out->size(), 37u) << c.name;
+        for (const float v : *out) {
+            std::uint32_t got;
+            std::memcpy(&got, &v, 4);
+            ASSERT_EQ(got, c.expected_bits) << c.name;
+        }
+    }
+}
+
+TEST(Wav, EverySixteenBitValueReadsAsItselfOverFullScale) {
+    Bytes data;
+    for (std::uint32_t v = 0; v < 65536; ++v) put_u16(data, static_cast<std::uint16_t>(v));
+    const auto out = quor::decode_wav_mono_44k(make_wav(1, 1, 44100, 16, data));
+    ASSERT_TRUE(out);
+    ASSERT_EQ(out->size(), 65536u);
+    for (std::uint32_t v = 0; v < 65536; ++v) {
+        const auto s = static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+        ASSERT_EQ((*out)[v], std::ldexp(static_cast<float>(s), -15)) << s;
+    }
 }
