@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/assets/mesh_asset.h"
+#include "engine/audio/wav.h"
 #include "engine/assets/pbr_textures.h"
 #include "engine/core/archive.h"
 #include "engine/core/crc32.h"
@@ -429,6 +430,140 @@ void bench_spatial_hash() {
         same && ours_sum == anchor_sum);
 }
 
+// Rebuilds of the grid over 10k and 5k entities against a flat grid built over the same cells: every
+// cell a vector of ids, emptied and refilled in scene order. The rebuilt grid must report the anchor's
+// statistics and answer queries as the flat grid does.
+void bench_spatial_rebuild() {
+    for (const int count : {10000, 5000}) {
+        quor::Scene scene;
+        g_rng = 778;
+        for (int i = 0; i < count; ++i) {
+            quor::Transform64 t;
+            t.position = {uniform(-500, 500), uniform(0, 10), uniform(-500, 500)};
+            scene.spawn("e" + std::to_string(i), t);
+        }
+        quor::SpatialHashGrid grid(16.0f);
+        quor::SpatialHashStats stats;
+        constexpr int kCalls = 20;
+        const double t_ours = best_of([&] {
+            for (int c = 0; c < kCalls; ++c) stats = grid.rebuild(scene);
+        }, kCalls);
+
+        const std::int32_t c0 = grid.coord_to_cell(-500), c1 = grid.coord_to_cell(500);
+        const std::int32_t side = c1 - c0 + 1;
+        std::vector<std::vector<std::uint64_t>> flat(static_cast<std::size_t>(side) * side);
+        const double t_anchor = best_of([&] {
+            for (int c = 0; c < kCalls; ++c) {
+                for (auto& cell : flat) cell.clear();
+                for (const quor::Entity& e : scene.entities) {
+                    const auto& p = e.transform.position;
+                    flat[static_cast<std::size_t>(grid.coord_to_cell(p.z) - c0) * side + (grid.coord_to_cell(p.x) - c0)].push_back(e.id);
+                }
+                keep(flat);
+            }
+        }, kCalls);
+        std::uint64_t cells = 0, max_bucket = 0;
+        for (const auto& cell : flat) {
+            cells += cell.empty() ? 0 : 1;
+            max_bucket = std::max<std::uint64_t>(max_bucket, cell.size());
+        }
+        bool same = stats.indexed == static_cast<std::uint64_t>(count) && stats.cells == cells && stats.max_bucket == max_bucket;
+        // Every cell's ids in scene order, as a 20 m query around its centre lists them by distance.
+        g_rng = 31;
+        for (int q = 0; q < 200 && same; ++q) {
+            const quor::DVec3 c{uniform(-500, 500), 5, uniform(-500, 500)};
+            std::vector<quor::SpatialHit> expected;
+            for (const quor::Entity& e : scene.entities) {
+                const double dx = e.transform.position.x - c.x, dy = e.transform.position.y - c.y, dz = e.transform.position.z - c.z;
+                const double d2 = dx * dx + dy * dy + dz * dz;
+                if (d2 <= 20.0 * 20.0) expected.push_back({e.id, static_cast<float>(std::sqrt(d2))});
+            }
+            std::stable_sort(expected.begin(), expected.end(), [](const quor::SpatialHit& a, const quor::SpatialHit& b) { return a.distance < b.distance; });
+            auto got = grid.query_radius(scene, c, 20.0f, "");
+            // Equal distances may list in either cell order; compare as sets of (distance, id).
+            auto key = [](std::vector<quor::SpatialHit> v) {
+                std::sort(v.begin(), v.end(), [](const quor::SpatialHit& a, const quor::SpatialHit& b) {
+                    return a.distance < b.distance || (a.distance == b.distance && a.id < b.id);
+                });
+                return v;
+            };
+            same = key(got) == key(expected);
+        }
+        char size[48];
+        std::snprintf(size, sizeof size, "%dk entities", count / 1000);
+        row("spatial hash rebuild", size, t_ours, t_anchor, "flat grid build", "<= 2x", same);
+    }
+}
+
+// --- WAV decode -------------------------------------------------------------------------------------------
+
+std::vector<std::uint8_t> wav_image(std::uint16_t format, std::uint16_t bits, const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> b(44 + data.size());
+    std::memcpy(b.data() + 44, data.data(), data.size());
+    auto u16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(b.data() + at, &v, 2); };
+    auto u32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); };
+    std::memcpy(b.data(), "RIFF", 4);
+    u32(4, static_cast<std::uint32_t>(36 + data.size()));
+    std::memcpy(b.data() + 8, "WAVEfmt ", 8);
+    u32(16, 16);
+    u16(20, format);
+    u16(22, 1);
+    u32(24, 44100);
+    u32(28, 44100u * bits / 8);
+    u16(32, static_cast<std::uint16_t>(bits / 8));
+    u16(34, bits);
+    std::memcpy(b.data() + 36, "data", 4);
+    u32(40, static_cast<std::uint32_t>(data.size()));
+    return b;
+}
+
+// 60 s and 30 s of mono 44.1 kHz audio: 16-bit against a plain int16 to float loop, 32-bit float (all
+// samples finite and within -1..1) against a vector filled by memcpy. Samples must match bit for bit.
+void bench_wav() {
+    for (const int seconds : {60, 30}) {
+        const std::size_t n = static_cast<std::size_t>(seconds) * 44100;
+        char size[48];
+        std::snprintf(size, sizeof size, "%d s mono 44.1 kHz", seconds);
+        {
+            std::vector<std::uint8_t> data(n * 2);
+            fill_bytes(data.data(), data.size());
+            const auto image = wav_image(1, 16, data);
+            std::optional<std::vector<float>> ours;
+            std::vector<float> anchor;
+            const double t_ours = best_of([&] { ours = quor::decode_wav_mono_44k(image); });
+            const double t_anchor = best_of([&] {
+                anchor.assign(n, 0.0f);
+                const std::uint8_t* p = image.data() + 44;
+                for (std::size_t i = 0; i < n; ++i) {
+                    std::int16_t s;
+                    std::memcpy(&s, p + 2 * i, 2);
+                    anchor[i] = static_cast<float>(s) / 32768.0f;
+                }
+                keep(anchor);
+            });
+            const bool same = ours && ours->size() == n && std::memcmp(ours->data(), anchor.data(), n * 4) == 0;
+            row("WAV decode, 16-bit", size, t_ours, t_anchor, "int16 -> float loop", "<= 2x", same);
+        }
+        {
+            std::vector<float> samples(n);
+            for (float& v : samples) v = static_cast<float>(uniform(-1.0, 1.0));
+            std::vector<std::uint8_t> data(n * 4);
+            std::memcpy(data.data(), samples.data(), data.size());
+            const auto image = wav_image(3, 32, data);
+            std::optional<std::vector<float>> ours;
+            std::vector<float> anchor;
+            const double t_ours = best_of([&] { ours = quor::decode_wav_mono_44k(image); });
+            const double t_anchor = best_of([&] {
+                anchor = std::vector<float>(n);
+                std::memcpy(anchor.data(), image.data() + 44, n * 4);
+                keep(anchor);
+            });
+            const bool same = ours && ours->size() == n && std::memcmp(ours->data(), anchor.data(), n * 4) == 0;
+            row("WAV decode, 32-bit float", size, t_ours, t_anchor, "vector + memcpy", "<= 2x", same);
+        }
+    }
+}
+
 // --- net snapshot -------------------------------------------------------------------------------------------
 
 void bench_net_snapshot() {
@@ -565,7 +700,7 @@ void bench_lods() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Freed memory stays with the process, so repeated runs measure the code rather than the kernel
     // mapping fresh pages (which costs engine and anchor alike, and a great deal on some machines).
@@ -576,13 +711,18 @@ int main() {
                 std::thread::hardware_concurrency());
     std::printf("| %-34s | %-20s | %11s | %-30s %11s | %7s | %-14s | %-9s |\n", "operation", "size", "engine", "anchor", "",
                 "ratio", "goal", "results");
-    bench_crc_and_archive();
-    bench_parallel_for();
-    bench_navigation();
-    bench_spatial_hash();
-    bench_net_snapshot();
-    bench_textures();
-    bench_lods();
+    // `bench_engine_hot_paths [section ...]` runs only the named sections; all of them without names.
+    const struct {
+        const char* name;
+        void (*run)();
+    } sections[] = {{"crc", bench_crc_and_archive}, {"parallel", bench_parallel_for}, {"nav", bench_navigation},
+                    {"spatial", bench_spatial_hash}, {"spatial-rebuild", bench_spatial_rebuild}, {"wav", bench_wav},
+                    {"net", bench_net_snapshot}, {"textures", bench_textures}, {"lods", bench_lods}};
+    for (const auto& section : sections) {
+        bool wanted = argc <= 1;
+        for (int i = 1; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], section.name) == 0;
+        if (wanted) section.run();
+    }
     if (g_failures != 0) {
         std::printf("%d row(s) with results that differ from the anchor's\n", g_failures);
         return 1;

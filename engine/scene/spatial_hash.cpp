@@ -42,10 +42,23 @@ void SpatialHashGrid::set_cell_size(float cell_size) {
 }
 
 void SpatialHashGrid::clear() {
-    for (auto& [key, ids] : buckets_) ids.clear();
+    empty_buckets();
+    // The cells of a flat layout keep a (now empty) bucket as the keyed ones do.
+    if (flat_) for_each_flat_cell([&](std::int64_t key, std::uint32_t) { buckets_[key]; });
     flat_ = false;
     flat_slots_.clear();
     stats_ = SpatialHashStats{cell_size_, 0, 0, 0};
+}
+
+void SpatialHashGrid::empty_buckets() {
+    for (const std::int64_t key : filled_) buckets_.at(key).clear();
+    filled_.clear();
+}
+
+std::size_t SpatialHashGrid::bucket_count() const {
+    std::size_t n = buckets_.size();
+    if (flat_) for_each_flat_cell([&](std::int64_t key, std::uint32_t) { n += buckets_.count(key) == 0 ? 1 : 0; });
+    return n;
 }
 
 std::int64_t SpatialHashGrid::pack_cell(std::int32_t cx, std::int32_t cz) {
@@ -63,16 +76,17 @@ std::int32_t SpatialHashGrid::coord_to_cell(double v) const {
 }
 
 SpatialHashStats SpatialHashGrid::rebuild(const Scene& scene) {
-    for (auto& [key, ids] : buckets_) ids.clear();
-    std::uint64_t indexed = 0;
+    empty_buckets();
+    // First pass: the cell of every visible entity, in scene order, and the box of those cells.
+    placed_.clear();
     std::int64_t x_lo = 0, x_hi = -1, z_lo = 0, z_hi = -1;
     for (std::size_t i = 0; i < scene.entities.size(); ++i) {
         const Entity& e = scene.entities[i];
         if (!e.visible) continue;
         const std::int32_t cx = coord_to_cell(e.transform.position.x);
         const std::int32_t cz = coord_to_cell(e.transform.position.z);
-        buckets_[pack_cell(cx, cz)].push_back(Slot{e.id, i});
-        if (indexed == 0) {
+        placed_.push_back(Placed{cx, cz, Slot{e.id, i}});
+        if (placed_.size() == 1) {
             x_lo = x_hi = cx;
             z_lo = z_hi = cz;
         } else {
@@ -81,17 +95,12 @@ SpatialHashStats SpatialHashGrid::rebuild(const Scene& scene) {
             z_lo = std::min<std::int64_t>(z_lo, cz);
             z_hi = std::max<std::int64_t>(z_hi, cz);
         }
-        ++indexed;
     }
+    const std::uint64_t indexed = placed_.size();
     SpatialHashStats s{cell_size_, indexed, 0, 0};
-    for (const auto& [key, ids] : buckets_) {
-        if (ids.empty()) continue;
-        ++s.cells;
-        s.max_bucket = std::max<std::uint64_t>(s.max_bucket, ids.size());
-    }
-    stats_ = s;
 
-    // The flat copy, when its box of cells stays within a few cells per id.
+    // Laid flat when the box of cells stays within a few cells per id: a counting sort by cell puts
+    // each cell's ids together in scene order, with no bucket looked up by key.
     flat_ = false;
     flat_slots_.clear();
     const std::int64_t width = x_hi - x_lo + 1, height = z_hi - z_lo + 1;
@@ -103,27 +112,36 @@ SpatialHashStats SpatialHashGrid::rebuild(const Scene& scene) {
         flat_width_ = width;
         flat_height_ = height;
         const std::size_t cells = static_cast<std::size_t>(width * height);
+        auto cell_of = [&](const Placed& p) {
+            return static_cast<std::size_t>((p.cz - z_lo) * width + (p.cx - x_lo));
+        };
         flat_starts_.assign(cells + 1, 0);
-        for (const auto& [key, ids] : buckets_) {
-            if (ids.empty()) continue;
-            const auto u = static_cast<std::uint64_t>(key);
-            const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32));
-            const auto cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(u & 0xFFFFFFFFu));
-            flat_starts_[static_cast<std::size_t>((cz - z_lo) * width + (cx - x_lo)) + 1] =
-                static_cast<std::uint32_t>(ids.size());
+        for (const Placed& p : placed_) ++flat_starts_[cell_of(p) + 1];
+        for (std::size_t c = 0; c < cells; ++c) {
+            const std::uint32_t n = flat_starts_[c + 1];
+            s.cells += n != 0 ? 1 : 0;
+            s.max_bucket = std::max<std::uint64_t>(s.max_bucket, n);
+            flat_starts_[c + 1] += flat_starts_[c];
         }
-        for (std::size_t c = 0; c < cells; ++c) flat_starts_[c + 1] += flat_starts_[c];
+        cursor_.assign(flat_starts_.begin(), flat_starts_.end() - 1);
         flat_slots_.resize(static_cast<std::size_t>(indexed));
-        for (const auto& [key, ids] : buckets_) {
-            if (ids.empty()) continue;
-            const auto u = static_cast<std::uint64_t>(key);
-            const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32));
-            const auto cz = static_cast<std::int32_t>(static_cast<std::uint32_t>(u & 0xFFFFFFFFu));
-            std::copy(ids.begin(), ids.end(),
-                      flat_slots_.begin() + flat_starts_[static_cast<std::size_t>((cz - z_lo) * width + (cx - x_lo))]);
-        }
+        for (const Placed& p : placed_) flat_slots_[cursor_[cell_of(p)]++] = p.slot;
         flat_ = true;
+        stats_ = s;
+        return s;
     }
+
+    for (const Placed& p : placed_) {
+        const std::int64_t key = pack_cell(p.cx, p.cz);
+        std::vector<Slot>& ids = buckets_[key];
+        if (ids.empty()) filled_.push_back(key);
+        ids.push_back(p.slot);
+    }
+    for (const std::int64_t key : filled_) {
+        ++s.cells;
+        s.max_bucket = std::max<std::uint64_t>(s.max_bucket, buckets_.at(key).size());
+    }
+    stats_ = s;
     return s;
 }
 

@@ -59,10 +59,25 @@ public:
     float inverse_cell_size() const { return inv_cell_size_; }
     /// Statistics of the last rebuild.
     const SpatialHashStats& stats() const { return stats_; }
-    /// Number of cells ever used (buckets are never removed).
-    std::size_t bucket_count() const { return buckets_.size(); }
+    /// Number of cells holding a bucket: those of the last rebuild and of every earlier rebuild that
+    /// kept its buckets by cell (those are never removed); clear keeps them all.
+    std::size_t bucket_count() const;
 
 private:
+    /// Empties the buckets that hold ids.
+    void empty_buckets();
+    /// Calls fn(key, id count) for every occupied cell of the flat layout.
+    template <class Fn>
+    void for_each_flat_cell(Fn&& fn) const {
+        for (std::int64_t z = 0; z < flat_height_; ++z) {
+            for (std::int64_t x = 0; x < flat_width_; ++x) {
+                const auto c = static_cast<std::size_t>(z * flat_width_ + x);
+                const std::uint32_t n = flat_starts_[c + 1] - flat_starts_[c];
+                if (n != 0) fn(pack_cell(static_cast<std::int32_t>(flat_x0_ + x), static_cast<std::int32_t>(flat_z0_ + z)), n);
+            }
+        }
+    }
+
     float cell_size_ = 16.0f;
     float inv_cell_size_ = 1.0f / 16.0f;
     SpatialHashStats stats_;
@@ -72,7 +87,16 @@ private:
         std::uint64_t id = 0;
         std::size_t index = 0;
     };
+    /// An indexed entity with its cell, as the first pass of a rebuild finds it.
+    struct Placed {
+        std::int32_t cx = 0;
+        std::int32_t cz = 0;
+        Slot slot;
+    };
     std::unordered_map<std::int64_t, std::vector<Slot>> buckets_;
+    std::vector<std::int64_t> filled_;        ///< keys of the buckets given ids since they were last emptied
+    std::vector<Placed> placed_;              ///< scratch of rebuild, kept for its capacity
+    std::vector<std::uint32_t> cursor_;       ///< scratch of rebuild, kept for its capacity
     /// The same buckets laid flat for queries, when the box of occupied cells is not much larger than
     /// the number of ids: rows of cells by z, each row's slots stored together in cell and bucket order,
     /// so a query reads one run of slots per row instead of looking up every cell.

@@ -230,5 +230,69 @@ TEST(SpatialHashGrid, QueriesFollowTheRulesThroughMovesRemovalsAndRebuilds) {
     EXPECT_TRUE(grid.query_radius(scene, {0, 0, 0}, 1e5f, "").empty());
 }
 
+TEST(SpatialHashGrid, StatisticsQueriesAndBucketsAgreeAcrossFlatAndKeyedRebuilds) {
+    // A compact scene is laid out flat, a scene spread over a million metres by key; the grid switches
+    // between them as one scene's entities move.
+    Scene scene;
+    const std::uint64_t a = scene.spawn("a", at(1, 0, 1));
+    const std::uint64_t b = scene.spawn("b", at(2, 0, 2));
+    const std::uint64_t c = scene.spawn("c", at(17, 0, 1));
+    const std::uint64_t d = scene.spawn("d", at(-1, 0, -1));
+    const std::uint64_t e = scene.spawn("e", at(-1, 0, -1));
+    auto place = [&](std::uint64_t id, double x, double z) { scene.get(id)->transform.position = {x, 0, z}; };
+    auto spread = [&] {
+        place(a, 0, 0);
+        place(b, 1e6, 0);
+        place(c, 0, 1e6);
+        place(d, 1e6, 1e6);
+        place(e, 1e6, 1e6);
+    };
+    auto compact = [&] {
+        place(a, 1, 1);
+        place(b, 2, 2);
+        place(c, 17, 1);
+        place(d, -1, -1);
+        place(e, -1, -1);
+    };
+    SpatialHashGrid grid(16.0f);
+    auto ids_of = [&](DVec3 p, float radius) {
+        std::vector<std::uint64_t> ids;
+        for (const SpatialHit& h : grid.query_radius(scene, p, radius, "")) ids.push_back(h.id);
+        return ids;
+    };
+
+    struct Stage {
+        const char* name;
+        bool spread_out;
+        SpatialHashStats stats;
+        std::size_t buckets;
+    };
+    const Stage stages[] = {
+        {"compact", false, {16.0f, 5, 3, 2}, 3},           // cells (0,0) (1,0) (-1,-1)
+        {"spread", true, {16.0f, 5, 4, 2}, 3 + 3},         // (0,0) kept; (62500,0) (0,62500) (62500,62500) added
+        {"compact again", false, {16.0f, 5, 3, 2}, 6 + 0},  // its cells already have keys
+        {"spread again", true, {16.0f, 5, 4, 2}, 6},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        stage.spread_out ? spread() : compact();
+        EXPECT_EQ(grid.rebuild(scene), stage.stats);
+        EXPECT_EQ(grid.stats(), stage.stats);
+        EXPECT_EQ(grid.bucket_count(), stage.buckets);
+        if (stage.spread_out) {
+            EXPECT_EQ(ids_of({1e6, 0, 1e6}, 1.0f), (std::vector<std::uint64_t>{d, e}));
+            EXPECT_EQ(ids_of({0, 0, 0}, 5e6f).size(), 5u);
+        } else {
+            EXPECT_EQ(ids_of({-1, 0, -1}, 1.0f), (std::vector<std::uint64_t>{d, e}));
+            // Equal distances keep the order of cells (by z, then x), then of the scene.
+            EXPECT_EQ(ids_of({0, 0, 0}, 3.0f), (std::vector<std::uint64_t>{d, e, a, b}));
+            EXPECT_EQ(ids_of({16, 0, 0}, 1.5f), (std::vector<std::uint64_t>{c}));
+        }
+        grid.clear();
+        EXPECT_EQ(grid.bucket_count(), stage.buckets);
+        EXPECT_TRUE(ids_of({0, 0, 0}, 5e6f).empty());
+    }
+}
+
 }  // namespace
 }  // namespace quor
