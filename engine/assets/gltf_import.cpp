@@ -260,13 +260,26 @@ public:
             data_ = nullptr;
             stride_ = element_;
         }
-        if (acc.sparse.isSparse) return apply_sparse(model, acc, kind);
+        if (acc.sparse.isSparse && !apply_sparse(model, acc, kind)) return false;
+        plain_floats_ = data_ != nullptr && comp_type_ == TINYGLTF_COMPONENT_TYPE_FLOAT && rows_ == 0;
         return true;
     }
 
     std::size_t count() const { return count_; }
     std::size_t components() const { return components_; }
     int component_type() const { return comp_type_; }
+
+    /// Whether elements are exactly `components` floats with data, which read_float copies as stored.
+    bool plain_floats(std::size_t components) const { return plain_floats_ && components_ == components; }
+
+    /// read_float for float vectors and scalars, the common case: the components are copied as stored.
+    void read_float_fast(std::size_t i, float* out, std::size_t n) const {
+        if (plain_floats_) {
+            std::memcpy(out, data_ + i * stride_, std::min(n, components_) * sizeof(float));
+        } else {
+            read_float(i, out, n);
+        }
+    }
 
     /// Writes the first min(n, components) components of element i as floats (normalised integers scaled).
     void read_float(std::size_t i, float* out, std::size_t n) const {
@@ -299,6 +312,10 @@ public:
             default: return 0;
         }
     }
+
+    /// The first element's bytes (null for an accessor without data) and the distance between elements.
+    const std::uint8_t* raw() const { return data_; }
+    std::size_t stride() const { return stride_; }
 
 private:
     const std::uint8_t* element(std::size_t i) const { return data_ + i * stride_; }
@@ -428,6 +445,7 @@ private:
     std::size_t column_stride_ = 0;
     int comp_type_ = 0;
     bool normalized_ = false;
+    bool plain_floats_ = false;  ///< float components of a vector or scalar, with data
     std::vector<std::uint8_t> dense_;
 };
 
@@ -545,46 +563,97 @@ struct Converter {
         }
         if (!attributes[0].present) lacked_normals = true;
 
-        std::vector<std::uint32_t> new_indices;
+        // The indices go straight to the end of the asset's list; a failure leaves the list as it was.
+        const std::size_t first_index = asset.indices.size();
+        std::size_t index_count = 0;
         if (prim.indices >= 0) {
             AccessorReader index_reader;
             if (!index_reader.open(model, prim.indices, kind)) return false;
-            new_indices.resize(index_reader.count());
-            for (std::size_t i = 0; i < index_reader.count(); ++i) {
-                const std::uint32_t v = index_reader.read_index(i);
-                if (v >= n) {
-                    kind = Failure::Parse;
-                    return false;
+            index_count = index_reader.count();
+            asset.indices.resize(first_index + index_count);
+            // Every index is read and offset first; one check of the largest then stands for all.
+            std::uint32_t largest = 0;
+            const std::uint32_t offset = static_cast<std::uint32_t>(base);
+            std::uint32_t* out = asset.indices.data() + first_index;
+            auto fill = [&](auto read) {
+                for (std::size_t i = 0; i < index_count; ++i) {
+                    const std::uint32_t v = read(i);
+                    largest = std::max(largest, v);
+                    out[i] = offset + v;
                 }
-                new_indices[i] = static_cast<std::uint32_t>(base + v);
+            };
+            const std::uint8_t* raw = index_reader.raw();
+            const std::size_t stride = index_reader.stride();
+            if (index_reader.component_type() == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT && raw != nullptr) {
+                fill([&](std::size_t i) {
+                    std::uint32_t v;
+                    std::memcpy(&v, raw + i * stride, 4);
+                    return v;
+                });
+            } else if (index_reader.component_type() == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT && raw != nullptr) {
+                fill([&](std::size_t i) {
+                    std::uint16_t v;
+                    std::memcpy(&v, raw + i * stride, 2);
+                    return static_cast<std::uint32_t>(v);
+                });
+            } else {
+                fill([&](std::size_t i) { return index_reader.read_index(i); });
+            }
+            if (index_count > 0 && largest >= n) {
+                asset.indices.resize(first_index);
+                kind = Failure::Parse;
+                return false;
             }
         } else {
-            new_indices.resize(n);
-            for (std::size_t i = 0; i < n; ++i) new_indices[i] = static_cast<std::uint32_t>(base + i);
+            index_count = n;
+            asset.indices.resize(first_index + n);
+            for (std::size_t i = 0; i < n; ++i) asset.indices[first_index + i] = static_cast<std::uint32_t>(base + i);
         }
 
         asset.vertices.resize(base + n);
-        for (std::size_t i = 0; i < n; ++i) {
+        // The usual static mesh: float positions, normals and UVs (or none), nothing else per vertex.
+        const bool plain_static = positions.plain_floats(3) &&
+                                  (!attributes[0].present || attributes[0].reader.plain_floats(3)) &&
+                                  (!attributes[1].present || attributes[1].reader.plain_floats(2)) &&
+                                  !attributes[2].present && !attributes[3].present && !attributes[4].present;
+        if (plain_static) {
+            const std::uint8_t* pos = positions.raw();
+            const std::uint8_t* nrm = attributes[0].present ? attributes[0].reader.raw() : nullptr;
+            const std::uint8_t* uv = attributes[1].present ? attributes[1].reader.raw() : nullptr;
+            const std::size_t pos_stride = positions.stride();
+            const std::size_t nrm_stride = attributes[0].reader.stride();
+            const std::size_t uv_stride = attributes[1].reader.stride();
+            Vertex* out = asset.vertices.data() + base;
+            for (std::size_t i = 0; i < n; ++i) {
+                std::memcpy(&out[i].position, pos + i * pos_stride, 12);
+                if (nrm != nullptr) {
+                    std::memcpy(&out[i].normal, nrm + i * nrm_stride, 12);
+                } else {
+                    out[i].normal = {0.0f, 1.0f, 0.0f};
+                }
+                if (uv != nullptr) std::memcpy(&out[i].uv, uv + i * uv_stride, 8);
+            }
+        }
+        for (std::size_t i = 0; i < n && !plain_static; ++i) {
             Vertex& v = asset.vertices[base + i];
             v.normal = {0.0f, 1.0f, 0.0f};
-            positions.read_float(i, &v.position.x, 3);
-            if (attributes[0].present) attributes[0].reader.read_float(i, &v.normal.x, 3);
-            if (attributes[1].present) attributes[1].reader.read_float(i, &v.uv.x, 2);
-            if (attributes[2].present) attributes[2].reader.read_float(i, v.color.data(), 4);
+            positions.read_float_fast(i, &v.position.x, 3);
+            if (attributes[0].present) attributes[0].reader.read_float_fast(i, &v.normal.x, 3);
+            if (attributes[1].present) attributes[1].reader.read_float_fast(i, &v.uv.x, 2);
+            if (attributes[2].present) attributes[2].reader.read_float_fast(i, v.color.data(), 4);
             if (attributes[3].present) attributes[3].reader.read_uint(i, v.joints.data(), 4);
             if (attributes[4].present) attributes[4].reader.read_float(i, v.weights.data(), 4);
         }
 
         const MaterialPbr material = material_for(prim.material);
-        if (!new_indices.empty()) {
+        if (index_count != 0) {
             SubMeshRange range;
-            range.first_index = static_cast<std::uint32_t>(asset.indices.size());
-            range.index_count = static_cast<std::uint32_t>(new_indices.size());
+            range.first_index = static_cast<std::uint32_t>(first_index);
+            range.index_count = static_cast<std::uint32_t>(index_count);
             range.material = material;
             range.texture_key = material.texture_id;
             if (asset.submeshes.empty()) asset.material = material;
             asset.submeshes.push_back(std::move(range));
-            asset.indices.insert(asset.indices.end(), new_indices.begin(), new_indices.end());
         }
         return true;
     }

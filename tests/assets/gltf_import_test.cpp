@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,6 +89,88 @@ TEST(GltfImport, EightAndSixteenBitIndicesImportAndFloatIndicesReadZero) {
         const auto asset = import_glb(f, &error);
         ASSERT_TRUE(asset) << c.component_type << ": " << error;
         EXPECT_EQ(asset->indices, c.expected) << c.component_type;
+    }
+}
+
+TEST(GltfImport, VertexLayoutsReadTheSameValues) {
+    // One triangle in several layouts; the imported vertices are compared whole.
+    const std::vector<float> pos{0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::vector<float> nrm{0, 0, 1, 0, 0, 1, 0, 0, 1};
+    const std::vector<float> uv{0, 0, 1, 0, 0.5f, 1};
+    auto separate = [&](GltfFixture& f) {
+        return json{{"POSITION", f.add_floats(pos, "VEC3", 3)}, {"NORMAL", f.add_floats(nrm, "VEC3", 3)},
+                    {"TEXCOORD_0", f.add_floats(uv, "VEC2", 2)}};
+    };
+    auto interleaved = [&](GltfFixture& f) {
+        std::vector<float> packed;
+        for (int v = 0; v < 3; ++v) {
+            packed.insert(packed.end(), pos.begin() + 3 * v, pos.begin() + 3 * v + 3);
+            packed.insert(packed.end(), nrm.begin() + 3 * v, nrm.begin() + 3 * v + 3);
+            packed.insert(packed.end(), uv.begin() + 2 * v, uv.begin() + 2 * v + 2);
+        }
+        const int view = f.add_view(packed.data(), packed.size() * sizeof(float), 32);
+        return json{{"POSITION", f.add_accessor(view, kF32, 3, "VEC3", 0)}, {"NORMAL", f.add_accessor(view, kF32, 3, "VEC3", 12)},
+                    {"TEXCOORD_0", f.add_accessor(view, kF32, 3, "VEC2", 24)}};
+    };
+    auto short_uvs = [&](GltfFixture& f) {
+        const std::vector<std::uint16_t> packed_uv{0, 0, 65535, 0, 32768, 65535};
+        const int view = f.add_view(packed_uv.data(), packed_uv.size() * 2);
+        const int uv_acc = f.add_accessor(view, kU16, 3, "VEC2");
+        f.doc["accessors"][uv_acc]["normalized"] = true;
+        return json{{"POSITION", f.add_floats(pos, "VEC3", 3)}, {"NORMAL", f.add_floats(nrm, "VEC3", 3)}, {"TEXCOORD_0", uv_acc}};
+    };
+    auto with_colour = [&](GltfFixture& f) {
+        json attributes = separate(f);
+        attributes["COLOR_0"] = f.add_floats({1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0.5f}, "VEC4", 4);
+        return attributes;
+    };
+    struct Row {
+        const char* name;
+        std::function<json(GltfFixture&)> attributes;
+        float third_u;
+        std::array<float, 4> first_colour;
+    };
+    const Row rows[] = {
+        {"separate float views", separate, 0.5f, {1, 1, 1, 1}},
+        {"one interleaved view", interleaved, 0.5f, {1, 1, 1, 1}},
+        {"normalised 16-bit UVs", short_uvs, 32768.0f / 65535.0f, {1, 1, 1, 1}},
+        {"with colours", with_colour, 0.5f, {1, 0, 0, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GltfFixture f;
+        const json attributes = row.attributes(f);
+        const int idx = f.add_scalars(std::vector<std::uint32_t>{2, 0, 1}, kU32);
+        f.add_mesh(json::array({{{"attributes", attributes}, {"indices", idx}}}));
+        std::string error;
+        const auto asset = import_glb(f, &error);
+        ASSERT_TRUE(asset) << error;
+        ASSERT_EQ(asset->vertices.size(), 3u);
+        EXPECT_EQ(asset->indices, (std::vector<std::uint32_t>{2, 0, 1}));
+        for (int v = 0; v < 3; ++v) {
+            const Vertex& got = asset->vertices[static_cast<std::size_t>(v)];
+            EXPECT_EQ(got.position, (Vec3{pos[3 * v], pos[3 * v + 1], pos[3 * v + 2]})) << v;
+            EXPECT_EQ(got.normal, (Vec3{0, 0, 1})) << v;
+            EXPECT_EQ(got.joints, (std::array<std::uint32_t, 4>{0, 0, 0, 0}));
+            EXPECT_EQ(got.weights, (std::array<float, 4>{1, 0, 0, 0}));
+        }
+        EXPECT_EQ(asset->vertices[1].uv, (Vec2{1, 0}));
+        EXPECT_EQ(asset->vertices[2].uv, (Vec2{row.third_u, 1}));
+        EXPECT_EQ(asset->vertices[0].color, row.first_colour);
+    }
+}
+
+TEST(GltfImport, AnIndexPastTheVerticesFailsWhereverItStands) {
+    for (const std::uint32_t bad_at : {0u, 4u, 8u}) {
+        GltfFixture f;
+        const int pos = add_triangles(f, 3);  // 9 vertices
+        std::vector<std::uint32_t> indices{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        indices[bad_at] = 9;
+        const int idx = f.add_scalars(indices, kU32);
+        f.add_mesh(json::array({{{"attributes", {{"POSITION", pos}}}, {"indices", idx}}}));
+        std::string error;
+        EXPECT_FALSE(import_glb(f, &error)) << bad_at;
+        EXPECT_EQ(error, "cgltf failed to parse glTF memory buffer") << bad_at;
     }
 }
 
