@@ -221,12 +221,19 @@ CityRun run_city(int crates, bool clear_of_towers, int steps) {
         const quor::GameplayInput input;
         physics.step_play_with_events(dt, scene, input, origin);  // builds the bodies, first step
         bare.step(dt);
-        auto t0 = Clock::now();
-        for (int i = 0; i < steps; ++i) physics.step_play_with_events(dt, scene, input, origin);
-        r.engine_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / steps;
-        t0 = Clock::now();
-        for (int i = 0; i < steps; ++i) bare.step(dt);
-        r.bare_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / steps;
+        // The two worlds step in turn, so a change in the machine's load falls on both alike.
+        double engine_total = 0.0, bare_total = 0.0;
+        for (int i = 0; i < steps; ++i) {
+            auto t0 = Clock::now();
+            physics.step_play_with_events(dt, scene, input, origin);
+            auto t1 = Clock::now();
+            bare.step(dt);
+            const auto t2 = Clock::now();
+            engine_total += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            bare_total += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        }
+        r.engine_ms = engine_total / steps;
+        r.bare_ms = bare_total / steps;
 
         for (std::size_t i = 0; i < crate_ids.size(); ++i) {
             const quor::Entity* e = scene.get(crate_ids[i]);

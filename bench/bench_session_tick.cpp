@@ -7,6 +7,8 @@
 // outside the yards, at full and half size.
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -147,8 +149,7 @@ struct YardRun {
     bool shut_out_agree = true;  // every guard without a path has none by a fresh search either
 };
 
-YardRun run_yards(int scale, bool into_yards, int ticks) {
-    YardRun run;
+std::unique_ptr<quor::GameSession> boot_yards(int scale, bool into_yards) {
     quor::QuorVfs vfs;
     const std::string doc = make_yard_scene(scale, into_yards).to_json_pretty();
     vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>(doc.begin(), doc.end()));
@@ -156,22 +157,43 @@ YardRun run_yards(int scale, bool into_yards, int ticks) {
     auto session = quor::GameSession::from_quorpak_bytes(vfs.write_quorpak(), quor::TargetPlatform::LinuxX64, false, &error);
     if (!session) {
         std::fprintf(stderr, "boot failed: %s\n", error.c_str());
-        return run;
+        return nullptr;
     }
     const quor::GameplayInput input;
     for (int i = 0; i < 30; ++i) session->tick(1.0f / 60.0f, input);  // bodies, streamed chunks, the nav grid
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < ticks; ++i) session->tick(1.0f / 60.0f, input);
-    const auto end = std::chrono::steady_clock::now();
-    run.ms_per_tick = std::chrono::duration<double, std::milli>(end - start).count() / ticks;
-    run.entities = session->scene.entities.size();
-    for (const quor::Entity& e : session->scene.entities) {
+    return session;
+}
+
+YardRun summary(const quor::GameSession& session, double total_ms, int ticks) {
+    YardRun run;
+    run.ms_per_tick = total_ms / ticks;
+    run.entities = session.scene.entities.size();
+    for (const quor::Entity& e : session.scene.entities) {
         if (!e.ai_brain || !e.nav_agent) continue;
         run.guard_positions.push_back(e.transform.position);
-        if (e.nav_agent->path.empty() && !session->nav.find_path(e.transform.position, e.nav_agent->goal).empty())
+        if (e.nav_agent->path.empty() && !session.nav.find_path(e.transform.position, e.nav_agent->goal).empty())
             run.shut_out_agree = false;
     }
     return run;
+}
+
+// Both scenes tick in turn, so a change in the machine's load falls on both alike.
+std::pair<YardRun, YardRun> run_yards(int scale, int ticks) {
+    auto reachable = boot_yards(scale, false);
+    auto shut = boot_yards(scale, true);
+    if (!reachable || !shut) return {};
+    const quor::GameplayInput input;
+    double reachable_ms = 0.0, shut_ms = 0.0;
+    for (int i = 0; i < ticks; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        reachable->tick(1.0f / 60.0f, input);
+        const auto t1 = std::chrono::steady_clock::now();
+        shut->tick(1.0f / 60.0f, input);
+        const auto t2 = std::chrono::steady_clock::now();
+        reachable_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        shut_ms += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    return {summary(*reachable, reachable_ms, ticks), summary(*shut, shut_ms, ticks)};
 }
 
 }  // namespace
@@ -190,8 +212,7 @@ int main() {
     double per_size[2] = {0.0, 0.0};
     bool all_same = true;
     for (const int scale : {2, 1}) {
-        const YardRun reachable = run_yards(scale, false, kYardTicks);
-        const YardRun shut = run_yards(scale, true, kYardTicks);
+        const auto [reachable, shut] = run_yards(scale, kYardTicks);
         // Guards with the same (reachable) target walk the same way in both scenes.
         const int guards = 25 * scale, shut_out = guards * 39 / 50;
         bool same = shut.shut_out_agree && reachable.shut_out_agree &&
