@@ -104,8 +104,9 @@ void PhysicsSimulation::Impl::remove_body(std::uint64_t entity_id) {
 }
 
 void PhysicsSimulation::Impl::sync_from_scene(const Scene& scene, const FloatingOrigin& origin) {
-    // Phase 1: bodies for new entities.
-    std::unordered_set<std::uint64_t> seen;
+    // Phase 1: bodies for new entities. The set of ids seen keeps its buckets from pass to pass.
+    thread_local std::unordered_set<std::uint64_t> seen;
+    seen.clear();
     for (const Entity& e : scene.entities) {
         if (!mirrored(e)) continue;
         seen.insert(e.id);

@@ -501,6 +501,8 @@ void RigidBodyWorld::step(float dt) {
     for (BodySlot& b : s.bodies) {
         if (!b.live || b.desc.motion != BodyMotion::Dynamic) continue;
         btRigidBody& body = *b.body;
+        // A body the update put to sleep has had its velocities zeroed, and velocity calls wake it.
+        if (!body.isActive()) continue;
         body.setLinearVelocity(bt(clamp_length(vec(body.getLinearVelocity()), b.desc.max_linear_velocity)));
         body.setAngularVelocity(bt(clamp_length(vec(body.getAngularVelocity()), b.desc.max_angular_velocity)));
     }
