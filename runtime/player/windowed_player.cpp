@@ -17,6 +17,7 @@
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
 #include "runtime/cli/runtime_program.h"
+#include "runtime/player/quiet_windowing.h"
 
 namespace quor::runtime {
 namespace {
@@ -179,9 +180,12 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         err.flush();
         return kExitPlayerBootFailed;
     }
+    if (!session->audio.has_audible_output())
+        err << kNoSoundDeviceWarning << '\n';
 
     {
         PlayerWindow pw;
+        silence_windowing_library_logging();
         if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
             err << "SDL_Init failed: " << one_line(SDL_GetError()) << '\n';
             err.flush();
