@@ -39,6 +39,7 @@ struct PlayerFrameProbe {
     std::uint32_t surface_width = 0;     ///< configured surface size in pixels
     std::uint32_t surface_height = 0;
     HeldKeys extra_held;                 ///< set by the observer: held this frame besides the keyboard's keys
+    bool hold_play_clock = false;        ///< set by the observer: the play time does not advance this frame
 };
 
 /// Observers of the loop for tests and benchmarks; the program sets none.
