@@ -73,8 +73,10 @@ SfxPreset preset_number(std::uint32_t n) { return static_cast<SfxPreset>(std::mi
 }  // namespace
 
 bool is_open_world_scene(std::string_view scene_name) {
-    const auto has = [&](std::string_view needle) { return scene_name.find(needle) != std::string_view::npos; };
-    return has("Open World") || has("QuorCity");
+    // The city and its night drift track, which is built on the same streamed city.
+    for (const std::string_view marker : {"Open World", "QuorCity", "Neon Night Drift Track"})
+        if (scene_name.find(marker) != std::string_view::npos) return true;
+    return false;
 }
 
 SessionImporters asset_importers() {

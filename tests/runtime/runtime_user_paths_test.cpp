@@ -86,6 +86,17 @@ TEST_F(RuntimeUserPaths, TheExportedStadiumPlaysAloneWithoutTheCity) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out.rfind("SMOKE OK | platform=linux-x64 | frames=120 | entities=80 | chunks=0 | ", 0), 0u) << r.out;
     EXPECT_EQ(r.err, "");
+
+    // The city and its night drift track still stream around the player.
+    for (const char* slug : {"openworld", "drift"}) {
+        const fs::path out = dir_ / slug;
+        ASSERT_EQ(exporter({slug, out.string()}).exit_code, 0) << slug;
+        const auto city = runtime({"--pak", (out / "assets" / "game.quorpak").string(), "--smoke-frames", "2"});
+        ASSERT_EQ(city.exit_code, 0) << city.err;
+        const auto at = city.out.find(" | chunks=");
+        ASSERT_NE(at, std::string::npos) << city.out;
+        EXPECT_GT(std::stol(city.out.substr(at + 10)), 0) << slug << ": " << city.out;
+    }
 }
 
 TEST_F(RuntimeUserPaths, EveryTypoIsReportedAndKeepsItsExitCode) {

@@ -181,6 +181,7 @@ TEST(GameSessionArchive, OnlyOpenWorldScenesStreamTrackTheWantedLevelAndRunMissi
     } cases[] = {
         {"QuorCity Session Arena", true},
         {"Harbour Open World", true},
+        {"\xF0\x9F\x8F\x8E Neon Night Drift Track", true},
         {"Session Arena", false},
         {"\xE2\x9A\xBD JOV 2027 3D Football Stadium", false},
         {"open world", false},  // the name is matched as written
