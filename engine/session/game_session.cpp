@@ -1,6 +1,7 @@
 #include "engine/session/game_session.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/assets/gltf_import.h"

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdarg>
+#include <initializer_list>
 
 namespace quor::runtime {
 namespace {

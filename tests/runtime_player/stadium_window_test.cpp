@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/project/export.h"
+#include "engine/session/game_session.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"
 #include "runtime/player/windowed_player.h"
