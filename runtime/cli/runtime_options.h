@@ -65,7 +65,7 @@ float parse_cli_lod_bias(std::string_view text);
 /// Every platform slug in table order, comma-separated.
 std::string platform_slug_list();
 
-/// The known option closest to an unknown one (at most two edits away, ignoring a leading-dash mismatch);
+/// The known option closest to an unknown one (at most two edits away: inserted, deleted or changed characters);
 /// empty when none is that close.
 std::string_view closest_runtime_option(std::string_view unknown);
 
