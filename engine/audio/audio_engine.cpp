@@ -4,8 +4,11 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <numbers>
+
+#include <dlfcn.h>
 
 #include <miniaudio.h>
 
@@ -27,12 +30,43 @@ Vec3 normalised_right(const Vec3& right) {
     return Vec3{right.x / len, right.y / len, right.z / len};
 }
 
+// The sound libraries that miniaudio loads at run time print their own diagnostics to standard error
+// (ALSA for every missing card or plug-in, JACK for a server that is not running). Their error handlers
+// are replaced with silent ones before any back end is tried; miniaudio loads the same library instances,
+// which stay loaded for the life of the process.
+void silent_alsa_handler(const char*, int, const char*, int, const char*, ...) {}
+void silent_jack_handler(const char*) {}
+
+void silence_sound_library_logging() {
+    static const bool done = [] {
+        using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using JackHandler = void (*)(const char*);
+        for (const char* name : {"libasound.so.2", "libasound.so"}) {
+            void* alsa = dlopen(name, RTLD_NOW | RTLD_GLOBAL);
+            if (alsa == nullptr) continue;
+            if (auto set = reinterpret_cast<int (*)(AlsaHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+                set(&silent_alsa_handler);
+            break;
+        }
+        for (const char* name : {"libjack.so.0", "libjack.so"}) {
+            void* jack = dlopen(name, RTLD_NOW | RTLD_GLOBAL);
+            if (jack == nullptr) continue;
+            for (const char* setter : {"jack_set_error_function", "jack_set_info_function"})
+                if (auto set = reinterpret_cast<void (*)(JackHandler)>(dlsym(jack, setter))) set(&silent_jack_handler);
+            break;
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 struct AudioEngine::Impl {
     ma_device device{};  // first member; its user data points back here
     std::atomic<bool> ready{false};
     bool device_open = false;  // false while ready without a device
+    bool audible = false;      // the open device is not the silent null back end
     std::atomic<bool> muted{false};
     std::array<std::atomic<float>, 5> bus_gains{};
     std::atomic<std::uint8_t> music_theme{0};
@@ -73,6 +107,7 @@ struct AudioEngine::Impl {
     void close_device() {
         if (device_open) ma_device_uninit(&device);
         device_open = false;
+        audible = false;
         ready.store(false);
     }
 };
@@ -227,6 +262,7 @@ AudioEngine& AudioEngine::operator=(AudioEngine&& other) noexcept {
 bool AudioEngine::init() {
     if (!impl_) return false;
     if (impl_->ready.load()) return true;
+    silence_sound_library_logging();
     for (int b = 0; b < MA_BACKEND_COUNT; ++b) {
         auto* context = static_cast<ma_context*>(ma_malloc(sizeof(ma_context), nullptr));
         if (!context) return false;
@@ -248,6 +284,7 @@ bool AudioEngine::init() {
         }
         impl_->device.isOwnerOfContext = MA_TRUE;
         impl_->device_open = true;
+        impl_->audible = backend != ma_backend_null;
         if (ma_device_start(&impl_->device) != MA_SUCCESS) {
             impl_->close_device();
             return false;
@@ -271,6 +308,8 @@ void AudioEngine::shutdown() {
 }
 
 bool AudioEngine::is_ready() const { return impl_ && impl_->ready.load(); }
+
+bool AudioEngine::has_audible_output() const { return is_ready() && impl_->device_open && impl_->audible; }
 
 void AudioEngine::render(std::span<float> out) {
     const auto frames = static_cast<std::uint32_t>(out.size() / 2);

@@ -68,6 +68,9 @@ public:
     void shutdown();
     /// True between a successful init and shutdown.
     bool is_ready() const;
+    /// True when init opened a device that reaches a listener: false before init, without a device and on
+    /// the silent null back end (a machine without a sound card).
+    bool has_audible_output() const;
     /// Mixes interleaved stereo frames into `out` (its size / 2 frames) exactly as the device callback
     /// does. Only while ready without a device; otherwise `out` is filled with zeros.
     void render(std::span<float> out);

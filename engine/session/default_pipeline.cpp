@@ -154,12 +154,17 @@ void register_default_gameplay_systems(GameplayScheduler& s) {
     s.add(make("physics.step", P::Physics, run_physics,
                [](const GameplayFrame& f) { return f.scene && f.physics && f.streamer; }));
     s.add(make("player.focus", P::Gameplay, run_player_focus, has_scene));
+    // The city around the player, its wanted level and its missions belong to the open world only: a venue
+    // such as the stadium plays alone (streamed chunks would stand on the pitch).
     s.add(make("world.streaming", P::Gameplay, run_streaming,
-               [](const GameplayFrame& f) { return f.scene && f.player_id && f.streamer; }, {"player.focus"}));
+               [](const GameplayFrame& f) { return f.scene && f.player_id && f.streamer && f.open_world; },
+               {"player.focus"}));
     s.add(make("world.wanted", P::Gameplay, run_wanted,
-               [](const GameplayFrame& f) { return f.scene && f.player_id && f.wanted; }, {"world.streaming"}));
+               [](const GameplayFrame& f) { return f.scene && f.player_id && f.wanted && f.open_world; },
+               {"world.streaming"}));
     s.add(make("world.mission", P::Gameplay, run_missions,
-               [](const GameplayFrame& f) { return f.scene && f.player_id && f.missions; }, {"world.wanted"}));
+               [](const GameplayFrame& f) { return f.scene && f.player_id && f.missions && f.open_world; },
+               {"world.wanted"}));
     s.add(make("scene.behaviors", P::Gameplay,
                [](GameplayFrame& f) { step_scene_behaviors(*f.scene, f.dt, f.time, f.focus); }, has_scene,
                {"world.mission"}));

@@ -1,14 +1,14 @@
 #include "engine/session/game_session.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/assets/gltf_import.h"
 #include "engine/assets/image_import.h"
 #include "engine/audio/wav.h"
 #include "engine/core/archive.h"
+#include "engine/core/archive_file.h"
 #include "engine/core/text_util.h"
 #include "engine/project/project_manifest.h"
 #include "engine/session/session_importers.h"
@@ -69,13 +69,16 @@ void load_archive_assets(GameSession& session, const QuorVfs& vfs) {
     }
 }
 
-bool has_text(std::string_view haystack, std::string_view needle) {
-    return haystack.find(needle) != std::string_view::npos;
-}
-
 SfxPreset preset_number(std::uint32_t n) { return static_cast<SfxPreset>(std::min<std::uint32_t>(n, 9)); }
 
 }  // namespace
+
+bool is_open_world_scene(std::string_view scene_name) {
+    // The city and its night drift track, which is built on the same streamed city.
+    for (const std::string_view marker : {"Open World", "QuorCity", "Neon Night Drift Track"})
+        if (scene_name.find(marker) != std::string_view::npos) return true;
+    return false;
+}
 
 SessionImporters asset_importers() {
     SessionImporters importers;
@@ -131,8 +134,7 @@ std::unique_ptr<GameSession> GameSession::from_quorpak_bytes(std::span<const std
 
     load_archive_assets(*session, *vfs);
 
-    const std::string& name = session->scene.name;
-    if (has_text(name, "Open World") || has_text(name, "QuorCity")) {
+    if (is_open_world_scene(session->scene.name)) {
         if (const auto player = session->scene.active_player_entity()) {
             if (const Entity* e = session->scene.get(*player)) {
                 const DVec3 position = e->transform.position;
@@ -146,17 +148,13 @@ std::unique_ptr<GameSession> GameSession::from_quorpak_bytes(std::span<const std
 std::unique_ptr<GameSession> GameSession::from_quorpak_file(const std::filesystem::path& path,
                                                             TargetPlatform platform, bool init_audio,
                                                             std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(path, ec)) {
+    // Only a regular file, and never more than an archive can hold: a device or a pipe would never end.
+    ArchiveFileRead file = read_archive_file(path);
+    if (!file.bytes) {
         if (error) *error = "Cannot open .quorpak file: " + path.string();
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error) *error = "Cannot open .quorpak file: " + path.string();
-        return nullptr;
-    }
+    const std::vector<std::uint8_t> bytes = std::move(*file.bytes);
     return from_quorpak_bytes(bytes, platform, init_audio, error);
 }
 
@@ -181,6 +179,7 @@ std::vector<CollisionImpact> GameSession::tick(float dt, const GameplayInput& in
     frame.streamer = &streamer;
     frame.wanted = &wanted;
     frame.missions = &missions;
+    frame.open_world = is_open_world_scene(scene.name);
     frame.nav = &nav;
     frame.assets = &assets;
     if (const auto camera = scene.primary_camera_entity()) frame.camera_pos = scene.world_transform(*camera).position;

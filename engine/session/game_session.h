@@ -106,6 +106,11 @@ private:
     void fire_graph_event(BlueprintEventKind kind, const DVec3& origin, float signal, std::string_view key = {});
 };
 
+/// True for the scenes played as the open world (their name holds "Open World", "QuorCity" or "Neon Night
+/// Drift Track", the city at night): only these stream city chunks, keep a wanted level and run missions;
+/// every other scene (the stadium and the other venues) plays alone.
+bool is_open_world_scene(std::string_view scene_name);
+
 /// Target of a command: the first entity named or tagged `text`, else the player, else the first
 /// entity; null for an empty scene.
 Entity* find_bp_target_entity(Scene& scene, std::string_view text);

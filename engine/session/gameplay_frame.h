@@ -60,6 +60,7 @@ struct GameplayFrame {
     MissionTracker* missions = nullptr;
     NavGrid2D* nav = nullptr;
     const AssetRegistry* assets = nullptr;
+    bool open_world = true;  ///< false: the scene plays alone (no streaming, wanted level or missions)
     DVec3 camera_pos;
     std::optional<DVec3> listener_override;
     std::optional<std::uint64_t> player_id;  ///< set by "player.focus"

@@ -27,6 +27,20 @@ std::uint8_t template_index_from_slug(std::string_view slug) {
     return 0;
 }
 
+bool is_known_template_slug(std::string_view slug) {
+    if (slug == "openworld" || slug == kSandboxSlug.slug) return true;
+    for (const auto& t : kTemplateSlugs)
+        if (t.slug == slug) return true;
+    return false;
+}
+
+std::string template_slug_list() {
+    std::string list = "openworld";
+    for (const auto& t : kTemplateSlugs) list += ", " + std::string(t.slug);
+    list += ", " + std::string(kSandboxSlug.slug);
+    return list;
+}
+
 std::string scene_health_audit_document(std::string_view slug, std::string_view scene_name,
                                         const SceneAuditReport& report) {
     return jov::AuditLineWriter{}

@@ -33,6 +33,10 @@ inline constexpr TemplateSlug kSandboxSlug{"sandbox", 6};
 
 /// The template a slug selects; 0 (open-world city) for an unknown slug, "openworld" included.
 std::uint8_t template_index_from_slug(std::string_view slug);
+/// True for "openworld" and every slug of the table and the sandbox; false for a text that falls back.
+bool is_known_template_slug(std::string_view slug);
+/// Every template slug, comma-separated, "openworld" first: "openworld, jov2027, stadium, ...".
+std::string template_slug_list();
 
 /// Exit code of a scene whose health score is below 60.
 inline constexpr int kExitSceneUnhealthy = 10;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/target_platform.h"
 #include "runtime/cli/runtime_audit_cli.h"
@@ -44,9 +45,13 @@ struct RuntimeOptions {
 struct ParsedCommandLine {
     RuntimeOptions options;
     bool help = false;  ///< "--help" or "-h" was read; the arguments after it were not
+    /// One "Warning: ..." line (without its line break) per argument that was ignored: an unknown option or
+    /// argument, a value option without its value, an unknown platform slug.
+    std::vector<std::string> warnings;
 };
 
-/// Reads arguments 1 to argc-1. Never fails: unknown arguments are ignored, bad values fall back.
+/// Reads arguments 1 to argc-1. Never fails: unknown arguments are ignored (each with a warning), bad values
+/// fall back.
 ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv);
 
 /// A decimal integer as the command line gives it: leading blanks, an optional sign, then digits up to
@@ -56,6 +61,13 @@ int parse_cli_int(std::string_view text);
 /// A LOD bias value: a whole decimal real number in the "C" locale; 1.0 for anything else, including
 /// values that are not finite as a 32-bit float.
 float parse_cli_lod_bias(std::string_view text);
+
+/// Every platform slug in table order, comma-separated.
+std::string platform_slug_list();
+
+/// The known option closest to an unknown one (at most two edits away: inserted, deleted or changed characters);
+/// empty when none is that close.
+std::string_view closest_runtime_option(std::string_view unknown);
 
 /// The one mode a run answers, in the order of precedence.
 enum class RuntimeMode : std::uint8_t {

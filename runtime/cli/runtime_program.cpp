@@ -3,17 +3,19 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/assets/asset_registry.h"
 #include "engine/core/archive.h"
+#include "engine/core/archive_file.h"
 #include "engine/core/job_system.h"
 #include "jov/rules/common/audit_lines.h"
+#include "runtime/cli/ci_scene_audits.h"
+#include "runtime/cli/descriptor_output.h"
 #include "runtime/cli/headless_benchmark.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
@@ -27,7 +29,7 @@ namespace {
 constexpr std::string_view kUsageHead[] = {
     "Usage:",
     "  quor-runtime --pak <path/to/game.quorpak> [--platform <slug>] [--inspect] [--smoke-frames N]",
-    "  quor-runtime --benchmark [frames]          (Run headless C++20 Jolt + JOV + NavGrid + SpatialHash + JobSystem benchmark)",
+    "  quor-runtime --benchmark [frames]          (Run headless C++20 Bullet + JOV + NavGrid + SpatialHash + JobSystem benchmark)",
     "  quor-runtime --audit-template <slug>       (Run CI Scene Health JSON audit: openworld|jov2027|stadium|halisaha|facility|drift|character)",
     "  quor-runtime --audit-budget <slug> [--lod-bias F] (Run WebGPU Frustum/LOD Render Budget CI audit -> QUORBUDGET1 JSON)",
 };
@@ -41,7 +43,7 @@ constexpr std::string_view kUsageTail[] = {
 };
 
 constexpr std::string_view kFeatures[] = {
-    "WebGPU", "JoltPhysics5.7", "StudioProjectManifest", "MultiSceneDirtyGuard", "Exact3DGizmosWorldLocal",
+    "WebGPU", "BulletPhysics3.24", "StudioProjectManifest", "MultiSceneDirtyGuard", "Exact3DGizmosWorldLocal",
     "TreeHierarchyDragDrop", "DiskContentBrowserImport", "MultiTabSyntaxCodeEditor", "ProjectFileCrud",
     "BlueprintVM2VariablesBranchDelay", "CustomPbrImageImport", "CustomWavAudioClipBank",
     "SceneCameraFrustumPilot", "DragDropHudCanvas", "ParticleVfxEmitters", "QuormatMaterialLibrary",
@@ -80,6 +82,47 @@ int not_in_this_build(std::string_view what, std::ostream& err) {
     err << "Error: " << what << " is not available in this build\n";
     err.flush();
     return runtime_cli::kExitNotInThisBuild;
+}
+
+void warn_unknown_template(std::string_view slug, std::ostream& err) {
+    if (is_known_template_slug(slug)) return;
+    err << "Warning: unknown template " << one_line(quote_path(slug)) << "; using the open-world city (templates: "
+        << template_slug_list() << ")\n";
+}
+
+int run_mode(const RuntimeOptions& o, int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+             WindowedPlayerEntry player) {
+    switch (select_runtime_mode(o)) {
+        case RuntimeMode::Info:
+            out << runtime_info_document() << '\n';
+            return kExitOk;
+        case RuntimeMode::InspectProject: return run_project_inspection(o.project_folder, out, err);
+        case RuntimeMode::WorkspaceDocument:
+            return not_in_this_build("the football workspace document (--jov-workspace-json)", err);
+        case RuntimeMode::LabMatch: return not_in_this_build("the lab match (--jov-lab)", err);
+        case RuntimeMode::TemplateDiff:
+            warn_unknown_template(o.diff_template_a, err);
+            warn_unknown_template(o.diff_template_b, err);
+            return run_template_diff(o.diff_template_a, o.diff_template_b, out);
+        case RuntimeMode::TemplateAudit:
+            warn_unknown_template(o.template_audit_slug, err);
+            return run_ci_template_audit(o.template_audit_slug, out);
+        case RuntimeMode::BudgetAudit:
+            warn_unknown_template(o.budget_audit_slug, err);
+            return run_ci_budget_audit(o.budget_audit_slug, o.lod_bias, out);
+        case RuntimeMode::DirectorAudit:
+            return runtime_cli::try_run_runtime_audit_cli(o.audits, out, err).value_or(kExitOk);
+        case RuntimeMode::Benchmark: return run_headless_benchmark(o.benchmark_frames, out);
+        case RuntimeMode::Usage: print_usage(out); return kExitUsage;
+        case RuntimeMode::InspectArchive: return run_archive_inspection(o.archive_path, out, err);
+        case RuntimeMode::SmokeRun: return run_smoke(o.archive_path, o.platform, o.smoke_frames, out, err);
+        case RuntimeMode::WindowedPlayer: {
+            if (player == nullptr) return not_in_this_build("the windowed player", err);
+            out.flush();
+            return player(WindowedPlayerRequest{o.archive_path, o.platform, argc > 0 && argv[0] ? argv[0] : ""}, err);
+        }
+    }
+    return kExitUsage;
 }
 
 }  // namespace
@@ -141,17 +184,14 @@ std::string quote_path(std::string_view path) {
 }
 
 int run_archive_inspection(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::error_code ec;
-    const bool directory = std::filesystem::is_directory(path, ec);
-    std::ifstream file;
-    if (!directory) file.open(path, std::ios::binary);
-    std::vector<std::uint8_t> image;
-    if (file) image.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (directory || !file.is_open() || file.bad()) {
+    // Only a regular file, read to at most an archive's largest size: a device or a FIFO is refused at once.
+    ArchiveFileRead file = read_archive_file(path);
+    if (!file.bytes) {
         err << "Error: cannot open " << one_line(quote_path(path)) << '\n';
         err.flush();
         return kExitCannotOpen;
     }
+    const std::vector<std::uint8_t> image = std::move(*file.bytes);
     std::string error;
     const auto vfs = QuorVfs::read_quorpak(image, &error);
     if (!vfs) {
@@ -173,38 +213,29 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
     return kExitOk;
 }
 
+bool finish_output(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return true;
+    const auto* descriptor = dynamic_cast<const DescriptorOutputBuffer*>(out.rdbuf());
+    const int cause = descriptor != nullptr ? descriptor->write_error() : 0;
+    err << "Error: cannot write to standard output";
+    if (cause != 0) err << ": " << one_line(std::generic_category().message(cause));
+    err << '\n';
+    err.flush();
+    return false;
+}
+
 int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err, WindowedPlayerEntry player) {
     const ParsedCommandLine parsed = parse_runtime_command_line(argc, argv);
+    for (const auto& warning : parsed.warnings) err << warning << '\n';
+    err.flush();
+    int code = kExitOk;
     if (parsed.help) {
         print_usage(out);
-        return kExitOk;
+    } else {
+        code = run_mode(parsed.options, argc, argv, out, err, player);
     }
-    const RuntimeOptions& o = parsed.options;
-    switch (select_runtime_mode(o)) {
-        case RuntimeMode::Info:
-            out << runtime_info_document() << '\n';
-            out.flush();
-            return kExitOk;
-        case RuntimeMode::InspectProject: return run_project_inspection(o.project_folder, out, err);
-        case RuntimeMode::WorkspaceDocument:
-            return not_in_this_build("the football workspace document (--jov-workspace-json)", err);
-        case RuntimeMode::LabMatch: return not_in_this_build("the lab match (--jov-lab)", err);
-        case RuntimeMode::TemplateDiff: return run_template_diff(o.diff_template_a, o.diff_template_b, out);
-        case RuntimeMode::TemplateAudit: return run_ci_template_audit(o.template_audit_slug, out);
-        case RuntimeMode::BudgetAudit: return run_ci_budget_audit(o.budget_audit_slug, o.lod_bias, out);
-        case RuntimeMode::DirectorAudit:
-            return runtime_cli::try_run_runtime_audit_cli(o.audits, out, err).value_or(kExitOk);
-        case RuntimeMode::Benchmark: return run_headless_benchmark(o.benchmark_frames, out);
-        case RuntimeMode::Usage: print_usage(out); return kExitUsage;
-        case RuntimeMode::InspectArchive: return run_archive_inspection(o.archive_path, out, err);
-        case RuntimeMode::SmokeRun: return run_smoke(o.archive_path, o.platform, o.smoke_frames, out, err);
-        case RuntimeMode::WindowedPlayer: {
-            if (player == nullptr) return not_in_this_build("the windowed player", err);
-            out.flush();
-            return player(WindowedPlayerRequest{o.archive_path, o.platform, argc > 0 && argv[0] ? argv[0] : ""}, err);
-        }
-    }
-    return kExitUsage;
+    return finish_output(out, err) ? code : kExitOutputFailed;
 }
 
 }  // namespace quor::runtime

@@ -21,6 +21,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
 inline constexpr int kExitCannotOpen = 2;
 inline constexpr int kExitArchiveInvalid = 3;
+/// Standard output could not be written (a full disk, a closed pipe); one line on standard error.
+inline constexpr int kExitOutputFailed = 12;
 
 /// The usage text, one "\n"-terminated line each (57 lines).
 std::string runtime_usage_text();
@@ -43,8 +45,14 @@ std::string quote_path(std::string_view path);
 /// does not verify) with one line on `err`.
 int run_archive_inspection(const std::string& path, std::ostream& out, std::ostream& err);
 
+/// Flushes `out`; when it failed (now or at an earlier write) writes one line naming the cause to `err` and
+/// returns false.
+bool finish_output(std::ostream& out, std::ostream& err);
+
 /// The whole program: reads the arguments, answers one mode and returns the exit code. Documents go to
-/// `out`, failure lines to `err`. Without a `player` the windowed mode reports that it is not in this build.
+/// `out`, failure lines to `err`, after one "Warning: ..." line per ignored argument or unknown template
+/// slug. When `out` cannot be written the result is kExitOutputFailed. Without a `player` the windowed
+/// mode reports that it is not in this build.
 int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 WindowedPlayerEntry player = nullptr);
 

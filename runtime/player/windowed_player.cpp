@@ -17,6 +17,7 @@
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
 #include "runtime/cli/runtime_program.h"
+#include "runtime/player/quiet_windowing.h"
 
 namespace quor::runtime {
 namespace {
@@ -179,9 +180,12 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         err.flush();
         return kExitPlayerBootFailed;
     }
+    if (!session->audio.has_audible_output())
+        err << kNoSoundDeviceWarning << '\n';
 
     {
         PlayerWindow pw;
+        silence_windowing_library_logging();
         if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
             err << "SDL_Init failed: " << one_line(SDL_GetError()) << '\n';
             err.flush();
@@ -231,6 +235,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
 
         for (;;) {
             HeldKeys extra_held;
+            bool hold_clock = false;
             if (hooks != nullptr && hooks->before_frame) {
                 PlayerFrameProbe probe;
                 probe.frame = frames;
@@ -243,6 +248,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                 probe.surface_height = pw.surface.height;
                 hooks->before_frame(probe);
                 extra_held = probe.extra_held;
+                hold_clock = probe.hold_play_clock;
             }
 
             // 1. Events.
@@ -267,7 +273,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
             bool camera_button = false;
             pw.gamepad->poll_into(input, &camera_button);
             last_ns = now_ns;
-            state.elapsed_seconds += dt;
+            if (!hold_clock) state.elapsed_seconds += dt;
             if (camera_button) state.rig = next_camera_rig(state.rig);
 
             // 5. Simulation, camera and particles.

@@ -25,6 +25,9 @@ inline constexpr int kExitWindowingFailed = 6;    ///< the windowing layer does 
 inline constexpr int kExitWindowFailed = 7;       ///< the window cannot be created (no message)
 inline constexpr int kExitGraphicsFailed = 9;     ///< no surface, adapter, device or renderer ("WebGPU initialization failed: ")
 
+/// The one line a start without a sound device writes (the game plays on, silent).
+inline constexpr std::string_view kNoSoundDeviceWarning = "Warning: no sound device could be opened; playing without sound";
+
 /// What a frame observer sees of the running player, and the keys it may hold for the coming frame.
 struct PlayerFrameProbe {
     std::uint64_t frame = 0;             ///< frames finished before this one
@@ -36,6 +39,7 @@ struct PlayerFrameProbe {
     std::uint32_t surface_width = 0;     ///< configured surface size in pixels
     std::uint32_t surface_height = 0;
     HeldKeys extra_held;                 ///< set by the observer: held this frame besides the keyboard's keys
+    bool hold_play_clock = false;        ///< set by the observer: the play time does not advance this frame
 };
 
 /// Observers of the loop for tests and benchmarks; the program sets none.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -46,6 +50,36 @@ TEST(AudioEngine, OpensWithoutASoundCardAndNeverBlocks) {
         EXPECT_FALSE(engine.is_ready());
         EXPECT_TRUE(engine.init());
     }
+}
+
+TEST(AudioEngine, OpeningKeepsTheSoundLibrariesQuietAndTellsWhetherAnyoneHears) {
+    AudioEngine engine;
+    EXPECT_FALSE(engine.has_audible_output());
+    // The sound libraries write to the descriptor directly: watch it while the back ends are tried.
+    char path[] = "/tmp/quor_audio_stderr_XXXXXX";
+    const int file = ::mkstemp(path);
+    ASSERT_GE(file, 0);
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file, 2);
+    const bool opened = engine.init();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    const off_t written = ::lseek(file, 0, SEEK_END);
+    ::close(file);
+    ::unlink(path);
+    EXPECT_EQ(written, 0) << "a sound library wrote to standard error";
+    std::error_code ec;
+    if (opened && !std::filesystem::exists("/dev/snd", ec)) {
+        EXPECT_FALSE(engine.has_audible_output()) << "no sound card: only the silent back end opens";
+    }
+    engine.shutdown();
+    EXPECT_FALSE(engine.has_audible_output());
+
+    AudioEngine offline;
+    ASSERT_TRUE(offline.init_without_device());
+    EXPECT_FALSE(offline.has_audible_output());
 }
 
 TEST(AudioEngine, MutedOrNearSilentMasterGivesExactZeros) {

@@ -105,7 +105,8 @@ TEST_F(ArchivePlayModes, SmokeRunOfTheExportedStadiumTemplatePlaysEveryFrame) {
     const std::string head = "SMOKE OK | platform=linux-x64 | frames=30 | entities=";
     ASSERT_EQ(r.out.rfind(head, 0), 0u) << r.out;
     const long entities = std::stol(r.out.substr(head.size()));
-    EXPECT_GT(entities, 100) << r.out;  // stands, pitch, goals, players, lights
+    EXPECT_EQ(entities, 80) << r.out;  // stands, pitch, goals, players, lights; no streamed city
+    EXPECT_NE(r.out.find(" | chunks=0 | "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" km/h | hp=100% | pos=("), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "");
 }
@@ -144,10 +145,14 @@ TEST_F(ArchivePlayModes, WindowedPlayerWithoutADisplayExitsSixAfterBooting) {
     const auto r = runtime({"--pak", pak.string()}, &env);
     EXPECT_EQ(r.exit_code, 6) << r.err;
     EXPECT_EQ(r.out, "");
-    // The audio back end may report its own probing first; the player's line is the last one.
+    // The player's line is the last one; before it at most our own line about the sound device, never
+    // the sound libraries' own probing.
     const std::string line = test::last_line(r.err);
     EXPECT_EQ(line.rfind("SDL_Init failed: ", 0), 0u) << r.err;
     EXPECT_GT(line.size(), std::string("SDL_Init failed: ").size()) << "the windowing layer's reason is missing";
+    const std::string before = r.err.substr(0, r.err.size() - line.size() - 1);
+    EXPECT_TRUE(before.empty() || before == "Warning: no sound device could be opened; playing without sound\n")
+        << r.err;
 }
 
 TEST(RuntimeProgram, WindowedModeWithoutAPlayerEntryIsNotInThisBuild) {

@@ -45,9 +45,11 @@ inline std::vector<std::string> environment_with(const std::vector<std::string>&
 }
 
 /// Runs `binary` (searched in PATH when it has no slash) with `args`; standard output and error go through files in `scratch`. The current
-/// environment unless `env` is given.
+/// environment unless `env` is given; standard output goes to `stdout_path` instead when one is given (for
+/// example "/dev/full"), and `out` stays empty.
 inline RunResult run_program(const std::string& binary, const std::vector<std::string>& args,
-                             const std::filesystem::path& scratch, const std::vector<std::string>* env = nullptr) {
+                             const std::filesystem::path& scratch, const std::vector<std::string>* env = nullptr,
+                             const std::filesystem::path* stdout_path = nullptr) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(binary.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -61,7 +63,8 @@ inline RunResult run_program(const std::string& binary, const std::vector<std::s
     const std::filesystem::path err = scratch / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, stdout_path ? stdout_path->c_str() : out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int spawned =
@@ -72,7 +75,7 @@ inline RunResult run_program(const std::string& binary, const std::vector<std::s
     int status = 0;
     waitpid(pid, &status, 0);
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = read_all(out);
+    r.out = stdout_path ? std::string() : read_all(out);
     r.err = read_all(err);
     return r;
 }

@@ -85,7 +85,7 @@ TEST_F(RuntimeBinary, InfoJsonIsTheInProcessDocumentAndParses) {
     ASSERT_EQ(doc["features"].size(), 111u);
     EXPECT_EQ(doc["features"][0], "WebGPU");
     EXPECT_EQ(doc["features"][110], "EmscriptenWASM");
-    EXPECT_NE(r.out.find("\"features\": [\"WebGPU\",\"JoltPhysics5.7\","), std::string::npos);
+    EXPECT_NE(r.out.find("\"features\": [\"WebGPU\",\"BulletPhysics3.24\","), std::string::npos);
     const std::vector<std::string> keys = {"format", "engine", "version", "build", "abi_version",
                                            "builtin_meshes", "target_platforms", "job_workers", "features"};
     std::size_t at = 0;

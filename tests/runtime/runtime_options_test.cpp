@@ -210,6 +210,54 @@ TEST(RuntimeUsage, HasFiftySevenLinesWithTheAuditLinesInTheMiddle) {
     EXPECT_EQ(lines[56], "  quor-runtime --info-json                   (Emit QUORINFO1 machine-readable engine & capability JSON)");
 }
 
+TEST(RuntimeCommandLine, EachIgnoredArgumentGivesOneWarningAndChangesNothingElse) {
+    const std::string platforms = "(platforms: macos-arm64, macos-universal, windows-x64, linux-x64, steamdeck, "
+                                  "ios-arm64, android-arm64, web-wasm, ps5-pal, xbox-gdk-pal, switch-pal)";
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {{"--pak", "a.quorpak", "--smoke-frames", "120"}, {}},
+        {{"--pak", "a.quorpak", "--smoke-frame", "120"},
+         {"Warning: unknown option \"--smoke-frame\" ignored (did you mean --smoke-frames?)",
+          "Warning: unexpected argument \"120\" ignored"}},
+        {{"--platform", "linux64"}, {"Warning: unknown platform \"linux64\" ignored " + platforms}},
+        {{"--platfrom", "linux-x64"},
+         {"Warning: unknown option \"--platfrom\" ignored (did you mean --platform?)",
+          "Warning: unexpected argument \"linux-x64\" ignored"}},
+        {{"--info-jsn"}, {"Warning: unknown option \"--info-jsn\" ignored (did you mean --info-json?)"}},
+        {{"--anim-rig-audt"}, {"Warning: unknown option \"--anim-rig-audt\" ignored (did you mean --anim-rig-audit?)"}},
+        {{"--completely-different"}, {"Warning: unknown option \"--completely-different\" ignored"}},
+        {{"-x\ty"}, {"Warning: unknown option \"-x?y\" ignored"}},
+        {{"--pak"}, {"Warning: option --pak needs a value; ignored"}},
+        {{"--inspect", "--platform"}, {"Warning: option --platform needs a platform slug; ignored"}},
+        {{"--smoke-frames"}, {"Warning: option --smoke-frames needs a frame count; ignored"}},
+        {{"--lod-bias"}, {"Warning: option --lod-bias needs a value; ignored"}},
+        {{"--diff-templates", "stadium"},
+         {"Warning: option --diff-templates needs two template slugs; ignored",
+          "Warning: unexpected argument \"stadium\" ignored"}},
+        {{"--inspect", "--help", "--bogus"}, {}},  // nothing after the help option is read
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine parsed = parse(c.args);
+        EXPECT_EQ(parsed.warnings, c.warnings) << c.args[0];
+    }
+    // The options themselves are read as before.
+    const auto typo = parse({"--pak", "a.quorpak", "--smoke-frame", "120"}).options;
+    EXPECT_EQ(typo.smoke_frames, 0);
+    EXPECT_EQ(select_runtime_mode(typo), RuntimeMode::WindowedPlayer);
+    EXPECT_EQ(parse({"--platform", "linux64"}).options.platform, TargetPlatform::MacosArm64);
+}
+
+TEST(RuntimeCommandLine, TheClosestOptionIsAtMostTwoEditsAway) {
+    const struct {
+        const char* unknown;
+        const char* closest;
+    } cases[] = {{"--smoke-frame", "--smoke-frames"}, {"--inpsect", "--inspect"}, {"--benchmrak", "--benchmark"},
+                 {"-help", "--help"},                 {"--xyz", ""},            {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(closest_runtime_option(c.unknown), c.closest) << c.unknown;
+}
+
 TEST(RuntimeMessages, PathsAreQuotedWithBackslashEscapes) {
     EXPECT_EQ(quote_path("a.quorpak"), "\"a.quorpak\"");
     EXPECT_EQ(quote_path(R"(my "game"\x.quorpak)"), R"("my \"game\"\\x.quorpak")");

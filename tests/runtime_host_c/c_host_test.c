@@ -78,16 +78,17 @@ int main(int argc, char** argv) {
     CHECK(telemetry.wanted_stars == 0);
     CHECK(telemetry.reserved[0] == 0 && telemetry.reserved[1] == 0 && telemetry.reserved[2] == 0);
 
-    /* One neutral frame: the world streams in around the car, which stays where it stood. */
+    /* One neutral frame: the car stays where it stood. The fixture is no open-world scene, so it plays
+     * alone: no city chunk streams in around it and no wanted level rises. */
     CHECK(quor_runtime_tick(handle, NULL, 1.0f / 60.0f) == 0);
     CHECK(quor_runtime_tick(NULL, NULL, 1.0f / 60.0f) == -1);
     CHECK(quor_runtime_get_telemetry(handle, &telemetry) == 0);
-    CHECK(telemetry.loaded_chunks > 0);
-    CHECK(telemetry.entity_count > 3);
+    CHECK(telemetry.loaded_chunks == 0);
+    CHECK(telemetry.entity_count == 3);
     CHECK(telemetry.player_x > -1.0 && telemetry.player_x < 1.0);
     CHECK(telemetry.player_z > -1.0 && telemetry.player_z < 1.0);
     CHECK(telemetry.vehicle_health == 40.0f);
-    CHECK(telemetry.wanted_stars <= 5);
+    CHECK(telemetry.wanted_stars == 0);
 
     CHECK(quor_runtime_repair_vehicle(handle) == 0);
     CHECK(quor_runtime_get_telemetry(handle, &telemetry) == 0);

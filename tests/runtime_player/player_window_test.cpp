@@ -91,7 +91,8 @@ TEST_F(PlayerWindow, OpensTheTitledWindowPresentsFramesAndEndsWithZeroOnEscape) 
         if (p.frame == 3) { ASSERT_TRUE(push_player_key_press("Escape")); }
     });
     EXPECT_EQ(code, 0) << err_;
-    EXPECT_EQ(err_, "");
+    // Nothing but our own line about a missing sound device (a machine without a sound card).
+    EXPECT_TRUE(err_.empty() || err_ == std::string(kNoSoundDeviceWarning) + "\n") << err_;
     std::string expected_title(test::kArenaName);
     expected_title += " \xE2\x80\x94 QuorGameStudio Runtime (Linux PC (Vulkan / x64))";
     EXPECT_EQ(title, expected_title);

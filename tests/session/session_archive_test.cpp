@@ -32,9 +32,9 @@ struct ArenaIds {
 };
 
 /// A flat arena: the player's car at the origin, a character beside it, a pickup of three repair kits
-/// in reach and a teleport pad far away.
-Scene make_arena(ArenaIds* ids = nullptr) {
-    Scene scene("Session Arena");
+/// in reach and a teleport pad far away. Its default name makes it an open-world scene.
+Scene make_arena(ArenaIds* ids = nullptr, std::string_view name = "QuorCity Session Arena") {
+    Scene scene{std::string(name)};
     Transform64 t;
     t.position = {0, -0.5, 0};
     const std::uint64_t ground = scene.spawn("Ground", t);
@@ -172,6 +172,41 @@ TEST(GameSessionArchive, PlaysTheArenaWithTheEmbeddedSampleAndAssets) {
     EXPECT_EQ(session->hud_message, "On Foot");
     EXPECT_TRUE(session->scene.get(ids.runner)->character->is_player_controlled);
     EXPECT_EQ(session->scene.active_player_entity(), ids.runner);
+}
+
+TEST(GameSessionArchive, OnlyOpenWorldScenesStreamTrackTheWantedLevelAndRunMissions) {
+    const struct {
+        const char* name;
+        bool open_world;
+    } cases[] = {
+        {"QuorCity Session Arena", true},
+        {"Harbour Open World", true},
+        {"\xF0\x9F\x8F\x8E Neon Night Drift Track", true},
+        {"Session Arena", false},
+        {"\xE2\x9A\xBD JOV 2027 3D Football Stadium", false},
+        {"open world", false},  // the name is matched as written
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(is_open_world_scene(c.name), c.open_world) << c.name;
+        const Scene scene = make_arena(nullptr, c.name);
+        auto session = GameSession::from_quorpak_bytes(pack(scene), TargetPlatform::LinuxX64, false);
+        ASSERT_TRUE(session) << c.name;
+        GameplayInput drive;
+        drive.throttle = 1.0f;
+        for (int i = 0; i < 3; ++i) session->tick(1.0f / 60.0f, drive);
+        const GameSessionTelemetry t = session->telemetry();
+        if (c.open_world) {
+            EXPECT_GT(t.loaded_chunks, 0u) << c.name;
+            EXPECT_GT(t.entity_count, scene.entities.size()) << c.name;
+        } else {
+            EXPECT_EQ(t.loaded_chunks, 0u) << c.name;
+            EXPECT_EQ(t.entity_count, scene.entities.size()) << c.name;  // the scene plays alone
+        }
+        for (const auto& e : session->scheduler.entries()) {
+            if (e.name != "world.streaming" && e.name != "world.wanted" && e.name != "world.mission") continue;
+            EXPECT_EQ(e.skips, c.open_world ? 0u : 3u) << c.name << " " << e.name;
+        }
+    }
 }
 
 TEST(GameSessionArchive, ShowsTheTriggerLabelWithoutAScript) {

@@ -1,0 +1,41 @@
+// Reading a game archive file from disk: only regular files, never more than an archive can hold.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/archive.h"
+
+namespace quor {
+
+/// Largest QUORPAK1 image a reader can use: the header and the most records, each with the longest path
+/// and the largest payload. Bytes past the last record are never read, so a file larger than this is no
+/// archive the reader would take.
+inline constexpr std::uint64_t kQuorpakMaxImageBytes =
+    12 + std::uint64_t{kQuorpakMaxEntries} * (16 + kQuorpakMaxPathBytes + kQuorpakMaxPayloadBytes);
+
+/// Why an archive file could not be read.
+enum class ArchiveFileError : std::uint8_t {
+    CannotOpen,      ///< missing, unreadable or a folder
+    NotRegularFile,  ///< a device, a pipe or a socket: it may never end
+    TooLarge,        ///< larger than kQuorpakMaxImageBytes (or than the limit given)
+    ReadFailed,      ///< the read itself failed
+    OutOfMemory,     ///< the bytes do not fit in memory
+};
+
+/// The bytes of an archive file, or why there are none.
+struct ArchiveFileRead {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    ArchiveFileError error = ArchiveFileError::CannotOpen;
+    std::string reason;  ///< one line; empty on success
+};
+
+/// Reads a whole regular file of at most `max_bytes` bytes. A device, FIFO or socket is refused without
+/// waiting for a writer or reading a byte; a file that grows while it is read is read to its size at the
+/// start.
+ArchiveFileRead read_archive_file(const std::filesystem::path& path, std::uint64_t max_bytes = kQuorpakMaxImageBytes);
+
+}  // namespace quor

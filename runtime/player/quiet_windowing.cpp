@@ -1,0 +1,30 @@
+#include "runtime/player/quiet_windowing.h"
+
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <initializer_list>
+
+namespace quor::runtime {
+namespace {
+
+void silent_wayland_handler(const char*, va_list) {}
+
+}  // namespace
+
+void silence_windowing_library_logging() {
+    static const bool done = [] {
+        using WaylandHandler = void (*)(const char*, va_list);
+        for (const char* name : {"libwayland-client.so.0", "libwayland-client.so"}) {
+            void* wayland = dlopen(name, RTLD_NOW | RTLD_GLOBAL);
+            if (wayland == nullptr) continue;
+            if (auto set = reinterpret_cast<void (*)(WaylandHandler)>(dlsym(wayland, "wl_log_set_handler_client")))
+                set(&silent_wayland_handler);
+            break;
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace quor::runtime

@@ -1,0 +1,274 @@
+// The programs as a user meets them: typos reported, output that cannot be written, archive paths that
+// are no files, exports that carry their shaders and start with run-game.sh.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/archive.h"
+#include "engine/project/export.h"
+#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/template_modes.h"
+#include "tests/runtime/program_run.h"
+
+namespace quor::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+/// The environment without a display: the windowed player fails at SDL_Init (exit 6) instead of opening.
+std::vector<std::string> no_display() { return test::environment_with({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEO_DRIVER"}); }
+
+class RuntimeUserPaths : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // One exported stadium for the whole suite.
+        stadium_dir_ = new fs::path(fs::temp_directory_path() / ("quor_user_paths_" + std::to_string(::getpid())));
+        fs::remove_all(*stadium_dir_);
+        fs::create_directories(*stadium_dir_);
+        const auto r = test::run_program(QUOR_EXPORT_TEMPLATE_BINARY, {"stadium", (*stadium_dir_ / "export").string()},
+                                         *stadium_dir_);
+        export_result_ = new test::RunResult(r);
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*stadium_dir_);
+        delete stadium_dir_;
+        delete export_result_;
+    }
+    void SetUp() override {
+        dir_ = *stadium_dir_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(dir_);
+        ASSERT_EQ(export_result_->exit_code, 0) << export_result_->err;
+    }
+
+    static fs::path stadium_export() { return *stadium_dir_ / "export"; }
+    static fs::path stadium_archive() { return stadium_export() / "assets" / "game.quorpak"; }
+
+    test::RunResult runtime(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr,
+                            const fs::path* stdout_path = nullptr) const {
+        auto r = test::run_program(QUOR_RUNTIME_BINARY, args, dir_, env, stdout_path);
+        EXPECT_NE(r.exit_code, -1) << "quor-runtime did not start or crashed";
+        return r;
+    }
+    test::RunResult exporter(const std::vector<std::string>& args, const fs::path* stdout_path = nullptr) const {
+        auto r = test::run_program(QUOR_EXPORT_TEMPLATE_BINARY, args, dir_, nullptr, stdout_path);
+        EXPECT_NE(r.exit_code, -1) << "quor-export-template did not start or crashed";
+        return r;
+    }
+
+    fs::path dir_;
+    static fs::path* stadium_dir_;
+    static test::RunResult* export_result_;
+};
+
+fs::path* RuntimeUserPaths::stadium_dir_ = nullptr;
+test::RunResult* RuntimeUserPaths::export_result_ = nullptr;
+
+TEST_F(RuntimeUserPaths, TheExportedStadiumPlaysAloneWithoutTheCity) {
+    EXPECT_EQ(export_result_->err, "");
+    EXPECT_EQ(export_result_->out, stadium_archive().string() + "\n");
+    const auto r = runtime({"--pak", stadium_archive().string(), "--platform", "linux-x64", "--smoke-frames", "120"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("SMOKE OK | platform=linux-x64 | frames=120 | entities=80 | chunks=0 | ", 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "");
+
+    // The city and its night drift track still stream around the player.
+    for (const char* slug : {"openworld", "drift"}) {
+        const fs::path out = dir_ / slug;
+        ASSERT_EQ(exporter({slug, out.string()}).exit_code, 0) << slug;
+        const auto city = runtime({"--pak", (out / "assets" / "game.quorpak").string(), "--smoke-frames", "2"});
+        ASSERT_EQ(city.exit_code, 0) << city.err;
+        const auto at = city.out.find(" | chunks=");
+        ASSERT_NE(at, std::string::npos) << city.out;
+        EXPECT_GT(std::stol(city.out.substr(at + 10)), 0) << slug << ": " << city.out;
+    }
+}
+
+TEST_F(RuntimeUserPaths, EveryTypoIsReportedAndKeepsItsExitCode) {
+    std::ostringstream city_audit;
+    const int city_code = run_ci_template_audit("stadum", city_audit);
+    const std::string archive = stadium_archive().string();
+    const auto env = no_display();
+    const struct {
+        std::vector<std::string> args;
+        int exit_code;
+        std::vector<std::string> warnings;  ///< the first lines of standard error
+    } cases[] = {
+        // Without a display the windowed player ends at SDL_Init, as it did before the warning.
+        {{"--pak", archive, "--smoke-frame", "120"},
+         6,
+         {"Warning: unknown option \"--smoke-frame\" ignored (did you mean --smoke-frames?)",
+          "Warning: unexpected argument \"120\" ignored"}},
+        {{"--info-jsn"}, 1, {"Warning: unknown option \"--info-jsn\" ignored (did you mean --info-json?)"}},
+        {{"--audit-template", "stadum"},
+         city_code,
+         {"Warning: unknown template \"stadum\"; using the open-world city (templates: openworld, jov2027, stadium, "
+          "halisaha, turf, facility, campus, drift, character, sandbox)"}},
+        {{"--pak", archive, "--platform", "linux64", "--smoke-frames", "1"},
+         0,
+         {"Warning: unknown platform \"linux64\" ignored (platforms: macos-arm64, macos-universal, windows-x64, "
+          "linux-x64, steamdeck, ios-arm64, android-arm64, web-wasm, ps5-pal, xbox-gdk-pal, switch-pal)"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = runtime(c.args, &env);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.args[0] << " " << c.args[1] << "\n" << r.err;
+        const auto err = lines_of(r.err);
+        ASSERT_GE(err.size(), c.warnings.size()) << r.err;
+        EXPECT_EQ(std::vector<std::string>(err.begin(), err.begin() + static_cast<long>(c.warnings.size())), c.warnings);
+    }
+    // The ignored options change nothing else: the audit is the city's, the smoke run plays the default platform.
+    EXPECT_EQ(runtime({"--audit-template", "stadum"}).out, city_audit.str());
+    const auto smoke = runtime({"--pak", archive, "--platform", "linux64", "--smoke-frames", "1"});
+    EXPECT_EQ(smoke.out.rfind("SMOKE OK | platform=macos-arm64 | frames=1 | ", 0), 0u) << smoke.out;
+}
+
+TEST_F(RuntimeUserPaths, ExportTyposAreReportedAndTheExportStillRuns) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {{"stadum", (dir_ / "a").string()},
+         {"Warning: unknown template \"stadum\"; exporting the open-world city (templates: openworld, jov2027, "
+          "stadium, halisaha, turf, facility, campus, drift, character, sandbox)"}},
+        {{"stadium", (dir_ / "b").string(), "--platfrom", "linux-x64"},
+         {"Warning: unknown option \"--platfrom\" ignored", "Warning: unexpected argument \"linux-x64\" ignored"}},
+        {{"--platform", "windows-x64", "stadium", (dir_ / "c").string()}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto r = exporter(c.args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(lines_of(r.err), c.warnings);
+        EXPECT_EQ(lines_of(r.out).size(), 1u) << r.out;
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "c" / "run-game.sh"));
+    std::ifstream launcher(dir_ / "c" / "run-game.sh");
+    const std::string text((std::istreambuf_iterator<char>(launcher)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("--platform windows-x64"), std::string::npos) << text;
+}
+
+TEST_F(RuntimeUserPaths, ExportHelpAndFailuresSpeakPlainly) {
+    const auto help = exporter({"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("Usage: quor-export-template <template> <output-folder> [--platform <slug>]\n", 0), 0u);
+    EXPECT_NE(help.out.find("Templates: openworld, jov2027, stadium,"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Platforms: macos-arm64, macos-universal, windows-x64, linux-x64,"), std::string::npos);
+
+    const auto missing = exporter({"stadium"});
+    EXPECT_EQ(missing.exit_code, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, help.out);
+
+    const fs::path file = dir_ / "a file";
+    std::ofstream(file) << "x";
+    const auto into_file = exporter({"stadium", file.string()});
+    EXPECT_EQ(into_file.exit_code, 1);
+    EXPECT_EQ(into_file.err, "Export to " + quote_path(file.string()) +
+                                 " failed: Failed to create export directory: Not a directory\n");
+
+    const auto bad_platform = exporter({"stadium", (dir_ / "x").string(), "--platform", "linux64"});
+    EXPECT_EQ(bad_platform.exit_code, 1);
+    EXPECT_EQ(bad_platform.err.rfind("Unknown platform: linux64 (platforms: macos-arm64, ", 0), 0u) << bad_platform.err;
+}
+
+TEST_F(RuntimeUserPaths, OutputThatCannotBeWrittenIsAFailure) {
+    const fs::path full = "/dev/full";
+    if (!fs::exists(full)) GTEST_SKIP() << "no /dev/full";
+    const std::string archive = stadium_archive().string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--info-json"},
+        {"--help"},
+        {},
+        {"--audit-template", "stadium"},
+        {"--audit-budget", "stadium"},
+        {"--diff-templates", "stadium", "halisaha"},
+        {"--anim-rig-audit"},
+        {"--pak", archive, "--inspect"},
+        {"--pak", archive, "--smoke-frames", "1"},
+    };
+    for (const auto& args : cases) {
+        const auto r = runtime(args, nullptr, &full);
+        EXPECT_EQ(r.exit_code, kExitOutputFailed) << (args.empty() ? "(no arguments)" : args[0]);
+        EXPECT_EQ(r.err, "Error: cannot write to standard output: No space left on device\n")
+            << (args.empty() ? "(no arguments)" : args[0]);
+    }
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                                 std::vector<std::string>{"stadium", (dir_ / "e").string()}}) {
+        const auto r = exporter(args, &full);
+        EXPECT_EQ(r.exit_code, kExitOutputFailed) << args[0];
+        EXPECT_EQ(r.err, "Error: cannot write to standard output: No space left on device\n") << args[0];
+    }
+}
+
+TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
+    const fs::path fifo = dir_ / "game.quorpak";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto env = no_display();
+    for (const std::string& path : {std::string("/dev/zero"), fifo.string()}) {
+        const struct {
+            std::vector<std::string> args;
+            int exit_code;
+            std::string err;
+        } cases[] = {
+            {{"--pak", path, "--inspect"}, 2, "Error: cannot open " + quote_path(path) + "\n"},
+            {{"--pak", path, "--smoke-frames", "3"}, 4, "Boot error: Cannot open .quorpak file: " + path + "\n"},
+            {{"--pak", path}, 5, "Failed to boot game archive: Cannot open .quorpak file: " + path + "\n"},
+        };
+        for (const auto& c : cases) {
+            const auto r = runtime(c.args, &env);
+            EXPECT_EQ(r.exit_code, c.exit_code) << path;
+            EXPECT_EQ(r.out, "") << path;
+            EXPECT_EQ(r.err, c.err) << path;
+        }
+    }
+}
+
+TEST_F(RuntimeUserPaths, AnExportCarriesTheSixShadersAndItsLauncherPlaysIt) {
+    for (const auto name : kExportShaderNames) {
+        const fs::path copy = stadium_export() / "shaders" / std::string(name);
+        ASSERT_TRUE(fs::is_regular_file(copy)) << name;
+        EXPECT_EQ(test::read_all(copy), test::read_all(fs::path(QUOR_SOURCE_DIR) / "shaders" / std::string(name)))
+            << name;
+    }
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(stadium_export() / "shaders")) ++files;
+    EXPECT_EQ(files, 6u);
+
+    // run-game.sh finds quor-runtime on the search path and passes its own arguments on.
+    const char* path = std::getenv("PATH");
+    const auto env = test::environment_with(
+        {}, {"PATH=" + fs::path(QUOR_RUNTIME_BINARY).parent_path().string() + ":" + (path ? path : "/usr/bin:/bin")});
+    const auto r = test::run_program("bash", {(stadium_export() / "run-game.sh").string(), "--smoke-frames", "30"},
+                                     dir_, &env);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("SMOKE OK | platform=linux-x64 | frames=30 | entities=80 | chunks=0 | ", 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(RuntimeUserPaths, TextsNameTheLinkedPhysicsLibrary) {
+    const auto info = runtime({"--info-json"});
+    const auto usage = runtime({"--help"});
+    EXPECT_NE(info.out.find("\"WebGPU\",\"BulletPhysics3.24\","), std::string::npos) << info.out;
+    EXPECT_NE(usage.out.find("(Run headless C++20 Bullet + JOV + NavGrid + SpatialHash + JobSystem benchmark)"),
+              std::string::npos);
+    for (const auto& text : {info.out, usage.out}) EXPECT_EQ(text.find("Jolt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quor::runtime
