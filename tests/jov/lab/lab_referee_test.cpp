@@ -116,6 +116,19 @@ TEST(LabReferee, Clock_sets_half_time_and_stops_at_full_time) {
     EXPECT_EQ(e.clock, stopped);
 }
 
+TEST(LabReferee, Advantage_runs_out_back_to_open_play) {
+    RefereeEngine e;
+    e.evaluate_duel_foul(3, true, 0.55f, {}, Vec3{0.0f, 0.0f, 0.0f}, true, 0.0);
+    ASSERT_EQ(e.phase, 2);
+    EXPECT_EQ(e.step_clock(2.0f, 1.0f), 2);
+    EXPECT_EQ(e.step_clock(0.6f, 1.0f), 1);
+    EXPECT_FLOAT_EQ(e.advantage_timer, 0.0f);
+    EXPECT_EQ(e.step_clock(-1.0f, 1.0f), 1);
+    EXPECT_DOUBLE_EQ(e.clock, 2.0 + static_cast<double>(0.6f));
+    e.step_clock(1.0f, 100.0f);  // time scale held to 30
+    EXPECT_NEAR(e.clock, 32.6, 1e-6);
+}
+
 TEST(LabReferee, Keeps_64_decisions_and_config_round_trips) {
     RefereeEngine e;
     for (int i = 0; i < 70; ++i) e.evaluate_duel_foul(1, true, 0.6f, {}, Vec3{}, false, static_cast<double>(i));

@@ -173,6 +173,18 @@ TEST(TacticsSimulator, Custom_formation_uses_at_most_11_points) {
     EXPECT_FALSE(sim.away_custom_active);
 }
 
+TEST(TacticsSimulator, Cage_mode_scales_a_painted_formation) {
+    JovTacticsSimulator sim;
+    sim.set_custom_formation_from_norm(true, {Vec2{0.0f, 0.0f}, Vec2{1.0f, 1.0f}});
+    sim.arena_mode = 1;
+    sim.place_formation_players();
+    EXPECT_FLOAT_EQ(sim.frame.players[0].position.x, -45.08f * 20.0f / 49.0f);
+    EXPECT_FLOAT_EQ(sim.frame.players[1].position.z, 27.28f * 10.5f / 31.0f);
+    // Slots the points did not name keep the table formation's spots.
+    EXPECT_FLOAT_EQ(sim.frame.players[4].position.x, -31.0f * 20.0f / 49.0f);
+    EXPECT_EQ(sim.frame.players[12].position, jov_5v5_anchors(3, false)[1]);
+}
+
 TEST(TacticsSimulator, Away_preset_changes_tempo_and_press_for_both_sides) {
     JovTacticsSimulator sim;
     sim.apply_tactical_preset(false, 2);
