@@ -17,7 +17,13 @@ std::string lab_match_report_text(std::string_view preset, std::string_view ball
         .to_json_pretty();
 }
 
-int run_lab_match_mode(std::string_view preset, std::string_view ball_model, std::ostream& out) {
+int run_lab_match_mode(std::string_view preset, std::string_view ball_model, std::ostream& out, std::ostream& err) {
+    if (preset != "power" && preset != "balanced")
+        err << "Warning: unknown lab preset " << quote_path(one_line(preset)) << " (power or balanced); playing power\n";
+    if (ball_model != "realistic" && ball_model != "classic")
+        err << "Warning: unknown ball model " << quote_path(one_line(ball_model))
+            << " (realistic or classic); playing realistic\n";
+    err.flush();
     out << lab_match_report_text(preset, ball_model) << '\n';
     out.flush();
     return kExitOk;

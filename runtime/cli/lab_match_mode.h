@@ -12,7 +12,9 @@ namespace quor::runtime {
 /// else the five-star squad against the one-star one) and a ball model ("classic" or realistic).
 std::string lab_match_report_text(std::string_view preset, std::string_view ball_model);
 
-/// Prints the report and a line break; returns 0.
-int run_lab_match_mode(std::string_view preset, std::string_view ball_model, std::ostream& out);
+/// Prints the report and a line break; returns 0. A preset other than "power" and "balanced" plays as
+/// "power", and a ball model other than "realistic" and "classic" as realistic, each with a "Warning: …"
+/// line on `err`.
+int run_lab_match_mode(std::string_view preset, std::string_view ball_model, std::ostream& out, std::ostream& err);
 
 }  // namespace quor::runtime

@@ -189,7 +189,7 @@ int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostre
         case RuntimeMode::InspectProject: return run_project_inspection(o.project_folder, out, err);
         case RuntimeMode::WorkspaceDocument:
             return not_in_this_build("the football workspace document (--jov-workspace-json)", err);
-        case RuntimeMode::LabMatch: return run_lab_match_mode(o.lab_preset, o.ball_model, out);
+        case RuntimeMode::LabMatch: return run_lab_match_mode(o.lab_preset, o.ball_model, out, err);
         case RuntimeMode::TemplateDiff: return run_template_diff(o.diff_template_a, o.diff_template_b, out);
         case RuntimeMode::TemplateAudit: return run_ci_template_audit(o.template_audit_slug, out);
         case RuntimeMode::BudgetAudit: return run_ci_budget_audit(o.budget_audit_slug, o.lod_bias, out);

@@ -319,6 +319,13 @@ TEST_F(RuntimeBinary, LabMatchPrintsTheSameReportEveryRun) {
     EXPECT_EQ(balanced.exit_code, 0);
     EXPECT_NE(balanced.out.find("\"away_club\": \"FC Corvana\""), std::string::npos);
     EXPECT_NE(balanced.out.find("\"ball_model\": \"Classic Arcade\""), std::string::npos);
+    EXPECT_EQ(balanced.err, "");
+    const auto unknown = run({"--jov-lab", "Balanced", "--model", "Classic"});
+    EXPECT_EQ(unknown.exit_code, 0);
+    EXPECT_EQ(unknown.out, power.out);
+    EXPECT_EQ(unknown.err,
+              "Warning: unknown lab preset \"Balanced\" (power or balanced); playing power\n"
+              "Warning: unknown ball model \"Classic\" (realistic or classic); playing realistic\n");
 }
 
 TEST_F(RuntimeBinary, TheProgramExportsTheHostFunctions) {

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,32 @@ std::string play(std::int32_t ticks, std::uint32_t seed, std::uint8_t model = 0)
     return run_modular_lab_match(ClubSquad::castelmar_5star(), ClubSquad::lowmere_1star(), ball, AiDecisionWeights{},
                                  RefereeConfig{}, ticks, seed)
         .to_json_pretty();
+}
+
+std::string read_lab_golden(const char* name) {
+    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/lab/golden/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The runtime's two lab matches (seed 2027, 900 ticks), kept as files: any change in a rule module shows.
+TEST(LabMatch, Reports_match_the_golden_documents) {
+    struct Row {
+        const char* file;
+        bool balanced;
+        std::uint8_t model;
+    };
+    const Row rows[] = {{"lab_power_realistic.json", false, 0}, {"lab_balanced_classic.json", true, 1}};
+    for (const Row& row : rows) {
+        BallPhysicsConfig ball;
+        ball.model = row.model;
+        const ClubSquad away = row.balanced ? ClubSquad::fc_corvana_5star() : ClubSquad::lowmere_1star();
+        const std::string text = run_modular_lab_match(ClubSquad::castelmar_5star(), away, ball, AiDecisionWeights{},
+                                                       RefereeConfig{}, kLabMatchTicks, kLabMatchSeed)
+                                     .to_json_pretty();
+        EXPECT_EQ(text + "\n", read_lab_golden(row.file)) << row.file;
+    }
 }
 
 TEST(LabMatch, Same_inputs_give_the_same_report_and_seed_0_plays_as_2027) {
