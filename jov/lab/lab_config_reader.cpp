@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/json_util.h"
 #include "jov/rules/common/clamp.h"
 
