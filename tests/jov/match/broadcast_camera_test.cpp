@@ -132,3 +132,65 @@ TEST(BroadcastCamera, Shot_to_orbit) {
 
 }  // namespace
 }  // namespace quor::jov
+
+namespace quor::jov {
+namespace {
+
+struct ModeShotRow {
+    BroadcastCameraModeId mode;
+    Vec3 eye;
+    Vec3 look_at;
+};
+
+// Ball at (10, 0.22, 5) on a standard pitch, default tuning, nobody focused: each mode's own formulas
+// written out from the mode table.
+TEST(BroadcastCamera, Each_mode_frames_the_ball_from_its_own_place) {
+    BroadcastCameraSnapshot snap;
+    snap.ball_position = Vec3{10.0f, 0.22f, 5.0f};
+    const BroadcastCameraTuning t;
+    const float wing = near_wing_radar_clearance(5.0f, 29.0f, 8.6f, 2.6f, 1.0f);
+    const float top_lift = near_wing_radar_clearance(5.0f, 29.0f, 5.0f, 0.0f, 1.0f);
+    const ModeShotRow rows[] = {
+        {0, {10.0f, 22.58f + 0.95f * wing, 33.06f + 0.34f * 5.0f + 2.5f * wing}, {10.0f, 0.2f, 0.48f * 5.0f + wing}},
+        {3, {10.0f, 58.06f, 5.0f + top_lift + 0.65f}, {10.0f, 0.0f, 5.0f + top_lift}},
+        {5, {65.5f, 5.24f, 2.25f}, {10.0f, 0.8f, 5.0f}},
+        {6, {7.0f, 4.03f, 17.1f}, {10.0f, 0.6f, 5.0f}},
+        {7, {5.0f, 2.2f, -40.5f}, {10.0f, 0.7f, 5.0f}},
+        {8, {7.8f, 3.06f, -38.03f}, {10.0f, 0.82f, 3.6f}},
+        {9, {5.8f, 22.58f, 50.94f}, {10.0f, 0.5f, 2.1f}},
+        {10, {3.4f, 46.77f, 21.77f}, {10.0f, 0.25f, 1.4f}},
+        {11, {1.6f, 10.08f, 48.11f}, {10.0f, 0.62f, 3.1f}},
+    };
+    for (const ModeShotRow& row : rows) {
+        const BroadcastCameraShot s = resolve_ideal_broadcast_shot(row.mode, t, snap);
+        EXPECT_NEAR(s.eye.x, row.eye.x, 1e-4f) << int(row.mode);
+        EXPECT_NEAR(s.eye.y, row.eye.y, 1e-4f) << int(row.mode);
+        EXPECT_NEAR(s.eye.z, row.eye.z, 1e-4f) << int(row.mode);
+        EXPECT_NEAR(s.look_at.x, row.look_at.x, 1e-4f) << int(row.mode);
+        EXPECT_NEAR(s.look_at.y, row.look_at.y, 1e-4f) << int(row.mode);
+        EXPECT_NEAR(s.look_at.z, row.look_at.z, 1e-4f) << int(row.mode);
+        EXPECT_FLOAT_EQ(s.fov_deg, broadcast_camera_mode_spec(row.mode).fov_deg) << int(row.mode);
+    }
+}
+
+// The small street pitch (half length 22, half width 12, scale 0.48): the close camera and the main stand
+// keep out of the pitch.
+TEST(BroadcastCamera, Small_venues_lift_and_push_back_the_cameras) {
+    BroadcastCameraSnapshot snap;
+    snap.ball_position = Vec3{0.0f, 0.22f, 0.0f};
+    snap.pitch_half_length = 22.0f;
+    snap.pitch_half_width = 12.0f;
+    snap.venue_scale = 0.48f;
+    const BroadcastCameraTuning t;
+    const BroadcastCameraShot action = resolve_ideal_broadcast_shot(6, t, snap);
+    EXPECT_FLOAT_EQ(action.eye.x, -2.4f);
+    EXPECT_FLOAT_EQ(action.eye.y, 7.2f);          // 4.03 + 2.8 raised to 7.2
+    EXPECT_FLOAT_EQ(action.eye.z, 18.5f);          // 12.1 behind the ball, held to 18.5..31
+    const BroadcastCameraShot main = resolve_ideal_broadcast_shot(0, t, snap);
+    EXPECT_FLOAT_EQ(main.eye.y, 11.2f);            // 22.58 x 0.48 = 10.84, raised to 11.2
+    EXPECT_FLOAT_EQ(main.eye.z, 22.5f);            // 33.06 x 0.48 = 15.87, below the floor 12 + 10.5
+    EXPECT_FLOAT_EQ(main.look_at.z, 0.0f);
+}
+
+}  // namespace
+}  // namespace quor::jov

@@ -141,6 +141,8 @@ TEST(ReplayRecorder, Playback_wraps_to_the_first_frame) {
     r.scrub_normalized(0.5f);
     EXPECT_DOUBLE_EQ(r.cursor_sec, 1.5);
     EXPECT_FLOAT_EQ(r.cursor_normalized(), 0.5f);
+    r.record_if_due(1.0f, 5.0, scene);  // the history is frozen while a replay plays, paused or not
+    EXPECT_EQ(r.frames.size(), 11u);
     r.stop_replay();
     EXPECT_FALSE(r.playing);
     r.record_if_due(1.0f, 5.0, scene);
