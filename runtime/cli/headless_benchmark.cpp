@@ -16,6 +16,7 @@
 #include "engine/scene/spatial_hash.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"
+#include "jov/match/tactics_simulator.h"
 #include "runtime/cli/runtime_program.h"
 
 namespace quor::runtime {
@@ -49,8 +50,9 @@ HeadlessBenchmarkReport measure_headless_benchmark(int frames) {
 
     WorldStreamer streamer;
     Scene scene = build_project_template(ProjectTemplate::FootballStadium, streamer);
-    // The tactics-board demo match (its simulator and the writer of its frames onto the scene) is not in
-    // this build: the loop steps physics and the network deltas only, and the match figures stay 0.
+    // The tactics-board demo match is stepped every frame; the writer of its frames onto the scene's
+    // players is not in this build, so the scene keeps its placed players.
+    jov::JovTacticsSimulator match;
     NavGrid2D nav;
     const NavBakeReport nav_report =
         nav.bake_from_scene(scene, DVec3{0.0, 0.0, 0.0}, kNavHalfExtentM, kNavCellM, kNavMarginM);
@@ -66,6 +68,7 @@ HeadlessBenchmarkReport measure_headless_benchmark(int frames) {
 
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < report.frames; ++i) {
+        match.step(kFrameStep);
         physics.step_play_with_events(kFrameStep, scene, input, streamer.origin);
         if (i % kDeltaEveryFrames == 0) last_bytes = packer.pack_delta(scene, kDeltaThresholdM, false).size();
     }
@@ -81,6 +84,10 @@ HeadlessBenchmarkReport measure_headless_benchmark(int frames) {
     report.entities = scene.entities.size();
     report.job_workers = JobSystem::global().worker_count();
     report.delta_saved_percent = delta_saved_percent(last_bytes, full_bytes);
+    report.home_passes = match.overlay.home_passes;
+    report.away_passes = match.overlay.away_passes;
+    report.home_xg = match.analytics.home_xg;
+    report.away_xg = match.analytics.away_xg;
     return report;
 }
 

@@ -17,6 +17,7 @@
 #include "runtime/cli/ci_scene_audits.h"
 #include "runtime/cli/descriptor_output.h"
 #include "runtime/cli/headless_benchmark.h"
+#include "runtime/cli/lab_match_mode.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
 #include "runtime/cli/smoke_run.h"
@@ -99,7 +100,7 @@ int run_mode(const RuntimeOptions& o, int argc, const char* const* argv, std::os
         case RuntimeMode::InspectProject: return run_project_inspection(o.project_folder, out, err);
         case RuntimeMode::WorkspaceDocument:
             return not_in_this_build("the football workspace document (--jov-workspace-json)", err);
-        case RuntimeMode::LabMatch: return not_in_this_build("the lab match (--jov-lab)", err);
+        case RuntimeMode::LabMatch: return run_lab_match_mode(o.lab_preset, o.ball_model, out, err);
         case RuntimeMode::TemplateDiff:
             warn_unknown_template(o.diff_template_a, err);
             warn_unknown_template(o.diff_template_b, err);

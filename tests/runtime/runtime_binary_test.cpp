@@ -267,7 +267,7 @@ TEST_F(RuntimeBinary, AMissingProjectFolderExitsTwoWithTheQuotedFolder) {
 
 TEST_F(RuntimeBinary, ModesNotInThisBuildFailWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--jov-lab"}};
+        {"--jov-workspace-json"}};
     for (const auto& args : cases) {
         const auto r = run(args);
         EXPECT_EQ(r.exit_code, runtime_cli::kExitNotInThisBuild) << args[0];
@@ -291,8 +291,41 @@ TEST_F(RuntimeBinary, BenchmarkOfTenFramesRunsThirtyAndPrintsFourLines) {
     EXPECT_TRUE(std::regex_match(
         lines[2], std::regex(R"(  Entities: [1-9]\d* \| SpatialCells: [1-9]\d* \(35m hits=\d+\) \| NavGrid: 72x72 \| JobWorkers: [1-9]\d*)")))
         << lines[2];
-    EXPECT_TRUE(std::regex_match(lines[3], std::regex(R"(  JOV Passes: 0-0 \| xG: 0\.00-0\.00 \| QUORNET1 Delta Saved: \d+\.\d%)")))
+    EXPECT_TRUE(std::regex_match(lines[3], std::regex(R"(  JOV Passes: \d+-\d+ \| xG: \d+\.\d\d-\d+\.\d\d \| QUORNET1 Delta Saved: \d+\.\d%)")))
         << lines[3];
+}
+
+TEST_F(RuntimeBinary, BenchmarkReportsTheDemoMatchsPassesAndExpectedGoals) {
+    const auto r = run({"--benchmark", "5000"});
+    EXPECT_EQ(r.exit_code, 0);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex(R"(JOV Passes: (\d+)-(\d+) \| xG: (\d+\.\d\d)-(\d+\.\d\d))"))) << r.out;
+    EXPECT_GT(std::stoi(m[1]) + std::stoi(m[2]), 0) << r.out;
+    EXPECT_GT(std::stod(m[3]) + std::stod(m[4]), 0.0) << r.out;
+}
+
+TEST_F(RuntimeBinary, LabMatchPrintsTheSameReportEveryRun) {
+    const auto power = run({"--jov-lab"});
+    EXPECT_EQ(power.exit_code, 0);
+    EXPECT_EQ(power.err, "");
+    EXPECT_EQ(power.out.rfind("{\n  \"avg_mind_delta\": ", 0), 0u) << power.out;
+    EXPECT_NE(power.out.find("\"format\": \"QUORJOV_LAB1\""), std::string::npos);
+    EXPECT_NE(power.out.find("\"away_club\": \"Lowmere\""), std::string::npos);
+    EXPECT_NE(power.out.find("\"ball_model\": \"Realistic Aero\""), std::string::npos);
+    EXPECT_EQ(power.out.substr(power.out.size() - 2), "}\n");
+    EXPECT_EQ(run({"--jov-lab"}).out, power.out);
+    EXPECT_EQ(run({"--jov-lab", "power"}).out, power.out);
+    const auto balanced = run({"--jov-lab", "balanced", "--model", "classic"});
+    EXPECT_EQ(balanced.exit_code, 0);
+    EXPECT_NE(balanced.out.find("\"away_club\": \"FC Corvana\""), std::string::npos);
+    EXPECT_NE(balanced.out.find("\"ball_model\": \"Classic Arcade\""), std::string::npos);
+    EXPECT_EQ(balanced.err, "");
+    const auto unknown = run({"--jov-lab", "Balanced", "--model", "Classic"});
+    EXPECT_EQ(unknown.exit_code, 0);
+    EXPECT_EQ(unknown.out, power.out);
+    EXPECT_EQ(unknown.err,
+              "Warning: unknown lab preset \"Balanced\" (power or balanced); playing power\n"
+              "Warning: unknown ball model \"Classic\" (realistic or classic); playing realistic\n");
 }
 
 TEST_F(RuntimeBinary, TheProgramExportsTheHostFunctions) {
