@@ -202,6 +202,28 @@ TEST(GltfImport, ASkinKeepsAtMost64BonesAndVerticesKeepTheirJointIndices) {
     EXPECT_EQ(asset->vertices[1].joints[0], 1u);
 }
 
+TEST(GltfImport, BoneRotationsAreReadAsTheSceneReadsThem) {
+    struct Row {
+        std::vector<double> rotation;
+        Quat bone;
+    };
+    const Row rows[] = {
+        {{0, 1e20, 0, 1}, {0.0f, 1.0f, 0.0f, 1e-20f}},
+        {{0, 1, 0, 1}, {0.0f, 0.70710677f, 0.0f, 0.70710677f}},
+        {{0, 0.70710677, 0, 0.70710677}, {0.0f, 0.70710677f, 0.0f, 0.70710677f}},
+        {{0, 0, 0, 0}, {}},
+    };
+    for (const Row& r : rows) {
+        GltfFixture f = skinned(2);
+        f.doc["nodes"][1]["rotation"] = r.rotation;
+        std::string error;
+        const auto asset = import_glb(f, &error);
+        ASSERT_TRUE(asset) << error;
+        ASSERT_EQ(asset->skeleton.bones.size(), 2u);
+        EXPECT_EQ(asset->skeleton.bones[1].rotation, r.bone) << r.rotation[1];
+    }
+}
+
 TEST(GltfImport, ClipsFollowTheKeyAndDurationRules) {
     GltfFixture f = skinned(3);
     const int times = f.add_floats({0.0f, 0.005f}, "SCALAR", 1);
