@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 
 #include "tests/assets/gltf_fixture.h"
@@ -500,6 +501,30 @@ TEST(GltfImport, BrokenContainersAndDeepNestingFailToParse) {
         std::string error;
         EXPECT_FALSE(load_gltf_bytes("x", broken[i], &error)) << i;
         EXPECT_EQ(error, "cgltf failed to parse glTF memory buffer") << i;
+    }
+}
+
+TEST(GltfImport, NonFinitePositionsStayOutOfTheBox) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* what;
+        std::vector<float> positions;  // two triangles
+        DVec3 min, max;
+    };
+    const Row rows[] = {
+        {"NaN first position", {nan, 0, 0, 1, 0, 0, 0, 1, 0, 2, -1, 0, 3, 0, 4, 2, 1, -5}, {0, -1, -5}, {3, 1, 4}},
+        {"infinite last position", {0, 0, 0, 1, 0, 0, 0, 1, 0, 2, -1, 0, 3, 0, 4, inf, 1, -5}, {0, -1, 0}, {3, 1, 4}},
+    };
+    for (const Row& r : rows) {
+        GltfFixture f;
+        const int pos = f.add_floats(r.positions, "VEC3", 3);
+        f.add_mesh(json::array({{{"attributes", {{"POSITION", pos}}}}}));
+        std::string error;
+        const auto mesh = import_glb(f, &error);
+        ASSERT_TRUE(mesh) << r.what << ": " << error;
+        EXPECT_EQ(mesh->bounds.min, r.min) << r.what;
+        EXPECT_EQ(mesh->bounds.max, r.max) << r.what;
     }
 }
 
