@@ -284,6 +284,14 @@ Out session(std::string_view b) {
     if (!s->apply_save_json(save) || s->capture_save_json() != save) fail("session", "the quick save does not apply back");
     return std::nullopt;
 }
+// The same checks with the bytes as the scene of an archive that is otherwise whole, so the boot itself
+// meets hostile scenes rather than stopping at the archive's checksums.
+Out session_scene(std::string_view b) {
+    QuorVfs vfs;
+    if (!vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>(b.begin(), b.end()))) return std::nullopt;
+    const std::vector<std::uint8_t> pak = vfs.write_quorpak();
+    return session(std::string_view(reinterpret_cast<const char*>(pak.data()), pak.size()));
+}
 Out host_create(std::string_view b) {
     RuntimeHandle h = quor_runtime_create_from_pak(bytes_of(b).data(), b.size(), "linux-x64");
     if (h == nullptr) return std::nullopt;
@@ -319,6 +327,13 @@ Out host_load(std::string_view b) {
 }  // namespace
 
 std::vector<std::uint8_t> seed_archive() {
+    QuorVfs vfs;
+    const std::string text = seed_scene_text();
+    vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>(text.begin(), text.end()));
+    return vfs.write_quorpak();
+}
+
+std::string seed_scene_text() {
     Scene scene("Seed");
     Transform64 t;
     t.position = {0, -0.25, 0};
@@ -331,10 +346,7 @@ std::vector<std::uint8_t> seed_archive() {
     PhysicsBodyComponent body{RigidBodyKind::Dynamic, ColliderKind::Box, {1.0f, 0.5f, 2.0f}};
     body.mass_kg = 1200.0f;
     scene.get(car)->physics = body;
-    QuorVfs vfs;
-    const std::string text = scene.to_json_pretty();
-    vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>(text.begin(), text.end()));
-    return vfs.write_quorpak();
+    return scene.to_json_pretty();
 }
 
 const ReaderRow kReaders[] = {
@@ -365,6 +377,7 @@ const ReaderRow kReaders[] = {
     {"choreography", choreography},
     {"anim_editor_snapshot", anim_editor_snapshot},
     {"session", session, false},
+    {"session_scene", session_scene, false},
     {"host_create", host_create, false},
     {"host_load", host_load},
 };
@@ -480,6 +493,7 @@ std::vector<std::string> seeds_for(std::string_view name) {
         return out;
     }
     if (name == "session" || name == "host_create") return {text_of(seed_archive())};
+    if (name == "session_scene") return {seed_scene_text(), s.to_json_pretty()};
     return {};
 }
 

@@ -25,6 +25,8 @@ extern const std::size_t kReaderCount;
 
 /// A small game archive (a ground and the player's car) written by the project's archive writer.
 std::vector<std::uint8_t> seed_archive();
+/// The scene document of seed_archive.
+std::string seed_scene_text();
 
 /// Documents made by the project's own writers for the reader with that name (the seed corpus).
 std::vector<std::string> seeds_for(std::string_view name);
