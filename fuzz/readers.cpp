@@ -134,10 +134,15 @@ std::span<const std::uint8_t> bytes_of(std::string_view b) {
 
 std::string text_of(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// A folder of this process for readers that take a path.
+// A folder of this process for readers that take a path; in memory where the system has a tmpfs, as the
+// atomic writer's syncs would otherwise set the pace.
 const std::filesystem::path& scratch() {
     static const std::filesystem::path dir = [] {
-        const auto d = std::filesystem::temp_directory_path() / ("quor_fuzz_" + std::to_string(::getpid()));
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                          : std::filesystem::temp_directory_path();
+        const auto d = base / ("quor_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d;
     }();
