@@ -17,10 +17,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         int n = 0;
         for (const auto& seed : quor::fuzz::seeds_for(row.name)) {
-            // Each seed must itself read back and rewrite identically.
+            // Each seed must itself read back and rewrite identically (a reader without a writer aborts on
+            // a seed that breaks its checks).
             const auto first = row.read_write(seed);
             const auto second = first ? row.read_write(*first) : std::nullopt;
-            if (!first || !second || *first != *second)
+            if (row.writes && (!first || !second || *first != *second))
                 std::fprintf(stderr, "%s: seed %d does not rewrite identically\n", row.name, n);
             std::ofstream(dir / ("seed-" + std::to_string(n++)), std::ios::binary) << seed;
         }

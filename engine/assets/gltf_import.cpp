@@ -452,11 +452,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Conversion.
 
-Quat normalized_or_identity(float x, float y, float z, float w) {
-    const float len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (!(len > 1e-6f)) return Quat{};
-    return Quat{x / len, y / len, z / len, w / len};
-}
+Quat normalized_or_identity(float x, float y, float z, float w) { return unit_quat(x, y, z, w); }
 
 struct Converter {
     const tinygltf::Model& model;

@@ -1,8 +1,11 @@
 #include "engine/assets/image_decode.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string_view>
 
 #include <stb_image.h>
 
@@ -34,6 +37,40 @@ std::optional<EmbeddedImage> take_pixels(stbi_uc* pixels, int w, int h, std::str
     return image;
 }
 
+// Most pixels `size` encoded bytes can describe in the format their first bytes name, from the densest
+// coding of each format (the longest run or code per byte). A header claiming more describes pixels that
+// are not in the bytes, which the decoder would only fill in at the cost of time and memory.
+std::uint64_t most_pixels_held(std::span<const std::uint8_t> head, std::uint64_t size) {
+    const auto starts = [&](std::string_view magic) {
+        return head.size() >= magic.size() && std::memcmp(head.data(), magic.data(), magic.size()) == 0;
+    };
+    std::uint64_t per_byte = 1;
+    if (starts("\x89PNG")) {
+        per_byte = 8u * 1032u;  // deflate expands at most 1032-fold, at one bit per pixel
+    } else if (starts("\xFF\xD8")) {
+        per_byte = 1024u;  // at least one bit per 8x8 block, with room to spare
+    } else if (starts("GIF8")) {
+        per_byte = 4096u;  // a 12-bit code stands for at most 4096 pixels
+    } else if (starts("BM")) {
+        per_byte = 8u;  // one bit per pixel, no runs
+    } else if (starts("8BPS") || starts("#?")) {
+        per_byte = 64u;  // runs of at most 128 pixels in two bytes
+    } else if (starts("\x53\x80\xF6\x34")) {
+        per_byte = 32768u;  // runs of up to 65535 pixels in a few bytes
+    } else if (starts("P5") || starts("P6")) {
+        per_byte = 1u;
+    } else if (head.size() >= 3 && (head[2] & 8u) != 0) {
+        per_byte = 64u;  // run-length TGA: at most 128 pixels per two-byte packet
+    }
+    return std::min<std::uint64_t>(size, 1ull << 40) * per_byte;
+}
+
+bool bytes_hold(std::span<const std::uint8_t> head, std::uint64_t size, int w, int h) {
+    return static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) <= most_pixels_held(head, size);
+}
+
+constexpr const char* kTooShort = "image data too short for its dimensions";
+
 }  // namespace
 
 std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> bytes, std::string* reason) {
@@ -51,6 +88,10 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
         if (reason) *reason = "image dimensions exceed the decode limit";
         return std::nullopt;
     }
+    if (!bytes_hold(bytes.first(std::min<std::size_t>(bytes.size(), 16)), bytes.size(), w, h)) {
+        if (reason) *reason = kTooShort;
+        return std::nullopt;
+    }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     return take_pixels(pixels, w, h, reason);
 }
@@ -64,6 +105,16 @@ std::optional<EmbeddedImage> decode_image_file_rgba(const std::filesystem::path&
     }
     if (!dimensions_allowed(w, h)) {
         if (reason) *reason = "image dimensions exceed the decode limit";
+        return std::nullopt;
+    }
+    std::uint8_t head[16] = {};
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const auto got = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    if (ec || !bytes_hold(std::span<const std::uint8_t>(head, got), size, w, h)) {
+        if (reason) *reason = kTooShort;
         return std::nullopt;
     }
     stbi_uc* pixels = stbi_load(name.c_str(), &w, &h, &channels, 4);

@@ -8,17 +8,20 @@
 namespace quor {
 
 void MeshAsset::recompute_bounds() {
-    if (vertices.empty()) {
-        bounds = Aabb64{};
-        return;
-    }
-    const Vec3& p0 = vertices.front().position;
-    DVec3 lo{p0.x, p0.y, p0.z};
-    DVec3 hi = lo;
+    // Only finite positions enter the box: a NaN or infinite one would make it hold nothing (NaN) or
+    // everything (infinity). Without any finite position the box is the zero box.
+    bool any = false;
+    DVec3 lo, hi;
     for (const Vertex& v : vertices) {
         const double x = v.position.x;
         const double y = v.position.y;
         const double z = v.position.z;
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) continue;
+        if (!any) {
+            lo = hi = DVec3{x, y, z};
+            any = true;
+            continue;
+        }
         lo.x = std::min(lo.x, x);
         lo.y = std::min(lo.y, y);
         lo.z = std::min(lo.z, z);
@@ -26,7 +29,7 @@ void MeshAsset::recompute_bounds() {
         hi.y = std::max(hi.y, y);
         hi.z = std::max(hi.z, z);
     }
-    bounds = Aabb64{lo, hi};
+    bounds = any ? Aabb64{lo, hi} : Aabb64{};
 }
 
 void MeshAsset::recalculate_normals() {

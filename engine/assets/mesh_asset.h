@@ -86,7 +86,7 @@ struct MeshAsset {
     std::map<std::string, PbrTextureSet> texture_sets;
     SkeletonRig skeleton;
 
-    /// Box of all positions; a zero box without vertices.
+    /// Box of all finite positions; a zero box without any.
     void recompute_bounds();
     /// Area-weighted smooth normals; degenerate ones become (0, 1, 0); bad triangles are skipped.
     void recalculate_normals();

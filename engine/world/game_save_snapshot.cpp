@@ -23,10 +23,8 @@ constexpr std::uintmax_t kMaxSaveBytes = 1u << 20;
 
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
-Quat normalized_or_identity(Quat q) {
-    if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w)) return Quat{};
-    return q.normalized();
-}
+// The rotation rule of every reader: normalised in double, a stored unit rotation kept bit for bit.
+Quat unit_rotation(const Quat& q) { return unit_quat(q.x, q.y, q.z, q.w); }
 
 std::optional<double> number(const nlohmann::json& j) {
     if (!j.is_number()) return std::nullopt;
@@ -63,7 +61,7 @@ void GameSaveSnapshot::apply_to(Scene& scene, MissionTracker& tracker, WantedSys
     if (const std::optional<std::uint64_t> player = scene.active_player_entity()) {
         if (Entity* e = scene.get(*player)) {
             e->transform.position = player_pos;
-            e->transform.rotation = normalized_or_identity(player_rot);
+            e->transform.rotation = unit_rotation(player_rot);
             if (e->vehicle) e->vehicle->health = vehicle_health;
         }
     }
@@ -110,14 +108,14 @@ std::optional<GameSaveSnapshot> GameSaveSnapshot::from_json(std::string_view tex
         if (!v) return std::nullopt;
         p[i] = *v;
     }
-    float q[4];
+    double q[4];
     for (int i = 0; i < 4; ++i) {
         const std::optional<double> v = number((*rot)[static_cast<std::size_t>(i)]);
         if (!v) return std::nullopt;
-        q[i] = static_cast<float>(*v);
+        q[i] = *v;
     }
     s.player_pos = DVec3{p[0], p[1], p[2]};
-    s.player_rot = normalized_or_identity(Quat{q[0], q[1], q[2], q[3]});
+    s.player_rot = unit_quat(q[0], q[1], q[2], q[3]);
 
     if (const auto it = j.find("version"); it != j.end()) {
         const auto v = unsigned_up_to(*it, std::numeric_limits<std::uint32_t>::max());

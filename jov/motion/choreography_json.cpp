@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_util.h"
 #include "jov/motion/choreography.h"
 #include "jov/rules/common/audit_json.h"
 #include "jov/rules/common/clamp.h"
@@ -15,7 +16,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::string_view kFormat = "QUORCHOREO1";
-constexpr int kMaxDocumentDepth = 64;
+constexpr std::size_t kMaxDocumentDepth = 64;
 
 // A float widened for writing; a non-finite value is written as the field's default.
 double num(float v, double fallback = 0.0) { return widened_or(v, fallback); }
@@ -180,12 +181,9 @@ std::string ChoreoSequence::to_json_pretty() const {
 
 std::optional<ChoreoSequence> ChoreoSequence::from_json(std::string_view text) {
     try {
-        // Documents nest nine levels at most; anything far deeper is refused while parsing.
-        const json::parser_callback_t depth_guard = [](int depth, json::parse_event_t, json&) {
-            if (depth > kMaxDocumentDepth) throw std::length_error("document nested too deeply");
-            return true;
-        };
-        const json root = json::parse(text.begin(), text.end(), depth_guard, true, false);
+        // Documents nest nine levels at most; anything far deeper is refused before parsing.
+        if (detail::json_depth_overrun(text, kMaxDocumentDepth) != std::string_view::npos) return std::nullopt;
+        const json root = detail::json_parse_bounded(text);
         if (!root.is_object()) return std::nullopt;
         if (root.value("format", std::string()) != kFormat) return std::nullopt;
         ChoreoSequence s;

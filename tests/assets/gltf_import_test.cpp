@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 
 #include "tests/assets/gltf_fixture.h"
@@ -285,6 +286,28 @@ TEST(GltfImport, ASkinKeepsAtMost64BonesAndVerticesKeepTheirJointIndices) {
     EXPECT_EQ(asset->vertices[1].joints[0], 1u);
 }
 
+TEST(GltfImport, BoneRotationsAreReadAsTheSceneReadsThem) {
+    struct Row {
+        std::vector<double> rotation;
+        Quat bone;
+    };
+    const Row rows[] = {
+        {{0, 1e20, 0, 1}, {0.0f, 1.0f, 0.0f, 1e-20f}},
+        {{0, 1, 0, 1}, {0.0f, 0.70710677f, 0.0f, 0.70710677f}},
+        {{0, 0.70710677, 0, 0.70710677}, {0.0f, 0.70710677f, 0.0f, 0.70710677f}},
+        {{0, 0, 0, 0}, {}},
+    };
+    for (const Row& r : rows) {
+        GltfFixture f = skinned(2);
+        f.doc["nodes"][1]["rotation"] = r.rotation;
+        std::string error;
+        const auto asset = import_glb(f, &error);
+        ASSERT_TRUE(asset) << error;
+        ASSERT_EQ(asset->skeleton.bones.size(), 2u);
+        EXPECT_EQ(asset->skeleton.bones[1].rotation, r.bone) << r.rotation[1];
+    }
+}
+
 TEST(GltfImport, ClipsFollowTheKeyAndDurationRules) {
     GltfFixture f = skinned(3);
     const int times = f.add_floats({0.0f, 0.005f}, "SCALAR", 1);
@@ -561,6 +584,30 @@ TEST(GltfImport, BrokenContainersAndDeepNestingFailToParse) {
         std::string error;
         EXPECT_FALSE(load_gltf_bytes("x", broken[i], &error)) << i;
         EXPECT_EQ(error, "cgltf failed to parse glTF memory buffer") << i;
+    }
+}
+
+TEST(GltfImport, NonFinitePositionsStayOutOfTheBox) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* what;
+        std::vector<float> positions;  // two triangles
+        DVec3 min, max;
+    };
+    const Row rows[] = {
+        {"NaN first position", {nan, 0, 0, 1, 0, 0, 0, 1, 0, 2, -1, 0, 3, 0, 4, 2, 1, -5}, {0, -1, -5}, {3, 1, 4}},
+        {"infinite last position", {0, 0, 0, 1, 0, 0, 0, 1, 0, 2, -1, 0, 3, 0, 4, inf, 1, -5}, {0, -1, 0}, {3, 1, 4}},
+    };
+    for (const Row& r : rows) {
+        GltfFixture f;
+        const int pos = f.add_floats(r.positions, "VEC3", 3);
+        f.add_mesh(json::array({{{"attributes", {{"POSITION", pos}}}}}));
+        std::string error;
+        const auto mesh = import_glb(f, &error);
+        ASSERT_TRUE(mesh) << r.what << ": " << error;
+        EXPECT_EQ(mesh->bounds.min, r.min) << r.what;
+        EXPECT_EQ(mesh->bounds.max, r.max) << r.what;
     }
 }
 

@@ -151,5 +151,64 @@ TEST(ImageImport, ImagesClaimingTooManyPixelsAreRefusedBeforeDecoding) {
     EXPECT_EQ(big.rgba.size(), 8192u * 2u * 4u);
 }
 
+TEST(ImageImport, HeadersClaimingMorePixelsThanTheirBytesHoldAreRefusedBeforeDecoding) {
+    // TGA: 18-byte header (type, width, height, 24 bits per pixel) and the bytes that follow.
+    const auto tga = [](std::uint8_t type, std::uint16_t w, std::uint16_t h, std::vector<std::uint8_t> data) {
+        std::vector<std::uint8_t> out(18, 0);
+        out[2] = type;
+        out[12] = static_cast<std::uint8_t>(w);
+        out[13] = static_cast<std::uint8_t>(w >> 8);
+        out[14] = static_cast<std::uint8_t>(h);
+        out[15] = static_cast<std::uint8_t>(h >> 8);
+        out[16] = 24;
+        out.insert(out.end(), data.begin(), data.end());
+        return out;
+    };
+    std::vector<std::uint8_t> long_run;  // 64 packets of 128 pixels: 8192 pixels in 256 bytes
+    for (int k = 0; k < 64; ++k) long_run.insert(long_run.end(), {0xFF, 1, 2, 3});
+    struct Row {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::uint32_t width, height;  // 0 x 0 when refused
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"41-byte run-length TGA of 61437 x 253", tga(10, 61437, 253, std::vector<std::uint8_t>(23, 0x80)), 0, 0,
+         "image data too short for its dimensions"},
+        {"raw TGA of 100 x 100 with 10 pixels", tga(2, 100, 100, std::vector<std::uint8_t>(30, 9)), 0, 0,
+         "image data too short for its dimensions"},
+        {"run-length TGA of 8192 x 1 in 64 packets", tga(10, 8192, 1, long_run), 8192, 1, ""},
+        {"run-length TGA of 2 x 1", tga(10, 2, 1, {0x81, 30, 20, 10}), 2, 1, ""},
+        {"raw TGA of 1 x 2", tga(2, 1, 2, {1, 2, 3, 4, 5, 6}), 1, 2, ""},
+        {"PNG of 2 x 1", png_bytes(2, 1, {10, 20, 30, 40, 50, 60, 70, 80}), 2, 1, ""},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "quor_image_budget_test";
+    std::filesystem::create_directories(dir);
+    for (const Row& r : rows) {
+        std::string reason;
+        const auto image = decode_image_rgba(r.bytes, &reason);
+        std::ofstream(dir / "image", std::ios::binary)
+            .write(reinterpret_cast<const char*>(r.bytes.data()), static_cast<std::streamsize>(r.bytes.size()));
+        std::string file_reason;
+        const auto from_file = decode_image_file_rgba(dir / "image", &file_reason);
+        if (r.width == 0) {
+            EXPECT_FALSE(image) << r.what;
+            EXPECT_EQ(reason, r.reason) << r.what;
+            EXPECT_FALSE(from_file) << r.what;
+            EXPECT_EQ(file_reason, r.reason) << r.what;
+            continue;
+        }
+        ASSERT_TRUE(image) << r.what << ": " << reason;
+        EXPECT_EQ(image->width, r.width) << r.what;
+        EXPECT_EQ(image->height, r.height) << r.what;
+        ASSERT_TRUE(from_file) << r.what << ": " << file_reason;
+        EXPECT_EQ(from_file->rgba, image->rgba) << r.what;
+    }
+    const auto run = decode_image_rgba(tga(10, 2, 1, {0x81, 30, 20, 10}));
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->rgba, (std::vector<std::uint8_t>{10, 20, 30, 255, 10, 20, 30, 255}));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace quor

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "engine/assets/asset_registry.h"
 
@@ -47,6 +48,30 @@ TEST(MeshAssetBounds, WidensEachAxisIndependently) {
     mesh.recompute_bounds();
     EXPECT_EQ(mesh.bounds.min, (DVec3{-4, -2, 0.5}));
     EXPECT_EQ(mesh.bounds.max, (DVec3{1, 5, 9}));
+}
+
+TEST(MeshAssetBounds, NonFinitePositionsNeverEnterTheBox) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* what;
+        std::vector<Vertex> vertices;
+        Aabb64 box;
+    };
+    const Row rows[] = {
+        {"NaN first", {vert(nan, 0, 0), vert(1, -2, 3), vert(-4, 5, 0.5f)}, {{-4, -2, 0.5}, {1, 5, 3}}},
+        {"NaN in one axis in the middle", {vert(1, 1, 1), vert(2, nan, 2), vert(3, 3, 3)}, {{1, 1, 1}, {3, 3, 3}}},
+        {"infinities", {vert(inf, 0, 0), vert(0, -inf, 0), vert(1, 2, 3), vert(0, 0, -inf)}, {{1, 2, 3}, {1, 2, 3}}},
+        {"NaN last", {vert(1, 2, 3), vert(nan, nan, nan)}, {{1, 2, 3}, {1, 2, 3}}},
+        {"nothing finite", {vert(nan, 0, 0), vert(inf, 1, 1)}, Aabb64{}},
+    };
+    for (const Row& r : rows) {
+        MeshAsset mesh;
+        mesh.vertices = r.vertices;
+        mesh.recompute_bounds();
+        EXPECT_EQ(mesh.bounds.min, r.box.min) << r.what;
+        EXPECT_EQ(mesh.bounds.max, r.box.max) << r.what;
+    }
 }
 
 TEST(MeshAssetNormals, CancellingTrianglesGiveUpAndAreaWeighting) {

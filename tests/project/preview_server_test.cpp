@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -239,6 +243,77 @@ TEST_F(PreviewServerTest, clients_beyond_the_cap_are_closed_and_stop_still_retur
     server.stop();
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
     for (int fd : silent) ::close(fd);
+}
+
+TEST_F(PreviewServerTest, a_link_swapped_in_during_requests_is_never_followed) {
+    // A thread keeps exchanging a served file or folder with a link to one outside the root (atomically,
+    // by renameat2), while requests run: an answer is the inside content or "not found", never the outside.
+    struct Row {
+        const char* target;
+        const char* swapped;  // name under the root that flips between the real item and the link
+        std::function<void(const fs::path& real, const fs::path& link)> make;
+    };
+    const Row rows[] = {
+        {"/swap.txt", "swap.txt",
+         [&](const fs::path& real, const fs::path& link) {
+             write_file(real, "inside");
+             fs::create_symlink(dir.path / "secret.txt", link);
+         }},
+        {"/swapdir/key.txt", "swapdir",
+         [&](const fs::path& real, const fs::path& link) {
+             write_file(real / "key.txt", "inside");
+             fs::create_directory_symlink(dir.path / "site-private", link);
+         }},
+    };
+    for (const Row& row : rows) {
+        const fs::path live = site / row.swapped;
+        const fs::path staged = dir.path / (std::string("staged-") + row.swapped);
+        row.make(live, staged);
+        std::atomic<bool> stop{false};
+        std::atomic<int> swaps{0};
+        std::thread swapper([&] {
+            while (!stop.load()) {
+                if (::renameat2(AT_FDCWD, live.c_str(), AT_FDCWD, staged.c_str(), RENAME_EXCHANGE) == 0) ++swaps;
+            }
+        });
+        for (int k = 0; k < 400; ++k) {
+            const Response r = exchange(server.port(), get(server.port(), row.target));
+            EXPECT_NE(r.body, "outside") << row.target;
+            EXPECT_NE(r.body, "outside too") << row.target;
+            if (r.status == 200) {
+                EXPECT_EQ(r.body, "inside") << row.target;
+            } else {
+                EXPECT_EQ(r.status, 404) << row.target;
+            }
+        }
+        stop.store(true);
+        swapper.join();
+        EXPECT_GT(swaps.load(), 0) << row.target;
+        // Left on the real item, it is served as before.
+        if (fs::is_symlink(live)) ::renameat2(AT_FDCWD, live.c_str(), AT_FDCWD, staged.c_str(), RENAME_EXCHANGE);
+        EXPECT_EQ(exchange(server.port(), get(server.port(), row.target)).body, "inside") << row.target;
+    }
+}
+
+TEST_F(PreviewServerTest, a_burst_of_64_clients_is_each_answered_or_closed) {
+    std::vector<std::thread> clients;
+    std::atomic<int> answered{0}, closed{0}, other{0};
+    for (int k = 0; k < 64; ++k) {
+        clients.emplace_back([&] {
+            const Response r = exchange(server.port(), get(server.port(), "/"));
+            if (r.status == 200 && r.body == "<html>hi</html>") {
+                ++answered;
+            } else if (r.status == 0) {
+                ++closed;  // beyond the connection cap
+            } else {
+                ++other;
+            }
+        });
+    }
+    for (std::thread& t : clients) t.join();
+    EXPECT_EQ(answered.load() + closed.load(), 64);
+    EXPECT_EQ(other.load(), 0);
+    EXPECT_GE(answered.load(), 1);
 }
 
 TEST_F(PreviewServerTest, a_file_that_cannot_be_opened_is_not_found) {

@@ -173,6 +173,40 @@ TEST(QuickSave, FloatsAreWrittenAsTheirDoubleValueAndNonFiniteAsDefaults) {
     EXPECT_EQ(back->player_pos.x, 0.0);
 }
 
+TEST(QuickSave, RotationsReadAsTheSceneReadsThemAndHoldOverTenRounds) {
+    struct Row {
+        const char* rot;  // as written in the file
+        Quat loaded;
+    };
+    const Row rows[] = {
+        {"[0, 1, 0, 1]", {0.0f, 0.70710677f, 0.0f, 0.70710677f}},
+        {"[0, 1e20, 0, 1]", {0.0f, 1.0f, 0.0f, 1e-20f}},
+        {"[1e300, 0, 0, -1e300]", {0.70710677f, 0.0f, 0.0f, -0.70710677f}},
+        {"[0, 0, 0, 1e-7]", {}},
+        {"[0.5, 0.5, 0.5, 0.5]", {0.5f, 0.5f, 0.5f, 0.5f}},
+        {"[3, 0, 4, 0]", {0.6f, 0.0f, 0.8f, 0.0f}},
+    };
+    for (const Row& r : rows) {
+        const auto first = GameSaveSnapshot::from_json(std::string("{\"player_pos\": [0, 0, 0], \"player_rot\": ") +
+                                                       r.rot + "}");
+        ASSERT_TRUE(first) << r.rot;
+        EXPECT_EQ(first->player_rot, r.loaded) << r.rot;
+        // Saved and loaded ten times, through the player entity as the game does, the file stays the same.
+        Scene scene = city_with_car();
+        MissionTracker tracker = MissionTracker::city_circuit();
+        WantedSystem wanted;
+        first->apply_to(scene, tracker, wanted);
+        EXPECT_EQ(scene.entities[0].transform.rotation, r.loaded) << r.rot;
+        const std::string saved = GameSaveSnapshot::capture(scene, tracker, wanted).to_json();
+        for (int round = 0; round < 10; ++round) {
+            const auto back = GameSaveSnapshot::from_json(saved);
+            ASSERT_TRUE(back) << r.rot;
+            back->apply_to(scene, tracker, wanted);
+            EXPECT_EQ(GameSaveSnapshot::capture(scene, tracker, wanted).to_json(), saved) << r.rot << " round " << round;
+        }
+    }
+}
+
 TEST(QuickSave, DefaultPathWithoutHomeIsUnderTheCurrentFolder) {
     TempHome home;  // restores HOME afterwards
     ::unsetenv("HOME");

@@ -282,11 +282,30 @@ TEST(ChoreoJson, NonFiniteValuesAndHostileTextsStillWriteValidJson) {
     EXPECT_EQ(back->phases[0].ball_offset.up, 0.0f);
 }
 
-TEST(ChoreoJson, DeeplyNestedDocumentsAreRefused) {
-    const std::string deep = "{\"format\":\"QUORCHOREO1\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    EXPECT_FALSE(ChoreoSequence::from_json(deep));
-    const std::string fine = "{\"format\":\"QUORCHOREO1\",\"x\":" + std::string(20, '[') + std::string(20, ']') + "}";
-    EXPECT_TRUE(ChoreoSequence::from_json(fine));
+TEST(ChoreoJson, DeepDocumentsAreRefusedAndLongOnesRead) {
+    const auto nested = [](std::size_t levels) {
+        return "{\"format\":\"QUORCHOREO1\",\"x\":" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    // 100,000 phases of the writer's own form (the reader keeps the first 32 and passes over the rest in one
+    // plain parse; its time against the size is shown by bench_choreography_read).
+    ChoreoSequence many = ChoreoSequence::preset_by_id("ball_place_freekick");
+    many.phases.assign(100000, many.phases.front());
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t phases;  // kept; npos for refused
+    } rows[] = {
+        {"100,000 levels", nested(100000), std::string::npos},
+        {"65 levels", nested(64), std::string::npos},
+        {"64 levels", nested(63), 0},
+        {"21 levels", nested(20), 0},
+        {"100,000 phases", many.to_json_pretty(), 32},
+    };
+    for (const auto& r : rows) {
+        const auto s = ChoreoSequence::from_json(r.text);
+        ASSERT_EQ(s.has_value(), r.phases != std::string::npos) << r.what;
+        if (s) EXPECT_EQ(s->phases.size(), r.phases) << r.what;
+    }
 }
 
 TEST(ChoreoFileStem, PathCharactersNeverSurvive) {
