@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/gameplay/play_movers.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/scene/scene.h"
 
@@ -40,9 +41,9 @@ double ms_per_step(int bodies, int steps) {
     quor::PhysicsSimulation physics;
     const quor::FloatingOrigin origin;
     const quor::GameplayInput input;
-    physics.step_play_with_events(1.0f / 60.0f, scene, input, origin);  // builds the bodies
+    quor::step_play_frame(physics, 1.0f / 60.0f, scene, input, origin);  // builds the bodies
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i) physics.step_play_with_events(1.0f / 60.0f, scene, input, origin);
+    for (int i = 0; i < steps; ++i) quor::step_play_frame(physics, 1.0f / 60.0f, scene, input, origin);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(end - start).count() / steps;
 }

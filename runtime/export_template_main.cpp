@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     request.bundle_id = "com.quorgamestudio.template";
     request.output_dir = argv[2];
     std::string error;
-    const auto report = export_project(request, scene, streamer, &error);
+    const auto report = export_project(request, scene, streamer.chunk_size_m, &error);
     if (!report) {
         std::cerr << "Export failed: " << runtime::one_line(error) << '\n';
         return 1;

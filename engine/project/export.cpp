@@ -16,7 +16,6 @@
 #include "engine/project/export_texts.h"
 #include "engine/project/project_paths.h"
 #include "engine/scene/scene.h"
-#include "engine/world/world_streamer.h"
 
 namespace quor {
 
@@ -273,11 +272,6 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
             build_app_bundle(request, slug, report);
     }
     return report;
-}
-
-std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene,
-                                           const WorldStreamer& streamer, std::string* error) {
-    return export_project(request, scene, streamer.chunk_size_m, error);
 }
 
 }  // namespace quor
