@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/floating_origin.h"
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 #include "engine/physics/physics_simulation.h"
 
 namespace quor {

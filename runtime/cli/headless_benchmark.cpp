@@ -8,7 +8,7 @@
 
 #include "engine/core/job_system.h"
 #include "engine/core/text_util.h"
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 #include "engine/gameplay/navigation.h"
 #include "engine/gameplay/net_snapshot.h"
 #include "engine/gameplay/play_movers.h"
