@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/failure.h"
 #include "engine/core/little_endian.h"
 
 namespace quor {
@@ -25,11 +26,6 @@ std::uint32_t get_u32(std::span<const std::uint8_t> b, std::size_t at) { return 
 
 bool tag_is(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
     return std::memcmp(b.data() + at, tag, 4) == 0;
-}
-
-std::nullopt_t fail(std::string* error, const char* text) {
-    if (error) *error = text;
-    return std::nullopt;
 }
 
 /// One stored sample as a float in -1..1; non-finite values count as silence.
