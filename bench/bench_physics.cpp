@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gameplay/play_movers.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/scene/scene.h"
 #include "engine/world/world_streamer.h"
@@ -53,9 +54,9 @@ double ms_per_step(int bodies, int steps) {
     quor::PhysicsSimulation physics;
     const quor::FloatingOrigin origin;
     const quor::GameplayInput input;
-    physics.step_play_with_events(1.0f / 60.0f, scene, input, origin);  // builds the bodies
+    quor::step_play_frame(physics, 1.0f / 60.0f, scene, input, origin);  // builds the bodies
     const auto start = Clock::now();
-    for (int i = 0; i < steps; ++i) physics.step_play_with_events(1.0f / 60.0f, scene, input, origin);
+    for (int i = 0; i < steps; ++i) quor::step_play_frame(physics, 1.0f / 60.0f, scene, input, origin);
     const auto end = Clock::now();
     return std::chrono::duration<double, std::milli>(end - start).count() / steps;
 }
@@ -219,13 +220,13 @@ CityRun run_city(int crates, bool clear_of_towers, int steps) {
         quor::PhysicsSimulation physics;
         const quor::FloatingOrigin origin;
         const quor::GameplayInput input;
-        physics.step_play_with_events(dt, scene, input, origin);  // builds the bodies, first step
+        quor::step_play_frame(physics, dt, scene, input, origin);  // builds the bodies, first step
         bare.step(dt);
         // The two worlds step in turn, so a change in the machine's load falls on both alike.
         double engine_total = 0.0, bare_total = 0.0;
         for (int i = 0; i < steps; ++i) {
             auto t0 = Clock::now();
-            physics.step_play_with_events(dt, scene, input, origin);
+            quor::step_play_frame(physics, dt, scene, input, origin);
             auto t1 = Clock::now();
             bare.step(dt);
             const auto t2 = Clock::now();

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     request.platform = quor::TargetPlatform::LinuxX64;
     request.output_dir = dir / "export";
     std::string error;
-    const auto report = quor::export_project(request, scene, streamer, &error);
+    const auto report = quor::export_project(request, scene, streamer.chunk_size_m, &error);
     if (!report) {
         std::fprintf(stderr, "export failed: %s\n", error.c_str());
         return 1;

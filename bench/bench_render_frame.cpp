@@ -1,6 +1,7 @@
 // Frame time of the renderer on a representative scene: ground, props, skinned humanoids, 16 lights, particles
 // and one instanced batch of 3,000 items at 1280 x 720, 200 frames. Prints median and p95 milliseconds per frame
-// (each frame waited for on the GPU) and the frame's draws and triangles.
+// (each frame waited for on the GPU), the CPU recording's share of the frame, the frame builder alone (the scene
+// turned into records and draws, no GPU) and the frame's draws and triangles.
 // Usage: quor_bench_render_frame [frames] [capture.png]
 // QUOR_BENCH_VARIANT (comma-separated words): empty (no entities), noinst (no instanced batch), noshadow, small (320 x 180), still (clock
 // and camera held, as in an idle editor viewport), dof (depth of field on), radial (radial blur 0.6).
@@ -9,14 +10,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/resource.h>
 
 #include "engine/assets/asset_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_bounds.h"
+#include "engine/render/frame_builder.h"
 #include "engine/scene/scene.h"
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
@@ -100,6 +106,35 @@ void fill_particles(quor::ParticleSystem& particles) {
     }
 }
 
+/// The built-in meshes as the frame builder sees them, each looked up once and kept.
+class RegistryResources final : public quor::FrameResources {
+public:
+    explicit RegistryResources(const quor::AssetRegistry& assets) : assets_(assets) {}
+    std::optional<quor::FrameMesh> mesh(const std::string& key) override {
+        if (const auto it = meshes_.find(key); it != meshes_.end()) return it->second;
+        const quor::MeshAsset* asset = assets_.get(key);
+        if (asset == nullptr) asset = assets_.get("cube");
+        if (asset == nullptr) return std::nullopt;
+        quor::FrameMesh m;
+        m.handle = asset;
+        m.lod_index_counts[0] = static_cast<std::uint32_t>(asset->indices.size());
+        for (const quor::LodMesh& lod : asset->lods) {
+            if (lod.level == 1 || lod.level == 2) m.lod_index_counts[lod.level] = static_cast<std::uint32_t>(lod.indices.size());
+        }
+        m.submeshes = asset->submeshes;
+        m.skinned = !asset->skeleton.bones.empty();
+        const std::span<const quor::Vertex> vertices(asset->vertices);
+        m.bounds = quor::vertex_bounds(std::span<const std::span<const quor::Vertex>>(&vertices, 1));
+        m.box = quor::vertex_box(std::span<const std::span<const quor::Vertex>>(&vertices, 1));
+        return meshes_.emplace(key, m).first->second;
+    }
+    std::optional<quor::FrameTexture> texture(const std::string&) override { return std::nullopt; }
+
+private:
+    const quor::AssetRegistry& assets_;
+    std::unordered_map<std::string, quor::FrameMesh> meshes_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,13 +204,33 @@ int main(int argc, char** argv) {
     const double median = sorted[sorted.size() / 2];
     const double p95 = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
     std::sort(cpu_ms.begin(), cpu_ms.end());
-    const quor::RenderFrameStats& s = renderer.stats;
+    const quor::RenderFrameStats s = renderer.stats;
+
+    // The frame builder alone over the same scene and camera path.
+    RegistryResources resources(registry);
+    quor::FrameBuild build;
+    std::vector<double> build_ms;
+    for (int i = 0; i < frames; ++i) {
+        renderer.time_seconds = still ? 0.0f : float(i) / 60.0f;
+        camera.yaw = 0.55f + (still ? 0.0f : float(i) * 0.002f);
+        quor::FrameView view;
+        view.camera = &camera;
+        view.width = has_variant("small") ? 320 : 1280;
+        view.height = has_variant("small") ? 180 : 720;
+        const auto start = std::chrono::steady_clock::now();
+        quor::build_frame(scene, registry, view, renderer, renderer.particle_system.particles, resources, build);
+        build_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(build_ms.begin(), build_ms.end());
     std::printf("render_frame 1280x720, %d frames on %s (%s)\n", frames, context.adapter_summary().device.c_str(),
                 context.adapter_summary().backend.c_str());
     std::printf("  ms/frame: median %.2f  p95 %.2f  min %.2f  (anchor 16.0 ms: median x%.2f)\n", median, p95, sorted.front(),
                 median / 16.0);
     std::printf("  CPU recording ms/frame: median %.2f; CPU time of all threads (driver included) per frame %.1f ms"
                 " (/8 cores: %.1f ms)\n", cpu_ms[cpu_ms.size() / 2], cpu_per_frame, cpu_per_frame / 8.0);
+    std::printf("  CPU recording share of the frame: %.2f %% (aim: at most 2 %%); frame builder alone: median %.3f ms"
+                " (%.2f %% of the frame)\n", 100.0 * cpu_ms[cpu_ms.size() / 2] / median, build_ms[build_ms.size() / 2],
+                100.0 * build_ms[build_ms.size() / 2] / median);
     std::printf("  draws %llu  triangles %llu  instances %llu  skinned %llu  lights %llu  particles %llu  culled %llu\n",
                 (unsigned long long)s.draws, (unsigned long long)s.triangles, (unsigned long long)s.instances,
                 (unsigned long long)s.skinned, (unsigned long long)s.lights, (unsigned long long)s.vfx_quads,

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     request.bundle_id = "com.quorgamestudio.template";
     request.output_dir = positional[1];
     std::string error;
-    const auto report = export_project(request, scene, streamer, &error);
+    const auto report = export_project(request, scene, streamer.chunk_size_m, &error);
     if (!report) {
         std::cerr << "Export to " << one_line(quote_path(positional[1])) << " failed: " << one_line(error) << '\n';
         return 1;

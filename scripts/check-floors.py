@@ -1,17 +1,48 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a floor above its own, or when folders include each
-other in a cycle (libraries are one per folder, so a cycle here is a cycle between libraries).
+"""Fails when a source file includes a header of a floor above its own, when an engine area includes one it
+must never depend on (physics knows no game rules, render back ends get data, platform layers implement the
+engine's interfaces, ...), when folders include each other in a cycle (libraries are one per folder, so a
+cycle here is a cycle between libraries), or when a library's CMake dependencies disagree with its includes
+(a header of a library it does not link, directly or through its dependencies; a library it links but
+never includes).
 
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
-areas and the rule models < platform layers < runtime and editor. Usage: check-floors.py [SOURCE_DIR]."""
+areas and the rule models < platform layers < runtime and editor.
+Usage: check-floors.py [SOURCE_DIR]; check-floors.py --self-test."""
 import os
 import re
+import shutil
 import sys
+import tempfile
 
 FLOORS = [("engine/core/", 1), ("engine/components/", 2), ("engine/assets/", 3), ("engine/scene/", 4),
           ("engine/", 5), ("jov/", 5), ("platform/", 6), ("plugins/", 6), ("runtime/", 7), ("editor/", 7)]
 SKIP = ("build", ".git", "tests", "bench", "fuzz")
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+
+# Pairs (from, to) of folder prefixes on the same floor that must never be joined by an include.
+ENGINE_AREAS = ["engine/gameplay/", "engine/render/", "engine/physics/", "engine/audio/", "engine/world/",
+                "engine/project/", "engine/session/"]
+NEVER = (
+    # Physics knows no game rules, draws nothing and plays nothing.
+    [("engine/physics/", to) for to in ENGINE_AREAS if to != "engine/physics/"]
+    # The render area gets data: no game rules, physics, sound, world building, projects or sessions.
+    + [("engine/render/", to) for to in ENGINE_AREAS if to != "engine/render/"]
+    # Sound knows no other engine area.
+    + [("engine/audio/", to) for to in ENGINE_AREAS if to != "engine/audio/"]
+    # Projects are files and archives: no world building, game rules, physics, drawing or sessions.
+    + [("engine/project/", to) for to in ("engine/world/", "engine/gameplay/", "engine/physics/", "engine/render/",
+                                          "engine/session/")]
+    # World building and game rules sit under the session, never beside it.
+    + [(area, "engine/session/") for area in ENGINE_AREAS if area != "engine/session/"]
+    # The engine knows nothing of the football rule models.
+    + [(area, "jov/") for area in ENGINE_AREAS]
+    # Platform layers implement interfaces the engine defines below the gameplay floor.
+    + [("platform/", to) for to in ("engine/gameplay/", "engine/physics/", "engine/audio/", "engine/world/",
+                                    "engine/project/", "engine/session/", "jov/")]
+)
+
+LIBRARY_CALL = re.compile(r"(quor_area|add_library|target_link_libraries|set|file)\s*\(([^)]*)\)", re.S)
 
 
 def floor(path):
@@ -25,10 +56,88 @@ def folder(path):
     return os.path.dirname(path)
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else ".")
+def never_reason(source, target):
+    for frm, to in NEVER:
+        if source.startswith(frm) and target.startswith(to):
+            return f"{frm.rstrip('/')} must never include {to.rstrip('/')}"
+    return None
+
+
+def read_libraries(root):
+    """Libraries of the CMake files: name -> (source folder, recursive, declared quor_* dependencies)."""
+    libraries = {}
+    for top, dirs, files in os.walk(root):
+        rel_top = os.path.relpath(top, root).replace(os.sep, "/")
+        if rel_top.split("/")[0] in SKIP:
+            dirs[:] = []
+            continue
+        if "CMakeLists.txt" not in files:
+            continue
+        with open(os.path.join(top, "CMakeLists.txt"), errors="replace") as handle:
+            text = re.sub(r"#[^\n]*", "", handle.read())
+        here = "" if rel_top == "." else rel_top + "/"
+        variables = {}
+        for call, body in LIBRARY_CALL.findall(text):
+            words = body.split()
+            if not words:
+                continue
+            if call in ("set", "file"):
+                # set(var path) or file(GLOB var [CONFIGURE_DEPENDS] path/*.cpp): the folder of the sources.
+                args = words[1:] if call == "set" else words[2:] if words[0].startswith("GLOB") else []
+                if call == "file" and words[0].startswith("GLOB"):
+                    args = [w for w in args if w != "CONFIGURE_DEPENDS"]
+                    name = words[1]
+                else:
+                    name = words[0]
+                paths = [w for w in args if w.endswith(".cpp")]
+                if paths:
+                    path = paths[0].replace("${CMAKE_CURRENT_SOURCE_DIR}/", here).replace("${CMAKE_SOURCE_DIR}/", "")
+                    variables[name] = folder(path)
+            elif call == "quor_area":
+                deps = words[words.index("DEPS") + 1:] if "DEPS" in words else []
+                libraries[words[0]] = [words[1], True, {d for d in deps if d.startswith("quor_")}]
+            elif call == "add_library" and len(words) >= 3:
+                source = re.match(r"\$\{(\w+)\}", words[2])
+                if source and source.group(1) in variables:
+                    libraries[words[0]] = [variables[source.group(1)], False, set()]
+            elif call == "target_link_libraries" and words[0] in libraries:
+                libraries[words[0]][2].update(d for d in words[1:] if d.startswith("quor_"))
+    # A second library over the same sources (the shared copy of a static one) is checked as the first.
+    kept = {}
+    for name, lib in libraries.items():
+        if lib[0].split("/")[0] not in SKIP and all(other[0] != lib[0] for other in kept.values()):
+            kept[name] = lib
+    return kept
+
+
+def owner(path, libraries):
+    """The library whose sources hold the file: its own folder, else the deepest recursive folder above it."""
+    best = None
+    for name, (where, recursive, _) in libraries.items():
+        if folder(path) == where:
+            return name
+        if recursive and path.startswith(where + "/") and (best is None or len(where) > len(libraries[best][0])):
+            best = name
+    return best
+
+
+def closure(name, libraries):
+    seen = set()
+    todo = list(libraries.get(name, (None, None, set()))[2])
+    while todo:
+        dep = todo.pop()
+        if dep in seen:
+            continue
+        seen.add(dep)
+        todo.extend(libraries.get(dep, (None, None, set()))[2])
+    return seen
+
+
+def check(root):
     problems = []
     edges = {}
+    libraries = read_libraries(root)
+    used = {name: set() for name in libraries}
     for top, dirs, files in os.walk(root):
         rel_top = os.path.relpath(top, root)
         if rel_top.split(os.sep)[0] in SKIP or rel_top.startswith("build"):
@@ -41,6 +150,7 @@ def main():
             mine = floor(path)
             if mine is None:
                 continue
+            library = owner(path, libraries)
             with open(os.path.join(root, path), errors="replace") as handle:
                 for number, line in enumerate(handle, 1):
                     match = INCLUDE.match(line)
@@ -52,8 +162,23 @@ def main():
                         continue
                     if theirs > mine:
                         problems.append(f"{path}:{number}: includes {target} from a higher floor")
+                    reason = never_reason(path, target)
+                    if reason:
+                        problems.append(f"{path}:{number}: includes {target}: {reason}")
                     if folder(target) != folder(path):
                         edges.setdefault(folder(path), set()).add(folder(target))
+                    provider = owner(target, libraries)
+                    if library is None or provider is None or provider == library:
+                        continue
+                    used[library].add(provider)
+                    if provider not in closure(library, libraries):
+                        problems.append(f"{path}:{number}: includes {target} of {provider}, which {library} "
+                                        f"does not link (add it to the library's dependencies)")
+
+    for name in sorted(libraries):
+        for dep in sorted(libraries[name][2] - used[name]):
+            if dep in libraries:
+                problems.append(f"{name} links {dep} but includes none of its headers (drop the dependency)")
 
     # A cycle between folders (depth-first search with colours).
     state = {}
@@ -74,13 +199,62 @@ def main():
     for node in sorted(edges):
         if node not in state:
             visit(node)
+    return problems
 
+
+def self_test():
+    """Runs the check on small made-up trees; each must report exactly the expected kind of problem."""
+    cmake = ("quor_area(quor_core engine/core DEPS)\nquor_area(quor_scene engine/scene DEPS quor_core)\n"
+             "quor_area(quor_gameplay engine/gameplay DEPS quor_scene)\n"
+             "quor_area(quor_physics engine/physics DEPS quor_scene{extra})\n")
+    base = {"engine/core/math.h": "", "engine/scene/scene.h": '#include "engine/core/math.h"\n',
+            "engine/gameplay/rules.h": '#include "engine/scene/scene.h"\n',
+            "engine/physics/body.cpp": '#include "engine/scene/scene.h"\n'}
+    cases = [
+        ("a clean tree", {}, "", None),
+        ("a sideways arrow", {"engine/physics/body.cpp": '#include "engine/gameplay/rules.h"\n'},
+         " quor_gameplay", "must never include engine/gameplay"),
+        ("a climbing include", {"engine/core/math.h": '#include "engine/scene/scene.h"\n'}, "",
+         "from a higher floor"),
+        ("an include of a library not linked", {"engine/gameplay/rules.h": '#include "engine/physics/body.h"\n',
+                                                "engine/physics/body.h": ""}, "", "does not link"),
+        ("a library linked but never included", {}, " quor_core", "links quor_core but includes none"),
+    ]
+    failures = 0
+    for what, files, extra, expected in cases:
+        scratch = tempfile.mkdtemp()
+        try:
+            with open(os.path.join(scratch, "CMakeLists.txt"), "w") as handle:
+                handle.write(cmake.format(extra=extra))
+            for path, text in {**base, **files}.items():
+                os.makedirs(os.path.join(scratch, folder(path)), exist_ok=True)
+                with open(os.path.join(scratch, path), "w") as handle:
+                    handle.write(text)
+            problems = check(scratch)
+        finally:
+            shutil.rmtree(scratch)
+        ok = not problems if expected is None else len(problems) >= 1 and all(expected in p for p in problems[:1])
+        if not ok:
+            failures += 1
+            print(f"self-test failed on {what}: {problems}")
+    if failures:
+        return 1
+    print(f"floors self-test: {len(cases)} cases pass")
+    return 0
+
+
+def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--self-test":
+        return self_test()
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else ".")
+    problems = check(root)
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) break the floors")
+        print(f"{len(problems)} problem(s) with the floors or the library dependencies")
         return 1
-    print("floors: every include points to its own floor or one below, no folder cycle")
+    print("floors: every include points to its own floor or one below, never across a forbidden pair, "
+          "no folder cycle, library dependencies match the includes")
     return 0
 
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/failure.h"
 #include "engine/core/little_endian.h"
 
 namespace quor {
@@ -26,11 +27,6 @@ std::uint32_t get_u32(std::span<const std::uint8_t> b, std::size_t at) { return 
 
 bool tag_is(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
     return std::memcmp(b.data() + at, tag, 4) == 0;
-}
-
-std::nullopt_t fail(std::string* error, const char* text) {
-    if (error) *error = text;
-    return std::nullopt;
 }
 
 // Readers of one stored sample as a float in -1..1 (the integer forms cannot leave that range).

@@ -1,6 +1,7 @@
 #include "engine/core/archive.h"
 
 #include "engine/core/crc32.h"
+#include "engine/core/failure.h"
 #include "engine/core/job_system.h"
 #include "engine/core/little_endian.h"
 #include "engine/core/paths.h"
@@ -45,11 +46,6 @@ std::uint32_t append_with_crc(std::vector<std::uint8_t>& out, std::span<const st
         out.insert(out.end(), slice.begin(), slice.end());
     }
     return crc;
-}
-
-std::nullopt_t fail(std::string* error, std::string reason) {
-    if (error) *error = std::move(reason);
-    return std::nullopt;
 }
 
 }  // namespace

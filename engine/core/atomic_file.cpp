@@ -8,16 +8,9 @@
 #include <unistd.h>
 
 namespace quor {
-namespace {
 
-std::string errno_message(int err) { return std::error_code(err, std::generic_category()).message(); }
-
-void set_reason(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-}
-
-// Writes everything, retrying short writes and interrupted calls.
-bool write_all(int fd, const std::uint8_t* data, std::size_t size) {
+bool write_all(int fd, const void* bytes, std::size_t size) {
+    const auto* data = static_cast<const std::uint8_t*>(bytes);
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
@@ -28,6 +21,14 @@ bool write_all(int fd, const std::uint8_t* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+namespace {
+
+std::string errno_message(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+void set_reason(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
 }
 
 bool fsync_retry(int fd) {

@@ -15,6 +15,10 @@ namespace quor {
 bool atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        std::string* error = nullptr);
 
+/// Writes all `size` bytes to the open file descriptor, retrying short writes and interrupted calls; false on a
+/// failed write.
+bool write_all(int fd, const void* bytes, std::size_t size);
+
 /// atomic_write_file with the text's bytes unchanged; same result and reasons.
 bool atomic_write_text(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
 

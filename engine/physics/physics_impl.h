@@ -55,8 +55,6 @@ struct PhysicsSimulation::Impl {
         return it == body_of_entity.end() ? kNoBody : it->second;
     }
 
-    void drive_vehicle(Entity& entity, BodyHandle body, float dt, const GameplayInput& input);
-    void drive_character(Entity& entity, BodyHandle body, const GameplayInput& input);
 };
 
 }  // namespace quor

@@ -230,4 +230,16 @@ void PhysicsSimulation::set_body_velocity(std::uint64_t entity_id, Vec3 linear, 
     impl_->world->set_angular_velocity(h, angular);
 }
 
+void PhysicsSimulation::set_body_linear_velocity(std::uint64_t entity_id, Vec3 linear) {
+    const BodyHandle h = impl_->body_of(entity_id);
+    if (h == kNoBody) return;
+    impl_->world->set_linear_velocity(h, linear);
+}
+
+void PhysicsSimulation::set_body_rotation(std::uint64_t entity_id, Quat rotation) {
+    const BodyHandle h = impl_->body_of(entity_id);
+    if (h == kNoBody) return;
+    impl_->world->set_rotation(h, rotation, true);
+}
+
 }  // namespace quor

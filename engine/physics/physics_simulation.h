@@ -1,6 +1,7 @@
 // Play-mode rigid-body physics: the scene mirrored into one rigid-body world, the play step with its
-// vehicles, characters, police, traffic, crash damage and fracture, and the queries and interactions
-// that the editor, the gameplay runtime and visual scripts use.
+// write-back, crash damage and fracture, and the queries and interactions that the editor, the gameplay
+// runtime and visual scripts use. What moves the bodies before a step (the player's input, police,
+// traffic) belongs to the gameplay area, which drives them through this interface.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,6 @@
 
 #include "engine/core/floating_origin.h"
 #include "engine/core/math.h"
-#include "engine/gameplay/gameplay_input.h"
 #include "engine/core/ray3.h"
 
 namespace quor {
@@ -80,9 +80,10 @@ public:
     void sync_from_scene(const Scene& scene, const FloatingOrigin& origin);
 
     // --- play step ---------------------------------------------------------------------------------
-    /// Advances play physics by one frame (dt held to 1/240..0.05 s); the frame's impacts in order.
-    std::vector<CollisionImpact> step_play_with_events(float dt, Scene& scene, const GameplayInput& input,
-                                                       const FloatingOrigin& origin);
+    /// Advances play physics by one frame (dt held as play_step_seconds holds it): mirrors the scene, steps
+    /// the world, writes the poses back, applies crash damage to the player's vehicle and fractures what
+    /// projectiles and fast player vehicles hit; the frame's impacts in order.
+    std::vector<CollisionImpact> step_play_with_events(float dt, Scene& scene, const FloatingOrigin& origin);
     /// Breaks the entity into debris shards flying away from the hit point; the number of shards
     /// (0 when the entity is missing, hidden or already fractured).
     std::uint64_t fracture_entity(std::uint64_t entity_id, Scene& scene, const FloatingOrigin& origin,
@@ -123,12 +124,19 @@ public:
     std::optional<PhysicsJointState> joint_state(std::uint64_t owner_entity_id) const;
     /// Sets the velocities of the entity's body as a script or tool would (static bodies ignore it).
     void set_body_velocity(std::uint64_t entity_id, Vec3 linear, Vec3 angular);
+    /// Sets only the linear velocity of the entity's body (nothing without a body).
+    void set_body_linear_velocity(std::uint64_t entity_id, Vec3 linear);
+    /// Turns the entity's body and wakes it (nothing without a body).
+    void set_body_rotation(std::uint64_t entity_id, Quat rotation);
 
     struct Impl;
 
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+/// The time step the play step takes for a frame of dt seconds: dt held to 1/240..0.05 s (1/240 when not finite).
+float play_step_seconds(float dt);
 
 /// Damage and intensity of a crash whose horizontal velocity change is `delta` m/s (position left at
 /// the origin); none up to 7.5 m/s.

@@ -1,5 +1,5 @@
-// The play step: player driving, police, traffic and pedestrians, the world update, the write-back of
-// poses, crash damage and the fracture of destructible props.
+// The play step: the world update, the write-back of poses, crash damage and the fracture of destructible
+// props.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -45,108 +45,18 @@ std::optional<CollisionImpact> crash_impact_for_speed_change(float delta) {
     return impact;
 }
 
-void PhysicsSimulation::Impl::drive_vehicle(Entity& e, BodyHandle body, float dt, const GameplayInput& input) {
-    VehicleComponent& car = *e.vehicle;
-    const Quat rot = world->rotation(body);
-    const Vec3 forward = normalize_or(rot.rotate(Vec3{0.0f, 0.0f, -1.0f}), Vec3{0.0f, 0.0f, -1.0f});
-    const Vec3 right = normalize_or(rot.rotate(Vec3{1.0f, 0.0f, 0.0f}), Vec3{1.0f, 0.0f, 0.0f});
-    const Vec3 v = world->linear_velocity(body);
-    const float f = dot(v, forward);
-
-    const float health_factor = car.health <= 1.0f ? 0.28f : (car.health < 30.0f ? 0.72f : 1.0f);
-    const float boost = input.boost_sprint && car.health > 5.0f ? 1.45f : 1.0f;
-    float f_new;
-    float grip = 8.5f;
-    if (input.jump_handbrake) {
-        f_new = std::max(1.0f - 4.5f * dt, 0.0f) * f;
-        grip = 1.8f;
-    } else if (std::fabs(input.throttle) > 0.01f) {
-        const float top = health_factor * car.max_speed_kmh * boost / 3.6f;
-        const float rate = input.throttle > 0.0f ? car.acceleration * boost : car.brake_force * 0.65f;
-        f_new = std::clamp(f + input.throttle * rate * dt, -0.4f * top, top);
-    } else {
-        f_new = std::max(1.0f - 1.4f * dt, 0.0f) * f;
-    }
-    const float side = dot(v, right) * std::max(1.0f - grip * dt, 0.0f);
-    const Vec3 horizontal = add(scale(forward, f_new), scale(right, side));
-    world->set_linear_velocity(body, Vec3{horizontal.x, std::min(v.y, 22.0f), horizontal.z});
-
-    float yaw_rate = -(input.steer * car.steer_speed) * std::min(std::fabs(f_new) / 6.0f, 1.0f);
-    if (f_new < -0.2f) yaw_rate = -yaw_rate;
-    world->set_angular_velocity(body, Vec3{0.0f, yaw_rate, 0.0f});
-
-    car.current_speed_kmh = std::fabs(f_new) * 3.6f;
-    car.steer_angle_rad = input.steer * -0.45f;
-}
-
-void PhysicsSimulation::Impl::drive_character(Entity& e, BodyHandle body, const GameplayInput& input) {
-    const CharacterComponent& c = *e.character;
-    const Vec3 forward = world->rotation(body).rotate(Vec3{0.0f, 0.0f, -1.0f});
-    const float len = length(forward);
-    const float dx = len > 1e-6f ? forward.x / len : 0.0f;
-    const float dz = len > 1e-6f ? forward.z / len : 0.0f;
-    const float speed = (input.boost_sprint ? c.sprint_speed_mps : c.walk_speed_mps) * input.throttle;
-    const Vec3 v = world->linear_velocity(body);
-    const float vy = input.jump_handbrake && std::fabs(v.y) < 0.25f ? c.jump_velocity : v.y;
-    world->set_linear_velocity(body, Vec3{dx * speed, vy, dz * speed});
-    world->set_angular_velocity(body, Vec3{0.0f, input.steer * -3.2f, 0.0f});
-}
+float play_step_seconds(float dt) { return std::clamp(std::isfinite(dt) ? dt : 0.0f, kMinStep, kMaxStep); }
 
 std::vector<CollisionImpact> PhysicsSimulation::step_play_with_events(float dt, Scene& scene,
-                                                                      const GameplayInput& input,
                                                                       const FloatingOrigin& origin) {
     Impl& m = *impl_;
     RigidBodyWorld& w = *m.world;
     std::vector<CollisionImpact> impacts;
 
     m.sync_from_scene(scene, origin);
-    dt = std::clamp(std::isfinite(dt) ? dt : 0.0f, kMinStep, kMaxStep);
+    dt = play_step_seconds(dt);
 
     const std::optional<std::uint64_t> player = scene.active_player_entity();
-    std::optional<std::pair<double, double>> player_xz;
-    if (player) {
-        if (const Entity* p = scene.get(*player)) player_xz = std::make_pair(p->transform.position.x, p->transform.position.z);
-    }
-
-    for (Entity& e : scene.entities) {
-        const BodyHandle body = m.body_of(e.id);
-        if (body == kNoBody) continue;
-        if (e.vehicle && e.vehicle->is_player_controlled) {
-            m.drive_vehicle(e, body, dt, input);
-        } else if (e.character && e.character->is_player_controlled) {
-            m.drive_character(e, body, input);
-        } else if (e.police_pursuit && e.police_pursuit->active) {
-            if (!player_xz) continue;
-            const PolicePursuitComponent& cop = *e.police_pursuit;
-            const double tx = cop.route_target ? cop.route_target->x : player_xz->first;
-            const double tz = cop.route_target ? cop.route_target->z : player_xz->second;
-            const double ddx = tx - e.transform.position.x;
-            const double ddz = tz - e.transform.position.z;
-            const double d = std::hypot(ddx, ddz);
-            if (d < 1.5) continue;
-            const float nx = static_cast<float>(ddx / d);
-            const float nz = static_cast<float>(ddz / d);
-            const float yaw_deg = std::atan2(-nx, -nz) * kRadToDeg;
-            w.set_rotation(body, Quat::from_euler_yxz_deg(Vec3{0.0f, yaw_deg, 0.0f}), true);
-            const float speed = std::min(0.6f * static_cast<float>(d) + 10.0f, cop.max_speed_mps);
-            const Vec3 v = w.linear_velocity(body);
-            w.set_linear_velocity(body, Vec3{nx * speed, std::min(v.y, 6.0f), nz * speed});
-        } else if (e.npc_traffic) {
-            const NpcTrafficComponent& t = *e.npc_traffic;
-            const float s = t.cruise_speed_mps * t.direction;
-            const Vec3 v = w.linear_velocity(body);
-            w.set_linear_velocity(body, t.along_z ? Vec3{0.0f, std::min(v.y, 4.0f), s}
-                                                  : Vec3{s, std::min(v.y, 4.0f), 0.0f});
-        }
-    }
-    for (Entity& e : scene.entities) {
-        if (!e.npc_pedestrian) continue;
-        NpcPedestrianComponent& ped = *e.npc_pedestrian;
-        ped.phase += 0.45f * dt;
-        e.transform.position.x = ped.patrol_origin.x + std::cos(ped.phase) * ped.patrol_radius_m;
-        e.transform.position.z = ped.patrol_origin.z + std::sin(ped.phase) * ped.patrol_radius_m;
-        e.transform.rotation = Quat::from_euler_yxz_deg(Vec3{0.0f, -ped.phase * kRadToDeg, 0.0f});
-    }
 
     const BodyHandle player_body = player ? m.body_of(*player) : kNoBody;
     std::optional<Vec3> pre_step;

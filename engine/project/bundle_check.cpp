@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-
 bool exists_any(const fs::path& p) {
     std::error_code ec;
     return fs::exists(p, ec);
@@ -65,25 +63,25 @@ BundleVerification verify_export_bundle(const fs::path& export_dir, TargetPlatfo
     v.total_bytes = v.archive_bytes;
     for (const VfsEntryMeta& e : vfs->list_entries()) {
         const std::string_view p = e.path;
-        if (starts_with(p, "scenes/")) {
+        if (p.starts_with("scenes/")) {
             v.scene_bytes += e.size;
-        } else if (starts_with(p, "audio/") || starts_with(p, "assets/audio/")) {
+        } else if (p.starts_with("audio/") || p.starts_with("assets/audio/")) {
             v.audio_bytes += e.size;
             ++v.audio_clips;
-            if (starts_with(p, "assets/audio/")) ++v.custom_assets;
-        } else if (starts_with(p, "assets/textures/")) {
+            if (p.starts_with("assets/audio/")) ++v.custom_assets;
+        } else if (p.starts_with("assets/textures/")) {
             v.texture_bytes += e.size;
             ++v.custom_assets;
-        } else if (starts_with(p, "assets/materials/")) {
+        } else if (p.starts_with("assets/materials/")) {
             v.material_bytes += e.size;
             ++v.custom_assets;
-        } else if (starts_with(p, "scripts/")) {
+        } else if (p.starts_with("scripts/")) {
             v.script_bytes += e.size;
         } else if (p == "manifest.json") {
             v.manifest_bytes += e.size;
         } else {
             v.other_bytes += e.size;
-            if (starts_with(p, "assets/")) ++v.custom_assets;
+            if (p.starts_with("assets/")) ++v.custom_assets;
         }
     }
     v.summary = "OK (" + std::to_string(v.entry_count) + " entries, " + std::to_string(v.archive_bytes / 1024) +

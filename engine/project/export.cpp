@@ -10,13 +10,13 @@
 #include "engine/core/archive.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/crc32.h"
+#include "engine/core/failure.h"
 #include "engine/core/json_util.h"
 #include "engine/core/paths.h"
 #include "engine/core/text_util.h"
 #include "engine/project/export_texts.h"
 #include "engine/project/project_paths.h"
 #include "engine/scene/scene.h"
-#include "engine/world/world_streamer.h"
 
 namespace quor {
 
@@ -113,11 +113,6 @@ std::string build_manifest_text(const ExportRequest& request, const Scene& scene
     j["lod_bias"] = static_cast<double>(q.lod_bias);
     j["touch_controls"] = q.touch_controls;
     return detail::json_dump_pretty(j);
-}
-
-std::nullopt_t fail(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-    return std::nullopt;
 }
 
 bool insert_or_fail(QuorVfs& vfs, std::string_view path, std::vector<std::uint8_t> bytes, std::string* error) {
@@ -273,11 +268,6 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
             build_app_bundle(request, slug, report);
     }
     return report;
-}
-
-std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene,
-                                           const WorldStreamer& streamer, std::string* error) {
-    return export_project(request, scene, streamer.chunk_size_m, error);
 }
 
 }  // namespace quor

@@ -14,7 +14,6 @@
 namespace quor {
 
 class Scene;
-class WorldStreamer;
 
 /// What to export; a plain value.
 struct ExportRequest {
@@ -57,10 +56,6 @@ inline constexpr std::string_view kExportShaderNames[] = {"pbr.wgsl", "shadow.wg
 /// identifier is refused before anything is written); files written before a failure stay.
 std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene, double chunk_size_m,
                                            std::string* error = nullptr);
-
-/// export_project with the chunk size of the world streamer.
-std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene,
-                                           const WorldStreamer& streamer, std::string* error = nullptr);
 
 /// The lower-case file-name form of a project name used by export ("my--game-2"); "quorgame" when empty.
 std::string export_slugify(std::string_view name);

@@ -1,5 +1,7 @@
 #include "engine/project/football_project_files.h"
 
+#include "engine/core/atomic_file.h"
+#include "engine/core/failure.h"
 #include "engine/core/text_util.h"
 #include "engine/project/football_project_signature.h"
 
@@ -21,54 +23,36 @@ namespace fs = std::filesystem;
 constexpr const char* kTempSuffix = ".quor.part";
 constexpr std::size_t kBinaryProbe = 512;
 
-bool fail(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-    return false;
-}
-
 std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 // The canonical file `rel` names under the project, or false with the reason.
 bool resolve_contained_target(const fs::path& root, std::string_view rel, fs::path& out, std::string* error) {
-    if (root.empty() || rel.empty()) return fail(error, "Empty project root or relative path");
-    if (rel.find('\0') != std::string_view::npos) return fail(error, "Invalid NUL byte in path");
+    if (root.empty() || rel.empty()) return fail_false(error, "Empty project root or relative path");
+    if (rel.find('\0') != std::string_view::npos) return fail_false(error, "Invalid NUL byte in path");
     const fs::path rel_path{std::string(rel)};
-    if (rel.front() == '/' || rel_path.has_root_directory()) return fail(error, "Absolute relative path rejected");
+    if (rel.front() == '/' || rel_path.has_root_directory()) return fail_false(error, "Absolute relative path rejected");
     for (const fs::path& part : rel_path)
-        if (part == "..") return fail(error, "Path traversal (..) rejected");
+        if (part == "..") return fail_false(error, "Path traversal (..) rejected");
 
     std::error_code ec;
     fs::path base = root;
     if (fs::is_regular_file(root, ec)) base = root.parent_path();
     const fs::path canonical_base = fs::weakly_canonical(base, ec);
-    if (ec || !fs::is_directory(canonical_base, ec)) return fail(error, "Project root does not exist");
+    if (ec || !fs::is_directory(canonical_base, ec)) return fail_false(error, "Project root does not exist");
 
     const fs::path target = fs::weakly_canonical(canonical_base / rel_path, ec);
-    if (ec) return fail(error, "Cannot resolve target path");
+    if (ec) return fail_false(error, "Cannot resolve target path");
 
     std::string prefix = canonical_base.string();
     if (prefix.empty() || prefix.back() != '/') prefix += '/';
     const std::string text = target.string();
     if (text.compare(0, prefix.size(), prefix) != 0 || text.size() == prefix.size())
-        return fail(error, "Path escapes project root");
+        return fail_false(error, "Path escapes project root");
     out = target;
     return true;
 }
 
 bool refuses_writes(const fs::path& root, bool read_only) { return read_only || is_inside_jov2027_reference(root); }
-
-bool write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 bool exists_no_follow(const fs::path& p) {
     std::error_code ec;
@@ -79,13 +63,13 @@ bool exists_no_follow(const fs::path& p) {
 bool replace_file(const fs::path& target, std::string_view content, std::string* error) {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    if (ec) return fail(error, "Cannot create parent directory");
+    if (ec) return fail_false(error, "Cannot create parent directory");
 
     const std::string temp = target.string() + kTempSuffix;
     // A stale or planted temporary (possibly a link) is removed, never written through.
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(error, "Cannot open temporary .part file for writing");
+    if (fd < 0) return fail_false(error, "Cannot open temporary .part file for writing");
     bool ok = write_all(fd, content.data(), content.size());
     while (ok && ::fsync(fd) != 0) {
         if (errno != EINTR) ok = false;
@@ -93,12 +77,12 @@ bool replace_file(const fs::path& target, std::string_view content, std::string*
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
         ::unlink(temp.c_str());
-        return fail(error, "Disk write failed");
+        return fail_false(error, "Disk write failed");
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        return fail(error, "Atomic rename failed: " + errno_text(err));
+        return fail_false(error, "Atomic rename failed: " + errno_text(err));
     }
     return true;
 }
@@ -112,9 +96,9 @@ bool read_project_file_preview(const fs::path& root, std::string_view rel_path, 
     fs::path target;
     if (!resolve_contained_target(root, rel_path, target, error)) return false;
     std::error_code ec;
-    if (!fs::is_regular_file(target, ec)) return fail(error, "Target file not found");
+    if (!fs::is_regular_file(target, ec)) return fail_false(error, "Target file not found");
     std::ifstream in(target, std::ios::binary);
-    if (!in) return fail(error, "Cannot open file for reading");
+    if (!in) return fail_false(error, "Cannot open file for reading");
 
     // One buffer, sized once: the limit plus one byte, but no larger than the file needs.
     const std::uintmax_t size = fs::file_size(target, ec);
@@ -139,7 +123,7 @@ bool read_project_file_preview(const fs::path& root, std::string_view rel_path, 
 bool write_project_file_atomic(const fs::path& root, std::string_view rel_path, std::string_view content,
                                bool read_only, std::string* error) {
     if (refuses_writes(root, read_only))
-        return fail(error, "Refusing write to read-only reference project (jov2027)");
+        return fail_false(error, "Refusing write to read-only reference project (jov2027)");
     fs::path target;
     if (!resolve_contained_target(root, rel_path, target, error)) return false;
     return replace_file(target, content, error);
@@ -148,38 +132,38 @@ bool write_project_file_atomic(const fs::path& root, std::string_view rel_path, 
 bool create_project_file_atomic(const fs::path& root, std::string_view rel_path, std::string_view content,
                                 bool read_only, std::string* error) {
     if (refuses_writes(root, read_only))
-        return fail(error, "Refusing file creation in read-only reference project");
+        return fail_false(error, "Refusing file creation in read-only reference project");
     fs::path target;
     if (!resolve_contained_target(root, rel_path, target, error)) return false;
-    if (exists_no_follow(target)) return fail(error, "File already exists");
+    if (exists_no_follow(target)) return fail_false(error, "File already exists");
     return replace_file(target, content, error);
 }
 
 bool delete_project_file_safely(const fs::path& root, std::string_view rel_path, bool read_only,
                                 std::string* error) {
-    if (refuses_writes(root, read_only)) return fail(error, "Refusing delete in read-only reference project");
+    if (refuses_writes(root, read_only)) return fail_false(error, "Refusing delete in read-only reference project");
     fs::path target;
     if (!resolve_contained_target(root, rel_path, target, error)) return false;
     std::error_code ec;
-    if (!fs::is_regular_file(target, ec)) return fail(error, "Target is not a regular file");
+    if (!fs::is_regular_file(target, ec)) return fail_false(error, "Target is not a regular file");
     const bool removed = fs::remove(target, ec);
     if (ec || !removed)
-        return fail(error, "Failed to delete file: " + (ec ? ec.message() : errno_text(ENOENT)));
+        return fail_false(error, "Failed to delete file: " + (ec ? ec.message() : errno_text(ENOENT)));
     return true;
 }
 
 bool rename_project_file_safely(const fs::path& root, std::string_view from_rel, std::string_view to_rel,
                                 bool read_only, std::string* error) {
-    if (refuses_writes(root, read_only)) return fail(error, "Refusing rename in read-only reference project");
+    if (refuses_writes(root, read_only)) return fail_false(error, "Refusing rename in read-only reference project");
     fs::path from, to;
     if (!resolve_contained_target(root, from_rel, from, error)) return false;
     if (!resolve_contained_target(root, to_rel, to, error)) return false;
     std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return fail(error, "Source file not found");
-    if (exists_no_follow(to)) return fail(error, "Destination file already exists");
+    if (!fs::is_regular_file(from, ec)) return fail_false(error, "Source file not found");
+    if (exists_no_follow(to)) return fail_false(error, "Destination file already exists");
     fs::create_directories(to.parent_path(), ec);
     fs::rename(from, to, ec);
-    if (ec) return fail(error, "Rename failed: " + ec.message());
+    if (ec) return fail_false(error, "Rename failed: " + ec.message());
     return true;
 }
 

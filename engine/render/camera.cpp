@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/vec_ops.h"
+#include "engine/render/frame_records.h"
 
 namespace quor {
 
@@ -14,16 +15,6 @@ constexpr float kPi = 3.14159265358979323846f;
 Vec3 eye_offset(const ViewportCamera& c) {
     const float cp = std::cos(c.pitch);
     return Vec3{c.distance * (std::sin(c.yaw) * cp), c.distance * std::sin(c.pitch), c.distance * (std::cos(c.yaw) * cp)};
-}
-
-Mat4 look_at(Vec3 eye, Vec3 centre) {
-    const Vec3 f = detail::normalize_or_up(detail::sub(centre, eye));
-    const Vec3 s = detail::normalize_or_up(detail::cross(f, Vec3{0.0f, 1.0f, 0.0f}));
-    const Vec3 u = detail::cross(s, f);
-    Mat4 v;
-    v.m = {s.x, u.x, -f.x, 0.0f, s.y, u.y, -f.y, 0.0f, s.z, u.z, -f.z, 0.0f,
-           -detail::dot(s, eye), -detail::dot(u, eye), detail::dot(f, eye), 1.0f};
-    return v;
 }
 
 Mat4 perspective(float fov_deg, float aspect, float near_clip, float far_clip) {
@@ -82,7 +73,7 @@ void ViewportCamera::view_proj(float aspect, DVec3 origin, Mat4& out_view, Mat4&
         eye = detail::add(eye, shake);
         centre = detail::add(centre, detail::mul(shake, 0.45f));
     }
-    out_view = look_at(eye, centre);
+    out_view = look_at_view(eye, centre);
     out_proj = perspective(fov_deg, aspect, near_clip, far_clip);
     out_eye = eye;
 }

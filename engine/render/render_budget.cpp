@@ -7,6 +7,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/render/camera.h"
 #include "engine/core/vec_ops.h"
+#include "engine/render/frame_records.h"
 
 namespace quor {
 
@@ -45,22 +46,16 @@ RenderBudgetReport audit_scene_render_budget(const Scene& scene, const AssetRegi
     Vec3 eye;
     camera.view_proj(aspect_p, origin, view, proj, eye);
     const Mat4 vp = proj * view;
-    const float t = std::tan(std::clamp(camera.fov_deg, 15.0f, 120.0f) * kDegToRad * 0.5f);
-    const float kx = 1.0f / (std::max(t, 0.1f) * aspect_p);
-    const float ky = 1.0f / std::max(t, 0.1f);
+    const Frustum frustum = Frustum::from_view_proj(vp);
     const float bias = std::clamp(lod_bias, 0.25f, 4.0f);
 
     for (const Entity& e : scene.entities) {
         if (!e.visible || !e.mesh.has_value()) continue;
         ++r.total_mesh_entities;
-        const Vec3 p = detail::to_local(scene.world_transform(e.id).position, origin);
-        float c[4];
-        mat4_transform(vp, p.x, p.y, p.z, 1.0f, c);
-        const Vec3& s = e.transform.scale;
-        const float radius = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z), 0.5f}) * 0.87f;
-        const bool inside = c[3] >= -radius && c[2] <= c[3] + radius && std::fabs(c[0]) <= c[3] + radius * kx &&
-                            std::fabs(c[1]) <= c[3] + radius * ky;
-        if (!inside) {
+        const Transform64 world = scene.world_transform(e.id);
+        const Vec3 p = detail::to_local(world.position, origin);
+        // The same test that leaves entities out of a drawn frame.
+        if (entity_culled(frustum, p, world.scale, e.tag)) {
             ++r.culled_entities;
             continue;
         }

@@ -7,6 +7,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/vec_ops.h"
 #include "engine/gameplay/navigation.h"
+#include "engine/gameplay/play_movers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_behaviors.h"
 #include "engine/world/mission_tracker.h"
@@ -51,7 +52,7 @@ void run_day_night(GameplayFrame& f) {
 }
 
 void run_physics(GameplayFrame& f) {
-    f.events.impacts = f.physics->step_play_with_events(f.dt, *f.scene, f.input, f.streamer->origin);
+    f.events.impacts = step_play_frame(*f.physics, f.dt, *f.scene, f.input, f.streamer->origin);
 }
 
 void run_player_focus(GameplayFrame& f) {

@@ -22,10 +22,6 @@ SessionImporters& importer_slot() {
     return importers;
 }
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
-}
-
 /// File name without folder and without its last extension; the extension lower-case with its dot.
 void split_name(std::string_view path, std::string& stem, std::string& extension) {
     const std::size_t slash = path.rfind('/');
@@ -47,10 +43,10 @@ void load_archive_assets(GameSession& session, const QuorVfs& vfs) {
         std::string stem;
         std::string ext;
         split_name(path, stem, ext);
-        const bool audio = starts_with(path, "assets/audio/") && ext == ".wav";
-        const bool image = starts_with(path, "assets/textures/") &&
+        const bool audio = path.starts_with("assets/audio/") && ext == ".wav";
+        const bool image = path.starts_with("assets/textures/") &&
                            (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga");
-        const bool mesh = starts_with(path, "assets/meshes/") && ext == ".glb";
+        const bool mesh = path.starts_with("assets/meshes/") && ext == ".glb";
         if (!audio && !image && !mesh) continue;
         const auto bytes = vfs.read(path);
         if (!bytes) continue;

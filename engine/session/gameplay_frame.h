@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 #include "engine/gameplay/gameplay_systems.h"
 #include "engine/gameplay/scheduler.h"
 #include "engine/physics/physics_simulation.h"

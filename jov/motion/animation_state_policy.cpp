@@ -6,8 +6,6 @@ namespace quor::jov {
 
 namespace {
 
-bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p && s.size() >= p.size(); }
-
 bool one_of(std::string_view s, std::initializer_list<std::string_view> names) {
     for (const std::string_view n : names)
         if (s == n) return true;
@@ -16,7 +14,7 @@ bool one_of(std::string_view s, std::initializer_list<std::string_view> names) {
 
 bool starts_with_any(std::string_view s, std::initializer_list<std::string_view> prefixes) {
     for (const std::string_view p : prefixes)
-        if (starts_with(s, p)) return true;
+        if (s.starts_with(p)) return true;
     return false;
 }
 
@@ -84,13 +82,13 @@ int animation_end_frame(std::string_view state) {
 float state_time_scale(std::string_view s, std::string_view r) {
     if (s == "idle") return r == "idle" ? 1.0f : 0.35f;
     if (starts_with_any(s, {"sprint", "fast_run"})) return starts_with_any(r, {"sprint", "fast_run"}) ? 0.98f : 1.0f;
-    if (starts_with(s, "run_noball") && starts_with(r, "run_noball")) return 0.92f;
-    if (starts_with(s, "run") && starts_with(r, "run")) return 0.9f;
-    if (s == "walk" && starts_with(r, "run")) return 0.6f;
+    if (s.starts_with("run_noball") && r.starts_with("run_noball")) return 0.92f;
+    if (s.starts_with("run") && r.starts_with("run")) return 0.9f;
+    if (s == "walk" && r.starts_with("run")) return 0.6f;
     float v = 0.0f;
     if (lookup(s, kExactTimeScales, std::size(kExactTimeScales), v)) return v;
-    if (starts_with(s, "defending_fast") && starts_with(r, "defending_fast")) return 0.98f;
-    if (starts_with(s, "defending_run") && starts_with(r, "defending_run")) return 0.9f;
+    if (s.starts_with("defending_fast") && r.starts_with("defending_fast")) return 0.98f;
+    if (s.starts_with("defending_run") && r.starts_with("defending_run")) return 0.9f;
     return 1.0f;
 }
 
@@ -100,14 +98,14 @@ float state_fade_seconds(std::string_view s, std::string_view from, bool once) {
         const std::string b = base_animation_state(s);
         return lookup(b, kOnceFades, std::size(kOnceFades), v) ? v : 0.12f;
     }
-    if (one_of(from, {"fall", "dive", "slide", "gk_block", "gk_hanging", "gk_dive_save"}) || starts_with(from, "sad"))
+    if (one_of(from, {"fall", "dive", "slide", "gk_block", "gk_hanging", "gk_dive_save"}) || from.starts_with("sad"))
         return 0.45f;
     const bool s_loco = is_locomotion_state(s), f_loco = is_locomotion_state(from);
     if (s_loco && f_loco) return one_of(s, {"sprint", "fast_run"}) || one_of(from, {"sprint", "fast_run"}) ? 0.12f : 0.14f;
     if (s_loco && starts_with_any(from, {"idle", "player_wait"})) return 0.24f;
     if ((starts_with_any(s, {"idle", "player_wait"}) || s == "gk_idle") && f_loco) return 0.22f;
-    if (starts_with(s, "goal_run")) return 0.2f;
-    if (starts_with(s, "sad")) return 0.18f;
+    if (s.starts_with("goal_run")) return 0.2f;
+    if (s.starts_with("sad")) return 0.18f;
     return 0.16f;
 }
 
@@ -116,7 +114,7 @@ float state_min_hold_seconds(std::string_view s) {
     if (one_of(s, {"walk", "jvo_walk", "walk_noball"})) return 0.24f;
     if (one_of(s, {"sprint", "fast_run", "jvo_sprint"})) return 0.42f;
     if (starts_with_any(s, {"idle", "player_wait"}) || one_of(s, {"gk_idle", "jvo_idle"})) return 0.16f;
-    if (starts_with(s, "sad")) return 0.5f;
+    if (s.starts_with("sad")) return 0.5f;
     return 0.12f;
 }
 
@@ -124,7 +122,7 @@ float animation_once_lock_seconds(std::string_view state) {
     const std::string b = base_animation_state(state);
     float v = 0.0f;
     if (lookup(b, kOnceLocks, std::size(kOnceLocks), v)) return v;
-    if (starts_with(b, "sad")) return 0.5f;
+    if (b.starts_with("sad")) return 0.5f;
     if (b == "stand_up") return 0.44f;
     return 0.36f;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gameplay/gamepad.h"
+#include "engine/core/gamepad.h"
 
 struct SDL_Gamepad;
 

@@ -8,9 +8,10 @@
 
 #include "engine/core/job_system.h"
 #include "engine/core/text_util.h"
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 #include "engine/gameplay/navigation.h"
 #include "engine/gameplay/net_snapshot.h"
+#include "engine/gameplay/play_movers.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/spatial_hash.h"
@@ -69,7 +70,7 @@ HeadlessBenchmarkReport measure_headless_benchmark(int frames) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < report.frames; ++i) {
         match.step(kFrameStep);
-        physics.step_play_with_events(kFrameStep, scene, input, streamer.origin);
+        step_play_frame(physics, kFrameStep, scene, input, streamer.origin);
         if (i % kDeltaEveryFrames == 0) last_bytes = packer.pack_delta(scene, kDeltaThresholdM, false).size();
     }
     const auto stop = std::chrono::steady_clock::now();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 #include "engine/session/game_session.h"
 #include "runtime/cli/runtime_program.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/core/target_platform.h"
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 #include "engine/session/game_session.h"
 
 /// The heap cell a handle points to: one pointer to the session the interface owns.

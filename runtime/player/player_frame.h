@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 
 namespace quor::runtime {
 

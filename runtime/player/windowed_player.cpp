@@ -11,6 +11,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/session/game_session.h"
+#include "engine/session/session_particles.h"
 #include "platform/sdl/sdl3_gamepad.h"
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/gpu_surface.h"
@@ -118,11 +119,7 @@ void take_screenshot(WgpuRenderer& renderer, const GameSession& session, const V
 
 void step_simulation(GameSession& session, WgpuRenderer& renderer, ViewportCamera& camera, const PlayerState& state,
                      float dt, const GameplayInput& input) {
-    ParticleSystem& particles = renderer.particle_system;
-    for (const CollisionImpact& impact : session.tick(dt, input))
-        particles.emit_collision_sparks(impact.position, impact.intensity);
-    for (const DVec3& at : session.drain_pending_spark_vfx()) particles.emit_collision_sparks(at, 1.5f);
-
+    const std::vector<CollisionImpact> impacts = session.tick(dt, input);
     Scene& scene = session.scene;
     const auto player_id = scene.active_player_entity();
     if (const Entity* player = player_id ? scene.get(*player_id) : nullptr) {
@@ -131,14 +128,12 @@ void step_simulation(GameSession& session, WgpuRenderer& renderer, ViewportCamer
         const float speed = in_vehicle ? player->vehicle->current_speed_kmh : 0.0f;
         camera.update_play_camera(state.rig, world.position, world.forward(), speed, in_vehicle,
                                   state.elapsed_seconds, dt);
-        if (scene.environment.weather == WeatherKind::NeonRain) particles.emit_rain_around(world.position);
     } else if (const auto camera_id = scene.primary_camera_entity(); camera_id) {
         const Entity* entity = scene.get(*camera_id);
         if (entity != nullptr && entity->camera)
             camera = ViewportCamera::from_scene_camera(scene.world_transform(*camera_id), *entity->camera);
     }
-    particles.emit_from_scene_emitters(scene, dt);
-    particles.step(dt);
+    emit_session_particles(session, impacts, renderer.particle_system, dt);
 }
 
 }  // namespace

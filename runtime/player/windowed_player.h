@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 #include "runtime/cli/player_request.h"
 #include "runtime/player/player_frame.h"
 #include "runtime/player/player_state.h"

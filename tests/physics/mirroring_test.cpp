@@ -105,7 +105,7 @@ TEST(Mirroring, DistanceJointLimitsAreHeld) {
     EXPECT_FLOAT_EQ(s.damping, 2.0f);
     EXPECT_FLOAT_EQ(s.spring_hz, 0.0f);
     // A hard rope: the weight hangs near 3 m below the anchor instead of falling away.
-    for (int i = 0; i < 120; ++i) physics.step_play_with_events(1.0f / 60.0f, scene, {}, FloatingOrigin{});
+    for (int i = 0; i < 120; ++i) physics.step_play_with_events(1.0f / 60.0f, scene, FloatingOrigin{});
     EXPECT_NEAR(scene.get(id)->transform.position.y, 5.0, 0.2);
 }
 
@@ -184,7 +184,7 @@ TEST(RigidBodySemantics, AngularVelocityDecaysByTheDampingFactor) {
     PhysicsSimulation physics;
     physics.sync_from_scene(scene, FloatingOrigin{});
     physics.set_body_velocity(id, Vec3{}, Vec3{0, 2, 0});
-    physics.step_play_with_events(1.0f / 60.0f, scene, {}, FloatingOrigin{});
+    physics.step_play_with_events(1.0f / 60.0f, scene, FloatingOrigin{});
     EXPECT_NEAR(physics.body_state(id)->angular_velocity.y, 2.0f * (1.0f - 1.6f / 60.0f), 1e-4f);
 }
 
@@ -196,7 +196,7 @@ TEST(RigidBodySemantics, BouncyBallReboundsOffADullFloor) {
     PhysicsSimulation physics;
     float best_up = 0.0f;
     for (int i = 0; i < 90; ++i) {
-        physics.step_play_with_events(1.0f / 120.0f, scene, {}, FloatingOrigin{});
+        physics.step_play_with_events(1.0f / 120.0f, scene, FloatingOrigin{});
         best_up = std::max(best_up, physics.body_state(ball)->linear_velocity.y);
     }
     EXPECT_GT(best_up, 4.0f);  // about 0.65 of the ~10 m/s landing speed
@@ -214,7 +214,7 @@ TEST(RigidBodySemantics, VelocityOnStaticBodiesIsIgnoredAndKinematicBodiesMoveBy
     physics.set_body_velocity(rock, Vec3{600, 0, 0}, Vec3{});
     EXPECT_EQ(physics.body_state(wall)->linear_velocity, Vec3{});
     EXPECT_FLOAT_EQ(physics.body_state(rock)->linear_velocity.x, 500.0f);
-    for (int i = 0; i < 10; ++i) physics.step_play_with_events(0.05f, scene, {}, FloatingOrigin{});
+    for (int i = 0; i < 10; ++i) physics.step_play_with_events(0.05f, scene, FloatingOrigin{});
     EXPECT_NEAR(scene.get(lift)->transform.position.y, 1.0, 1e-4);
     EXPECT_EQ(scene.get(wall)->transform.position.x, 0.0);
 }
@@ -226,7 +226,7 @@ TEST(RigidBodySemantics, SettingVelocityWakesASleepingBody) {
     PhysicsSimulation physics;
     physics.sync_from_scene(scene, FloatingOrigin{});
     for (int i = 0; i < 200 && physics.body_state(box)->active; ++i)
-        physics.step_play_with_events(0.05f, scene, {}, FloatingOrigin{});
+        physics.step_play_with_events(0.05f, scene, FloatingOrigin{});
     ASSERT_FALSE(physics.body_state(box)->active);
     physics.apply_origin_rebase(Vec3{});
     EXPECT_FALSE(physics.body_state(box)->active);

@@ -9,7 +9,6 @@
 #include "engine/project/export.h"
 #include "engine/project/export_texts.h"
 #include "engine/scene/scene.h"
-#include "engine/world/world_streamer.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -350,9 +349,7 @@ TEST(Export, EmptyBlueprintWithAnEmbeddedOneAndSteamDeckQuality) {
     quor::Scene scene = small_scene();
     scene.blueprint = "{\"graph\":1}";
     const ExportRequest req = request_for(tmp.path() / "deck", TargetPlatform::SteamDeck);
-    quor::WorldStreamer streamer;
-    streamer.chunk_size_m = 128.5;
-    const auto report = quor::export_project(req, scene, streamer);
+    const auto report = quor::export_project(req, scene, 128.5);
     ASSERT_TRUE(report);
     EXPECT_FALSE(read_archive(report->archive_path)->read("scripts/main.quorbp"));
     const std::string text = read_file(req.output_dir / "manifest.json");

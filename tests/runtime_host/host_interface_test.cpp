@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/archive.h"
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 #include "engine/scene/scene.h"
 #include "engine/session/game_session.h"
 #include "runtime/host/host_records.h"

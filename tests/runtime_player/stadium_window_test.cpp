@@ -91,7 +91,7 @@ protected:
         request.platform = TargetPlatform::LinuxX64;
         request.output_dir = dir_ / "export";
         std::string error;
-        const auto report = export_project(request, scene, streamer, &error);
+        const auto report = export_project(request, scene, streamer.chunk_size_m, &error);
         ASSERT_TRUE(report) << error;
         archive_ = report->archive_path;
     }

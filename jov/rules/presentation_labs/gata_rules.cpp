@@ -80,10 +80,6 @@ const AnnouncerRow& announcer_row(int priority) {
     return kAnnouncerLowest;
 }
 
-bool starts_with(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
-}
-
 bool ends_with(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -126,10 +122,10 @@ bool gata_is_valid_anim_clip_key(std::string_view key) {
     constexpr std::string_view kGenerated = "autogen:";
     bool authored = false;
     std::string_view rest;
-    if (starts_with(key, kAuthored)) {
+    if (key.starts_with(kAuthored)) {
         authored = true;
         rest = key.substr(kAuthored.size());
-    } else if (starts_with(key, kGenerated)) {
+    } else if (key.starts_with(kGenerated)) {
         rest = key.substr(kGenerated.size());
     } else {
         return false;
@@ -139,7 +135,7 @@ bool gata_is_valid_anim_clip_key(std::string_view key) {
     if (ends_with(rest, "_mirror")) return false;
     if (!authored) return true;
     if (rest.front() == '/') return false;
-    if (rest == "media/animations" || starts_with(rest, "media/animations/")) return false;
+    if (rest == "media/animations" || rest.starts_with("media/animations/")) return false;
     std::size_t begin = 0;
     while (true) {
         const std::size_t slash = rest.find('/', begin);

@@ -46,8 +46,6 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 
 std::size_t abs_diff(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
 
-bool starts_with(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
 char fold_c3(unsigned char b) {
     const unsigned char c = b & static_cast<unsigned char>(~0x20u);
     if (c == 0x87) return 'c';
@@ -161,7 +159,7 @@ std::string resolve_player_id_for_name(std::string_view name, const std::vector<
             for (const std::string& u : c.tokens) {
                 double add = 0.0;
                 if (t == u) add = 2.0;
-                else if (t.size() >= 3 && u.size() >= 3 && (starts_with(t, u) || starts_with(u, t))) add = 1.5;
+                else if (t.size() >= 3 && u.size() >= 3 && (t.starts_with(u) || u.starts_with(t))) add = 1.5;
                 else if (t.size() >= 4 && u.size() >= 4 && levenshtein_distance_capped(t, u) < 2) add = 1.2;
                 if (add > 0.0) {
                     sum += add;

@@ -12,6 +12,7 @@
 #include "engine/assets/mesh_asset.h"
 #include "engine/core/mat4.h"
 #include "engine/render/draw_bounds.h"
+#include "engine/render/frame_builder.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
 
@@ -123,7 +124,9 @@ struct WgpuRenderer::Impl {
     detail::GpuTextureEntry default_texture;
 
     std::vector<std::uint8_t> object_staging;
-    std::vector<Mat4> skin_staging;
+    std::vector<Mat4> skin_staging;  ///< the identity palette of skin slot 0, uploaded once
+    /// The last frame the builder made; kept so that its lists keep their memory from frame to frame.
+    FrameBuild frame;
 
     ~Impl();
 

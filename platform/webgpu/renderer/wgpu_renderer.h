@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gameplay/particles.h"
+#include "engine/render/particles.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 

@@ -1,4 +1,4 @@
-#include "engine/gameplay/gamepad.h"
+#include "engine/core/gamepad.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gameplay/gameplay_input.h"
+#include "engine/core/gameplay_input.h"
 
 namespace quor {
 

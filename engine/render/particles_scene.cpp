@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
-#include "engine/gameplay/particles.h"
+#include "engine/render/particles.h"
 
 namespace quor {
 

@@ -1,4 +1,4 @@
-#include "engine/gameplay/particles.h"
+#include "engine/render/particles.h"
 
 #include <gtest/gtest.h>
 
