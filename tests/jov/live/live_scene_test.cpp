@@ -68,7 +68,9 @@ TEST(LiveScene, FrameDrivesPlayersPerSideByCount) {
         for (int k = 0; k < 11; ++k) {
             const Entity& e = *s.scene.get(s.away[k]);
             EXPECT_EQ(e.transform.position.x, k < row.driven_per_side ? 12.0 + k : 0.0) << "away " << k;
-            if (k < row.driven_per_side) EXPECT_NEAR(e.transform.position.y, 0.05, 1e-6);
+            if (k < row.driven_per_side) {
+                EXPECT_NEAR(e.transform.position.y, 0.05, 1e-6);
+            }
         }
     }
 }

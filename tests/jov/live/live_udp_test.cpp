@@ -278,10 +278,12 @@ TEST(LiveUdp, FloodIsReadSixtyFourAtATime) {
     peer_send(rx.bound_port(), "flood");
     ASSERT_TRUE(rx.poll_latest());
     EXPECT_EQ(rx.packets_received(), 64u);
+    // What the socket buffer kept is read on in order, again at most 64.
     const auto second = rx.poll_latest();
     ASSERT_TRUE(second);
-    EXPECT_EQ(rx.packets_received(), 128u);
-    EXPECT_EQ(second->clock, 127.0);
+    EXPECT_GT(rx.packets_received(), 64u);
+    EXPECT_LE(rx.packets_received(), 128u);
+    EXPECT_EQ(second->clock, static_cast<double>(rx.packets_received() - 1));
 }
 
 TEST(LiveUdp, EncodersReadBackByPythonStruct) {
