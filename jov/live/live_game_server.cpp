@@ -1,0 +1,586 @@
+#include "jov/live/live_game_server.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <set>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engine/core/atomic_file.h"
+#include "engine/core/json_util.h"
+#include "jov/live/live_static_files.h"
+#include "jov/rules/common/text_cut.h"
+
+namespace quor::jov {
+namespace fs = std::filesystem;
+
+std::mutex& jov_workspace_write_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kHeadLimit = 65536;
+constexpr std::size_t kRecvChunk = 8192;
+constexpr std::size_t kFileChunk = 131072;
+constexpr std::size_t kTelemetryBodyLimit = 65536;
+constexpr std::size_t kCommandBodyLimit = 16384;
+constexpr const char* kJsonType = "application/json; charset=utf-8";
+constexpr const char* kTextType = "text/plain; charset=utf-8";
+constexpr const char* kWorkspaceFormat = "DUDUDER_IZIVOVEZO_V1";
+constexpr std::string_view kTelemetryPath = "/quor-studio/telemetry.json";
+constexpr std::string_view kCommandsPath = "/quor-studio/commands.json";
+constexpr std::string_view kWorkspacePath = "/quor-studio/workspace.json";
+
+int remaining_ms(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1 << 30));
+}
+
+// One receive of at most `max` bytes before the deadline; <= 0 on close, error or time-out.
+ssize_t recv_before(int fd, char* buf, std::size_t max, Clock::time_point deadline) {
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, remaining_ms(deadline));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return -1;
+        const ssize_t n = ::recv(fd, buf, max, 0);
+        if (n < 0 && errno == EINTR) continue;
+        return n;
+    }
+}
+
+// Sends every byte (EINTR repeated); false on any failure, a send time-out or a send of nothing.
+bool send_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool send_simple_response(int fd, std::string_view status, std::string_view type, std::string_view body,
+                          bool head_only) {
+    std::string out;
+    out.reserve(160 + body.size());
+    out.append("HTTP/1.1 ").append(status).append("\r\nContent-Type: ").append(type);
+    out.append("\r\nContent-Length: ").append(std::to_string(body.size()));
+    out.append("\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+    if (!head_only) out.append(body);
+    return send_all(fd, out.data(), out.size());
+}
+
+bool http_starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+struct Request {
+    std::string method;
+    std::string path;   // decoded
+    std::string query;  // raw
+    std::string range;
+    std::uint64_t content_length = 0;
+    bool host_ok = true;
+    bool origin_ok = true;
+    std::string rest;  // bytes after the head
+};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits the head into the request; false when the request line lacks a method or a target.
+bool parse_head(std::string_view head, std::uint16_t port, Request& req) {
+    const auto nl = head.find('\n');
+    std::string_view line = head.substr(0, nl);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && is_blank(line[i])) ++i;
+        std::size_t j = i;
+        while (j < line.size() && !is_blank(line[j])) ++j;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    if (words.size() < 2) return false;
+    req.method = std::string(words[0]);
+    const std::string_view target = words[1];
+    const auto q = target.find('?');
+    req.path = percent_decode_path(target.substr(0, q));
+    req.query = q == std::string_view::npos ? std::string() : std::string(target.substr(q + 1));
+    if (req.path == "/") req.path = "/index.html";
+
+    const std::string port_text = std::to_string(port);
+    std::size_t pos = nl == std::string_view::npos ? head.size() : nl + 1;
+    while (pos < head.size()) {
+        auto end = head.find('\n', pos);
+        if (end == std::string_view::npos) end = head.size();
+        const std::string_view h = head.substr(pos, end - pos);
+        pos = end + 1;
+        const std::string lower = to_lower_ascii(h.substr(0, 16));
+        if (http_starts_with(lower, "range:")) {
+            req.range = trim_copy(h.substr(6));
+        } else if (http_starts_with(lower, "content-length:")) {
+            req.content_length = parse_decimal_saturating(trim_copy(h.substr(15)));
+        } else if (http_starts_with(lower, "host:")) {
+            const std::string host = to_lower_ascii(trim_copy(h.substr(5)));
+            if (host != "127.0.0.1:" + port_text && host != "localhost:" + port_text) req.host_ok = false;
+        } else if (http_starts_with(lower, "origin:")) {
+            const std::string origin = to_lower_ascii(trim_copy(h.substr(7)));
+            if (origin != "http://127.0.0.1:" + port_text && origin != "http://localhost:" + port_text)
+                req.origin_ok = false;
+        }
+    }
+    return true;
+}
+
+// Reads a body of exactly `length` bytes; false when the client sent fewer (closing or too slow) or
+// had already sent more.
+bool read_body(int fd, Request& req, std::uint64_t length, int deadline_ms, std::string& body) {
+    if (req.rest.size() > length) return false;
+    body = std::move(req.rest);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(deadline_ms);
+    char buf[kRecvChunk];
+    while (body.size() < length) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kRecvChunk, length - body.size()));
+        const ssize_t n = recv_before(fd, buf, want, deadline);
+        if (n <= 0) break;
+        body.append(buf, static_cast<std::size_t>(n));
+    }
+    return body.size() == length;
+}
+
+std::string json_error(std::string_view code) { return R"({"ok":false,"error":")" + std::string(code) + R"("})"; }
+
+}  // namespace
+
+struct JovLiveGameServer::Impl {
+    int listen_fd = -1;
+    std::uint16_t port = 0;
+    JovLiveGameRoots roots;
+    std::shared_ptr<LiveBridgeSharedState> state = std::make_shared<LiveBridgeSharedState>();
+    std::atomic<bool> running{false};
+    std::thread accept_thread;
+    JovLiveServerLimits limits;       // of the running instance
+    JovLiveServerLimits next_limits;  // taken by the next start
+
+    // The bounded worker pool: accepted sockets wait in `queue`, workers grow on demand up to the cap.
+    std::mutex pool_mutex;
+    std::condition_variable pool_cv;
+    std::deque<int> queue;
+    std::set<int> active;
+    std::vector<std::thread> workers;
+    std::size_t idle = 0;
+    bool stopping = false;
+
+    void accept_loop();
+    void worker_loop();
+    void handle_client(int fd);
+    void answer(int fd, Request& req);
+    void answer_static(int fd, const Request& req);
+    void answer_workspace_get(int fd, bool head_only);
+    void answer_workspace_put(int fd, Request& req);
+    void stop_all();
+};
+
+void JovLiveGameServer::Impl::accept_loop() {
+    while (running.load()) {
+        pollfd p{listen_fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, 150);
+        if (ready <= 0) continue;
+        const int fd = ::accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            // Out of descriptors or memory: the socket stays readable, so wait instead of spinning.
+            if (errno != EINTR && errno != EAGAIN && errno != ECONNABORTED)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        std::unique_lock lock(pool_mutex);
+        if (queue.size() + active.size() >= limits.max_connections) {
+            lock.unlock();
+            ::close(fd);  // over the cap: refused at once
+            continue;
+        }
+        queue.push_back(fd);
+        if (queue.size() > idle && workers.size() < limits.max_connections) {
+            try {
+                workers.emplace_back([this] { worker_loop(); });
+                ++idle;
+            } catch (const std::system_error&) {
+                if (workers.empty()) {  // nobody would ever serve it
+                    queue.pop_back();
+                    lock.unlock();
+                    ::close(fd);
+                    continue;
+                }
+            }
+        }
+        lock.unlock();
+        pool_cv.notify_one();
+    }
+}
+
+void JovLiveGameServer::Impl::worker_loop() {
+    std::unique_lock lock(pool_mutex);
+    for (;;) {
+        pool_cv.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (queue.empty()) return;  // stopping
+        const int fd = queue.front();
+        queue.pop_front();
+        active.insert(fd);
+        --idle;
+        lock.unlock();
+        handle_client(fd);
+        lock.lock();
+        active.erase(fd);
+        ::close(fd);  // under the lock, so stop never shuts a reused descriptor down
+        ++idle;
+    }
+}
+
+void JovLiveGameServer::Impl::stop_all() {
+    {
+        std::lock_guard lock(pool_mutex);
+        stopping = true;
+        for (const int fd : active) ::shutdown(fd, SHUT_RDWR);
+        for (const int fd : queue) ::close(fd);
+        queue.clear();
+    }
+    pool_cv.notify_all();
+    for (std::thread& t : workers) t.join();
+    std::lock_guard lock(pool_mutex);
+    workers.clear();
+    idle = 0;
+    stopping = false;
+}
+
+void JovLiveGameServer::Impl::handle_client(int fd) {
+    const timeval send_timeout{limits.send_timeout_ms / 1000, (limits.send_timeout_ms % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &send_timeout, sizeof send_timeout);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limits.head_deadline_ms);
+    std::string buffer;
+    char chunk[kRecvChunk];
+    std::size_t head_end = std::string::npos;
+    while (head_end == std::string::npos) {
+        const ssize_t n = recv_before(fd, chunk, sizeof chunk, deadline);
+        if (n <= 0) return;  // closed, failed or too slow: no answer
+        const std::size_t from = buffer.size() >= 3 ? buffer.size() - 3 : 0;
+        buffer.append(chunk, static_cast<std::size_t>(n));
+        head_end = buffer.find("\r\n\r\n", from);
+        if (head_end == std::string::npos && buffer.size() >= kHeadLimit) return;
+    }
+    Request req;
+    if (!parse_head(std::string_view(buffer).substr(0, head_end), port, req)) return;
+    req.rest = buffer.substr(head_end + 4);
+    answer(fd, req);
+}
+
+void JovLiveGameServer::Impl::answer(int fd, Request& req) {
+    const bool studio = http_starts_with(req.path, "/quor-studio/");
+    if (!req.host_ok || !req.origin_ok) {
+        const bool head = req.method == "HEAD";
+        if (studio) send_simple_response(fd, "403 Forbidden", kJsonType, json_error("forbidden"), head);
+        else send_simple_response(fd, "403 Forbidden", kTextType, "Forbidden", head);
+        return;
+    }
+    const std::string& m = req.method;
+    const bool get_or_head = m == "GET" || m == "HEAD";
+    const bool head_only = m == "HEAD";
+    if (req.path == kTelemetryPath) {
+        if (get_or_head) {
+            send_simple_response(fd, "200 OK", kJsonType, state->telemetry_json(), head_only);
+        } else if (m == "POST" || m == "PUT") {
+            std::string body;
+            const bool ok = req.content_length >= 1 && req.content_length <= kTelemetryBodyLimit &&
+                            read_body(fd, req, req.content_length, limits.body_deadline_ms, body) &&
+                            state->ingest_telemetry_json(body);
+            if (ok) send_simple_response(fd, "200 OK", kJsonType, R"({"ok":true,"format":"QUORJOV_TELEMETRY_V1"})", false);
+            else send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_telemetry"), false);
+        } else {
+            send_simple_response(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+        }
+        return;
+    }
+    if (req.path == kCommandsPath) {
+        if (get_or_head) {
+            std::uint64_t after = 0;
+            if (const auto at = req.query.find("after="); at != std::string::npos)
+                after = parse_decimal_saturating(std::string_view(req.query).substr(at + 6));
+            send_simple_response(fd, "200 OK", kJsonType, state->commands_json_after(after), head_only);
+        } else if (m == "POST") {
+            std::string body;
+            if (req.content_length < 1 || req.content_length > kCommandBodyLimit ||
+                !read_body(fd, req, req.content_length, limits.body_deadline_ms, body)) {
+                send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
+                return;
+            }
+            const nlohmann::json doc = detail::json_parse_bounded_or_discarded(body);
+            const auto type_it = doc.is_object() ? doc.find("type") : doc.end();
+            if (!doc.is_object() || (type_it != doc.end() && !type_it->is_string())) {
+                send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_json"), false);
+                return;
+            }
+            const std::string type = type_it != doc.end() ? type_it->get<std::string>() : std::string();
+            if (type.empty()) {
+                send_simple_response(fd, "400 Bad Request", kJsonType, json_error("missing_type"), false);
+                return;
+            }
+            const auto payload_it = doc.find("payload");
+            std::string payload = payload_it != doc.end() ? detail::json_dump_compact(*payload_it) : "{}";
+            if (payload.size() > kLiveCommandPayloadBytes) {
+                send_simple_response(fd, "400 Bad Request", kJsonType, json_error("payload_too_large"), false);
+                return;
+            }
+            const std::uint64_t id = state->push_command(type, std::move(payload));
+            send_simple_response(fd, "200 OK", kJsonType, R"({"ok":true,"id":)" + std::to_string(id) + "}", false);
+        } else if (m == "DELETE") {
+            state->clear_commands();
+            send_simple_response(fd, "200 OK", kJsonType, R"({"ok":true,"cleared":true})", false);
+        } else {
+            send_simple_response(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+        }
+        return;
+    }
+    if (req.path == kWorkspacePath) {
+        if (get_or_head) answer_workspace_get(fd, head_only);
+        else if (m == "PUT") answer_workspace_put(fd, req);
+        else send_simple_response(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+        return;
+    }
+    if (get_or_head) answer_static(fd, req);
+    else send_simple_response(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+}
+
+void JovLiveGameServer::Impl::answer_workspace_get(int fd, bool head_only) {
+    const std::string missing = std::string(R"({"format":")") + kWorkspaceFormat + R"(","exists":false})" + "\n";
+    const int file = ::open(roots.workspace_file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) send_simple_response(fd, "200 OK", kJsonType, missing, head_only);
+        else send_simple_response(fd, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
+        return;
+    }
+    std::string bytes;
+    bool failed = false;
+    struct stat st{};
+    if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
+        failed = true;
+    } else {
+        char buf[8192];
+        // Read at most one byte past the cap, whatever the file claims.
+        while (bytes.size() <= kLiveWorkspaceMaxBytes) {
+            const ssize_t n = ::read(file, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+            bytes.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(file);
+    if (failed || bytes.size() > kLiveWorkspaceMaxBytes)
+        send_simple_response(fd, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
+    else if (bytes.empty()) send_simple_response(fd, "200 OK", kJsonType, missing, head_only);
+    else send_simple_response(fd, "200 OK", kJsonType, bytes, head_only);
+}
+
+void JovLiveGameServer::Impl::answer_workspace_put(int fd, Request& req) {
+    if (req.content_length < 1 || req.content_length > kLiveWorkspaceMaxBytes) {
+        send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
+        return;
+    }
+    std::string body;
+    if (!read_body(fd, req, req.content_length, limits.body_deadline_ms, body)) {
+        send_simple_response(fd, "400 Bad Request", kJsonType, json_error("truncated"), false);
+        return;
+    }
+    const nlohmann::json doc = detail::json_parse_bounded_or_discarded(body);
+    const auto format = doc.is_object() ? doc.find("format") : doc.end();
+    if (!doc.is_object() || (format != doc.end() && (!format->is_string() || *format != kWorkspaceFormat))) {
+        send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_schema"), false);
+        return;
+    }
+    bool written;
+    {
+        std::lock_guard lock(jov_workspace_write_mutex());
+        std::error_code ec;
+        fs::create_directories(roots.workspace_file.parent_path(), ec);
+        written = atomic_write_text(roots.workspace_file, detail::json_dump_pretty(doc) + "\n");
+    }
+    if (written) send_simple_response(fd, "200 OK", kJsonType, std::string(R"({"ok":true,"format":")") + kWorkspaceFormat + "\"}", false);
+    else send_simple_response(fd, "500 Internal Server Error", kJsonType, json_error("write_failed"), false);
+}
+
+void JovLiveGameServer::Impl::answer_static(int fd, const Request& req) {
+    const bool head_only = req.method == "HEAD";
+    const auto file_path = resolve_safe_asset(roots, req.path);
+    if (!file_path) {
+        send_simple_response(fd, "404 Not Found", kTextType, "Not Found: " + req.path, head_only);
+        return;
+    }
+    // Opened before the headers and without following a link in its last element, so the file sent is
+    // the one that was checked.
+    const int file = ::open(file_path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    struct stat st{};
+    if (file < 0 || ::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (file >= 0) ::close(file);
+        send_simple_response(fd, "404 Not Found", kTextType, "Not Found", head_only);
+        return;
+    }
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    const auto range = parse_live_byte_range(req.range, size);
+    const std::uint64_t start = range ? range->start : 0;
+    const std::uint64_t length = range ? range->end - range->start + 1 : size;
+    const bool immutable = http_starts_with(req.path, "/assets/");
+    std::string head;
+    head.append(range ? "HTTP/1.1 206 Partial Content\r\n" : "HTTP/1.1 200 OK\r\n");
+    head.append("Content-Type: ").append(mime_type_for_ext(file_path->extension().string())).append("\r\n");
+    head.append("Content-Length: ").append(std::to_string(length)).append("\r\n");
+    head.append("Accept-Ranges: bytes\r\n");
+    if (range) {
+        head.append("Content-Range: bytes ").append(std::to_string(range->start)).append("-");
+        head.append(std::to_string(range->end)).append("/").append(std::to_string(size)).append("\r\n");
+    }
+    head.append("Cache-Control: ")
+        .append(immutable ? "public, max-age=31536000, immutable" : "no-store, no-cache, must-revalidate")
+        .append("\r\n");
+    if (!immutable) head.append("Pragma: no-cache\r\n");
+    head.append("Connection: close\r\n\r\n");
+    if (!send_all(fd, head.data(), head.size()) || head_only || length == 0) {
+        ::close(file);
+        return;
+    }
+    thread_local std::vector<char> buffer(kFileChunk);
+    std::uint64_t due = length;
+    off_t offset = static_cast<off_t>(start);
+    while (due > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, due));
+        const ssize_t n = ::pread(file, buffer.data(), want, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || !send_all(fd, buffer.data(), static_cast<std::size_t>(n))) break;
+        due -= static_cast<std::uint64_t>(n);
+        offset += n;
+    }
+    ::close(file);
+}
+
+JovLiveGameServer::JovLiveGameServer() : impl_(std::make_unique<Impl>()) {}
+
+JovLiveGameServer::~JovLiveGameServer() { stop(); }
+
+bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t requested, std::string* error) {
+    stop();
+    Impl& s = *impl_;
+    std::error_code ec;
+    if (roots.web_dist.empty() || !fs::is_directory(roots.web_dist, ec)) {
+        if (error) *error = "Primary web dist directory not found";
+        return false;
+    }
+    // Sends use MSG_NOSIGNAL, so SIGPIPE is left as it is (children keep its default).
+    std::vector<std::uint16_t> candidates;
+    if (requested != 0)
+        for (std::uint16_t i = 0; i < 20; ++i) candidates.push_back(static_cast<std::uint16_t>(requested + i));
+    candidates.push_back(0);
+    for (const std::uint16_t candidate : candidates) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) continue;
+        const int one = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(candidate);
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 128) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            ::close(fd);
+            continue;
+        }
+        s.listen_fd = fd;
+        s.port = ntohs(addr.sin_port);
+        s.roots = roots;
+        s.limits = s.next_limits;
+        s.running = true;
+        try {
+            s.accept_thread = std::thread([&s] { s.accept_loop(); });
+        } catch (const std::system_error&) {
+            s.running = false;
+            ::close(fd);
+            s.listen_fd = -1;
+            s.port = 0;
+            if (error) *error = "Failed to start the loopback HTTP server thread";
+            return false;
+        }
+        return true;
+    }
+    if (error) *error = "Failed to bind loopback HTTP port";
+    return false;
+}
+
+bool JovLiveGameServer::start_for_project(const fs::path& project_root, std::uint16_t port, std::string* error) {
+    return start(resolve_live_game_roots(project_root), port, error);
+}
+
+void JovLiveGameServer::stop() {
+    if (!impl_) return;
+    Impl& s = *impl_;
+    s.running = false;
+    if (s.accept_thread.joinable()) s.accept_thread.join();
+    if (s.listen_fd >= 0) ::close(s.listen_fd);
+    s.listen_fd = -1;
+    s.stop_all();
+    s.port = 0;
+}
+
+bool JovLiveGameServer::is_running() const { return impl_ && impl_->running.load(); }
+std::uint16_t JovLiveGameServer::port() const { return impl_ ? impl_->port : 0; }
+
+std::string JovLiveGameServer::base_url() const {
+    if (!is_running()) return {};
+    return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
+
+std::string JovLiveGameServer::route_url(std::string_view route) const {
+    if (!is_running()) return {};
+    while (!route.empty() && route.front() == '/') route.remove_prefix(1);
+    return base_url() + "/" + std::string(route);
+}
+
+const JovLiveGameRoots& JovLiveGameServer::roots() const { return impl_->roots; }
+
+LiveGameTelemetry JovLiveGameServer::latest_telemetry() const {
+    return impl_ && impl_->state ? impl_->state->telemetry() : LiveGameTelemetry{};
+}
+
+std::uint64_t JovLiveGameServer::enqueue_command(std::string type, std::string payload) {
+    if (!impl_ || !impl_->state || type.empty()) return 0;
+    return impl_->state->push_command(std::move(type), std::move(payload));
+}
+
+std::size_t JovLiveGameServer::pending_command_count() const {
+    return impl_ && impl_->state ? impl_->state->pending_command_count() : 0;
+}
+
+void JovLiveGameServer::clear_commands() {
+    if (impl_ && impl_->state) impl_->state->clear_commands();
+}
+
+void JovLiveGameServer::set_limits(const JovLiveServerLimits& limits) {
+    impl_->next_limits = limits;
+    if (impl_->next_limits.max_connections == 0) impl_->next_limits.max_connections = 1;
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,134 @@
+#include "jov/live/live_static_files.h"
+
+#include <limits>
+#include <system_error>
+
+#include "jov/rules/common/text_cut.h"
+
+namespace quor::jov {
+namespace fs = std::filesystem;
+namespace {
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool asset_starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+std::uint64_t parse_decimal_saturating(std::string_view text) {
+    std::uint64_t v = 0;
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    for (const char c : text) {
+        if (c < '0' || c > '9') break;
+        const auto d = static_cast<std::uint64_t>(c - '0');
+        v = v > (kMax - d) / 10 ? kMax : v * 10 + d;
+    }
+    return v;
+}
+
+std::string percent_decode_path(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int hi = hex_value(text[i + 1]), lo = hex_value(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.push_back(static_cast<char>(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::optional<fs::path> contained_file(const fs::path& root, std::string_view relative) {
+    if (root.empty() || relative.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::exists(root, ec) || ec) return std::nullopt;
+    const fs::path canonical_root = fs::weakly_canonical(root, ec);
+    if (ec) return std::nullopt;
+    const fs::path candidate = fs::weakly_canonical(canonical_root / fs::path(std::string(relative)), ec);
+    if (ec) return std::nullopt;
+    if (!fs::is_regular_file(candidate, ec) || ec) return std::nullopt;
+    std::string prefix = canonical_root.string();
+    if (prefix.empty() || prefix.back() != '/') prefix.push_back('/');
+    if (!asset_starts_with(candidate.string(), prefix)) return std::nullopt;
+    return candidate;
+}
+
+std::optional<fs::path> resolve_safe_asset(const JovLiveGameRoots& roots, std::string_view path) {
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string_view::npos ||
+        path.find("..") != std::string_view::npos)
+        return std::nullopt;
+    std::string relative(path.substr(1));
+    if (relative.empty()) relative = "index.html";
+    // No element may be ".." or begin with "." (".git", ".env"): a web build needs none.
+    for (const auto& element : fs::path(relative)) {
+        const std::string name = element.string();
+        if (name == ".." || (!name.empty() && name.front() == '.')) return std::nullopt;
+    }
+    if (auto hit = contained_file(roots.web_dist, relative)) return hit;
+    if (asset_starts_with(relative, "engine/")) {
+        if (auto hit = contained_file(roots.engine_dir, std::string_view(relative).substr(7))) return hit;
+    }
+    if (auto hit = contained_file(roots.public_dir, relative)) return hit;
+    if (asset_starts_with(relative, std::string(kLiveAvatarAssetFolder) + "/") || asset_starts_with(relative, "licenses/")) {
+        if (auto hit = contained_file(roots.legacy_media_dir, relative)) return hit;
+    }
+    return std::nullopt;
+}
+
+const char* mime_type_for_ext(std::string_view ext) {
+    std::string e = to_lower_ascii(ext);
+    if (!e.empty() && e.front() == '.') e.erase(0, 1);
+    static constexpr struct {
+        const char* ext;
+        const char* type;
+    } kTable[] = {
+        {"html", "text/html; charset=utf-8"}, {"htm", "text/html; charset=utf-8"},
+        {"js", "application/javascript; charset=utf-8"}, {"mjs", "application/javascript; charset=utf-8"},
+        {"css", "text/css; charset=utf-8"}, {"json", "application/json; charset=utf-8"},
+        {"map", "application/json; charset=utf-8"}, {"txt", "text/plain; charset=utf-8"},
+        {"md", "text/plain; charset=utf-8"}, {"xml", "application/xml; charset=utf-8"},
+        {"wasm", "application/wasm"}, {"data", "application/octet-stream"}, {"bin", "application/octet-stream"},
+        {"anim", "application/octet-stream"}, {"svg", "image/svg+xml"}, {"png", "image/png"},
+        {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"webp", "image/webp"}, {"avif", "image/avif"},
+        {"bmp", "image/bmp"}, {"ico", "image/x-icon"}, {"wav", "audio/wav"}, {"mp3", "audio/mpeg"},
+        {"ogg", "audio/ogg"}, {"mp4", "video/mp4"}, {"webm", "video/webm"}, {"woff2", "font/woff2"},
+        {"woff", "font/woff"}, {"ttf", "font/ttf"}, {"glb", "model/gltf-binary"}, {"gltf", "model/gltf+json"},
+    };
+    for (const auto& row : kTable)
+        if (e == row.ext) return row.type;
+    return "application/octet-stream";
+}
+
+std::optional<LiveByteRange> parse_live_byte_range(std::string_view text, std::uint64_t size) {
+    if (text.empty() || size == 0 || !asset_starts_with(text, "bytes=")) return std::nullopt;
+    std::string_view spec = text.substr(6);
+    if (const auto comma = spec.find(','); comma != std::string_view::npos) spec = spec.substr(0, comma);
+    const auto dash = spec.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string start_text = trim_copy(spec.substr(0, dash));
+    const std::string end_text = trim_copy(spec.substr(dash + 1));
+    LiveByteRange r;
+    if (!start_text.empty()) {
+        r.start = std::min(parse_decimal_saturating(start_text), size - 1);
+        r.end = end_text.empty() ? size - 1 : std::min(std::max(parse_decimal_saturating(end_text), r.start), size - 1);
+        return r;
+    }
+    if (end_text.empty()) return std::nullopt;
+    const std::uint64_t suffix = parse_decimal_saturating(end_text);
+    if (suffix == 0) return std::nullopt;
+    r.start = suffix >= size ? 0 : size - suffix;
+    r.end = size - 1;
+    return r;
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,36 @@
+// Mapping of a request path onto a file inside the live-game roots, its content type and byte range.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "jov/live/live_game_roots.h"
+
+namespace quor::jov {
+
+/// First folder of the legacy media layout whose requests are also looked for in `legacy_media_dir`.
+inline constexpr std::string_view kLiveAvatarAssetFolder = "avatars";
+
+/// The canonical regular file a decoded request path names inside the roots, or none. Refuses paths
+/// that do not begin with "/", hold a NUL byte, hold ".." anywhere or have an element beginning with ".".
+std::optional<std::filesystem::path> resolve_safe_asset(const JovLiveGameRoots& roots, std::string_view path);
+/// The canonical regular file at root/relative when it lies inside the canonical root (links resolved).
+std::optional<std::filesystem::path> contained_file(const std::filesystem::path& root, std::string_view relative);
+/// Content type of an extension (with or without its dot, any case); "application/octet-stream" otherwise.
+const char* mime_type_for_ext(std::string_view ext);
+
+struct LiveByteRange {
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;  ///< inclusive
+};
+/// The single range a Range header text asks of a file of `size` bytes, or none (then the whole file).
+std::optional<LiveByteRange> parse_live_byte_range(std::string_view range_text, std::uint64_t size);
+/// Unsigned decimal digits at the start of the text, saturating at UINT64_MAX; 0 without digits.
+std::uint64_t parse_decimal_saturating(std::string_view text);
+/// "%XX" decoded (either case); a "%" without two hex digits stays; "+" stays.
+std::string percent_decode_path(std::string_view text);
+
+}  // namespace quor::jov
