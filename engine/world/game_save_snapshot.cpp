@@ -11,6 +11,7 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "engine/scene/scene.h"
 #include "engine/world/mission_tracker.h"
 #include "engine/world/wanted_system.h"
@@ -21,7 +22,6 @@ namespace {
 // A quick save is well under a kilobyte; anything this large is not one.
 constexpr std::uintmax_t kMaxSaveBytes = 1u << 20;
 
-double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 Quat normalized_or_identity(Quat q) {
     if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w)) return Quat{};

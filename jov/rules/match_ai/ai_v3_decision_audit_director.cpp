@@ -7,8 +7,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/core/text_util.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/ai_v3_decision_rules.h"
@@ -135,10 +135,10 @@ EngineStateLabSummary AiV3TacticalDecisionAuditDirector::active_engine_state_sum
     s.drill_reject_reason = std::clamp(config.drill_reject_reason, 0, 6);
     s.drill_reject_label = engine_drill_reject_reason_label(s.drill_reject_reason);
     s.carry_pressure_reach_m = std::isfinite(config.carry_pressure_factor)
-                                   ? std::fma(kCarryReachSpan, clamp01(config.carry_pressure_factor), kCarryReachBase)
+                                   ? std::fma(kCarryReachSpan, clamp01_non_finite_low(config.carry_pressure_factor), kCarryReachBase)
                                    : kCarryReachBase;
     s.through_aim_cone_deg =
-        std::isfinite(config.through_aim_cone_scale) ? 8.0 * clamp_finite(config.through_aim_cone_scale, 0.25, 3.0) : 2.0;
+        std::isfinite(config.through_aim_cone_scale) ? 8.0 * clamp_non_finite_low(config.through_aim_cone_scale, 0.25, 3.0) : 2.0;
     s.forced_shot_type = std::clamp(config.forced_shot_type, 0, 4);
     s.forced_shot_label = engine_forced_shot_type_label(s.forced_shot_type);
     s.card_level = std::clamp(config.card_level, 0, 3);
@@ -155,18 +155,18 @@ PlayerDecisionProfileV3Summary AiV3TacticalDecisionAuditDirector::active_decisio
     const double readiness = condition_readiness_v3(s.condition_grade);
     s.condition_readiness = readiness;
     s.sharpness = (std::clamp(config.form_value, 1, 8) - 1) / 7.0;
-    const double load = clamp01(config.career_load);
+    const double load = clamp01_non_finite_low(config.career_load);
     s.initial_energy =
-        clamp_finite(std::fma(-0.12, 1.0 - readiness, std::fma(-0.18, load, 1.0)), kEnergyFloor, 1.0);
-    const double m = clamp01(config.morale);
+        clamp_non_finite_low(std::fma(-0.12, 1.0 - readiness, std::fma(-0.18, load, 1.0)), kEnergyFloor, 1.0);
+    const double m = clamp01_non_finite_low(config.morale);
     s.confidence = std::fma(0.3, m, 0.35);
     s.stress = std::fma(-0.3, m, 0.65);
     s.motivation = s.confidence;
     const double t =
         weighted_sum_fma({{0.25, readiness}, {0.35, m}, {0.2, s.sharpness}, {0.2, 1.0 - load}});
-    s.expression = clamp01(std::fma(0.28, t, kExpressionFloor));
+    s.expression = clamp01_non_finite_low(std::fma(0.28, t, kExpressionFloor));
     s.finish_distinctiveness = std::isfinite(config.finish_style_raw)
-                                   ? clamp01((clamp01(config.finish_style_raw) - 0.350596) / 0.31094)
+                                   ? clamp01_non_finite_low((clamp01_non_finite_low(config.finish_style_raw) - 0.350596) / 0.31094)
                                    : 0.0;
     s.keeper_cross_claimer_filtered = is_keeper_playstyle_label_v3(config.keeper_playstyle);
     s.style_budget_within_cap = true;
@@ -181,11 +181,11 @@ TacticalAdapterV3Summary AiV3TacticalDecisionAuditDirector::active_tactical_adap
     s.assignment_ordinal = std::clamp(config.assignment_ordinal, 0, 10);
     s.assignment_lane = tactical_assignment_lane_v3(s.assignment_duty, s.assignment_ordinal);
     s.stable_assignment_id = native_stable_assignment_id_v3(config.assignment_key);
-    s.clamped_anchor_radius = clamp_finite(config.anchor_radius, 0.02, 0.35);
-    s.clamped_anchor_authority = clamp_finite(config.anchor_authority, 0.0, 0.85);
+    s.clamped_anchor_radius = clamp_non_finite_low(config.anchor_radius, 0.02, 0.35);
+    s.clamped_anchor_authority = clamp_non_finite_low(config.anchor_authority, 0.0, 0.85);
     s.clamped_runner_count =
         std::clamp(config.runner_count, kTacticalAdapterV3RunnerCountMin, kTacticalAdapterV3RunnerCountMax);
-    s.clamped_risk_bias = clamp_finite(config.risk_bias, -1.0, 1.0);
+    s.clamped_risk_bias = clamp_non_finite_low(config.risk_bias, -1.0, 1.0);
     s.slot_count_valid = true;
     return s;
 }
@@ -318,7 +318,7 @@ std::string AiV3TacticalDecisionAuditDirector::to_ai_v3_decision_audit_json() co
         {"stableAssignmentId", adapter.stable_assignment_id},
         {"teamInstructionCount", 14},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string ai_v3_decision_audit_document(std::string_view preset) {

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/mind_manager_rules.h"
@@ -124,8 +124,8 @@ ManagerDecisionPolicySummary MindManagerTacticalAdapterDirector::active_manager_
                                            config.manager_axis_4);
     const double n3 = manager_rating_norm(config.manager_axis_3);
     const double n4 = manager_rating_norm(config.manager_axis_4);
-    const double Z = clamp01(config.match_progress);
-    const double q = clamp_finite(config.manager_axis_5, 20.0, 100.0) / 100.0;
+    const double Z = clamp01_non_finite_low(config.match_progress);
+    const double q = clamp_non_finite_low(config.manager_axis_5, 20.0, 100.0) / 100.0;
     const std::int64_t d = static_cast<std::int64_t>(config.goals_for) - config.goals_against;
 
     s.manager_ability = A;
@@ -142,11 +142,11 @@ ManagerDecisionPolicySummary MindManagerTacticalAdapterDirector::active_manager_
     if (d < 0) {
         const double k = static_cast<double>(std::min<std::int64_t>(-d, 3));
         const double threshold =
-            clamp_finite(weighted_sum_fma({{1.0, 0.78}, {-0.28, A}, {-0.08, n4}, {-0.075, k}}), 0.34, 0.75);
+            clamp_non_finite_low(weighted_sum_fma({{1.0, 0.78}, {-0.28, A}, {-0.08, n4}, {-0.075, k}}), 0.34, 0.75);
         if (Z >= threshold) {
             s.action = "chase";
             s.reason = "score-deficit";
-            u = clamp01(weighted_sum_fma({{1.0, 0.42}, {0.36, Z}, {0.12, k}}));
+            u = clamp01_non_finite_low(weighted_sum_fma({{1.0, 0.42}, {0.36, Z}, {0.12, k}}));
         }
     } else if (d == 0) {
         const double threshold = weighted_sum_fma({{1.0, 0.24}, {0.14, q}, {-0.04, A}});
@@ -158,17 +158,17 @@ ManagerDecisionPolicySummary MindManagerTacticalAdapterDirector::active_manager_
     } else {
         const double k = static_cast<double>(std::min<std::int64_t>(d, 3));
         const double threshold =
-            clamp_finite(weighted_sum_fma({{1.0, 0.84}, {-0.19, A}, {-0.04, n4}, {-0.045, k}}), 0.53, 0.82);
+            clamp_non_finite_low(weighted_sum_fma({{1.0, 0.84}, {-0.19, A}, {-0.04, n4}, {-0.045, k}}), 0.53, 0.82);
         if (Z >= threshold) {
             s.action = "protect";
             s.reason = "protect-lead";
-            u = clamp01(weighted_sum_fma({{1.0, 0.38}, {0.44, Z}, {0.08, k}}));
+            u = clamp01_non_finite_low(weighted_sum_fma({{1.0, 0.38}, {0.44, Z}, {0.08, k}}));
         }
     }
-    s.confidence = clamp01(u * std::fma(0.42, A, 0.58));
+    s.confidence = clamp01_non_finite_low(u * std::fma(0.42, A, 0.58));
     s.intensity = s.action == "baseline"
                       ? 0.0
-                      : clamp01(weighted_sum_fma({{1.0, 0.3}, {0.42, u}, {0.2, n3}, {0.08, n4}}));
+                      : clamp01_non_finite_low(weighted_sum_fma({{1.0, 0.3}, {0.42, u}, {0.2, n3}, {0.08, n4}}));
 
     const bool protect_structure =
         Z >= weighted_sum_fma({{1.0, 0.4}, {0.08, q}, {-0.05, A}}) && d >= 0 &&
@@ -193,9 +193,9 @@ ManagerDecisionPolicySummary MindManagerTacticalAdapterDirector::active_manager_
     }
     const double I = s.intensity;
     const double P = protect_structure ? s.readiness_pressure : 0.0;
-    s.live_attack_bias = clamp_finite(std::fma(I, delta.attack, 1.0), 0.65, 1.65);
-    s.live_pressing = clamp_finite(std::fma(-0.12, P, std::fma(I, delta.pressing, 1.0)), 0.65, 1.5);
-    s.live_defensive_line = clamp_finite(std::fma(-1.4, P, I * delta.line), -8.0, 8.0);
+    s.live_attack_bias = clamp_non_finite_low(std::fma(I, delta.attack, 1.0), 0.65, 1.65);
+    s.live_pressing = clamp_non_finite_low(std::fma(-0.12, P, std::fma(I, delta.pressing, 1.0)), 0.65, 1.5);
+    s.live_defensive_line = clamp_non_finite_low(std::fma(-1.4, P, I * delta.line), -8.0, 8.0);
     return s;
 }
 
@@ -328,7 +328,7 @@ std::string MindManagerTacticalAdapterDirector::to_mind_manager_tactical_audit_j
         {"teamInstructionCount", adapter.team_instruction_count},
         {"upgradeValid", adapter.upgrade_valid},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string mind_manager_tactical_audit_document(std::string_view preset) {

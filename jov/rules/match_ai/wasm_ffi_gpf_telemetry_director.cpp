@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/team_ai_movement_rules.h"
 
@@ -213,7 +213,7 @@ std::string WasmFfiGpfTelemetryDirector::to_wasm_ffi_gpf_audit_json() const {
         {"optionalMethodCount", telem.optional_method_count},
         {"totalMethodCount", telem.total_method_count},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string wasm_ffi_gpf_audit_document(std::string_view preset) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/match_environment.h"
@@ -250,7 +250,7 @@ std::string GoalNetPhysicsAtmosphereDirector::to_goal_net_audit_json() const {
         {"netSystem", std::move(net_system)},
         {"presetId", config.preset_id},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string goal_net_audit_document(std::string_view preset) {

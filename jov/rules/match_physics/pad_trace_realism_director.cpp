@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/literature_realism.h"
 #include "jov/rules/match_physics/preview_values.h"
@@ -218,7 +218,7 @@ std::string PadTraceRealismAuthorityDirector::to_pad_trace_realism_audit_json() 
         {"realismReferenceLitV0", std::move(literature)},
         {"replayAuthoritySchema", std::move(authority_doc)},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string pad_trace_realism_audit_document(std::string_view preset) {

@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation/ordered_clamp.h"
 
@@ -226,7 +227,7 @@ std::string MatchBroadcastOffsideTurfDirector::to_match_broadcast_audit_json() c
         {"rollShadeAtProbe", turf.roll_shade_at_probe},
         {"totalStagedBytes", turf.total_staged_bytes},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string match_broadcast_audit_document(std::string_view preset_id) {

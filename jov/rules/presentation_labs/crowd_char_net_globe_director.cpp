@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/ccng_rules.h"
@@ -229,7 +230,6 @@ std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() cons
     static const CrowdCharNetGlobeDirector kDefaults;
     const CcngGoalNetSummary dn = kDefaults.active_goal_net_summary();
     const CcngGlobeSummary dg = kDefaults.active_globe_summary();
-    using jov::finite_or;
 
     nlohmann::json crowd = {
         {"activeAtlasTexels", cr.active_atlas_texels},
@@ -302,7 +302,7 @@ std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() cons
         {"subTab", 61},
         {"wave", 106},
     };
-    return jov::audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {

@@ -2,7 +2,8 @@
 // document.
 #include <nlohmann/json.hpp>
 
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
 namespace quor {
@@ -50,7 +51,6 @@ std::string DevtoolsDiagAnimEditorDirector::run_audit_json() const {
     // A number that is not finite (only from a direct field write) is written as the default preset's
     // value, which is what a reader would store for it.
     static const DevtoolsDiagAnimEditorAuditReport kDefaults = DevtoolsDiagAnimEditorDirector{}.run_audit();
-    using jov::finite_or;
 
     const DdaeTuningPanelSummary& t = r.tuning;
     nlohmann::json tuning = {
@@ -119,7 +119,7 @@ std::string DevtoolsDiagAnimEditorDirector::run_audit_json() const {
         {"clipEditor", std::move(clip)},
         {"notes", r.notes},
     };
-    return jov::audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 }  // namespace quor

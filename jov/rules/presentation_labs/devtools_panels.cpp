@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/text_util.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/text_cut.h"
 
@@ -240,7 +240,7 @@ DdaeDebugPanelSummary DevtoolsDiagAnimEditorDirector::active_debug_summary() con
     }
     if (d.naturalness_enabled) {
         // A NaN amount is shown as 0.00 so the route always holds a number.
-        const double amount = jov::clamp_range(d.naturalness_amount, 0.0, 1.0);
+        const double amount = clamp_nan_low(d.naturalness_amount, 0.0, 1.0);
         s.naturalness_hash_route = "game?aiMotion=1&aiMotionAmount=" + detail::format_c("%.2f", amount) +
                                    "&aiMotionSeed=" + std::to_string(clamp_i(d.naturalness_style, 1, 5));
     } else {

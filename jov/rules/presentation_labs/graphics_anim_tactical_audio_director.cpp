@@ -8,7 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/gata_rules.h"
@@ -338,7 +339,6 @@ std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_
     const GataGraphicsSummary dg = kDefaults.active_graphics_summary();
     const GataAnimTuningSummary da = kDefaults.active_anim_tuning_summary();
     const GataTacticalAdapterSummary dt = kDefaults.active_tactical_adapter_summary();
-    using jov::finite_or;
 
     nlohmann::json graphics = {
         {"aaMode", g.aa_mode},
@@ -418,7 +418,7 @@ std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_
         {"tacticalPlanAdapter", std::move(tactical)},
         {"wave", 102},
     };
-    return jov::audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
@@ -295,7 +295,7 @@ std::string SoundStadiumMudPetDirector::to_sound_stadium_mud_pet_audit_json() co
         {"stadiumTextures", std::move(stadium)},
         {"wave", 104},
     };
-    return jov::audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id) {
