@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "lab_test_support.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::ccng_director_test {
 namespace {
@@ -151,7 +152,7 @@ TEST(CcngDirector, ReadsAreNormalisedAndHeld) {
 
 TEST(CcngDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     for (const std::string_view id : Director::kPresetIds) {
-        const std::string golden = lab_test::read_golden("ccng_" + std::string(id) + ".json");
+        const std::string golden = jov::testing::read_golden("crowd-char-net-globe-audit", id);
         ASSERT_FALSE(golden.empty()) << id;
         EXPECT_EQ(on_preset(id).to_crowd_char_net_globe_audit_json(), golden) << id;
         EXPECT_EQ(crowd_char_net_globe_audit_document(id), golden) << id;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "lab_test_support.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::gata_director_test {
 namespace {
@@ -201,7 +202,7 @@ TEST(GataDirector, AnimationAndAnnouncerReadsAreHeld) {
 
 TEST(GataDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     for (const std::string_view id : Director::kPresetIds) {
-        const std::string golden = lab_test::read_golden("gata_" + std::string(id) + ".json");
+        const std::string golden = jov::testing::read_golden("gfx-anim-tactical-audio-audit", id);
         ASSERT_FALSE(golden.empty()) << id;
         EXPECT_EQ(on_preset(id).to_gfx_anim_tactical_audio_audit_json(), golden) << id;
         EXPECT_EQ(gfx_anim_tactical_audio_audit_document(id), golden) << id;

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "lab_test_support.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::ssmp_director_test {
 namespace {
@@ -156,7 +157,7 @@ TEST(SsmpDirector, ReadsAreNormalisedAndClamped) {
 
 TEST(SsmpDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     for (const std::string_view id : Director::kPresetIds) {
-        const std::string golden = lab_test::read_golden("ssmp_" + std::string(id) + ".json");
+        const std::string golden = jov::testing::read_golden("sound-stadium-mud-pet-audit", id);
         ASSERT_FALSE(golden.empty()) << id;
         EXPECT_EQ(on_preset(id).to_sound_stadium_mud_pet_audit_json(), golden) << id;
         EXPECT_EQ(sound_stadium_mud_pet_audit_document(id), golden) << id;
