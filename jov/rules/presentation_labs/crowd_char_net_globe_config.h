@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quor {
+namespace quor::jov {
 
 struct CrowdCharNetGlobeConfig {
     /// The defaults, equal to the preset "broadcast-v2-derby-globe".
@@ -37,4 +37,4 @@ struct CrowdCharNetGlobeConfig {
     friend bool operator==(const CrowdCharNetGlobeConfig&, const CrowdCharNetGlobeConfig&) = default;
 };
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -10,10 +10,10 @@
 #include "engine/core/numeric.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
-#include "jov/rules/presentation_labs/ccng_rules.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_rules.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 // One preset: every field of the settings record.
@@ -187,16 +187,16 @@ std::int32_t CrowdCharNetGlobeDirector::stage_crowd_char_net_globe_3d(Scene& sce
     const float net_h = 3.2f * net_f;
     constexpr double z = -26.0;
 
-    const detail::LabPreviewBox boxes[] = {
-        {"Ccng_CrowdAtlasMonolith", {-26.0, 1.8, z}, {3.0f, 3.6f, 0.8f}, detail::rgb_from_packed(config.crowd_primary_rgb),
+    const LabPreviewBox boxes[] = {
+        {"Ccng_CrowdAtlasMonolith", {-26.0, 1.8, z}, {3.0f, 3.6f, 0.8f}, rgb_from_packed(config.crowd_primary_rgb),
          cr.crowd_style == "v2"},
         {"Ccng_LedAdBoardStrip", {-18.0, 0.9, z}, {cr.ad_boards_hd ? 8.0f : 4.5f, 1.1f, 0.45f}, {0.92f, 0.14f, 0.14f},
          cr.ad_boards_hd},
-        {"Ccng_UltrasSloganBanner", {-8.0, 2.4, z}, {7.2f, 1.6f, 0.35f}, detail::rgb_from_packed(cr.slogan_accent_rgb),
+        {"Ccng_UltrasSloganBanner", {-8.0, 2.4, z}, {7.2f, 1.6f, 0.35f}, rgb_from_packed(cr.slogan_accent_rgb),
          true},
-        {"Ccng_CharUv4ShirtPodium", {-1.0, 1.6, z}, {1.8f, 3.2f, 1.2f}, detail::rgb_from_packed(ch.shirt_color_rgb),
+        {"Ccng_CharUv4ShirtPodium", {-1.0, 1.6, z}, {1.8f, 3.2f, 1.2f}, rgb_from_packed(ch.shirt_color_rgb),
          false},
-        {"Ccng_CharSkinTintBeacon", {3.0, 1.5, z}, {1.3f, 3.0f, 1.3f}, detail::rgb_from_packed(ch.skin_color_rgb),
+        {"Ccng_CharSkinTintBeacon", {3.0, 1.5, z}, {1.3f, 3.0f, 1.3f}, rgb_from_packed(ch.skin_color_rgb),
          false},
         {"Ccng_CharScalpMaskColumn", {7.0, scalp_h / 2.0f, z}, {1.2f, scalp_h, 1.2f},
          custom_mask ? Rgb{0.34f, 0.72f, 0.98f} : Rgb{0.28f, 0.88f, 0.62f}, custom_mask},
@@ -213,8 +213,8 @@ std::int32_t CrowdCharNetGlobeDirector::stage_crowd_char_net_globe_3d(Scene& sce
         {"Ccng_GlobeAtmosphereHalo", {36.0, 1.5, z}, {1.8f, 2.4f, 1.8f}, {0.66f, 0.86f, 0.98f}, true},
     };
     std::int32_t count = 0;
-    for (const detail::LabPreviewBox& box : boxes) {
-        detail::spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
+    for (const LabPreviewBox& box : boxes) {
+        spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
         ++count;
     }
     return count;
@@ -311,4 +311,4 @@ std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {
     return director.to_crowd_char_net_globe_audit_json();
 }
 
-}  // namespace quor
+}  // namespace quor::jov

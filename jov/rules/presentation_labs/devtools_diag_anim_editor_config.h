@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quor {
+namespace quor::jov {
 
 /// Largest undo and redo depth of the tuning panel.
 inline constexpr std::int32_t kDdaeHistoryLimit = 32;
@@ -99,4 +99,4 @@ struct DevtoolsDiagAnimEditorConfig {
     friend bool operator==(const DevtoolsDiagAnimEditorConfig&, const DevtoolsDiagAnimEditorConfig&) = default;
 };
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 struct TuningRow {
@@ -222,4 +222,4 @@ std::string devtools_diag_anim_editor_audit_document(std::string_view preset_id)
     return director.run_audit_json();
 }
 
-}  // namespace quor
+}  // namespace quor::jov

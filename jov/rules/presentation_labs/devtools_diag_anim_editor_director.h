@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/presentation_labs/ddae_summaries.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_summaries.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 
 namespace quor {
-
 class Scene;
+}
+
+namespace quor::jov {
 
 /// Tag of the audit document and magic of the binary snapshot.
 inline constexpr std::string_view kDdaeMagic = "QUORDDAE1";
@@ -91,4 +93,4 @@ public:
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 std::string devtools_diag_anim_editor_audit_document(std::string_view preset_id);
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -12,10 +12,10 @@
 #include "engine/core/numeric.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/staging.h"
-#include "jov/rules/presentation_labs/gata_rules.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_rules.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 // One preset: every field of the settings record except the id, which is the row's own.
@@ -298,7 +298,7 @@ int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& s
     const Rgb tower_color = g.broadcast120_target ? Rgb{0.18f, 0.95f, 0.72f}
                             : g.aa_mode == 1      ? Rgb{0.34f, 0.8f, 1.0f}
                                                   : Rgb{0.62f, 0.66f, 0.72f};
-    const detail::LabPreviewBox boxes[] = {
+    const LabPreviewBox boxes[] = {
         {"Gata_Broadcast120Tower", {-24.0, 1.8, -28.0}, {1.4f, 3.6f, 1.4f}, tower_color, g.aa_mode == 1},
         {"Gata_ShadowAtlasPillar", {-18.0, shadow_h / 2.0f, -28.0}, {1.1f, shadow_h, 1.1f}, {0.98f, 0.82f, 0.28f},
          false},
@@ -321,8 +321,8 @@ int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& s
          n.var_cancel_active ? Rgb{0.98f, 0.24f, 0.28f} : Rgb{0.34f, 0.92f, 0.52f}, n.var_cancel_active},
     };
     int count = 0;
-    for (const detail::LabPreviewBox& box : boxes) {
-        detail::spawn_lab_preview_box(scene, kSceneTag, box, 1.6f);
+    for (const LabPreviewBox& box : boxes) {
+        spawn_lab_preview_box(scene, kSceneTag, box, 1.6f);
         ++count;
     }
     return count;
@@ -427,4 +427,4 @@ std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {
     return director.to_gfx_anim_tactical_audio_audit_json();
 }
 
-}  // namespace quor
+}  // namespace quor::jov

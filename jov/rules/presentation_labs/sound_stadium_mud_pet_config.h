@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quor {
+namespace quor::jov {
 
 struct SoundStadiumMudPetConfig {
     /// The defaults, equal to the preset "broadcast-derby-heavy-mud".
@@ -39,4 +39,4 @@ struct SoundStadiumMudPetConfig {
     friend bool operator==(const SoundStadiumMudPetConfig&, const SoundStadiumMudPetConfig&) = default;
 };
 
-}  // namespace quor
+}  // namespace quor::jov

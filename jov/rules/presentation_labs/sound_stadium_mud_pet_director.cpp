@@ -10,9 +10,9 @@
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
-#include "jov/rules/presentation_labs/ssmp_rules.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_rules.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 constexpr std::string_view kPetKey = "petting-550e8400-e29b-41d4-a716-446655440000";
@@ -199,16 +199,16 @@ std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& s
                       : s.announcer_ducked ? Rgb{0.98f, 0.78f, 0.24f}
                                            : Rgb{0.24f, 0.96f, 0.68f};
 
-    const detail::LabPreviewBox boxes[] = {
+    const LabPreviewBox boxes[] = {
         {"Ssmp_CrowdLoopMixerTower", {-28.0, mixer_h / 2.0f, -24.0}, {1.2f, mixer_h, 1.2f}, mixer, !s.runtime_muted},
         {"Ssmp_PostClangResonator", {-23.0, clang_h / 2.0f, -24.0}, {1.0f, clang_h, 1.0f}, {0.98f, 0.54f, 0.24f},
          false},
         {"Ssmp_TurfRollFilterBar", {-18.0, roll_h / 2.0f, -24.0}, {1.0f, roll_h, 1.0f}, {0.34f, 0.86f, 0.98f},
          s.turf_roll_bandpass_hz > 0.0},
-        {"Ssmp_HdFasciaLedStrip", {-6.0, 2.6, -26.0}, {10.0f, 0.65f, 0.5f}, detail::rgb_from_packed(t.primary_rgb),
+        {"Ssmp_HdFasciaLedStrip", {-6.0, 2.6, -26.0}, {10.0f, 0.65f, 0.5f}, rgb_from_packed(t.primary_rgb),
          true},
         {"Ssmp_CorridorWallBay", {2.0, 1.8, -26.0}, {2.8f, 3.6f, 0.8f}, {0.72f, 0.71f, 0.69f}, false},
-        {"Ssmp_SeatAtlas8VarRack", {8.0, 1.2, -26.0}, {4.2f, 2.4f, 0.8f}, detail::rgb_from_packed(t.secondary_rgb),
+        {"Ssmp_SeatAtlas8VarRack", {8.0, 1.2, -26.0}, {4.2f, 2.4f, 0.8f}, rgb_from_packed(t.secondary_rgb),
          false},
         {"Ssmp_MudGoalMouthWest", {-44.0, 0.15, 0.0}, {4.5f * g, 0.25f, 9.0f * g}, mud, false},
         {"Ssmp_MudGoalMouthEast", {44.0, 0.15, 0.0}, {4.5f * g, 0.25f, 9.0f * g}, mud, false},
@@ -221,8 +221,8 @@ std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& s
          p.idempotency_key_valid ? Rgb{0.32f, 0.92f, 0.96f} : Rgb{0.98f, 0.28f, 0.3f}, true},
     };
     std::int32_t count = 0;
-    for (const detail::LabPreviewBox& box : boxes) {
-        detail::spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
+    for (const LabPreviewBox& box : boxes) {
+        spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
         ++count;
     }
     return count;
@@ -304,4 +304,4 @@ std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id) {
     return director.to_sound_stadium_mud_pet_audit_json();
 }
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -9,7 +9,7 @@
 #include "lab_test_support.h"
 #include "tests/jov/golden_file.h"
 
-namespace quor::devtools_director_test {
+namespace quor::jov::devtools_director_test {
 namespace {
 
 using Director = DevtoolsDiagAnimEditorDirector;
@@ -366,4 +366,4 @@ TEST(DevtoolsStaging, DefaultAndLockedPreviewSizes) {
 }
 
 }  // namespace
-}  // namespace quor::devtools_director_test
+}  // namespace quor::jov::devtools_director_test

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "jov/rules/presentation_labs/gata_rules.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_rules.h"
 
-namespace quor::gata_rules_test {
+namespace quor::jov::graphics_anim_tactical_audio_rules_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -163,4 +163,4 @@ TEST(GataAnnouncerRules, PriorityRowsChangeAtFiveAndEight) {
 }
 
 }  // namespace
-}  // namespace quor::gata_rules_test
+}  // namespace quor::jov::graphics_anim_tactical_audio_rules_test

@@ -13,7 +13,7 @@
 
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 // Clip-category folders of the animation catalogue, tested in this order.
@@ -317,4 +317,4 @@ DdaeClipEditorSummary DevtoolsDiagAnimEditorDirector::active_clip_editor_summary
     return s;
 }
 
-}  // namespace quor
+}  // namespace quor::jov

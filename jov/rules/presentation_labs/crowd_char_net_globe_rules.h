@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quor {
+namespace quor::jov {
 
 // --- crowd and character textures -----------------------------------------------------------------
 
@@ -46,4 +46,4 @@ double ccng_globe_atmosphere_rim(double facing);
 /// Whether a photo texture pixel (0..255 channels) is ocean: clearly blue and not red.
 bool ccng_globe_is_ocean_photo_pixel(int red, int green, int blue);
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -5,7 +5,7 @@
 #include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 // The flag word holds thirteen flags in bits 0 to 12; bits 13 to 31 are written 0 and ignored when read.
@@ -128,4 +128,4 @@ bool DevtoolsDiagAnimEditorDirector::deserialize_binary(const std::uint8_t* data
     return true;
 }
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -1,4 +1,4 @@
-#include "jov/rules/presentation_labs/ssmp_rules.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/presentation_labs/club_code.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 // Rounded to `decimals` places with halves away from zero; a non-finite value gives 0.
@@ -154,7 +154,7 @@ std::int32_t ssmp_dot_text_columns(std::string_view text) {
     return jov::saturate_i32(jov::sub_sat_i64(jov::mul_sat_i64(6, static_cast<std::int64_t>(text.size())), 1));
 }
 
-std::string ssmp_sanitize_club_code(std::string_view text) { return detail::sanitize_club_code(text); }
+std::string ssmp_sanitize_club_code(std::string_view text) { return sanitize_club_code(text); }
 
 std::int32_t ssmp_mud_water_pockets(std::string_view intensity) { return mud_row(intensity).water_pockets; }
 std::int32_t ssmp_mud_stud_clusters(std::string_view intensity) { return mud_row(intensity).stud_clusters; }
@@ -195,4 +195,4 @@ double ssmp_clamp_pet_morale_bonus(double bonus) {
     return rounded(std::isfinite(bonus) ? ssmp_rule_held(bonus, 0.0, 15.0) : 0.0, 2);
 }
 
-}  // namespace quor
+}  // namespace quor::jov

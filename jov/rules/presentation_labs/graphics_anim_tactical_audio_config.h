@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quor {
+namespace quor::jov {
 
 struct GfxAnimTacticalAudioConfig {
     /// The defaults, equal to the preset "broadcast120-studio-live".
@@ -51,4 +51,4 @@ struct GfxAnimTacticalAudioConfig {
     friend bool operator==(const GfxAnimTacticalAudioConfig&, const GfxAnimTacticalAudioConfig&) = default;
 };
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -1,4 +1,4 @@
-#include "jov/rules/presentation_labs/ccng_rules.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "jov/rules/common/fnv1a.h"
 #include "jov/rules/presentation_labs/club_code.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 double channel(std::uint32_t rgb, int shift) { return static_cast<double>((rgb >> shift) & 0xFFu) / 255.0; }
@@ -85,7 +85,7 @@ std::uint32_t ccng_crowd_slogan_accent(std::uint32_t rgb) {
     return to_byte(r) * 65536u + to_byte(g) * 256u + to_byte(b);
 }
 
-std::string ccng_sanitize_club_code(std::string_view text) { return detail::sanitize_club_code(text); }
+std::string ccng_sanitize_club_code(std::string_view text) { return sanitize_club_code(text); }
 
 double ccng_srgb_hex_luminance(std::uint32_t rgb) {
     const auto lift = [](double c) { return c + (1.0 - c) * 0.05; };
@@ -150,4 +150,4 @@ bool ccng_globe_is_ocean_photo_pixel(int red, int green, int blue) {
     return 1.22 * r < b && 1.1 * g < b && r < 100.0;
 }
 
-}  // namespace quor
+}  // namespace quor::jov

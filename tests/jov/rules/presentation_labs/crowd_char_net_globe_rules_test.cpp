@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "jov/rules/presentation_labs/ccng_rules.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_rules.h"
 
-namespace quor::ccng_rules_test {
+namespace quor::jov::crowd_char_net_globe_rules_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -104,4 +104,4 @@ TEST(CcngGlobeRules, ShadeRimAndOceanPixels) {
 }
 
 }  // namespace
-}  // namespace quor::ccng_rules_test
+}  // namespace quor::jov::crowd_char_net_globe_rules_test

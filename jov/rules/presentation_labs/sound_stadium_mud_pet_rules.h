@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quor {
+namespace quor::jov {
 
 // --- match sound and stadium textures -------------------------------------------------------------
 
@@ -61,4 +61,4 @@ std::int32_t ssmp_clamp_pet_loyalty(double loyalty, bool adopted);
 /// Morale bonus held to 0..15 (non-finite gives 0), to 2 decimals.
 double ssmp_clamp_pet_morale_bonus(double bonus);
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -8,7 +8,7 @@
 #include "lab_test_support.h"
 #include "tests/jov/golden_file.h"
 
-namespace quor::ssmp_director_test {
+namespace quor::jov::sound_stadium_mud_pet_director_test {
 namespace {
 
 using Director = SoundStadiumMudPetDirector;
@@ -248,4 +248,4 @@ TEST(SsmpStaging, GateAndRingFollowThePetSettings) {
 }
 
 }  // namespace
-}  // namespace quor::ssmp_director_test
+}  // namespace quor::jov::sound_stadium_mud_pet_director_test

@@ -1,4 +1,4 @@
-#include "jov/rules/presentation_labs/gata_rules.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "jov/rules/common/rounding.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 double thousandths(double v) { return jov::round_half_away_to(v, 3); }
@@ -223,4 +223,4 @@ int gata_announcer_min_gap_ms(int priority) { return announcer_row(priority).min
 
 int gata_announcer_quiet_window_ms(int priority) { return announcer_row(priority).quiet_window_ms; }
 
-}  // namespace quor
+}  // namespace quor::jov

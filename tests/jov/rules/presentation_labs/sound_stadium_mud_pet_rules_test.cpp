@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "jov/rules/presentation_labs/ssmp_rules.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_rules.h"
 
-namespace quor::ssmp_rules_test {
+namespace quor::jov::sound_stadium_mud_pet_rules_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -149,4 +149,4 @@ TEST(SsmpPetRules, LoyaltyAndMoraleClamps) {
 }
 
 }  // namespace
-}  // namespace quor::ssmp_rules_test
+}  // namespace quor::jov::sound_stadium_mud_pet_rules_test

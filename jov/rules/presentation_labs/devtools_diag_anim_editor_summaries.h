@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quor {
+namespace quor::jov {
 
 /// The F8 tuning panel.
 struct DdaeTuningPanelSummary {
@@ -80,4 +80,4 @@ struct DevtoolsDiagAnimEditorAuditReport {
     std::vector<std::string> notes;  ///< one note per failed check, or the single pass note
 };
 
-}  // namespace quor
+}  // namespace quor::jov

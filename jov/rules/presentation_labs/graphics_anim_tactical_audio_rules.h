@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace quor {
+namespace quor::jov {
 
 // --- graphics leaf and animation tuning -----------------------------------------------------------
 
@@ -40,4 +40,4 @@ int gata_announcer_min_gap_ms(int priority);
 /// 900 ms from priority 8, 1600 ms from 5, else 3200 ms.
 int gata_announcer_quiet_window_ms(int priority);
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -6,7 +6,7 @@
 #include "engine/core/numeric.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 constexpr std::string_view kPassNote = "all_6529L_devtools_diag_anim_editor_invariants_verified";
@@ -122,4 +122,4 @@ std::string DevtoolsDiagAnimEditorDirector::run_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quor {
+namespace quor::jov {
 
 /// The generated crowd atlas, LED boards and ultras banner.
 struct CcngCrowdTextureSummary {
@@ -67,4 +67,4 @@ struct CcngGlobeSummary {
     std::int32_t render_cap_px = 960;
 };
 
-}  // namespace quor
+}  // namespace quor::jov

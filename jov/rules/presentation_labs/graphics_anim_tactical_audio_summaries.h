@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quor {
+namespace quor::jov {
 
 /// Active graphics settings of the broadcast leaf.
 struct GataGraphicsSummary {
@@ -83,4 +83,4 @@ struct GataAnnouncerSummary {
     std::int32_t goal_serial = 1;
 };
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quor {
+namespace quor::jov {
 
 /// The match sound manager's mix and filters.
 struct SsmpSoundSummary {
@@ -67,4 +67,4 @@ struct SsmpFacilityPetSummary {
     bool authoritative_snapshot = true;
 };
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -6,7 +6,7 @@
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 struct Look {
@@ -89,4 +89,4 @@ std::uint64_t DevtoolsDiagAnimEditorDirector::stage_devtools_diag_anim_editor_3d
     return count;
 }
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -9,7 +9,7 @@
 #include "lab_test_support.h"
 #include "tests/jov/golden_file.h"
 
-namespace quor::gata_director_test {
+namespace quor::jov::graphics_anim_tactical_audio_director_test {
 namespace {
 
 using Director = GraphicsAnimTacticalAudioDirector;
@@ -300,4 +300,4 @@ TEST(GataStaging, PresetLooksOfTheClassicAndTacticalRigs) {
 }
 
 }  // namespace
-}  // namespace quor::gata_director_test
+}  // namespace quor::jov::graphics_anim_tactical_audio_director_test

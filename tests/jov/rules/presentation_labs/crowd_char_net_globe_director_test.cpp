@@ -8,7 +8,7 @@
 #include "lab_test_support.h"
 #include "tests/jov/golden_file.h"
 
-namespace quor::ccng_director_test {
+namespace quor::jov::crowd_char_net_globe_director_test {
 namespace {
 
 using Director = CrowdCharNetGlobeDirector;
@@ -236,4 +236,4 @@ TEST(CcngStaging, HiddenPinTurnsGreyAndStopsGlowing) {
 }
 
 }  // namespace
-}  // namespace quor::ccng_director_test
+}  // namespace quor::jov::crowd_char_net_globe_director_test
