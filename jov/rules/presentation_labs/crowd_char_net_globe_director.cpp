@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_rules.h"
@@ -16,71 +17,21 @@
 namespace quor::jov {
 namespace {
 
-// One preset: every field of the settings record.
-struct CcngPreset {
-    std::string_view preset_id;
-    std::string_view crowd_style;
-    bool ad_boards_hd;
-    std::string_view club_code;
-    std::uint32_t crowd_primary_rgb;
-    std::string_view slogan_text;
-    std::int32_t slogan_variant;
-    std::int32_t shirt_number;
-    std::uint32_t shirt_color_rgb;
-    std::uint32_t skin_color_rgb;
-    std::int32_t scalp_sample_luma;
-    std::int32_t custom_hair_mask_version;
-    std::string_view goal_architecture;
-    std::string_view net_weave;
-    double top_depth_m;
-    double bottom_depth_m;
-    std::string_view country_key;
-    bool using_photo_texture;
-    bool compact_globe;
-    double center_lat_deg;
-    double center_lon_deg;
-    double target_lat_deg;
-    double target_lon_deg;
-};
-
-// Rows in button order; the first is the default.
-constexpr CcngPreset kPresets[] = {
-    {"broadcast-v2-derby-globe", "v2", true, jov::kSampleClubCode, 0xA90432, "TOGETHER WE RISE", 0, 10, 0xA90432,
-     0xE0AC69, 110, 0, "broadcast-tower", "square", 0.85, 2.0, "TR", true, false, 41.01, 28.98, 41.01, 28.98},
-    {"championship-suspended-hex", "v2", true, jov::kSampleRivalClubCode, 0xFFED00, "HEART OF CHAMPIONS", 2, 9,
-     0xF4F4F6, 0xEDD1B0, 95, 3, "championship-suspended", "hexagonal", 1.15, 2.3, "ES", true, true, 41.01, 28.98,
-     40.42, -3.7},
-    {"neighborhood-scrap-torn-net", "v1", false, jov::kSampleAwayClubCode, 0x141414, "PLAY WITH HEART", 1, 7,
-     0x181A1E, 0xC68642, 125, 1, "neighborhood-scrap", "braided", 0.72, 1.75, "BR", false, false, -22.91, -43.17,
-     -22.91, -43.17},
-    {"retro-aframe-tokyo-globe", "v2", true, "JOV", 0x0D47A1, "THE FUTURE IS OURS", 4, 11, 0x0D47A1, 0x5E3B22, 85,
-     2, "retro-a-frame", "diamond", 0.9, 2.05, "JP", true, false, 35.68, -170.0, 35.68, 139.65},
-};
-
-void set_from_preset(CrowdCharNetGlobeConfig& c, const CcngPreset& p) {
-    c.preset_id = p.preset_id;
-    c.crowd_style = p.crowd_style;
-    c.ad_boards_hd = p.ad_boards_hd;
-    c.club_code = p.club_code;
-    c.crowd_primary_rgb = p.crowd_primary_rgb;
-    c.slogan_text = p.slogan_text;
-    c.slogan_variant = p.slogan_variant;
-    c.shirt_number = p.shirt_number;
-    c.shirt_color_rgb = p.shirt_color_rgb;
-    c.skin_color_rgb = p.skin_color_rgb;
-    c.scalp_sample_luma = p.scalp_sample_luma;
-    c.custom_hair_mask_version = p.custom_hair_mask_version;
-    c.goal_architecture = p.goal_architecture;
-    c.net_weave = p.net_weave;
-    c.top_depth_m = p.top_depth_m;
-    c.bottom_depth_m = p.bottom_depth_m;
-    c.country_key = p.country_key;
-    c.using_photo_texture = p.using_photo_texture;
-    c.compact_globe = p.compact_globe;
-    c.center_lat_deg = p.center_lat_deg;
-    c.center_lon_deg = p.center_lon_deg;
-    c.target_lat_deg = p.target_lat_deg;
-    c.target_lon_deg = p.target_lon_deg;
+// Rows in button order; the first is the default (the record's own default values).
+const std::array<CrowdCharNetGlobeConfig, 4>& ccng_presets() {
+    static const std::array<CrowdCharNetGlobeConfig, 4> rows{{
+        CrowdCharNetGlobeConfig{},
+        CrowdCharNetGlobeConfig{"championship-suspended-hex", "v2", true, std::string(kSampleRivalClubCode),
+            0xFFED00, "HEART OF CHAMPIONS", 2, 9, 0xF4F4F6, 0xEDD1B0, 95, 3, "championship-suspended", "hexagonal",
+            1.15, 2.3, "ES", true, true, 41.01, 28.98, 40.42, -3.7},
+        CrowdCharNetGlobeConfig{"neighborhood-scrap-torn-net", "v1", false, std::string(kSampleAwayClubCode),
+            0x141414, "PLAY WITH HEART", 1, 7, 0x181A1E, 0xC68642, 125, 1, "neighborhood-scrap", "braided", 0.72,
+            1.75, "BR", false, false, -22.91, -43.17, -22.91, -43.17},
+        CrowdCharNetGlobeConfig{"retro-aframe-tokyo-globe", "v2", true, "JOV", 0x0D47A1, "THE FUTURE IS OURS", 4,
+            11, 0x0D47A1, 0x5E3B22, 85, 2, "retro-a-frame", "diamond", 0.9, 2.05, "JP", true, false, 35.68, -170.0,
+            35.68, 139.65},
+    }};
+    return rows;
 }
 
 constexpr std::int32_t kCleanNetTriangles = 5536;
@@ -89,20 +40,12 @@ double held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi 
 
 }  // namespace
 
-CrowdCharNetGlobeConfig::CrowdCharNetGlobeConfig() { set_from_preset(*this, kPresets[0]); }
-
-CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() { apply_preset(kPresets[0].preset_id); }
+CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() = default;
 
 bool CrowdCharNetGlobeDirector::apply_preset(std::string_view preset_id) {
-    for (const CcngPreset& p : kPresets) {
-        if (p.preset_id == preset_id) {
-            CrowdCharNetGlobeConfig next;
-            set_from_preset(next, p);
-            config = std::move(next);
-            return true;
-        }
-    }
-    return false;
+    const CrowdCharNetGlobeConfig* row = find_preset(ccng_presets(), preset_id);
+    if (row != nullptr) config = *row;
+    return row != nullptr;
 }
 
 CcngCrowdTextureSummary CrowdCharNetGlobeDirector::active_crowd_summary() const {

@@ -33,6 +33,10 @@ public:
     /// Replaces the whole configuration by the defaults.
     void reset();
     /// The four preset ids; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "f8-f9-live-tuning-debug", "turbo-defense-transition-audit", "mirrored-symmetry-clip-editor",
+        "gameplay-lab-conflict-locked"};
+    /// kPresetIds.
     static std::array<std::string_view, 4> available_presets();
     /// Resets, then sets the preset's values; false for an unknown id (the defaults stay).
     bool apply_preset(std::string_view preset_id);

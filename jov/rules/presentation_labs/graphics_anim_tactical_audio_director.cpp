@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_rules.h"
@@ -18,100 +19,23 @@
 namespace quor::jov {
 namespace {
 
-// One preset: every field of the settings record except the id, which is the row's own.
-struct GataPreset {
-    std::string_view preset_id;
-    std::string_view profile_id;
-    std::string_view render_style;
-    std::string_view color_style;
-    std::string_view crowd_style;
-    double upscale_ratio;
-    double sharpening;
-    double bloom;
-    double exposure;
-    double contrast;
-    double saturation;
-    std::int32_t shadow_map_size;
-    std::int32_t target_fps;
-    std::int32_t crowd_count;
-    std::string_view clip_key;
-    std::int32_t scope_id;
-    std::int32_t joint_id;
-    std::int32_t axis_id;
-    double joint_offset_deg;
-    double window_start;
-    double window_end;
-    double window_feather;
-    std::string_view target_role;
-    std::string_view player_position;
-    std::int32_t familiarity_floor_index;
-    std::string_view playing_style;
-    std::string_view role_id;
-    double pitch_x;
-    double pitch_y;
-    std::int32_t press_trigger_mask;
-    double skill_intent;
-    std::string_view language;
-    std::string_view cue_key;
-    std::int32_t priority;
-    bool var_cancel_active;
-    std::int32_t goal_serial;
-};
-
-// Rows in button order; the first is the default.
-constexpr GataPreset kGataPresets[] = {
-    {"broadcast120-studio-live", "broadcast120", "broadcast2027", "broadcast", "reduced", 1.0, 0.4, 0.0, 1.0,
-     1.02, 1.02, 1024, 120, 9000, "authored:kick/shot_power_r", 8, 3, 0, 12.5, 0.1, 0.85, 0.05, "CF", "CF", -1,
-     "Goal Poacher", "box-striker", 0.75, 0.5, 7, 1.15, "tr", "goal", 10, false, 1},
-    {"ultra-cinematic-4k-grade", "ultra", "broadcast2027", "cinematic", "full", 1.25, 0.15, 0.5, 1.05, 1.08,
-     1.02, 4096, 0, 9000, "autogen:locomotion_sprint_turn", 1, 0, 0, 8.0, 0.1, 0.85, 0.05, "AM", "AMF", -1,
-     "Creative Playmaker", "half-space-creator", 0.65, 0.42, 5, 1.35, "en", "goalkeeper_made_the_save", 8, false,
-     1},
-    {"classic-low-fallback", "low", "classic", "neutral", "off", 1.0, 0.0, 0.0, 0.98, 0.98, 0.94, 512, 60, 9000,
-     "authored:gk/dive_left", 10, 8, 0, -14.0, 0.1, 0.85, 0.05, "GK", "CF", -1, "Offensive Goalkeeper",
-     "box-striker", 0.08, 0.5, 1, 0.5, "es", "attack_starter", 4, false, 1},
-    {"tactical-v2-var-cancel", "normal", "broadcast2027", "broadcast", "full", 1.5, 0.35, 0.5, 1.0, 1.02, 1.04,
-     2048, 60, 9000, "authored:header/jump_front", 7, 1, 0, 10.0, 0.1, 0.85, 0.05, "DM", "CMF", 4, "Anchor Man",
-     "deep-distributor", 0.44, 0.52, 15, 0.95, "tr-browser", "offside", 7, true, 3},
-};
-
-void set_from_preset(GfxAnimTacticalAudioConfig& c, const GataPreset& p) {
-    c.preset_id = p.preset_id;
-    c.profile_id = p.profile_id;
-    c.render_style = p.render_style;
-    c.color_style = p.color_style;
-    c.crowd_style = p.crowd_style;
-    c.upscale_ratio = p.upscale_ratio;
-    c.sharpening = p.sharpening;
-    c.bloom = p.bloom;
-    c.exposure = p.exposure;
-    c.contrast = p.contrast;
-    c.saturation = p.saturation;
-    c.shadow_map_size = p.shadow_map_size;
-    c.target_fps = p.target_fps;
-    c.crowd_count = p.crowd_count;
-    c.clip_key = p.clip_key;
-    c.scope_id = p.scope_id;
-    c.joint_id = p.joint_id;
-    c.axis_id = p.axis_id;
-    c.joint_offset_deg = p.joint_offset_deg;
-    c.window_start = p.window_start;
-    c.window_end = p.window_end;
-    c.window_feather = p.window_feather;
-    c.target_role = p.target_role;
-    c.player_position = p.player_position;
-    c.familiarity_floor_index = p.familiarity_floor_index;
-    c.playing_style = p.playing_style;
-    c.role_id = p.role_id;
-    c.pitch_x = p.pitch_x;
-    c.pitch_y = p.pitch_y;
-    c.press_trigger_mask = p.press_trigger_mask;
-    c.skill_intent = p.skill_intent;
-    c.language = p.language;
-    c.cue_key = p.cue_key;
-    c.priority = p.priority;
-    c.var_cancel_active = p.var_cancel_active;
-    c.goal_serial = p.goal_serial;
+// Rows in button order; the first is the default (the record's own default values).
+const std::array<GfxAnimTacticalAudioConfig, 4>& gata_presets() {
+    static const std::array<GfxAnimTacticalAudioConfig, 4> rows{{
+        GfxAnimTacticalAudioConfig{},
+        GfxAnimTacticalAudioConfig{"ultra-cinematic-4k-grade", "ultra", "broadcast2027", "cinematic", "full", 1.25,
+            0.15, 0.5, 1.05, 1.08, 1.02, 4096, 0, 9000, "autogen:locomotion_sprint_turn", 1, 0, 0, 8.0, 0.1, 0.85,
+            0.05, "AM", "AMF", -1, "Creative Playmaker", "half-space-creator", 0.65, 0.42, 5, 1.35, "en",
+            "goalkeeper_made_the_save", 8, false, 1},
+        GfxAnimTacticalAudioConfig{"classic-low-fallback", "low", "classic", "neutral", "off", 1.0, 0.0, 0.0, 0.98,
+            0.98, 0.94, 512, 60, 9000, "authored:gk/dive_left", 10, 8, 0, -14.0, 0.1, 0.85, 0.05, "GK", "CF", -1,
+            "Offensive Goalkeeper", "box-striker", 0.08, 0.5, 1, 0.5, "es", "attack_starter", 4, false, 1},
+        GfxAnimTacticalAudioConfig{"tactical-v2-var-cancel", "normal", "broadcast2027", "broadcast", "full", 1.5,
+            0.35, 0.5, 1.0, 1.02, 1.04, 2048, 60, 9000, "authored:header/jump_front", 7, 1, 0, 10.0, 0.1, 0.85,
+            0.05, "DM", "CMF", 4, "Anchor Man", "deep-distributor", 0.44, 0.52, 15, 0.95, "tr-browser", "offside",
+            7, true, 3},
+    }};
+    return rows;
 }
 
 // Colour grading by colour style; the last row is every other style.
@@ -173,18 +97,10 @@ double unit_thousandths(double v, double hi) {
 
 }  // namespace
 
-GfxAnimTacticalAudioConfig::GfxAnimTacticalAudioConfig() { set_from_preset(*this, kGataPresets[0]); }
-
-GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() { apply_preset(kGataPresets[0].preset_id); }
+GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() = default;
 
 void GraphicsAnimTacticalAudioDirector::apply_preset(std::string_view preset_id) {
-    config = GfxAnimTacticalAudioConfig{};
-    for (const GataPreset& p : kGataPresets) {
-        if (p.preset_id == preset_id) {
-            set_from_preset(config, p);
-            return;
-        }
-    }
+    config = preset_or_first(gata_presets(), preset_id);
 }
 
 GataGraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary() const {

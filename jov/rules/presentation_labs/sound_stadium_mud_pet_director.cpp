@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
@@ -17,73 +18,21 @@ namespace {
 
 constexpr std::string_view kPetKey = "petting-550e8400-e29b-41d4-a716-446655440000";
 
-// One preset: every field of the settings record.
-struct SsmpPreset {
-    std::string_view preset_id;
-    bool runtime_muted;
-    bool announcer_ducked;
-    double crowd_loop_gain;
-    double crowd_intensity;
-    double dribble_intensity;
-    double ball_roll_speed_mps;
-    double post_impact_speed_mps;
-    std::string_view target_zone;
-    std::string_view club_code;
-    std::uint32_t primary_color_rgb;
-    std::uint32_t secondary_color_rgb;
-    std::string_view mud_intensity;
-    double traffic_sample_x;
-    double traffic_sample_y;
-    std::string_view pet_species;
-    std::string_view pet_sex;
-    bool pet_adopted;
-    double pet_loyalty;
-    double pet_morale_bonus;
-    double pet_preferred_distance_m;
-    double pet_rejoin_distance_m;
-    double pet_response_delay_s;
-    double pet_wander_radius_m;
-    std::string_view pet_idempotency_key;
-};
-
-// Rows in button order; the first is the default. Species and sex words are UTF-8.
-constexpr SsmpPreset kSsmpPresets[] = {
-    {"broadcast-derby-heavy-mud", false, false, 0.8, 1.45, 0.7, 7.1, 24.0, "bullseye", jov::kSampleClubCode,
-     0xA90432, 0xFDB912, "heavy", 0.06, 0.5, "k\xC3\xB6pek", "erkek", true, 78.0, 6.5, 2.4, 5.0, 1.0, 3.2, kPetKey},
-    {"extreme-mud-ducked-var", false, true, 0.85, 1.15, 0.45, 9.5, 27.5, "mid", jov::kSampleRivalClubCode,
-     0x0A1D4D, 0xF7D117, "extreme", 0.5, 0.5, "kedi", "di\xC5\x9Fi", true, 92.0, 9.0, 1.8, 4.2, 0.6, 2.6, kPetKey},
-    {"clean-training-bullseye", false, false, 0.6, 0.65, 0.85, 4.7, 14.0, "bullseye", jov::kSampleAwayClubCode,
-     0x111111, 0xFFFFFF, "normal", 0.5, 0.16, "perro", "macho", true, 12.0, 3.0, 2.4, 5.0, 1.0, 3.2, kPetKey},
-    {"muted-acceptance-shelter", true, false, 0.8, 1.0, 0.25, 0.5, 5.0, "miss", "JOV", 0x1E6091, 0x2EC4B6, "normal",
-     0.25, 0.35, "\xE7\x8C\xAB", "unknown", false, 0.0, 0.0, 2.4, 5.0, 1.0, 3.2, kPetKey},
-};
-
-void set_from_preset(SoundStadiumMudPetConfig& c, const SsmpPreset& p) {
-    c.preset_id = p.preset_id;
-    c.runtime_muted = p.runtime_muted;
-    c.announcer_ducked = p.announcer_ducked;
-    c.crowd_loop_gain = p.crowd_loop_gain;
-    c.crowd_intensity = p.crowd_intensity;
-    c.dribble_intensity = p.dribble_intensity;
-    c.ball_roll_speed_mps = p.ball_roll_speed_mps;
-    c.post_impact_speed_mps = p.post_impact_speed_mps;
-    c.target_zone = p.target_zone;
-    c.club_code = p.club_code;
-    c.primary_color_rgb = p.primary_color_rgb;
-    c.secondary_color_rgb = p.secondary_color_rgb;
-    c.mud_intensity = p.mud_intensity;
-    c.traffic_sample_x = p.traffic_sample_x;
-    c.traffic_sample_y = p.traffic_sample_y;
-    c.pet_species = p.pet_species;
-    c.pet_sex = p.pet_sex;
-    c.pet_adopted = p.pet_adopted;
-    c.pet_loyalty = p.pet_loyalty;
-    c.pet_morale_bonus = p.pet_morale_bonus;
-    c.pet_preferred_distance_m = p.pet_preferred_distance_m;
-    c.pet_rejoin_distance_m = p.pet_rejoin_distance_m;
-    c.pet_response_delay_s = p.pet_response_delay_s;
-    c.pet_wander_radius_m = p.pet_wander_radius_m;
-    c.pet_idempotency_key = p.pet_idempotency_key;
+// Rows in button order; the first is the default (the record's own default values).
+const std::array<SoundStadiumMudPetConfig, 4>& ssmp_presets() {
+    static const std::array<SoundStadiumMudPetConfig, 4> rows{{
+        SoundStadiumMudPetConfig{},
+        SoundStadiumMudPetConfig{"extreme-mud-ducked-var", false, true, 0.85, 1.15, 0.45, 9.5, 27.5, "mid",
+            std::string(kSampleRivalClubCode), 0x0A1D4D, 0xF7D117, "extreme", 0.5, 0.5, "kedi", "di\xC5\x9Fi",
+            true, 92.0, 9.0, 1.8, 4.2, 0.6, 2.6, std::string(kPetKey)},
+        SoundStadiumMudPetConfig{"clean-training-bullseye", false, false, 0.6, 0.65, 0.85, 4.7, 14.0, "bullseye",
+            std::string(kSampleAwayClubCode), 0x111111, 0xFFFFFF, "normal", 0.5, 0.16, "perro", "macho", true,
+            12.0, 3.0, 2.4, 5.0, 1.0, 3.2, std::string(kPetKey)},
+        SoundStadiumMudPetConfig{"muted-acceptance-shelter", true, false, 0.8, 1.0, 0.25, 0.5, 5.0, "miss", "JOV",
+            0x1E6091, 0x2EC4B6, "normal", 0.25, 0.35, "\xE7\x8C\xAB", "unknown", false, 0.0, 0.0, 2.4, 5.0, 1.0,
+            3.2, std::string(kPetKey)},
+    }};
+    return rows;
 }
 
 double ssmp_held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -98,18 +47,10 @@ constexpr std::string_view kFasciaSeparator = "  >>  ";
 
 }  // namespace
 
-SoundStadiumMudPetConfig::SoundStadiumMudPetConfig() { set_from_preset(*this, kSsmpPresets[0]); }
-
-SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() { apply_preset(kSsmpPresets[0].preset_id); }
+SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() = default;
 
 void SoundStadiumMudPetDirector::apply_preset(std::string_view preset_id) {
-    config = SoundStadiumMudPetConfig{};
-    for (const SsmpPreset& p : kSsmpPresets) {
-        if (p.preset_id == preset_id) {
-            set_from_preset(config, p);
-            return;
-        }
-    }
+    config = preset_or_first(ssmp_presets(), preset_id);
 }
 
 SsmpSoundSummary SoundStadiumMudPetDirector::active_sound_summary() const {
