@@ -10,40 +10,31 @@
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/ai_v3_decision_rules.h"
 
 namespace quor::jov {
 namespace {
 
-struct AiV3PresetRow {
-    std::string_view id;
-    std::int32_t override_reason_code, controller_mode;
-    std::string_view kick_context, shot_reaction_role;
-    std::int32_t match_phase, drill_reject_reason;
-    double carry_pressure_factor, through_aim_cone_scale;
-    std::int32_t forced_shot_type, card_level;
-    std::string_view preview_action;
-    char condition_grade;
-    std::int32_t form_value;
-    double career_load, morale, finish_style_raw;
-    std::string_view keeper_playstyle, delivery, assignment_key, assignment_duty;
-    std::int32_t assignment_ordinal;
-    double anchor_radius, anchor_authority;
-    std::int32_t runner_count;
-    double risk_bias;
-};
-
-constexpr AiV3PresetRow kPresets[] = {
-    {"v3-box-threat-override", 3, 2, "match-history", "shooter", 1, 0, 0.5, 1.0, 0, 0, "run", 'B', 6, 0.3, 0.7, 0.86,
-     "cross_claimer", "near", "corner_attack_near_runner_0", "runner", 0, 0.14, 0.72, 3, 0.25},
-    {"wonderkid-decision-profile", 7, 3, "fresh-reception", "shooter", 1, 0, 0.25, 1.25, 2, 0, "run", 'A', 8, 0.15,
-     0.9, 0.91, "cross_claimer", "central", "wonderkid_counter_runner_1", "runner", 1, 0.18, 0.8, 4, 0.65},
-    {"schema5-corner-routine", 2, 4, "match-history", "teammate", 2, 4, 0.65, 0.9, 3, 1, "jump", 'C', 5, 0.55, 0.6,
-     0.68, "far_reach", "far", "corner_right_far_defender_2", "defender", 2, 0.28, 0.85, 5, 0.4},
-    {"drill-throughball-debug", 6, 1, "fresh-reception", "ignored-teammate", 0, 3, 0.85, 1.75, 4, 0, "turn", 'D', 3,
-     0.85, 0.4, 0.52, "tiki_taka", "short", "drill_safety_lane_1", "safety", 1, 0.08, 0.55, 2, -0.35},
-};
+// Rows in button order; the first is the default.
+const std::array<AiV3TacticalDecisionAuditConfig, 4>& ai_v3_presets() {
+    static const std::array<AiV3TacticalDecisionAuditConfig, 4> rows{{
+        AiV3TacticalDecisionAuditConfig{"v3-box-threat-override", 3, 2, "match-history", "shooter", 1, 0, 0.5, 1.0,
+            0, 0, "run", 'B', 6, 0.3, 0.7, 0.86, "cross_claimer", "near", "corner_attack_near_runner_0", "runner",
+            0, 0.14, 0.72, 3, 0.25},
+        AiV3TacticalDecisionAuditConfig{"wonderkid-decision-profile", 7, 3, "fresh-reception", "shooter", 1, 0,
+            0.25, 1.25, 2, 0, "run", 'A', 8, 0.15, 0.9, 0.91, "cross_claimer", "central",
+            "wonderkid_counter_runner_1", "runner", 1, 0.18, 0.8, 4, 0.65},
+        AiV3TacticalDecisionAuditConfig{"schema5-corner-routine", 2, 4, "match-history", "teammate", 2, 4, 0.65,
+            0.9, 3, 1, "jump", 'C', 5, 0.55, 0.6, 0.68, "far_reach", "far", "corner_right_far_defender_2",
+            "defender", 2, 0.28, 0.85, 5, 0.4},
+        AiV3TacticalDecisionAuditConfig{"drill-throughball-debug", 6, 1, "fresh-reception", "ignored-teammate", 0,
+            3, 0.85, 1.75, 4, 0, "turn", 'D', 3, 0.85, 0.4, 0.52, "tiki_taka", "short", "drill_safety_lane_1",
+            "safety", 1, 0.08, 0.55, 2, -0.35},
+    }};
+    return rows;
+}
 
 constexpr std::string_view kPreviewActions[] = {"jump", "walk", "turn", "talk", "stop", "run"};
 constexpr std::string_view kDeliveries[] = {"near", "far", "short", "mixed", "central", "shot"};
@@ -64,35 +55,6 @@ bool listed(const std::string_view (&list)[N], std::string_view value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-void write_preset(AiV3TacticalDecisionAuditConfig& c, const AiV3PresetRow& r) {
-    c.preset_id = r.id;
-    c.override_reason_code = r.override_reason_code;
-    c.controller_mode = r.controller_mode;
-    c.kick_context = r.kick_context;
-    c.shot_reaction_role = r.shot_reaction_role;
-    c.match_phase = r.match_phase;
-    c.drill_reject_reason = r.drill_reject_reason;
-    c.carry_pressure_factor = r.carry_pressure_factor;
-    c.through_aim_cone_scale = r.through_aim_cone_scale;
-    c.forced_shot_type = r.forced_shot_type;
-    c.card_level = r.card_level;
-    c.preview_action = r.preview_action;
-    c.condition_grade = r.condition_grade;
-    c.form_value = r.form_value;
-    c.career_load = r.career_load;
-    c.morale = r.morale;
-    c.finish_style_raw = r.finish_style_raw;
-    c.keeper_playstyle = r.keeper_playstyle;
-    c.delivery = r.delivery;
-    c.assignment_key = r.assignment_key;
-    c.assignment_duty = r.assignment_duty;
-    c.assignment_ordinal = r.assignment_ordinal;
-    c.anchor_radius = r.anchor_radius;
-    c.anchor_authority = r.anchor_authority;
-    c.runner_count = r.runner_count;
-    c.risk_bias = r.risk_bias;
-}
-
 void spawn_cube(Scene& scene, const std::string& name, const DVec3& pos, const Vec3& scale, const Rgb& base,
                 float roughness, const Rgb& emissive) {
     spawn_tagged(scene, name, staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
@@ -101,17 +63,12 @@ void spawn_cube(Scene& scene, const std::string& name, const DVec3& pos, const V
 
 }  // namespace
 
-AiV3TacticalDecisionAuditDirector::AiV3TacticalDecisionAuditDirector() { apply_preset(kPresets[0].id); }
+AiV3TacticalDecisionAuditDirector::AiV3TacticalDecisionAuditDirector() : config(ai_v3_presets()[0]) {}
 
 bool AiV3TacticalDecisionAuditDirector::apply_preset(std::string_view preset_id) {
-    for (const AiV3PresetRow& row : kPresets) {
-        if (row.id == preset_id) {
-            write_preset(config, row);
-            return true;
-        }
-    }
-    write_preset(config, kPresets[0]);
-    return false;
+    const AiV3TacticalDecisionAuditConfig* row = find_preset(ai_v3_presets(), preset_id);
+    config = row ? *row : ai_v3_presets()[0];
+    return row != nullptr;
 }
 
 AiV3AuditSummary AiV3TacticalDecisionAuditDirector::active_ai_audit_summary() const {
