@@ -50,10 +50,12 @@ constexpr FieldLimits limits(double lo, double hi, NonFinite non_finite = NonFin
 enum class FieldPrint : std::uint8_t {
     kPlain,            ///< the value as held (texts, booleans, integers, doubles)
     kFiniteOrDefault,  ///< a non-finite double prints as the field's default
+    kHidden,           ///< left out of the audit document (widgets and snapshots still see it)
 };
 
 /// How a binary snapshot stores a field. By type: texts as u32 length + bytes, int32 as i32, uint32 as u32,
-/// doubles as f64, booleans as the next bit of the record's flag word (in table order, bit 0 first).
+/// doubles as f64, booleans as the next bit of the record's flag word (in table order, bit 0 first; a table
+/// without a flag-word row stores no booleans).
 enum class SnapshotForm : std::uint8_t {
     kByType,     ///< the type's form above
     kNotStored,  ///< left out of the snapshot (a reader keeps the default)
@@ -171,14 +173,14 @@ void hold_fields(const Table& table, C& c) {
             field_detail::hold(row.range, row.spellings, field_value(row, c), field_value(row, fallback));
 }
 
-/// Sets `object[name]` for every row that has a member, as the row prints it.
+/// Sets `object[name]` for every row that has a member and is not hidden, as the row prints it.
 template <class Table, class C>
 void put_fields(const Table& table, const C& c, nlohmann::json& object) {
     static const C defaults{};
     C& held = const_cast<C&>(c);
     C& fallback = const_cast<C&>(defaults);
     for (const Field<C>& row : table)
-        if (row.snapshot != SnapshotForm::kFlagWord)
+        if (row.snapshot != SnapshotForm::kFlagWord && row.print != FieldPrint::kHidden)
             field_detail::put_json(object, row.name, row.print, field_value(row, held), field_value(row, fallback));
 }
 

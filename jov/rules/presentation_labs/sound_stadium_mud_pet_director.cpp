@@ -175,58 +175,12 @@ std::string SoundStadiumMudPetDirector::to_sound_stadium_mud_pet_audit_json() co
     const SsmpStadiumTexturesSummary t = active_stadium_textures_summary();
     const SsmpMuddyPitchSummary m = active_muddy_pitch_summary();
     const SsmpFacilityPetSummary p = active_facility_pet_summary();
-    nlohmann::json sound = {
-        {"announcerDucked", s.announcer_ducked},
-        {"channelCount", s.channel_count},
-        {"crowdIntensity", s.crowd_intensity},
-        {"crowdLoopVolume", s.crowd_loop_volume},
-        {"dribbleBodyHz", s.dribble_body_hz},
-        {"dribbleLowpassHz", s.dribble_lowpass_hz},
-        {"oneShotAssets", s.one_shot_assets},
-        {"postClangRate", s.post_clang_rate},
-        {"postClangVolume", s.post_clang_volume},
-        {"runtimeMuted", s.runtime_muted},
-        {"targetHitHz", s.target_hit_hz},
-        {"turfRollBandpassHz", s.turf_roll_bandpass_hz},
-        {"whistleVibratoHz", 38.0},
-    };
-    nlohmann::json stadium = {
-        {"clubCode", t.club_code},
-        {"darkInkOnSecondary", t.dark_ink_on_secondary},
-        {"fasciaDotColumns", t.fascia_dot_columns},
-        {"fasciaLoopMetres", t.fascia_loop_metres},
-        {"liftedPrimaryLuma", t.lifted_primary_luma},
-        {"rawPrimaryLuma", t.raw_primary_luma},
-        {"seatVariants", t.seat_variants},
-        {"textureCount", t.texture_count},
-        {"totalTexels", t.total_texels},
-    };
-    nlohmann::json mud = {
-        {"extremeStrokes", m.extreme_strokes},
-        {"goalOpacity", m.goal_opacity},
-        {"goalScale", m.goal_scale},
-        {"grassTuftsPerEnd", m.grass_tufts_per_end},
-        {"intensity", m.intensity},
-        {"sampleTrafficWeight", m.sample_traffic_weight},
-        {"scatteredPatches", m.scattered_patches},
-        {"slideScarsPerEnd", m.slide_scars_per_end},
-        {"studClustersPerEnd", m.stud_clusters_per_end},
-        {"waterPocketsPerEnd", m.water_pockets_per_end},
-    };
-    nlohmann::json pet = {
-        {"adopted", p.adopted},
-        {"authoritativeSnapshot", p.authoritative_snapshot},
-        {"idempotencyKeyValid", p.idempotency_key_valid},
-        {"loyalty", p.loyalty},
-        {"loyaltyNormalized", p.loyalty_normalized},
-        {"moraleBonus", p.morale_bonus},
-        {"preferredDistanceM", p.preferred_distance_m},
-        {"rejoinDistanceM", p.rejoin_distance_m},
-        {"responseDelayS", p.response_delay_s},
-        {"sex", p.sex},
-        {"species", p.species},
-        {"wanderRadiusM", p.wander_radius_m},
-    };
+    nlohmann::json sound = nlohmann::json::object(), stadium = nlohmann::json::object(),
+                   mud = nlohmann::json::object(), pet = nlohmann::json::object();
+    put_fields(kSsmpSoundFields, s, sound);
+    put_fields(kSsmpStadiumTexturesFields, t, stadium);
+    put_fields(kSsmpMuddyPitchFields, m, mud);
+    put_fields(kSsmpFacilityPetFields, p, pet);
     nlohmann::json doc = {
         {"facilityPetApi", std::move(pet)},
         {"format", "QUORSSMP1"},

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "jov/rules/common/field_table.h"
+
 namespace quor::jov {
 
 /// The match sound manager's mix and filters.
@@ -20,6 +22,7 @@ struct SsmpSoundSummary {
     double post_clang_volume = 0.34;
     double post_clang_rate = 0.93;
     double target_hit_hz = 220.0;
+    double whistle_vibrato_hz = 38.0;
 };
 
 /// The HD stadium texture set and its LED fascia.
@@ -65,6 +68,65 @@ struct SsmpFacilityPetSummary {
     double wander_radius_m = 0.5;
     bool idempotency_key_valid = false;
     bool authoritative_snapshot = true;
+};
+
+/// The records as the "QUORSSMP1" document writes them (keys of its four groups).
+inline constexpr Field<SsmpSoundSummary> kSsmpSoundFields[] = {
+    field<&SsmpSoundSummary::channel_count>("channelCount"),
+    field<&SsmpSoundSummary::one_shot_assets>("oneShotAssets"),
+    field<&SsmpSoundSummary::runtime_muted>("runtimeMuted"),
+    field<&SsmpSoundSummary::announcer_ducked>("announcerDucked"),
+    field<&SsmpSoundSummary::crowd_intensity>("crowdIntensity"),
+    field<&SsmpSoundSummary::crowd_loop_volume>("crowdLoopVolume"),
+    field<&SsmpSoundSummary::dribble_lowpass_hz>("dribbleLowpassHz"),
+    field<&SsmpSoundSummary::dribble_body_hz>("dribbleBodyHz"),
+    field<&SsmpSoundSummary::turf_roll_bandpass_hz>("turfRollBandpassHz"),
+    field<&SsmpSoundSummary::post_clang_volume>("postClangVolume"),
+    field<&SsmpSoundSummary::post_clang_rate>("postClangRate"),
+    field<&SsmpSoundSummary::target_hit_hz>("targetHitHz"),
+    field<&SsmpSoundSummary::whistle_vibrato_hz>("whistleVibratoHz"),
+};
+
+inline constexpr Field<SsmpStadiumTexturesSummary> kSsmpStadiumTexturesFields[] = {
+    field<&SsmpStadiumTexturesSummary::texture_count>("textureCount"),
+    field<&SsmpStadiumTexturesSummary::total_texels>("totalTexels"),
+    field<&SsmpStadiumTexturesSummary::seat_variants>("seatVariants"),
+    field<&SsmpStadiumTexturesSummary::club_code>("clubCode"),
+    field<&SsmpStadiumTexturesSummary::primary_rgb>("primaryRgb", {}, {}, FieldPrint::kHidden),
+    field<&SsmpStadiumTexturesSummary::secondary_rgb>("secondaryRgb", {}, {}, FieldPrint::kHidden),
+    field<&SsmpStadiumTexturesSummary::raw_primary_luma>("rawPrimaryLuma"),
+    field<&SsmpStadiumTexturesSummary::lifted_primary_luma>("liftedPrimaryLuma"),
+    field<&SsmpStadiumTexturesSummary::dark_ink_on_secondary>("darkInkOnSecondary"),
+    field<&SsmpStadiumTexturesSummary::fascia_dot_columns>("fasciaDotColumns"),
+    field<&SsmpStadiumTexturesSummary::fascia_loop_metres>("fasciaLoopMetres"),
+};
+
+inline constexpr Field<SsmpMuddyPitchSummary> kSsmpMuddyPitchFields[] = {
+    field<&SsmpMuddyPitchSummary::intensity>("intensity"),
+    field<&SsmpMuddyPitchSummary::goal_opacity>("goalOpacity"),
+    field<&SsmpMuddyPitchSummary::goal_scale>("goalScale"),
+    field<&SsmpMuddyPitchSummary::water_pockets_per_end>("waterPocketsPerEnd"),
+    field<&SsmpMuddyPitchSummary::stud_clusters_per_end>("studClustersPerEnd"),
+    field<&SsmpMuddyPitchSummary::slide_scars_per_end>("slideScarsPerEnd"),
+    field<&SsmpMuddyPitchSummary::grass_tufts_per_end>("grassTuftsPerEnd"),
+    field<&SsmpMuddyPitchSummary::scattered_patches>("scatteredPatches"),
+    field<&SsmpMuddyPitchSummary::extreme_strokes>("extremeStrokes"),
+    field<&SsmpMuddyPitchSummary::sample_traffic_weight>("sampleTrafficWeight"),
+};
+
+inline constexpr Field<SsmpFacilityPetSummary> kSsmpFacilityPetFields[] = {
+    field<&SsmpFacilityPetSummary::species>("species"),
+    field<&SsmpFacilityPetSummary::sex>("sex"),
+    field<&SsmpFacilityPetSummary::adopted>("adopted"),
+    field<&SsmpFacilityPetSummary::loyalty>("loyalty"),
+    field<&SsmpFacilityPetSummary::loyalty_normalized>("loyaltyNormalized"),
+    field<&SsmpFacilityPetSummary::morale_bonus>("moraleBonus"),
+    field<&SsmpFacilityPetSummary::preferred_distance_m>("preferredDistanceM"),
+    field<&SsmpFacilityPetSummary::rejoin_distance_m>("rejoinDistanceM"),
+    field<&SsmpFacilityPetSummary::response_delay_s>("responseDelayS"),
+    field<&SsmpFacilityPetSummary::wander_radius_m>("wanderRadiusM"),
+    field<&SsmpFacilityPetSummary::idempotency_key_valid>("idempotencyKeyValid"),
+    field<&SsmpFacilityPetSummary::authoritative_snapshot>("authoritativeSnapshot"),
 };
 
 }  // namespace quor::jov

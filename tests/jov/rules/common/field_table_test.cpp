@@ -146,6 +146,19 @@ TEST(FieldTable, PutFieldsWritesEveryMemberRowAsItPrints) {
               "  \"zone\": \"mid\"\n}");
 }
 
+TEST(FieldTable, HiddenRowsStayOutOfTheDocumentButNotOutOfTheSnapshot) {
+    constexpr Field<KitInner> kHiddenLevel[] = {
+        field<&KitInner::lit>("lit", {}, {}, FieldPrint::kHidden),
+        field<&KitInner::level>("level"),
+    };
+    nlohmann::json object = nlohmann::json::object();
+    put_fields(kHiddenLevel, KitInner{}, object);
+    EXPECT_EQ(object.dump(), "{\"level\":-2}");
+    std::vector<std::uint8_t> bytes;
+    write_snapshot_fields(kHiddenLevel, KitInner{}, bytes);
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}));  // no flag-word row: booleans unstored
+}
+
 TEST(PresetTable, RowsAreWholeRecordsAndAnUnknownIdGivesTheFirst) {
     EXPECT_EQ(find_preset(kit_presets(), "loud"), &kit_presets()[1]);
     EXPECT_EQ(find_preset(kit_presets(), "LOUD"), nullptr);
