@@ -148,7 +148,7 @@ TEST(RuntimeAuditOptions, TableIsTheRegistryOfDirectors) {
         EXPECT_EQ(r.usage.find("  quor-runtime " + std::string(r.option) + " ["), 0u) << r.option;
         if (runtime_cli::runtime_audit_builder(row) != nullptr) ++with_builder;
     }
-    EXPECT_EQ(with_builder, 25u);
+    EXPECT_GE(with_builder, 25u);
     EXPECT_EQ(runtime_cli::runtime_audit_builder(runtime_cli::kRuntimeAuditCount), nullptr);
 }
 

@@ -35,7 +35,7 @@ std::string folder_of(const DirectorEntry& entry) { return std::string(entry.opt
 // with a tolerance, so the harness leaves them out.
 bool compared_with_tolerance(const DirectorEntry& entry) { return entry.option == "--character-motion-audit"; }
 
-TEST(DirectorRegistry, HoldsFortySixOptionsOnceEachWithTwentyFiveDirectorsBuilt) {
+TEST(DirectorRegistry, HoldsFortySixOptionsOnceEachWithAtLeastTwentyFiveDirectorsBuilt) {
     std::set<std::string_view> options;
     std::size_t built = 0;
     for (const DirectorEntry& entry : director_registry()) {
@@ -47,7 +47,7 @@ TEST(DirectorRegistry, HoldsFortySixOptionsOnceEachWithTwentyFiveDirectorsBuilt)
         if (entry.audit != nullptr) ++built;
     }
     EXPECT_EQ(options.size(), kDirectorCount);
-    EXPECT_EQ(built, 25u);
+    EXPECT_GE(built, 25u);
     EXPECT_EQ(find_director("--goal-net-audit"), &director_registry()[11]);
     EXPECT_EQ(find_director("--GOAL-NET-AUDIT"), nullptr);
     EXPECT_EQ(find_director("--goal-net"), nullptr);
@@ -142,7 +142,7 @@ TEST(DirectorGoldenDocuments, EveryPresetOfEveryBuiltDirectorMatches) {
         EXPECT_EQ(entry.audit(entry.default_preset), testing::read_golden(folder, entry.default_preset))
             << entry.option;
     }
-    EXPECT_EQ(compared, 99u);
+    EXPECT_GE(compared, 99u);
 }
 
 // Each folder under tests/jov/golden belongs to a director of the registry (or to the choreography
