@@ -9,6 +9,7 @@
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/mind_manager_rules.h"
 
@@ -39,45 +40,25 @@ struct TempoRow {
 constexpr TempoRow kTempos[] = {{"slow", 0.2, -0.65}, {"fast", 0.8, 0.35}, {"long-ball", 0.7, 1.0}};
 constexpr TempoRow kOtherTempo = {"", 0.5, 0.0};
 
-void apply_overrides(MindManagerTacticalAdapterConfig& c, std::string_view id) {
-    if (id == "protect-tired-lead") {
-        c.signal_name = "coverDiscipline";
-        c.raw_mind_value = 0.74;
-        c.data_confidence = 0.88;
-        c.match_progress = 0.82;
-        c.goals_for = 2;
-        c.goals_against = 1;
-        c.squad_fatigue = 0.68;
-        c.physical_strain = 0.64;
-        c.mental_input_2 = 0.14;
-        c.mental_input_3 = -0.02;
-        c.match_state_grade = 'B';
-        c.player_form = 6;
-        c.build_up_tempo = "slow";
-        c.formation_id = "5-3-2";
-    } else if (id == "sweeper-keeper-mind") {
-        c.signal_name = "keeperRushOut";
-        c.raw_mind_value = 0.8;
-        c.data_confidence = 0.7;
-        c.match_progress = 0.45;
-        c.goals_for = 0;
-        c.goals_against = 0;
-        c.player_stat = 91;
-        c.player_form = 8;
-        c.build_up_tempo = "balanced";
-        c.formation_id = "4-2-3-1";
-    } else if (id == "schema3-to-5-rebase") {
-        c.signal_name = "tackleCommitment";
-        c.raw_mind_value = 0.65;
-        c.data_confidence = 0.8;
-        c.match_progress = 0.55;
-        c.goals_for = 1;
-        c.goals_against = 1;
-        c.source_schema = 3;
-        c.plan_revision = 7;
-        c.build_up_tempo = "long-ball";
-        c.formation_id = "3-5-2";
-    }
+// Rows in button order; the first is the default. Each names what it changes from the record's defaults.
+const std::array<MindManagerTacticalAdapterConfig, 4>& mind_manager_presets() {
+    static const std::array<MindManagerTacticalAdapterConfig, 4> rows{{
+        MindManagerTacticalAdapterConfig{.preset_id = "centennial-elite-chase"},
+        MindManagerTacticalAdapterConfig{.preset_id = "protect-tired-lead", .signal_name = "coverDiscipline",
+            .raw_mind_value = 0.74, .data_confidence = 0.88, .match_progress = 0.82, .goals_for = 2,
+            .goals_against = 1, .squad_fatigue = 0.68, .physical_strain = 0.64, .mental_input_2 = 0.14,
+            .mental_input_3 = -0.02, .match_state_grade = 'B', .player_form = 6, .build_up_tempo = "slow",
+            .formation_id = "5-3-2"},
+        MindManagerTacticalAdapterConfig{.preset_id = "sweeper-keeper-mind", .signal_name = "keeperRushOut",
+            .raw_mind_value = 0.8, .data_confidence = 0.7, .match_progress = 0.45, .goals_for = 0,
+            .goals_against = 0, .player_stat = 91, .player_form = 8, .build_up_tempo = "balanced",
+            .formation_id = "4-2-3-1"},
+        MindManagerTacticalAdapterConfig{.preset_id = "schema3-to-5-rebase", .signal_name = "tackleCommitment",
+            .raw_mind_value = 0.65, .data_confidence = 0.8, .match_progress = 0.55, .goals_for = 1,
+            .goals_against = 1, .build_up_tempo = "long-ball", .source_schema = 3, .plan_revision = 7,
+            .formation_id = "3-5-2"},
+    }};
+    return rows;
 }
 
 /// One cube prop; the colour's alpha is ignored, lit props glow at 1.35 times their colour.
@@ -94,14 +75,9 @@ void spawn_mmt_prop(Scene& scene, const std::string& name, const DVec3& position
 MindManagerTacticalAdapterDirector::MindManagerTacticalAdapterDirector() { apply_preset(kMindManagerTacticalPresetIds[0]); }
 
 bool MindManagerTacticalAdapterDirector::apply_preset(std::string_view preset_id) {
-    if (std::find(kMindManagerTacticalPresetIds.begin(), kMindManagerTacticalPresetIds.end(), preset_id) ==
-        kMindManagerTacticalPresetIds.end()) {
-        return false;
-    }
-    config = MindManagerTacticalAdapterConfig{};
-    config.preset_id = preset_id;
-    apply_overrides(config, preset_id);
-    return true;
+    const MindManagerTacticalAdapterConfig* row = find_preset(mind_manager_presets(), preset_id);
+    if (row != nullptr) config = *row;
+    return row != nullptr;
 }
 
 MindSignalSummary MindManagerTacticalAdapterDirector::active_mind_signal_summary() const {

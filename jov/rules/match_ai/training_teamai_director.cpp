@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -17,61 +18,28 @@ constexpr std::string_view kTeamAiPropTag = "JovTrainingTeamAiFl3D";
 constexpr std::string_view kAuthorityProtocol = "jov-fl-engine-runtime-authority";
 constexpr int kModMultiplierCount = 10;
 
-void apply_overrides(TrainingTeamAiFlConfig& c, std::string_view id) {
-    if (id == "freekick-teamai-offside-trap") {
-        c.station_id = "freekick";
-        c.role = "CB";
-        c.own_goals = 0;
-        c.opponent_goals = 1;
-        c.match_elapsed_ms = 4500000.0;
-        c.possession_balance_60s = -0.3;
-        c.user_tactics = 0.72;
-        c.marking_defender_x = -22.0;
-        c.marking_defender_y = 3.0;
-        c.marking_target_x = -19.5;
-        c.marking_target_y = 3.2;
-        c.authority_locked = false;
-        c.shot_input_buffer_ms = 220;
-        c.defence_jockey_gap_m = 1.55;
-        c.forced_shot_type = 1;
-        c.saved_replay_slots = 3;
-        c.crowd_spectators = 38500;
-    } else if (id == "wing-cross-dribble-lab") {
-        c.station_id = "wing-right";
-        c.role = "LB";
-        c.own_goals = 1;
-        c.opponent_goals = 1;
-        c.match_elapsed_ms = 3200000.0;
-        c.possession_balance_60s = 0.25;
-        c.user_tactics = 0.65;
-        c.authority_locked = false;
-        c.fixed_frame_ms = 10;
-        c.shot_input_buffer_ms = 160;
-        c.full_sprint_touch_scale = 1.1;
-        c.defence_jockey_gap_m = 1.85;
-        c.forced_shot_type = 2;
-        c.saved_replay_slots = 5;
-        c.crowd_spectators = 31200;
-    } else if (id == "tracking-replay-crowd-audit") {
-        c.station_id = "tutorial";
-        c.role = "AM";
-        c.own_goals = 2;
-        c.opponent_goals = 1;
-        c.match_elapsed_ms = 5100000.0;
-        c.possession_balance_60s = 0.4;
-        c.user_tactics = 0.4;
-        c.player_model = "fullbody";
-        c.player_skeleton = "player";
-        c.authority_locked = false;
-        c.zavoni_kicks_version = 1;
-        c.tracking_replay_active = true;
-        c.tracking_frame_count = 1800;
-        c.saved_replay_slots = 6;
-        c.crowd_spectators = 42000;
-        c.pose_weight = 0.88;
-    } else {
-        c.match_elapsed_ms = 900000.0;
-    }
+// Rows in button order; the first is the default. Each names what it changes from the record's defaults.
+const std::array<TrainingTeamAiFlConfig, 4>& training_presets() {
+    static const std::array<TrainingTeamAiFlConfig, 4> rows{{
+        TrainingTeamAiFlConfig{.preset_id = "target-drill-fl-authority", .match_elapsed_ms = 900000.0},
+        TrainingTeamAiFlConfig{.preset_id = "freekick-teamai-offside-trap", .station_id = "freekick", .role = "CB",
+            .own_goals = 0, .opponent_goals = 1, .match_elapsed_ms = 4500000.0, .possession_balance_60s = -0.3,
+            .user_tactics = 0.72, .marking_defender_x = -22.0, .marking_defender_y = 3.0, .marking_target_x = -19.5,
+            .marking_target_y = 3.2, .authority_locked = false, .shot_input_buffer_ms = 220,
+            .defence_jockey_gap_m = 1.55, .forced_shot_type = 1, .saved_replay_slots = 3,
+            .crowd_spectators = 38500},
+        TrainingTeamAiFlConfig{.preset_id = "wing-cross-dribble-lab", .station_id = "wing-right", .role = "LB",
+            .own_goals = 1, .opponent_goals = 1, .match_elapsed_ms = 3200000.0, .possession_balance_60s = 0.25,
+            .user_tactics = 0.65, .authority_locked = false, .fixed_frame_ms = 10, .shot_input_buffer_ms = 160,
+            .full_sprint_touch_scale = 1.1, .defence_jockey_gap_m = 1.85, .forced_shot_type = 2,
+            .saved_replay_slots = 5, .crowd_spectators = 31200},
+        TrainingTeamAiFlConfig{.preset_id = "tracking-replay-crowd-audit", .station_id = "tutorial", .role = "AM",
+            .own_goals = 2, .opponent_goals = 1, .match_elapsed_ms = 5100000.0, .possession_balance_60s = 0.4,
+            .user_tactics = 0.4, .player_model = "fullbody", .player_skeleton = "player", .authority_locked = false,
+            .zavoni_kicks_version = 1, .tracking_replay_active = true, .tracking_frame_count = 1800,
+            .saved_replay_slots = 6, .crowd_spectators = 42000, .pose_weight = 0.88},
+    }};
+    return rows;
 }
 
 /// One cube prop; lit props glow at 1.6 times their colour.
@@ -89,12 +57,7 @@ void spawn_prop(Scene& scene, const std::string& name, double x, double y, doubl
 TrainingTeamAiFlReplayDirector::TrainingTeamAiFlReplayDirector() { apply_preset(kTrainingTeamAiFlPresetIds[0]); }
 
 void TrainingTeamAiFlReplayDirector::apply_preset(std::string_view preset_id) {
-    const bool known = std::find(kTrainingTeamAiFlPresetIds.begin(), kTrainingTeamAiFlPresetIds.end(), preset_id) !=
-                       kTrainingTeamAiFlPresetIds.end();
-    const std::string_view id = known ? preset_id : kTrainingTeamAiFlPresetIds[0];
-    config = TrainingTeamAiFlConfig{};
-    config.preset_id = id;
-    apply_overrides(config, id);
+    config = preset_or_first(training_presets(), preset_id);
 }
 
 TrAiFlTrainingStationSpec TrainingTeamAiFlReplayDirector::active_training_station() const {
