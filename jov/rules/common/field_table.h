@@ -173,15 +173,22 @@ void hold_fields(const Table& table, C& c) {
             field_detail::hold(row.range, row.spellings, field_value(row, c), field_value(row, fallback));
 }
 
-/// Sets `object[name]` for every row that has a member and is not hidden, as the row prints it.
+/// Sets `object[name]` for every row that has a member and is not hidden, as the row prints it; a
+/// kFiniteOrDefault row whose value is not finite prints `defaults`' value of that field instead.
 template <class Table, class C>
-void put_fields(const Table& table, const C& c, nlohmann::json& object) {
-    static const C defaults{};
+void put_fields(const Table& table, const C& c, const C& defaults, nlohmann::json& object) {
     C& held = const_cast<C&>(c);
     C& fallback = const_cast<C&>(defaults);
     for (const Field<C>& row : table)
         if (row.snapshot != SnapshotForm::kFlagWord && row.print != FieldPrint::kHidden)
             field_detail::put_json(object, row.name, row.print, field_value(row, held), field_value(row, fallback));
+}
+
+/// put_fields with a default-constructed record as the defaults.
+template <class Table, class C>
+void put_fields(const Table& table, const C& c, nlohmann::json& object) {
+    static const C defaults{};
+    put_fields(table, c, defaults, object);
 }
 
 /// Appends the record's stored fields in table order (see SnapshotForm).

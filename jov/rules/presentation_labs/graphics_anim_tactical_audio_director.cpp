@@ -256,75 +256,12 @@ std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_
     const GataAnimTuningSummary da = kDefaults.active_anim_tuning_summary();
     const GataTacticalAdapterSummary dt = kDefaults.active_tactical_adapter_summary();
 
-    nlohmann::json graphics = {
-        {"aaMode", g.aa_mode},
-        {"adjContrast", finite_or(g.adj_contrast, dg.adj_contrast)},
-        {"adjExposure", finite_or(g.adj_exposure, dg.adj_exposure)},
-        {"adjHueDeg", g.adj_hue_deg},
-        {"adjSaturation", finite_or(g.adj_saturation, dg.adj_saturation)},
-        {"adjSepia", g.adj_sepia},
-        {"ambientFill", g.ambient_fill},
-        {"bloom", finite_or(g.bloom, dg.bloom)},
-        {"broadcast120Target", g.broadcast120_target},
-        {"colorGrade", g.color_grade},
-        {"colorStyle", g.color_style},
-        {"crowdRenderCount", g.crowd_render_count},
-        {"crowdStyleV2", g.crowd_style_v2},
-        {"effectiveSharpening", finite_or(g.effective_sharpening, dg.effective_sharpening)},
-        {"envSpecular", g.env_specular},
-        {"fieldMaterialsHd", g.field_materials_hd},
-        {"grassFeel", g.grass_feel},
-        {"profileId", g.profile_id},
-        {"renderStyle", g.render_style},
-        {"shadowFit", g.shadow_fit},
-        {"shadowMapSize", g.shadow_map_size},
-        {"stadiumTexturesHd", g.stadium_textures_hd},
-    };
-    nlohmann::json anim = {
-        {"axisCount", a.axis_count},
-        {"axisId", a.axis_id},
-        {"clampedDegrees", a.clamped_degrees},
-        {"clipKey", a.clip_key},
-        {"clipKeyValid", a.clip_key_valid},
-        {"clipMaxCount", a.clip_max_count},
-        {"jointCount", a.joint_count},
-        {"jointId", a.joint_id},
-        {"schemaVersion", a.schema_version},
-        {"scopeCount", a.scope_count},
-        {"scopeId", a.scope_id},
-        {"windowEnd", finite_or(a.window_end, da.window_end)},
-        {"windowFeather", finite_or(a.window_feather, da.window_feather)},
-        {"windowStart", finite_or(a.window_start, da.window_start)},
-    };
-    nlohmann::json tactical = {
-        {"engineX", finite_or(t.engine_x, dt.engine_x)},
-        {"engineY", finite_or(t.engine_y, dt.engine_y)},
-        {"familiarity", t.familiarity},
-        {"instructionCount", t.instruction_count},
-        {"playerInstructionCount", t.player_instruction_count},
-        {"playerPosition", t.player_position},
-        {"playingStyle", t.playing_style},
-        {"pressTriggerNorm", t.press_trigger_norm},
-        {"roleId", t.role_id},
-        {"roleSuitability", t.role_suitability},
-        {"setPieceKinds", t.set_piece_kinds},
-        {"skillIntentClamped", finite_or(t.skill_intent_clamped, dt.skill_intent_clamped)},
-        {"targetRole", t.target_role},
-    };
-    nlohmann::json announcer = {
-        {"cueKey", n.cue_key},
-        {"goalSerial", n.goal_serial},
-        {"language", n.language},
-        {"minGapMs", n.min_gap_ms},
-        {"preemptsPlayerSpeech", n.preempts_player_speech},
-        {"priority", n.priority},
-        {"quietWindowMs", n.quiet_window_ms},
-        {"ttsGainScale", n.tts_gain_scale},
-        {"ttsPitch", n.tts_pitch},
-        {"ttsRate", n.tts_rate},
-        {"varCancelActive", n.var_cancel_active},
-        {"volume", n.volume},
-    };
+    nlohmann::json graphics = nlohmann::json::object(), anim = nlohmann::json::object(),
+                   tactical = nlohmann::json::object(), announcer = nlohmann::json::object();
+    put_fields(kGataGraphicsFields, g, dg, graphics);
+    put_fields(kGataAnimTuningFields, a, da, anim);
+    put_fields(kGataTacticalAdapterFields, t, dt, tactical);
+    put_fields(kGataAnnouncerFields, n, announcer);
     nlohmann::json doc = {
         {"animTuningProfile", std::move(anim)},
         {"announcerController", std::move(announcer)},

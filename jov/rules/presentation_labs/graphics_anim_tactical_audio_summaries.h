@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "jov/rules/common/field_table.h"
+
 namespace quor::jov {
 
 /// Active graphics settings of the broadcast leaf.
@@ -81,6 +83,82 @@ struct GataAnnouncerSummary {
     bool preempts_player_speech = false;
     bool var_cancel_active = false;
     std::int32_t goal_serial = 1;
+};
+
+/// The records as the "QUORGATA1" document writes them (keys of its four groups). A number that is not
+/// finite prints as the default preset's value where the row says kFiniteOrDefault.
+inline constexpr Field<GataGraphicsSummary> kGataGraphicsFields[] = {
+    field<&GataGraphicsSummary::profile_id>("profileId"),
+    field<&GataGraphicsSummary::render_style>("renderStyle"),
+    field<&GataGraphicsSummary::color_style>("colorStyle"),
+    field<&GataGraphicsSummary::broadcast120_target>("broadcast120Target"),
+    field<&GataGraphicsSummary::aa_mode>("aaMode"),
+    field<&GataGraphicsSummary::effective_sharpening>("effectiveSharpening", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataGraphicsSummary::shadow_fit>("shadowFit"),
+    field<&GataGraphicsSummary::shadow_map_size>("shadowMapSize"),
+    field<&GataGraphicsSummary::bloom>("bloom", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataGraphicsSummary::ambient_fill>("ambientFill"),
+    field<&GataGraphicsSummary::color_grade>("colorGrade"),
+    field<&GataGraphicsSummary::env_specular>("envSpecular"),
+    field<&GataGraphicsSummary::grass_feel>("grassFeel"),
+    field<&GataGraphicsSummary::stadium_textures_hd>("stadiumTexturesHd"),
+    field<&GataGraphicsSummary::field_materials_hd>("fieldMaterialsHd"),
+    field<&GataGraphicsSummary::crowd_style_v2>("crowdStyleV2"),
+    field<&GataGraphicsSummary::adj_exposure>("adjExposure", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataGraphicsSummary::adj_contrast>("adjContrast", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataGraphicsSummary::adj_saturation>("adjSaturation", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataGraphicsSummary::adj_sepia>("adjSepia"),
+    field<&GataGraphicsSummary::adj_hue_deg>("adjHueDeg"),
+    field<&GataGraphicsSummary::crowd_render_count>("crowdRenderCount"),
+};
+
+inline constexpr Field<GataAnimTuningSummary> kGataAnimTuningFields[] = {
+    field<&GataAnimTuningSummary::schema_version>("schemaVersion"),
+    field<&GataAnimTuningSummary::scope_count>("scopeCount"),
+    field<&GataAnimTuningSummary::joint_count>("jointCount"),
+    field<&GataAnimTuningSummary::axis_count>("axisCount"),
+    field<&GataAnimTuningSummary::clip_max_count>("clipMaxCount"),
+    field<&GataAnimTuningSummary::clip_key>("clipKey"),
+    field<&GataAnimTuningSummary::clip_key_valid>("clipKeyValid"),
+    field<&GataAnimTuningSummary::scope_id>("scopeId"),
+    field<&GataAnimTuningSummary::joint_id>("jointId"),
+    field<&GataAnimTuningSummary::axis_id>("axisId"),
+    field<&GataAnimTuningSummary::clamped_degrees>("clampedDegrees"),
+    field<&GataAnimTuningSummary::window_start>("windowStart", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataAnimTuningSummary::window_end>("windowEnd", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataAnimTuningSummary::window_feather>("windowFeather", {}, {}, FieldPrint::kFiniteOrDefault),
+};
+
+inline constexpr Field<GataTacticalAdapterSummary> kGataTacticalAdapterFields[] = {
+    field<&GataTacticalAdapterSummary::instruction_count>("instructionCount"),
+    field<&GataTacticalAdapterSummary::set_piece_kinds>("setPieceKinds"),
+    field<&GataTacticalAdapterSummary::player_instruction_count>("playerInstructionCount"),
+    field<&GataTacticalAdapterSummary::target_role>("targetRole"),
+    field<&GataTacticalAdapterSummary::player_position>("playerPosition"),
+    field<&GataTacticalAdapterSummary::playing_style>("playingStyle"),
+    field<&GataTacticalAdapterSummary::role_id>("roleId"),
+    field<&GataTacticalAdapterSummary::engine_x>("engineX", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataTacticalAdapterSummary::engine_y>("engineY", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GataTacticalAdapterSummary::press_trigger_norm>("pressTriggerNorm"),
+    field<&GataTacticalAdapterSummary::familiarity>("familiarity"),
+    field<&GataTacticalAdapterSummary::role_suitability>("roleSuitability"),
+    field<&GataTacticalAdapterSummary::skill_intent_clamped>("skillIntentClamped",
+                                                             {}, {}, FieldPrint::kFiniteOrDefault),
+};
+
+inline constexpr Field<GataAnnouncerSummary> kGataAnnouncerFields[] = {
+    field<&GataAnnouncerSummary::language>("language"),
+    field<&GataAnnouncerSummary::cue_key>("cueKey"),
+    field<&GataAnnouncerSummary::priority>("priority"),
+    field<&GataAnnouncerSummary::volume>("volume"),
+    field<&GataAnnouncerSummary::min_gap_ms>("minGapMs"),
+    field<&GataAnnouncerSummary::quiet_window_ms>("quietWindowMs"),
+    field<&GataAnnouncerSummary::tts_rate>("ttsRate"),
+    field<&GataAnnouncerSummary::tts_pitch>("ttsPitch"),
+    field<&GataAnnouncerSummary::tts_gain_scale>("ttsGainScale"),
+    field<&GataAnnouncerSummary::preempts_player_speech>("preemptsPlayerSpeech"),
+    field<&GataAnnouncerSummary::var_cancel_active>("varCancelActive"),
+    field<&GataAnnouncerSummary::goal_serial>("goalSerial"),
 };
 
 }  // namespace quor::jov
