@@ -34,8 +34,6 @@ const std::array<CrowdCharNetGlobeConfig, 4>& ccng_presets() {
     return rows;
 }
 
-constexpr std::int32_t kCleanNetTriangles = 5536;
-
 double held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
@@ -174,67 +172,12 @@ std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() cons
     const CcngGoalNetSummary dn = kDefaults.active_goal_net_summary();
     const CcngGlobeSummary dg = kDefaults.active_globe_summary();
 
-    nlohmann::json crowd = {
-        {"activeAtlasTexels", cr.active_atlas_texels},
-        {"adBoardHeight", cr.ad_board_height},
-        {"adBoardWidth", cr.ad_board_width},
-        {"adBoardsHd", cr.ad_boards_hd},
-        {"clubCode", cr.club_code},
-        {"crowdStyle", cr.crowd_style},
-        {"flagSsaaSamples", cr.flag_ssaa_samples},
-        {"sloganAccentRgb", cr.slogan_accent_rgb},
-        {"sloganCount", 50},
-        {"sloganHash", cr.slogan_hash},
-        {"sloganVariant", cr.slogan_variant},
-        {"v2AtlasHeight", 128},
-        {"v2AtlasWidth", 256},
-    };
-    nlohmann::json character = {
-        {"atlasSize", ch.atlas_size},
-        {"customHairMaskVersion", ch.custom_hair_mask_version},
-        {"darkInkOnShirt", ch.dark_ink_on_shirt},
-        {"scalpFaceExcluded", ch.scalp_face_excluded},
-        {"scalpMixAtSampleLuma", ch.scalp_mix_at_sample_luma},
-        {"shirtColorRgb", ch.shirt_color_rgb},
-        {"shirtLuminance", ch.shirt_luminance},
-        {"shirtNumber", ch.shirt_number},
-        {"skinColorRgb", ch.skin_color_rgb},
-        {"skinSoftenFactor", ch.skin_soften_factor},
-    };
-    nlohmann::json goal_net = {
-        {"architecture", net.architecture},
-        {"architectureCount", 11},
-        {"backPanelHeightM", finite_or(net.back_panel_height_m, dn.back_panel_height_m)},
-        {"bottomDepthM", finite_or(net.bottom_depth_m, dn.bottom_depth_m)},
-        {"cleanTriangles", kCleanNetTriangles},
-        {"damagedNet", net.damaged_net},
-        {"removedTriangles", net.removed_triangles},
-        {"survivingTriangles", net.surviving_triangles},
-        {"topDepthM", finite_or(net.top_depth_m, dn.top_depth_m)},
-        {"tornRopeCount", net.torn_rope_count},
-        {"vertexCount", net.vertex_count},
-        {"visualBottomEmbedM", 0.2},
-        {"weavePattern", net.weave_pattern},
-    };
-    nlohmann::json globe = {
-        {"centerLatDeg", finite_or(gl.center_lat_deg, dg.center_lat_deg)},
-        {"centerLonDeg", finite_or(gl.center_lon_deg, dg.center_lon_deg)},
-        {"centerShade", gl.center_shade},
-        {"countryKey", gl.country_key},
-        {"landPolygonCount", 21},
-        {"limbAtmosphere", gl.limb_atmosphere},
-        {"pinVisible", gl.pin_visible},
-        {"projectedDepth", finite_or(gl.projected_depth, dg.projected_depth)},
-        {"renderCapPx", gl.render_cap_px},
-        {"sampleCloudVeil", gl.sample_cloud_veil},
-        {"shortestLonDeltaDeg", finite_or(gl.shortest_lon_delta_deg, dg.shortest_lon_delta_deg)},
-        {"surfaceHeight", gl.surface_height},
-        {"surfaceWidth", gl.surface_width},
-        {"targetLatDeg", finite_or(gl.target_lat_deg, dg.target_lat_deg)},
-        {"targetLonDeg", finite_or(gl.target_lon_deg, dg.target_lon_deg)},
-        {"transitionMs", 650},
-        {"usingPhotoTexture", gl.using_photo_texture},
-    };
+    nlohmann::json crowd = nlohmann::json::object(), character = nlohmann::json::object(),
+                   goal_net = nlohmann::json::object(), globe = nlohmann::json::object();
+    put_fields(kCcngCrowdTextureFields, cr, crowd);
+    put_fields(kCcngCharTextureFields, ch, character);
+    put_fields(kCcngGoalNetFields, net, dn, goal_net);
+    put_fields(kCcngGlobeFields, gl, dg, globe);
     nlohmann::json doc = {
         {"charTextureRegistry", std::move(character)},
         {"countryGlobe", std::move(globe)},
