@@ -53,59 +53,17 @@ std::string DevtoolsDiagAnimEditorDirector::run_audit_json() const {
     static const DevtoolsDiagAnimEditorAuditReport kDefaults = DevtoolsDiagAnimEditorDirector{}.run_audit();
 
     const DdaeTuningPanelSummary& t = r.tuning;
-    nlohmann::json tuning = {
-        {"panelOpen", t.panel_open},
-        {"targetKind", t.target_kind},
-        {"visibleClipKey", t.visible_clip_key},
-        {"clipSourceLabel", t.clip_source_label},
-        {"mirroredPairJoint", t.mirrored_pair_joint},
-        {"symmetryWriteCount", t.symmetry_write_count},
-        {"visibleAxisDeg", finite_or(t.visible_axis_deg, kDefaults.tuning.visible_axis_deg)},
-        {"totalActivity", t.total_activity},
-        {"quietPauseOwned", t.quiet_pause_owned},
-        {"undoDepth", t.undo_depth},
-        {"redoDepth", t.redo_depth},
-    };
     const DdaeDebugPanelSummary& d = r.debug;
-    nlohmann::json debug = {
-        {"panelOpen", d.panel_open},
-        {"functionLabel", d.function_label},
-        {"taskLabel", d.task_label},
-        {"onBallLabel", d.on_ball_label},
-        {"phaseLabel", d.phase_label},
-        {"pressureLabel", d.pressure_label},
-        {"naturalnessStyleLabel", d.naturalness_style_label},
-        {"saveBannerKind", d.save_banner_kind},
-        {"naturalnessHashRoute", d.naturalness_hash_route},
-        {"catalogPath", d.catalog_path},
-    };
     const DdaeDefenseAuditSummary& a = r.defense_audit;
     const DdaeDefenseAuditSummary& da = kDefaults.defense_audit;
-    nlohmann::json defense = {
-        {"sampleAdmitted", a.sample_admitted},
-        {"elapsedNativeSteps", a.elapsed_native_steps},
-        {"phaseLabel", a.phase_label},
-        {"weightedShapeError", finite_or(a.weighted_shape_error, da.weighted_shape_error)},
-        {"weightedWidthError", finite_or(a.weighted_width_error, da.weighted_width_error)},
-        {"weightedGapExcess", finite_or(a.weighted_gap_excess, da.weighted_gap_excess)},
-        {"worstDefenderErrorM", finite_or(a.worst_defender_error_m, da.worst_defender_error_m)},
-        {"worstDefenderSlot", a.worst_defender_slot},
-    };
     const DdaeClipEditorSummary& c = r.clip_editor;
     const DdaeClipEditorSummary& dc = kDefaults.clip_editor;
-    nlohmann::json clip = {
-        {"partCount", c.part_count},
-        {"currentFrame", c.current_frame},
-        {"currentPhase", c.current_phase},
-        {"envelopeWeight", finite_or(c.envelope_weight, dc.envelope_weight)},
-        {"touchFocusStart", finite_or(c.touch_focus_start, dc.touch_focus_start)},
-        {"touchFocusEnd", finite_or(c.touch_focus_end, dc.touch_focus_end)},
-        {"touchFocusFeather", finite_or(c.touch_focus_feather, dc.touch_focus_feather)},
-        {"canonicalJointId", c.canonical_joint_id},
-        {"effectiveSpeed", c.effective_speed},
-        {"catalogPath", c.catalog_path},
-        {"aiMotionSeed", c.ai_motion_seed},
-    };
+    nlohmann::json tuning = nlohmann::json::object(), debug = nlohmann::json::object(),
+                   defense = nlohmann::json::object(), clip = nlohmann::json::object();
+    put_fields(kDdaeTuningPanelFields, t, kDefaults.tuning, tuning);
+    put_fields(kDdaeDebugPanelFields, d, debug);
+    put_fields(kDdaeDefenseAuditFields, a, da, defense);
+    put_fields(kDdaeClipEditorFields, c, dc, clip);
     nlohmann::json doc = {
         {"magic", kDdaeMagic},
         {"wave", 110},
