@@ -1,7 +1,8 @@
 // Range limits and finite checks. Each clamp's name says where a value that is not finite goes:
 //   clamp_nan_low        NaN → lo, +inf → hi, −inf → lo (an infinity goes to the nearer bound);
 //   clamp_non_finite_low NaN, +inf and −inf → lo;
-//   clamp_non_finite_to  NaN, +inf and −inf → a stated value.
+//   clamp_non_finite_to  NaN, +inf and −inf → a stated value;
+//   clamp_keep_nan       NaN stays NaN, +inf → hi, −inf → lo (for callers that test or replace NaN later).
 #pragma once
 
 #include <cmath>
@@ -33,6 +34,8 @@ inline double clamp_non_finite_to(double v, double lo, double hi, double non_fin
     if (!std::isfinite(v)) return non_finite;
     return v < lo ? lo : (v > hi ? hi : v);
 }
+/// v limited to lo..hi; NaN is returned as it is, +inf → hi, −inf → lo.
+inline double clamp_keep_nan(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 /// clamp_non_finite_low(v, 0, 1).
 inline double clamp01_non_finite_low(double v) { return clamp_non_finite_low(v, 0.0, 1.0); }
 

@@ -34,8 +34,6 @@ const std::array<CrowdCharNetGlobeConfig, 4>& ccng_presets() {
     return rows;
 }
 
-double held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 }  // namespace
 
 CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() = default;
@@ -88,7 +86,7 @@ CcngGoalNetSummary CrowdCharNetGlobeDirector::active_goal_net_summary() const {
     s.surviving_triangles = s.damaged_net ? ccng_count_torn_net_surviving_triangles() : kCleanNetTriangles;
     s.removed_triangles = s.damaged_net ? kCleanNetTriangles - s.surviving_triangles : 0;
     s.torn_rope_count = s.damaged_net ? 3 : 0;
-    s.top_depth_m = held(c.top_depth_m, 0.4, 2.2);
+    s.top_depth_m = clamp_keep_nan(c.top_depth_m, 0.4, 2.2);
     double bottom = c.bottom_depth_m > 3.0 ? 3.0 : c.bottom_depth_m;
     if (bottom < s.top_depth_m) bottom = s.top_depth_m;
     s.bottom_depth_m = bottom;
@@ -103,9 +101,9 @@ CcngGlobeSummary CrowdCharNetGlobeDirector::active_globe_summary() const {
     s.using_photo_texture = c.using_photo_texture;
     s.surface_width = c.using_photo_texture ? 2048 : 1440;
     s.surface_height = c.using_photo_texture ? 1024 : 720;
-    s.center_lat_deg = held(c.center_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
+    s.center_lat_deg = clamp_keep_nan(c.center_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
     s.center_lon_deg = ccng_wrap_longitude(c.center_lon_deg);
-    s.target_lat_deg = held(c.target_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
+    s.target_lat_deg = clamp_keep_nan(c.target_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
     s.target_lon_deg = ccng_wrap_longitude(c.target_lon_deg);
     s.shortest_lon_delta_deg = ccng_wrap_longitude(s.target_lon_deg - s.center_lon_deg);
     s.projected_depth =

@@ -86,7 +86,6 @@ std::int32_t snap_to(std::int32_t value, const std::int32_t (&candidates)[N]) {
     return best;
 }
 
-double clamp_d(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 std::int32_t gata_clamp_i(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Negative gives 0, otherwise min(v, hi) to thousandths.
@@ -129,9 +128,9 @@ GataGraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary()
     for (const ColorGrade& g : kColorGrades) {
         if (g.style == c.color_style) grade = &g;
     }
-    s.adj_exposure = clamp_d(grade->exposure * c.exposure, 0.6, 1.5);
-    s.adj_contrast = clamp_d(grade->contrast * c.contrast, 0.6, 1.6);
-    s.adj_saturation = clamp_d(grade->saturation * c.saturation, 0.5, 1.8);
+    s.adj_exposure = clamp_keep_nan(grade->exposure * c.exposure, 0.6, 1.5);
+    s.adj_contrast = clamp_keep_nan(grade->contrast * c.contrast, 0.6, 1.6);
+    s.adj_saturation = clamp_keep_nan(grade->saturation * c.saturation, 0.5, 1.8);
     s.adj_sepia = grade->sepia;
     s.adj_hue_deg = grade->hue_deg;
     s.crowd_render_count = gata_crowd_render_count(c.crowd_count, c.crowd_style);
@@ -168,7 +167,7 @@ GataTacticalAdapterSummary GraphicsAnimTacticalAudioDirector::active_tactical_ad
     s.press_trigger_norm = gata_press_trigger_norm(c.press_trigger_mask);
     s.familiarity = gata_position_familiarity(c.target_role, c.player_position, c.familiarity_floor_index);
     s.role_suitability = gata_playing_style_suitability(c.playing_style, c.role_id);
-    s.skill_intent_clamped = clamp_d(c.skill_intent, 0.0, 1.35);
+    s.skill_intent_clamped = clamp_keep_nan(c.skill_intent, 0.0, 1.35);
     return s;
 }
 
@@ -205,8 +204,8 @@ int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& s
     const float crowd_h = static_cast<float>(g.crowd_render_count) / 4500.0f + 0.8f;
     const float rig_h = static_cast<float>(std::fabs(a.clamped_degrees)) / 10.0f + 1.2f;
     const double phase_w = std::max((a.window_end - a.window_start) * 6.0, 0.4);
-    const double sx = clamp_d(t.engine_x * 48.0, -48.0, 48.0);
-    const double sz = clamp_d(t.engine_y * 30.0, -30.0, 30.0);
+    const double sx = clamp_keep_nan(t.engine_x * 48.0, -48.0, 48.0);
+    const double sz = clamp_keep_nan(t.engine_y * 30.0, -30.0, 30.0);
     const float familiarity_h = static_cast<float>(t.familiarity) * 2.4f + 0.8f;
     const float press_h = static_cast<float>(t.press_trigger_norm) * 2.6f + 0.8f;
     const float mast_h = static_cast<float>(n.priority) * 0.32f + 0.8f;

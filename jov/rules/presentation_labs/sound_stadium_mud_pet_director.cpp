@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/sample_club_codes.h"
@@ -35,12 +36,10 @@ const std::array<SoundStadiumMudPetConfig, 4>& ssmp_presets() {
     return rows;
 }
 
-double ssmp_held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 // Held to lo..hi and rounded to 2 decimals; a non-finite value gives lo.
 double held_hundredths(double v, double lo, double hi) {
     if (!std::isfinite(v)) return lo;
-    return jov::round_half_away_to(ssmp_held(v, lo, hi), 2);
+    return jov::round_half_away_to(clamp_keep_nan(v, lo, hi), 2);
 }
 
 constexpr std::string_view kFasciaSeparator = "  >>  ";
@@ -131,7 +130,7 @@ std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& s
     const float roll_h = static_cast<float>(s.turf_roll_bandpass_hz) / 600.0f + 0.7f;
     const float beacon_h = 0.6f + 0.12f * static_cast<float>(m.water_pockets_per_end);
     const float podium_h = 0.8f + 3.0f * static_cast<float>(p.loyalty_normalized);
-    const float ring_r = static_cast<float>(ssmp_held(p.wander_radius_m * 0.5, 0.6, 4.0));
+    const float ring_r = static_cast<float>(clamp_keep_nan(p.wander_radius_m * 0.5, 0.6, 4.0));
     const float g = static_cast<float>(m.goal_scale);
     const Rgb mud = m.intensity == "extreme" ? Rgb{0.34f, 0.23f, 0.14f}
                     : m.intensity == "heavy" ? Rgb{0.44f, 0.3f, 0.18f}

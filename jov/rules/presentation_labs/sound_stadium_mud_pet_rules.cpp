@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/numeric.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/presentation_labs/club_code.h"
@@ -13,8 +14,6 @@ namespace {
 
 // Rounded to `decimals` places with halves away from zero; a non-finite value gives 0.
 double rounded(double v, int decimals) { return std::isfinite(v) ? jov::round_half_away_to(v, decimals) : 0.0; }
-
-double ssmp_rule_held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Mud decals per pitch end; the last row is every other level.
 struct MudRow {
@@ -93,10 +92,10 @@ double ssmp_crowd_loop_volume(bool announcer_ducked, double crowd_intensity, dou
                               bool runtime_muted) {
     if (runtime_muted) return 0.0;
     const double base = announcer_ducked ? 0.12 : 0.24;
-    const double intensity = std::isfinite(crowd_intensity) ? ssmp_rule_held(crowd_intensity, 0.5, 1.6) : 1.0;
-    const double gain = std::isfinite(crowd_loop_gain) ? ssmp_rule_held(crowd_loop_gain, 0.0, 1.0) : 0.0;
+    const double intensity = std::isfinite(crowd_intensity) ? clamp_keep_nan(crowd_intensity, 0.5, 1.6) : 1.0;
+    const double gain = std::isfinite(crowd_loop_gain) ? clamp_keep_nan(crowd_loop_gain, 0.0, 1.0) : 0.0;
     double volume = base * intensity * gain;
-    volume = std::isfinite(volume) ? ssmp_rule_held(volume, 0.0, 1.0) : 0.0;
+    volume = std::isfinite(volume) ? clamp_keep_nan(volume, 0.0, 1.0) : 0.0;
     return rounded(volume, 4);
 }
 
@@ -112,7 +111,7 @@ double ssmp_dribble_body_start_hz(double x) {
 
 double ssmp_turf_roll_bandpass_hz(double speed) {
     if (!std::isfinite(speed) || speed < 1.1) return 0.0;
-    const double t = ssmp_rule_held((speed - 1.1) / 12.0, 0.0, 1.0);
+    const double t = clamp_keep_nan((speed - 1.1) / 12.0, 0.0, 1.0);
     return rounded(620.0 + 920.0 * t, 1);
 }
 
@@ -120,7 +119,7 @@ namespace {
 // Smoothstep of the post impact speed: 0 at 1.4 m/s, 1 at 29 m/s.
 double post_clang_ease(double speed) {
     double t = (speed - 1.4) / 27.6;
-    t = std::isfinite(t) ? ssmp_rule_held(t, 0.0, 1.0) : 0.0;
+    t = std::isfinite(t) ? clamp_keep_nan(t, 0.0, 1.0) : 0.0;
     return t * t * (3.0 - 2.0 * t);
 }
 }  // namespace
@@ -165,8 +164,8 @@ double ssmp_mud_goal_opacity(std::string_view intensity) { return intensity == "
 double ssmp_mud_goal_scale(std::string_view intensity) { return intensity == "normal" ? 0.78 : 1.0; }
 
 double ssmp_mud_traffic_weight(double x, double y) {
-    x = std::isfinite(x) ? ssmp_rule_held(x, 0.0, 1.0) : 0.0;
-    y = std::isfinite(y) ? ssmp_rule_held(y, 0.0, 1.0) : 0.0;
+    x = std::isfinite(x) ? clamp_keep_nan(x, 0.0, 1.0) : 0.0;
+    y = std::isfinite(y) ? clamp_keep_nan(y, 0.0, 1.0) : 0.0;
     const double west = gaussian_bump(x, 0.055, 0.13, y, 0.5, 0.28, 1.8);
     const double east = gaussian_bump(x, 0.945, 0.13, y, 0.5, 0.28, 1.8);
     const double centre = gaussian_bump(x, 0.5, 0.14, y, 0.5, 0.19, 1.7);
@@ -188,11 +187,11 @@ bool ssmp_is_valid_pet_idempotency_key(std::string_view key) {
 
 std::int32_t ssmp_clamp_pet_loyalty(double loyalty, bool adopted) {
     if (!std::isfinite(loyalty)) return adopted ? 12 : 0;
-    return jov::round_to_i32(ssmp_rule_held(loyalty, 0.0, 100.0));
+    return jov::round_to_i32(clamp_keep_nan(loyalty, 0.0, 100.0));
 }
 
 double ssmp_clamp_pet_morale_bonus(double bonus) {
-    return rounded(std::isfinite(bonus) ? ssmp_rule_held(bonus, 0.0, 15.0) : 0.0, 2);
+    return rounded(std::isfinite(bonus) ? clamp_keep_nan(bonus, 0.0, 15.0) : 0.0, 2);
 }
 
 }  // namespace quor::jov

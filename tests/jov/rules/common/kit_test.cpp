@@ -127,7 +127,13 @@ TEST(Saturating, DoublesMapNaNToZeroAndClamp) {
     EXPECT_EQ(round_to_i64(kNaN), 0);
 }
 
-TEST(Clamp, NonFiniteGoesToTheLowerBound) {
+TEST(Clamp, EachClampSaysWhereNonFiniteValuesGo) {
+    EXPECT_TRUE(std::isnan(clamp_keep_nan(kNaN, 0.0, 1.0)));
+    EXPECT_EQ(clamp_keep_nan(kInf, 0.0, 1.0), 1.0);
+    EXPECT_EQ(clamp_keep_nan(-kInf, 0.0, 1.0), 0.0);
+    EXPECT_EQ(clamp_nan_low(-kInf, 0.15, 3.0), 0.15);
+    EXPECT_EQ(clamp_non_finite_to(kInf, -1.0, 1.0, 0.5), 0.5);
+    EXPECT_EQ(clamp_nan_low_f(std::numeric_limits<float>::infinity(), 0.0f, 1.5f), 1.5f);
     EXPECT_EQ(clamp_non_finite_low(kNaN, 0.15, 3.0), 0.15);
     EXPECT_EQ(clamp_non_finite_low(kInf, 0.15, 3.0), 0.15);
     EXPECT_EQ(clamp_nan_low(kInf, 0.15, 3.0), 3.0);
