@@ -57,9 +57,7 @@ void SnapshotWriter::put(FieldValue value) {
         write_f64(out, **d);
     } else if (auto* s = std::get_if<std::string*>(&value)) {
         write_str(out, **s);
-    } else if (auto* b = std::get_if<bool*>(&value)) {
-        write_u32(out, **b ? 1u : 0u);
-    }
+    }  // booleans go into the flag word (put_flags)
 }
 
 void SnapshotWriter::put_flags(std::uint32_t word) { write_u32(out, word); }
@@ -69,13 +67,7 @@ bool SnapshotReader::get(FieldValue value) {
     if (auto* u = std::get_if<std::uint32_t*>(&value)) return read_u32(data, size, pos, **u);
     if (auto* d = std::get_if<double*>(&value)) return read_f64(data, size, pos, **d);
     if (auto* s = std::get_if<std::string*>(&value)) return read_str(data, size, pos, **s);
-    if (auto* b = std::get_if<bool*>(&value)) {
-        std::uint32_t word = 0;
-        if (!read_u32(data, size, pos, word)) return false;
-        **b = word != 0;
-        return true;
-    }
-    return true;
+    return true;  // booleans come from the flag word (get_flags)
 }
 
 bool SnapshotReader::get_flags(std::uint32_t& word) { return read_u32(data, size, pos, word); }
