@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/text_cut.h"
 
 namespace quor::jov {
@@ -32,8 +33,8 @@ std::string LiveBridgeSharedState::telemetry_json() const {
     j["matchup"] = t.matchup;
     j["gpu"] = t.gpu;
     j["fps"] = t.fps;
-    j["avgFrameMs"] = detail::json_finite_or(static_cast<double>(t.avg_frame_ms), 0.0);
-    j["p95FrameMs"] = detail::json_finite_or(static_cast<double>(t.p95_frame_ms), 0.0);
+    j["avgFrameMs"] = finite_or(static_cast<double>(t.avg_frame_ms), 0.0);
+    j["p95FrameMs"] = finite_or(static_cast<double>(t.p95_frame_ms), 0.0);
     j["droppedFrames"] = t.dropped_frames;
     j["graphicsProfile"] = t.graphics_profile;
     j["renderStyle"] = t.render_style;
