@@ -17,6 +17,7 @@
 #include "engine/scene/spatial_hash.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"
+#include "jov/live/live_scene.h"
 #include "jov/match/tactics_simulator.h"
 #include "runtime/cli/runtime_program.h"
 
@@ -51,8 +52,6 @@ HeadlessBenchmarkReport measure_headless_benchmark(int frames) {
 
     WorldStreamer streamer;
     Scene scene = build_project_template(ProjectTemplate::FootballStadium, streamer);
-    // The tactics-board demo match is stepped every frame; the writer of its frames onto the scene's
-    // players is not in this build, so the scene keeps its placed players.
     jov::JovTacticsSimulator match;
     NavGrid2D nav;
     const NavBakeReport nav_report =
@@ -69,7 +68,7 @@ HeadlessBenchmarkReport measure_headless_benchmark(int frames) {
 
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < report.frames; ++i) {
-        match.step(kFrameStep);
+        jov::apply_jov_frame_to_scene(match.step(kFrameStep).frame, scene);
         step_play_frame(physics, kFrameStep, scene, input, streamer.origin);
         if (i % kDeltaEveryFrames == 0) last_bytes = packer.pack_delta(scene, kDeltaThresholdM, false).size();
     }
