@@ -314,14 +314,11 @@ void EditorState::edit_frame(float game_step) {
 
 void EditorState::play_frame(float frame_time, float game_step, const GameplayInput& input,
                              const RendererLink* renderer) {
-    RenderSettings* settings = renderer != nullptr ? renderer->settings : nullptr;
-    ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
     const FloatingOrigin& origin = world_streamer.origin;
 
     // 3-4. Held body.
     const auto started = std::chrono::steady_clock::now();
     {
-        const Vec3 eye_local = camera.eye_local(origin.origin);
         const DVec3 eye = camera_eye_world();
         Vec3 dir{static_cast<float>(camera.target.x - eye.x), static_cast<float>(camera.target.y - eye.y),
                  static_cast<float>(camera.target.z - eye.z)};
@@ -332,7 +329,6 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
         } else {
             hold.y += 7.2;
         }
-        (void)eye_local;
         hold.y = std::max(hold.y, 1.5);
         physics.hold_grabbed_body(hold, origin);
     }
@@ -352,7 +348,13 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
     scheduler.run_phase(SystemPhase::Physics, frame);
     physics_step_ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     scheduler.run_phase(SystemPhase::Gameplay, frame);
-    GameplayEvents& ev = frame.events;
+    apply_play_feedback(frame.events, frame_time, game_step, input, renderer);
+}
+
+void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time, float game_step,
+                                      const GameplayInput& input, const RendererLink* renderer) {
+    RenderSettings* settings = renderer != nullptr ? renderer->settings : nullptr;
+    ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
 
     // 7.
     player_health.step_regen(frame_time);

@@ -258,6 +258,10 @@ public:
     std::uint32_t bump_combo(std::uint32_t base, std::string label);
     /// Appends a trail point: a jump above 18 m clears the trail, closer than min_spacing is dropped.
     void append_trail_point(const DVec3& position, float min_spacing, float lifetime, float width, Vec3 color);
+    /// Turns one play frame's gameplay events into the studio's feedback: effects, sounds, texts,
+    /// toasts, quests, inventory, credits, combo, time trial, waves and decals.
+    void apply_play_feedback(const GameplayEvents& events, float frame_time, float game_step,
+                             const GameplayInput& input, const RendererLink* renderer = nullptr);
     /// One frame's headless steps, from the frame-time clamp to the audio phase.
     EditorFrameReport run_frame(const EditorFrameInput& input, const RendererLink* renderer = nullptr);
 
