@@ -12,6 +12,7 @@
 using quor::detail::length;
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
+#include "engine/gameplay/gameplay_systems.h"
 #include "engine/scene/scene_behaviors.h"
 
 namespace quor::editor {
@@ -303,11 +304,16 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
 }
 
 void EditorState::edit_frame(float game_step) {
-    // No live match feed or demo match in this build: scene behaviours and pickup timers run.
+    // No live match receiver or demo match in this build: behaviours, pickup respawns and the ball trail.
     step_scene_behaviors(scene, game_step, editor_clock, camera.target);
-    for (Entity& e : scene.entities) {
-        if (e.pickup && e.pickup->cooldown_remaining > 0.0f) {
-            e.pickup->cooldown_remaining = std::max(0.0f, e.pickup->cooldown_remaining - game_step);
+    step_world_pickups(scene, game_step, editor_clock, DVec3{1e9, 1e9, 1e9});
+    const bool football = current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+                          current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (motion_trails && football) {
+        for (const Entity& e : scene.entities) {
+            if (e.name != "MatchBall") continue;
+            append_trail_point(scene.world_transform(e.id).position, 0.45f, 0.65f, 4.2f, Vec3{0.22f, 0.94f, 0.82f});
+            break;
         }
     }
 }

@@ -250,5 +250,97 @@ TEST(EditorHooks, LoopbackNetTestAndAudit) {
                                     "/100 (2 entities, 0 instanced)");
 }
 
+
+TEST(EditorEditBranch, BallTrailOnlyForTheExactName) {
+    struct Row {
+        ProjectTemplate tpl;
+        const char* name;
+        bool photo;
+        std::size_t points;
+    };
+    const Row rows[] = {
+        {ProjectTemplate::FootballStadium, "MatchBall", false, 1},
+        {ProjectTemplate::FiveVsFiveCage, "MatchBall", false, 1},
+        {ProjectTemplate::FootballStadium, "MatchBall2", false, 0},
+        {ProjectTemplate::FootballStadium, "MatchBall", true, 0},
+        {ProjectTemplate::BlankSandbox, "MatchBall", false, 0},
+    };
+    for (const Row& r : rows) {
+        EditorState state;
+        state.load_template(r.tpl);
+        Transform64 at;
+        at.position = DVec3{3.0, 0.2, 4.0};
+        state.scene.spawn(r.name, at);
+        state.photo_mode = r.photo;
+        state.run_frame(frame_of(0.02f));
+        ASSERT_EQ(state.trail_points.size(), r.points) << r.name << " on template " << int(r.tpl);
+        if (r.points == 1) {
+            EXPECT_EQ(state.trail_points[0].position, at.position);
+            EXPECT_FLOAT_EQ(state.trail_points[0].width, 4.2f);
+            EXPECT_FLOAT_EQ(state.trail_points[0].lifetime, 0.65f);
+        }
+    }
+}
+
+TEST(EditorEditBranch, PickupsRespawnButCannotBeCollected) {
+    EditorState state;
+    state.load_template(ProjectTemplate::BlankSandbox);
+    state.camera.target = DVec3{0.0, 1.0, 0.0};
+    const std::uint64_t id = state.spawn_quick_pickup("repair_kit");
+    state.scene.get(id)->pickup->cooldown_remaining = 1.0f;
+    for (int i = 0; i < 10; ++i) state.run_frame(frame_of(0.05f));
+    EXPECT_NEAR(state.scene.get(id)->pickup->cooldown_remaining, 0.5f, 1e-4f);
+    EXPECT_EQ(state.inventory.count_of("repair_kit"), 0u);
+}
+
+TEST(EditorHooks, HealTextTruncatesTheAmount) {
+    struct Row {
+        float heal;
+        const char* text;
+    };
+    const Row rows[] = {{45.0f, "HEALED +45%"}, {12.9f, "HEALED +12%"}};
+    for (const Row& r : rows) {
+        EditorState state;
+        state.turkish = false;
+        InventoryItem item;
+        item.id = "test_medkit";
+        item.name_en = "Test Medkit";
+        item.heal_amount = r.heal;
+        ASSERT_TRUE(state.inventory.add_item(item));
+        state.player_health.hp = 10.0f;
+        state.player_health.shield = 0.0f;
+        ASSERT_TRUE(state.use_inventory_item("test_medkit"));
+        EXPECT_EQ(state.floating_texts.items().back().text, r.text);
+        EXPECT_EQ(state.toast_text, "Used: Test Medkit");
+        EXPECT_FLOAT_EQ(state.player_health.shield, 30.0f);
+        EXPECT_GT(state.player_health.hp, 10.0f);
+    }
+}
+
+TEST(EditorHooks, QuestEventsCompleteTheQuestOnce) {
+    EditorState state;
+    state.load_template(ProjectTemplate::FootballStadium);
+    state.turkish = false;
+    state.start_template_quest();
+    state.missions.score = 0;
+    // Places first (they only complete through the player's location), then every other objective.
+    ASSERT_TRUE(state.quests.check_player_location(DVec3{}, 1e6f).empty());
+    int completions = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int kind = 1; kind <= 5; ++kind) {
+            state.notify_quest_event(static_cast<QuestObjectiveKind>(kind), 1000);
+            if (state.toast_text.rfind("QUEST COMPLETE: ", 0) == 0) {
+                ++completions;
+                EXPECT_EQ(state.toast_text, "QUEST COMPLETE: JOV 2027 Championship Night (+1000)");
+                state.toast_text.clear();
+            }
+        }
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(state.missions.score, 1000u);
+    EXPECT_EQ(state.inventory.count_of("golden_trophy"), 1u);
+    EXPECT_EQ(state.floating_texts.items().back().text, "QUEST COMPLETE!");
+}
+
 }  // namespace
 }  // namespace quor::editor
