@@ -459,5 +459,34 @@ TEST(EditorRoad, LaterRoadReplacesTheSharedMesh) {
     EXPECT_EQ(state.undo_stack.size(), 2u);
 }
 
+
+TEST(EditorSpawns, PropsFromTheRegistryAndUnknownIds) {
+    EditorState state;
+    sandbox(state);
+    const std::uint64_t lamp = state.spawn_prop_mesh("street_lamp", true);
+    const Entity* e = state.scene.get(lamp);
+    EXPECT_EQ(e->name, "Modern Street Lamp");
+    EXPECT_EQ(e->transform.position, (DVec3{10.0, 0.0, -12.0}));
+    ASSERT_TRUE(e->physics.has_value());
+    EXPECT_GE(e->physics->half_extents.x, 0.3f);
+    EXPECT_GE(e->physics->half_extents.y, 0.5f);
+    EXPECT_EQ(state.toast_text, "Spawned 3D Prop: Modern Street Lamp");
+    EXPECT_EQ(state.multi_selection, (std::vector<std::uint64_t>{lamp}));
+    // Its luminaire hangs under it, at its local offset.
+    const Entity& light = state.scene.entities.back();
+    EXPECT_EQ(light.name, "Modern Street Lamp Luminaire");
+    EXPECT_EQ(light.parent, lamp);
+    EXPECT_EQ(light.transform.position, (DVec3{1.65, 6.72, 0.0}));
+    EXPECT_TRUE(light.point_light->is_spot);
+    EXPECT_EQ(light.point_light->spot_cone_deg, 54.0f);
+
+    const Entity* unknown = state.scene.get(state.spawn_prop_mesh("no_such_mesh", false));
+    EXPECT_EQ(unknown->name, "no_such_mesh");
+    EXPECT_EQ(unknown->mesh->kind, MeshKind::Imported);
+    EXPECT_EQ(unknown->mesh->asset_id, "no_such_mesh");
+    EXPECT_FALSE(unknown->physics.has_value());
+    EXPECT_EQ(unknown->material.base_color, (Rgba{0.85f, 0.9f, 0.95f, 1.0f}));
+}
+
 }  // namespace
 }  // namespace quor::editor
