@@ -32,6 +32,7 @@
 #include "engine/gameplay/loot_table.h"
 #include "engine/gameplay/navigation.h"
 #include "engine/gameplay/net_snapshot.h"
+#include "engine/gameplay/net_sync_peer.h"
 #include "engine/gameplay/particles.h"
 #include "engine/gameplay/player_economy.h"
 #include "engine/gameplay/quests.h"
@@ -347,6 +348,7 @@ public:
     std::vector<BlueprintCommand> blueprint_commands;
     SplinePath3D road_spline;
     NetSnapshotPacker net_packer;
+    NetSyncPeer net_peer;
     DialogueRunner dialogue;
     FloatingTextSystem floating_texts;
     AchievementTracker achievements;

@@ -46,6 +46,11 @@ TEST(EditorTemplates, PosesFlagsAndCleanState) {
         state.trail_points.push_back(TrailPoint{});
         state.celebration_time_left = 2.0f;
         state.camera.fov_deg = 50.0f;
+        state.rename_entity = 4;
+        state.scene_path = "/tmp/old.quorscene";
+        state.redo_stack.push_back("{}");
+        state.blueprint_commands.push_back(BlueprintCommand{});
+        state.floating_texts.emit(DVec3{}, "old", Vec3{1.0f, 1.0f, 1.0f}, 5.0f);
         state.load_template(r.tpl);
         const auto n = static_cast<int>(r.tpl);
         EXPECT_EQ(state.current_template, n);
@@ -63,6 +68,17 @@ TEST(EditorTemplates, PosesFlagsAndCleanState) {
         EXPECT_TRUE(state.trail_points.empty());
         EXPECT_EQ(state.celebration_time_left, 0.0f);
         EXPECT_TRUE(state.undo_stack.empty());
+        EXPECT_TRUE(state.redo_stack.empty());
+        EXPECT_TRUE(state.scene_path.empty());
+        EXPECT_FALSE(state.rename_entity);
+        EXPECT_TRUE(state.blueprint_commands.empty());
+        EXPECT_TRUE(state.floating_texts.items().empty());
+        EXPECT_TRUE(state.nav_grid.baked());
+        EXPECT_EQ(state.blueprint.name, r.demo ? BlueprintGraph::jov_goal_pyrotechnics().name
+                                               : BlueprintGraph::city_trigger_surge().name);
+        EXPECT_EQ(state.bookmarks[0].distance, r.tpl == ProjectTemplate::FootballStadium ? 68.0f
+                                               : r.tpl == ProjectTemplate::FiveVsFiveCage ? 36.0f
+                                               : r.tpl == ProjectTemplate::ClubFacilityCampus ? 64.0f : 22.0f);
         EXPECT_EQ(state.selected_entity, state.scene.active_player_entity());
         EXPECT_EQ(state.toast_text, "Template loaded: " + std::string(template_label(r.tpl, false)));
         if (r.demo) {

@@ -308,5 +308,19 @@ TEST(EditorViewPresets, AnglesFieldOfViewAndFlightStop) {
     EXPECT_TRUE(state.toast_text.empty());
 }
 
+
+TEST(EditorPlayMode, UndoWhilePlayingDoesNotOutliveStop) {
+    EditorState state;
+    const std::uint64_t crate = sandbox_with_crate(state);
+    (void)crate;
+    const std::string before = state.scene.to_json_pretty();
+    state.enter_play();
+    state.spawn_quick_light();
+    state.undo();
+    EXPECT_EQ(state.play_state, 1) << "undo leaves play mode alone";
+    state.stop_play();
+    EXPECT_EQ(state.scene.to_json_pretty(), before);
+}
+
 }  // namespace
 }  // namespace quor::editor
