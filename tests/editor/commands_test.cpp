@@ -396,6 +396,28 @@ TEST(EditorSpawns, PlasmaBurstFansThreeOrbs) {
     EXPECT_EQ(state.projectile_speed, 48.0f);
     EXPECT_EQ(state.toast_text, "Fired Plasma Burst (3x) (#" + std::to_string(last) + ")");
     EXPECT_FLOAT_EQ(state.camera.trauma, 0.4f);
+    // Start points step 4 x 0.07 = 0.28 m across the view: (cos yaw, 0, -sin yaw) per step.
+    const double c = std::cos(state.camera.yaw);
+    const double s = std::sin(state.camera.yaw);
+    const Entity& a = state.scene.entities[before];
+    const Entity& b = state.scene.entities[before + 1];
+    const Entity& d = state.scene.entities[before + 2];
+    for (const auto& [p, q] : {std::pair{&a, &b}, std::pair{&b, &d}}) {
+        EXPECT_NEAR(q->transform.position.x - p->transform.position.x, 0.28 * c, 1e-5);
+        EXPECT_NEAR(q->transform.position.y - p->transform.position.y, 0.0, 1e-9);
+        EXPECT_NEAR(q->transform.position.z - p->transform.position.z, -0.28 * s, 1e-5);
+    }
+
+    // The Kinetic Orb: one orb 3.2 m along the view from the eye.
+    state.launcher_mode = 0;
+    const std::size_t count = state.scene.entities.size();
+    state.fire_camera_projectile();
+    ASSERT_EQ(state.scene.entities.size(), count + 1);
+    EXPECT_EQ(state.projectile_speed, 34.0f);
+    EXPECT_FLOAT_EQ(state.camera.trauma, 0.66f);
+    const Vec3 eye = state.camera.eye_local(DVec3{});
+    const DVec3& orb = state.scene.entities.back().transform.position;
+    EXPECT_NEAR(std::hypot(orb.x - eye.x, orb.y - eye.y, orb.z - eye.z), 3.2, 1e-4);
 }
 
 TEST(EditorScatter, SeedRuleAndPlacement) {
