@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/audio/wav.h"
+#include "engine/render/render_device.h"
 #include "engine/scene/documents.h"
 
 namespace quor::editor {
