@@ -167,8 +167,8 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     step_camera_transition(dt);
     // 11. Announcer.
     audio_cue_director.step(dt);
-    // 12. Ambience.
-    if (audio.is_ready()) {
+    // 12. Ambience (settings of the audio engine: they apply whether or not a device runs).
+    {
         if (ambience_enabled) {
             AmbienceKind kind = AmbienceKind::City;
             if (scene.environment.weather == WeatherKind::NeonRain) {
@@ -201,7 +201,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         std::erase_if(trail_points, [](const TrailPoint& p) { return p.age >= p.lifetime; });
     }
     // 17. Music.
-    if (audio.is_ready()) {
+    {
         const float gain = celebration_time_left > 0.0f ? 1.0f : held(ambience_intensity * 0.55f + 0.45f, 0.35f, 1.0f);
         audio.set_music_theme(static_cast<MusicTheme>(music_theme), gain);
     }
@@ -231,7 +231,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         play_frame(dt, game_step, in.input, renderer);
     } else {
         report.mode = 2;
-        if (audio.is_ready()) audio.set_engine_rpm(0.0f, 0.0f, false);
+        audio.set_engine_rpm(0.0f, 0.0f, false);
         if (!photo_mode) edit_frame(game_step);
     }
     // 23-25. Blueprint timers and tick; the commands are carried out by the command layer, which
@@ -274,9 +274,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     if (settings != nullptr) settings->time_seconds = static_cast<float>(editor_clock);
     // 30. Listener.
     const DVec3 eye = camera_eye_world();
-    if (audio.is_ready()) {
-        audio.set_listener(eye, Vec3{std::cos(camera.yaw), 0.0f, -std::sin(camera.yaw)});
-    }
+    audio.set_listener(eye, Vec3{std::cos(camera.yaw), 0.0f, -std::sin(camera.yaw)});
     // 31. Audio phase.
     if (!photo_mode) {
         GameplayFrame aud = make_frame(dt, 0.0f);
@@ -412,7 +410,7 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
             const float frac = 4.5f * ratio - std::floor(4.5f * ratio);
             const float rpm = held(0.14f + 0.68f * frac + 0.18f * ratio, 0.1f, 1.0f);
             const float load = std::min(std::fabs(input.throttle) + (boosting ? 0.35f : 0.0f), 1.0f);
-            if (audio.is_ready()) audio.set_engine_rpm(rpm, load, true);
+            audio.set_engine_rpm(rpm, load, true);
             if (settings != nullptr) {
                 float target = 0.0f;
                 if (speed > 95.0f || boosting) {
@@ -472,7 +470,7 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
         play_sound(SfxPreset::MissionPassed, 0.85f);
     }
     // 11. Engine sound off without a vehicle.
-    if (!vehicle_this_frame && audio.is_ready()) audio.set_engine_rpm(0.0f, 0.0f, false);
+    if (!vehicle_this_frame) audio.set_engine_rpm(0.0f, 0.0f, false);
 
     // 12. AI state changes.
     for (const AiStateTransition& t : ev.ai_transitions) {

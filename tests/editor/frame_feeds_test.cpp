@@ -342,5 +342,43 @@ TEST(EditorHooks, QuestEventsCompleteTheQuestOnce) {
     EXPECT_EQ(state.floating_texts.items().back().text, "QUEST COMPLETE!");
 }
 
+
+TEST(EditorAmbience, KindByWeatherAndTemplate) {
+    struct Row {
+        ProjectTemplate tpl;
+        WeatherKind weather;
+        bool enabled;
+        AmbienceKind kind;
+    };
+    const Row rows[] = {
+        {ProjectTemplate::FootballStadium, WeatherKind::ClearDay, true, AmbienceKind::Stadium},
+        {ProjectTemplate::FootballStadium, WeatherKind::NeonRain, true, AmbienceKind::Rain},
+        {ProjectTemplate::BlankSandbox, WeatherKind::GoldenSunset, true, AmbienceKind::City},
+        {ProjectTemplate::FiveVsFiveCage, WeatherKind::ClearDay, true, AmbienceKind::City},
+        {ProjectTemplate::FootballStadium, WeatherKind::ClearDay, false, AmbienceKind::Off},
+    };
+    for (const Row& r : rows) {
+        EditorState state;
+        state.load_template(r.tpl);
+        state.scene.environment.weather = r.weather;
+        state.ambience_enabled = r.enabled;
+        state.run_frame(frame_of(0.02f));
+        EXPECT_EQ(state.audio.ambience_kind(), r.kind) << int(r.tpl) << " " << int(r.weather);
+        const float level = r.enabled ? state.audio_cue_director.current_duck_gain() * 0.16f : 0.0f;
+        EXPECT_FLOAT_EQ(state.audio.ambience_level(), std::min(level, 0.6f));
+    }
+}
+
+TEST(EditorAmbience, EngineSoundOffOutsidePlay) {
+    EditorState state;
+    state.audio.set_engine_rpm(0.8f, 1.0f, true);
+    state.run_frame(frame_of(0.02f));
+    EXPECT_EQ(state.audio.engine_rpm(), 0.0f);
+    EXPECT_EQ(state.audio.music_theme(), MusicTheme::Off);
+    state.music_theme = static_cast<std::uint8_t>(MusicTheme::Stadium);
+    state.run_frame(frame_of(0.02f));
+    EXPECT_EQ(state.audio.music_theme(), MusicTheme::Stadium);
+}
+
 }  // namespace
 }  // namespace quor::editor
