@@ -1,6 +1,8 @@
 // Construction, the log, toasts, profiler rings, undo and redo.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "editor/editor_state.h"
@@ -157,6 +159,35 @@ TEST(EditorUndo, NothingToUndoAfterATemplateLoad) {
     const std::string before = state.scene.to_json_pretty();
     state.undo();
     EXPECT_EQ(state.scene.to_json_pretty(), before);
+}
+
+
+TEST(EditorUndo, NameCutInsideALetterStillSnapshots) {
+    EditorState state;
+    state.load_template(ProjectTemplate::BlankSandbox);
+    const std::uint64_t id = state.spawn_empty_entity();
+    state.scene.get(id)->name = "Hiyerar\xC5";  // a two-byte letter cut after its first byte
+    state.push_undo();
+    state.spawn_empty_entity();
+    state.undo();
+    ASSERT_NE(state.scene.get(id), nullptr);
+    EXPECT_EQ(state.scene.get(id)->name.rfind("Hiyerar", 0), 0u);
+}
+
+TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderTheTemporaryFolder) {
+    const std::string home = std::getenv("HOME");
+    ::unsetenv("HOME");
+    std::filesystem::path exports;
+    std::string projects;
+    {
+        EditorState state;
+        exports = state.export_dir;
+        projects = state.new_project_folder;
+    }
+    ::setenv("HOME", home.c_str(), 1);
+    const std::filesystem::path studio = std::filesystem::temp_directory_path() / "Documents" / "QuorGameStudio";
+    EXPECT_EQ(exports, studio / "Exports");
+    EXPECT_EQ(projects, (studio / "Projects").string());
 }
 
 }  // namespace
