@@ -79,9 +79,9 @@ void EditorState::append_trail_point(const DVec3& position, float min_spacing, f
     trail_points.push_back(point);
 }
 
-GameplayFrame EditorState::make_frame(float frame_time, float game_step) const {
+GameplayFrame EditorState::make_frame(float step, float game_step) const {
     GameplayFrame frame;
-    frame.dt = frame_time;
+    frame.dt = step;
     frame.game_dt = game_step;
     frame.time = editor_clock;
     frame.camera_pos = camera.target;
@@ -209,8 +209,9 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     end_celebration_if_done(dt);
     // 19. Environment phase.
     {
-        GameplayFrame env = make_frame(dt, 0.0f);
+        GameplayFrame env;
         env.scene = &scene;
+        env.dt = dt;
         scheduler.run_phase(SystemPhase::Environment, env);
     }
     // 20. Weather schedule.
@@ -250,7 +251,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     }
     // 28. Animation phase and particles.
     if (!photo_mode) {
-        GameplayFrame anim = make_frame(dt, game_step);
+        GameplayFrame anim = make_frame(game_step, game_step);
         anim.scene = &scene;
         anim.assets = &assets;
         scheduler.run_phase(SystemPhase::Animation, anim);
@@ -338,7 +339,8 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
     }
 
     // 5-6. Physics and gameplay phases.
-    GameplayFrame frame = make_frame(frame_time, game_step);
+    // The simulation systems step by the game time step (1/60 s for a paused single step).
+    GameplayFrame frame = make_frame(game_step, game_step);
     frame.scene = &scene;
     frame.input = input;
     frame.physics = &physics;

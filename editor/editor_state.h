@@ -465,7 +465,7 @@ public:
 private:
     void play_frame(float frame_time, float game_step, const GameplayInput& input, const RendererLink* renderer);
     void edit_frame(float game_step);
-    GameplayFrame make_frame(float frame_time, float game_step) const;
+    GameplayFrame make_frame(float step, float game_step) const;
     void emit_sparks(const RendererLink* renderer, const DVec3& at, float strength);
     void play_sound(SfxPreset preset, float gain);
     void play_sound_3d(SfxPreset preset, const DVec3& at, float gain, float range);

@@ -322,5 +322,29 @@ TEST(EditorPlayMode, UndoWhilePlayingDoesNotOutliveStop) {
     EXPECT_EQ(state.scene.to_json_pretty(), before);
 }
 
+
+TEST(EditorPlayMode, SingleStepSimulatesExactlyOneSixtiethWhateverTheFrameTime) {
+    // Two studios with the same falling crate: a paused single step after a 200 ms frame, and one played
+    // frame of 1/60 s. The crate ends at the same height.
+    EditorState stepped;
+    const std::uint64_t a = sandbox_with_crate(stepped);
+    EditorState played;
+    const std::uint64_t b = sandbox_with_crate(played);
+    for (EditorState* s : {&stepped, &played}) {
+        s->enter_play();
+        s->run_frame(frame_of(1.0f / 60.0f));  // builds the bodies
+    }
+    stepped.time_scale = 3.0f;
+    stepped.request_play_step_frame();
+    stepped.run_frame(frame_of(0.2f));
+    played.run_frame(frame_of(1.0f / 60.0f));
+    const double ya = stepped.scene.get(a)->transform.position.y;
+    const double yb = played.scene.get(b)->transform.position.y;
+    EXPECT_EQ(ya, yb);
+    // A played frame of 50 ms moves it further.
+    played.run_frame(frame_of(0.05f));
+    EXPECT_LT(played.scene.get(b)->transform.position.y, yb);
+}
+
 }  // namespace
 }  // namespace quor::editor
