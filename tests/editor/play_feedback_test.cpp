@@ -182,5 +182,29 @@ TEST(EditorConstruction, UnsetHomeFallsBackToTheTemporaryFolder) {
     EXPECT_EQ(default_projects_dir(), std::filesystem::path(home) / "Documents" / "QuorGameStudio");
 }
 
+
+TEST(EditorPlayFeedback, TimeTrialGatesChainInTheCombo) {
+    EditorState state;
+    empty_sandbox(state);
+    RenderSettings settings;
+    const RendererLink link{nullptr, &settings, nullptr};
+    state.time_trial.configure_circuit("Test Loop",
+                                       {TimeTrialGate{DVec3{1.0, 2.0, 3.0}, 6.5f, "A"},
+                                        TimeTrialGate{DVec3{1.0, 2.0, 3.0}, 6.5f, "B"},
+                                        TimeTrialGate{DVec3{500.0, 2.0, 3.0}, 6.5f, "C"}},
+                                       2);
+    state.time_trial.start_run();
+    // The camera target stands in for the missing player and sits on the first two gates.
+    state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{}, &link);
+    EXPECT_EQ(state.missions.score, 125u);
+    EXPECT_FLOAT_EQ(settings.boost_flash, 0.65f);
+    ASSERT_FALSE(state.floating_texts.items().empty());
+    EXPECT_EQ(state.floating_texts.items().back().text, "GATE #1 (+0.00s)");
+    state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{}, &link);
+    EXPECT_EQ(state.missions.score, 125u + 187u) << "the second gate in the window pays 125 x 1.5 truncated";
+    EXPECT_EQ(state.floating_texts.items().back().text, "GATE #2 (+0.00s)");
+    EXPECT_EQ(state.combo.last_label, "GATE");
+}
+
 }  // namespace
 }  // namespace quor::editor
