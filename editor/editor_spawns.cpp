@@ -568,8 +568,8 @@ std::uint64_t EditorState::spawn_audio_beacon() {
 }
 
 std::uint64_t EditorState::fire_camera_projectile(const RendererLink* renderer) {
-    const LauncherSpec& spec = launcher_spec(static_cast<LauncherMode>(launcher_mode));
-    projectile_speed = spec.speed;
+    const LauncherSpec& launcher = launcher_spec(static_cast<LauncherMode>(launcher_mode));
+    projectile_speed = launcher.speed;
     const DVec3 eye = camera_eye_world();
     const DVec3& t = camera.target;
     Vec3 n{static_cast<float>(t.x - eye.x), static_cast<float>(t.y - eye.y), static_cast<float>(t.z - eye.z)};
@@ -578,22 +578,22 @@ std::uint64_t EditorState::fire_camera_projectile(const RendererLink* renderer) 
     const float s = std::sin(camera.yaw);
     const float c = std::cos(camera.yaw);
     const DVec3 muzzle{eye.x + 3.2 * n.x, eye.y + 3.2 * n.y, eye.z + 3.2 * n.z};
-    const int count = spec.projectile_count;
+    const int count = launcher.projectile_count;
     const bool multi = count >= 2;
     std::uint64_t last = 0;
     for (int i = 0; i < std::max(count, 1); ++i) {
-        const float e = multi ? (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * spec.spread : 0.0f;
+        const float e = multi ? (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * launcher.spread : 0.0f;
         Vec3 v{n.x + c * e, n.y + 0.2f + 0.25f * std::fabs(e), n.z - s * e};
         const float vlen = length(v);
         v = vlen > 0.000001f ? Vec3{v.x / vlen, v.y / vlen, v.z / vlen} : Vec3{0.0f, 1.0f, 0.0f};
-        v = Vec3{v.x * spec.speed, v.y * spec.speed, v.z * spec.speed};
+        v = Vec3{v.x * launcher.speed, v.y * launcher.speed, v.z * launcher.speed};
         const DVec3 at{muzzle.x + 4.0 * c * e, muzzle.y, muzzle.z - 4.0 * s * e};
-        last = physics.launch_projectile(scene, world_streamer.origin, at, v, spec.radius, spec.mass);
+        last = physics.launch_projectile(scene, world_streamer.origin, at, v, launcher.radius, launcher.mass);
     }
     camera.trauma = std::clamp(camera.trauma + (multi ? 0.4f : 0.26f), 0.0f, 1.0f);
     emit_sparks(renderer, muzzle, multi ? 1.4f : 0.9f);
     play_sound_3d(SfxPreset::PlasmaLaser, muzzle, 0.85f, 110.0f);
-    const std::string label = turkish ? spec.label_tr : spec.label_en;
+    const std::string label = turkish ? launcher.label_tr : launcher.label_en;
     floating_texts.emit(muzzle, label, Vec3{1.0f, 0.86f, 0.25f}, 0.85f);
     achievements.record_progress("sharpshooter", 1);
     toast("Fired " + label + " (#" + std::to_string(last) + ")");
