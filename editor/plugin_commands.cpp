@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/render/render_budget.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_settings.h"
 #include "plugins/builtin_studio_plugins.h"
 
 namespace quor::editor {
@@ -239,7 +243,7 @@ std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& stat
     return std::nullopt;
 }
 
-std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& state, StudioPlugins& /*plugins*/,
+std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& state, StudioPlugins& plugins,
                                                                  const RendererLink* renderer,
                                                                  std::string_view command) {
     if (command.size() < 15 || command.size() > 41) return std::nullopt;
@@ -252,6 +256,37 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         state.load_template(ProjectTemplate::FiveVsFiveCage, renderer);
         state.live_view = false;
         return reply(state, true, "Loaded Pro 3G/4G Halı Saha 3D Arena", "Pro 3G/4G Halı Saha 3B sahnesi yüklendi");
+    }
+    if (command == "apply_3g_turf_pbr") {
+        if (renderer == nullptr || renderer->device == nullptr) {
+            return PluginCommandResult{false, "Renderer unavailable", 0.0};
+        }
+        PbrTexParams params;
+        params.preset = PbrMaterialPreset::ProArtificialTurf3g;
+        params.size = 256;
+        params.normal_strength = 2.2f;
+        params.roughness = 0.55f;
+        params.metallic = 0.15f;
+        params.seed = 42;
+        const std::string id(pbr_preset_id(params.preset));
+        renderer->device->upload_pbr_texture(id, generate_pbr_texture_set(params));
+        state.pbr_texture_set_name = id;
+        if (state.selected_entity) {
+            if (Entity* e = state.scene.get(*state.selected_entity)) e->material.texture_id = id;
+        }
+        return reply(state, true, "Uploaded Pro 3G/4G Turf PBR to GPU", "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
+    }
+    if (command == "audit_render_budget") {
+        // The renderer link carries no viewport size: the audit takes the 16:9 aspect.
+        const float aspect = 16.0f / 9.0f;
+        const float scale = renderer != nullptr && renderer->settings != nullptr ? renderer->settings->lod_bias : 1.0f;
+        plugins.last_render_budget = audit_scene_render_budget(state.scene, state.assets, state.camera, aspect,
+                                                               state.world_streamer.origin.origin, scale);
+        const RenderBudgetReport& r = *plugins.last_render_budget;
+        const std::string tail = std::string("[") + r.grade + "]: " + std::to_string(r.estimated_draw_calls) + " draw · " +
+                                 std::to_string(r.estimated_triangles) + " tris · " + std::to_string(r.culled_entities) +
+                                 " culled";
+        return reply(state, true, "WebGPU Render Budget " + tail, "WebGPU Render Bütçesi " + tail);
     }
     for (const auto& op : staging_operations()) {
         if (op.command != command) continue;

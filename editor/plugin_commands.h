@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/render_budget.h"
 #include "plugins/plugin_manager.h"
 
 namespace quor::editor {
@@ -36,6 +37,8 @@ struct StudioPlugins {
     std::int32_t team_size = 11;
     /// The studio's secondary-articulation toggle.
     bool secondary_articulation = true;
+    /// The last render budget report of the arena builder's audit.
+    std::optional<RenderBudgetReport> last_render_budget;
     StudioPluginHooks hooks;
 };
 

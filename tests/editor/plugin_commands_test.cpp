@@ -7,6 +7,9 @@
 
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/render/render_budget.h"
+#include "engine/render/render_device.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -39,9 +42,9 @@ protected:
 // Commands whose studio operations (campus, turf upload, kits, crowd, replay, ball, broadcast camera,
 // stadium PA, stinger, render budget and the lab directors not yet in the studio) are not in this build.
 const std::set<std::string> kNotBuiltYet = {
-    "apply_3g_turf_pbr", "test_goal_net_shot", "trigger_mexican_wave", "blow_referee_whistle_pa",
+    "test_goal_net_shot", "trigger_mexican_wave", "blow_referee_whistle_pa",
     "snap_tele_broadcast_cam", "cycle_match_ball_style", "apply_studio_kits_3d", "load_facility_campus_3d",
-    "trigger_broadcast_stinger", "upgrade_stadium_3d", "audit_render_budget", "capture_3d_replay_clip",
+    "trigger_broadcast_stinger", "upgrade_stadium_3d", "capture_3d_replay_clip",
     "stage_gamepad_settlement_3d", "stage_model_viewer_phone_3d", "stage_facility_mind_3d",
     "stage_facility_decor_3d", "stage_career_ops_3d", "stage_match_handoff_auth_3d",
     "stage_workforce_contracts_3d", "stage_career_dev_sim_staff_3d", "stage_football_life_online_session_3d",
@@ -65,6 +68,11 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
                 EXPECT_FALSE(r.message.empty());
                 EXPECT_EQ(r.message.find("Unknown plugin command"), std::string::npos);
                 EXPECT_EQ(r.message.find("Bilinmeyen eklenti komutu"), std::string::npos);
+                if (command.id == "apply_3g_turf_pbr") {
+                    EXPECT_FALSE(r.ok);  // no renderer in this fixture
+                    EXPECT_EQ(r.message, "Renderer unavailable");
+                    continue;
+                }
                 if (kNotBuiltYet.count(command.id)) {
                     EXPECT_FALSE(r.ok);
                     EXPECT_EQ(r.message, (turkish ? "Bu sürümde kullanılamıyor: " : "Not available in this build: ") + command.id);
@@ -76,7 +84,7 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
         }
     }
     EXPECT_EQ(sent, 2u * (75 + 53 + 4));
-    EXPECT_EQ(answered, 2u * (75 + 53 + 4 - 33));
+    EXPECT_EQ(answered, 2u * (75 + 53 + 4 - 31 - 1));
     EXPECT_EQ(test_runs, 2);
     EXPECT_EQ(pushes, 2);
     EXPECT_EQ(launches, 4);
@@ -213,6 +221,79 @@ TEST_F(PluginCommandsTest, VenueGuardKeepsFootballVenues) {
     r = send(kArenaBuilderPluginId, "stage_freekick_arc_3d");
     EXPECT_EQ(r.message.rfind("3B stadyuma frikik barajı ve 24-noktalı Magnus yayı kuruldu (", 0), 0u);
     EXPECT_TRUE(r.message.ends_with(" objs)"));
+}
+
+TEST_F(PluginCommandsTest, RenderBudgetAuditWithoutRenderer) {
+    state.load_template(ProjectTemplate::FootballStadium);
+    const auto r = send(kArenaBuilderPluginId, "audit_render_budget");
+    ASSERT_TRUE(plugins.last_render_budget);
+    const RenderBudgetReport expected = audit_scene_render_budget(state.scene, state.assets, state.camera, 1.7777778f,
+                                                                  state.world_streamer.origin.origin, 1.0f);
+    const RenderBudgetReport& kept = *plugins.last_render_budget;
+    EXPECT_EQ(kept.estimated_draw_calls, expected.estimated_draw_calls);
+    EXPECT_EQ(kept.estimated_triangles, expected.estimated_triangles);
+    EXPECT_EQ(kept.culled_entities, expected.culled_entities);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.message, std::string("WebGPU Render Budget [") + expected.grade + "]: " +
+                             std::to_string(expected.estimated_draw_calls) + " draw · " +
+                             std::to_string(expected.estimated_triangles) + " tris · " +
+                             std::to_string(expected.culled_entities) + " culled");
+    EXPECT_GT(expected.estimated_draw_calls, 0u);
+}
+
+TEST_F(PluginCommandsTest, TurfUploadNeedsARendererAndChangesNothingWithoutOne) {
+    state.pbr_texture_set_name = "asphalt_road";
+    for (const bool turkish : {false, true}) {
+        state.turkish = turkish;
+        const auto r = send(kArenaBuilderPluginId, "apply_3g_turf_pbr");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "Renderer unavailable");
+    }
+    EXPECT_EQ(state.pbr_texture_set_name, "asphalt_road");
+}
+
+// A device that only records the texture sets it is given.
+class UploadRecorder : public IRenderDevice {
+public:
+    bool ensure_size(std::uint32_t, std::uint32_t) override { return false; }
+    void render_scene(const Scene&, const AssetRegistry&, const ViewportCamera&, const DVec3&,
+                      std::optional<std::uint64_t>, ShadingMode, TextureViewHandle) override {}
+    TextureViewHandle offscreen_color_view() const override { return nullptr; }
+    void invalidate_mesh(const std::string&) override {}
+    void upload_pbr_texture(const std::string& name, const PbrTextureSet& set) override {
+        uploads.push_back(name);
+        sizes.push_back(set.width);
+    }
+    bool save_viewport_png(const std::filesystem::path&, std::uint32_t*, std::uint32_t*, std::string*) override {
+        return false;
+    }
+    std::vector<std::string> uploads;
+    std::vector<std::uint32_t> sizes;
+};
+
+TEST_F(PluginCommandsTest, TurfUploadGoesToTheDeviceAndTheSelection) {
+    UploadRecorder device;
+    RendererLink link{&device, nullptr, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    state.load_template(ProjectTemplate::BlankSandbox);
+    const auto live = state.live_view;
+    const auto tpl = state.current_template;
+    state.selected_entity.reset();
+    auto r = send(kArenaBuilderPluginId, "apply_3g_turf_pbr");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.message, "Uploaded Pro 3G/4G Turf PBR to GPU");
+    EXPECT_EQ(device.uploads, (std::vector<std::string>{"pro_artificial_turf_3g"}));
+    EXPECT_EQ(device.sizes, (std::vector<std::uint32_t>{256}));
+    EXPECT_EQ(state.pbr_texture_set_name, "pro_artificial_turf_3g");
+    EXPECT_EQ(state.current_template, tpl);
+    EXPECT_EQ(state.live_view, live);
+
+    const std::uint64_t cube = state.spawn_quick_cube();
+    state.select_single(cube);
+    state.turkish = true;
+    r = send(kArenaBuilderPluginId, "apply_3g_turf_pbr");
+    EXPECT_EQ(r.message, "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
+    EXPECT_EQ(state.scene.get(cube)->material.texture_id, "pro_artificial_turf_3g");
 }
 
 TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
