@@ -296,6 +296,23 @@ TEST_F(PluginCommandsTest, TurfUploadGoesToTheDeviceAndTheSelection) {
     EXPECT_EQ(state.scene.get(cube)->material.texture_id, "pro_artificial_turf_3g");
 }
 
+TEST(StudioPluginsStart, RegistersBuiltInsThenReadsTheStateFile) {
+    (void)testing::test_home();
+    {
+        StudioPlugins first;
+        start_studio_plugins(first);
+        first.manager.set_enabled(std::string(kArenaBuilderPluginId), false);
+        first.manager.set_setting(kArticulationPluginId, "intensity", "0.25");
+        ASSERT_TRUE(first.manager.save_state_atomic(PluginManager::default_state_file()));
+    }
+    StudioPlugins second;
+    start_studio_plugins(second);
+    ASSERT_EQ(second.manager.plugins.size(), 3u);
+    EXPECT_FALSE(second.manager.is_enabled(kArenaBuilderPluginId));
+    EXPECT_EQ(second.manager.get_setting(kArticulationPluginId, "intensity", ""), "0.25");
+    std::filesystem::remove(PluginManager::default_state_file());
+}
+
 TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
     PluginManifest project;
     project.id = "com.project.tool";

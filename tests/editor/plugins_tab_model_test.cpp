@@ -37,6 +37,10 @@ protected:
         register_builtin_studio_plugins(plugins.manager);
         setup_plugin_command_dispatcher(state, plugins, nullptr);
     }
+    ~PluginsTabModelTest() override {
+        std::error_code ec;
+        std::filesystem::remove(PluginManager::default_state_file(), ec);
+    }
     void add_project_plugin(std::string id, PluginCategory category, std::vector<std::string> deps = {},
                             std::string description = "") {
         PluginManifest m;
