@@ -19,7 +19,7 @@ private:
     PluginManifest manifest_;
 };
 
-std::vector<PluginCommandSpec> command_specs(std::span<const BuiltinCommandText> rows, std::string_view category) {
+std::vector<PluginCommandSpec> builtin_command_specs(std::span<const BuiltinCommandText> rows, std::string_view category) {
     std::vector<PluginCommandSpec> specs;
     specs.reserve(rows.size());
     for (const auto& row : rows) {
@@ -29,7 +29,7 @@ std::vector<PluginCommandSpec> command_specs(std::span<const BuiltinCommandText>
     return specs;
 }
 
-std::string percent_encode(std::string_view text) {
+std::string builtin_percent_encode(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (const char ch : text) {
@@ -64,8 +64,8 @@ PluginManifest builtin_game_manager_manifest() {
     m.category = PluginCategory::GameModule;
     m.capabilities = 0x15F;
     m.studio_tabs = {"jov_game_manager", "jov_modular_lab", "jov_bridge"};
-    const std::string derby = "index.html#game?home=" + percent_encode(jov::kSampleClubName) +
-                              "&away=" + percent_encode(jov::kManagerLabClubName) + "&skip=1";
+    const std::string derby = "index.html#game?home=" + builtin_percent_encode(jov::kSampleClubName) +
+                              "&away=" + builtin_percent_encode(jov::kManagerLabClubName) + "&skip=1";
     m.routes = {
         {"menu", "Ana Menü", "Main Menu", "index.html#menu", "modes"},
         {"career", "Kariyer", "Career", "index.html#career", "modes"},
@@ -78,7 +78,7 @@ PluginManifest builtin_game_manager_manifest() {
         {"choreo_editor", "Koreografi Editörü", "Choreo Editor", "choreoedit.html", "labs"},
         {"moment_viewer", "An / Tekrar Görüntüleyici", "Moment Viewer", "moment.html", "labs"},
     };
-    m.commands = command_specs(builtin_game_manager_commands(), "JOV Plugin");
+    m.commands = builtin_command_specs(builtin_game_manager_commands(), "JOV Plugin");
     m.settings = {{"default_graphics_profile", "broadcast120"},
                   {"default_render_style", "broadcast2027"},
                   {"default_venue", "stadium"},
@@ -106,7 +106,7 @@ PluginManifest builtin_arena_builder_manifest() {
         "13-mode Broadcast Camera.";
     m.category = PluginCategory::WorldGen;
     m.capabilities = 0x0C4;
-    m.commands = command_specs(builtin_arena_commands(), "Arena Builder");
+    m.commands = builtin_command_specs(builtin_arena_commands(), "Arena Builder");
     m.settings = {{"hali_saha_format", "5v5"}, {"turf_roll_stripe_contrast", "0.14"}};
     m.builtin = true;
     return m;
@@ -126,7 +126,7 @@ PluginManifest builtin_articulation_manifest() {
         "WebGPU characters: sprint lean, cornering bank, breathing, GK guard, look-at & ceremonies.";
     m.category = PluginCategory::Gameplay;
     m.capabilities = 0x160;
-    m.commands = command_specs(builtin_rig_commands(), "Rig Plugin");
+    m.commands = builtin_command_specs(builtin_rig_commands(), "Rig Plugin");
     m.settings = {{"intensity", "1.0"}, {"ball_tracking", "true"}, {"idle_breathing", "true"}};
     m.builtin = true;
     return m;

@@ -21,13 +21,13 @@ namespace {
 
 constexpr std::string_view kManifestSuffix = ".quorplugin.json";
 
-bool lists(const std::vector<std::string>& list, std::string_view value) {
+bool plugin_lists(const std::vector<std::string>& list, std::string_view value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // Up to `cap` + 1 bytes of the file, so that a file grown past the cap since its size was taken is
 // still recognised; empty when it cannot be opened.
-std::optional<std::string> read_capped(const fs::path& path, std::uintmax_t cap) {
+std::optional<std::string> plugin_read_capped(const fs::path& path, std::uintmax_t cap) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(cap) + 1, '\0');
@@ -38,7 +38,7 @@ std::optional<std::string> read_capped(const fs::path& path, std::uintmax_t cap)
 }
 
 // True when `candidate` resolves (links followed as far as the path exists) to a path inside `root`.
-bool inside_root(const fs::path& root, const fs::path& candidate) {
+bool plugin_inside_root(const fs::path& root, const fs::path& candidate) {
     std::error_code ec;
     const fs::path root_abs = fs::weakly_canonical(fs::absolute(root, ec), ec);
     if (ec) return false;
@@ -97,7 +97,7 @@ bool PluginManager::register_or_merge_manifest(PluginManifest m, bool enabled, s
     if (!m.description_en.empty()) rm.description_en = m.description_en;
     rm.capabilities |= m.capabilities;
     for (const auto& tab : m.studio_tabs) {
-        if (!lists(rm.studio_tabs, tab)) rm.studio_tabs.push_back(tab);
+        if (!plugin_lists(rm.studio_tabs, tab)) rm.studio_tabs.push_back(tab);
     }
     if (!m.routes.empty()) rm.routes = m.routes;
     for (const auto& command : m.commands) {
@@ -125,7 +125,7 @@ PluginDiscoveryReport PluginManager::discover_project_plugins(const fs::path& pr
         const std::string name = path.filename().string();
         if (name.size() < kManifestSuffix.size() || !name.ends_with(kManifestSuffix)) return;
         ++report.scanned;
-        if (!inside_root(project_root, path)) {
+        if (!plugin_inside_root(project_root, path)) {
             ++report.rejected;
             report.messages.push_back("Rejected outside-root symlink/path: " + name);
             return;
@@ -137,7 +137,7 @@ PluginDiscoveryReport PluginManager::discover_project_plugins(const fs::path& pr
             report.messages.push_back("Rejected oversized/empty manifest: " + name);
             return;
         }
-        const auto bytes = read_capped(path, kPluginManifestMaxBytes);
+        const auto bytes = plugin_read_capped(path, kPluginManifestMaxBytes);
         if (!bytes) {
             ++report.rejected;
             return;
@@ -214,7 +214,7 @@ bool PluginManager::set_enabled(std::string_view id, bool enabled, std::string* 
     r->last_status = "Disabled";
     const std::string off(id);
     for (auto& other : plugins) {
-        if (!other.enabled || !lists(other.manifest.dependencies, off)) continue;
+        if (!other.enabled || !plugin_lists(other.manifest.dependencies, off)) continue;
         other.enabled = false;
         if (other.plugin) other.plugin->on_disable();
         other.last_status = "Disabled (dependency turned off)";
@@ -240,7 +240,7 @@ bool PluginManager::is_enabled(std::string_view id) const {
 
 bool PluginManager::is_tab_enabled(std::string_view tab_id) const {
     return std::any_of(plugins.begin(), plugins.end(), [&](const PluginRecord& r) {
-        return r.enabled && lists(r.manifest.studio_tabs, tab_id);
+        return r.enabled && plugin_lists(r.manifest.studio_tabs, tab_id);
     });
 }
 
@@ -334,7 +334,7 @@ bool PluginManager::save_state_atomic(const fs::path& path, std::string* error) 
 }
 
 bool PluginManager::load_state(const fs::path& path) {
-    const auto bytes = read_capped(path, kPluginStateMaxBytes);
+    const auto bytes = plugin_read_capped(path, kPluginStateMaxBytes);
     if (!bytes || bytes->size() > kPluginStateMaxBytes) return false;
     return import_state_json(*bytes);
 }

@@ -44,12 +44,12 @@ constexpr std::array<CapabilityRow, 9> kCapabilityRows{{
     {0x100, "diagnostics"},
 }};
 
-const CategoryRow& category_row(PluginCategory category) {
+const CategoryRow& plugin_category_row(PluginCategory category) {
     const auto index = static_cast<std::size_t>(category);
     return index < kCategoryRows.size() ? kCategoryRows[index] : kCategoryRows[0];
 }
 
-bool id_byte(char c) { return detail::ascii_alpha(c) || detail::ascii_digit(c) || c == '-' || c == '.' || c == '_'; }
+bool plugin_id_byte(char c) { return detail::ascii_alpha(c) || detail::ascii_digit(c) || c == '-' || c == '.' || c == '_'; }
 
 // The text under `key` cut to `limit` bytes at a whole character; `fallback` when absent. A value of
 // another JSON type throws the library's type error, which ends the read.
@@ -61,7 +61,7 @@ std::string manifest_text(const nlohmann::json& object, const char* key, std::st
     return std::string(detail::utf8_truncate(value, limit));
 }
 
-bool route_text_acceptable(std::string_view route) {
+bool plugin_route_acceptable(std::string_view route) {
     if (route.empty() || route.size() > 256) return false;
     if (route.find("..") != std::string_view::npos) return false;
     if (route.find("://") != std::string_view::npos) return false;
@@ -71,7 +71,7 @@ bool route_text_acceptable(std::string_view route) {
     return true;
 }
 
-PluginManifest read_manifest(const nlohmann::json& root) {
+PluginManifest read_plugin_manifest(const nlohmann::json& root) {
     PluginManifest m;
     m.id = manifest_text(root, "id", "");
     m.name = manifest_text(root, "name", m.id, 80);
@@ -116,7 +116,7 @@ PluginManifest read_manifest(const nlohmann::json& root) {
             route.label_en = manifest_text(element, "labelEn", route.label_tr, 48);
             route.route = manifest_text(element, "route", "");
             route.group = manifest_text(element, "group", "modes", 24);
-            if (!route.id.empty() && route_text_acceptable(route.route)) m.routes.push_back(std::move(route));
+            if (!route.id.empty() && plugin_route_acceptable(route.route)) m.routes.push_back(std::move(route));
         }
     }
     if (const auto it = root.find("commands"); it != root.end() && it->is_array()) {
@@ -155,10 +155,10 @@ PluginManifest read_manifest(const nlohmann::json& root) {
 
 }  // namespace
 
-std::string_view plugin_category_id(PluginCategory category) { return category_row(category).id; }
+std::string_view plugin_category_id(PluginCategory category) { return plugin_category_row(category).id; }
 
 std::string_view plugin_category_label(PluginCategory category, bool turkish) {
-    const auto& row = category_row(category);
+    const auto& row = plugin_category_row(category);
     return turkish ? row.label_tr : row.label_en;
 }
 
@@ -192,7 +192,7 @@ bool PluginManifest::is_valid_plugin_id(std::string_view id) {
     if (!detail::ascii_alpha(id.front()) && !detail::ascii_digit(id.front())) return false;
     if (id.find("..") != std::string_view::npos) return false;
     for (const char c : id) {
-        if (!id_byte(c)) return false;
+        if (!plugin_id_byte(c)) return false;
     }
     return true;
 }
@@ -244,7 +244,7 @@ std::optional<PluginManifest> PluginManifest::from_json(std::string_view text, s
         }
         const std::string id = manifest_text(root, "id", "");
         if (!is_valid_plugin_id(id)) return fail("Invalid plugin id: " + id);
-        return read_manifest(root);
+        return read_plugin_manifest(root);
     } catch (const nlohmann::json::exception& e) {
         return fail(e.what());
     }

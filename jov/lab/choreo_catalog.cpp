@@ -10,13 +10,13 @@ namespace quor::jov {
 namespace {
 
 using source_scan::skip_blanks;
-constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t kChoreoNpos = std::string_view::npos;
 
 // Catalogue files are outside input: a definitions file larger than this is not read.
 constexpr std::uintmax_t kChoreoDefinitionsMaxBytes = 32u * 1024u * 1024u;
 
 // Index of the "}" matching the "{" at `open`, counting braces outside strings and line comments.
-std::size_t matching_brace(std::string_view text, std::size_t open) {
+std::size_t choreo_matching_brace(std::string_view text, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open; i < text.size(); ++i) {
         const char c = text[i];
@@ -24,51 +24,51 @@ std::size_t matching_brace(std::string_view text, std::size_t open) {
             for (++i; i < text.size() && text[i] != c; ++i) {
                 if (text[i] == '\\') ++i;
             }
-            if (i >= text.size()) return npos;
+            if (i >= text.size()) return kChoreoNpos;
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
             i = text.find('\n', i);
-            if (i == npos) return npos;
+            if (i == kChoreoNpos) return kChoreoNpos;
         } else if (c == '{') {
             ++depth;
         } else if (c == '}') {
             if (--depth == 0) return i;
         }
     }
-    return npos;
+    return kChoreoNpos;
 }
 
-bool key_byte(char c) { return detail::ascii_alpha(c) || detail::ascii_digit(c) || c == '_'; }
+bool choreo_key_byte(char c) { return detail::ascii_alpha(c) || detail::ascii_digit(c) || c == '_'; }
 
-bool contains(std::string_view text, std::string_view what) { return text.find(what) != npos; }
+bool choreo_contains(std::string_view text, std::string_view what) { return text.find(what) != kChoreoNpos; }
 
-JovChoreoCatalogEntry entry_from_definition(std::string id, std::string_view def) {
+JovChoreoCatalogEntry choreo_entry_from_definition(std::string id, std::string_view def) {
     JovChoreoCatalogEntry e;
     e.id = std::move(id);
-    e.kind = contains(def, "type: 'anim'") || contains(def, "type: \"anim\"") ? "anim" : "scene";
-    e.has_retime = contains(def, "retime:");
-    e.uses_ball = contains(def, "element: 'ball'") || contains(def, "element: \"ball\"");
-    for (std::size_t at = def.find("name:"); at != npos; at = def.find("name:", at)) {
+    e.kind = choreo_contains(def, "type: 'anim'") || choreo_contains(def, "type: \"anim\"") ? "anim" : "scene";
+    e.has_retime = choreo_contains(def, "retime:");
+    e.uses_ball = choreo_contains(def, "element: 'ball'") || choreo_contains(def, "element: \"ball\"");
+    for (std::size_t at = def.find("name:"); at != kChoreoNpos; at = def.find("name:", at)) {
         std::size_t p = skip_blanks(def, at + 5);
         at += 5;
         if (p < def.size() && (def[p] == '\'' || def[p] == '"')) {
             const std::size_t close = def.find(def[p], p + 1);
-            if (close == npos) break;
+            if (close == kChoreoNpos) break;
             if (close > p + 1 && e.phases.size() < 24) e.phases.emplace_back(def.substr(p + 1, close - p - 1));
             at = close + 1;
         }
     }
     double sum = 0.0;
-    for (std::size_t at = def.find("seconds:"); at != npos; at = def.find("seconds:", at + 8)) {
+    for (std::size_t at = def.find("seconds:"); at != kChoreoNpos; at = def.find("seconds:", at + 8)) {
         const std::size_t p = skip_blanks(def, at + 8);
         const auto value = source_scan::read_number_prefix(def.substr(std::min(p, def.size()), 16));
         if (value && *value > 0.0 && *value < 60.0) sum += *value;
     }
     e.duration_s = sum > 0.0 ? static_cast<float>(sum) : 0.8f;
-    for (std::size_t at = def.find("bones:"); at != npos; at = def.find("bones:", at + 6)) ++e.bones_count;
+    for (std::size_t at = def.find("bones:"); at != kChoreoNpos; at = def.find("bones:", at + 6)) ++e.bones_count;
     return e;
 }
 
-struct BuiltinChoreo {
+struct ChoreoBuiltinRow {
     const char* id;
     const char* kind;
     std::initializer_list<const char*> phases;
@@ -83,7 +83,7 @@ struct BuiltinChoreo {
 JovChoreoCatalog::JovChoreoCatalog() { load_builtin_fallback(); }
 
 void JovChoreoCatalog::load_builtin_fallback() {
-    static const BuiltinChoreo kBuiltins[] = {
+    static const ChoreoBuiltinRow kBuiltins[] = {
         {"ball_place_freekick", "scene", {"carry_to_spot", "place_on_turf", "step_back_measure"}, 2.95f, 0, true, false},
         {"goal_celebration_knee_slide", "scene", {"sprint_corner", "knee_slide", "fist_pump"}, 3.1f, 0, true, false},
         {"penalty_runup_ritual", "scene", {"breath_focus", "curved_approach", "strike_contact"}, 2.8f, 0, true, true},
@@ -114,13 +114,13 @@ void JovChoreoCatalog::load_builtin_fallback() {
 
 std::size_t JovChoreoCatalog::parse_ts_definitions(std::string_view text) {
     const std::size_t defs = text.find("CHOREO_DEFS");
-    if (defs == npos) return 0;
+    if (defs == kChoreoNpos) return 0;
     const std::size_t eq = text.find('=', defs);
-    if (eq == npos) return 0;
+    if (eq == kChoreoNpos) return 0;
     const std::size_t open = text.find('{', eq);
-    if (open == npos) return 0;
-    const std::size_t close = matching_brace(text, open);
-    if (close == npos) return 0;
+    if (open == kChoreoNpos) return 0;
+    const std::size_t close = choreo_matching_brace(text, open);
+    if (close == kChoreoNpos) return 0;
 
     std::vector<JovChoreoCatalogEntry> read;
     std::size_t i = open + 1;
@@ -133,7 +133,7 @@ std::size_t JovChoreoCatalog::parse_ts_definitions(std::string_view text) {
         if (c == '/') {
             if (i + 1 < text.size() && text[i + 1] == '/') {
                 const std::size_t nl = text.find('\n', i);
-                i = nl == npos ? text.size() : nl + 1;
+                i = nl == kChoreoNpos ? text.size() : nl + 1;
             } else {
                 ++i;
             }
@@ -142,12 +142,12 @@ std::size_t JovChoreoCatalog::parse_ts_definitions(std::string_view text) {
         std::string key;
         if (c == '\'' || c == '"') {
             const std::size_t end = text.find(c, i + 1);
-            if (end == npos) break;
+            if (end == kChoreoNpos) break;
             key = std::string(text.substr(i + 1, end - i - 1));
             i = end + 1;
         } else {
             std::size_t end = i;
-            while (end < text.size() && key_byte(text[end])) ++end;
+            while (end < text.size() && choreo_key_byte(text[end])) ++end;
             key = std::string(text.substr(i, end - i));
             i = end;
         }
@@ -166,9 +166,9 @@ std::size_t JovChoreoCatalog::parse_ts_definitions(std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t end = matching_brace(text, i);
-        if (end == npos) break;
-        read.push_back(entry_from_definition(std::move(key), text.substr(i, end - i + 1)));
+        const std::size_t end = choreo_matching_brace(text, i);
+        if (end == kChoreoNpos) break;
+        read.push_back(choreo_entry_from_definition(std::move(key), text.substr(i, end - i + 1)));
         i = end + 1;
     }
     if (read.empty()) return 0;
@@ -209,7 +209,7 @@ const JovChoreoCatalogEntry* JovChoreoCatalog::find(std::string_view id) const {
 
 std::string JovChoreoCatalog::build_editor_route(std::string_view id) {
     const bool plain = !id.empty() && id.size() <= 80 &&
-                       std::all_of(id.begin(), id.end(), [](char c) { return key_byte(c) || c == '-'; });
+                       std::all_of(id.begin(), id.end(), [](char c) { return choreo_key_byte(c) || c == '-'; });
     return plain ? "choreoedit.html?choreo=" + std::string(id) : std::string("choreoedit.html");
 }
 

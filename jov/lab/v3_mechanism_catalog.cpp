@@ -15,9 +15,9 @@ bool v3_name_byte(char c) {
     return detail::ascii_alpha(c) || detail::ascii_digit(c) || c == '_' || c == '-';
 }
 
-std::vector<std::string>& side_list(V3FlagOverridesSnapshot& s, bool home) { return home ? s.home_off : s.away_off; }
+std::vector<std::string>& v3_side_list(V3FlagOverridesSnapshot& s, bool home) { return home ? s.home_off : s.away_off; }
 
-std::string join(const std::vector<std::string>& names, char sep) {
+std::string v3_join(const std::vector<std::string>& names, char sep) {
     std::string out;
     for (const auto& n : names) {
         if (!out.empty()) out += sep;
@@ -26,13 +26,13 @@ std::string join(const std::vector<std::string>& names, char sep) {
     return out;
 }
 
-struct DomainWords {
+struct V3DomainWords {
     std::array<std::string_view, 7> words;
     std::size_t count;
     V3FlagDomain domain;
 };
 
-constexpr std::array<DomainWords, 6> kDomainWords{{
+constexpr std::array<V3DomainWords, 6> kDomainWords{{
     {{"gk", "keeper", "save"}, 3, V3FlagDomain::Goalkeeper},
     {{"shot", "finish", "shoot", "header"}, 4, V3FlagDomain::Shooting},
     {{"carry", "drib", "touch", "turn"}, 4, V3FlagDomain::Carry},
@@ -41,13 +41,13 @@ constexpr std::array<DomainWords, 6> kDomainWords{{
     {{"run", "struct", "combo", "rotat", "support", "epv", "option"}, 7, V3FlagDomain::OffBall},
 }};
 
-struct CoreFlag {
+struct V3CoreFlag {
     std::string_view name;
     std::string_view key;
     std::uint8_t default_state;
 };
 
-constexpr std::array<CoreFlag, 15> kCoreFlags{{
+constexpr std::array<V3CoreFlag, 15> kCoreFlags{{
     {"v3-carry", "jov_ai_v3_carrier_chase_lease_enabled", 0},
     {"v3-carrier-contest", "jov_ai_v3_carrier_contest_enabled", 0},
     {"v3-gk-depth", "jov_ai_v3_keeper_depth_model_enabled", 0},
@@ -111,7 +111,7 @@ bool V3FlagOverridesSnapshot::has_side_off(bool home, std::string_view name) con
 void V3FlagOverridesSnapshot::set_side_off(bool home, std::string_view name, bool off) {
     const std::string shortname = strip_v3_prefix(name);
     if (shortname.empty()) return;
-    auto& list = side_list(*this, home);
+    auto& list = v3_side_list(*this, home);
     const auto it = std::find(list.begin(), list.end(), shortname);
     if (off) {
         if (it == list.end() && list.size() < kMaxSideOff) list.push_back(shortname);
@@ -125,9 +125,9 @@ std::string V3FlagOverridesSnapshot::to_query_fragment() const {
     for (const auto& [name, on] : overrides) {
         if (is_valid_flag_name(name)) parts.push_back(name + (on ? "=on" : "=off"));
     }
-    if (!home_off.empty()) parts.push_back("v3-home-off=" + join(home_off, '.'));
-    if (!away_off.empty()) parts.push_back("v3-away-off=" + join(away_off, '.'));
-    return join(parts, '&');
+    if (!home_off.empty()) parts.push_back("v3-home-off=" + v3_join(home_off, '.'));
+    if (!away_off.empty()) parts.push_back("v3-away-off=" + v3_join(away_off, '.'));
+    return v3_join(parts, '&');
 }
 
 V3FlagOverridesSnapshot V3FlagOverridesSnapshot::preset_by_name(std::string_view preset) {
