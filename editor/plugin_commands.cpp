@@ -1,0 +1,306 @@
+#include "editor/plugin_commands.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "editor/editor_state.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/render/render_budget.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_settings.h"
+#include "plugins/builtin_studio_plugins.h"
+
+namespace quor::editor {
+namespace {
+
+PluginCommandResult reply(const EditorState& state, bool ok, std::string_view en, std::string_view tr) {
+    return {ok, std::string(state.turkish ? tr : en), 0.0};
+}
+
+PluginCommandResult unknown_command(const EditorState& state, std::string_view command) {
+    const std::string c(command);
+    return reply(state, false, "Unknown plugin command: " + c, "Bilinmeyen eklenti komutu: " + c);
+}
+
+// A declared command whose studio operation this build does not have yet.
+PluginCommandResult not_available(const EditorState& state, std::string_view command) {
+    const std::string c(command);
+    return reply(state, false, "Not available in this build: " + c, "Bu sürümde kullanılamıyor: " + c);
+}
+
+bool football_venue(const EditorState& state) {
+    const auto tpl = static_cast<ProjectTemplate>(state.current_template);
+    return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
+}
+
+// Loads `venue` unless a football venue shows already, then shows the 3D scene instead of the web game.
+void venue_guard(EditorState& state, const RendererLink* renderer, ProjectTemplate venue = ProjectTemplate::FootballStadium) {
+    if (!football_venue(state)) state.load_template(venue, renderer);
+    state.live_view = false;
+}
+
+void select_game_manager_tab(EditorState& state) {
+    state.workspace_mode = 1;
+    state.requested_tool_tab = "jov_game_manager";
+}
+
+// --- articulation rig ---------------------------------------------------------------------------------
+
+std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, StudioPlugins& plugins,
+                                                        const RendererLink* renderer, std::string_view command) {
+    if (command == "toggle_articulation") {
+        plugins.secondary_articulation = !plugins.secondary_articulation;
+        return plugins.secondary_articulation
+                   ? reply(state, true, "Secondary Articulation Rig: ON", "İkincil Rig Eklemlemesi: AÇIK")
+                   : reply(state, true, "Secondary Articulation Rig: OFF", "İkincil Rig Eklemlemesi: KAPALI");
+    }
+    if (command == "spawn_3d_rig_mannequin") {
+        venue_guard(state, renderer);
+        const int joints = state.skeletal_anim_tuning_director.sync_skeleton_mannequin_to_3d_scene(
+            state.scene, 0.5, false, DVec3{0.0, 0.0, 0.0});
+        const std::string n = std::to_string(joints);
+        return reply(state, true, "Spawned 14-joint 3D FK rig mannequin (" + n + " joints)",
+                     "14-eklemli 3B FK iskelet mankeni sahneye kuruldu (" + n + " joints)");
+    }
+    if (command == "stage_aerial_gk_pose_3d") {
+        venue_guard(state, renderer);
+        const std::string n = std::to_string(state.character_motion_morph_director.stage_character_pose_to_3d_scene(state.scene));
+        return reply(state, true, "Staged 3D aerial strike & GK CCD IK pose (" + n + " parts)",
+                     "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
+    }
+    if (command == "play_freekick_choreo_3d") {
+        if (!plugins.hooks.launch_choreography) return not_available(state, command);
+        plugins.hooks.launch_choreography("ball_place_freekick");
+        return reply(state, true, "Started 3D Freekick Ball Placement choreography",
+                     "3B Frikik Top Koyma koreografisi başlatıldı");
+    }
+    return std::nullopt;
+}
+
+// --- arena builder staging ------------------------------------------------------------------------------
+
+struct StagingOperation {
+    std::string_view command;
+    std::function<std::uint64_t(EditorState&)> stage;
+};
+
+template <typename Count>
+std::uint64_t staged_count(Count n) {
+    return n < 0 ? 0 : static_cast<std::uint64_t>(n);
+}
+
+const std::array<StagingOperation, 18>& staging_operations() {
+    static const std::array<StagingOperation, 18> kOps{{
+        {"stage_freekick_arc_3d",
+         [](EditorState& s) {
+             s.set_piece_kick_probe_director.apply_preset("free-kick");
+             return staged_count(s.set_piece_kick_probe_director.stage_set_piece_and_arc_to_3d_scene(s.scene));
+         }},
+        {"stage_heavy_rain_puddles_3d",
+         [](EditorState& s) {
+             s.morale_tutorial_clock_director.config.show_heavy_rain_puddles = true;
+             return staged_count(s.morale_tutorial_clock_director.stage_morale_and_puddles_to_3d_scene(s.scene));
+         }},
+        {"stage_xg_heatmap_3d",
+         [](EditorState& s) {
+             return staged_count(s.match_realism_replay_haptics_director.stage_realism_replay_to_3d_scene(s.scene));
+         }},
+        {"stage_skill_radar_3d",
+         [](EditorState& s) {
+             return staged_count(s.player_skill_set_piece_director.stage_skill_radar_and_takers_to_3d_scene(s.scene));
+         }},
+        {"stage_goal_net_cloth_3d",
+         [](EditorState& s) {
+             return staged_count(s.goal_net_physics_atmosphere_director.stage_goal_net_and_atmosphere_to_3d_scene(s.scene));
+         }},
+        {"stage_audio_palette_rig_3d",
+         [](EditorState& s) {
+             return staged_count(s.match_audio_control_palette_director.stage_audio_palette_stage_to_3d_scene(s.scene));
+         }},
+        {"stage_camera_emblem_3d",
+         [](EditorState& s) {
+             return staged_count(s.camera_geometry_emblem_life_director.stage_camera_emblem_to_3d_scene(s.scene));
+         }},
+        {"stage_player_motor_3d",
+         [](EditorState& s) {
+             return staged_count(s.player_motor_ball_perf_director.stage_player_motor_to_3d_scene(s.scene));
+         }},
+        {"stage_match_broadcast_3d",
+         [](EditorState& s) {
+             return staged_count(s.match_broadcast_offside_turf_director.stage_match_broadcast_to_3d_scene(s.scene));
+         }},
+        {"stage_pad_trace_realism_3d",
+         [](EditorState& s) {
+             return staged_count(s.pad_trace_realism_authority_director.stage_pad_trace_realism_to_3d_scene(s.scene));
+         }},
+        {"stage_ai_v3_decision_audit_3d",
+         [](EditorState& s) {
+             return staged_count(s.ai_v3_tactical_decision_audit_director.stage_ai_v3_decision_audit_3d(s.scene));
+         }},
+        {"stage_wasm_ffi_gpf_3d",
+         [](EditorState& s) { return staged_count(s.wasm_ffi_gpf_telemetry_director.stage_wasm_ffi_gpf_3d(s.scene)); }},
+        {"stage_mind_manager_tactical_3d",
+         [](EditorState& s) {
+             return staged_count(s.mind_manager_tactical_adapter_director.stage_mind_manager_tactical_3d(s.scene));
+         }},
+        {"stage_training_teamai_fl_3d",
+         [](EditorState& s) {
+             return staged_count(s.training_team_ai_fl_replay_director.stage_training_teamai_fl_3d(s.scene));
+         }},
+        {"stage_gfx_anim_tactical_audio_3d",
+         [](EditorState& s) {
+             return staged_count(s.graphics_anim_tactical_audio_director.stage_gfx_anim_tactical_audio_3d(s.scene));
+         }},
+        {"stage_sound_stadium_mud_pet_3d",
+         [](EditorState& s) {
+             return staged_count(s.sound_stadium_mud_pet_director.stage_sound_stadium_mud_pet_3d(s.scene));
+         }},
+        {"stage_crowd_char_net_globe_3d",
+         [](EditorState& s) {
+             return staged_count(s.crowd_char_net_globe_director.stage_crowd_char_net_globe_3d(s.scene));
+         }},
+        {"stage_devtools_diag_anim_editor_3d",
+         [](EditorState& s) {
+             return staged_count(s.devtools_diag_anim_editor_director.stage_devtools_diag_anim_editor_3d(s.scene));
+         }},
+    }};
+    return kOps;
+}
+
+bool is_declared(std::span<const BuiltinCommandText> commands, std::string_view command) {
+    for (const auto& c : commands) {
+        if (c.id == command) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void start_studio_plugins(StudioPlugins& plugins) {
+    register_builtin_studio_plugins(plugins.manager);
+    plugins.manager.load_state(PluginManager::default_state_file());
+}
+
+void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer) {
+    plugins.manager.command_dispatcher = nullptr;
+    plugins.manager.command_dispatcher = [&state, &plugins, renderer](std::string_view plugin_id,
+                                                                      std::string_view command, std::string_view) {
+        return dispatch_studio_plugin_command(state, plugins, renderer, plugin_id, command);
+    };
+}
+
+PluginCommandResult dispatch_studio_plugin_command(EditorState& state, StudioPlugins& plugins,
+                                                   const RendererLink* renderer, std::string_view plugin_id,
+                                                   std::string_view command) {
+    std::optional<PluginCommandResult> answer;
+    if (plugin_id == kGameManagerPluginId) {
+        answer = dispatch_jov_plugin_command(state, plugins, renderer, command);
+    } else if (plugin_id == kArenaBuilderPluginId) {
+        answer = dispatch_arena_plugin_command(state, plugins, renderer, command);
+    } else if (plugin_id == kArticulationPluginId) {
+        answer = dispatch_rig_command(state, plugins, renderer, command);
+    }
+    return answer ? std::move(*answer) : unknown_command(state, command);
+}
+
+std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& state, StudioPlugins& plugins,
+                                                               const RendererLink* /*renderer*/,
+                                                               std::string_view command) {
+    if (command == "open_game_manager") {
+        select_game_manager_tab(state);
+        return reply(state, true, "Opened JOV Game Manager tab", "JOV Oyun Yöneticisi sekmesi açıldı");
+    }
+    for (const auto& lab : builtin_lab_openers()) {
+        if (lab.command != command) continue;
+        select_game_manager_tab(state);
+        plugins.requested_game_manager_subtab = lab.sub_tab - 1;
+        return reply(state, true, lab.reply_en, lab.reply_tr);
+    }
+    if (command == "run_ts_tests") {
+        const bool started = !state.project_root.empty() && plugins.hooks.run_ts_tests && plugins.hooks.run_ts_tests();
+        return started ? reply(state, true, "Started QuorJOV TS + Modular tests", "QuorJOV TS + Modüler testleri başlatıldı")
+                       : reply(state, false, "Could not start tests", "Test başlatılamadı (proje açık mı?)");
+    }
+    if (command == "sync_workspace_push") {
+        const bool pushed = plugins.hooks.push_workspace && plugins.hooks.push_workspace();
+        return pushed ? reply(state, true, "Pushed DUDUDER_IZIVOVEZO_V1 to live game",
+                              "DUDUDER_IZIVOVEZO_V1 canlı oyuna gönderildi")
+                      : reply(state, false, "Workspace sync failed", "Çalışma alanı eşitlenemedi");
+    }
+    const bool stadium = command == "launch_stadium_match";
+    if (stadium || command == "launch_hali_saha_5v5") {
+        if (!plugins.hooks.launch_venue_live) return not_available(state, command);
+        plugins.venue_id = stadium ? "stadium" : "turf-court";
+        plugins.team_size = stadium ? 11 : 5;
+        plugins.hooks.launch_venue_live();
+        return stadium ? reply(state, true, "Launched stadium match in live viewport",
+                               "Stadyum maçı gömülü görünümde başlatıldı")
+                       : reply(state, true, "Launched Pro Halı Saha 5v5 in live viewport",
+                               "Pro Halı Saha 5v5 gömülü görünümde başlatıldı");
+    }
+    return std::nullopt;
+}
+
+std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& state, StudioPlugins& plugins,
+                                                                 const RendererLink* renderer,
+                                                                 std::string_view command) {
+    if (command.size() < 15 || command.size() > 41) return std::nullopt;
+    if (command == "load_stadium_3d") {
+        state.load_template(ProjectTemplate::FootballStadium, renderer);
+        state.live_view = false;
+        return reply(state, true, "Loaded FIFA 105x68m 3D Stadium", "FIFA 105x68m 3B Stadyum sahnesi yüklendi");
+    }
+    if (command == "load_hali_saha_3d") {
+        state.load_template(ProjectTemplate::FiveVsFiveCage, renderer);
+        state.live_view = false;
+        return reply(state, true, "Loaded Pro 3G/4G Halı Saha 3D Arena", "Pro 3G/4G Halı Saha 3B sahnesi yüklendi");
+    }
+    if (command == "apply_3g_turf_pbr") {
+        if (renderer == nullptr || renderer->device == nullptr) {
+            return PluginCommandResult{false, "Renderer unavailable", 0.0};
+        }
+        PbrTexParams params;
+        params.preset = PbrMaterialPreset::ProArtificialTurf3g;
+        params.size = 256;
+        params.normal_strength = 2.2f;
+        params.roughness = 0.55f;
+        params.metallic = 0.15f;
+        params.seed = 42;
+        const std::string id(pbr_preset_id(params.preset));
+        renderer->device->upload_pbr_texture(id, generate_pbr_texture_set(params));
+        state.pbr_texture_set_name = id;
+        if (state.selected_entity) {
+            if (Entity* e = state.scene.get(*state.selected_entity)) e->material.texture_id = id;
+        }
+        return reply(state, true, "Uploaded Pro 3G/4G Turf PBR to GPU", "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
+    }
+    if (command == "audit_render_budget") {
+        // The renderer link carries no viewport size: the audit takes the 16:9 aspect.
+        const float aspect = 16.0f / 9.0f;
+        const float scale = renderer != nullptr && renderer->settings != nullptr ? renderer->settings->lod_bias : 1.0f;
+        plugins.last_render_budget = audit_scene_render_budget(state.scene, state.assets, state.camera, aspect,
+                                                               state.world_streamer.origin.origin, scale);
+        const RenderBudgetReport& r = *plugins.last_render_budget;
+        const std::string tail = std::string("[") + r.grade + "]: " + std::to_string(r.estimated_draw_calls) + " draw · " +
+                                 std::to_string(r.estimated_triangles) + " tris · " + std::to_string(r.culled_entities) +
+                                 " culled";
+        return reply(state, true, "WebGPU Render Budget " + tail, "WebGPU Render Bütçesi " + tail);
+    }
+    for (const auto& op : staging_operations()) {
+        if (op.command != command) continue;
+        venue_guard(state, renderer);
+        const std::string n = std::to_string(op.stage(state));
+        for (const auto& text : builtin_staging_replies()) {
+            if (text.command == command) {
+                return reply(state, true, std::string(text.prefix_en) + n + " objs)",
+                             std::string(text.prefix_tr) + n + " objs)");
+            }
+        }
+    }
+    if (is_declared(builtin_arena_commands(), command)) return not_available(state, command);
+    return std::nullopt;
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,65 @@
+// The editor's side of the plugin system: the studio's plugin state (the manager and what plugin
+// commands request of the studio), the host dispatcher that answers every plugin command, and the
+// handlers of the game-manager, arena-builder and articulation-rig plugins.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/render_budget.h"
+#include "plugins/plugin_manager.h"
+
+namespace quor::editor {
+
+class EditorState;
+struct RendererLink;
+
+/// Studio operations that the plugin commands start and that live outside the editor state's core.
+/// An empty hook means the operation is not available in this build: the command then reports the
+/// failure its reply has for it.
+struct StudioPluginHooks {
+    std::function<bool()> run_ts_tests;            ///< start the web game's TS and modular tests
+    std::function<bool()> push_workspace;          ///< push the football workspace to the live game
+    std::function<void()> launch_venue_live;       ///< launch the venue preset in the embedded game
+    std::function<bool(std::string_view)> launch_choreography;  ///< play a choreography on the scene
+};
+
+/// The studio's plugin state: the one plugin manager and what plugin commands ask of the studio.
+struct StudioPlugins {
+    PluginManager manager;
+    /// Game manager sub-tab to bring to the front (0-based), -1 for none; its tab bar clears it.
+    std::int32_t requested_game_manager_subtab = -1;
+    /// The workspace's venue and match preset.
+    std::string venue_id = "stadium";
+    std::int32_t team_size = 11;
+    /// The studio's secondary-articulation toggle.
+    bool secondary_articulation = true;
+    /// The last render budget report of the arena builder's audit.
+    std::optional<RenderBudgetReport> last_render_budget;
+    StudioPluginHooks hooks;
+};
+
+/// Registers the three built-in plugins and reads the default plugin state file.
+void start_studio_plugins(StudioPlugins& plugins);
+
+/// Installs the host dispatcher over this editor state and renderer (both outlive the manager's use
+/// of it), replacing one installed earlier.
+void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer);
+
+/// Routes one command by plugin id; unknown plugins and commands get "Unknown plugin command: ".
+PluginCommandResult dispatch_studio_plugin_command(EditorState& state, StudioPlugins& plugins,
+                                                   const RendererLink* renderer, std::string_view plugin_id,
+                                                   std::string_view command);
+
+/// The game-manager plugin's commands; empty for any other command id.
+std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& state, StudioPlugins& plugins,
+                                                               const RendererLink* renderer, std::string_view command);
+/// The arena-builder plugin's commands; empty for any other command id.
+std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& state, StudioPlugins& plugins,
+                                                                 const RendererLink* renderer,
+                                                                 std::string_view command);
+
+}  // namespace quor::editor

@@ -1,0 +1,124 @@
+#include "editor/plugins_tab_model.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "editor/plugin_commands.h"
+#include "engine/core/text_util.h"
+
+namespace quor::editor {
+namespace {
+
+// printf-style formatting as into a buffer of `size` bytes, cut back to the last whole UTF-8 character
+// that fits. User texts only ever go in as arguments, never as the format.
+template <typename... Args>
+std::string format_into(std::size_t size, const char* format, Args... args) {
+    const int n = std::snprintf(nullptr, 0, format, args...);
+    if (n < 0) return {};
+    std::string full(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(full.data(), full.size(), format, args...);
+    full.resize(static_cast<std::size_t>(n));
+    return std::string(detail::utf8_truncate(full, size - 1));
+}
+
+bool contains_ignoring_case(std::string_view haystack, const std::string& lower_needle) {
+    return detail::ascii_lower(haystack).find(lower_needle) != std::string::npos;
+}
+
+}  // namespace
+
+std::string timestamp_hms() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return format_into(16, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+std::string plugins_tab_head(const PluginManager& manager, bool turkish) {
+    return format_into(256, "%s (%zu/%zu %s)",
+                       turkish ? "Modüler Eklenti Yöneticisi (QUORPLUGIN1)" : "Modular Plugin Manager (QUORPLUGIN1)",
+                       manager.enabled_count(), manager.plugins.size(), turkish ? "aktif" : "active");
+}
+
+bool plugins_tab_lists(const PluginRecord& record, const PluginsTabState& tab, bool turkish) {
+    if (tab.category_filter >= 0 && tab.category_filter != static_cast<std::int32_t>(record.manifest.category)) {
+        return false;
+    }
+    if (tab.search.empty()) return true;
+    const std::string needle = detail::ascii_lower(tab.search);
+    return contains_ignoring_case(record.manifest.name, needle) || contains_ignoring_case(record.manifest.id, needle) ||
+           contains_ignoring_case(turkish ? record.manifest.description_tr : record.manifest.description_en, needle);
+}
+
+std::string plugins_tab_row_detail(const PluginRecord& record, bool turkish) {
+    const std::string category(plugin_category_label(record.manifest.category, turkish));
+    const char* origin = record.manifest.builtin ? (turkish ? "Yerleşik" : "Built-in")
+                                                 : (turkish ? "Proje Manifest" : "Project Manifest");
+    const char* linked = record.project_manifest_linked
+                             ? (turkish ? " + .quorplugin.json bağlı" : " + .quorplugin.json linked")
+                             : "";
+    return format_into(512, "%s · %s%s", category.c_str(), origin, linked);
+}
+
+std::string plugins_tab_scan(StudioPlugins& plugins, const std::filesystem::path& project_root, bool turkish,
+                             std::string_view time) {
+    const PluginDiscoveryReport report = plugins.manager.discover_project_plugins(project_root);
+    const std::string t(time);
+    std::string line;
+    if (report.scanned > 0) {
+        line = format_into(192,
+                           turkish ? "✓ %zu manifest tarandı · %zu yüklendi · %zu reddedildi (%s)"
+                                   : "✓ Scanned %zu · %zu loaded/merged · %zu rejected (%s)",
+                           static_cast<std::size_t>(report.scanned), static_cast<std::size_t>(report.loaded),
+                           static_cast<std::size_t>(report.rejected), t.c_str());
+    } else {
+        line = format_into(192, "%s (%s)",
+                           turkish ? "✓ Tarama tamamlandı — proje plugins/ dizininde yeni .quorplugin.json bulunmadı"
+                                   : "✓ Scan complete — no extra .quorplugin.json manifests found in project plugins/",
+                           t.c_str());
+    }
+    plugins.manager.status_line = line;
+    return line;
+}
+
+std::string plugins_tab_save(StudioPlugins& plugins, bool turkish, std::string_view time) {
+    std::string reason;
+    if (plugins.manager.save_state_atomic(PluginManager::default_state_file(), &reason)) {
+        plugins.manager.status_line =
+            std::string(turkish ? "✓ Kaydedildi: plugins_state.json (" : "✓ Saved: plugins_state.json (") +
+            std::string(time) + ")";
+    } else {
+        plugins.manager.status_line = "✗ " + reason;
+    }
+    return plugins.manager.status_line;
+}
+
+std::string plugins_tab_set_enabled(StudioPlugins& plugins, PluginsTabState& tab, std::string_view id, bool enabled,
+                                    bool turkish, std::string_view time) {
+    std::string reason;
+    if (!plugins.manager.set_enabled(id, enabled, &reason)) {
+        tab.last_action_ok = false;
+        tab.last_action_line = "✗ " + reason;
+        return tab.last_action_line;
+    }
+    plugins.manager.save_state_atomic(PluginManager::default_state_file());
+    const PluginRecord* record = plugins.manager.find(id);
+    const std::string name = record ? record->manifest.name : std::string(id);
+    tab.last_action_ok = true;
+    tab.last_action_line = std::string(enabled ? "✓ " : "• ") + name + " -> " +
+                           (enabled ? (turkish ? "Etkinleştirildi" : "Enabled") : (turkish ? "Devre Dışı" : "Disabled")) +
+                           " (" + std::string(time) + ")";
+    return tab.last_action_line;
+}
+
+std::string plugins_tab_run_command(StudioPlugins& plugins, PluginsTabState& tab, std::string_view plugin_id,
+                                    std::string_view command, std::string_view time) {
+    const PluginCommandResult r = plugins.manager.dispatch_command(plugin_id, command, "");
+    const std::string t(time);
+    tab.last_action_ok = r.ok;
+    tab.last_action_line = format_into(220, "%s %s (%.2fms · %s)", r.ok ? "✓" : "✗", r.message.c_str(), r.elapsed_ms,
+                                       t.c_str());
+    return tab.last_action_line;
+}
+
+}  // namespace quor::editor
