@@ -17,6 +17,36 @@ inline constexpr std::string_view kSampleManagerName = "Orhun Telvan";
 /// Club of the match manager lab's home side.
 inline constexpr std::string_view kManagerLabClubName = "Quor Athletic FC";
 
+/// A sample club of the competition pool: id (lower-case kebab-case), display name, three-letter code.
+struct SampleClubName {
+    std::string_view id;
+    std::string_view name;
+    std::string_view short_code;
+};
+/// The made-up pool clubs 2-4 and 6-15 of the competitions' built-in club pool, in pool order.
+inline constexpr std::array<SampleClubName, 13> kSamplePoolClubs = {{
+    {"harbour-vale", "Harbour Vale", "HBV"},  {"north-quay", "North Quay", "NQY"},
+    {"ashgrove", "Ashgrove", "ASH"},          {"skybridge-city", "Skybridge City", "SKC"},
+    {"redmoor", "Redmoor", "RDM"},            {"kestrel-park", "Kestrel Park", "KSP"},
+    {"marlow-united", "Marlow United", "MLU"}, {"tidewater", "Tidewater", "TDW"},
+    {"emberfield", "Emberfield", "EMB"},      {"garnet-town", "Garnet Town", "GRT"},
+    {"brightwell", "Brightwell", "BRW"},      {"azure-lake", "Azure Lake", "AZL"},
+    {"stonecross", "Stonecross", "STX"},
+}};
+/// Opponents of the career calendar's six seeded league rounds, round order.
+inline constexpr std::array<std::string_view, 6> kSampleCalendarOpponents = {
+    "Harbour Vale", "North Quay", "Ashgrove", "Redmoor", "Kestrel Park", "Tidewater"};
+/// Sample staff member of the calendar's staff contract offer.
+inline constexpr std::string_view kSampleCalendarStaffName = "Selin Arkan";
+/// Sample players of the calendar's player contract offer and development milestone.
+inline constexpr std::string_view kSampleCalendarTransferPlayer = "Deniz Orkun";
+inline constexpr std::string_view kSampleCalendarDevelopmentPlayer = "Kerem Yalin";
+/// Sample person names of the facility decor lab's name guard, preset order.
+inline constexpr std::string_view kSampleDecorNameExecutive = "Emilio Rodr\xC3\xADguez";
+inline constexpr std::string_view kSampleDecorNameMedia = "M\xC3\xBCjdat \xC3\x96zt\xC3\xBCrkol";
+inline constexpr std::string_view kSampleDecorNameTactical = "\xC3\x81lvaro Col\xC3\xB3n";
+inline constexpr std::string_view kSampleDecorNameGuard = "\xC5\x81ukasz Wei\xC3\x9F";
+
 /// Given names of generated coaches (12 rows; index picked by the coach generator).
 inline constexpr std::array<std::string_view, 12> kSampleCoachGivenNames = {
     "Atlas", "Bora", "Cemre", "Deniz", "Ekin", "Firat", "Gokay", "Ilgaz", "Kuzey", "Levent", "Mert", "Tolga"};
