@@ -46,6 +46,14 @@ inline constexpr std::string_view kSampleDecorNameExecutive = "Emilio Rodr\xC3\x
 inline constexpr std::string_view kSampleDecorNameMedia = "M\xC3\xBCjdat \xC3\x96zt\xC3\xBCrkol";
 inline constexpr std::string_view kSampleDecorNameTactical = "\xC3\x81lvaro Col\xC3\xB3n";
 inline constexpr std::string_view kSampleDecorNameGuard = "\xC5\x81ukasz Wei\xC3\x9F";
+/// First names and surnames of the transfer scouting search (ten each, indexed by the search's hashes).
+inline constexpr std::array<std::string_view, 10> kSampleScoutFirstNames = {
+    "Aren", "Bastian", "Caio", "Dario", "Emre", "Fabian", "Goran", "Hakan", "Ivo", "Jonas"};
+inline constexpr std::array<std::string_view, 10> kSampleScoutLastNames = {
+    "Altuner", "Brevik", "Castell", "Dorsan", "Elmaz", "Fonteyn", "Gravel", "Hollis", "Irmak", "Jaskar"};
+/// Names of the six starter players of the transfer lab's squad, squad order.
+inline constexpr std::array<std::string_view, 6> kSampleStarterSquadNames = {
+    "Tarik Ozden", "Malik Verhoef", "Sinan Kaplaner", "Leo Ardenne", "Yusuf Camlica", "Bruno Tessari"};
 
 /// Given names of generated coaches (12 rows; index picked by the coach generator).
 inline constexpr std::array<std::string_view, 12> kSampleCoachGivenNames = {
