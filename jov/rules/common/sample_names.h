@@ -51,6 +51,10 @@ inline constexpr std::array<std::string_view, 10> kSampleScoutFirstNames = {
     "Aren", "Bastian", "Caio", "Dario", "Emre", "Fabian", "Goran", "Hakan", "Ivo", "Jonas"};
 inline constexpr std::array<std::string_view, 10> kSampleScoutLastNames = {
     "Altuner", "Brevik", "Castell", "Dorsan", "Elmaz", "Fonteyn", "Gravel", "Hollis", "Irmak", "Jaskar"};
+/// Journalists of the two press conference questions, and the name used when an answer names nobody.
+inline constexpr std::string_view kSamplePressJournalistScout = "Nilay Korkmazer";
+inline constexpr std::string_view kSamplePressJournalistTitle = "Ferit Alagoz";
+inline constexpr std::string_view kSamplePressFallbackName = "Kaan";
 /// Names of the six starter players of the transfer lab's squad, squad order.
 inline constexpr std::array<std::string_view, 6> kSampleStarterSquadNames = {
     "Tarik Ozden", "Malik Verhoef", "Sinan Kaplaner", "Leo Ardenne", "Yusuf Camlica", "Bruno Tessari"};
