@@ -55,6 +55,13 @@ inline constexpr std::array<std::string_view, 10> kSampleScoutLastNames = {
 inline constexpr std::string_view kSamplePressJournalistScout = "Nilay Korkmazer";
 inline constexpr std::string_view kSamplePressJournalistTitle = "Ferit Alagoz";
 inline constexpr std::string_view kSamplePressFallbackName = "Kaan";
+/// Players of the club builder's default draft market (eighteen, market order) and its four sample clubs.
+inline constexpr std::array<std::string_view, 18> kSampleBuilderPlayerNames = {
+    "Arif Solmaz",  "Ozan Kirac",    "Levent Tamer", "Rafael Oyarzo", "Cengiz Ulu",   "Piet Lammers",
+    "Tolga Ersoy",  "Marco Ventris", "Eren Saglam",  "Kerim Batu",    "Luca Ferrant", "Selim Duru",
+    "Noah Vidmar",  "Baris Temiz",   "Jon Arrieta",  "Umut Cevik",    "Omer Nazli",   "Hasan Gokce"};
+inline constexpr std::array<std::string_view, 4> kSampleBuilderClubs = {
+    "Kuzeyspor", "Lodos Gencler", "Mavikent FK", "Ayaz Birlik"};
 /// Names of the six starter players of the transfer lab's squad, squad order.
 inline constexpr std::array<std::string_view, 6> kSampleStarterSquadNames = {
     "Tarik Ozden", "Malik Verhoef", "Sinan Kaplaner", "Leo Ardenne", "Yusuf Camlica", "Bruno Tessari"};
