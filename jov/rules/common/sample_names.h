@@ -62,6 +62,9 @@ inline constexpr std::array<std::string_view, 18> kSampleBuilderPlayerNames = {
     "Noah Vidmar",  "Baris Temiz",   "Jon Arrieta",  "Umut Cevik",    "Omer Nazli",   "Hasan Gokce"};
 inline constexpr std::array<std::string_view, 4> kSampleBuilderClubs = {
     "Kuzeyspor", "Lodos Gencler", "Mavikent FK", "Ayaz Birlik"};
+/// Players of the development lab's default squad (squad order).
+inline constexpr std::array<std::string_view, 4> kSampleDevelopmentSquadNames = {
+    "Efe Karadag", "Mert Sayin", "Can Ozbilek", "Yigit Erol"};
 /// Names of the six starter players of the transfer lab's squad, squad order.
 inline constexpr std::array<std::string_view, 6> kSampleStarterSquadNames = {
     "Tarik Ozden", "Malik Verhoef", "Sinan Kaplaner", "Leo Ardenne", "Yusuf Camlica", "Bruno Tessari"};
