@@ -65,6 +65,9 @@ inline constexpr std::array<std::string_view, 4> kSampleBuilderClubs = {
 /// Players of the development lab's default squad (squad order).
 inline constexpr std::array<std::string_view, 4> kSampleDevelopmentSquadNames = {
     "Efe Karadag", "Mert Sayin", "Can Ozbilek", "Yigit Erol"};
+/// The eight clubs of a career division season, table order (each shown with " JOV" after it).
+inline constexpr std::array<std::string_view, 8> kSampleDivisionClubs = {
+    "Anatolia", "Bosphor", "Cappadoce", "Dorukkent", "Egekoy", "Firtinali", "Gokova", "Hisarbey"};
 /// Names of the six starter players of the transfer lab's squad, squad order.
 inline constexpr std::array<std::string_view, 6> kSampleStarterSquadNames = {
     "Tarik Ozden", "Malik Verhoef", "Sinan Kaplaner", "Leo Ardenne", "Yusuf Camlica", "Bruno Tessari"};

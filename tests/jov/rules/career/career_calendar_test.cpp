@@ -21,7 +21,9 @@ TEST(CareerDates, StrictParse) {
     for (const auto& r : rows) {
         int y = -1, m = -1, d = -1;
         EXPECT_EQ(parse_iso_date(r.text, y, m, d), r.ok) << r.text;
-        if (!r.ok) EXPECT_EQ(y + m + d, -3) << r.text;
+        if (!r.ok) {
+            EXPECT_EQ(y + m + d, -3) << r.text;
+        }
     }
     int y = 0, m = 0, d = 0;
     ASSERT_TRUE(parse_iso_date("2026-01-05T10:00", y, m, d));

@@ -181,7 +181,7 @@ TEST(CompetitionResults, DrawsShootOutsAndRefusals) {
     EXPECT_EQ(d.fixtures[0].away_penalties, 4);
     EXPECT_EQ(d.fixtures[0].winner_team_id, home);
     EXPECT_EQ(d.rng_state, 0u);
-    for (const auto pens : {std::optional<std::pair<int, int>>({3, 3}), std::optional<std::pair<int, int>>({-1, 2})}) {
+    for (const auto& pens : {std::optional<std::pair<int, int>>({3, 3}), std::optional<std::pair<int, int>>({-1, 2})}) {
         ASSERT_TRUE(d.record_result("cup-r1-m1", 1, 1, false, pens));
         EXPECT_EQ(d.fixtures[0].home_penalties, 5);
         EXPECT_EQ(d.fixtures[0].away_penalties, 4);
@@ -244,9 +244,11 @@ struct PlayedThrough {
 
 PlayedThrough play_through(int format, int teams) {
     CompetitionDirector d;
-    if (format == 0) EXPECT_TRUE(d.create_league("l", "l", CompetitionDirector::default_clubs(teams), 11));
-    if (format == 1) EXPECT_TRUE(d.create_knockout_cup("c", "c", CompetitionDirector::default_clubs(teams), 11));
-    if (format == 2) EXPECT_TRUE(d.create_nations_cup("", "", CompetitionDirector::default_nations_8(), 0));
+    bool built = false;
+    if (format == 0) built = d.create_league("l", "l", CompetitionDirector::default_clubs(teams), 11);
+    if (format == 1) built = d.create_knockout_cup("c", "c", CompetitionDirector::default_clubs(teams), 11);
+    if (format == 2) built = d.create_nations_cup("", "", CompetitionDirector::default_nations_8(), 0);
+    EXPECT_TRUE(built);
     d.simulate_all_remaining();
     EXPECT_TRUE(d.completed);
     EXPECT_EQ(d.simulate_all_remaining(), 0u);
@@ -277,7 +279,7 @@ TEST(CompetitionSimulation, PlayedThroughTwiceIdentically) {
             EXPECT_LE(x.home_goals, 7);
             EXPECT_LE(x.away_goals, 7);
             EXPECT_TRUE(x.simulated);
-            if (x.requires_winner()) EXPECT_FALSE(x.winner_team_id.empty());
+            EXPECT_TRUE(!x.requires_winner() || !x.winner_team_id.empty());
         }
     }
 }
