@@ -7,6 +7,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -28,6 +29,20 @@ constexpr FacilityDecorPresetRow kFacilityDecorPresets[] = {
     {"tactical-xi-realign", 3.6, "tablet", "tactics-meeting-table", 54, "es", kSampleDecorNameTactical},
     {"fnv-name-guard-audit", 11.4, "mini-pc-monitor", "finance-consultation", 20, "zh", kSampleDecorNameGuard},
 };
+
+// The presets as rows of the settings record, in button order (the first is the default preset).
+const std::array<FacilityDecorLineupConfig, 4>& facility_decor_presets() {
+    static const std::array<FacilityDecorLineupConfig, 4> rows = [] {
+        std::array<FacilityDecorLineupConfig, 4> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const FacilityDecorPresetRow& p = kFacilityDecorPresets[i];
+            out[i] = {std::string(p.id), p.probe, std::string(p.accessory), std::string(p.surface), p.morale,
+                      std::string(p.language), std::string(p.name)};
+        }
+        return out;
+    }();
+    return rows;
+}
 
 // "#rrggbb" (either case) as 0..1 channels; anything else gives the neutral grey-blue.
 Rgb hex_colour(std::string_view hex) {
@@ -65,18 +80,10 @@ FacilityDecorLineupGuardDirector::FacilityDecorLineupGuardDirector() {
 }
 
 bool FacilityDecorLineupGuardDirector::apply_preset(std::string_view id) {
-    for (const FacilityDecorPresetRow& p : kFacilityDecorPresets) {
-        if (p.id != id) continue;
-        config.preset_id = std::string(p.id);
-        config.probe_world_y = p.probe;
-        config.accessory_id = std::string(p.accessory);
-        config.surface_id = std::string(p.surface);
-        config.morale_value = p.morale;
-        config.language = std::string(p.language);
-        config.name_sample = std::string(p.name);
-        return true;
-    }
-    return false;
+    const FacilityDecorLineupConfig* row = find_preset(facility_decor_presets(), id);
+    if (row == nullptr) return false;
+    config = *row;
+    return true;
 }
 
 const FacilityDeskAccessorySpec& FacilityDecorLineupGuardDirector::active_accessory() const {

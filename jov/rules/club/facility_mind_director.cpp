@@ -6,6 +6,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -34,6 +35,36 @@ constexpr FacilityMindPresetRow kFacilityMindPresets[] = {
     {"gamepad-spatial-grid", 14.0, 100, 2, 0, "\xE2\x82\xAC" "110M", 21, 'A', 80, 84, 61, "sponsorships", 0, 1.0,
      "up"},
 };
+
+// The presets as rows of the settings record, in button order (the first is the default preset).
+const std::array<FacilityMindBusinessFocusConfig, 4>& facility_mind_presets() {
+    static const std::array<FacilityMindBusinessFocusConfig, 4> rows = [] {
+        std::array<FacilityMindBusinessFocusConfig, 4> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const FacilityMindPresetRow& p = kFacilityMindPresets[i];
+            FacilityMindBusinessFocusConfig& c = out[i];
+            c.preset_id = std::string(p.id);
+            c.facility_hour = p.hour;
+            c.pet_loyalty = p.loyalty;
+            c.pet_daily_interactions_left = p.interactions;
+            c.pet_cooldown_seconds = p.cooldown;
+            c.market_value_text = std::string(p.market_value);
+            c.player_age = p.age;
+            c.condition_grade = p.grade;
+            c.keeper_handling_raw_a = p.handling_a;
+            c.keeper_handling_raw_b = p.handling_b;
+            c.keeper_distribution_raw = p.distribution;
+            c.business_id = std::string(p.business);
+            c.business_open = true;
+            c.business_staffed = true;
+            c.business_stock_units = p.stock;
+            c.business_demand = p.demand;
+            c.focus_direction = std::string(p.direction);
+        }
+        return out;
+    }();
+    return rows;
+}
 
 const std::vector<SpatialFocusRect>& focus_candidates() {
     static const std::vector<SpatialFocusRect> rects = {
@@ -66,28 +97,10 @@ FacilityMindBusinessFocusDirector::FacilityMindBusinessFocusDirector() {
 }
 
 bool FacilityMindBusinessFocusDirector::apply_preset(std::string_view id) {
-    for (const FacilityMindPresetRow& p : kFacilityMindPresets) {
-        if (p.id != id) continue;
-        config.preset_id = std::string(p.id);
-        config.facility_hour = p.hour;
-        config.pet_loyalty = p.loyalty;
-        config.pet_daily_interactions_left = p.interactions;
-        config.pet_cooldown_seconds = p.cooldown;
-        config.market_value_text = std::string(p.market_value);
-        config.player_age = p.age;
-        config.condition_grade = p.grade;
-        config.keeper_handling_raw_a = p.handling_a;
-        config.keeper_handling_raw_b = p.handling_b;
-        config.keeper_distribution_raw = p.distribution;
-        config.business_id = std::string(p.business);
-        config.business_open = true;
-        config.business_staffed = true;
-        config.business_stock_units = p.stock;
-        config.business_demand = p.demand;
-        config.focus_direction = std::string(p.direction);
-        return true;
-    }
-    return false;
+    const FacilityMindBusinessFocusConfig* row = find_preset(facility_mind_presets(), id);
+    if (row == nullptr) return false;
+    config = *row;
+    return true;
 }
 
 FacilityOperatingState FacilityMindBusinessFocusDirector::evaluate_schedule() const {
