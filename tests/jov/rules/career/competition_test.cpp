@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -336,6 +337,44 @@ TEST(CompetitionDefaults, ClubPoolAndGeneratedClubs) {
     EXPECT_EQ(clubs[28].penalties, 72);
     std::set<std::string> ids;
     for (const auto& c : clubs) EXPECT_TRUE(ids.insert(c.id).second);
+}
+
+}  // namespace
+}  // namespace quor::jov
+
+namespace quor::jov {
+namespace {
+
+TEST(CompetitionCup, EqualTeamsAreSeededByTheHashOfIdAndSeed) {
+    auto teams = rated_teams(4);
+    CompetitionDirector d;
+    ASSERT_TRUE(d.create_knockout_cup("c", "c", teams, 41));
+    std::vector<std::string> by_key;
+    for (const auto& t : teams) by_key.push_back(t.id);
+    std::sort(by_key.begin(), by_key.end(), [](const std::string& a, const std::string& b) {
+        return fnv1a_u32(a + "41") < fnv1a_u32(b + "41");
+    });
+    EXPECT_EQ(d.fixtures[0].home_team_id, by_key[0]);
+    EXPECT_EQ(d.fixtures[0].away_team_id, by_key[3]);
+    EXPECT_EQ(d.fixtures[1].home_team_id, by_key[1]);
+    EXPECT_EQ(d.fixtures[1].away_team_id, by_key[2]);
+}
+
+TEST(CompetitionNations, PotsAreShuffledFromTheirOwnStarts) {
+    CompetitionDirector d;
+    ASSERT_TRUE(d.create_nations_cup("n", "n", CompetitionDirector::default_nations_8(), 77));
+    // Overall order with id as tie-break: ar 90, es 89, fr 89, br 88 | en 87, de 86, pt 86, tr 83.
+    std::vector<std::string> pot1{"ar", "es", "fr", "br"}, pot2{"en", "de", "pt", "tr"};
+    CompetitionDirector::seeded_shuffle(pot1, 77u ^ 0x5F3759DFu);
+    CompetitionDirector::seeded_shuffle(pot2, 77u ^ 0x9E3779B9u);
+    EXPECT_EQ(d.group_a_team_ids, (std::vector<std::string>{pot1[0], pot2[0], pot1[2], pot2[2]}));
+    EXPECT_EQ(d.group_b_team_ids, (std::vector<std::string>{pot1[1], pot2[1], pot1[3], pot2[3]}));
+    const std::pair<int, int> pairs[6] = {{0, 3}, {1, 2}, {0, 2}, {3, 1}, {0, 1}, {2, 3}};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(d.fixtures[k].home_team_id, d.group_a_team_ids[pairs[k].first]);
+        EXPECT_EQ(d.fixtures[6 + k].away_team_id, d.group_b_team_ids[pairs[k].second]);
+    }
+    EXPECT_EQ(d.fixtures[9].id, "group-b-2-4");
 }
 
 }  // namespace

@@ -187,3 +187,31 @@ TEST(ClubManagement, StarterStaffPayrollAndDemands) {
 
 }  // namespace
 }  // namespace quor::jov
+
+namespace quor::jov {
+namespace {
+
+TEST(StaffCatalogue, ReviewBandAndCounterOffer) {
+    const StaffCandidateDemand demand;
+    const struct {
+        int salary_pct, bonus_pct;
+        const char* reason;
+        int decision;
+        bool counter;
+    } rows[] = {{100, 0, "offer-low", 2, false}, {100, 50, "review", 1, true}, {100, 100, "accepted", 0, false}};
+    for (const auto& r : rows) {
+        const StaffContractEvaluation e =
+            evaluate_staff_contract_offer(demand, build_staff_offer_from_percent(demand, r.salary_pct, r.bonus_pct));
+        EXPECT_EQ(e.reason, r.reason) << r.bonus_pct;
+        EXPECT_EQ(e.decision, r.decision) << r.bonus_pct;
+        EXPECT_EQ(e.counter_offer_possible, r.counter) << r.bonus_pct;
+        EXPECT_EQ(e.contract_years, 2);
+        EXPECT_EQ(e.weekly_salary, 450);
+        EXPECT_EQ(e.annual_salary, 23400);
+    }
+    EXPECT_NEAR(evaluate_staff_effect_contribution(99, 50, 5, 1.0, true, 1.3, 1.15), 0.058, 1e-12);
+    EXPECT_EQ(evaluate_staff_effect_contribution(1, 0, 1, -1.0, false, 0.0, 0.0), 0.0015);
+}
+
+}  // namespace
+}  // namespace quor::jov
