@@ -80,19 +80,26 @@ struct FinancialReceiptStore {
     void remember(std::string key);
 };
 
+/// The five divisions in table order.
 std::span<const CareerDivision> all_career_divisions();
+/// Strength bonus of the identity (zero for unknown values).
 TacticalIdentityBonus tactical_identity_bonus(CareerTacticalIdentity identity);
 const char* tactical_identity_id(CareerTacticalIdentity identity);
 const char* tactical_identity_label_tr(CareerTacticalIdentity identity);
 const char* tactical_identity_label_en(CareerTacticalIdentity identity);
+/// Id of the severity ("knock" for values outside 0..3).
 const char* injury_severity_id(CareerInjurySeverity severity);
+/// 1 + 0.18 × sum held to 0.968..1.032; empty gives 1, non-finite 0.968.
 double compute_staff_multiplier(std::initializer_list<double> values);
+/// Six strengths, each 35..99 with one decimal.
 CareerTeamStrengths compute_team_strengths_from_bases(const TeamStrengthInput& input);
+/// Severity and recovery days of a unit.
 std::pair<CareerInjurySeverity, std::int32_t> resolve_injury_severity(double unit);
 /// xorshift32 step with the zero guard; returns the 24-bit unit of the new state.
 double career_sim_next_unit(std::uint32_t& state);
 /// Knuth's product method, 0..49; advances the state by count + 1 steps.
 std::int32_t sample_poisson_deterministic(double mean, std::uint32_t& state);
+/// "first:second:text" with "local" for a first below 1 and 0 for a negative second.
 std::string build_career_sim_request_key(int first, int second, std::string_view text);
 
 /// Reports kept, newest first.
@@ -110,11 +117,15 @@ public:
     FinancialReceiptStore receipts{kCareerReceiptCap};
 
     CareerMatchSimDirector();
+    /// Division held to 1..5, seed 0 → 2027, eight default clubs, reports emptied.
     void reset_division_season(int division_in, std::uint32_t seed);
+    /// Plays and records one match (report and receipt); the matchday does not move.
     SimulatedCareerMatchReport simulate_single_match(std::string_view home_name, const TeamStrengthInput& home_input,
                                                      std::string_view away_name, const TeamStrengthInput& away_input,
                                                      int division_in);
+    /// Plays the rotation pairings of the current table; returns the matches played.
     int simulate_division_matchday();
+    /// Stable sort: points, goal difference, goals for, name.
     void sort_standings();
 };
 

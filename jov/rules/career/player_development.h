@@ -98,15 +98,24 @@ struct SquadDevelopmentSlot {
 
 std::uint32_t hash_development_string(std::string_view text);
 double stable_development_unit(std::string_view text);
+/// Growth factor of an age (1.22 up to 20 … 0.62 from 34).
 double compute_age_growth_multiplier(int age);
+/// Rate factor of the intensity (1.0 for unknown values).
 double training_intensity_multiplier(TrainingIntensity intensity);
+/// Fit of a coach role to the focus and the player's age.
 double compute_coach_role_fit(std::string_view role_id, DevelopmentFocus focus, int age);
+/// Stage of a breakthrough count.
 DevelopmentStage resolve_development_stage(int breakthroughs);
+/// Progress per day (0.71..2.38 when developing) and days to the next point.
 DailyDevelopmentRate compute_daily_development_rate(const DailyDevelopmentRateInput& input);
+/// Moves the six wellbeing values one training day toward their targets.
 void step_player_wellbeing(PlayerPhysicalWellbeing& physical, PlayerPsychWellbeing& psych,
                            const WellbeingStepInput& input);
+/// Progress after uncoached days (decays from 15 days, never below peak − 10).
 double compute_uncoached_regression(double progress, double progress_peak, int uncoached_days);
+/// Wellbeing changes of a match (minutes held to 0..120).
 MatchDevelopmentDeltas compute_match_development_deltas(MatchOutcomeKind kind, double minutes);
+/// Attribute id picked by the FNV-1a hash of id, focus and number.
 std::string choose_next_development_stat(std::string_view player_id, DevelopmentFocus focus, int breakthrough);
 const char* development_focus_id(DevelopmentFocus focus);
 const char* development_focus_label_tr(DevelopmentFocus focus);
@@ -124,10 +133,12 @@ public:
     std::int32_t days_simulated = 0;
 
     PlayerDevelopmentDirector();
+    /// The four default players and zero counters.
     void reset_default_squad();
     /// Simulates 1..90 training days; returns the breakthroughs reached.
     int advance_training_days(int days, bool training_ground, bool gym, const DevCoachProfile& coach,
                               double development_bonus, double injury_recovery_bonus);
+    /// Applies a match's deltas to a slot; an index past the end does nothing.
     void apply_match_result_to_player(std::size_t index, MatchOutcomeKind kind, double minutes);
     /// The new concern status, or "invalid" for an index past the end.
     std::string resolve_workload_concern(std::size_t index, ConcernActionKind action);

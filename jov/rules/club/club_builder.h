@@ -83,17 +83,24 @@ public:
     std::vector<BuilderDraftTransfer> draft_transfers;
 
     ClubBuilderDirector();
+    /// Budget (at least 0), default identity and market, then the four starter picks.
     void reset_default_draft(int budget);
+    /// Drafts a market player within the 32 cap and the available budget; false otherwise.
     bool select_player(std::string_view id);
+    /// The market player with that id, or none.
     std::optional<BuilderMarketPlayer> find_player(std::string_view id) const;
     bool is_owned(std::string_view id) const;
+    /// Prices of the owned players found in the market.
     int committed_spend() const;
     int available_budget() const;
+    /// Mean overall of the owned players (0 when none).
     double owned_avg_overall() const;
+    /// Un-drafts an owned player; false when the id is not owned.
     bool remove_player(std::string_view id);
     /// Adds the pack's credits and bonus (saturating); 0 for an unknown pack.
     int claim_credit_package(std::string_view id);
     void regenerate_third_kit();
+    /// Unowned players of the position ("ALL" or empty for every one), sorted by the key.
     std::vector<BuilderMarketPlayer> filtered_market(std::string_view position, BuilderMarketSort sort) const;
 };
 

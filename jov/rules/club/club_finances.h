@@ -92,18 +92,27 @@ struct MatchFinanceResult {
     int net = 0;
 };
 
+/// Key of the category ("electricity" for values outside 0..8).
 const char* operating_expense_key(OperatingExpenseCategory category);
+/// Turkish label of the category.
 const char* operating_expense_label_tr(OperatingExpenseCategory category);
+/// English label of the category.
 const char* operating_expense_label_en(OperatingExpenseCategory category);
+/// Tier of a division level (1 or less elite, 5 or more amateur).
 OperatingExpenseDivisionTier operating_expense_division_tier(int division_level);
+/// Daily base of the category; negative counts count as 0.
 double operating_expense_base_amount(OperatingExpenseCategory category, int players, int staff, int capacity,
                                      double insured_value);
+/// Season factor of the category for the month (held to 1..12).
 double operating_expense_season_multiplier(OperatingExpenseCategory category, int month);
+/// Factor of the week's matches (negative counts as 0).
 double operating_expense_match_load_multiplier(OperatingExpenseCategory category, int matches, int home_matches,
                                                int away_matches);
 /// Nine lines rounded to cents, their rounded total and shares.
 OperatingExpenseProjection project_operating_expenses(const OperatingExpenseInput& input);
+/// League money per match for the division level.
 int career_league_distribution_per_match(int division_level);
+/// Account of one match day (home: attendance and gate; both: merchandise, bonus, cost).
 MatchFinanceResult simulate_match_finances(const MatchFinanceInput& input);
 
 }  // namespace quor::jov

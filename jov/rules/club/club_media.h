@@ -79,17 +79,25 @@ struct ClubNotificationItem {
     bool read = false;
 };
 
+/// The five deals in table order.
 std::span<const SponsorshipDeal> all_sponsorship_deals();
+/// The deal with exactly that id, or none.
 std::optional<SponsorshipDeal> find_sponsorship_deal(std::string_view id);
+/// The two press questions.
 std::span<const PressQuestion> all_press_questions();
+/// Rank 1..6 of a story chapter id (unknown ids rank 1).
 int story_chapter_rank(std::string_view chapter_id);
+/// Id of the post type ("club_news" for values outside 0..3).
 const char* social_post_type_id(SocialPostType type);
 const char* social_post_type_label_tr(SocialPostType type);
 const char* social_post_type_label_en(SocialPostType type);
+/// Id of the tone ("humble" for values outside 0..2).
 const char* press_tone_id(PressAnswerTone tone);
+/// Id of the category ("system" for values outside 0..5).
 const char* notification_category_id(NotificationCategory category);
 const char* notification_category_label_tr(NotificationCategory category);
 const char* notification_category_label_en(NotificationCategory category);
+/// Id of the severity ("info" for values outside 0..3).
 const char* notification_severity_id(NotificationSeverity severity);
 
 /// Most posts and notifications kept.
@@ -112,18 +120,26 @@ public:
     std::vector<ClubNotificationItem> notifications;
 
     ClubMediaPressDirector();
+    /// Handle, followers and counters to their defaults, then the sample post and two notifications.
     void reset_defaults();
     /// Publishes at the front of the feed; counters saturate at the int range.
     SocialMediaPost publish_post(SocialPostType type, std::string text, int quality, bool moderator, bool viral);
+    /// Adds an unread notification at the front (at most 48 kept); returns its id.
     std::uint32_t push_notification(NotificationCategory category, NotificationSeverity severity, std::string title,
                                     std::string body);
+    /// The answer of the tone with the name filled in; an unknown question or tone gives the empty result.
     PressAnswerResult answer_press_question(std::string_view question_id, PressAnswerTone tone,
                                             std::string_view player_name);
+    /// True when the deal exists, is unsigned, and reputation and chapter rank suffice.
     bool can_sign_sponsorship(std::string_view deal_id, int reputation, std::string_view chapter_id) const;
     bool is_sponsorship_signed(std::string_view deal_id) const;
+    /// Signs an allowed deal, publishing its announcement and notification; false otherwise.
     bool sign_sponsorship(std::string_view deal_id, int reputation, std::string_view chapter_id);
+    /// Weekly income of the signed deals.
     int total_weekly_sponsorship_income() const;
+    /// Marks an unread notification read; false when already read or unknown.
     bool mark_notification_read(std::uint32_t id);
+    /// Marks every notification read; returns how many changed.
     int mark_all_notifications_read();
     int unread_notification_count() const;
     double average_engagement_pct() const;

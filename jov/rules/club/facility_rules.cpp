@@ -142,9 +142,9 @@ ClubBusinessAudit evaluate_club_business(std::string_view business_id, bool open
                                          double demand) {
     const auto& table = all_club_business_specs();
     const ClubBusinessSpec* row = &table.front();
-    for (const ClubBusinessSpec& spec : table)
-        if (spec.id == business_id) {
-            row = &spec;
+    for (const ClubBusinessSpec& candidate : table)
+        if (candidate.id == business_id) {
+            row = &candidate;
             break;
         }
     ClubBusinessAudit audit;

@@ -81,22 +81,29 @@ struct SpatialFocusResolution {
     bool found = false;
 };
 
+/// Opening state at an hour (non-finite → 9, held to 0..23.999).
 FacilityOperatingState evaluate_facility_operating_state(double hour);
 /// The period's palette; any other text (also "day") gives the day palette.
 FacilityLightPalette facility_light_palette_for_period(std::string_view period);
+/// First block that applies: max loyalty, daily limit, cooldown, else ready.
 FacilityPetBlockResult evaluate_facility_pet_block(int loyalty, int max_loyalty, int daily_interactions_left,
                                                    int cooldown_seconds);
 /// "€45.5M" → 45.5e6, "7,500,000" → 7.5e6; empty when the text holds no number.
 std::optional<double> parse_football_market_value(std::string_view text);
+/// Reputation 0..100 of a market value (0 unless finite and above 0).
 int compute_market_reputation_100(double value_eur);
+/// Score of a condition grade A..E (60 for any other character).
 int facility_condition_metric(char grade);
+/// Experience 0..100 of an age.
 int facility_career_experience(int age);
+/// Population score 0..100 (sd at least 0.1).
 int keeper_population_z_100(double value, double mean, double sd);
 /// The four businesses in table order.
 const std::vector<ClubBusinessSpec>& all_club_business_specs();
 /// Unknown ids are evaluated as the first row; a non-finite demand counts as 0.
 ClubBusinessAudit evaluate_club_business(std::string_view business_id, bool open, bool staffed, int stock_units,
                                          double demand);
+/// Best-scored rectangle in the direction (never the origin itself).
 SpatialFocusResolution select_spatial_focus_target(const SpatialFocusRect& origin,
                                                    const std::vector<SpatialFocusRect>& candidates,
                                                    std::string_view direction);

@@ -76,17 +76,26 @@ struct StaffContractEvaluation {
     bool counter_offer_possible = false;
 };
 
+/// The six departments in table order.
 std::span<const StaffDepartmentDef> all_staff_departments();
+/// The sixty roles in table order.
 std::span<const StaffRoleDef> all_staff_roles();
+/// The role with exactly that id, or null.
 const StaffRoleDef* find_staff_role(std::string_view id);
+/// Id of the pay period ("monthly" for values above 4).
 const char* staff_pay_period_id(StaffPayPeriod period);
+/// Turkish short label of the pay period.
 const char* staff_pay_period_label_tr(StaffPayPeriod period);
+/// English short label of the pay period.
 const char* staff_pay_period_label_en(StaffPayPeriod period);
 /// Salary per period as a weekly amount (negative and NaN amounts count as 0).
 double weekly_equivalent_salary(double amount, StaffPayPeriod period, int units_per_week);
+/// An offer at the percentages of the demand's salary and bonus, rounded to the period's step.
 StaffOfferTerms build_staff_offer_from_percent(const StaffCandidateDemand& demand, int salary_percent,
                                                int signing_percent);
+/// Verdict on an offer: accepted, review, or rejected with its reason ("invalid" for a salary that is not above 0).
 StaffContractEvaluation evaluate_staff_contract_offer(const StaffCandidateDemand& demand, const StaffOfferTerms& terms);
+/// One member's contribution to an effect, 0.0015..0.058.
 double evaluate_staff_effect_contribution(int quality, int experience_years, int tier, double setting, bool boost,
                                           double factor_a, double factor_b);
 
@@ -112,12 +121,17 @@ public:
 
     /// Starts with the seven starter staff.
     ClubManagementDirector();
+    /// Replaces the staff by the seven starters; the result of the last hire.
     bool reset_starter_staff();
     /// Hires within the role's headcount cap at the division-3 default demand's salary.
     bool hire_staff(std::string_view role_id, int quality, int tier);
+    /// What a candidate for the role asks at the division level (unknown role: monthly, no level term).
     StaffCandidateDemand default_demand_for_role(std::string_view role_id, int division_level) const;
+    /// Members hired into the role.
     int assigned_count(std::string_view role_id) const;
+    /// Dismisses the most recent member of the role; false when there is none.
     bool fire_last_in_role(std::string_view role_id);
+    /// Members whose role lies in the department.
     int department_staff_count(std::string_view department_id) const;
     /// Weekly payroll rounded to cents.
     double total_weekly_staff_payroll() const;

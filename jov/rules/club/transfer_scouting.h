@@ -94,20 +94,35 @@ struct PlayerContractRecord {
     int wages_paid_total = 0;
 };
 
+/// The four scout role ids in table order.
 const std::array<const char*, 4>& all_scout_role_ids();
+/// True for exactly the four scout role ids.
 bool is_scout_role_id(std::string_view id);
+/// Star from 85, important 76..84, rotation 67..75, else prospect.
 CareerSquadRole default_squad_role_for_overall(int overall);
+/// Id of the squad role (rotation for values outside 0..3).
 const char* squad_role_id(CareerSquadRole role);
+/// Turkish label of the squad role.
 const char* squad_role_label_tr(CareerSquadRole role);
+/// English label of the squad role.
 const char* squad_role_label_en(CareerSquadRole role);
+/// Promised minutes percent of the squad role.
 int promised_minutes_for_squad_role(CareerSquadRole role);
+/// Contract years for an age (4 under 23 … 1 from 35).
 int default_contract_duration_years(int age);
+/// Weekly wage from market value and overall, rounded to tens, at least 70.
 int compute_default_weekly_wage(int market_value, int overall);
+/// Band of a workload percent.
 WorkloadRiskBand classify_workload_band(int workload_pct);
+/// Turkish label of the band (band 1 for values outside 0..4).
 const char* workload_band_label_tr(WorkloadRiskBand band);
+/// English label of the band.
 const char* workload_band_label_en(WorkloadRiskBand band);
+/// Medical verdict: cleared, conditional (insurance exclusion) or blocked.
 FreeAgentSigningGate evaluate_free_agent_signing_gate(const FreeAgentHealthInput& health);
+/// Candidate count, accuracy, margins and discovery ranges of a scout.
 ScoutingNetworkSummary evaluate_scouting_network(const ScoutingNetworkInput& input);
+/// Id of a signing result ("rejected" for values outside 0..5).
 const char* transfer_signing_result_id(TransferSigningResult result);
 /// MurmurHash3's 32-bit finaliser.
 std::uint32_t fmix32(std::uint32_t x);
@@ -124,12 +139,19 @@ public:
 
     /// Starter squad and one default search (seed 2027066).
     TransferScoutDirector();
+    /// Budget 85000, no signings, the six starters; the shortlist stays.
     void reset_starter_squad();
+    /// Replaces the shortlist with a seeded search (seed 0 searches with 2027066) and returns a copy.
     std::vector<ScoutedCandidate> run_scouting_search(const ScoutingNetworkInput& input, std::uint32_t seed);
+    /// True when a squad record has exactly this id.
     bool owns_player(std::string_view id) const;
+    /// Signs within medical gate, squad cap and budget; the first failing check is the result.
     TransferSigningResult attempt_sign_candidate(const ScoutedCandidate& candidate, bool confirm);
+    /// Removes the first record with the id; false when none matches.
     bool release_player(std::string_view id);
+    /// Sum of the squad's weekly wages (negatives count as 0).
     int total_weekly_wages() const;
+    /// Pays one week: the budget falls by the wages (no floor); returns the sum paid.
     int collect_weekly_wages();
 };
 
