@@ -132,55 +132,74 @@ std::uint64_t CareerOpsStaffTicketSessionDirector::stage_career_ops_to_3d_scene(
     return count;
 }
 
-std::string CareerOpsStaffTicketSessionDirector::to_career_ops_audit_json() const {
-    const CareerOpsStaffTicketSessionConfig& c = config;
+CareerOpsTicketSummary CareerOpsStaffTicketSessionDirector::active_ticket_summary() const {
     const HomeTicketEstimate t = active_ticket_estimate();
+    CareerOpsTicketSummary s;
+    s.attendance = t.attendance;
+    s.capacity = config.capacity;
+    s.opponent_strength = config.opponent_strength;
+    s.optimal_price = t.optimal_price;
+    s.recommended_price = t.recommended_price;
+    s.revenue = t.revenue;
+    s.team_ovr = config.team_ovr;
+    s.ticket_price = config.ticket_price;
+    return s;
+}
+
+CareerOpsSessionSummary CareerOpsStaffTicketSessionDirector::active_session_summary() const {
+    CareerOpsSessionSummary s;
+    s.http_retryable = is_fl_retryable_http_status(config.http_status);
+    s.poll_after_ms = bounded_verification_poll_after_ms(config.poll_after_ms);
+    s.refresh_mode = active_refresh_mode();
+    s.training_focus = config.training_focus;
+    return s;
+}
+
+CareerOpsStaffSummary CareerOpsStaffTicketSessionDirector::active_staff_summary() const {
+    const CareerOpsStaffTicketSessionConfig& c = config;
     const TransferNegotiationSavings savings = compute_transfer_negotiation_savings(0.0, c.negotiation_effect);
+    CareerOpsStaffSummary s;
+    s.attack_strength_mult = active_attack_strength_mult();
+    s.business_revenue_bonus = compute_staff_business_revenue_bonus(c.business_effect, 0.5, c.business_effect);
+    s.coach_role_id = c.coach_role_id;
+    s.defense_strength_mult = active_defense_strength_mult();
+    s.dev_focus = c.dev_focus;
+    s.effect_cap = kStaffEffectCap;
+    s.fee_reduction_pct = savings.fee_reduction_pct;
+    s.injury_risk_reduction_pct = compute_injury_prevention_risk_reduction_pct(0.0, c.medical_effect);
+    s.inventory_cost_reduction = compute_staff_inventory_cost_reduction(c.operations_effect);
+    s.operating_cost_reduction = compute_staff_operating_cost_reduction(c.operations_effect, c.business_effect);
+    s.role_fit = active_role_fit();
+    s.temperament_mult = compute_temperament_dev_multiplier(c.temperament);
+    s.wage_reduction_pct = savings.wage_reduction_pct;
+    return s;
+}
+
+CareerOpsTransferSummary CareerOpsStaffTicketSessionDirector::active_transfer_summary() const {
+    CareerOpsTransferSummary s;
+    s.clause_status_tr = transfer_clause_status_label_tr(config.clause_status);
+    s.clause_type_tr = transfer_clause_type_label_tr(config.clause_type);
+    s.intention_reason_tr = transfer_intention_reason_label_tr(config.intention_reason);
+    s.negotiation_round = config.negotiation_round;
+    s.sell_on_pct = config.sell_on_pct;
+    s.upfront_pct = clamp_transfer_upfront_pct(config.upfront_eur, config.transfer_fee_eur);
+    return s;
+}
+
+std::string CareerOpsStaffTicketSessionDirector::to_career_ops_audit_json() const {
+    nlohmann::json ticket = nlohmann::json::object(), session = nlohmann::json::object(),
+                   staff = nlohmann::json::object(), transfer = nlohmann::json::object();
+    put_fields(kCareerOpsTicketFields, active_ticket_summary(), ticket);
+    put_fields(kCareerOpsSessionFields, active_session_summary(), session);
+    put_fields(kCareerOpsStaffFields, active_staff_summary(), staff);
+    put_fields(kCareerOpsTransferFields, active_transfer_summary(), transfer);
     nlohmann::json doc = {
         {"format", "QUORCAREEROPS1"},
-        {"homeTicketPricing",
-         {{"attendance", t.attendance},
-          {"capacity", c.capacity},
-          {"opponentStrength", c.opponent_strength},
-          {"optimalPrice", t.optimal_price},
-          {"recommendedPrice", t.recommended_price},
-          {"revenue", t.revenue},
-          {"teamOvr", c.team_ovr},
-          {"ticketPrice", c.ticket_price}}},
-        {"presetId", c.preset_id},
-        {"sessionAndBootstrap",
-         {{"dueRefreshCooldownMs", 5000},
-          {"httpRetryable", is_fl_retryable_http_status(c.http_status)},
-          {"hydrationMaxAgeMs", 20000},
-          {"maxOutboxEvents", 2048},
-          {"pollAfterMs", bounded_verification_poll_after_ms(c.poll_after_ms)},
-          {"refreshMode", active_refresh_mode()},
-          {"sessionTtlMs", 7200000},
-          {"trainingFocus", c.training_focus}}},
-        {"staffImpact",
-         {{"attackStrengthMult", active_attack_strength_mult()},
-          {"businessRevenueBonus", compute_staff_business_revenue_bonus(c.business_effect, 0.5, c.business_effect)},
-          {"coachRoleId", c.coach_role_id},
-          {"defenseStrengthMult", active_defense_strength_mult()},
-          {"devCycleDays", 84},
-          {"devFocus", c.dev_focus},
-          {"effectCap", kStaffEffectCap},
-          {"effectCount", 22},
-          {"feeReductionPct", savings.fee_reduction_pct},
-          {"injuryRiskReductionPct", compute_injury_prevention_risk_reduction_pct(0.0, c.medical_effect)},
-          {"inventoryCostReduction", compute_staff_inventory_cost_reduction(c.operations_effect)},
-          {"operatingCostReduction", compute_staff_operating_cost_reduction(c.operations_effect, c.business_effect)},
-          {"roleFit", active_role_fit()},
-          {"temperamentMult", compute_temperament_dev_multiplier(c.temperament)},
-          {"wageReductionPct", savings.wage_reduction_pct}}},
-        {"transferPresentation",
-         {{"clauseStatusTr", transfer_clause_status_label_tr(c.clause_status)},
-          {"clauseTypeTr", transfer_clause_type_label_tr(c.clause_type)},
-          {"intentionReasonTr", transfer_intention_reason_label_tr(c.intention_reason)},
-          {"maxNegotiationRounds", 4},
-          {"negotiationRound", c.negotiation_round},
-          {"sellOnPct", c.sell_on_pct},
-          {"upfrontPct", clamp_transfer_upfront_pct(c.upfront_eur, c.transfer_fee_eur)}}},
+        {"homeTicketPricing", std::move(ticket)},
+        {"presetId", config.preset_id},
+        {"sessionAndBootstrap", std::move(session)},
+        {"staffImpact", std::move(staff)},
+        {"transferPresentation", std::move(transfer)},
     };
     return detail::json_dump_pretty(doc, 0.0);
 }

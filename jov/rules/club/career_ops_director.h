@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "jov/rules/club/career_ops_rules.h"
+#include "jov/rules/club/career_ops_summaries.h"
 
 namespace quor {
 class Scene;
@@ -71,6 +72,10 @@ public:
     double active_defense_strength_mult() const;
     double active_role_fit() const;
     std::string active_refresh_mode() const;
+    CareerOpsTicketSummary active_ticket_summary() const;
+    CareerOpsSessionSummary active_session_summary() const;
+    CareerOpsStaffSummary active_staff_summary() const;
+    CareerOpsTransferSummary active_transfer_summary() const;
 
     /// Replaces the tagged preview blocks with twelve new ones; returns 12.
     std::uint64_t stage_career_ops_to_3d_scene(Scene& scene) const;
