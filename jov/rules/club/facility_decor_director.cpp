@@ -7,6 +7,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
+#include "jov/rules/club/facility_decor_summaries.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
@@ -167,39 +168,42 @@ std::string FacilityDecorLineupGuardDirector::to_facility_decor_audit_json() con
     const FacilityDeskAccessorySpec& accessory = active_accessory();
     const LineupAlignmentReport lineup = evaluate_lineup_alignment();
     const FacilityMoraleArrowSpec arrow = evaluate_morale_arrow();
+    const FacilityDecorLevelsSummary levels{4, config.probe_world_y, nearest_facility_floor_y(config.probe_world_y)};
+    const FacilityDecorDeskSummary desk{static_cast<int>(all_facility_desk_accessories().size()),
+                                        static_cast<int>(all_facility_desk_surfaces().size()),
+                                        7500,
+                                        accessory.id,
+                                        accessory.price_eur,
+                                        active_surface().id,
+                                        evaluate_placement_fit()};
+    const FacilityDecorLineupSummary lineup_summary{lineup.modified, lineup.matched_slots};
+    const FacilityDecorNameGuardSummary guard{config.name_sample, normalize_person_name_key(config.name_sample),
+                                              generated_name_fingerprint_hex(config.name_sample)};
+    const FacilityDecorMoraleSummary morale{arrow.value, arrow.arrow, arrow.tone, arrow.hex_color,
+                                            resolve_career_euro_locale(config.language)};
+    nlohmann::json levels_json = nlohmann::json::object(), desk_json = nlohmann::json::object(),
+                   lineup_json = nlohmann::json::object(), guard_json = nlohmann::json::object(),
+                   morale_json = nlohmann::json::object();
+    put_fields(kFacilityDecorLevelsFields, levels, levels_json);
+    put_fields(kFacilityDecorDeskFields, desk, desk_json);
+    put_fields(kFacilityDecorLineupFields, lineup_summary, lineup_json);
+    put_fields(kFacilityDecorNameGuardFields, guard, guard_json);
+    put_fields(kFacilityDecorMoraleFields, morale, morale_json);
+    nlohmann::json floor_ys = nlohmann::json::array();
+    for (const double y : facility_floor_elevations()) floor_ys.push_back(y);
+    levels_json["floorYs"] = std::move(floor_ys);
     nlohmann::json first_three = nlohmann::json::array();
     if (lineup.aligned_ids.size() >= 3)
         for (std::size_t i = 0; i < 3; ++i) first_three.push_back(lineup.aligned_ids[i]);
-    nlohmann::json floor_ys = nlohmann::json::array();
-    for (const double y : facility_floor_elevations()) floor_ys.push_back(y);
+    lineup_json["firstThreeIds"] = std::move(first_three);
     nlohmann::json doc = {
         {"schema", "QUORFACILITYDECOR1"},
         {"presetId", config.preset_id},
-        {"levels",
-         {{"floorCount", 4},
-          {"probeWorldY", config.probe_world_y},
-          {"nearestFloorY", nearest_facility_floor_y(config.probe_world_y)},
-          {"floorYs", floor_ys}}},
-        {"deskDecor",
-         {{"catalogCount", static_cast<int>(all_facility_desk_accessories().size())},
-          {"surfaceCount", static_cast<int>(all_facility_desk_surfaces().size())},
-          {"starterFacilityPriceEur", 7500},
-          {"accessoryId", accessory.id},
-          {"accessoryPriceEur", accessory.price_eur},
-          {"surfaceId", active_surface().id},
-          {"placementFits", evaluate_placement_fit()}}},
-        {"lineupAlignment",
-         {{"modified", lineup.modified}, {"matchedSlots", lineup.matched_slots}, {"firstThreeIds", first_three}}},
-        {"nameGuard",
-         {{"sampleInput", config.name_sample},
-          {"normalizedKey", normalize_person_name_key(config.name_sample)},
-          {"fnv1aHex", generated_name_fingerprint_hex(config.name_sample)}}},
-        {"moraleAndMoney",
-         {{"moraleValue", arrow.value},
-          {"arrow", arrow.arrow},
-          {"tone", arrow.tone},
-          {"hexColor", arrow.hex_color},
-          {"euroLocale", resolve_career_euro_locale(config.language)}}},
+        {"levels", std::move(levels_json)},
+        {"deskDecor", std::move(desk_json)},
+        {"lineupAlignment", std::move(lineup_json)},
+        {"nameGuard", std::move(guard_json)},
+        {"moraleAndMoney", std::move(morale_json)},
     };
     return detail::json_dump_pretty(doc, 0.0);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
+#include "jov/rules/club/facility_mind_summaries.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
@@ -214,48 +215,26 @@ int FacilityMindBusinessFocusDirector::stage_facility_mind_to_3d_scene(Scene& sc
 }
 
 std::string FacilityMindBusinessFocusDirector::to_facility_mind_audit_json() const {
-    const FacilityOperatingState s = evaluate_schedule();
     const FacilityLightPalette light = evaluate_lighting();
-    const FacilityPetBlockResult pet = evaluate_pet_policy();
-    const FacilityMindEvidence e = evaluate_mind_evidence();
-    const ClubBusinessAudit b = evaluate_business();
-    const SpatialFocusResolution f = evaluate_spatial_focus();
+    const FacilityMindScheduleSummary schedule{evaluate_schedule(), light.exposure, light.ceiling_intensity};
+    const FacilityMindBusinessSummary business{evaluate_business(),
+                                               static_cast<int>(all_club_business_specs().size())};
+    nlohmann::json schedule_json = nlohmann::json::object(), pet_json = nlohmann::json::object(),
+                   evidence_json = nlohmann::json::object(), business_json = nlohmann::json::object(),
+                   focus_json = nlohmann::json::object();
+    put_fields(kFacilityMindScheduleFields, schedule, schedule_json);
+    put_fields(kFacilityPetPolicyFields, evaluate_pet_policy(), pet_json);
+    put_fields(kFacilityMindEvidenceFields, evaluate_mind_evidence(), evidence_json);
+    put_fields(kFacilityMindBusinessFields, business, business_json);
+    put_fields(kFacilitySpatialFocusFields, evaluate_spatial_focus(), focus_json);
     nlohmann::json doc = {
         {"schema", "QUORFACILITYMIND1"},
         {"presetId", config.preset_id},
-        {"schedule",
-         {{"open", s.open},
-          {"hour", s.hour},
-          {"minute", s.minute},
-          {"period", s.period},
-          {"opensAt", s.opens_at},
-          {"closesAt", s.closes_at},
-          {"timeLabel", s.time_label},
-          {"exposure", light.exposure},
-          {"ceilingIntensity", light.ceiling_intensity}}},
-        {"petPolicy", {{"blocked", pet.blocked}, {"reason", pet.reason}, {"cooldownSeconds", pet.cooldown_seconds}}},
-        {"mindEvidence",
-         {{"age", e.age},
-          {"experience", e.experience},
-          {"conditionScore", e.condition_score},
-          {"marketReputation", e.market_reputation},
-          {"keeperHandling100", e.keeper_handling_100},
-          {"keeperDistribution100", e.keeper_distribution_100},
-          {"archetype", e.archetype}}},
-        {"business",
-         {{"count", static_cast<int>(all_club_business_specs().size())},
-          {"businessId", b.business_id},
-          {"status", b.status},
-          {"openingCost", b.opening_cost},
-          {"grossWeekly", b.gross_weekly},
-          {"expenseWeekly", b.expense_weekly},
-          {"netWeekly", b.net_weekly}}},
-        {"spatialFocus",
-         {{"originId", f.origin_id},
-          {"direction", f.direction},
-          {"targetId", f.target_id},
-          {"found", f.found},
-          {"bestScore", f.best_score}}},
+        {"schedule", std::move(schedule_json)},
+        {"petPolicy", std::move(pet_json)},
+        {"mindEvidence", std::move(evidence_json)},
+        {"business", std::move(business_json)},
+        {"spatialFocus", std::move(focus_json)},
     };
     return detail::json_dump_pretty(doc, 0.0);
 }
