@@ -2,6 +2,9 @@
 
 #include "jov/motion/character_motion_director.h"
 #include "jov/motion/rig_tuning_director.h"
+#include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/facility_decor_director.h"
+#include "jov/rules/club/facility_mind_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
@@ -64,13 +67,13 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --model-save-phone-audit [luxury-bus-showcase|match-player-back|save-backup-recovery|president-phone-zh] (Run 24-Model Catalog, Squad Archive, Save Envelope Vault & 4-Lang President Phone CI audit -> QUORMODELPHONE1 JSON)"},
     {"--player-motor-audit", "sprint-carry-arc", &player_motor_audit_document,
      "  quor-runtime --player-motor-audit [sprint-carry-arc|close-control-pivot|capsule-collision-duel|frame-budget-120fps] (Run PlayerMotor V1 Kinematics, Capsule Collision, BallCarry & 32-Counter 120 FPS Probe CI audit -> QUORMOTORPERF1 JSON)"},
-    {"--facility-mind-audit", "morning-mind-campus", nullptr,
+    {"--facility-mind-audit", "morning-mind-campus", &facility_mind_audit_document,
      "  quor-runtime --facility-mind-audit [morning-mind-campus|evening-restaurant-rush|night-pet-cooldown|gamepad-spatial-grid] (Run Facility Schedule 07-22, Mind Football Evidence, 4 Club Businesses & 2D Spatial Focus CI audit -> QUORFACILITYMIND1 JSON)"},
-    {"--facility-decor-audit", "executive-suite-desk", nullptr,
+    {"--facility-decor-audit", "executive-suite-desk", &facility_decor_audit_document,
      "  quor-runtime --facility-decor-audit [executive-suite-desk|media-dual-monitor|tactical-xi-realign|fnv-name-guard-audit] (Run 4-Floor Elevations, 13 Desk Accessories, XI Alignment & FNV-1a Name Guard CI audit -> QUORFACILITYDECOR1 JSON)"},
     {"--match-broadcast-audit", "goal-celebration-box-high", &match_broadcast_audit_document,
      "  quor-runtime --match-broadcast-audit [goal-celebration-box-high|var-marginal-offside|w12-post-goal-silence|halisaha-3g-turf-audit] (Run Goal Broadcast Director, Offside v2 VAR, W12 Commentary & 3G/4G Turf CI audit -> QUORMATCHBROADCAST1 JSON)"},
-    {"--career-ops-audit", "champions-ticket-peak", nullptr,
+    {"--career-ops-audit", "champions-ticket-peak", &career_ops_audit_document,
      "  quor-runtime --career-ops-audit [champions-ticket-peak|staff-specialist-attack|transfer-round3-clause|fl-session-verify-retry] (Run 22-Effect Staff Impact, Home Ticket Elasticity, Transfer Clauses & FL Session Policy CI audit -> QUORCAREEROPS1 JSON)"},
     {"--pad-trace-realism-audit", "local-2p-split-watch", &pad_trace_realism_audit_document,
      "  quor-runtime --pad-trace-realism-audit [local-2p-split-watch|fl-trace-v2-aimstick|realism-v0-derby-benchmark|replay-authority-v1-legacy] (Run 2-Seat Local Pad Roster, Action Trace v2, Literature.v0 Realism & Replay Authority CI audit -> QUORPADREALISM1 JSON)"},

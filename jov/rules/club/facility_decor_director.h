@@ -1,0 +1,60 @@
+// Director of the facility decor lab: a height probe in the facility building, one desk accessory on one
+// desk surface, a morale value, a career language and a sample person name; four presets, a scene preview
+// and the "QUORFACILITYDECOR1" audit document.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/club/facility_decor_rules.h"
+#include "jov/rules/common/sample_names.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Settings of the facility decor lab. A record made on its own differs from the default preset in
+/// `probe_world_y`, `surface_id` and `morale_value`; the director applies the default preset on construction.
+struct FacilityDecorLineupConfig {
+    std::string preset_id = "executive-suite-desk";
+    double probe_world_y = 3.2;
+    std::string accessory_id = "luxury-executive-computer";
+    std::string surface_id = "owner-executive-desk";
+    int morale_value = 84;
+    std::string language = "tr";
+    std::string name_sample = std::string(kSampleDecorNameExecutive);
+
+    friend bool operator==(const FacilityDecorLineupConfig&, const FacilityDecorLineupConfig&) = default;
+};
+
+class FacilityDecorLineupGuardDirector {
+public:
+    static constexpr std::string_view kSceneTag = "JovFacilityDecor3D";
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "executive-suite-desk", "media-dual-monitor", "tactical-xi-realign", "fnv-name-guard-audit"};
+
+    FacilityDecorLineupGuardDirector();
+    /// Sets every field for a known preset id; false (nothing changed) for any other id.
+    bool apply_preset(std::string_view id);
+
+    const FacilityDeskAccessorySpec& active_accessory() const;
+    const FacilityDeskSurfaceSpec& active_surface() const;
+    bool evaluate_placement_fit() const;
+    LineupAlignmentReport evaluate_lineup_alignment() const;
+    FacilityMoraleArrowSpec evaluate_morale_arrow() const;
+
+    /// Replaces the tagged preview entities with twelve new ones; returns 12.
+    int stage_facility_decor_to_3d_scene(Scene& scene) const;
+    /// The audit document (no final line break).
+    std::string to_facility_decor_audit_json() const;
+
+    FacilityDecorLineupConfig config;
+};
+
+/// Audit document of a fresh director after applying the preset (an unknown id keeps the default).
+std::string facility_decor_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov
