@@ -19,8 +19,8 @@
 
 namespace {
 
-quor::Scene make_block(bool populated) {
-    quor::Scene scene("Bench Block");
+// A 600 m static ground with the player's car at its centre.
+void add_ground_and_car(quor::Scene& scene) {
     quor::Transform64 t;
     t.position = quor::DVec3{0, -0.5, 0};
     const auto ground = scene.spawn("Ground", t);
@@ -32,6 +32,12 @@ quor::Scene make_block(bool populated) {
     quor::PhysicsBodyComponent car_body{quor::RigidBodyKind::Dynamic, quor::ColliderKind::Box, quor::Vec3{1.0f, 0.5f, 2.0f}};
     car_body.mass_kg = 1200.0f;
     scene.get(car)->physics = car_body;
+}
+
+quor::Scene make_block(bool populated) {
+    quor::Scene scene("Bench Block");
+    add_ground_and_car(scene);
+    quor::Transform64 t;
     if (!populated) return scene;
 
     for (int i = 0; i < 120; ++i) {  // buildings on a grid
@@ -94,17 +100,8 @@ double ms_per_tick(bool populated, int ticks, std::size_t* entities) {
 // guards patrol to a yard's centre, which no path reaches; otherwise to a spot outside that yard.
 quor::Scene make_yard_scene(int scale, bool into_yards) {
     quor::Scene scene("Bench Yards");
+    add_ground_and_car(scene);
     quor::Transform64 t;
-    t.position = quor::DVec3{0, -0.5, 0};
-    const auto ground = scene.spawn("Ground", t);
-    scene.get(ground)->physics = quor::PhysicsBodyComponent{quor::RigidBodyKind::Static, quor::ColliderKind::Box,
-                                                            quor::Vec3{300.0f, 0.5f, 300.0f}};
-    t.position = quor::DVec3{0, 0.5, 0};
-    const auto car = scene.spawn_mesh("Player Car", t, quor::MeshRef{quor::MeshKind::VehicleBody, {}}, {});
-    scene.get(car)->vehicle.emplace();
-    quor::PhysicsBodyComponent car_body{quor::RigidBodyKind::Dynamic, quor::ColliderKind::Box, quor::Vec3{1.0f, 0.5f, 2.0f}};
-    car_body.mass_kg = 1200.0f;
-    scene.get(car)->physics = car_body;
 
     const quor::DVec3 yards[4] = {{-60, 0, -60}, {60, 0, -60}, {-60, 0, 60}, {60, 0, 60}};
     for (const quor::DVec3& c : yards) {
