@@ -14,6 +14,7 @@
 
 #include "engine/audio/audio_noise.h"
 #include "engine/audio/wav.h"
+#include "engine/core/numeric.h"
 
 namespace quor {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 constexpr std::array<float, 5> kDefaultBusGains = {1.0f, 0.9f, 0.8f, 0.75f, 0.55f};
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kOutputLimit = 0.95f;
-
-float clamp_finite(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
 
 Vec3 normalised_right(const Vec3& right) {
     const float len = std::sqrt(right.x * right.x + right.y * right.y + right.z * right.z);
@@ -146,8 +145,8 @@ void AudioEngine::Impl::mix(float* out, std::uint32_t frames) {
     // Engine tone: two saw partials and a sine through a tanh drive and a one-pole smoother.
     const float engine_bus = master * gain(AudioBus::Engine);
     if (engine_on.load(std::memory_order_relaxed) && engine_bus > 0.002f) {
-        const float rpm = clamp_finite(engine_rpm.load(std::memory_order_relaxed), 0.0f, 1.0f);
-        const float throttle = clamp_finite(engine_throttle.load(std::memory_order_relaxed), 0.0f, 1.0f);
+        const float rpm = clamp_nan_low_f(engine_rpm.load(std::memory_order_relaxed), 0.0f, 1.0f);
+        const float throttle = clamp_nan_low_f(engine_throttle.load(std::memory_order_relaxed), 0.0f, 1.0f);
         const float f1 = 46.0f + 168.0f * rpm;
         const float f2 = 1.503f * f1;
         const float k = 0.07f + 0.18f * rpm + 0.14f * throttle;
@@ -173,7 +172,7 @@ void AudioEngine::Impl::mix(float* out, std::uint32_t frames) {
     const std::uint8_t theme = music_theme.load(std::memory_order_relaxed);
     const float music_bus = master * gain(AudioBus::Music);
     if (theme >= 1 && theme <= 3 && music_bus > 0.002f) {
-        const float intensity = clamp_finite(music_intensity.load(std::memory_order_relaxed), 0.0f, 1.0f);
+        const float intensity = clamp_nan_low_f(music_intensity.load(std::memory_order_relaxed), 0.0f, 1.0f);
         float l = 0.0f, r = 0.0f;
         for (std::uint32_t f = 0; f < frames; ++f) {
             detail::step_music_sample(static_cast<MusicTheme>(theme), intensity, music_time, music_filter[0],
@@ -351,8 +350,8 @@ Vec3 AudioEngine::listener_right() const {
 void AudioEngine::set_ambience(AmbienceKind kind, float level, float excitement) {
     if (!impl_) return;
     impl_->ambience_kind.store(static_cast<std::uint8_t>(kind), std::memory_order_relaxed);
-    impl_->ambience_level.store(clamp_finite(level, 0.0f, 0.6f), std::memory_order_relaxed);
-    impl_->ambience_excitement.store(clamp_finite(excitement, 0.0f, 1.0f), std::memory_order_relaxed);
+    impl_->ambience_level.store(clamp_nan_low_f(level, 0.0f, 0.6f), std::memory_order_relaxed);
+    impl_->ambience_excitement.store(clamp_nan_low_f(excitement, 0.0f, 1.0f), std::memory_order_relaxed);
 }
 
 AmbienceKind AudioEngine::ambience_kind() const {
@@ -366,7 +365,7 @@ float AudioEngine::ambience_level() const {
 void AudioEngine::set_bus_gain(AudioBus bus, float gain) {
     const auto i = static_cast<std::size_t>(bus);
     if (!impl_ || i > 4) return;
-    impl_->bus_gains[i].store(clamp_finite(gain, 0.0f, 1.5f), std::memory_order_relaxed);
+    impl_->bus_gains[i].store(clamp_nan_low_f(gain, 0.0f, 1.5f), std::memory_order_relaxed);
 }
 
 float AudioEngine::bus_gain(AudioBus bus) const {
@@ -377,8 +376,8 @@ float AudioEngine::bus_gain(AudioBus bus) const {
 
 void AudioEngine::set_engine_rpm(float rpm, float throttle, bool on) {
     if (!impl_) return;
-    impl_->engine_rpm.store(clamp_finite(rpm, 0.0f, 1.0f), std::memory_order_relaxed);
-    impl_->engine_throttle.store(clamp_finite(throttle, 0.0f, 1.0f), std::memory_order_relaxed);
+    impl_->engine_rpm.store(clamp_nan_low_f(rpm, 0.0f, 1.0f), std::memory_order_relaxed);
+    impl_->engine_throttle.store(clamp_nan_low_f(throttle, 0.0f, 1.0f), std::memory_order_relaxed);
     impl_->engine_on.store(on, std::memory_order_relaxed);
 }
 
@@ -387,7 +386,7 @@ float AudioEngine::engine_rpm() const { return impl_ ? impl_->engine_rpm.load(st
 void AudioEngine::set_music_theme(MusicTheme theme, float intensity) {
     if (!impl_) return;
     impl_->music_theme.store(static_cast<std::uint8_t>(theme), std::memory_order_relaxed);
-    impl_->music_intensity.store(clamp_finite(intensity, 0.0f, 1.0f), std::memory_order_relaxed);
+    impl_->music_intensity.store(clamp_nan_low_f(intensity, 0.0f, 1.0f), std::memory_order_relaxed);
 }
 
 MusicTheme AudioEngine::music_theme() const {

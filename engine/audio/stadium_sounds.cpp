@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/audio/audio_noise.h"
+#include "engine/core/numeric.h"
 
 namespace quor {
 namespace {
@@ -53,9 +54,6 @@ constexpr std::array<std::size_t, 4> kCombLengths = {1553, 1997, 2411, 2903};
 constexpr std::array<float, 4> kCombDecayFactors = {0.10564625f, 0.13585034f, 0.16401361f, 0.197483f};
 constexpr std::array<std::size_t, 2> kAllPassLengths = {347, 521};
 constexpr float kAllPassGain = 0.52f;
-
-/// Clamped to lo..hi, with NaN counting as lo.
-float clamp_or_low(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
 
 /// A finite value clamped to -1..1; anything else is silence.
 float to_sample(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
@@ -128,7 +126,7 @@ std::vector<float> synthesize_stadium_sfx(StadiumSfxKind kind, float intensity, 
     if (!kind_row(kind)) kind = StadiumSfxKind::GoalHorn;
     const std::size_t count = stadium_sfx_sample_count(kind);
     std::vector<float> out(count);
-    Voice voice(clamp_or_low(intensity, 0.1f, 1.0f));
+    Voice voice(clamp_nan_low_f(intensity, 0.1f, 1.0f));
     std::uint32_t state = seed == 0 ? kDefaultSeed : seed;
     const auto total = static_cast<float>(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -149,7 +147,7 @@ std::vector<float> synthesize_stadium_sfx(StadiumSfxKind kind, float intensity, 
 }
 
 std::array<float, 4> stadium_pa_comb_feedbacks(float decay_s) {
-    const float decay = clamp_or_low(decay_s, 0.25f, 3.0f);
+    const float decay = clamp_nan_low_f(decay_s, 0.25f, 3.0f);
     std::array<float, 4> feedback{};
     for (std::size_t k = 0; k < feedback.size(); ++k)
         feedback[k] = std::clamp(std::pow(10.0f, -kCombDecayFactors[k] / decay), 0.25f, 0.89f);
@@ -159,9 +157,9 @@ std::array<float, 4> stadium_pa_comb_feedbacks(float decay_s) {
 std::vector<float> apply_stadium_pa_reverb(std::span<const float> input, float wet, float decay_s,
                                            float predelay_ms) {
     if (input.empty()) return {};
-    const float decay = clamp_or_low(decay_s, 0.25f, 3.0f);
-    const float wet_gain = clamp_or_low(wet, 0.0f, 0.95f);
-    const double predelay = clamp_or_low(predelay_ms, 0.0f, 120.0f);
+    const float decay = clamp_nan_low_f(decay_s, 0.25f, 3.0f);
+    const float wet_gain = clamp_nan_low_f(wet, 0.0f, 0.95f);
+    const double predelay = clamp_nan_low_f(predelay_ms, 0.0f, 120.0f);
     // Milliseconds times the rate before the division keeps whole figures exact (120 ms is 5292).
     const auto pre = static_cast<std::size_t>(std::floor(predelay * 44100.0 / 1000.0));
     const float dry_gain = 1.0f - 0.45f * wet_gain;

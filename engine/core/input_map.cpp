@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 
 namespace quor {
 namespace {
@@ -110,7 +111,7 @@ constexpr double kDefaultSensitivity = 1.0;
 
 std::string InputMap::to_json_pretty() const {
     nlohmann::json doc = nlohmann::json::object();
-    doc["analog_deadzone"] = detail::json_finite_or(analog_deadzone, kDefaultDeadzone);
+    doc["analog_deadzone"] = finite_or(analog_deadzone, kDefaultDeadzone);
     nlohmann::json b = nlohmann::json::object();
     for (const auto& entry : bindings) {
         b[std::string(game_action_id(entry.action))] = {
@@ -119,7 +120,7 @@ std::string InputMap::to_json_pretty() const {
     doc["bindings"] = std::move(b);
     doc["format"] = "QUORINPUT1";
     doc["invert_y"] = invert_y;
-    doc["mouse_sensitivity"] = detail::json_finite_or(mouse_sensitivity, kDefaultSensitivity);
+    doc["mouse_sensitivity"] = finite_or(mouse_sensitivity, kDefaultSensitivity);
     doc["preset"] = static_cast<int>(preset);
     return detail::json_dump_pretty(doc);
 }

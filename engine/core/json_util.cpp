@@ -16,6 +16,14 @@ void json_replace_non_finite(nlohmann::json& j) {
     }
 }
 
+void json_replace_non_finite(nlohmann::json& j, double fallback) {
+    if (j.is_number_float()) {
+        if (!std::isfinite(j.get<double>())) j = fallback;
+    } else if (j.is_structured()) {
+        for (auto& child : j) json_replace_non_finite(child, fallback);
+    }
+}
+
 namespace {
 bool has_non_finite(const nlohmann::json& j) {
     if (j.is_number_float()) return !std::isfinite(j.get<double>());
@@ -35,6 +43,14 @@ std::string dump_clean(const nlohmann::json& j, int indent) {
 }  // namespace
 
 std::string json_dump_pretty(const nlohmann::json& j) { return dump_clean(j, 2); }
+
+std::string json_dump_pretty(const nlohmann::json& j, double non_finite) {
+    constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+    if (!has_non_finite(j)) return j.dump(2, ' ', false, kReplace);
+    nlohmann::json copy = j;
+    json_replace_non_finite(copy, non_finite);
+    return copy.dump(2, ' ', false, kReplace);
+}
 
 std::string json_dump_compact(const nlohmann::json& j) { return dump_clean(j, -1); }
 
@@ -90,8 +106,6 @@ nlohmann::json json_parse_bounded_or_discarded(std::string_view text) {
         return nlohmann::json(nlohmann::json::value_t::discarded);
     return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
 }
-
-double json_finite_or(double v, double field_default) { return std::isfinite(v) ? v : field_default; }
 
 std::optional<nlohmann::json> json_parse(const std::string& text, std::string* error) {
     try {

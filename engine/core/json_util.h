@@ -11,10 +11,15 @@
 
 namespace quor::detail {
 
-/// Replaces every non-finite number in the tree with 0, so a written document always reads back.
+/// Replaces every non-finite number in the tree with the integer 0, so a written document always reads back.
 void json_replace_non_finite(nlohmann::json& j);
-/// Two-space pretty print, invalid UTF-8 replaced, non-finite numbers written as 0; never throws.
+/// Replaces every non-finite number in the tree with the floating-point number `fallback`, recursively.
+void json_replace_non_finite(nlohmann::json& j, double fallback);
+/// Two-space pretty print, invalid UTF-8 replaced, non-finite numbers written as the integer 0; never throws.
 std::string json_dump_pretty(const nlohmann::json& j);
+/// Two-space pretty print with sorted keys as above, non-finite numbers written as the floating-point number
+/// `non_finite` (0.0 prints "0.0": the rule models' documents, whose writers store field defaults first).
+std::string json_dump_pretty(const nlohmann::json& j, double non_finite);
 /// Compact print with the same rules as json_dump_pretty.
 std::string json_dump_compact(const nlohmann::json& j);
 /// Deepest nesting of arrays and objects a reader of outside JSON accepts.
@@ -34,10 +39,6 @@ nlohmann::json json_parse_bounded_or_discarded(std::string_view text);
 /// *error when it is not JSON or nests too deep.
 std::optional<nlohmann::json> json_parse(const std::string& text, std::string* error = nullptr);
 
-/// The number a writer puts for a field: v when finite, else the field's default (what a reader
-/// stores for it), so every written document reads back as the value held.
-double json_finite_or(double v, double field_default);
-
 /// Integer view of a JSON number or boolean: integers saturate to int64, floats truncate toward
 /// zero and saturate (NaN gives 0). Empty for any other type.
 std::optional<std::int64_t> json_to_i64_saturating(const nlohmann::json& j);
@@ -49,7 +50,7 @@ std::optional<double> json_to_double(const nlohmann::json& j);
 /// Writes JSON text directly, byte for byte as json_dump_pretty (two-space indent) or json_dump_compact
 /// would print the same values: numbers in the library's shortest form, strings with invalid UTF-8
 /// replaced. Object keys are written in the order given, so a caller gives them in byte order.
-/// Non-finite numbers are written as 0; writers pass the field's default through json_finite_or first.
+/// Non-finite numbers are written as 0; writers pass the field's default through finite_or first.
 class JsonTextWriter {
 public:
     /// Appends to out; indent 2 gives the pretty form, -1 the compact form.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 
 namespace quor::detail::doc {
 
@@ -61,9 +62,9 @@ std::int32_t i32(const json& obj, const char* key, std::int32_t def) {
     return static_cast<std::int32_t>(v);
 }
 
-json num(float v, float def) { return json_finite_or(static_cast<double>(v), static_cast<double>(def)); }
+json num(float v, float def) { return finite_or(static_cast<double>(v), static_cast<double>(def)); }
 
-json num(double v, double def) { return json_finite_or(v, def); }
+json num(double v, double def) { return finite_or(v, def); }
 
 json vec3(const DVec3& v) { return json::array({num(v.x), num(v.y), num(v.z)}); }
 

@@ -8,6 +8,7 @@
 #include "engine/components/component_json.h"
 #include "engine/scene/entity_json.h"
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "engine/core/math.h"
 
 namespace quor {
@@ -21,7 +22,7 @@ float hold(float v, float lo, float hi) {
 }
 
 // Numbers are written as a reader stores them: a non-finite one as the field's default.
-double num(float v, float def) { return detail::json_finite_or(v, def); }
+double num(float v, float def) { return finite_or(v, def); }
 
 template <std::size_t N>
 json floats_json(const std::array<float, N>& a, const std::array<float, N>& def) {

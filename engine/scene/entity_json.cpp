@@ -10,6 +10,7 @@
 
 #include "engine/core/json_scratch_tree.h"
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 
 namespace quor {
 namespace {
@@ -234,7 +235,7 @@ struct Members {
 
     void num(const char* k, float v, float def) const {
         w.key(k);
-        w.number(detail::json_finite_or(v, def));
+        w.number(finite_or(v, def));
     }
     void flag(const char* k, bool v) const {
         w.key(k);
@@ -256,7 +257,7 @@ struct Members {
     void floats(const char* k, const std::array<float, N>& a, const std::array<float, N>& def) const {
         w.key(k);
         w.begin_array();
-        for (std::size_t i = 0; i < N; ++i) w.number(detail::json_finite_or(a[i], def[i]));
+        for (std::size_t i = 0; i < N; ++i) w.number(finite_or(a[i], def[i]));
         w.end_array();
     }
     void vec3(const char* k, const Vec3& v, const Vec3& def) const {
@@ -265,9 +266,9 @@ struct Members {
     void dvec3(const char* k, const DVec3& v, const DVec3& def) const {
         w.key(k);
         w.begin_array();
-        w.number(detail::json_finite_or(v.x, def.x));
-        w.number(detail::json_finite_or(v.y, def.y));
-        w.number(detail::json_finite_or(v.z, def.z));
+        w.number(finite_or(v.x, def.x));
+        w.number(finite_or(v.y, def.y));
+        w.number(finite_or(v.z, def.z));
         w.end_array();
     }
     template <class T>

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "engine/core/math.h"
 
 namespace quor {
@@ -26,7 +27,7 @@ constexpr WeatherPreset kWeatherPresets[4] = {
 };
 
 // Numbers are written as a reader stores them: a non-finite one as the field's default.
-double env_num(float v, float def) { return detail::json_finite_or(v, def); }
+double env_num(float v, float def) { return finite_or(v, def); }
 
 nlohmann::json color_json(const Vec3& c, const Vec3& def) {
     return nlohmann::json::array({env_num(c.x, def.x), env_num(c.y, def.y), env_num(c.z, def.z)});

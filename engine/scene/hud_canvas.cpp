@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "engine/core/math.h"
 
 namespace quor {
@@ -25,7 +26,7 @@ constexpr float kDefaultWidthPx = 160.0f;
 constexpr float kDefaultHeightPx = 32.0f;
 constexpr float kDefaultValue = 0.75f;
 
-double hud_num(float v, float def) { return detail::json_finite_or(v, def); }
+double hud_num(float v, float def) { return finite_or(v, def); }
 
 nlohmann::json color_to_json(const HudColor& c, const HudColor& def) {
     return nlohmann::json::array(

@@ -11,6 +11,7 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "engine/scene/scene.h"
 #include "engine/world/mission_tracker.h"
 #include "engine/world/wanted_system.h"
@@ -21,7 +22,6 @@ namespace {
 // A quick save is well under a kilobyte; anything this large is not one.
 constexpr std::uintmax_t kMaxSaveBytes = 1u << 20;
 
-double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 // The rotation rule of every reader: normalised in double, a stored unit rotation kept bit for bit.
 Quat unit_rotation(const Quat& q) { return unit_quat(q.x, q.y, q.z, q.w); }

@@ -7,8 +7,8 @@
 
 #include "engine/scene/scene.h"
 #include "jov/motion/animation_state_policy.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -90,7 +90,7 @@ int CharacterMotionMorphDirector::stage_character_pose_to_3d_scene(Scene& scene)
     const double xo = config.mode == "gk_dive_ik" ? -48.0 : 0.0;
     const double c = config.mode == "aerial_strike" ? static_cast<double>(aerial.hip_lift_ratio) * 1.4 + 0.95 : 0.95;
     const float f = static_cast<float>(
-        clamp_finite(static_cast<double>(facial.get_channel("mouthOpen")) + 0.5 * facial.get_channel("smile"), 0.0, 1.0));
+        clamp_non_finite_low(static_cast<double>(facial.get_channel("mouthOpen")) + 0.5 * facial.get_channel("smile"), 0.0, 1.0));
     const double g = std::sin(static_cast<double>(aerial.thigh_lift) * 0.017453292);
     struct Sphere {
         const char* name;
@@ -173,7 +173,7 @@ std::string CharacterMotionMorphDirector::to_character_motion_audit_json() const
     doc["morphPreset"] = facial.preset;
     doc["mouthOpenWeight"] = widened_or(facial.get_channel("mouthOpen"));
     doc["smileWeight"] = widened_or(facial.get_channel("smile"));
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string character_motion_audit_document(std::string_view preset) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 
@@ -32,7 +32,7 @@ constexpr BallModeRow kBallModes[] = {
 float ChoreoPhase::effective_duration_sec() const {
     if (disabled) return 0.0f;
     const float d = seconds / std::max(std::fabs(speed), 0.1f);
-    return clamp_finite_f(d, 0.05f, 30.0f);
+    return clamp_non_finite_low_f(d, 0.05f, 30.0f);
 }
 
 float ChoreoSequence::total_duration_sec() const {
@@ -69,7 +69,7 @@ ChoreoEase choreo_ease_from_id(std::string_view id) {
 }
 
 float apply_choreo_ease(float x, ChoreoEase ease) {
-    x = clamp_finite_f(x, 0.0f, 1.0f);
+    x = clamp_non_finite_low_f(x, 0.0f, 1.0f);
     switch (ease) {
         case ChoreoEase::Smooth: return x * x * (3.0f - 2.0f * x);
         case ChoreoEase::Out: return 1.0f - (1.0f - x) * (1.0f - x);
@@ -102,7 +102,7 @@ float sample_choreo_retime_multiplier(const std::vector<ChoreoRetimeKey>& keys, 
     std::vector<ChoreoRetimeKey> sorted = keys;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ChoreoRetimeKey& a, const ChoreoRetimeKey& b) { return a.t < b.t; });
-    x = clamp_finite_f(x, 0.0f, 1.0f);
+    x = clamp_non_finite_low_f(x, 0.0f, 1.0f);
     float result = sorted.back().mul;
     if (sorted.front().t >= x) {
         result = sorted.front().mul;
@@ -112,14 +112,14 @@ float sample_choreo_retime_multiplier(const std::vector<ChoreoRetimeKey>& keys, 
                 const ChoreoRetimeKey& a = sorted[i - 1];
                 const ChoreoRetimeKey& b = sorted[i];
                 float u = (x - a.t) / std::max(b.t - a.t, 0.0001f);
-                u = clamp_finite_f(u, 0.0f, 1.0f);
+                u = clamp_non_finite_low_f(u, 0.0f, 1.0f);
                 const float s = u * u * (3.0f - 2.0f * u);
                 result = a.mul + (b.mul - a.mul) * s;
                 break;
             }
         }
     }
-    return clamp_finite_f(result, 0.15f, 3.0f);
+    return clamp_non_finite_low_f(result, 0.15f, 3.0f);
 }
 
 std::string choreo_file_stem(std::string_view id) {

@@ -5,8 +5,8 @@
 
 #include "engine/core/json_util.h"
 #include "jov/motion/choreography.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/text_cut.h"
 
 namespace quor::jov {
@@ -85,7 +85,7 @@ float to_float(double v) {
     return std::isfinite(f) ? f : 0.0f;
 }
 
-float clamped(double v, double lo, double hi) { return static_cast<float>(clamp_finite(v, lo, hi)); }
+float clamped(double v, double lo, double hi) { return static_cast<float>(clamp_non_finite_low(v, lo, hi)); }
 
 ChoreoMoveTween read_tween(const json& o) {
     ChoreoMoveTween t;
@@ -176,7 +176,7 @@ std::string ChoreoSequence::to_json_pretty() const {
     for (const ChoreoRetimeKey& k : retime) rt.push_back(json{{"mul", num(k.mul, 1.0)}, {"t", num(k.t)}});
     doc["retime"] = std::move(rt);
     doc["type"] = type;
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::optional<ChoreoSequence> ChoreoSequence::from_json(std::string_view text) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 
@@ -68,7 +68,7 @@ ChannelEval sample_channel(const ChoreoChannel& channel, float v) {
         if (k.back || k.side || k.y) run.has_position = true;
         for (const auto& [name, b] : k.bones) run.bones[name] = b;
         ResolvedKey out = run;
-        out.t = clamp_finite_f(k.t, 0.0f, 1.0f);
+        out.t = clamp_non_finite_low_f(k.t, 0.0f, 1.0f);
         out.ease = k.ease;
         resolved.push_back(std::move(out));
     }
@@ -79,7 +79,7 @@ ChannelEval sample_channel(const ChoreoChannel& channel, float v) {
     if (k >= resolved.size()) return from_resolved(resolved.back());
     const ResolvedKey& a = resolved[k - 1];
     const ResolvedKey& b = resolved[k];
-    const float u = clamp_finite_f((v - a.t) / std::max(b.t - a.t, 0.0001f), 0.0f, 1.0f);
+    const float u = clamp_non_finite_low_f((v - a.t) / std::max(b.t - a.t, 0.0001f), 0.0f, 1.0f);
     const float s = apply_choreo_ease(u, b.ease);
     ChannelEval e;
     e.back = lerpf(a.back, b.back, s);
@@ -138,7 +138,7 @@ void ChoreographyPlayer::stop() {
 }
 
 void ChoreographyPlayer::scrub_to_norm(float fraction) {
-    time_sec = clamp_finite_f(fraction, 0.0f, 1.0f) * sequence.total_duration_sec();
+    time_sec = clamp_non_finite_low_f(fraction, 0.0f, 1.0f) * sequence.total_duration_sec();
     finished = false;
 }
 
@@ -151,9 +151,9 @@ bool ChoreographyPlayer::step(float dt) {
         return false;
     }
     const float m = retime_enabled
-                        ? sample_choreo_retime_multiplier(sequence.retime, clamp_finite_f(time_sec / total, 0.0f, 1.0f))
+                        ? sample_choreo_retime_multiplier(sequence.retime, clamp_non_finite_low_f(time_sec / total, 0.0f, 1.0f))
                         : 1.0f;
-    time_sec += m * clamp_finite_f(dt, 0.0f, 0.1f) * clamp_finite_f(speed_scale, 0.1f, 4.0f);
+    time_sec += m * clamp_non_finite_low_f(dt, 0.0f, 0.1f) * clamp_non_finite_low_f(speed_scale, 0.1f, 4.0f);
     if (time_sec < total) return true;
     if (loop) {
         time_sec = std::fmod(time_sec, total);
@@ -171,7 +171,7 @@ ChoreoSamplePose ChoreographyPlayer::evaluate() const {
     if (without_time(sequence, total)) return pose;
     pose.valid = true;
     pose.finished = finished;
-    const float n = clamp_finite_f(time_sec, 0.0f, total);
+    const float n = clamp_non_finite_low_f(time_sec, 0.0f, total);
     pose.progress = n / total;
     pose.retime_mul = retime_enabled ? sample_choreo_retime_multiplier(sequence.retime, n / total) : 1.0f;
 
@@ -187,7 +187,7 @@ ChoreoSamplePose ChoreographyPlayer::evaluate() const {
         const float p = phases[i].effective_duration_sec();
         if (n <= q + p || i + 1 == phases.size()) {
             current = i;
-            v = clamp_finite_f((n - q) / p, 0.0f, 1.0f);
+            v = clamp_non_finite_low_f((n - q) / p, 0.0f, 1.0f);
             break;
         }
         q += p;

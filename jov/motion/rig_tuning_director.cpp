@@ -6,7 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -48,7 +48,7 @@ void push_limited(std::vector<SkeletalTuningSnapshot>& history, const SkeletalTu
 // Window limits shared by set_window and the touch focus (fade taken as given there).
 TuningWindowRange limit_window(const TuningWindowRange& w) {
     TuningWindowRange out;
-    out.start = clamp_finite(w.start, 0.0, 0.99);
+    out.start = clamp_non_finite_low(w.start, 0.0, 0.99);
     double end = std::isfinite(w.end) ? std::min(w.end, 1.0) : out.start + 0.01;
     if (!(end > out.start + 0.01)) end = out.start + 0.01;
     out.end = end;
@@ -96,7 +96,7 @@ void SkeletalAnimTuningDirector::apply_pose_preset(std::string_view id) {
 void SkeletalAnimTuningDirector::set_joint_axis_offset(int joint, int axis, double value, bool mirrored_view,
                                                        bool symmetric, bool push_undo) {
     if (joint < 0 || joint >= kRigJointCount || axis < 0 || axis > 2) return;
-    value = clamp_finite(value, -1.0, 1.0);
+    value = clamp_non_finite_low(value, -1.0, 1.0);
     if (push_undo) push_undo_snapshot(state);
     for (const SymmetryAxisWrite& w : resolve_symmetry_axis_writes(joint, axis, value, symmetric)) {
         if (mirrored_view) {
@@ -140,7 +140,7 @@ bool SkeletalAnimTuningDirector::redo() {
 
 std::array<SkeletalJointPose3D, kRigPartCount> SkeletalAnimTuningDirector::solve_world_joint_positions(
     double phase, bool mirrored, const DVec3& origin) const {
-    const double t = clamp_finite(phase, 0.0, 1.0);
+    const double t = clamp_non_finite_low(phase, 0.0, 1.0);
     const double g = compute_tuning_envelope(state.window, t);
     struct Part {
         double ax = 0, ay = 0, az = 0;
@@ -211,7 +211,7 @@ int SkeletalAnimTuningDirector::active_offset_count() const {
 }
 
 std::string SkeletalAnimTuningDirector::to_rig_audit_json(std::string_view preset, double phase, bool mirrored) const {
-    const double gain = compute_tuning_envelope(state.window, clamp_finite(phase, 0.0, 1.0));
+    const double gain = compute_tuning_envelope(state.window, clamp_non_finite_low(phase, 0.0, 1.0));
     const auto poses = solve_world_joint_positions(phase, mirrored, DVec3{});
     AuditLineWriter w;
     w.text("format", "QUORRIG1")

@@ -1,150 +1,18 @@
 #include "runtime/cli/runtime_audit_cli.h"
 
 #include <ostream>
-#include <span>
-#include <vector>
-
-#include "jov/motion/motion_audits.h"
-#include "jov/rules/match_ai/match_ai_audit_options.h"
-#include "jov/rules/match_physics/audit_options.h"
-#include "jov/rules/presentation/presentation_audit_options.h"
-#include "jov/rules/presentation_labs/presentation_lab_audits.h"
-#include "jov/rules/tactics/player_model_audit_options.h"
-#include "jov/rules/tactics/tactics_audits.h"
 
 namespace quor::runtime_cli {
-namespace {
 
-constexpr std::array<RuntimeAuditRow, kRuntimeAuditCount> kRows{{
-    {"--manager-audit", "chase",
-     "  quor-runtime --manager-audit [chase|protect|threat|fatigue|formation] (Run Manager Brain V3 + 3-Sub + Discipline CI audit -> QUORMANAGER1 JSON)"},
-    {"--anim-rig-audit", "strike",
-     "  quor-runtime --anim-rig-audit [neutral|strike|gk_dive|sprint] (Run 14-Part Skeletal FK & Tuning CI audit -> QUORRIG1 JSON)"},
-    {"--setpiece-audit", "free-kick",
-     "  quor-runtime --setpiece-audit [free-kick|corner|penalty|goal-kick|throw-in|kickoff] (Run 3D Magnus Ballistics & Kick-Probe CI audit -> QUORSETPIECE1 JSON)"},
-    {"--squad-adapter-audit", "4-3-3",
-     "  quor-runtime --squad-adapter-audit [4-3-3|4-4-2|3-5-2] (Run 30 PlayStyles, 10 PlayingStyles & Greedy Position-Affinity CI audit -> QUORADAPTER1 JSON)"},
-    {"--match-lab-audit", "tactical-phase",
-     "  quor-runtime --match-lab-audit [tactical-phase|role-profile|goalkeeper-press|kit|set-piece] (Run 5 Native Match Labs & Role/Phase A/B CI audit -> QUORLABDIAG1 JSON)"},
-    {"--street-match-audit", "turf-court",
-     "  quor-runtime --street-match-audit [turf-court|futsal|muddy|street-stadium] (Run Street/Halı Saha 1v1-7v7 & Ball×Pitch×Weather CI audit -> QUORSTREET1 JSON)"},
-    {"--character-motion-audit", "bicycle",
-     "  quor-runtime --character-motion-audit [bicycle|header|gk-dive|morph-roar] (Run 122-Ch Facial Morph, Anim FSM, GK CCD IK & Aerial Strike CI audit -> QUORCHARMOTION1 JSON)"},
-    {"--morale-tutorial-audit", "derby-kickoff",
-     "  quor-runtime --morale-tutorial-audit [derby-kickoff|tutorial|storm-late|replay-freeze] (Run Pre-Match Morale, 16-Step Tutorial, Match Clock & 10 Puddles CI audit -> QUORMORALETUT1 JSON)"},
-    {"--coach-coverage-audit", "balanced-433",
-     "  quor-runtime --coach-coverage-audit [balanced-433|gegenpress|narrow-overlap|broken-width] (Run AI Coach DNA, 33×3×8 Tactical Coverage & V3 Explainability CI audit -> QUORCOACHCOV1 JSON)"},
-    {"--realism-score-audit", "wyscout-pro",
-     "  quor-runtime --realism-score-audit [wyscout-pro|arcade-chaos|park-the-bus|long-ball-direct] (Run Wyscout v1 32-Metric Realism, Harrell RCS xG/Pass, 7-Angle Replay & Haptics CI audit -> QUORREALISM1 JSON)"},
-    {"--player-skill-audit", "elite-striker",
-     "  quor-runtime --player-skill-audit [elite-striker|tiki-taka-mid|stopper-cb|sweeper-gk] (Run 25-Stat Skill Profile, PlayStyle+ Intent & Fuzzy Set-Piece Taker CI audit -> QUORSKILL1 JSON)"},
-    {"--goal-net-audit", "power-top-bins",
-     "  quor-runtime --goal-net-audit [power-top-bins|wet-finesse-curl|futsal-street-low|snow-retro-chip] (Run 3D 585-Vertex Goal Net Cloth Physics, FIFA Ball-Surface & Pitch Lighting CI audit -> QUORNET1 JSON)"},
-    {"--audio-palette-audit", "derby-broadcast",
-     "  quor-runtime --audio-palette-audit [derby-broadcast|penalty-drama|local-2p-cup|neon-cyber-custom] (Run W12 Procedural Audio DSP, 7 Whistles, Voice Chain, Local Control & 9-Palette Theme CI audit -> QUORAUDIOPAL1 JSON)"},
-    {"--camera-emblem-audit", "tele-derby",
-     "  quor-runtime --camera-emblem-audit [tele-derby|player-cam-street|analyst-tactics|life-rpg-cap] (Run 13-Mode Camera Geometry, 40x40 Club Emblem SVG & Zuzadere Vivi RPG CI audit -> QUORCAMEMBLEM1 JSON)"},
-    {"--gamepad-settlement-audit", "cup-shootout-tech",
-     "  quor-runtime --gamepad-settlement-audit [cup-shootout-tech|friendly-online-fluid|career-away-classic|nations-group-draw] (Run 12-Slot Gamepad, Online Friendly Projection & Knockout Settlement CI audit -> QUORGAMEPADSETTLE1 JSON)"},
-    {"--model-save-phone-audit", "luxury-bus-showcase",
-     "  quor-runtime --model-save-phone-audit [luxury-bus-showcase|match-player-back|save-backup-recovery|president-phone-zh] (Run 24-Model Catalog, Squad Archive, Save Envelope Vault & 4-Lang President Phone CI audit -> QUORMODELPHONE1 JSON)"},
-    {"--player-motor-audit", "sprint-carry-arc",
-     "  quor-runtime --player-motor-audit [sprint-carry-arc|close-control-pivot|capsule-collision-duel|frame-budget-120fps] (Run PlayerMotor V1 Kinematics, Capsule Collision, BallCarry & 32-Counter 120 FPS Probe CI audit -> QUORMOTORPERF1 JSON)"},
-    {"--facility-mind-audit", "morning-mind-campus",
-     "  quor-runtime --facility-mind-audit [morning-mind-campus|evening-restaurant-rush|night-pet-cooldown|gamepad-spatial-grid] (Run Facility Schedule 07-22, Mind Football Evidence, 4 Club Businesses & 2D Spatial Focus CI audit -> QUORFACILITYMIND1 JSON)"},
-    {"--facility-decor-audit", "executive-suite-desk",
-     "  quor-runtime --facility-decor-audit [executive-suite-desk|media-dual-monitor|tactical-xi-realign|fnv-name-guard-audit] (Run 4-Floor Elevations, 13 Desk Accessories, XI Alignment & FNV-1a Name Guard CI audit -> QUORFACILITYDECOR1 JSON)"},
-    {"--match-broadcast-audit", "goal-celebration-box-high",
-     "  quor-runtime --match-broadcast-audit [goal-celebration-box-high|var-marginal-offside|w12-post-goal-silence|halisaha-3g-turf-audit] (Run Goal Broadcast Director, Offside v2 VAR, W12 Commentary & 3G/4G Turf CI audit -> QUORMATCHBROADCAST1 JSON)"},
-    {"--career-ops-audit", "champions-ticket-peak",
-     "  quor-runtime --career-ops-audit [champions-ticket-peak|staff-specialist-attack|transfer-round3-clause|fl-session-verify-retry] (Run 22-Effect Staff Impact, Home Ticket Elasticity, Transfer Clauses & FL Session Policy CI audit -> QUORCAREEROPS1 JSON)"},
-    {"--pad-trace-realism-audit", "local-2p-split-watch",
-     "  quor-runtime --pad-trace-realism-audit [local-2p-split-watch|fl-trace-v2-aimstick|realism-v0-derby-benchmark|replay-authority-v1-legacy] (Run 2-Seat Local Pad Roster, Action Trace v2, Literature.v0 Realism & Replay Authority CI audit -> QUORPADREALISM1 JSON)"},
-    {"--match-handoff-auth-audit", "fulltime-derby-events",
-     "  quor-runtime --match-handoff-auth-audit [fulltime-derby-events|training-handoff-guard|career-gen-conflict-409|online-career-live-auth] (Run Match Result Events, Handoff Protocol, Career Generation Authority & Status Contracts CI audit -> QUORMATCHAUTH1 JSON)"},
-    {"--workforce-contracts-audit", "elite-transfer-signing",
-     "  quor-runtime --workforce-contracts-audit [elite-transfer-signing|youth-scout-procgen|workforce-medical-board|agent-clause-audit] (Run Workforce Policy, Procedural Player Generator, Transfer Market & Player Contract Normalizers CI audit -> QUORWORKFORCE1 JSON)"},
-    {"--ai-v3-decision-audit", "v3-box-threat-override",
-     "  quor-runtime --ai-v3-decision-audit [v3-box-threat-override|wonderkid-decision-profile|schema5-corner-routine|drill-throughball-debug] (Run AI V3 & Zavoni Audit, Engine State Contracts, Decision Profile V3 & Tactical Adapter CI audit -> QUORAIV3AUDIT1 JSON)"},
-    {"--wasm-ffi-gpf-audit", "v3-telemetry-full-ffi",
-     "  quor-runtime --wasm-ffi-gpf-audit [v3-telemetry-full-ffi|gpf-sprint-intercept|offside-trap-high-line|force-field-support-mid] (Run 548-Method WebGame FFI, 277-Ch AI V3 Telemetry, GPF Possession & GPF Strategies CI audit -> QUORWASMGPF1 JSON)"},
-    {"--mind-manager-tactical-audit", "centennial-elite-chase",
-     "  quor-runtime --mind-manager-tactical-audit [centennial-elite-chase|protect-tired-lead|sweeper-keeper-mind|schema3-to-5-rebase] (Run Centennial Wave 100 33 Mind Signals, Manager Policy, Team Adapter & TacticalPlanV3 CI audit -> QUORMINDTAC1 JSON)"},
-    {"--training-teamai-fl-audit", "target-drill-fl-authority",
-     "  quor-runtime --training-teamai-fl-audit [target-drill-fl-authority|freekick-teamai-offside-trap|wing-cross-dribble-lab|tracking-replay-crowd-audit] (Run Wave 101 15 Training Stations, GPF TeamAI, FL Authority & 102-Knob Lab/Replay CI audit -> QUORTRAIFL1 JSON)"},
-    {"--gfx-anim-tactical-audio-audit", "broadcast120-studio-live",
-     "  quor-runtime --gfx-anim-tactical-audio-audit [broadcast120-studio-live|ultra-cinematic-4k-grade|classic-low-fallback|tactical-v2-var-cancel] (Run Wave 102 Graphics Leaf, Anim Tuning v2, 23-Instr Tactical Adapter & Announcer FSM CI audit -> QUORGATA1 JSON)"},
-    {"--career-dev-sim-staff-audit", "u21-specialist-dev-surge",
-     "  quor-runtime --career-dev-sim-staff-audit [u21-specialist-dev-surge|derby-poisson-high-tempo|medical-recovery-headroom|uncoached-regression-severance] (Run Wave 103 Career Development, Match Sim v2, Staff Workforce/Severance & Leave-One-Out Impact CI audit -> QUORCDSS1 JSON)"},
-    {"--sound-stadium-mud-pet-audit", "broadcast-derby-heavy-mud",
-     "  quor-runtime --sound-stadium-mud-pet-audit [broadcast-derby-heavy-mud|extreme-mud-ducked-var|clean-training-bullseye|muted-acceptance-shelter] (Run Wave 104 SoundManager DSP, 10-Tex HD Stadium BMP, Muddy Pitch & Facility Pet API CI audit -> QUORSSMP1 JSON)"},
-    {"--football-life-online-session-audit", "v7-training-live-lockstep",
-     "  quor-runtime --football-life-online-session-audit [v7-training-live-lockstep|v6-legacy-euro-migration|cas-supersede-import-race|corrupt-v7-failclosed-ended] (Run Wave 105 FL Storage v6->v7, REST/Authority API, Revision CAS & Online Career Native Session CI audit -> QUORFLOS1 JSON)"},
-    {"--crowd-char-net-globe-audit", "broadcast-v2-derby-globe",
-     "  quor-runtime --crowd-char-net-globe-audit [broadcast-v2-derby-globe|championship-suspended-hex|neighborhood-scrap-torn-net|retro-aframe-tokyo-globe] (Run Wave 106 Crowd v2 Atlas/LED, UV4 Char Registry, 11-Arch Goal Net & 3D Blue Marble Globe CI audit -> QUORCCNG1 JSON)"},
-    {"--route-menu-pad-dialogue-audit", "home-matches-dual-pad",
-     "  quor-runtime --route-menu-pad-dialogue-audit [home-matches-dual-pad|street-3v3-live-pad-test|cup-knockout-4pad-swap|career-facility-staff-fire] (Run Wave 107 SPA Route Controller, 3-Section Home Menu, Multi-Slot Gamepad Swap & Staff Dialogue FSM CI audit -> QUORRMPD1 JSON)"},
-    {"--live-match-runtime-audit", "v3-derby-broadcast-live",
-     "  quor-runtime --live-match-runtime-audit [v3-derby-broadcast-live|inside-goal-shake-celebration|fl-v3-journal-owner-locked|online-pause-tutorial-complete] (Run Wave 108 Live Manager V3, Broadcast Camera Director, W12 Subs & 16-Step Tutorial CI audit -> QUORLMRT1 JSON)"},
-    {"--match-loop-lab-pause-audit", "broadcast120-144hz-live",
-     "  quor-runtime --match-loop-lab-pause-audit [broadcast120-144hz-live|fl-authority-lockstep-pause|native-role-profile-ab-lab|kit-lab-split-keyboard-replay] (Run Wave 109 Match Tick Loop, Broadcast120 Scheduler, 5 Native Labs & Unified Pause Menu CI audit -> QUORMLLP1 JSON)"},
-    {"--devtools-diag-anim-editor-audit", "f8-f9-live-tuning-debug",
-     "  quor-runtime --devtools-diag-anim-editor-audit [f8-f9-live-tuning-debug|turbo-defense-transition-audit|mirrored-symmetry-clip-editor|gameplay-lab-conflict-locked] (Run Historic Wave 110 F8 Anim Tuning, F9 Debug, Defense Audit & 14-Part C++ Clip Editor CI audit -> QUORDDAE1 JSON)"},
-    {"--master-host-orchestrator-audit", "live-match-ready-career-apply",
-     "  quor-runtime --master-host-orchestrator-audit [live-match-ready-career-apply|fl-first-1v1-shot-complete|online-lockstep-career-401|startup-aborted-career-retry] (Run Wave 111 Master WASM Host, FootballEngine Stopwatch/Slots, FL Hub & Career Sync CI audit -> QUORMHO1 JSON)"},
-    {"--career-tactics-fl-training-audit", "transfer-counter-lineup-verified",
-     "  quor-runtime --career-tactics-fl-training-audit [transfer-counter-lineup-verified|release-clause-subcap-pending|agent-dispute-loan-injury-hold|insurance-lapsed-429-quota-unavailable] (Run Historic Wave 112 Transfers, Modern Tactics Lineup, FL Session Verify & Contracts CI audit -> QUORCTFT1 JSON)"},
-    {"--choreo-zavoni-menu-api-audit", "choreo-freekick-zavoni-menu-ok",
-     "  quor-runtime --choreo-zavoni-menu-api-audit [choreo-freekick-zavoni-menu-ok|bone-edit-running-v3-tactics-draft|sliding-probe-street-408-timeout|setpieces-online-422-rejected] (Run Historic Wave 113 Choreo Editor, Zavoni 3D Rig Lab, Main Menu & Career REST API CI audit -> QUORCZMA1 JSON)"},
-    {"--figure-hub-builder-facilities-audit", "figure-dive-hub-builder-ok",
-     "  quor-runtime --figure-hub-builder-facilities-audit [figure-dive-hub-builder-ok|figure-gk-mirror-kit-clash|figure-one-on-one-builder-cap32|figure-boots-local-hub-place-only] (Run Wave 114 AnimatedFigure, Career Hub, Builder 32 & Facilities/Termination CI audit -> QUORFHBF1 JSON)"},
-    {"--milestones-tactics-boot-probe-audit", "fl-drill-tactics-boot-ok",
-     "  quor-runtime --milestones-tactics-boot-probe-audit [fl-drill-tactics-boot-ok|fl-hyperbaric-oop-penalty|fl-reload-fence-draft-corrupt|tactics-transient-rain-probe] (Run Historic Wave 115 FL Milestones, Tactics Overlay, Main Boot & Env/Roster/Cadence Probe CI audit -> QUORMTBP1 JSON)"},
-    {"--phone-squads-settings-locker-audit", "phone-squads-settings-locker-ok",
-     "  quor-runtime --phone-squads-settings-locker-audit [phone-squads-settings-locker-ok|phone-badge99-kit-clash-blocked|all-white-classic-auto-third-kit|locker-risk-pep-talk-es-phone] (Run Historic Wave 116 TS-200 President Phone, Opponent Squads, Career Settings & FL Locker Room CI audit -> QUORPSSL1 JSON)"},
-    {"--contract-hair-launch-penalty-audit", "contract-hair-launch-penalty-ok",
-     "  quor-runtime --contract-hair-launch-penalty-audit [contract-hair-launch-penalty-ok|contract-rejected-hair-strip-versus-blocked|contract-review-online-live-sudden-death|free-agent-hair-clear-route-recover-watch-only] (Run Wave 117 Contract Modal, 3D Hair Editor, Match Launch & Console Penalty CI audit -> QUORCHLP1 JSON)"},
-    {"--trophies-finances-friendly-media-audit", "trophies-finances-friendly-media-ok",
-     "  quor-runtime --trophies-finances-friendly-media-audit [trophies-finances-friendly-media-ok|finances-sim-lock-409-friendly-terminal-422|friendly-retryable-429-draw-refund-academy|trophies-complete-hof-doc-premiere-national] (Run Historic Wave 118 100/100 WASM FL Trophies, Career Finances, Online Friendly & FL Media CI audit -> QUORTFFM1 JSON)"},
-    {"--cup-replay-bridge-choreo-audit", "cup-replay-bridge-choreo-ok",
-     "  quor-runtime --cup-replay-bridge-choreo-audit [cup-replay-bridge-choreo-ok|cup-32-pad-limit-online-lockstep-blocked|cup-groups-fl-authority-stinger-off-choreo-disabled|cup-league-14w-qa-halftime-override-choreo-explicit] (Run Historic Wave 119 120K+ Sub-1K Cup Setup, Broadcast Replay, Engine Bridge & Choreo Runner CI audit -> QUORCRBC1 JSON)"},
-}};
-
-/// Every audit option the rule models of this build offer, whatever table they come in.
-std::vector<jov::RuleAuditOption> built_audit_options() {
-    std::vector<jov::RuleAuditOption> all;
-    for (const auto& o : jov::kMotionAuditOptions) all.push_back(o);
-    for (const auto& o : jov::kMatchAiAuditOptions) all.push_back(o.audit);
-    for (const auto& o : jov::kMatchPhysicsAuditOptions) all.push_back(o.audit);
-    for (const auto& o : jov::kPresentationAuditOptions) all.push_back(o);
-    for (const auto& o : kPresentationLabAuditOptions) all.push_back(o);
-    for (const auto& o : jov::kPlayerModelAuditOptions) all.push_back(o);
-    for (const auto& o : jov::kManagerMoraleAuditOptions) all.push_back(o);
-    return all;
-}
-
-const std::array<jov::AuditDocumentFn, kRuntimeAuditCount>& builders() {
-    static const std::array<jov::AuditDocumentFn, kRuntimeAuditCount> table = [] {
-        std::array<jov::AuditDocumentFn, kRuntimeAuditCount> t{};
-        const auto built = built_audit_options();
-        for (std::size_t row = 0; row < kRows.size(); ++row)
-            for (const auto& o : built)
-                if (o.option == kRows[row].option) t[row] = o.build;
-        return t;
-    }();
-    return table;
-}
-
-}  // namespace
-
-const std::array<RuntimeAuditRow, kRuntimeAuditCount>& runtime_audit_rows() { return kRows; }
+const std::array<RuntimeAuditRow, kRuntimeAuditCount>& runtime_audit_rows() { return jov::director_registry(); }
 
 bool parse_runtime_audit_arg(int argc, const char* const* argv, int& index, RuntimeCliAuditRequest& request) {
     if (argv == nullptr || index < 0 || index >= argc || argv[index] == nullptr) return false;
     const std::string_view arg = argv[index];
-    for (std::size_t row = 0; row < kRows.size(); ++row) {
-        if (arg != kRows[row].option) continue;
-        request.presets[row] = std::string(kRows[row].default_preset);
+    const auto& rows = runtime_audit_rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (arg != rows[row].option) continue;
+        request.presets[row] = std::string(rows[row].default_preset);
         // An empty next argument would clear the request; it is not taken as a preset.
         if (index + 1 < argc && argv[index + 1] != nullptr && argv[index + 1][0] != '\0' && argv[index + 1][0] != '-') {
             request.presets[row] = argv[index + 1];
@@ -155,7 +23,9 @@ bool parse_runtime_audit_arg(int argc, const char* const* argv, int& index, Runt
     return false;
 }
 
-jov::AuditDocumentFn runtime_audit_builder(std::size_t row) { return row < kRuntimeAuditCount ? builders()[row] : nullptr; }
+jov::AuditDocumentFn runtime_audit_builder(std::size_t row) {
+    return row < kRuntimeAuditCount ? runtime_audit_rows()[row].audit : nullptr;
+}
 
 std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& request) {
     for (std::size_t row = 0; row < kRuntimeAuditCount; ++row)
@@ -169,7 +39,7 @@ std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& reque
     if (!row) return std::nullopt;
     const jov::AuditDocumentFn build = runtime_audit_builder(*row);
     if (build == nullptr) {
-        err << "Error: " << kRows[*row].option << " is not available in this build\n";
+        err << "Error: " << runtime_audit_rows()[*row].option << " is not available in this build\n";
         err.flush();
         return kExitNotInThisBuild;
     }
@@ -179,7 +49,7 @@ std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& reque
 }
 
 void print_runtime_audit_usage(std::ostream& out) {
-    for (const auto& row : kRows) out << row.usage << '\n';
+    for (const auto& row : runtime_audit_rows()) out << row.usage << '\n';
 }
 
 }  // namespace quor::runtime_cli

@@ -1,4 +1,4 @@
-// The runtime's director audit options: the request they fill, their usage lines and the runner.
+// The runtime's director audit options: the request they fill and the runner, over the registry of directors.
 #pragma once
 
 #include <array>
@@ -8,21 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/common/audit_option.h"
+#include "jov/directors/director_registry.h"
 
 namespace quor::runtime_cli {
 
-/// Number of director audit options.
-inline constexpr std::size_t kRuntimeAuditCount = 46;
+/// Number of director audit options: one per row of the registry of directors.
+inline constexpr std::size_t kRuntimeAuditCount = jov::kDirectorCount;
 
 /// One director audit option: the option text, the preset stored when no value follows it, its usage line.
-struct RuntimeAuditRow {
-    std::string_view option;
-    std::string_view default_preset;
-    std::string_view usage;
-};
+using RuntimeAuditRow = jov::DirectorEntry;
 
-/// The audit options in table order (the order of precedence and of the usage text).
+/// The audit options in registry order (the order of precedence and of the usage text).
 const std::array<RuntimeAuditRow, kRuntimeAuditCount>& runtime_audit_rows();
 
 /// One preset text per audit option, in table order; an empty text means the option was not given.

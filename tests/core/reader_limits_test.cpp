@@ -8,6 +8,7 @@
 
 #include "engine/core/input_map.h"
 #include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "engine/core/math.h"
 
 namespace quor {
@@ -87,9 +88,9 @@ TEST(ReaderLimits, ParsingRefusesNestingBeyondTheLimitWithAReason) {
 }
 
 TEST(ReaderLimits, WritersPutTheFieldsDefaultForANonFiniteNumber) {
-    EXPECT_EQ(detail::json_finite_or(kNaN, 0.15), 0.15);
-    EXPECT_EQ(detail::json_finite_or(-kInf, 60.0), 60.0);
-    EXPECT_EQ(detail::json_finite_or(2.5, 60.0), 2.5);
+    EXPECT_EQ(finite_or(kNaN, 0.15), 0.15);
+    EXPECT_EQ(finite_or(-kInf, 60.0), 60.0);
+    EXPECT_EQ(finite_or(2.5, 60.0), 2.5);
 
     InputMap map;
     map.analog_deadzone = std::numeric_limits<float>::quiet_NaN();

@@ -4,13 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "jov/motion/motion_audits.h"
-#include "jov/rules/match_ai/match_ai_audit_options.h"
-#include "jov/rules/match_physics/audit_options.h"
-#include "jov/rules/presentation/presentation_audit_options.h"
-#include "jov/rules/presentation_labs/presentation_lab_audits.h"
-#include "jov/rules/tactics/player_model_audit_options.h"
-#include "jov/rules/tactics/tactics_audits.h"
+#include "jov/directors/director_registry.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
 #include "runtime/cli/runtime_program.h"
@@ -143,27 +137,19 @@ TEST(RuntimeAuditOptions, TheEarlierTableRowRunsWhateverTheOrderGiven) {
     EXPECT_EQ(runtime_cli::first_requested_audit(parse({}).options.audits), std::nullopt);
 }
 
-TEST(RuntimeAuditOptions, TableAgreesWithTheRuleModelsOfThisBuild) {
-    std::vector<jov::RuleAuditOption> built;
-    for (const auto& o : jov::kMotionAuditOptions) built.push_back(o);
-    for (const auto& o : jov::kMatchAiAuditOptions) built.push_back(o.audit);
-    for (const auto& o : jov::kMatchPhysicsAuditOptions) built.push_back(o.audit);
-    for (const auto& o : jov::kPresentationAuditOptions) built.push_back(o);
-    for (const auto& o : kPresentationLabAuditOptions) built.push_back(o);
-    for (const auto& o : jov::kPlayerModelAuditOptions) built.push_back(o);
-    for (const auto& o : jov::kManagerMoraleAuditOptions) built.push_back(o);
-    for (const auto& o : built) {
-        const auto row = row_of(o.option);
-        EXPECT_EQ(runtime_cli::runtime_audit_rows()[row].default_preset, o.default_argument) << o.option;
-        EXPECT_EQ(runtime_cli::runtime_audit_builder(row), o.build) << o.option;
-    }
+TEST(RuntimeAuditOptions, TableIsTheRegistryOfDirectors) {
+    const auto& registry = jov::director_registry();
+    ASSERT_EQ(runtime_cli::kRuntimeAuditCount, registry.size());
     std::size_t with_builder = 0;
     for (std::size_t row = 0; row < runtime_cli::kRuntimeAuditCount; ++row) {
         const auto& r = runtime_cli::runtime_audit_rows()[row];
+        EXPECT_EQ(&r, &registry[row]) << r.option;
+        EXPECT_EQ(runtime_cli::runtime_audit_builder(row), registry[row].audit) << r.option;
         EXPECT_EQ(r.usage.find("  quor-runtime " + std::string(r.option) + " ["), 0u) << r.option;
         if (runtime_cli::runtime_audit_builder(row) != nullptr) ++with_builder;
     }
-    EXPECT_EQ(with_builder, built.size());
+    EXPECT_GE(with_builder, 25u);
+    EXPECT_EQ(runtime_cli::runtime_audit_builder(runtime_cli::kRuntimeAuditCount), nullptr);
 }
 
 TEST(RuntimeModes, PrecedenceAnswersOnlyTheFirstMode) {

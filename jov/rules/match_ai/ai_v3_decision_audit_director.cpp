@@ -7,43 +7,34 @@
 
 #include "engine/scene/scene.h"
 #include "engine/core/text_util.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/ai_v3_decision_rules.h"
 
 namespace quor::jov {
 namespace {
 
-struct AiV3PresetRow {
-    std::string_view id;
-    std::int32_t override_reason_code, controller_mode;
-    std::string_view kick_context, shot_reaction_role;
-    std::int32_t match_phase, drill_reject_reason;
-    double carry_pressure_factor, through_aim_cone_scale;
-    std::int32_t forced_shot_type, card_level;
-    std::string_view preview_action;
-    char condition_grade;
-    std::int32_t form_value;
-    double career_load, morale, finish_style_raw;
-    std::string_view keeper_playstyle, delivery, assignment_key, assignment_duty;
-    std::int32_t assignment_ordinal;
-    double anchor_radius, anchor_authority;
-    std::int32_t runner_count;
-    double risk_bias;
-};
-
-constexpr AiV3PresetRow kPresets[] = {
-    {"v3-box-threat-override", 3, 2, "match-history", "shooter", 1, 0, 0.5, 1.0, 0, 0, "run", 'B', 6, 0.3, 0.7, 0.86,
-     "cross_claimer", "near", "corner_attack_near_runner_0", "runner", 0, 0.14, 0.72, 3, 0.25},
-    {"wonderkid-decision-profile", 7, 3, "fresh-reception", "shooter", 1, 0, 0.25, 1.25, 2, 0, "run", 'A', 8, 0.15,
-     0.9, 0.91, "cross_claimer", "central", "wonderkid_counter_runner_1", "runner", 1, 0.18, 0.8, 4, 0.65},
-    {"schema5-corner-routine", 2, 4, "match-history", "teammate", 2, 4, 0.65, 0.9, 3, 1, "jump", 'C', 5, 0.55, 0.6,
-     0.68, "far_reach", "far", "corner_right_far_defender_2", "defender", 2, 0.28, 0.85, 5, 0.4},
-    {"drill-throughball-debug", 6, 1, "fresh-reception", "ignored-teammate", 0, 3, 0.85, 1.75, 4, 0, "turn", 'D', 3,
-     0.85, 0.4, 0.52, "tiki_taka", "short", "drill_safety_lane_1", "safety", 1, 0.08, 0.55, 2, -0.35},
-};
+// Rows in button order; the first is the default.
+const std::array<AiV3TacticalDecisionAuditConfig, 4>& ai_v3_presets() {
+    static const std::array<AiV3TacticalDecisionAuditConfig, 4> rows{{
+        AiV3TacticalDecisionAuditConfig{"v3-box-threat-override", 3, 2, "match-history", "shooter", 1, 0, 0.5, 1.0,
+            0, 0, "run", 'B', 6, 0.3, 0.7, 0.86, "cross_claimer", "near", "corner_attack_near_runner_0", "runner",
+            0, 0.14, 0.72, 3, 0.25},
+        AiV3TacticalDecisionAuditConfig{"wonderkid-decision-profile", 7, 3, "fresh-reception", "shooter", 1, 0,
+            0.25, 1.25, 2, 0, "run", 'A', 8, 0.15, 0.9, 0.91, "cross_claimer", "central",
+            "wonderkid_counter_runner_1", "runner", 1, 0.18, 0.8, 4, 0.65},
+        AiV3TacticalDecisionAuditConfig{"schema5-corner-routine", 2, 4, "match-history", "teammate", 2, 4, 0.65,
+            0.9, 3, 1, "jump", 'C', 5, 0.55, 0.6, 0.68, "far_reach", "far", "corner_right_far_defender_2",
+            "defender", 2, 0.28, 0.85, 5, 0.4},
+        AiV3TacticalDecisionAuditConfig{"drill-throughball-debug", 6, 1, "fresh-reception", "ignored-teammate", 0,
+            3, 0.85, 1.75, 4, 0, "turn", 'D', 3, 0.85, 0.4, 0.52, "tiki_taka", "short", "drill_safety_lane_1",
+            "safety", 1, 0.08, 0.55, 2, -0.35},
+    }};
+    return rows;
+}
 
 constexpr std::string_view kPreviewActions[] = {"jump", "walk", "turn", "talk", "stop", "run"};
 constexpr std::string_view kDeliveries[] = {"near", "far", "short", "mixed", "central", "shot"};
@@ -64,35 +55,6 @@ bool listed(const std::string_view (&list)[N], std::string_view value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-void write_preset(AiV3TacticalDecisionAuditConfig& c, const AiV3PresetRow& r) {
-    c.preset_id = r.id;
-    c.override_reason_code = r.override_reason_code;
-    c.controller_mode = r.controller_mode;
-    c.kick_context = r.kick_context;
-    c.shot_reaction_role = r.shot_reaction_role;
-    c.match_phase = r.match_phase;
-    c.drill_reject_reason = r.drill_reject_reason;
-    c.carry_pressure_factor = r.carry_pressure_factor;
-    c.through_aim_cone_scale = r.through_aim_cone_scale;
-    c.forced_shot_type = r.forced_shot_type;
-    c.card_level = r.card_level;
-    c.preview_action = r.preview_action;
-    c.condition_grade = r.condition_grade;
-    c.form_value = r.form_value;
-    c.career_load = r.career_load;
-    c.morale = r.morale;
-    c.finish_style_raw = r.finish_style_raw;
-    c.keeper_playstyle = r.keeper_playstyle;
-    c.delivery = r.delivery;
-    c.assignment_key = r.assignment_key;
-    c.assignment_duty = r.assignment_duty;
-    c.assignment_ordinal = r.assignment_ordinal;
-    c.anchor_radius = r.anchor_radius;
-    c.anchor_authority = r.anchor_authority;
-    c.runner_count = r.runner_count;
-    c.risk_bias = r.risk_bias;
-}
-
 void spawn_cube(Scene& scene, const std::string& name, const DVec3& pos, const Vec3& scale, const Rgb& base,
                 float roughness, const Rgb& emissive) {
     spawn_tagged(scene, name, staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
@@ -101,17 +63,12 @@ void spawn_cube(Scene& scene, const std::string& name, const DVec3& pos, const V
 
 }  // namespace
 
-AiV3TacticalDecisionAuditDirector::AiV3TacticalDecisionAuditDirector() { apply_preset(kPresets[0].id); }
+AiV3TacticalDecisionAuditDirector::AiV3TacticalDecisionAuditDirector() : config(ai_v3_presets()[0]) {}
 
 bool AiV3TacticalDecisionAuditDirector::apply_preset(std::string_view preset_id) {
-    for (const AiV3PresetRow& row : kPresets) {
-        if (row.id == preset_id) {
-            write_preset(config, row);
-            return true;
-        }
-    }
-    write_preset(config, kPresets[0]);
-    return false;
+    const AiV3TacticalDecisionAuditConfig* row = find_preset(ai_v3_presets(), preset_id);
+    config = row ? *row : ai_v3_presets()[0];
+    return row != nullptr;
 }
 
 AiV3AuditSummary AiV3TacticalDecisionAuditDirector::active_ai_audit_summary() const {
@@ -135,10 +92,10 @@ EngineStateLabSummary AiV3TacticalDecisionAuditDirector::active_engine_state_sum
     s.drill_reject_reason = std::clamp(config.drill_reject_reason, 0, 6);
     s.drill_reject_label = engine_drill_reject_reason_label(s.drill_reject_reason);
     s.carry_pressure_reach_m = std::isfinite(config.carry_pressure_factor)
-                                   ? std::fma(kCarryReachSpan, clamp01(config.carry_pressure_factor), kCarryReachBase)
+                                   ? std::fma(kCarryReachSpan, clamp01_non_finite_low(config.carry_pressure_factor), kCarryReachBase)
                                    : kCarryReachBase;
     s.through_aim_cone_deg =
-        std::isfinite(config.through_aim_cone_scale) ? 8.0 * clamp_finite(config.through_aim_cone_scale, 0.25, 3.0) : 2.0;
+        std::isfinite(config.through_aim_cone_scale) ? 8.0 * clamp_non_finite_low(config.through_aim_cone_scale, 0.25, 3.0) : 2.0;
     s.forced_shot_type = std::clamp(config.forced_shot_type, 0, 4);
     s.forced_shot_label = engine_forced_shot_type_label(s.forced_shot_type);
     s.card_level = std::clamp(config.card_level, 0, 3);
@@ -155,18 +112,18 @@ PlayerDecisionProfileV3Summary AiV3TacticalDecisionAuditDirector::active_decisio
     const double readiness = condition_readiness_v3(s.condition_grade);
     s.condition_readiness = readiness;
     s.sharpness = (std::clamp(config.form_value, 1, 8) - 1) / 7.0;
-    const double load = clamp01(config.career_load);
+    const double load = clamp01_non_finite_low(config.career_load);
     s.initial_energy =
-        clamp_finite(std::fma(-0.12, 1.0 - readiness, std::fma(-0.18, load, 1.0)), kEnergyFloor, 1.0);
-    const double m = clamp01(config.morale);
+        clamp_non_finite_low(std::fma(-0.12, 1.0 - readiness, std::fma(-0.18, load, 1.0)), kEnergyFloor, 1.0);
+    const double m = clamp01_non_finite_low(config.morale);
     s.confidence = std::fma(0.3, m, 0.35);
     s.stress = std::fma(-0.3, m, 0.65);
     s.motivation = s.confidence;
     const double t =
         weighted_sum_fma({{0.25, readiness}, {0.35, m}, {0.2, s.sharpness}, {0.2, 1.0 - load}});
-    s.expression = clamp01(std::fma(0.28, t, kExpressionFloor));
+    s.expression = clamp01_non_finite_low(std::fma(0.28, t, kExpressionFloor));
     s.finish_distinctiveness = std::isfinite(config.finish_style_raw)
-                                   ? clamp01((clamp01(config.finish_style_raw) - 0.350596) / 0.31094)
+                                   ? clamp01_non_finite_low((clamp01_non_finite_low(config.finish_style_raw) - 0.350596) / 0.31094)
                                    : 0.0;
     s.keeper_cross_claimer_filtered = is_keeper_playstyle_label_v3(config.keeper_playstyle);
     s.style_budget_within_cap = true;
@@ -181,11 +138,11 @@ TacticalAdapterV3Summary AiV3TacticalDecisionAuditDirector::active_tactical_adap
     s.assignment_ordinal = std::clamp(config.assignment_ordinal, 0, 10);
     s.assignment_lane = tactical_assignment_lane_v3(s.assignment_duty, s.assignment_ordinal);
     s.stable_assignment_id = native_stable_assignment_id_v3(config.assignment_key);
-    s.clamped_anchor_radius = clamp_finite(config.anchor_radius, 0.02, 0.35);
-    s.clamped_anchor_authority = clamp_finite(config.anchor_authority, 0.0, 0.85);
+    s.clamped_anchor_radius = clamp_non_finite_low(config.anchor_radius, 0.02, 0.35);
+    s.clamped_anchor_authority = clamp_non_finite_low(config.anchor_authority, 0.0, 0.85);
     s.clamped_runner_count =
         std::clamp(config.runner_count, kTacticalAdapterV3RunnerCountMin, kTacticalAdapterV3RunnerCountMax);
-    s.clamped_risk_bias = clamp_finite(config.risk_bias, -1.0, 1.0);
+    s.clamped_risk_bias = clamp_non_finite_low(config.risk_bias, -1.0, 1.0);
     s.slot_count_valid = true;
     return s;
 }
@@ -318,7 +275,7 @@ std::string AiV3TacticalDecisionAuditDirector::to_ai_v3_decision_audit_json() co
         {"stableAssignmentId", adapter.stable_assignment_id},
         {"teamInstructionCount", 14},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string ai_v3_decision_audit_document(std::string_view preset) {

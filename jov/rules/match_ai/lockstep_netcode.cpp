@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -125,9 +125,9 @@ void LockstepNetcodeSimulator::clear() {
 
 LockstepBurstReport LockstepNetcodeSimulator::run_burst(const NetImpairmentConfig& config, int frames) {
     const int n = std::clamp(frames, 10, 2000);
-    const float latency = clamp_finite_f(config.latency_ms, 0.0f, 450.0f);
-    const float jitter = clamp_finite_f(config.jitter_ms, 0.0f, 120.0f);
-    const float loss = clamp_finite_f(config.loss_pct, 0.0f, 25.0f) * 0.01f;
+    const float latency = clamp_non_finite_low_f(config.latency_ms, 0.0f, 450.0f);
+    const float jitter = clamp_non_finite_low_f(config.jitter_ms, 0.0f, 120.0f);
+    const float loss = clamp_non_finite_low_f(config.loss_pct, 0.0f, 25.0f) * 0.01f;
     const float buffer_ms = static_cast<float>(std::clamp(config.input_delay_frames, 1, 6)) * kFrameMs;
     const std::uint32_t seed = config.seed == 0 ? kDefaultSeed : config.seed;
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -120,7 +120,7 @@ std::uint64_t MatchLabsDiagnosticsDirector::stage_match_lab_to_3d_scene(Scene& s
             ++count;
         }
     } else if (lab_kind == NativeMatchLabKind::GoalkeeperPress) {
-        const double g = std::fma(clamp_finite(gk_line_distance_bias, -2.0, 2.0), 2.2, -50.5);
+        const double g = std::fma(clamp_non_finite_low(gk_line_distance_bias, -2.0, 2.0), 2.2, -50.5);
         spawn_marker(scene, "GkLineBiasAnchor", {g, 0.4, 0.0}, {{1.2f, 0.8f, 3.6f}, {0.22f, 0.96f, 0.72f}, 1.6f});
         spawn_marker(scene, "GkPressAttacker", {g + 7.5, 0.45, 2.2}, {{1.0f, 0.9f, 1.0f}, {1.0f, 0.34f, 0.38f}, 1.6f});
         spawn_marker(scene, "GkDistributionZone", {gk_distribution_bias >= 0.0 ? 14.0 : -26.0, 0.18, 12.0},

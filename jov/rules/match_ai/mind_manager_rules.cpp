@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/text_util.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
 
 namespace quor::jov {
@@ -31,13 +31,13 @@ constexpr MindPopulationEntry kCatalog[] = {
 };
 static_assert(std::size(kCatalog) == kMindCatalogCount);
 
-double clamp(double x, double lo, double hi) { return clamp_finite(x, lo, hi); }
+double clamp(double x, double lo, double hi) { return clamp_non_finite_low(x, lo, hi); }
 
 }  // namespace
 
 std::span<const MindPopulationEntry> mind_population_catalog() { return kCatalog; }
 
-double mind_trait_salience(double value) { return clamp01(std::fma(2.0, 0.55 * std::abs(value - 0.5), 0.45)); }
+double mind_trait_salience(double value) { return clamp01_non_finite_low(std::fma(2.0, 0.55 * std::abs(value - 0.5), 0.45)); }
 
 bool mind_population_params(std::string_view name, double& center, double& spread) {
     for (const MindPopulationEntry& e : kCatalog) {
@@ -54,7 +54,7 @@ bool mind_population_params(std::string_view name, double& center, double& sprea
 
 void mind_compile_signal(std::string_view name, double raw, double confidence, double scale, double& value,
                          double& strength, double& stretch) {
-    const double c = clamp01(scale);
+    const double c = clamp01_non_finite_low(scale);
     if (c <= 0.0) {
         value = 0.5;
         strength = 0.0;
@@ -67,9 +67,9 @@ void mind_compile_signal(std::string_view name, double raw, double confidence, d
     if (mind_population_params(name, center, spread)) {
         s = spread <= 0.0 ? 1.0 : clamp(kMindTargetSpread / spread, 1.0, kMindMaxStretch);
     }
-    const double v = clamp01(std::fma(clamp01(raw) - center, s, 0.5));
+    const double v = clamp01_non_finite_low(std::fma(clamp01_non_finite_low(raw) - center, s, 0.5));
     value = v;
-    strength = clamp01(c * (clamp01(confidence) * mind_trait_salience(v)));
+    strength = clamp01_non_finite_low(c * (clamp01_non_finite_low(confidence) * mind_trait_salience(v)));
     stretch = s;
 }
 
@@ -83,7 +83,7 @@ double manager_rating_norm(double rating) {
 }
 
 double manager_ability_score(double first, double second, double third, double fourth) {
-    return clamp01(weighted_sum_fma({{0.28, manager_rating_norm(third)},
+    return clamp01_non_finite_low(weighted_sum_fma({{0.28, manager_rating_norm(third)},
                                      {0.48, manager_rating_norm(second)},
                                      {0.16, manager_rating_norm(fourth)},
                                      {0.08, manager_rating_norm(first)}}));
@@ -103,14 +103,14 @@ double manager_squad_readiness(double fatigue, double strain, double m1, double 
     } else if (!std::isnan(fatigue)) {
         base = std::fma(-0.72, fatigue, 1.0);
     }
-    physical = clamp01(std::fma(-0.22, clamp01(strain), base));
+    physical = clamp01_non_finite_low(std::fma(-0.22, clamp01_non_finite_low(strain), base));
     double m = std::fma(1.1, clamp(m1, -0.18, 0.18), 0.5);
     m = std::fma(-1.35, clamp(m2, -0.10, 0.22), m);
     m = std::fma(1.25, clamp(m3, -0.15, 0.12), m);
     m = std::fma(0.75, clamp(m4, -0.15, 0.15), m);
-    mental = clamp01(m);
-    const double squad = clamp01(std::fma(0.32, mental, 0.68 * physical));
-    pressure = clamp01((0.82 - squad) / 0.2);
+    mental = clamp01_non_finite_low(m);
+    const double squad = clamp01_non_finite_low(std::fma(0.32, mental, 0.68 * physical));
+    pressure = clamp01_non_finite_low((0.82 - squad) / 0.2);
     return squad;
 }
 
@@ -140,7 +140,7 @@ double team_adapter_match_state_scale(char grade, double form, double factor) {
 }
 
 double team_adapter_manager_comm(double first, double second) {
-    return std::fma(0.55, clamp01(second / 100.0), 0.45 * clamp01(first / 100.0));
+    return std::fma(0.55, clamp01_non_finite_low(second / 100.0), 0.45 * clamp01_non_finite_low(first / 100.0));
 }
 
 bool tactical_v3_upgrade_revision(int source_schema, int revision, int& target_schema, int& target_revision) {

@@ -6,9 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/mind_manager_rules.h"
 
@@ -39,45 +40,25 @@ struct TempoRow {
 constexpr TempoRow kTempos[] = {{"slow", 0.2, -0.65}, {"fast", 0.8, 0.35}, {"long-ball", 0.7, 1.0}};
 constexpr TempoRow kOtherTempo = {"", 0.5, 0.0};
 
-void apply_overrides(MindManagerTacticalAdapterConfig& c, std::string_view id) {
-    if (id == "protect-tired-lead") {
-        c.signal_name = "coverDiscipline";
-        c.raw_mind_value = 0.74;
-        c.data_confidence = 0.88;
-        c.match_progress = 0.82;
-        c.goals_for = 2;
-        c.goals_against = 1;
-        c.squad_fatigue = 0.68;
-        c.physical_strain = 0.64;
-        c.mental_input_2 = 0.14;
-        c.mental_input_3 = -0.02;
-        c.match_state_grade = 'B';
-        c.player_form = 6;
-        c.build_up_tempo = "slow";
-        c.formation_id = "5-3-2";
-    } else if (id == "sweeper-keeper-mind") {
-        c.signal_name = "keeperRushOut";
-        c.raw_mind_value = 0.8;
-        c.data_confidence = 0.7;
-        c.match_progress = 0.45;
-        c.goals_for = 0;
-        c.goals_against = 0;
-        c.player_stat = 91;
-        c.player_form = 8;
-        c.build_up_tempo = "balanced";
-        c.formation_id = "4-2-3-1";
-    } else if (id == "schema3-to-5-rebase") {
-        c.signal_name = "tackleCommitment";
-        c.raw_mind_value = 0.65;
-        c.data_confidence = 0.8;
-        c.match_progress = 0.55;
-        c.goals_for = 1;
-        c.goals_against = 1;
-        c.source_schema = 3;
-        c.plan_revision = 7;
-        c.build_up_tempo = "long-ball";
-        c.formation_id = "3-5-2";
-    }
+// Rows in button order; the first is the default. Each names what it changes from the record's defaults.
+const std::array<MindManagerTacticalAdapterConfig, 4>& mind_manager_presets() {
+    static const std::array<MindManagerTacticalAdapterConfig, 4> rows{{
+        MindManagerTacticalAdapterConfig{.preset_id = "centennial-elite-chase"},
+        MindManagerTacticalAdapterConfig{.preset_id = "protect-tired-lead", .signal_name = "coverDiscipline",
+            .raw_mind_value = 0.74, .data_confidence = 0.88, .match_progress = 0.82, .goals_for = 2,
+            .goals_against = 1, .squad_fatigue = 0.68, .physical_strain = 0.64, .mental_input_2 = 0.14,
+            .mental_input_3 = -0.02, .match_state_grade = 'B', .player_form = 6, .build_up_tempo = "slow",
+            .formation_id = "5-3-2"},
+        MindManagerTacticalAdapterConfig{.preset_id = "sweeper-keeper-mind", .signal_name = "keeperRushOut",
+            .raw_mind_value = 0.8, .data_confidence = 0.7, .match_progress = 0.45, .goals_for = 0,
+            .goals_against = 0, .player_stat = 91, .player_form = 8, .build_up_tempo = "balanced",
+            .formation_id = "4-2-3-1"},
+        MindManagerTacticalAdapterConfig{.preset_id = "schema3-to-5-rebase", .signal_name = "tackleCommitment",
+            .raw_mind_value = 0.65, .data_confidence = 0.8, .match_progress = 0.55, .goals_for = 1,
+            .goals_against = 1, .build_up_tempo = "long-ball", .source_schema = 3, .plan_revision = 7,
+            .formation_id = "3-5-2"},
+    }};
+    return rows;
 }
 
 /// One cube prop; the colour's alpha is ignored, lit props glow at 1.35 times their colour.
@@ -94,14 +75,9 @@ void spawn_mmt_prop(Scene& scene, const std::string& name, const DVec3& position
 MindManagerTacticalAdapterDirector::MindManagerTacticalAdapterDirector() { apply_preset(kMindManagerTacticalPresetIds[0]); }
 
 bool MindManagerTacticalAdapterDirector::apply_preset(std::string_view preset_id) {
-    if (std::find(kMindManagerTacticalPresetIds.begin(), kMindManagerTacticalPresetIds.end(), preset_id) ==
-        kMindManagerTacticalPresetIds.end()) {
-        return false;
-    }
-    config = MindManagerTacticalAdapterConfig{};
-    config.preset_id = preset_id;
-    apply_overrides(config, preset_id);
-    return true;
+    const MindManagerTacticalAdapterConfig* row = find_preset(mind_manager_presets(), preset_id);
+    if (row != nullptr) config = *row;
+    return row != nullptr;
 }
 
 MindSignalSummary MindManagerTacticalAdapterDirector::active_mind_signal_summary() const {
@@ -124,8 +100,8 @@ ManagerDecisionPolicySummary MindManagerTacticalAdapterDirector::active_manager_
                                            config.manager_axis_4);
     const double n3 = manager_rating_norm(config.manager_axis_3);
     const double n4 = manager_rating_norm(config.manager_axis_4);
-    const double Z = clamp01(config.match_progress);
-    const double q = clamp_finite(config.manager_axis_5, 20.0, 100.0) / 100.0;
+    const double Z = clamp01_non_finite_low(config.match_progress);
+    const double q = clamp_non_finite_low(config.manager_axis_5, 20.0, 100.0) / 100.0;
     const std::int64_t d = static_cast<std::int64_t>(config.goals_for) - config.goals_against;
 
     s.manager_ability = A;
@@ -142,11 +118,11 @@ ManagerDecisionPolicySummary MindManagerTacticalAdapterDirector::active_manager_
     if (d < 0) {
         const double k = static_cast<double>(std::min<std::int64_t>(-d, 3));
         const double threshold =
-            clamp_finite(weighted_sum_fma({{1.0, 0.78}, {-0.28, A}, {-0.08, n4}, {-0.075, k}}), 0.34, 0.75);
+            clamp_non_finite_low(weighted_sum_fma({{1.0, 0.78}, {-0.28, A}, {-0.08, n4}, {-0.075, k}}), 0.34, 0.75);
         if (Z >= threshold) {
             s.action = "chase";
             s.reason = "score-deficit";
-            u = clamp01(weighted_sum_fma({{1.0, 0.42}, {0.36, Z}, {0.12, k}}));
+            u = clamp01_non_finite_low(weighted_sum_fma({{1.0, 0.42}, {0.36, Z}, {0.12, k}}));
         }
     } else if (d == 0) {
         const double threshold = weighted_sum_fma({{1.0, 0.24}, {0.14, q}, {-0.04, A}});
@@ -158,17 +134,17 @@ ManagerDecisionPolicySummary MindManagerTacticalAdapterDirector::active_manager_
     } else {
         const double k = static_cast<double>(std::min<std::int64_t>(d, 3));
         const double threshold =
-            clamp_finite(weighted_sum_fma({{1.0, 0.84}, {-0.19, A}, {-0.04, n4}, {-0.045, k}}), 0.53, 0.82);
+            clamp_non_finite_low(weighted_sum_fma({{1.0, 0.84}, {-0.19, A}, {-0.04, n4}, {-0.045, k}}), 0.53, 0.82);
         if (Z >= threshold) {
             s.action = "protect";
             s.reason = "protect-lead";
-            u = clamp01(weighted_sum_fma({{1.0, 0.38}, {0.44, Z}, {0.08, k}}));
+            u = clamp01_non_finite_low(weighted_sum_fma({{1.0, 0.38}, {0.44, Z}, {0.08, k}}));
         }
     }
-    s.confidence = clamp01(u * std::fma(0.42, A, 0.58));
+    s.confidence = clamp01_non_finite_low(u * std::fma(0.42, A, 0.58));
     s.intensity = s.action == "baseline"
                       ? 0.0
-                      : clamp01(weighted_sum_fma({{1.0, 0.3}, {0.42, u}, {0.2, n3}, {0.08, n4}}));
+                      : clamp01_non_finite_low(weighted_sum_fma({{1.0, 0.3}, {0.42, u}, {0.2, n3}, {0.08, n4}}));
 
     const bool protect_structure =
         Z >= weighted_sum_fma({{1.0, 0.4}, {0.08, q}, {-0.05, A}}) && d >= 0 &&
@@ -193,9 +169,9 @@ ManagerDecisionPolicySummary MindManagerTacticalAdapterDirector::active_manager_
     }
     const double I = s.intensity;
     const double P = protect_structure ? s.readiness_pressure : 0.0;
-    s.live_attack_bias = clamp_finite(std::fma(I, delta.attack, 1.0), 0.65, 1.65);
-    s.live_pressing = clamp_finite(std::fma(-0.12, P, std::fma(I, delta.pressing, 1.0)), 0.65, 1.5);
-    s.live_defensive_line = clamp_finite(std::fma(-1.4, P, I * delta.line), -8.0, 8.0);
+    s.live_attack_bias = clamp_non_finite_low(std::fma(I, delta.attack, 1.0), 0.65, 1.65);
+    s.live_pressing = clamp_non_finite_low(std::fma(-0.12, P, std::fma(I, delta.pressing, 1.0)), 0.65, 1.5);
+    s.live_defensive_line = clamp_non_finite_low(std::fma(-1.4, P, I * delta.line), -8.0, 8.0);
     return s;
 }
 
@@ -328,7 +304,7 @@ std::string MindManagerTacticalAdapterDirector::to_mind_manager_tactical_audit_j
         {"teamInstructionCount", adapter.team_instruction_count},
         {"upgradeValid", adapter.upgrade_valid},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string mind_manager_tactical_audit_document(std::string_view preset) {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -54,7 +54,7 @@ constexpr double kCrossbarBand = 0.22;
 constexpr double kTopCornerHeight = 1.464;
 constexpr double kTopCornerWidth = 2.2692;
 
-double hold(double x, double lo, double hi, double fallback) { return clamp_finite_or(x, lo, hi, fallback); }
+double hold(double x, double lo, double hi, double fallback) { return clamp_non_finite_to(x, lo, hi, fallback); }
 
 double non_negative(double x) { return std::isnan(x) ? 0.0 : std::max(x, 0.0); }
 

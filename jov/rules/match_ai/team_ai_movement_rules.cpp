@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -43,9 +43,9 @@ bool gpf_is_known_role(std::string_view role) { return find_role(role) != nullpt
 
 double gpf_max_velocity_mps(double tired_factor, double physical_velocity) {
     const double base =
-        std::isfinite(tired_factor) ? kGpfSprintVelocityMps * std::fma(-kGpfTireSpeedPenalty, clamp01(tired_factor), 1.0)
+        std::isfinite(tired_factor) ? kGpfSprintVelocityMps * std::fma(-kGpfTireSpeedPenalty, clamp01_non_finite_low(tired_factor), 1.0)
                                     : kGpfSprintVelocityMps;
-    const double factor = std::isfinite(physical_velocity) ? std::fma(0.2, clamp01(physical_velocity), 0.9) : 0.9;
+    const double factor = std::isfinite(physical_velocity) ? std::fma(0.2, clamp01_non_finite_low(physical_velocity), 0.9) : 0.9;
     return base * factor;
 }
 
@@ -96,7 +96,7 @@ void gpf_time_needed_for_distance_ms(double d, double v, double top, bool extend
         if (!optimistic_found) optimistic = std::fma(std::max(gap - reach_optimistic, 0.0) / effective, 1000.0, t);
     }
     if (usual == 0.0) {
-        const double at_once = std::round(10.0 * clamp01(d / std::max(reach_usual, 0.01)));
+        const double at_once = std::round(10.0 * clamp01_non_finite_low(d / std::max(reach_usual, 0.01)));
         usual = at_once;
         optimistic = at_once;
     }

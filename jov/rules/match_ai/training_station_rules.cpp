@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -89,7 +89,7 @@ constexpr RoleAdjustment kRoleAdjustments[] = {
 
 constexpr double kElapsedFullMatchMs = 6300000.0;
 
-double station_clamp(double x, double lo, double hi) { return clamp_finite(x, lo, hi); }
+double station_clamp(double x, double lo, double hi) { return clamp_non_finite_low(x, lo, hi); }
 
 }  // namespace
 
@@ -140,10 +140,10 @@ double tr_ai_fl_offensiveness_bias(int own_goals, int opponent_goals, double ela
     const double t = elapsed_ms / kElapsedFullMatchMs;
     const double f = (t < 0.0 || std::isnan(t)) ? 0.5 : std::fma(std::min(t, 1.0), 0.5, 0.5);
     const double shifted = s < 0.0 ? -0.5 : std::min(s, 1.0) - 0.5;
-    const double b = clamp01(std::fma(shifted, f, 0.5));
+    const double b = clamp01_non_finite_low(std::fma(shifted, f, 0.5));
     const double p = station_clamp(possession_60s, -1.0, 1.0);
     const double side = left_team ? std::fma(p, -0.5, 0.5) : std::fma(p, 0.5, 0.5);
-    return clamp01(std::fma(side, 0.5, b * 0.5));
+    return clamp01_non_finite_low(std::fma(side, 0.5, b * 0.5));
 }
 
 double tr_ai_fl_live_tactic_value(std::string_view key, double user_tactics, std::string_view role) {
@@ -157,14 +157,14 @@ double tr_ai_fl_live_tactic_value(std::string_view key, double user_tactics, std
         }
     }
     const double t = (user_tactics < 0.0 || std::isnan(user_tactics)) ? -1.0 : (std::min(user_tactics, 1.0) - 0.5) * 2.0;
-    const double v = clamp01(std::fma(t, gain, base));
+    const double v = clamp01_non_finite_low(std::fma(t, gain, base));
     double adjustment = 0.0;
     if (role.size() == 2) {
         for (const RoleAdjustment& a : kRoleAdjustments) {
             if (a.role == role && a.key == key) adjustment = a.adjustment;
         }
     }
-    return clamp01(v + adjustment);
+    return clamp01_non_finite_low(v + adjustment);
 }
 
 double tr_ai_fl_marking_quality(double ax, double ay, double bx, double by, double gx) {
@@ -197,11 +197,11 @@ double tr_ai_fl_marking_quality(double ax, double ay, double bx, double by, doub
     const double q = depth_dist / 60.0;
     const double depth = q < 0.0 ? 1.0 : std::fma(-0.5, std::sqrt(std::min(q, 1.0)), 1.0);
     const double lateral = std::sqrt(std::min(std::abs(std::fma(2.0, s, -1.0)), 1.0));
-    double m = clamp01(std::fma(-0.5, lateral, depth));
+    double m = clamp01_non_finite_low(std::fma(-0.5, lateral, depth));
     if (goal_side) m = 0.6 * m;
     const double n = std::hypot(ax - bx, ay - by) / 110.0;
     const double prox = n < 0.0 ? 0.2 : (1.0 - std::min(n, 1.0)) * 0.2;
-    return clamp01(std::fma(0.8, m, prox));
+    return clamp01_non_finite_low(std::fma(0.8, m, prox));
 }
 
 int tr_ai_fl_effective_fixed_frame_ms(int requested_ms, bool authority_locked) {

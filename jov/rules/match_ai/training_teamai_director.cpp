@@ -6,8 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -17,61 +18,28 @@ constexpr std::string_view kTeamAiPropTag = "JovTrainingTeamAiFl3D";
 constexpr std::string_view kAuthorityProtocol = "jov-fl-engine-runtime-authority";
 constexpr int kModMultiplierCount = 10;
 
-void apply_overrides(TrainingTeamAiFlConfig& c, std::string_view id) {
-    if (id == "freekick-teamai-offside-trap") {
-        c.station_id = "freekick";
-        c.role = "CB";
-        c.own_goals = 0;
-        c.opponent_goals = 1;
-        c.match_elapsed_ms = 4500000.0;
-        c.possession_balance_60s = -0.3;
-        c.user_tactics = 0.72;
-        c.marking_defender_x = -22.0;
-        c.marking_defender_y = 3.0;
-        c.marking_target_x = -19.5;
-        c.marking_target_y = 3.2;
-        c.authority_locked = false;
-        c.shot_input_buffer_ms = 220;
-        c.defence_jockey_gap_m = 1.55;
-        c.forced_shot_type = 1;
-        c.saved_replay_slots = 3;
-        c.crowd_spectators = 38500;
-    } else if (id == "wing-cross-dribble-lab") {
-        c.station_id = "wing-right";
-        c.role = "LB";
-        c.own_goals = 1;
-        c.opponent_goals = 1;
-        c.match_elapsed_ms = 3200000.0;
-        c.possession_balance_60s = 0.25;
-        c.user_tactics = 0.65;
-        c.authority_locked = false;
-        c.fixed_frame_ms = 10;
-        c.shot_input_buffer_ms = 160;
-        c.full_sprint_touch_scale = 1.1;
-        c.defence_jockey_gap_m = 1.85;
-        c.forced_shot_type = 2;
-        c.saved_replay_slots = 5;
-        c.crowd_spectators = 31200;
-    } else if (id == "tracking-replay-crowd-audit") {
-        c.station_id = "tutorial";
-        c.role = "AM";
-        c.own_goals = 2;
-        c.opponent_goals = 1;
-        c.match_elapsed_ms = 5100000.0;
-        c.possession_balance_60s = 0.4;
-        c.user_tactics = 0.4;
-        c.player_model = "fullbody";
-        c.player_skeleton = "player";
-        c.authority_locked = false;
-        c.zavoni_kicks_version = 1;
-        c.tracking_replay_active = true;
-        c.tracking_frame_count = 1800;
-        c.saved_replay_slots = 6;
-        c.crowd_spectators = 42000;
-        c.pose_weight = 0.88;
-    } else {
-        c.match_elapsed_ms = 900000.0;
-    }
+// Rows in button order; the first is the default. Each names what it changes from the record's defaults.
+const std::array<TrainingTeamAiFlConfig, 4>& training_presets() {
+    static const std::array<TrainingTeamAiFlConfig, 4> rows{{
+        TrainingTeamAiFlConfig{.preset_id = "target-drill-fl-authority", .match_elapsed_ms = 900000.0},
+        TrainingTeamAiFlConfig{.preset_id = "freekick-teamai-offside-trap", .station_id = "freekick", .role = "CB",
+            .own_goals = 0, .opponent_goals = 1, .match_elapsed_ms = 4500000.0, .possession_balance_60s = -0.3,
+            .user_tactics = 0.72, .marking_defender_x = -22.0, .marking_defender_y = 3.0, .marking_target_x = -19.5,
+            .marking_target_y = 3.2, .authority_locked = false, .shot_input_buffer_ms = 220,
+            .defence_jockey_gap_m = 1.55, .forced_shot_type = 1, .saved_replay_slots = 3,
+            .crowd_spectators = 38500},
+        TrainingTeamAiFlConfig{.preset_id = "wing-cross-dribble-lab", .station_id = "wing-right", .role = "LB",
+            .own_goals = 1, .opponent_goals = 1, .match_elapsed_ms = 3200000.0, .possession_balance_60s = 0.25,
+            .user_tactics = 0.65, .authority_locked = false, .fixed_frame_ms = 10, .shot_input_buffer_ms = 160,
+            .full_sprint_touch_scale = 1.1, .defence_jockey_gap_m = 1.85, .forced_shot_type = 2,
+            .saved_replay_slots = 5, .crowd_spectators = 31200},
+        TrainingTeamAiFlConfig{.preset_id = "tracking-replay-crowd-audit", .station_id = "tutorial", .role = "AM",
+            .own_goals = 2, .opponent_goals = 1, .match_elapsed_ms = 5100000.0, .possession_balance_60s = 0.4,
+            .user_tactics = 0.4, .player_model = "fullbody", .player_skeleton = "player", .authority_locked = false,
+            .zavoni_kicks_version = 1, .tracking_replay_active = true, .tracking_frame_count = 1800,
+            .saved_replay_slots = 6, .crowd_spectators = 42000, .pose_weight = 0.88},
+    }};
+    return rows;
 }
 
 /// One cube prop; lit props glow at 1.6 times their colour.
@@ -89,12 +57,7 @@ void spawn_prop(Scene& scene, const std::string& name, double x, double y, doubl
 TrainingTeamAiFlReplayDirector::TrainingTeamAiFlReplayDirector() { apply_preset(kTrainingTeamAiFlPresetIds[0]); }
 
 void TrainingTeamAiFlReplayDirector::apply_preset(std::string_view preset_id) {
-    const bool known = std::find(kTrainingTeamAiFlPresetIds.begin(), kTrainingTeamAiFlPresetIds.end(), preset_id) !=
-                       kTrainingTeamAiFlPresetIds.end();
-    const std::string_view id = known ? preset_id : kTrainingTeamAiFlPresetIds[0];
-    config = TrainingTeamAiFlConfig{};
-    config.preset_id = id;
-    apply_overrides(config, id);
+    config = preset_or_first(training_presets(), preset_id);
 }
 
 TrAiFlTrainingStationSpec TrainingTeamAiFlReplayDirector::active_training_station() const {
@@ -145,8 +108,8 @@ TrAiFlLabReplaySummary TrainingTeamAiFlReplayDirector::active_lab_replay_summary
     TrAiFlLabReplaySummary s;
     s.shot_input_buffer_ms = std::clamp(config.shot_input_buffer_ms, 0, 600);
     s.zavoni_kicks_version = config.zavoni_kicks_version < 2 ? 1 : 2;
-    s.full_sprint_touch_scale = clamp_finite(config.full_sprint_touch_scale, 1.0, 1.125);
-    s.defence_jockey_gap_m = clamp_finite(config.defence_jockey_gap_m, 0.5, 4.0);
+    s.full_sprint_touch_scale = clamp_non_finite_low(config.full_sprint_touch_scale, 1.0, 1.125);
+    s.defence_jockey_gap_m = clamp_non_finite_low(config.defence_jockey_gap_m, 0.5, 4.0);
     s.forced_shot_type = std::clamp(config.forced_shot_type, 0, 4);
     s.tracking_replay_active = config.tracking_replay_active;
     s.tracking_frame_count = std::clamp(config.tracking_frame_count, 0, 120000);
@@ -161,22 +124,22 @@ int TrainingTeamAiFlReplayDirector::stage_training_teamai_fl_3d(Scene& scene) co
     const TrAiFlTrainingStationSpec S = active_training_station();
     const TrAiFlTeamAiSummary T = active_team_ai_summary();
     const TrAiFlAuthoritySummary authority = active_authority_summary();
-    const double tx = clamp_finite(S.trainee_x, -52.0, 52.0);
-    const double ty = clamp_finite(S.trainee_y, -33.0, 33.0);
+    const double tx = clamp_non_finite_low(S.trainee_x, -52.0, 52.0);
+    const double ty = clamp_non_finite_low(S.trainee_y, -33.0, 33.0);
 
     spawn_prop(scene, "TrAiFl_TraineeBeacon", tx, 1.1, ty, {0.9f, 2.2f, 0.9f}, {0.18f, 0.94f, 0.64f}, true);
-    spawn_prop(scene, "TrAiFl_BallSpotMarker", clamp_finite(S.ball_x, -52.0, 52.0), 0.35,
-               clamp_finite(S.ball_y, -33.0, 33.0), {0.55f, 0.55f, 0.55f}, {0.98f, 0.96f, 0.92f}, true);
+    spawn_prop(scene, "TrAiFl_BallSpotMarker", clamp_non_finite_low(S.ball_x, -52.0, 52.0), 0.35,
+               clamp_non_finite_low(S.ball_y, -33.0, 33.0), {0.55f, 0.55f, 0.55f}, {0.98f, 0.96f, 0.92f}, true);
     spawn_prop(scene, "TrAiFl_KeeperOpponent", 52.5, 1.05, 0.0, {0.85f, 2.1f, 0.85f}, {0.96f, 0.42f, 0.24f}, false);
     spawn_prop(scene, "TrAiFl_TrainingBoxPillar", 38.5, 1.2, -20.15, {0.6f, 2.4f, 0.6f}, {0.26f, 0.78f, 0.98f}, false);
-    spawn_prop(scene, "TrAiFl_OffsideTrapLine", clamp_finite(T.trap_offset_x_m - 55.0, -45.0, 25.0), 0.2, 0.0,
+    spawn_prop(scene, "TrAiFl_OffsideTrapLine", clamp_non_finite_low(T.trap_offset_x_m - 55.0, -45.0, 25.0), 0.2, 0.0,
                {0.35f, 0.35f, 44.0f}, {0.98f, 0.78f, 0.2f}, true);
-    spawn_prop(scene, "TrAiFl_AttackRunFocus", clamp_finite(tx + 13.0, -45.0, 48.0), 0.95, 0.6 * ty,
+    spawn_prop(scene, "TrAiFl_AttackRunFocus", clamp_non_finite_low(tx + 13.0, -45.0, 48.0), 0.95, 0.6 * ty,
                {0.8f, 1.9f, 0.8f}, {0.36f, 0.86f, 1.0f}, true);
-    spawn_prop(scene, "TrAiFl_ManMarkDefender", clamp_finite(config.marking_defender_x, -48.0, 48.0), 0.95,
-               clamp_finite(config.marking_defender_y, -30.0, 30.0), {0.75f, 1.9f, 0.75f}, {0.24f, 0.66f, 0.98f}, false);
-    spawn_prop(scene, "TrAiFl_ManMarkTarget", clamp_finite(config.marking_target_x, -48.0, 48.0), 0.95,
-               clamp_finite(config.marking_target_y, -30.0, 30.0), {0.75f, 1.9f, 0.75f}, {0.98f, 0.28f, 0.38f}, false);
+    spawn_prop(scene, "TrAiFl_ManMarkDefender", clamp_non_finite_low(config.marking_defender_x, -48.0, 48.0), 0.95,
+               clamp_non_finite_low(config.marking_defender_y, -30.0, 30.0), {0.75f, 1.9f, 0.75f}, {0.24f, 0.66f, 0.98f}, false);
+    spawn_prop(scene, "TrAiFl_ManMarkTarget", clamp_non_finite_low(config.marking_target_x, -48.0, 48.0), 0.95,
+               clamp_non_finite_low(config.marking_target_y, -30.0, 30.0), {0.75f, 1.9f, 0.75f}, {0.98f, 0.28f, 0.38f}, false);
     spawn_prop(scene, "TrAiFl_AuthorityGate", 0.0, 2.0, -31.0, {1.4f, 4.0f, 1.0f},
                authority.authority_locked ? Vec3{0.22f, 0.96f, 0.56f} : Vec3{0.98f, 0.68f, 0.24f}, true);
     spawn_prop(scene, "TrAiFl_TargetDrillReticle", 33.0, 0.3, -9.0, {1.6f, 0.3f, 1.6f}, {0.96f, 0.32f, 0.84f}, true);
@@ -270,7 +233,7 @@ std::string TrainingTeamAiFlReplayDirector::to_training_teamai_fl_audit_json() c
         {"traineeX", station.trainee_x},
         {"traineeY", station.trainee_y},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string training_teamai_fl_audit_document(std::string_view preset) {

@@ -6,54 +6,32 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/team_ai_movement_rules.h"
 
 namespace quor::jov {
 namespace {
 
-struct WasmPresetRow {
-    std::string_view id;
-    std::int32_t gfr_replay_version, active_runner_count;
-    bool offside_shadow_enabled, exact_replay_restore;
-    double tired_factor, physical_velocity, distance_to_ball_m, approach_velocity_mps;
-    bool extended_range;
-    double defend_reference_m, defend_offset_m;
-    std::string_view role;
-    double offside_trap_line_x_m, raw_player_x_m, attractor_power, repeller_power;
-};
-
-constexpr WasmPresetRow kWasmPresets[] = {
-    {"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6, "CM", 18.0, 19.2, 0.85, 0.35},
-    {"gpf-sprint-intercept", 5, 3, true, true, 0.05, 0.95, 11.5, 6.2, true, 4.0, 3.5, "CF", 22.0, 23.4, 1.25, 0.2},
-    {"offside-trap-high-line", 4, 1, true, true, 0.35, 0.65, 6.5, 2.0, true, 5.5, 2.2, "CB", 12.0, 13.8, 0.7, 0.55},
-    {"force-field-support-mid", 5, 2, false, true, 0.5, 0.5, 18.0, 4.0, false, 2.0, 2.8, "AM", 16.0, 15.0, 1.0, 0.4},
-};
+// Rows in button order; the first is the default.
+const std::array<WasmFfiGpfTelemetryConfig, 4>& wasm_presets() {
+    static const std::array<WasmFfiGpfTelemetryConfig, 4> rows{{
+        WasmFfiGpfTelemetryConfig{"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6,
+            "CM", 18.0, 19.2, 0.85, 0.35},
+        WasmFfiGpfTelemetryConfig{"gpf-sprint-intercept", 5, 3, true, true, 0.05, 0.95, 11.5, 6.2, true, 4.0, 3.5,
+            "CF", 22.0, 23.4, 1.25, 0.2},
+        WasmFfiGpfTelemetryConfig{"offside-trap-high-line", 4, 1, true, true, 0.35, 0.65, 6.5, 2.0, true, 5.5, 2.2,
+            "CB", 12.0, 13.8, 0.7, 0.55},
+        WasmFfiGpfTelemetryConfig{"force-field-support-mid", 5, 2, false, true, 0.5, 0.5, 18.0, 4.0, false, 2.0,
+            2.8, "AM", 16.0, 15.0, 1.0, 0.4},
+    }};
+    return rows;
+}
 
 constexpr int kUnavailableSentinel = -1000;
 constexpr int kCoreMethodCount = 447;
 constexpr std::string_view kWasmPreviewTag = "JovWasmFfiGpf3D";
-
-void write_preset(WasmFfiGpfTelemetryConfig& c, const WasmPresetRow& r) {
-    c.preset_id = r.id;
-    c.gfr_replay_version = r.gfr_replay_version;
-    c.active_runner_count = r.active_runner_count;
-    c.offside_shadow_enabled = r.offside_shadow_enabled;
-    c.exact_replay_restore = r.exact_replay_restore;
-    c.tired_factor = r.tired_factor;
-    c.physical_velocity = r.physical_velocity;
-    c.distance_to_ball_m = r.distance_to_ball_m;
-    c.approach_velocity_mps = r.approach_velocity_mps;
-    c.extended_range = r.extended_range;
-    c.defend_reference_m = r.defend_reference_m;
-    c.defend_offset_m = r.defend_offset_m;
-    c.role = r.role;
-    c.offside_trap_line_x_m = r.offside_trap_line_x_m;
-    c.raw_player_x_m = r.raw_player_x_m;
-    c.attractor_power = r.attractor_power;
-    c.repeller_power = r.repeller_power;
-}
 
 std::int32_t replay_version(std::int32_t configured) {
     if (configured <= 0) return 1;
@@ -68,17 +46,12 @@ void spawn_wasm_cube(Scene& scene, const std::string& name, const DVec3& pos, co
 
 }  // namespace
 
-WasmFfiGpfTelemetryDirector::WasmFfiGpfTelemetryDirector() { apply_preset(kWasmPresets[0].id); }
+WasmFfiGpfTelemetryDirector::WasmFfiGpfTelemetryDirector() : config(wasm_presets()[0]) {}
 
 bool WasmFfiGpfTelemetryDirector::apply_preset(std::string_view preset_id) {
-    for (const WasmPresetRow& row : kWasmPresets) {
-        if (row.id == preset_id) {
-            write_preset(config, row);
-            return true;
-        }
-    }
-    write_preset(config, kWasmPresets[0]);
-    return false;
+    const WasmFfiGpfTelemetryConfig* row = find_preset(wasm_presets(), preset_id);
+    config = row ? *row : wasm_presets()[0];
+    return row != nullptr;
 }
 
 WasmTelemetrySummary WasmFfiGpfTelemetryDirector::active_wasm_telem_summary() const {
@@ -213,7 +186,7 @@ std::string WasmFfiGpfTelemetryDirector::to_wasm_ffi_gpf_audit_json() const {
         {"optionalMethodCount", telem.optional_method_count},
         {"totalMethodCount", telem.total_method_count},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string wasm_ffi_gpf_audit_document(std::string_view preset) {

@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/match_environment.h"
@@ -12,26 +13,20 @@
 namespace quor::jov {
 namespace {
 
-struct GoalNetPreset {
-    std::string_view preset_id, goal_style, net_system, contact_panel, shot_kind;
-    double shot_power01, strike_quality01;
-    bool power_boost;
-    double impact_height_m, impact_lateral_m;
-    std::string_view ball_physics_id, pitch_condition, pitch_style, grass_style, pitch_line_color, time_of_day,
-        weather;
-};
-// clang-format off
-constexpr std::array<GoalNetPreset, 4> kPresets = {{
-    {"power-top-bins", "broadcast", "balanced", "back", "power", 0.94, 0.95, true, 2.15, 2.65,
-     "modern-match", "pristine", "broadcast", "stadium", "white", "afternoon", "sunny"},
-    {"wet-finesse-curl", "championship", "hex", "side", "finesse", 0.84, 0.80, false, 1.65, 3.25,
-     "modern-match", "muddy-heavy", "diagonal", "hybrid", "ivory", "night", "rain-heavy"},
-    {"futsal-street-low", "street", "heavy", "back", "driven", 0.80, 0.90, false, 0.55, -1.8,
-     "futsal", "firm", "classic", "community", "yellow", "afternoon", "sunny"},
-    {"snow-retro-chip", "retro", "diamond", "top", "chip", 0.78, 0.72, false, 2.3, 0.4,
-     "retro-leather", "muddy-extreme", "checker", "worn", "orange", "day", "snow-heavy"},
-}};
-// clang-format on
+// Rows in button order; the first is the default.
+const std::array<GoalNetPhysicsAtmosphereConfig, 4>& goal_net_presets() {
+    static const std::array<GoalNetPhysicsAtmosphereConfig, 4> rows{{
+        GoalNetPhysicsAtmosphereConfig{"power-top-bins", "broadcast", "balanced", "back", "power", 0.94, 0.95, true,
+            2.15, 2.65, "modern-match", "pristine", "broadcast", "stadium", "white", "afternoon", "sunny"},
+        GoalNetPhysicsAtmosphereConfig{"wet-finesse-curl", "championship", "hex", "side", "finesse", 0.84, 0.80,
+            false, 1.65, 3.25, "modern-match", "muddy-heavy", "diagonal", "hybrid", "ivory", "night", "rain-heavy"},
+        GoalNetPhysicsAtmosphereConfig{"futsal-street-low", "street", "heavy", "back", "driven", 0.80, 0.90, false,
+            0.55, -1.8, "futsal", "firm", "classic", "community", "yellow", "afternoon", "sunny"},
+        GoalNetPhysicsAtmosphereConfig{"snow-retro-chip", "retro", "diamond", "top", "chip", 0.78, 0.72, false, 2.3,
+            0.4, "retro-leather", "muddy-extreme", "checker", "worn", "orange", "day", "snow-heavy"},
+    }};
+    return rows;
+}
 
 Rgba rgba_hex(std::uint32_t c) {
     return preview_rgba(((c >> 16) & 0xFFu) / 255.0, ((c >> 8) & 0xFFu) / 255.0, (c & 0xFFu) / 255.0);
@@ -50,32 +45,9 @@ constexpr std::array<DVec3, 4> kTowerPositions = {{{-58, 22, -40}, {58, 22, -40}
 GoalNetPhysicsAtmosphereDirector::GoalNetPhysicsAtmosphereDirector() { apply_preset(kGoalNetPresetIds[0]); }
 
 bool GoalNetPhysicsAtmosphereDirector::apply_preset(std::string_view id) {
-    const GoalNetPreset* preset = &kPresets[0];
-    bool known = false;
-    for (const GoalNetPreset& p : kPresets) {
-        if (p.preset_id != id) continue;
-        preset = &p;
-        known = true;
-    }
-    GoalNetPhysicsAtmosphereConfig& c = config;
-    c.preset_id = std::string(preset->preset_id);
-    c.goal_style = std::string(preset->goal_style);
-    c.net_system = std::string(preset->net_system);
-    c.contact_panel = std::string(preset->contact_panel);
-    c.shot_kind = std::string(preset->shot_kind);
-    c.shot_power01 = preset->shot_power01;
-    c.strike_quality01 = preset->strike_quality01;
-    c.power_boost = preset->power_boost;
-    c.impact_height_m = preset->impact_height_m;
-    c.impact_lateral_m = preset->impact_lateral_m;
-    c.ball_physics_id = std::string(preset->ball_physics_id);
-    c.pitch_condition = std::string(preset->pitch_condition);
-    c.pitch_style = std::string(preset->pitch_style);
-    c.grass_style = std::string(preset->grass_style);
-    c.pitch_line_color = std::string(preset->pitch_line_color);
-    c.time_of_day = std::string(preset->time_of_day);
-    c.weather = std::string(preset->weather);
-    return known;
+    const GoalNetPhysicsAtmosphereConfig* row = find_preset(goal_net_presets(), id);
+    config = row ? *row : goal_net_presets()[0];
+    return row != nullptr;
 }
 
 double GoalNetPhysicsAtmosphereDirector::current_shot_speed_mps() const {
@@ -250,7 +222,7 @@ std::string GoalNetPhysicsAtmosphereDirector::to_goal_net_audit_json() const {
         {"netSystem", std::move(net_system)},
         {"presetId", config.preset_id},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string goal_net_audit_document(std::string_view preset) {

@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/literature_realism.h"
 #include "jov/rules/match_physics/preview_values.h"
@@ -13,26 +14,24 @@
 namespace quor::jov {
 namespace {
 
-/// The fields in which a preset differs from the base values.
-struct PadPreset {
-    std::string_view id;
-    bool second_seat_human, seat0_has_pad;
-    std::int32_t heartbeat_advances, frozen_time_ms;
-    bool stall_check_active;
-    std::int32_t trace_version;
-    std::string_view trace_purpose;
-    std::int32_t human_action, shot_mask, aim_stick_x_q, aim_stick_y_q;
-    double pass_completion, goals_per_match, ppda, passes_per_inplay_min;
-    std::int32_t replay_schema_version, controlled_player_slot;
-};
-// clang-format off
-constexpr std::array<PadPreset, 4> kPadPresets = {{
-    {"local-2p-split-watch", true, true, 34, 560, true, 2, "first_1v1", 12, 10, 384, 256, 0.81, 2.51, 10.2, 20.5, 2, 9},
-    {"fl-trace-v2-aimstick", false, true, 32, 80, false, 2, "training", 12, 10, 384, 256, 0.81, 2.51, 10.2, 20.5, 2, 9},
-    {"realism-v0-derby-benchmark", true, false, 34, 0, false, 2, "practice_1v1", 12, 10, 384, 256, 0.805, 2.511, 10.5, 21.0, 2, 9},
-    {"replay-authority-v1-legacy", false, false, 34, 0, false, 1, "weekly_objective", 14, 4, 256, 0, 0.81, 2.51, 10.2, 20.5, 1, 7},
-}};
-// clang-format on
+// Rows in button order; the first is the default (the record's own default values), the others name
+// what they change.
+const std::array<PadTraceRealismAuthorityConfig, 4>& pad_presets() {
+    static const std::array<PadTraceRealismAuthorityConfig, 4> rows{{
+        PadTraceRealismAuthorityConfig{},
+        PadTraceRealismAuthorityConfig{.preset_id = "fl-trace-v2-aimstick", .second_seat_human = false,
+            .heartbeat_advances = 32, .frozen_time_ms = 80, .stall_check_active = false,
+            .trace_purpose = "training"},
+        PadTraceRealismAuthorityConfig{.preset_id = "realism-v0-derby-benchmark", .seat0_has_pad = false,
+            .frozen_time_ms = 0, .stall_check_active = false, .trace_purpose = "practice_1v1",
+            .pass_completion = 0.805, .goals_per_match = 2.511, .ppda = 10.5, .passes_per_inplay_min = 21.0},
+        PadTraceRealismAuthorityConfig{.preset_id = "replay-authority-v1-legacy", .second_seat_human = false,
+            .seat0_has_pad = false, .frozen_time_ms = 0, .stall_check_active = false, .trace_version = 1,
+            .trace_purpose = "weekly_objective", .human_action = 14, .shot_mask = 4, .aim_stick_x_q = 256,
+            .aim_stick_y_q = 0, .replay_schema_version = 1, .controlled_player_slot = 7},
+    }};
+    return rows;
+}
 
 struct Pillar {
     std::string_view group;
@@ -45,34 +44,10 @@ constexpr double kAimQuantum = 512.0;
 
 }  // namespace
 
-PadTraceRealismAuthorityDirector::PadTraceRealismAuthorityDirector() { apply_preset(kPadTracePresetIds[0]); }
+PadTraceRealismAuthorityDirector::PadTraceRealismAuthorityDirector() = default;
 
 void PadTraceRealismAuthorityDirector::apply_preset(std::string_view id) {
-    config = PadTraceRealismAuthorityConfig{};
-    config.trace_purpose = "training";
-    const PadPreset* preset = &kPadPresets[0];
-    for (const PadPreset& p : kPadPresets)
-        if (p.id == id) preset = &p;
-    PadTraceRealismAuthorityConfig& c = config;
-    c.preset_id = std::string(preset->id);
-    c.second_seat_human = preset->second_seat_human;
-    c.seat0_has_pad = preset->seat0_has_pad;
-    c.seat1_has_pad = false;
-    c.heartbeat_advances = preset->heartbeat_advances;
-    c.frozen_time_ms = preset->frozen_time_ms;
-    c.stall_check_active = preset->stall_check_active;
-    c.trace_version = preset->trace_version;
-    c.trace_purpose = std::string(preset->trace_purpose);
-    c.human_action = preset->human_action;
-    c.shot_mask = preset->shot_mask;
-    c.aim_stick_x_q = preset->aim_stick_x_q;
-    c.aim_stick_y_q = preset->aim_stick_y_q;
-    c.pass_completion = preset->pass_completion;
-    c.goals_per_match = preset->goals_per_match;
-    c.ppda = preset->ppda;
-    c.passes_per_inplay_min = preset->passes_per_inplay_min;
-    c.replay_schema_version = preset->replay_schema_version;
-    c.controlled_player_slot = preset->controlled_player_slot;
+    config = preset_or_first(pad_presets(), id);
 }
 
 std::string_view PadTraceRealismAuthorityDirector::active_keyboard_mode() const {
@@ -218,7 +193,7 @@ std::string PadTraceRealismAuthorityDirector::to_pad_trace_realism_audit_json() 
         {"realismReferenceLitV0", std::move(literature)},
         {"replayAuthoritySchema", std::move(authority_doc)},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string pad_trace_realism_audit_document(std::string_view preset) {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/preview_values.h"
 
@@ -233,7 +233,7 @@ std::string PlayerMotorBallPerfDirector::to_player_motor_perf_audit_json() const
         {"presetId", preset_id},
         {"schema", "QUORMOTORPERF1"},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string player_motor_audit_document(std::string_view preset) {

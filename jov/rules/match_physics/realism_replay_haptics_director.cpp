@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/preview_values.h"
 #include "jov/rules/match_physics/realism_card.h"
@@ -211,7 +212,7 @@ std::string MatchRealismReplayHapticsDirector::to_realism_audit_json() const {
         {"replayDirector", std::move(replay)},
         {"scores", std::move(scores)},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string realism_audit_document(std::string_view preset) {

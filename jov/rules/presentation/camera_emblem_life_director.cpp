@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation/ordered_clamp.h"
@@ -219,7 +220,7 @@ std::string CameraGeometryEmblemLifeDirector::to_camera_emblem_audit_json() cons
         {"statGain", award.stat_gain},
         {"xpGain", session.xp_gain},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string camera_emblem_audit_document(std::string_view preset_id) {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -225,7 +225,7 @@ std::string MatchAudioControlPaletteDirector::to_audio_palette_audit_json() cons
         {"id", palette.id},
         {"name", palette.name},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string audio_palette_audit_document(std::string_view preset_id) {

@@ -6,72 +6,30 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation/ordered_clamp.h"
 
 namespace quor::jov {
 namespace {
 
-struct BroadcastColumn {
-    std::string_view id;
-    const char* station_id;
-    const char* replay_angle;
-    std::int32_t plan_variant;
-    bool short_plan;
-    double half_length_m, half_width_m, focus_x, focus_lateral;
-    std::int32_t broadcast_side, attack_direction;
-    double offside_margin_m, start_offside_m, receiver_advance_m, line_shift_m;
-    std::int32_t body_part, interference, line_reference;
-    double offside_line_x;
-    const char* commentary_cue;
-    std::int32_t now_ms, last_any_ms, last_same_kind_ms, last_goal_ms, window_count;
-    bool commentary_enabled;
-    double turf_probe_u;
-};
-
-// The first column is the default every preset starts from.
-constexpr BroadcastColumn kBroadcastPresets[] = {
-    {"goal-celebration-box-high", "box-high", "behindGoal", 0, false, 52.5, 34.0, 41.5, 6.5, 1, 1, 0.23, 0.02, 0.34,
-     -0.05, 8, 1, 2, 34.2, "save", 45000, 38000, 20000, 10000, 1, true, 0.125},
-    {"var-marginal-offside", "corner-low", "low", 1, false, 52.5, 34.0, 34.43, 8.2, 1, 1, 0.23, 0.02, 0.34, -0.05, 8,
-     1, 2, 34.2, "nearPost", 52000, 44000, 20000, 10000, 1, true, 0.375},
-    {"w12-post-goal-silence", "goal-high", "trail", 2, false, 52.5, 34.0, 46.0, -4.0, 1, 1, 0.62, 0.0, 0.52, -0.1, 0,
-     3, 2, 38.0, "backPass", 63500, 60000, 10000, 60000, 1, true, 0.25},
-    {"halisaha-3g-turf-audit", "pitchside-low", "corner", 0, false, 26.0, 16.0, 18.0, 5.5, 1, 1, 0.48, 0.14, 0.12,
-     -0.35, 10, 4, 1, 17.52, "longShot", 75000, 68000, 40000, 20000, 0, true, 0.625},
-};
-
-MatchBroadcastOffsideTurfConfig config_of(const BroadcastColumn& p) {
-    MatchBroadcastOffsideTurfConfig c;
-    c.preset_id = std::string(p.id);
-    c.station_id = p.station_id;
-    c.replay_angle = p.replay_angle;
-    c.plan_variant = p.plan_variant;
-    c.short_plan = p.short_plan;
-    c.half_length_m = p.half_length_m;
-    c.half_width_m = p.half_width_m;
-    c.focus_x = p.focus_x;
-    c.focus_lateral = p.focus_lateral;
-    c.broadcast_side = p.broadcast_side;
-    c.attack_direction = p.attack_direction;
-    c.offside_margin_m = p.offside_margin_m;
-    c.start_offside_m = p.start_offside_m;
-    c.receiver_advance_m = p.receiver_advance_m;
-    c.line_shift_m = p.line_shift_m;
-    c.body_part = p.body_part;
-    c.interference = p.interference;
-    c.line_reference = p.line_reference;
-    c.offside_line_x = p.offside_line_x;
-    c.commentary_cue = p.commentary_cue;
-    c.now_ms = p.now_ms;
-    c.last_any_ms = p.last_any_ms;
-    c.last_same_kind_ms = p.last_same_kind_ms;
-    c.last_goal_ms = p.last_goal_ms;
-    c.window_count = p.window_count;
-    c.commentary_enabled = p.commentary_enabled;
-    c.turf_probe_u = p.turf_probe_u;
-    return c;
+// Rows in button order; the first is the default (the record's own default values).
+const std::array<MatchBroadcastOffsideTurfConfig, 4>& broadcast_presets() {
+    static const std::array<MatchBroadcastOffsideTurfConfig, 4> rows{{
+        MatchBroadcastOffsideTurfConfig{},
+        MatchBroadcastOffsideTurfConfig{"var-marginal-offside", "corner-low", "low", 1, false, 52.5, 34.0, 34.43,
+            8.2, 1, 1, 0.23, 0.02, 0.34, -0.05, 8, 1, 2, 34.2, "nearPost", 52000, 44000, 20000, 10000, 1, true,
+            0.375},
+        MatchBroadcastOffsideTurfConfig{"w12-post-goal-silence", "goal-high", "trail", 2, false, 52.5, 34.0, 46.0,
+            -4.0, 1, 1, 0.62, 0.0, 0.52, -0.1, 0, 3, 2, 38.0, "backPass", 63500, 60000, 10000, 60000, 1, true,
+            0.25},
+        MatchBroadcastOffsideTurfConfig{"halisaha-3g-turf-audit", "pitchside-low", "corner", 0, false, 26.0, 16.0,
+            18.0, 5.5, 1, 1, 0.48, 0.14, 0.12, -0.35, 10, 4, 1, 17.52, "longShot", 75000, 68000, 40000, 20000, 0,
+            true, 0.625},
+    }};
+    return rows;
 }
 
 // Scene marker of a camera pose: a 0.24 horizontal and 0.35 vertical miniature.
@@ -82,16 +40,10 @@ DVec3 camera_marker(const GoalBroadcastPose& p, double max_height) {
 
 }  // namespace
 
-MatchBroadcastOffsideTurfDirector::MatchBroadcastOffsideTurfDirector() { apply_preset(kBroadcastPresets[0].id); }
+MatchBroadcastOffsideTurfDirector::MatchBroadcastOffsideTurfDirector() = default;
 
 void MatchBroadcastOffsideTurfDirector::apply_preset(std::string_view id) {
-    config = config_of(kBroadcastPresets[0]);
-    for (std::size_t i = 1; i < std::size(kBroadcastPresets); ++i) {
-        if (id == kBroadcastPresets[i].id) {
-            config = config_of(kBroadcastPresets[i]);
-            return;
-        }
-    }
+    config = preset_or_first(broadcast_presets(), id);
 }
 
 GoalBroadcastPose MatchBroadcastOffsideTurfDirector::active_station_pose() const {
@@ -226,7 +178,7 @@ std::string MatchBroadcastOffsideTurfDirector::to_match_broadcast_audit_json() c
         {"rollShadeAtProbe", turf.roll_shade_at_probe},
         {"totalStagedBytes", turf.total_staged_bytes},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string match_broadcast_audit_document(std::string_view preset_id) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace quor::detail {
+namespace quor::jov {
 
 /// The first three ASCII letters of the text, upper-cased; "JOV" when it holds none.
 std::string sanitize_club_code(std::string_view text);
 
-}  // namespace quor::detail
+}  // namespace quor::jov

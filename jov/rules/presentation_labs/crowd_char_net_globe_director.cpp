@@ -6,102 +6,42 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
-#include "jov/rules/presentation_labs/ccng_rules.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_rules.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
-// One preset: every field of the settings record.
-struct CcngPreset {
-    std::string_view preset_id;
-    std::string_view crowd_style;
-    bool ad_boards_hd;
-    std::string_view club_code;
-    std::uint32_t crowd_primary_rgb;
-    std::string_view slogan_text;
-    std::int32_t slogan_variant;
-    std::int32_t shirt_number;
-    std::uint32_t shirt_color_rgb;
-    std::uint32_t skin_color_rgb;
-    std::int32_t scalp_sample_luma;
-    std::int32_t custom_hair_mask_version;
-    std::string_view goal_architecture;
-    std::string_view net_weave;
-    double top_depth_m;
-    double bottom_depth_m;
-    std::string_view country_key;
-    bool using_photo_texture;
-    bool compact_globe;
-    double center_lat_deg;
-    double center_lon_deg;
-    double target_lat_deg;
-    double target_lon_deg;
-};
-
-// Rows in button order; the first is the default.
-constexpr CcngPreset kPresets[] = {
-    {"broadcast-v2-derby-globe", "v2", true, jov::kSampleClubCode, 0xA90432, "TOGETHER WE RISE", 0, 10, 0xA90432,
-     0xE0AC69, 110, 0, "broadcast-tower", "square", 0.85, 2.0, "TR", true, false, 41.01, 28.98, 41.01, 28.98},
-    {"championship-suspended-hex", "v2", true, jov::kSampleRivalClubCode, 0xFFED00, "HEART OF CHAMPIONS", 2, 9,
-     0xF4F4F6, 0xEDD1B0, 95, 3, "championship-suspended", "hexagonal", 1.15, 2.3, "ES", true, true, 41.01, 28.98,
-     40.42, -3.7},
-    {"neighborhood-scrap-torn-net", "v1", false, jov::kSampleAwayClubCode, 0x141414, "PLAY WITH HEART", 1, 7,
-     0x181A1E, 0xC68642, 125, 1, "neighborhood-scrap", "braided", 0.72, 1.75, "BR", false, false, -22.91, -43.17,
-     -22.91, -43.17},
-    {"retro-aframe-tokyo-globe", "v2", true, "JOV", 0x0D47A1, "THE FUTURE IS OURS", 4, 11, 0x0D47A1, 0x5E3B22, 85,
-     2, "retro-a-frame", "diamond", 0.9, 2.05, "JP", true, false, 35.68, -170.0, 35.68, 139.65},
-};
-
-void set_from_preset(CrowdCharNetGlobeConfig& c, const CcngPreset& p) {
-    c.preset_id = p.preset_id;
-    c.crowd_style = p.crowd_style;
-    c.ad_boards_hd = p.ad_boards_hd;
-    c.club_code = p.club_code;
-    c.crowd_primary_rgb = p.crowd_primary_rgb;
-    c.slogan_text = p.slogan_text;
-    c.slogan_variant = p.slogan_variant;
-    c.shirt_number = p.shirt_number;
-    c.shirt_color_rgb = p.shirt_color_rgb;
-    c.skin_color_rgb = p.skin_color_rgb;
-    c.scalp_sample_luma = p.scalp_sample_luma;
-    c.custom_hair_mask_version = p.custom_hair_mask_version;
-    c.goal_architecture = p.goal_architecture;
-    c.net_weave = p.net_weave;
-    c.top_depth_m = p.top_depth_m;
-    c.bottom_depth_m = p.bottom_depth_m;
-    c.country_key = p.country_key;
-    c.using_photo_texture = p.using_photo_texture;
-    c.compact_globe = p.compact_globe;
-    c.center_lat_deg = p.center_lat_deg;
-    c.center_lon_deg = p.center_lon_deg;
-    c.target_lat_deg = p.target_lat_deg;
-    c.target_lon_deg = p.target_lon_deg;
+// Rows in button order; the first is the default (the record's own default values).
+const std::array<CrowdCharNetGlobeConfig, 4>& ccng_presets() {
+    static const std::array<CrowdCharNetGlobeConfig, 4> rows{{
+        CrowdCharNetGlobeConfig{},
+        CrowdCharNetGlobeConfig{"championship-suspended-hex", "v2", true, std::string(kSampleRivalClubCode),
+            0xFFED00, "HEART OF CHAMPIONS", 2, 9, 0xF4F4F6, 0xEDD1B0, 95, 3, "championship-suspended", "hexagonal",
+            1.15, 2.3, "ES", true, true, 41.01, 28.98, 40.42, -3.7},
+        CrowdCharNetGlobeConfig{"neighborhood-scrap-torn-net", "v1", false, std::string(kSampleAwayClubCode),
+            0x141414, "PLAY WITH HEART", 1, 7, 0x181A1E, 0xC68642, 125, 1, "neighborhood-scrap", "braided", 0.72,
+            1.75, "BR", false, false, -22.91, -43.17, -22.91, -43.17},
+        CrowdCharNetGlobeConfig{"retro-aframe-tokyo-globe", "v2", true, "JOV", 0x0D47A1, "THE FUTURE IS OURS", 4,
+            11, 0x0D47A1, 0x5E3B22, 85, 2, "retro-a-frame", "diamond", 0.9, 2.05, "JP", true, false, 35.68, -170.0,
+            35.68, 139.65},
+    }};
+    return rows;
 }
-
-constexpr std::int32_t kCleanNetTriangles = 5536;
-
-double held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
 
-CrowdCharNetGlobeConfig::CrowdCharNetGlobeConfig() { set_from_preset(*this, kPresets[0]); }
-
-CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() { apply_preset(kPresets[0].preset_id); }
+CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() = default;
 
 bool CrowdCharNetGlobeDirector::apply_preset(std::string_view preset_id) {
-    for (const CcngPreset& p : kPresets) {
-        if (p.preset_id == preset_id) {
-            CrowdCharNetGlobeConfig next;
-            set_from_preset(next, p);
-            config = std::move(next);
-            return true;
-        }
-    }
-    return false;
+    const CrowdCharNetGlobeConfig* row = find_preset(ccng_presets(), preset_id);
+    if (row != nullptr) config = *row;
+    return row != nullptr;
 }
 
 CcngCrowdTextureSummary CrowdCharNetGlobeDirector::active_crowd_summary() const {
@@ -146,7 +86,7 @@ CcngGoalNetSummary CrowdCharNetGlobeDirector::active_goal_net_summary() const {
     s.surviving_triangles = s.damaged_net ? ccng_count_torn_net_surviving_triangles() : kCleanNetTriangles;
     s.removed_triangles = s.damaged_net ? kCleanNetTriangles - s.surviving_triangles : 0;
     s.torn_rope_count = s.damaged_net ? 3 : 0;
-    s.top_depth_m = held(c.top_depth_m, 0.4, 2.2);
+    s.top_depth_m = clamp_keep_nan(c.top_depth_m, 0.4, 2.2);
     double bottom = c.bottom_depth_m > 3.0 ? 3.0 : c.bottom_depth_m;
     if (bottom < s.top_depth_m) bottom = s.top_depth_m;
     s.bottom_depth_m = bottom;
@@ -161,9 +101,9 @@ CcngGlobeSummary CrowdCharNetGlobeDirector::active_globe_summary() const {
     s.using_photo_texture = c.using_photo_texture;
     s.surface_width = c.using_photo_texture ? 2048 : 1440;
     s.surface_height = c.using_photo_texture ? 1024 : 720;
-    s.center_lat_deg = held(c.center_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
+    s.center_lat_deg = clamp_keep_nan(c.center_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
     s.center_lon_deg = ccng_wrap_longitude(c.center_lon_deg);
-    s.target_lat_deg = held(c.target_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
+    s.target_lat_deg = clamp_keep_nan(c.target_lat_deg, -kCcngGlobeMaxLatDeg, kCcngGlobeMaxLatDeg);
     s.target_lon_deg = ccng_wrap_longitude(c.target_lon_deg);
     s.shortest_lon_delta_deg = ccng_wrap_longitude(s.target_lon_deg - s.center_lon_deg);
     s.projected_depth =
@@ -186,16 +126,16 @@ std::int32_t CrowdCharNetGlobeDirector::stage_crowd_char_net_globe_3d(Scene& sce
     const float net_h = 3.2f * net_f;
     constexpr double z = -26.0;
 
-    const detail::LabPreviewBox boxes[] = {
-        {"Ccng_CrowdAtlasMonolith", {-26.0, 1.8, z}, {3.0f, 3.6f, 0.8f}, detail::rgb_from_packed(config.crowd_primary_rgb),
+    const LabPreviewBox boxes[] = {
+        {"Ccng_CrowdAtlasMonolith", {-26.0, 1.8, z}, {3.0f, 3.6f, 0.8f}, rgb_from_packed(config.crowd_primary_rgb),
          cr.crowd_style == "v2"},
         {"Ccng_LedAdBoardStrip", {-18.0, 0.9, z}, {cr.ad_boards_hd ? 8.0f : 4.5f, 1.1f, 0.45f}, {0.92f, 0.14f, 0.14f},
          cr.ad_boards_hd},
-        {"Ccng_UltrasSloganBanner", {-8.0, 2.4, z}, {7.2f, 1.6f, 0.35f}, detail::rgb_from_packed(cr.slogan_accent_rgb),
+        {"Ccng_UltrasSloganBanner", {-8.0, 2.4, z}, {7.2f, 1.6f, 0.35f}, rgb_from_packed(cr.slogan_accent_rgb),
          true},
-        {"Ccng_CharUv4ShirtPodium", {-1.0, 1.6, z}, {1.8f, 3.2f, 1.2f}, detail::rgb_from_packed(ch.shirt_color_rgb),
+        {"Ccng_CharUv4ShirtPodium", {-1.0, 1.6, z}, {1.8f, 3.2f, 1.2f}, rgb_from_packed(ch.shirt_color_rgb),
          false},
-        {"Ccng_CharSkinTintBeacon", {3.0, 1.5, z}, {1.3f, 3.0f, 1.3f}, detail::rgb_from_packed(ch.skin_color_rgb),
+        {"Ccng_CharSkinTintBeacon", {3.0, 1.5, z}, {1.3f, 3.0f, 1.3f}, rgb_from_packed(ch.skin_color_rgb),
          false},
         {"Ccng_CharScalpMaskColumn", {7.0, scalp_h / 2.0f, z}, {1.2f, scalp_h, 1.2f},
          custom_mask ? Rgb{0.34f, 0.72f, 0.98f} : Rgb{0.28f, 0.88f, 0.62f}, custom_mask},
@@ -212,8 +152,8 @@ std::int32_t CrowdCharNetGlobeDirector::stage_crowd_char_net_globe_3d(Scene& sce
         {"Ccng_GlobeAtmosphereHalo", {36.0, 1.5, z}, {1.8f, 2.4f, 1.8f}, {0.66f, 0.86f, 0.98f}, true},
     };
     std::int32_t count = 0;
-    for (const detail::LabPreviewBox& box : boxes) {
-        detail::spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
+    for (const LabPreviewBox& box : boxes) {
+        spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
         ++count;
     }
     return count;
@@ -229,69 +169,13 @@ std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() cons
     static const CrowdCharNetGlobeDirector kDefaults;
     const CcngGoalNetSummary dn = kDefaults.active_goal_net_summary();
     const CcngGlobeSummary dg = kDefaults.active_globe_summary();
-    using jov::finite_or;
 
-    nlohmann::json crowd = {
-        {"activeAtlasTexels", cr.active_atlas_texels},
-        {"adBoardHeight", cr.ad_board_height},
-        {"adBoardWidth", cr.ad_board_width},
-        {"adBoardsHd", cr.ad_boards_hd},
-        {"clubCode", cr.club_code},
-        {"crowdStyle", cr.crowd_style},
-        {"flagSsaaSamples", cr.flag_ssaa_samples},
-        {"sloganAccentRgb", cr.slogan_accent_rgb},
-        {"sloganCount", 50},
-        {"sloganHash", cr.slogan_hash},
-        {"sloganVariant", cr.slogan_variant},
-        {"v2AtlasHeight", 128},
-        {"v2AtlasWidth", 256},
-    };
-    nlohmann::json character = {
-        {"atlasSize", ch.atlas_size},
-        {"customHairMaskVersion", ch.custom_hair_mask_version},
-        {"darkInkOnShirt", ch.dark_ink_on_shirt},
-        {"scalpFaceExcluded", ch.scalp_face_excluded},
-        {"scalpMixAtSampleLuma", ch.scalp_mix_at_sample_luma},
-        {"shirtColorRgb", ch.shirt_color_rgb},
-        {"shirtLuminance", ch.shirt_luminance},
-        {"shirtNumber", ch.shirt_number},
-        {"skinColorRgb", ch.skin_color_rgb},
-        {"skinSoftenFactor", ch.skin_soften_factor},
-    };
-    nlohmann::json goal_net = {
-        {"architecture", net.architecture},
-        {"architectureCount", 11},
-        {"backPanelHeightM", finite_or(net.back_panel_height_m, dn.back_panel_height_m)},
-        {"bottomDepthM", finite_or(net.bottom_depth_m, dn.bottom_depth_m)},
-        {"cleanTriangles", kCleanNetTriangles},
-        {"damagedNet", net.damaged_net},
-        {"removedTriangles", net.removed_triangles},
-        {"survivingTriangles", net.surviving_triangles},
-        {"topDepthM", finite_or(net.top_depth_m, dn.top_depth_m)},
-        {"tornRopeCount", net.torn_rope_count},
-        {"vertexCount", net.vertex_count},
-        {"visualBottomEmbedM", 0.2},
-        {"weavePattern", net.weave_pattern},
-    };
-    nlohmann::json globe = {
-        {"centerLatDeg", finite_or(gl.center_lat_deg, dg.center_lat_deg)},
-        {"centerLonDeg", finite_or(gl.center_lon_deg, dg.center_lon_deg)},
-        {"centerShade", gl.center_shade},
-        {"countryKey", gl.country_key},
-        {"landPolygonCount", 21},
-        {"limbAtmosphere", gl.limb_atmosphere},
-        {"pinVisible", gl.pin_visible},
-        {"projectedDepth", finite_or(gl.projected_depth, dg.projected_depth)},
-        {"renderCapPx", gl.render_cap_px},
-        {"sampleCloudVeil", gl.sample_cloud_veil},
-        {"shortestLonDeltaDeg", finite_or(gl.shortest_lon_delta_deg, dg.shortest_lon_delta_deg)},
-        {"surfaceHeight", gl.surface_height},
-        {"surfaceWidth", gl.surface_width},
-        {"targetLatDeg", finite_or(gl.target_lat_deg, dg.target_lat_deg)},
-        {"targetLonDeg", finite_or(gl.target_lon_deg, dg.target_lon_deg)},
-        {"transitionMs", 650},
-        {"usingPhotoTexture", gl.using_photo_texture},
-    };
+    nlohmann::json crowd = nlohmann::json::object(), character = nlohmann::json::object(),
+                   goal_net = nlohmann::json::object(), globe = nlohmann::json::object();
+    put_fields(kCcngCrowdTextureFields, cr, crowd);
+    put_fields(kCcngCharTextureFields, ch, character);
+    put_fields(kCcngGoalNetFields, net, dn, goal_net);
+    put_fields(kCcngGlobeFields, gl, dg, globe);
     nlohmann::json doc = {
         {"charTextureRegistry", std::move(character)},
         {"countryGlobe", std::move(globe)},
@@ -302,7 +186,7 @@ std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() cons
         {"subTab", 61},
         {"wave", 106},
     };
-    return jov::audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {
@@ -311,4 +195,4 @@ std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {
     return director.to_crowd_char_net_globe_audit_json();
 }
 
-}  // namespace quor
+}  // namespace quor::jov

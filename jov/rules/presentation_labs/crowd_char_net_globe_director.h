@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/presentation_labs/ccng_summaries.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_summaries.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
 
 namespace quor {
-
 class Scene;
+}
+
+namespace quor::jov {
 
 class CrowdCharNetGlobeDirector {
 public:
@@ -48,4 +50,4 @@ public:
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 std::string crowd_char_net_globe_audit_document(std::string_view preset_id);
 
-}  // namespace quor
+}  // namespace quor::jov

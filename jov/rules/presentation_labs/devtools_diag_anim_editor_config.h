@@ -1,102 +1,174 @@
 // Open settings record of the dev-tools lab (F8 tuning panel, F9 debug HUD, live defence audit, clip
-// editor); the evaluators clamp what they read, so the record keeps no invariants.
+// editor); the evaluators clamp what they read, so the record keeps no invariants. The default member
+// values are the preset "f8-f9-live-tuning-debug"; the field table gives the snapshot's field order.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace quor {
+#include "jov/rules/common/field_table.h"
+
+namespace quor::jov {
 
 /// Largest undo and redo depth of the tuning panel.
 inline constexpr std::int32_t kDdaeHistoryLimit = 32;
 
 /// The F8 live animation-tuning panel.
 struct DdaeTuningPanelConfig {
-    /// The default preset's values.
-    DdaeTuningPanelConfig();
-
-    bool panel_open;               ///< panel open
-    std::string target_kind;       ///< "clip" or "scope"
-    std::int32_t target_index;     ///< carried by presets and the snapshot only
-    std::string clip_key;          ///< source word, colon, clip path
-    std::int32_t clip_source;      ///< 1 file, 2 auto-generated, other unknown
-    bool mirrored_view;            ///< left-right swapped view; flips the shown offset
-    bool symmetry_pair_write;      ///< an edit also writes the mirrored joint
-    bool quiet_pause_owned;        ///< quiet-pause ownership
-    std::int32_t active_joint;     ///< joint being tuned (0..12 in the lab)
-    std::int32_t active_axis;      ///< 0 X, 1 Y, 2 Z
-    double joint_offset_deg;       ///< edits hold it to -45..45
-    std::int32_t undo_depth;       ///< undoable edits
-    std::int32_t redo_depth;       ///< redoable edits
-    std::int32_t edit_activity;    ///< tuning edits, at most 256 after an edit
-    std::int32_t extra_activity;   ///< further activity
+    bool panel_open = true;                                     ///< panel open
+    std::string target_kind = "clip";                           ///< "clip" or "scope"
+    std::int32_t target_index = 0;                              ///< carried by presets and the snapshot only
+    std::string clip_key = "authored:shot/volley_right_mirror"; ///< source word, colon, clip path
+    std::int32_t clip_source = 1;                               ///< 1 file, 2 auto-generated, other unknown
+    bool mirrored_view = false;                                 ///< left-right swapped view; flips the shown offset
+    bool symmetry_pair_write = true;                            ///< an edit also writes the mirrored joint
+    bool quiet_pause_owned = true;                              ///< quiet-pause ownership
+    std::int32_t active_joint = 6;                              ///< joint being tuned (0..12 in the lab)
+    std::int32_t active_axis = 1;                               ///< 0 X, 1 Y, 2 Z
+    double joint_offset_deg = 12.5;                             ///< edits hold it to -45..45
+    std::int32_t undo_depth = 4;                                ///< undoable edits
+    std::int32_t redo_depth = 1;                                ///< redoable edits
+    std::int32_t edit_activity = 6;                             ///< tuning edits, at most 256 after an edit
+    std::int32_t extra_activity = 2;                            ///< further activity
 
     friend bool operator==(const DdaeTuningPanelConfig&, const DdaeTuningPanelConfig&) = default;
 };
 
 /// The F9 debug HUD.
 struct DdaeDebugPanelConfig {
-    /// The default preset's values.
-    DdaeDebugPanelConfig();
-
-    bool panel_open;                 ///< panel open
-    std::int32_t function_code;      ///< animation function index, 0..14
-    std::int32_t task_code;          ///< tactical task index, 0..10
-    std::int32_t on_ball_code;       ///< on-ball action index, 0..6
-    std::int32_t phase_code;         ///< match phase index, 0..7
-    std::int32_t pressure_code;      ///< pressure label key; -1 means off
-    bool naturalness_enabled;        ///< AI motion naturalness on
-    double naturalness_amount;       ///< shown held to 0..1
-    std::int32_t naturalness_style;  ///< 1..5; also the debug route's seed
-    std::string saved_profile_name;  ///< saved tuning profile
-    std::string new_profile_name;    ///< typed, not yet saved
-    bool profile_dirty;              ///< unsaved changes
-    bool profile_conflict;           ///< a save conflict exists
-    std::int32_t profile_spare;      ///< carried by presets and the snapshot only
+    bool panel_open = true;                     ///< panel open
+    std::int32_t function_code = 8;             ///< animation function index, 0..14
+    std::int32_t task_code = 10;                ///< tactical task index, 0..10
+    std::int32_t on_ball_code = 1;              ///< on-ball action index, 0..6
+    std::int32_t phase_code = 3;                ///< match phase index, 0..7
+    std::int32_t pressure_code = 5;             ///< pressure label key; -1 means off
+    bool naturalness_enabled = true;            ///< AI motion naturalness on
+    double naturalness_amount = 0.65;           ///< shown held to 0..1
+    std::int32_t naturalness_style = 3;         ///< 1..5; also the debug route's seed
+    std::string saved_profile_name = "Default"; ///< saved tuning profile
+    std::string new_profile_name = "Default";   ///< typed, not yet saved
+    bool profile_dirty = false;                 ///< unsaved changes
+    bool profile_conflict = false;              ///< a save conflict exists
+    std::int32_t profile_spare = 3;             ///< carried by presets and the snapshot only
 
     friend bool operator==(const DdaeDebugPanelConfig&, const DdaeDebugPanelConfig&) = default;
 };
 
 struct DevtoolsDiagAnimEditorConfig {
-    /// The defaults, equal to the preset "f8-f9-live-tuning-debug".
-    DevtoolsDiagAnimEditorConfig();
-
-    std::string preset_id;               ///< id of the last preset applied
+    std::string preset_id = "f8-f9-live-tuning-debug"; ///< id of the last preset applied
     DdaeTuningPanelConfig tuning;
     DdaeDebugPanelConfig debug;
     // live defence audit
-    bool defense_audit_enabled;
-    std::int32_t diagnostic_step;        ///< current native simulation step
-    std::int32_t sample_start_step;      ///< step at which the sample began
-    std::int32_t defense_phase;          ///< 1 defensive transition, other settled defence
-    std::int32_t sample_phase;           ///< phase recorded when the sample began
-    double admission_level_a;            ///< at least 0.5 to admit
-    double admission_level_b;            ///< at least 0.5 to admit
-    double rejection_level;              ///< at most 0.5 to admit
-    double shape_error;
-    double observed_width;
-    double reference_width;
-    double observed_gap;
-    double gap_limit;
-    double worst_defender_error_m;
-    std::int32_t worst_defender_slot;
+    bool defense_audit_enabled = true;
+    std::int32_t diagnostic_step = 420;   ///< current native simulation step
+    std::int32_t sample_start_step = 390; ///< step at which the sample began
+    std::int32_t defense_phase = 0;       ///< 1 defensive transition, other settled defence
+    std::int32_t sample_phase = 0;        ///< phase recorded when the sample began
+    double admission_level_a = 1.0;       ///< at least 0.5 to admit
+    double admission_level_b = 1.0;       ///< at least 0.5 to admit
+    double rejection_level = 0.0;         ///< at most 0.5 to admit
+    double shape_error = 1.85;
+    double observed_width = 28.4;
+    double reference_width = 25.0;
+    double observed_gap = 13.2;
+    double gap_limit = 11.0;
+    double worst_defender_error_m = 3.4;
+    std::int32_t worst_defender_slot = 4;
     // clip editor
-    std::string animation_path;          ///< clip file; gives the catalogue path
-    std::int32_t frame_count;
-    std::int32_t current_frame;
-    std::int32_t touch_frame;            ///< negative means none
-    double envelope_start;               ///< clip phase 0..1
-    double envelope_end;
-    double envelope_feather;
-    double playback_speed;               ///< 0.25, 0.5, 1.0 and 1.5 are valid
-    bool ai_motion_enabled;              ///< carried by presets and the snapshot only
-    bool editor_mirrored_view;           ///< the canonical joint becomes the mirrored one
-    bool editor_symmetry_write;          ///< carried by presets and the snapshot only
-    bool editor_spare_flag;              ///< carried by presets and the snapshot only
-    double ai_motion_amount;             ///< carried by presets and the snapshot only
-    std::int32_t ai_motion_seed;         ///< reported held to 0..5
+    /// clip file; gives the catalogue path
+    std::string animation_path = "media/animations/shot/volley_right_mirror";
+    std::int32_t frame_count = 60;
+    std::int32_t current_frame = 24;
+    std::int32_t touch_frame = 24; ///< negative means none
+    double envelope_start = 0.3;   ///< clip phase 0..1
+    double envelope_end = 0.5;
+    double envelope_feather = 0.04;
+    double playback_speed = 1.0;       ///< 0.25, 0.5, 1.0 and 1.5 are valid
+    bool ai_motion_enabled = true;     ///< carried by presets and the snapshot only
+    bool editor_mirrored_view = false; ///< the canonical joint becomes the mirrored one
+    bool editor_symmetry_write = true; ///< carried by presets and the snapshot only
+    bool editor_spare_flag = true;     ///< carried by presets and the snapshot only
+    double ai_motion_amount = 0.65;    ///< carried by presets and the snapshot only
+    std::int32_t ai_motion_seed = 3;   ///< reported held to 0..5
 
     friend bool operator==(const DevtoolsDiagAnimEditorConfig&, const DevtoolsDiagAnimEditorConfig&) = default;
 };
 
-}  // namespace quor
+/// Every field in snapshot order; the thirteen booleans are the bits of the flag word that follows the
+/// preset id, in table order.
+inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFields[] = {
+    field<&DevtoolsDiagAnimEditorConfig::preset_id>("presetId"),
+    flag_word<DevtoolsDiagAnimEditorConfig>(),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::panel_open>("tuning.panelOpen"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::target_kind>("tuning.targetKind"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::target_index>("tuning.targetIndex"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::clip_key>("tuning.clipKey"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::clip_source>("tuning.clipSource"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::mirrored_view>("tuning.mirroredView"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::symmetry_pair_write>(
+        "tuning.symmetryPairWrite"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::quiet_pause_owned>(
+        "tuning.quietPauseOwned"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::active_joint>("tuning.activeJoint",
+                                                                                      limits(0, 12)),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::active_axis>("tuning.activeAxis",
+                                                                                     limits(0, 2)),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::joint_offset_deg>("tuning.jointOffsetDeg",
+                                                                                          limits(-45.0, 45.0)),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::undo_depth>("tuning.undoDepth",
+                                                                                    limits(0, kDdaeHistoryLimit)),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::redo_depth>("tuning.redoDepth",
+                                                                                    limits(0, kDdaeHistoryLimit)),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::edit_activity>("tuning.editActivity"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::extra_activity>("tuning.extraActivity"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::panel_open>("debug.panelOpen"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::function_code>("debug.functionCode",
+                                                                                      limits(0, 14)),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::task_code>("debug.taskCode", limits(0, 10)),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::on_ball_code>("debug.onBallCode",
+                                                                                     limits(0, 6)),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::phase_code>("debug.phaseCode", limits(0, 7)),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::pressure_code>("debug.pressureCode"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::naturalness_enabled>(
+        "debug.naturalnessEnabled"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::naturalness_amount>(
+        "debug.naturalnessAmount", limits(0.0, 1.0)),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::naturalness_style>("debug.naturalnessStyle",
+                                                                                          limits(1, 5)),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::saved_profile_name>("debug.savedProfileName"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::new_profile_name>("debug.newProfileName"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::profile_dirty>("debug.profileDirty"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::profile_conflict>("debug.profileConflict"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::profile_spare>("debug.profileSpare"),
+    field<&DevtoolsDiagAnimEditorConfig::defense_audit_enabled>("defenseAuditEnabled"),
+    field<&DevtoolsDiagAnimEditorConfig::diagnostic_step>("diagnosticStep"),
+    field<&DevtoolsDiagAnimEditorConfig::sample_start_step>("sampleStartStep"),
+    field<&DevtoolsDiagAnimEditorConfig::defense_phase>("defensePhase"),
+    field<&DevtoolsDiagAnimEditorConfig::sample_phase>("samplePhase"),
+    field<&DevtoolsDiagAnimEditorConfig::admission_level_a>("admissionLevelA"),
+    field<&DevtoolsDiagAnimEditorConfig::admission_level_b>("admissionLevelB"),
+    field<&DevtoolsDiagAnimEditorConfig::rejection_level>("rejectionLevel"),
+    field<&DevtoolsDiagAnimEditorConfig::shape_error>("shapeError"),
+    field<&DevtoolsDiagAnimEditorConfig::observed_width>("observedWidth"),
+    field<&DevtoolsDiagAnimEditorConfig::reference_width>("referenceWidth"),
+    field<&DevtoolsDiagAnimEditorConfig::observed_gap>("observedGap"),
+    field<&DevtoolsDiagAnimEditorConfig::gap_limit>("gapLimit"),
+    field<&DevtoolsDiagAnimEditorConfig::worst_defender_error_m>("worstDefenderErrorM"),
+    field<&DevtoolsDiagAnimEditorConfig::worst_defender_slot>("worstDefenderSlot"),
+    field<&DevtoolsDiagAnimEditorConfig::animation_path>("animationPath"),
+    field<&DevtoolsDiagAnimEditorConfig::frame_count>("frameCount"),
+    field<&DevtoolsDiagAnimEditorConfig::current_frame>("currentFrame"),
+    field<&DevtoolsDiagAnimEditorConfig::touch_frame>("touchFrame"),
+    field<&DevtoolsDiagAnimEditorConfig::envelope_start>("envelopeStart", limits(0.0, 1.0)),
+    field<&DevtoolsDiagAnimEditorConfig::envelope_end>("envelopeEnd", limits(0.0, 1.0)),
+    field<&DevtoolsDiagAnimEditorConfig::envelope_feather>("envelopeFeather"),
+    field<&DevtoolsDiagAnimEditorConfig::playback_speed>("playbackSpeed"),
+    field<&DevtoolsDiagAnimEditorConfig::ai_motion_enabled>("aiMotionEnabled"),
+    field<&DevtoolsDiagAnimEditorConfig::editor_mirrored_view>("editorMirroredView"),
+    field<&DevtoolsDiagAnimEditorConfig::editor_symmetry_write>("editorSymmetryWrite"),
+    field<&DevtoolsDiagAnimEditorConfig::editor_spare_flag>("editorSpareFlag"),
+    field<&DevtoolsDiagAnimEditorConfig::ai_motion_amount>("aiMotionAmount"),
+    field<&DevtoolsDiagAnimEditorConfig::ai_motion_seed>("aiMotionSeed", limits(0, 5)),
+};
+
+}  // namespace quor::jov

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/presentation_labs/ddae_summaries.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_summaries.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 
 namespace quor {
-
 class Scene;
+}
+
+namespace quor::jov {
 
 /// Tag of the audit document and magic of the binary snapshot.
 inline constexpr std::string_view kDdaeMagic = "QUORDDAE1";
@@ -31,6 +33,10 @@ public:
     /// Replaces the whole configuration by the defaults.
     void reset();
     /// The four preset ids; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "f8-f9-live-tuning-debug", "turbo-defense-transition-audit", "mirrored-symmetry-clip-editor",
+        "gameplay-lab-conflict-locked"};
+    /// kPresetIds.
     static std::array<std::string_view, 4> available_presets();
     /// Resets, then sets the preset's values; false for an unknown id (the defaults stay).
     bool apply_preset(std::string_view preset_id);
@@ -91,4 +97,4 @@ public:
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 std::string devtools_diag_anim_editor_audit_document(std::string_view preset_id);
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -8,109 +8,34 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/staging.h"
-#include "jov/rules/presentation_labs/gata_rules.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_rules.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
-// One preset: every field of the settings record except the id, which is the row's own.
-struct GataPreset {
-    std::string_view preset_id;
-    std::string_view profile_id;
-    std::string_view render_style;
-    std::string_view color_style;
-    std::string_view crowd_style;
-    double upscale_ratio;
-    double sharpening;
-    double bloom;
-    double exposure;
-    double contrast;
-    double saturation;
-    std::int32_t shadow_map_size;
-    std::int32_t target_fps;
-    std::int32_t crowd_count;
-    std::string_view clip_key;
-    std::int32_t scope_id;
-    std::int32_t joint_id;
-    std::int32_t axis_id;
-    double joint_offset_deg;
-    double window_start;
-    double window_end;
-    double window_feather;
-    std::string_view target_role;
-    std::string_view player_position;
-    std::int32_t familiarity_floor_index;
-    std::string_view playing_style;
-    std::string_view role_id;
-    double pitch_x;
-    double pitch_y;
-    std::int32_t press_trigger_mask;
-    double skill_intent;
-    std::string_view language;
-    std::string_view cue_key;
-    std::int32_t priority;
-    bool var_cancel_active;
-    std::int32_t goal_serial;
-};
-
-// Rows in button order; the first is the default.
-constexpr GataPreset kGataPresets[] = {
-    {"broadcast120-studio-live", "broadcast120", "broadcast2027", "broadcast", "reduced", 1.0, 0.4, 0.0, 1.0,
-     1.02, 1.02, 1024, 120, 9000, "authored:kick/shot_power_r", 8, 3, 0, 12.5, 0.1, 0.85, 0.05, "CF", "CF", -1,
-     "Goal Poacher", "box-striker", 0.75, 0.5, 7, 1.15, "tr", "goal", 10, false, 1},
-    {"ultra-cinematic-4k-grade", "ultra", "broadcast2027", "cinematic", "full", 1.25, 0.15, 0.5, 1.05, 1.08,
-     1.02, 4096, 0, 9000, "autogen:locomotion_sprint_turn", 1, 0, 0, 8.0, 0.1, 0.85, 0.05, "AM", "AMF", -1,
-     "Creative Playmaker", "half-space-creator", 0.65, 0.42, 5, 1.35, "en", "goalkeeper_made_the_save", 8, false,
-     1},
-    {"classic-low-fallback", "low", "classic", "neutral", "off", 1.0, 0.0, 0.0, 0.98, 0.98, 0.94, 512, 60, 9000,
-     "authored:gk/dive_left", 10, 8, 0, -14.0, 0.1, 0.85, 0.05, "GK", "CF", -1, "Offensive Goalkeeper",
-     "box-striker", 0.08, 0.5, 1, 0.5, "es", "attack_starter", 4, false, 1},
-    {"tactical-v2-var-cancel", "normal", "broadcast2027", "broadcast", "full", 1.5, 0.35, 0.5, 1.0, 1.02, 1.04,
-     2048, 60, 9000, "authored:header/jump_front", 7, 1, 0, 10.0, 0.1, 0.85, 0.05, "DM", "CMF", 4, "Anchor Man",
-     "deep-distributor", 0.44, 0.52, 15, 0.95, "tr-browser", "offside", 7, true, 3},
-};
-
-void set_from_preset(GfxAnimTacticalAudioConfig& c, const GataPreset& p) {
-    c.preset_id = p.preset_id;
-    c.profile_id = p.profile_id;
-    c.render_style = p.render_style;
-    c.color_style = p.color_style;
-    c.crowd_style = p.crowd_style;
-    c.upscale_ratio = p.upscale_ratio;
-    c.sharpening = p.sharpening;
-    c.bloom = p.bloom;
-    c.exposure = p.exposure;
-    c.contrast = p.contrast;
-    c.saturation = p.saturation;
-    c.shadow_map_size = p.shadow_map_size;
-    c.target_fps = p.target_fps;
-    c.crowd_count = p.crowd_count;
-    c.clip_key = p.clip_key;
-    c.scope_id = p.scope_id;
-    c.joint_id = p.joint_id;
-    c.axis_id = p.axis_id;
-    c.joint_offset_deg = p.joint_offset_deg;
-    c.window_start = p.window_start;
-    c.window_end = p.window_end;
-    c.window_feather = p.window_feather;
-    c.target_role = p.target_role;
-    c.player_position = p.player_position;
-    c.familiarity_floor_index = p.familiarity_floor_index;
-    c.playing_style = p.playing_style;
-    c.role_id = p.role_id;
-    c.pitch_x = p.pitch_x;
-    c.pitch_y = p.pitch_y;
-    c.press_trigger_mask = p.press_trigger_mask;
-    c.skill_intent = p.skill_intent;
-    c.language = p.language;
-    c.cue_key = p.cue_key;
-    c.priority = p.priority;
-    c.var_cancel_active = p.var_cancel_active;
-    c.goal_serial = p.goal_serial;
+// Rows in button order; the first is the default (the record's own default values).
+const std::array<GfxAnimTacticalAudioConfig, 4>& gata_presets() {
+    static const std::array<GfxAnimTacticalAudioConfig, 4> rows{{
+        GfxAnimTacticalAudioConfig{},
+        GfxAnimTacticalAudioConfig{"ultra-cinematic-4k-grade", "ultra", "broadcast2027", "cinematic", "full", 1.25,
+            0.15, 0.5, 1.05, 1.08, 1.02, 4096, 0, 9000, "autogen:locomotion_sprint_turn", 1, 0, 0, 8.0, 0.1, 0.85,
+            0.05, "AM", "AMF", -1, "Creative Playmaker", "half-space-creator", 0.65, 0.42, 5, 1.35, "en",
+            "goalkeeper_made_the_save", 8, false, 1},
+        GfxAnimTacticalAudioConfig{"classic-low-fallback", "low", "classic", "neutral", "off", 1.0, 0.0, 0.0, 0.98,
+            0.98, 0.94, 512, 60, 9000, "authored:gk/dive_left", 10, 8, 0, -14.0, 0.1, 0.85, 0.05, "GK", "CF", -1,
+            "Offensive Goalkeeper", "box-striker", 0.08, 0.5, 1, 0.5, "es", "attack_starter", 4, false, 1},
+        GfxAnimTacticalAudioConfig{"tactical-v2-var-cancel", "normal", "broadcast2027", "broadcast", "full", 1.5,
+            0.35, 0.5, 1.0, 1.02, 1.04, 2048, 60, 9000, "authored:header/jump_front", 7, 1, 0, 10.0, 0.1, 0.85,
+            0.05, "DM", "CMF", 4, "Anchor Man", "deep-distributor", 0.44, 0.52, 15, 0.95, "tr-browser", "offside",
+            7, true, 3},
+    }};
+    return rows;
 }
 
 // Colour grading by colour style; the last row is every other style.
@@ -161,7 +86,6 @@ std::int32_t snap_to(std::int32_t value, const std::int32_t (&candidates)[N]) {
     return best;
 }
 
-double clamp_d(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 std::int32_t gata_clamp_i(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Negative gives 0, otherwise min(v, hi) to thousandths.
@@ -172,18 +96,10 @@ double unit_thousandths(double v, double hi) {
 
 }  // namespace
 
-GfxAnimTacticalAudioConfig::GfxAnimTacticalAudioConfig() { set_from_preset(*this, kGataPresets[0]); }
-
-GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() { apply_preset(kGataPresets[0].preset_id); }
+GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() = default;
 
 void GraphicsAnimTacticalAudioDirector::apply_preset(std::string_view preset_id) {
-    config = GfxAnimTacticalAudioConfig{};
-    for (const GataPreset& p : kGataPresets) {
-        if (p.preset_id == preset_id) {
-            set_from_preset(config, p);
-            return;
-        }
-    }
+    config = preset_or_first(gata_presets(), preset_id);
 }
 
 GataGraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary() const {
@@ -212,9 +128,9 @@ GataGraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary()
     for (const ColorGrade& g : kColorGrades) {
         if (g.style == c.color_style) grade = &g;
     }
-    s.adj_exposure = clamp_d(grade->exposure * c.exposure, 0.6, 1.5);
-    s.adj_contrast = clamp_d(grade->contrast * c.contrast, 0.6, 1.6);
-    s.adj_saturation = clamp_d(grade->saturation * c.saturation, 0.5, 1.8);
+    s.adj_exposure = clamp_keep_nan(grade->exposure * c.exposure, 0.6, 1.5);
+    s.adj_contrast = clamp_keep_nan(grade->contrast * c.contrast, 0.6, 1.6);
+    s.adj_saturation = clamp_keep_nan(grade->saturation * c.saturation, 0.5, 1.8);
     s.adj_sepia = grade->sepia;
     s.adj_hue_deg = grade->hue_deg;
     s.crowd_render_count = gata_crowd_render_count(c.crowd_count, c.crowd_style);
@@ -251,7 +167,7 @@ GataTacticalAdapterSummary GraphicsAnimTacticalAudioDirector::active_tactical_ad
     s.press_trigger_norm = gata_press_trigger_norm(c.press_trigger_mask);
     s.familiarity = gata_position_familiarity(c.target_role, c.player_position, c.familiarity_floor_index);
     s.role_suitability = gata_playing_style_suitability(c.playing_style, c.role_id);
-    s.skill_intent_clamped = clamp_d(c.skill_intent, 0.0, 1.35);
+    s.skill_intent_clamped = clamp_keep_nan(c.skill_intent, 0.0, 1.35);
     return s;
 }
 
@@ -288,8 +204,8 @@ int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& s
     const float crowd_h = static_cast<float>(g.crowd_render_count) / 4500.0f + 0.8f;
     const float rig_h = static_cast<float>(std::fabs(a.clamped_degrees)) / 10.0f + 1.2f;
     const double phase_w = std::max((a.window_end - a.window_start) * 6.0, 0.4);
-    const double sx = clamp_d(t.engine_x * 48.0, -48.0, 48.0);
-    const double sz = clamp_d(t.engine_y * 30.0, -30.0, 30.0);
+    const double sx = clamp_keep_nan(t.engine_x * 48.0, -48.0, 48.0);
+    const double sz = clamp_keep_nan(t.engine_y * 30.0, -30.0, 30.0);
     const float familiarity_h = static_cast<float>(t.familiarity) * 2.4f + 0.8f;
     const float press_h = static_cast<float>(t.press_trigger_norm) * 2.6f + 0.8f;
     const float mast_h = static_cast<float>(n.priority) * 0.32f + 0.8f;
@@ -297,7 +213,7 @@ int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& s
     const Rgb tower_color = g.broadcast120_target ? Rgb{0.18f, 0.95f, 0.72f}
                             : g.aa_mode == 1      ? Rgb{0.34f, 0.8f, 1.0f}
                                                   : Rgb{0.62f, 0.66f, 0.72f};
-    const detail::LabPreviewBox boxes[] = {
+    const LabPreviewBox boxes[] = {
         {"Gata_Broadcast120Tower", {-24.0, 1.8, -28.0}, {1.4f, 3.6f, 1.4f}, tower_color, g.aa_mode == 1},
         {"Gata_ShadowAtlasPillar", {-18.0, shadow_h / 2.0f, -28.0}, {1.1f, shadow_h, 1.1f}, {0.98f, 0.82f, 0.28f},
          false},
@@ -320,8 +236,8 @@ int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& s
          n.var_cancel_active ? Rgb{0.98f, 0.24f, 0.28f} : Rgb{0.34f, 0.92f, 0.52f}, n.var_cancel_active},
     };
     int count = 0;
-    for (const detail::LabPreviewBox& box : boxes) {
-        detail::spawn_lab_preview_box(scene, kSceneTag, box, 1.6f);
+    for (const LabPreviewBox& box : boxes) {
+        spawn_lab_preview_box(scene, kSceneTag, box, 1.6f);
         ++count;
     }
     return count;
@@ -338,77 +254,13 @@ std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_
     const GataGraphicsSummary dg = kDefaults.active_graphics_summary();
     const GataAnimTuningSummary da = kDefaults.active_anim_tuning_summary();
     const GataTacticalAdapterSummary dt = kDefaults.active_tactical_adapter_summary();
-    using jov::finite_or;
 
-    nlohmann::json graphics = {
-        {"aaMode", g.aa_mode},
-        {"adjContrast", finite_or(g.adj_contrast, dg.adj_contrast)},
-        {"adjExposure", finite_or(g.adj_exposure, dg.adj_exposure)},
-        {"adjHueDeg", g.adj_hue_deg},
-        {"adjSaturation", finite_or(g.adj_saturation, dg.adj_saturation)},
-        {"adjSepia", g.adj_sepia},
-        {"ambientFill", g.ambient_fill},
-        {"bloom", finite_or(g.bloom, dg.bloom)},
-        {"broadcast120Target", g.broadcast120_target},
-        {"colorGrade", g.color_grade},
-        {"colorStyle", g.color_style},
-        {"crowdRenderCount", g.crowd_render_count},
-        {"crowdStyleV2", g.crowd_style_v2},
-        {"effectiveSharpening", finite_or(g.effective_sharpening, dg.effective_sharpening)},
-        {"envSpecular", g.env_specular},
-        {"fieldMaterialsHd", g.field_materials_hd},
-        {"grassFeel", g.grass_feel},
-        {"profileId", g.profile_id},
-        {"renderStyle", g.render_style},
-        {"shadowFit", g.shadow_fit},
-        {"shadowMapSize", g.shadow_map_size},
-        {"stadiumTexturesHd", g.stadium_textures_hd},
-    };
-    nlohmann::json anim = {
-        {"axisCount", a.axis_count},
-        {"axisId", a.axis_id},
-        {"clampedDegrees", a.clamped_degrees},
-        {"clipKey", a.clip_key},
-        {"clipKeyValid", a.clip_key_valid},
-        {"clipMaxCount", a.clip_max_count},
-        {"jointCount", a.joint_count},
-        {"jointId", a.joint_id},
-        {"schemaVersion", a.schema_version},
-        {"scopeCount", a.scope_count},
-        {"scopeId", a.scope_id},
-        {"windowEnd", finite_or(a.window_end, da.window_end)},
-        {"windowFeather", finite_or(a.window_feather, da.window_feather)},
-        {"windowStart", finite_or(a.window_start, da.window_start)},
-    };
-    nlohmann::json tactical = {
-        {"engineX", finite_or(t.engine_x, dt.engine_x)},
-        {"engineY", finite_or(t.engine_y, dt.engine_y)},
-        {"familiarity", t.familiarity},
-        {"instructionCount", t.instruction_count},
-        {"playerInstructionCount", t.player_instruction_count},
-        {"playerPosition", t.player_position},
-        {"playingStyle", t.playing_style},
-        {"pressTriggerNorm", t.press_trigger_norm},
-        {"roleId", t.role_id},
-        {"roleSuitability", t.role_suitability},
-        {"setPieceKinds", t.set_piece_kinds},
-        {"skillIntentClamped", finite_or(t.skill_intent_clamped, dt.skill_intent_clamped)},
-        {"targetRole", t.target_role},
-    };
-    nlohmann::json announcer = {
-        {"cueKey", n.cue_key},
-        {"goalSerial", n.goal_serial},
-        {"language", n.language},
-        {"minGapMs", n.min_gap_ms},
-        {"preemptsPlayerSpeech", n.preempts_player_speech},
-        {"priority", n.priority},
-        {"quietWindowMs", n.quiet_window_ms},
-        {"ttsGainScale", n.tts_gain_scale},
-        {"ttsPitch", n.tts_pitch},
-        {"ttsRate", n.tts_rate},
-        {"varCancelActive", n.var_cancel_active},
-        {"volume", n.volume},
-    };
+    nlohmann::json graphics = nlohmann::json::object(), anim = nlohmann::json::object(),
+                   tactical = nlohmann::json::object(), announcer = nlohmann::json::object();
+    put_fields(kGataGraphicsFields, g, dg, graphics);
+    put_fields(kGataAnimTuningFields, a, da, anim);
+    put_fields(kGataTacticalAdapterFields, t, dt, tactical);
+    put_fields(kGataAnnouncerFields, n, announcer);
     nlohmann::json doc = {
         {"animTuningProfile", std::move(anim)},
         {"announcerController", std::move(announcer)},
@@ -418,7 +270,7 @@ std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_
         {"tacticalPlanAdapter", std::move(tactical)},
         {"wave", 102},
     };
-    return jov::audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {
@@ -427,4 +279,4 @@ std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {
     return director.to_gfx_anim_tactical_audio_audit_json();
 }
 
-}  // namespace quor
+}  // namespace quor::jov

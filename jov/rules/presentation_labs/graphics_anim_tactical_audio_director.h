@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/presentation_labs/gata_summaries.h"
-#include "jov/rules/presentation_labs/gfx_anim_tactical_audio_config.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_summaries.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_config.h"
 
 namespace quor {
-
 class Scene;
+}
+
+namespace quor::jov {
 
 class GraphicsAnimTacticalAudioDirector {
 public:
@@ -48,4 +50,4 @@ public:
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id);
 
-}  // namespace quor
+}  // namespace quor::jov

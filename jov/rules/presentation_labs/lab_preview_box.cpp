@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/common/staging.h"
 
-namespace quor::detail {
+namespace quor::jov {
 
 void spawn_lab_preview_box(Scene& scene, std::string_view tag, const LabPreviewBox& box, float emissive_factor) {
     const Rgba base{box.color[0], box.color[1], box.color[2], 1.0f};
@@ -20,4 +20,4 @@ Rgb rgb_from_packed(std::uint32_t packed) {
                static_cast<float>(packed & 0xFFu) / 255.0f};
 }
 
-}  // namespace quor::detail
+}  // namespace quor::jov

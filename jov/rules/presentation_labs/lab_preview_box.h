@@ -10,10 +10,10 @@
 #include "engine/core/math.h"
 
 namespace quor {
-
 class Scene;
+}
 
-namespace detail {
+namespace quor::jov {
 
 /// One preview box, as the lab tables list it.
 struct LabPreviewBox {
@@ -31,5 +31,4 @@ void spawn_lab_preview_box(Scene& scene, std::string_view tag, const LabPreviewB
 /// The packed 0xRRGGBB colour as three 0..1 channels in single precision; bits 24..31 are ignored.
 Rgb rgb_from_packed(std::uint32_t packed);
 
-}  // namespace detail
-}  // namespace quor
+}  // namespace quor::jov

@@ -5,111 +5,51 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
-#include "jov/rules/presentation_labs/ssmp_rules.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_rules.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 constexpr std::string_view kPetKey = "petting-550e8400-e29b-41d4-a716-446655440000";
 
-// One preset: every field of the settings record.
-struct SsmpPreset {
-    std::string_view preset_id;
-    bool runtime_muted;
-    bool announcer_ducked;
-    double crowd_loop_gain;
-    double crowd_intensity;
-    double dribble_intensity;
-    double ball_roll_speed_mps;
-    double post_impact_speed_mps;
-    std::string_view target_zone;
-    std::string_view club_code;
-    std::uint32_t primary_color_rgb;
-    std::uint32_t secondary_color_rgb;
-    std::string_view mud_intensity;
-    double traffic_sample_x;
-    double traffic_sample_y;
-    std::string_view pet_species;
-    std::string_view pet_sex;
-    bool pet_adopted;
-    double pet_loyalty;
-    double pet_morale_bonus;
-    double pet_preferred_distance_m;
-    double pet_rejoin_distance_m;
-    double pet_response_delay_s;
-    double pet_wander_radius_m;
-    std::string_view pet_idempotency_key;
-};
-
-// Rows in button order; the first is the default. Species and sex words are UTF-8.
-constexpr SsmpPreset kSsmpPresets[] = {
-    {"broadcast-derby-heavy-mud", false, false, 0.8, 1.45, 0.7, 7.1, 24.0, "bullseye", jov::kSampleClubCode,
-     0xA90432, 0xFDB912, "heavy", 0.06, 0.5, "k\xC3\xB6pek", "erkek", true, 78.0, 6.5, 2.4, 5.0, 1.0, 3.2, kPetKey},
-    {"extreme-mud-ducked-var", false, true, 0.85, 1.15, 0.45, 9.5, 27.5, "mid", jov::kSampleRivalClubCode,
-     0x0A1D4D, 0xF7D117, "extreme", 0.5, 0.5, "kedi", "di\xC5\x9Fi", true, 92.0, 9.0, 1.8, 4.2, 0.6, 2.6, kPetKey},
-    {"clean-training-bullseye", false, false, 0.6, 0.65, 0.85, 4.7, 14.0, "bullseye", jov::kSampleAwayClubCode,
-     0x111111, 0xFFFFFF, "normal", 0.5, 0.16, "perro", "macho", true, 12.0, 3.0, 2.4, 5.0, 1.0, 3.2, kPetKey},
-    {"muted-acceptance-shelter", true, false, 0.8, 1.0, 0.25, 0.5, 5.0, "miss", "JOV", 0x1E6091, 0x2EC4B6, "normal",
-     0.25, 0.35, "\xE7\x8C\xAB", "unknown", false, 0.0, 0.0, 2.4, 5.0, 1.0, 3.2, kPetKey},
-};
-
-void set_from_preset(SoundStadiumMudPetConfig& c, const SsmpPreset& p) {
-    c.preset_id = p.preset_id;
-    c.runtime_muted = p.runtime_muted;
-    c.announcer_ducked = p.announcer_ducked;
-    c.crowd_loop_gain = p.crowd_loop_gain;
-    c.crowd_intensity = p.crowd_intensity;
-    c.dribble_intensity = p.dribble_intensity;
-    c.ball_roll_speed_mps = p.ball_roll_speed_mps;
-    c.post_impact_speed_mps = p.post_impact_speed_mps;
-    c.target_zone = p.target_zone;
-    c.club_code = p.club_code;
-    c.primary_color_rgb = p.primary_color_rgb;
-    c.secondary_color_rgb = p.secondary_color_rgb;
-    c.mud_intensity = p.mud_intensity;
-    c.traffic_sample_x = p.traffic_sample_x;
-    c.traffic_sample_y = p.traffic_sample_y;
-    c.pet_species = p.pet_species;
-    c.pet_sex = p.pet_sex;
-    c.pet_adopted = p.pet_adopted;
-    c.pet_loyalty = p.pet_loyalty;
-    c.pet_morale_bonus = p.pet_morale_bonus;
-    c.pet_preferred_distance_m = p.pet_preferred_distance_m;
-    c.pet_rejoin_distance_m = p.pet_rejoin_distance_m;
-    c.pet_response_delay_s = p.pet_response_delay_s;
-    c.pet_wander_radius_m = p.pet_wander_radius_m;
-    c.pet_idempotency_key = p.pet_idempotency_key;
+// Rows in button order; the first is the default (the record's own default values).
+const std::array<SoundStadiumMudPetConfig, 4>& ssmp_presets() {
+    static const std::array<SoundStadiumMudPetConfig, 4> rows{{
+        SoundStadiumMudPetConfig{},
+        SoundStadiumMudPetConfig{"extreme-mud-ducked-var", false, true, 0.85, 1.15, 0.45, 9.5, 27.5, "mid",
+            std::string(kSampleRivalClubCode), 0x0A1D4D, 0xF7D117, "extreme", 0.5, 0.5, "kedi", "di\xC5\x9Fi",
+            true, 92.0, 9.0, 1.8, 4.2, 0.6, 2.6, std::string(kPetKey)},
+        SoundStadiumMudPetConfig{"clean-training-bullseye", false, false, 0.6, 0.65, 0.85, 4.7, 14.0, "bullseye",
+            std::string(kSampleAwayClubCode), 0x111111, 0xFFFFFF, "normal", 0.5, 0.16, "perro", "macho", true,
+            12.0, 3.0, 2.4, 5.0, 1.0, 3.2, std::string(kPetKey)},
+        SoundStadiumMudPetConfig{"muted-acceptance-shelter", true, false, 0.8, 1.0, 0.25, 0.5, 5.0, "miss", "JOV",
+            0x1E6091, 0x2EC4B6, "normal", 0.25, 0.35, "\xE7\x8C\xAB", "unknown", false, 0.0, 0.0, 2.4, 5.0, 1.0,
+            3.2, std::string(kPetKey)},
+    }};
+    return rows;
 }
-
-double ssmp_held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Held to lo..hi and rounded to 2 decimals; a non-finite value gives lo.
 double held_hundredths(double v, double lo, double hi) {
     if (!std::isfinite(v)) return lo;
-    return jov::round_half_away_to(ssmp_held(v, lo, hi), 2);
+    return jov::round_half_away_to(clamp_keep_nan(v, lo, hi), 2);
 }
 
 constexpr std::string_view kFasciaSeparator = "  >>  ";
 
 }  // namespace
 
-SoundStadiumMudPetConfig::SoundStadiumMudPetConfig() { set_from_preset(*this, kSsmpPresets[0]); }
-
-SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() { apply_preset(kSsmpPresets[0].preset_id); }
+SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() = default;
 
 void SoundStadiumMudPetDirector::apply_preset(std::string_view preset_id) {
-    config = SoundStadiumMudPetConfig{};
-    for (const SsmpPreset& p : kSsmpPresets) {
-        if (p.preset_id == preset_id) {
-            set_from_preset(config, p);
-            return;
-        }
-    }
+    config = preset_or_first(ssmp_presets(), preset_id);
 }
 
 SsmpSoundSummary SoundStadiumMudPetDirector::active_sound_summary() const {
@@ -190,7 +130,7 @@ std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& s
     const float roll_h = static_cast<float>(s.turf_roll_bandpass_hz) / 600.0f + 0.7f;
     const float beacon_h = 0.6f + 0.12f * static_cast<float>(m.water_pockets_per_end);
     const float podium_h = 0.8f + 3.0f * static_cast<float>(p.loyalty_normalized);
-    const float ring_r = static_cast<float>(ssmp_held(p.wander_radius_m * 0.5, 0.6, 4.0));
+    const float ring_r = static_cast<float>(clamp_keep_nan(p.wander_radius_m * 0.5, 0.6, 4.0));
     const float g = static_cast<float>(m.goal_scale);
     const Rgb mud = m.intensity == "extreme" ? Rgb{0.34f, 0.23f, 0.14f}
                     : m.intensity == "heavy" ? Rgb{0.44f, 0.3f, 0.18f}
@@ -199,16 +139,16 @@ std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& s
                       : s.announcer_ducked ? Rgb{0.98f, 0.78f, 0.24f}
                                            : Rgb{0.24f, 0.96f, 0.68f};
 
-    const detail::LabPreviewBox boxes[] = {
+    const LabPreviewBox boxes[] = {
         {"Ssmp_CrowdLoopMixerTower", {-28.0, mixer_h / 2.0f, -24.0}, {1.2f, mixer_h, 1.2f}, mixer, !s.runtime_muted},
         {"Ssmp_PostClangResonator", {-23.0, clang_h / 2.0f, -24.0}, {1.0f, clang_h, 1.0f}, {0.98f, 0.54f, 0.24f},
          false},
         {"Ssmp_TurfRollFilterBar", {-18.0, roll_h / 2.0f, -24.0}, {1.0f, roll_h, 1.0f}, {0.34f, 0.86f, 0.98f},
          s.turf_roll_bandpass_hz > 0.0},
-        {"Ssmp_HdFasciaLedStrip", {-6.0, 2.6, -26.0}, {10.0f, 0.65f, 0.5f}, detail::rgb_from_packed(t.primary_rgb),
+        {"Ssmp_HdFasciaLedStrip", {-6.0, 2.6, -26.0}, {10.0f, 0.65f, 0.5f}, rgb_from_packed(t.primary_rgb),
          true},
         {"Ssmp_CorridorWallBay", {2.0, 1.8, -26.0}, {2.8f, 3.6f, 0.8f}, {0.72f, 0.71f, 0.69f}, false},
-        {"Ssmp_SeatAtlas8VarRack", {8.0, 1.2, -26.0}, {4.2f, 2.4f, 0.8f}, detail::rgb_from_packed(t.secondary_rgb),
+        {"Ssmp_SeatAtlas8VarRack", {8.0, 1.2, -26.0}, {4.2f, 2.4f, 0.8f}, rgb_from_packed(t.secondary_rgb),
          false},
         {"Ssmp_MudGoalMouthWest", {-44.0, 0.15, 0.0}, {4.5f * g, 0.25f, 9.0f * g}, mud, false},
         {"Ssmp_MudGoalMouthEast", {44.0, 0.15, 0.0}, {4.5f * g, 0.25f, 9.0f * g}, mud, false},
@@ -221,8 +161,8 @@ std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& s
          p.idempotency_key_valid ? Rgb{0.32f, 0.92f, 0.96f} : Rgb{0.98f, 0.28f, 0.3f}, true},
     };
     std::int32_t count = 0;
-    for (const detail::LabPreviewBox& box : boxes) {
-        detail::spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
+    for (const LabPreviewBox& box : boxes) {
+        spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
         ++count;
     }
     return count;
@@ -234,58 +174,12 @@ std::string SoundStadiumMudPetDirector::to_sound_stadium_mud_pet_audit_json() co
     const SsmpStadiumTexturesSummary t = active_stadium_textures_summary();
     const SsmpMuddyPitchSummary m = active_muddy_pitch_summary();
     const SsmpFacilityPetSummary p = active_facility_pet_summary();
-    nlohmann::json sound = {
-        {"announcerDucked", s.announcer_ducked},
-        {"channelCount", s.channel_count},
-        {"crowdIntensity", s.crowd_intensity},
-        {"crowdLoopVolume", s.crowd_loop_volume},
-        {"dribbleBodyHz", s.dribble_body_hz},
-        {"dribbleLowpassHz", s.dribble_lowpass_hz},
-        {"oneShotAssets", s.one_shot_assets},
-        {"postClangRate", s.post_clang_rate},
-        {"postClangVolume", s.post_clang_volume},
-        {"runtimeMuted", s.runtime_muted},
-        {"targetHitHz", s.target_hit_hz},
-        {"turfRollBandpassHz", s.turf_roll_bandpass_hz},
-        {"whistleVibratoHz", 38.0},
-    };
-    nlohmann::json stadium = {
-        {"clubCode", t.club_code},
-        {"darkInkOnSecondary", t.dark_ink_on_secondary},
-        {"fasciaDotColumns", t.fascia_dot_columns},
-        {"fasciaLoopMetres", t.fascia_loop_metres},
-        {"liftedPrimaryLuma", t.lifted_primary_luma},
-        {"rawPrimaryLuma", t.raw_primary_luma},
-        {"seatVariants", t.seat_variants},
-        {"textureCount", t.texture_count},
-        {"totalTexels", t.total_texels},
-    };
-    nlohmann::json mud = {
-        {"extremeStrokes", m.extreme_strokes},
-        {"goalOpacity", m.goal_opacity},
-        {"goalScale", m.goal_scale},
-        {"grassTuftsPerEnd", m.grass_tufts_per_end},
-        {"intensity", m.intensity},
-        {"sampleTrafficWeight", m.sample_traffic_weight},
-        {"scatteredPatches", m.scattered_patches},
-        {"slideScarsPerEnd", m.slide_scars_per_end},
-        {"studClustersPerEnd", m.stud_clusters_per_end},
-        {"waterPocketsPerEnd", m.water_pockets_per_end},
-    };
-    nlohmann::json pet = {
-        {"adopted", p.adopted},
-        {"authoritativeSnapshot", p.authoritative_snapshot},
-        {"idempotencyKeyValid", p.idempotency_key_valid},
-        {"loyalty", p.loyalty},
-        {"loyaltyNormalized", p.loyalty_normalized},
-        {"moraleBonus", p.morale_bonus},
-        {"preferredDistanceM", p.preferred_distance_m},
-        {"rejoinDistanceM", p.rejoin_distance_m},
-        {"responseDelayS", p.response_delay_s},
-        {"sex", p.sex},
-        {"species", p.species},
-        {"wanderRadiusM", p.wander_radius_m},
-    };
+    nlohmann::json sound = nlohmann::json::object(), stadium = nlohmann::json::object(),
+                   mud = nlohmann::json::object(), pet = nlohmann::json::object();
+    put_fields(kSsmpSoundFields, s, sound);
+    put_fields(kSsmpStadiumTexturesFields, t, stadium);
+    put_fields(kSsmpMuddyPitchFields, m, mud);
+    put_fields(kSsmpFacilityPetFields, p, pet);
     nlohmann::json doc = {
         {"facilityPetApi", std::move(pet)},
         {"format", "QUORSSMP1"},
@@ -295,7 +189,7 @@ std::string SoundStadiumMudPetDirector::to_sound_stadium_mud_pet_audit_json() co
         {"stadiumTextures", std::move(stadium)},
         {"wave", 104},
     };
-    return jov::audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id) {
@@ -304,4 +198,4 @@ std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id) {
     return director.to_sound_stadium_mud_pet_audit_json();
 }
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_config.h"
-#include "jov/rules/presentation_labs/ssmp_summaries.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_summaries.h"
 
 namespace quor {
-
 class Scene;
+}
+
+namespace quor::jov {
 
 class SoundStadiumMudPetDirector {
 public:
@@ -48,4 +50,4 @@ public:
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id);
 
-}  // namespace quor
+}  // namespace quor::jov

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/staging.h"
 
@@ -220,7 +220,7 @@ std::string CoachCoverageExplainDirector::to_coach_coverage_audit_json() const {
         {"momentLabel", explain_moment_label_tr(config.explainMoment)},
         {"sampleTask", explanation.task_label},
     };
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string coach_coverage_audit_document(std::string_view preset) {

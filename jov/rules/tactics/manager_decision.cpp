@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 
 namespace quor::jov {
@@ -70,7 +70,7 @@ const ActionRow& row_of(ManagerActionV3 a) {
     return v <= 6 ? kActions[v] : kUnknown;
 }
 
-double clamp1(double v) { return clamp_finite(v, 0.0, 1.0); }
+double clamp1(double v) { return clamp_non_finite_low(v, 0.0, 1.0); }
 
 }  // namespace
 
@@ -120,7 +120,7 @@ ManagerDecisionV3 decide_manager_v3(const ManagerEvidenceV3& e, const ManagerMem
 
     const std::uint64_t cooldown = std::max<std::uint64_t>(policy.cooldown_ms, 30000);
     const std::uint64_t elapsed = e.now_ms >= memory.last_action_ms ? e.now_ms - memory.last_action_ms : 0;
-    const double threshold = clamp_finite(policy.threshold, 0.35, 0.9);
+    const double threshold = clamp_non_finite_low(policy.threshold, 0.35, 0.9);
 
     ManagerActionV3 action = ManagerActionV3::Hold;
     bool cooling = false;

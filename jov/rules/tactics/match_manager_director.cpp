@@ -6,7 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
@@ -137,7 +137,7 @@ DisciplineToastPresentation MatchManagerDisciplineDirector::issue_card(std::stri
 
 void MatchManagerDisciplineDirector::set_starter_fatigue(std::size_t starter_index, double value) {
     if (starter_index >= starters.size()) return;
-    starters[starter_index].fatigue = clamp_finite(value, 0.0, 1.0);
+    starters[starter_index].fatigue = clamp_non_finite_low(value, 0.0, 1.0);
 }
 
 int MatchManagerDisciplineDirector::active_on_pitch_count() const {

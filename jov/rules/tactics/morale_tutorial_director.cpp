@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/tactics/tutorial_clock_input.h"
@@ -155,7 +155,7 @@ int MoraleTutorialClockDirector::stage_morale_and_puddles_to_3d_scene(Scene& sce
 std::string MoraleTutorialClockDirector::to_morale_tutorial_audit_json() const {
     using json = nlohmann::json;
     const MoraleTutorialClockConfig& c = config;
-    const float dz = clamp_finite_f(c.input_deadzone, 0.0f, 0.95f);
+    const float dz = clamp_non_finite_low_f(c.input_deadzone, 0.0f, 0.95f);
     const float remapped = length_f(remap_radial_deadzone(0.65f, 0.45f, dz));
     const float diag = length_f(normalize_digital_diagonal(1.0f, 1.0f));
     const int minutes = normalize_match_length_minutes(c.match_length_minutes);
@@ -186,7 +186,7 @@ std::string MoraleTutorialClockDirector::to_morale_tutorial_audit_json() const {
                            {"bootstrapRouteValid", is_native_tutorial_bootstrap_route(tutorial_audit_route())},
                            {"completedSteps", completed},
                            {"totalSteps", kTutorialStepCount}};
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string morale_tutorial_audit_document(std::string_view preset) {

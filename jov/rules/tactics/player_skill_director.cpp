@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
 #include "jov/rules/common/staging.h"
 
@@ -159,7 +159,7 @@ int PlayerSkillSetPieceDirector::stage_skill_radar_and_takers_to_3d_scene(Scene&
     for (std::size_t i = 0; i < kPillars.size(); ++i) {
         const PillarRow& pillar = kPillars[i];
         const double value = radar.*(pillar.value);
-        const float h = static_cast<float>(mul_add(4.4, clamp01((value - 40.0) / 59.0), 0.6));
+        const float h = static_cast<float>(mul_add(4.4, clamp01_non_finite_low((value - 40.0) / 59.0), 0.6));
         const double angle = (static_cast<double>(i) / 6.0) * kTwoPi;
         const Rgb emissive{pillar.base[0] * 1.35f, pillar.base[1] * 1.35f, pillar.base[2] * 1.35f};
         spawn_tagged(scene, pillar.name,
@@ -221,7 +221,7 @@ std::string PlayerSkillSetPieceDirector::to_player_skill_audit_json() const {
                                  {"penaltyRunupM", kPenaltyRunupM},
                                  {"priorityPlayerIds", active_routine_takers()},
                                  {"routine", config.routine}};
-    return audit_dump(doc);
+    return detail::json_dump_pretty(doc, 0.0);
 }
 
 std::string player_skill_audit_document(std::string_view preset) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
 #include "jov/rules/common/saturating.h"
 
@@ -141,15 +141,15 @@ std::int32_t stat_value(const CanonicalPlayerStats& stats, StatField field) {
     return i < kStatMembers.size() ? stats.*kStatMembers[i] : 0;
 }
 
-double stat_eff_40_99(int stat) { return clamp01((static_cast<double>(stat) - 40.0) / 59.0); }
+double stat_eff_40_99(int stat) { return clamp01_non_finite_low((static_cast<double>(stat) - 40.0) / 59.0); }
 
 double stat_normalised(const CanonicalPlayerStats& stats, StatField field) {
     const double g = stat_value(stats, field);
     switch (field) {
         case F::versatility_grade:
-        case F::precision_grade: return clamp01((g - 1.0) / 3.0);
-        case F::form: return clamp01((g - 1.0) / 7.0);
-        case F::durability_grade: return clamp01((g - 1.0) * 0.5);
+        case F::precision_grade: return clamp01_non_finite_low((g - 1.0) / 3.0);
+        case F::form: return clamp01_non_finite_low((g - 1.0) / 7.0);
+        case F::durability_grade: return clamp01_non_finite_low((g - 1.0) * 0.5);
         default: return stat_eff_40_99(stat_value(stats, field));
     }
 }

@@ -109,7 +109,7 @@ double weighted_stat_sum(const CanonicalPlayerStats& stats, std::span<const Stat
 
 /// Raw value of one field.
 std::int32_t stat_value(const CanonicalPlayerStats& stats, StatField field);
-/// clamp01((stat - 40) / 59).
+/// clamp01_non_finite_low((stat - 40) / 59).
 double stat_eff_40_99(int stat);
 /// Efficiency of a stat, or the normalised value of a grade (0..1).
 double stat_normalised(const CanonicalPlayerStats& stats, StatField field);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
 #include "jov/rules/common/text_cut.h"
 
@@ -133,7 +133,7 @@ PlayerDribbleProfile build_player_dribble_profile(const CanonicalPlayerStats& st
     const double SC = 0.03 * S("Sole Control");
 
     PlayerDribbleProfile p;
-    p.close_control = clamp01(SC + weighted_sum_fma({{0.18, n(F::tight_possession)},
+    p.close_control = clamp01_non_finite_low(SC + weighted_sum_fma({{0.18, n(F::tight_possession)},
                                                         {0.46, n(F::ball_control)},
                                                         {0.12, n(F::dribbling)},
                                                         {0.08, n(F::balance)},
@@ -141,7 +141,7 @@ PlayerDribbleProfile build_player_dribble_profile(const CanonicalPlayerStats& st
                                                         {0.04, n(F::acceleration)},
                                                         {0.03, n(F::form)},
                                                         {0.02, n(F::stamina)}}));
-    p.tightness = clamp01(std::fma(0.35, T,
+    p.tightness = clamp01_non_finite_low(std::fma(0.35, T,
                                    SC + weighted_sum_fma({{0.17, n(F::ball_control)},
                                                              {0.54, n(F::tight_possession)},
                                                              {0.11, n(F::dribbling)},
@@ -149,7 +149,7 @@ PlayerDribbleProfile build_player_dribble_profile(const CanonicalPlayerStats& st
                                                              {0.04, n(F::precision_grade)},
                                                              {0.025, n(F::physical_contact)},
                                                              {0.025, n(F::form)}})));
-    p.agility = clamp01(std::fma(0.55, T,
+    p.agility = clamp01_non_finite_low(std::fma(0.55, T,
                                  std::fma(0.65, Fl,
                                           DT + weighted_sum_fma({{0.23, n(F::balance)},
                                                                     {0.31, n(F::tight_possession)},
@@ -159,7 +159,7 @@ PlayerDribbleProfile build_player_dribble_profile(const CanonicalPlayerStats& st
                                                                     {0.055, n(F::precision_grade)},
                                                                     {0.025, n(F::versatility_grade)},
                                                                     {0.02, n(F::form)}}))));
-    p.press_resistance = clamp01(std::fma(0.045, std::max(S("Press Proven"), S("First Touch")),
+    p.press_resistance = clamp01_non_finite_low(std::fma(0.045, std::max(S("Press Proven"), S("First Touch")),
                                           weighted_sum_fma({{0.25, n(F::physical_contact)},
                                                                {0.31, n(F::balance)},
                                                                {0.20, n(F::tight_possession)},
@@ -167,9 +167,9 @@ PlayerDribbleProfile build_player_dribble_profile(const CanonicalPlayerStats& st
                                                                {0.055, n(F::dribbling)},
                                                                {0.045, n(F::form)},
                                                                {0.04, n(F::durability_grade)}})));
-    p.versatility = clamp01(weighted_sum_fma(
+    p.versatility = clamp01_non_finite_low(weighted_sum_fma(
         {{0.32, n(F::versatility_grade)}, {0.58, n(F::precision_grade)}, {0.10, p.close_control}}));
-    p.burst = clamp01(Fl + (T + weighted_sum_fma({{0.17, n(F::ball_control)},
+    p.burst = clamp01_non_finite_low(Fl + (T + weighted_sum_fma({{0.17, n(F::ball_control)},
                                                      {0.28, n(F::dribbling)},
                                                      {0.14, n(F::tight_possession)},
                                                      {0.12, n(F::acceleration)},
@@ -179,12 +179,12 @@ PlayerDribbleProfile build_player_dribble_profile(const CanonicalPlayerStats& st
                                                      {0.035, n(F::versatility_grade)},
                                                      {0.03, n(F::precision_grade)},
                                                      {0.025, n(F::form)}})));
-    p.mastery = clamp01(weighted_sum_fma({{0.18, p.close_control},
+    p.mastery = clamp01_non_finite_low(weighted_sum_fma({{0.18, p.close_control},
                                              {0.34, attributes.dribble_control},
                                              {0.25, p.tightness},
                                              {0.13, p.agility},
                                              {0.10, p.burst}}));
-    p.touch_rhythm = clamp01(std::fma(0.45, T,
+    p.touch_rhythm = clamp01_non_finite_low(std::fma(0.45, T,
                                       std::fma(0.45, Fl,
                                                DT + weighted_sum_fma({{0.21, n(F::acceleration)},
                                                                          {0.34, n(F::dribbling)},
@@ -194,7 +194,7 @@ PlayerDribbleProfile build_player_dribble_profile(const CanonicalPlayerStats& st
                                                                          {0.055, n(F::stamina)},
                                                                          {0.03, n(F::form)},
                                                                          {0.02, n(F::precision_grade)}}))));
-    p.carry_quality = clamp01(Fl + weighted_sum_fma({{0.17, p.mastery},
+    p.carry_quality = clamp01_non_finite_low(Fl + weighted_sum_fma({{0.17, p.mastery},
                                                         {0.68, attributes.speed_dribbling},
                                                         {0.10, p.burst},
                                                         {0.05, p.versatility}}));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/saturating.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kLevels[] = {"very_low", "low", "balanced", "good", "excellent"};
 constexpr std::string_view kArrows[] = {"strong_down", "down", "steady", "up", "strong_up"};
 
-int rounded_clamp(double v) { return round_to_i32(clamp_finite(v, 0.0, 100.0)); }
+int rounded_clamp(double v) { return round_to_i32(clamp_non_finite_low(v, 0.0, 100.0)); }
 
 int band_index(int morale) {
     const int m = rounded_clamp(morale);
@@ -93,7 +93,7 @@ std::int32_t deterministic_morale_value(const MoralePlayerInput& input, const Mo
     }
     const double r = (form - 4.5) * 2.0 + 52.0 + bonus + base_noise + context_noise;
     if (!std::isfinite(r)) return 50;
-    return round_to_i32(clamp_finite(r, 18.0, 92.0));
+    return round_to_i32(clamp_non_finite_low(r, 18.0, 92.0));
 }
 
 std::int32_t carry_morale_between_matches(int previous, int fresh) {

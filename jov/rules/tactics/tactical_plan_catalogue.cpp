@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 
@@ -205,8 +205,8 @@ double tactical_lateral_factor_v3(TacticalMacroMomentV3 moment) { return kLatera
 TacticalSlotAnchorV3 derive_tactical_anchor_for_slot_v3(TacticalBroadRole role, double x, double y,
                                                         TacticalMacroMomentV3 moment) {
     TacticalSlotAnchorV3 a;
-    a.x = clamp_finite(x + tactical_depth_shift_v3(moment, role), 0.03, 0.94);
-    a.y = clamp_finite(std::fma(y - 0.5, tactical_lateral_factor_v3(moment), 0.5), 0.04, 0.96);
+    a.x = clamp_non_finite_low(x + tactical_depth_shift_v3(moment, role), 0.03, 0.94);
+    a.y = clamp_non_finite_low(std::fma(y - 0.5, tactical_lateral_factor_v3(moment), 0.5), 0.04, 0.96);
     const bool keeper = role == TacticalBroadRole::Goalkeeper;
     a.radius = keeper ? 0.08 : (moment == TacticalMacroMomentV3::DefensiveTransition ? 0.18 : 0.15);
     a.authority = keeper ? 0.38 : 0.45;
@@ -227,14 +227,14 @@ TacticalSlotResponsibilitiesV3 derive_tactical_responsibilities_for_slot_v3(Tact
     if (m <= 3)
         for (int i = 0; i < 8; ++i) w[i] += kMomentDeltas[m][i];
     TacticalSlotResponsibilitiesV3 out;
-    out.w0 = clamp_finite(w[0], 0.0, 1.0);
+    out.w0 = clamp_non_finite_low(w[0], 0.0, 1.0);
     out.w1 = std::min(w[1], 1.0);
     out.w2 = std::min(w[2], 1.0);
-    out.w3 = clamp_finite(w[3], 0.0, 1.0);
+    out.w3 = clamp_non_finite_low(w[3], 0.0, 1.0);
     out.w4 = w[4];
     out.w5 = w[5];
     out.w6 = std::min(w[6], 1.0);
-    out.w7 = clamp_finite(w[7], 0.0, 1.0);
+    out.w7 = clamp_non_finite_low(w[7], 0.0, 1.0);
     return out;
 }
 

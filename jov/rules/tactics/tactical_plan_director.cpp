@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -179,7 +179,7 @@ TacticalMomentPrinciplesV3 TacticalPlanV3Director::compiled_principles(TacticalM
     else if (expr == "disciplined") p.risk -= 0.08;
     for (double* f : {&p.width, &p.depth, &p.compactness, &p.tempo, &p.directness, &p.press, &p.support, &p.risk,
                       &p.rest_defence})
-        *f = clamp_finite(*f, 0.0, 1.0);
+        *f = clamp_non_finite_low(*f, 0.0, 1.0);
     return p;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/sample_names.h"
 
 namespace quor::jov {
@@ -142,7 +142,7 @@ double football_clock_seconds(double engine_elapsed, int minutes, std::optional<
 
 PlanarStickInput remap_radial_deadzone(float x, float y, float deadzone) {
     const float m = std::hypot(x, y);
-    const float d = clamp_finite_f(deadzone, 0.0f, 0.95f);
+    const float d = clamp_non_finite_low_f(deadzone, 0.0f, 0.95f);
     if (m <= d || m < 0.000001f || !std::isfinite(m)) return {};
     const float k = ((std::min(m, 1.0f) - d) / (1.0f - d)) / m;
     return {x * k, y * k};

@@ -5,14 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "golden_file.h"
 #include "jov/motion/aerial_strike.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
 #include "jov/motion/facial_morph_rig.h"
 #include "jov/motion/goalkeeper_pose.h"
-#include "jov/motion/motion_audits.h"
 #include "jov/rules/common/staging.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
@@ -168,13 +167,12 @@ void expect_audit_matches(const std::string& actual_text, const std::string& gol
 TEST(CharacterMotion, FreshDirectorAuditMatchesTheGoldenDocument) {
     const CharacterMotionMorphDirector d;
     const std::string text = d.to_character_motion_audit_json();
-    const std::string golden = testing::read_golden("quorcharmotion1_fresh.json");
+    const std::string golden = testing::read_golden("character-motion-audit", "fresh");
     expect_audit_matches(text, golden);
     // Byte layout (indentation, key order, number forms) except the IK residual digits.
     const auto cut = [](const std::string& s) { return s.substr(0, s.find("\"residualErrorM\"")); };
     EXPECT_EQ(cut(text), cut(golden));
     EXPECT_EQ(character_motion_audit_document("bicycle").find("\"fromState\": \"fall\""), text.find("\"fromState\""));
-    EXPECT_EQ(kMotionAuditOptions[1].option, "--character-motion-audit");
 }
 
 TEST(CharacterMotion, PresetsAndTheirAuditValues) {

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"
-#include "golden_file.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
@@ -182,7 +182,7 @@ TEST(ChoreoPlayer, ApplyToSceneMovesActorAndVisibleBallOnly) {
 
 TEST(ChoreoJson, CornerFlagSetupMatchesTheGoldenDocument) {
     const std::string text = ChoreoSequence::preset_by_id("corner_flag_setup").to_json_pretty();
-    EXPECT_EQ(text, testing::read_golden("corner_flag_setup.quorchoreo.json"));
+    EXPECT_EQ(text, testing::read_golden("choreography", "corner-flag-setup"));
     EXPECT_EQ(text.rfind("{\n  \"format\": \"QUORCHOREO1\",\n  \"id\": \"corner_flag_setup\",\n"
                          "  \"label\": \"Corner Flag Setup & Signal\",\n  \"phases\": [\n    {\n      \"anim\"",
                          0),

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "golden_file.h"
-#include "jov/motion/motion_audits.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/common/staging.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
@@ -141,8 +140,8 @@ TEST(RigDirector, NeutralRigHeights) {
 
 TEST(RigDirector, AuditDocumentsMatchTheGoldenFiles) {
     SkeletalAnimTuningDirector fresh;
-    EXPECT_EQ(fresh.to_rig_audit_json("neutral", 0.5, false), testing::read_golden("quorrig1_fresh_neutral.json"));
-    EXPECT_EQ(rig_audit_document("strike"), testing::read_golden("quorrig1_strike.json"));
+    EXPECT_EQ(fresh.to_rig_audit_json("neutral", 0.5, false), testing::read_golden("anim-rig-audit", "fresh-neutral"));
+    EXPECT_EQ(rig_audit_document("strike"), testing::read_golden("anim-rig-audit", "strike"));
     const struct {
         const char* preset;
         const char* head;
@@ -153,7 +152,6 @@ TEST(RigDirector, AuditDocumentsMatchTheGoldenFiles) {
         EXPECT_NE(doc.find(std::string("\"head_height_m\": ") + r.head + ","), std::string::npos) << doc;
         EXPECT_NE(doc.find(std::string("\"ai_motion_class\": ") + r.cls + "\n"), std::string::npos) << doc;
     }
-    EXPECT_EQ(kMotionAuditOptions[0].build(kMotionAuditOptions[0].default_argument), rig_audit_document("strike"));
 }
 
 TEST(RigDirector, AuditStaysValidJsonForHostilePresetAndNonFinitePhase) {

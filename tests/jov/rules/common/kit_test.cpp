@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/audit_json.h"
+#include "engine/core/json_util.h"
 #include "jov/rules/common/audit_lines.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
 #include "jov/rules/common/fnv1a.h"
 #include "jov/rules/common/rounding.h"
@@ -31,7 +31,7 @@ TEST(AuditDump, WritesSortedKeysTwoSpacesAndNoNullForNonFiniteNumbers) {
     j["b"] = kNaN;
     j["a"] = nlohmann::json::array({1.0, kInf, 0.5});
     j["w"] = widened_or(0.48f);
-    const std::string text = audit_dump(j);
+    const std::string text = detail::json_dump_pretty(j, 0.0);
     EXPECT_EQ(text,
               "{\n  \"a\": [\n    1.0,\n    0.0,\n    0.5\n  ],\n  \"b\": 0.0,\n  \"format\": \"X1\",\n"
               "  \"w\": 0.47999998927116394\n}");
@@ -41,12 +41,12 @@ TEST(AuditDump, WritesSortedKeysTwoSpacesAndNoNullForNonFiniteNumbers) {
 TEST(AuditDump, ReplacesInvalidUtf8InsteadOfThrowing) {
     nlohmann::json j;
     j["id"] = std::string("a\xff" "b");
-    EXPECT_EQ(audit_dump(j), "{\n  \"id\": \"a\xEF\xBF\xBD" "b\"\n}");
+    EXPECT_EQ(detail::json_dump_pretty(j, 0.0), "{\n  \"id\": \"a\xEF\xBF\xBD" "b\"\n}");
 }
 
 TEST(AuditDump, SanitiseUsesTheFieldDefault) {
     nlohmann::json j = {{"x", kNaN}, {"y", {{"z", -kInf}}}};
-    sanitise_non_finite(j, 7.5);
+    detail::json_replace_non_finite(j, 7.5);
     EXPECT_EQ(j["x"].get<double>(), 7.5);
     EXPECT_EQ(j["y"]["z"].get<double>(), 7.5);
     EXPECT_EQ(finite_or(kNaN, 2.0), 2.0);
@@ -127,13 +127,19 @@ TEST(Saturating, DoublesMapNaNToZeroAndClamp) {
     EXPECT_EQ(round_to_i64(kNaN), 0);
 }
 
-TEST(Clamp, NonFiniteGoesToTheLowerBound) {
-    EXPECT_EQ(clamp_finite(kNaN, 0.15, 3.0), 0.15);
-    EXPECT_EQ(clamp_finite(kInf, 0.15, 3.0), 0.15);
-    EXPECT_EQ(clamp_range(kInf, 0.15, 3.0), 3.0);
-    EXPECT_EQ(clamp_finite_or(kNaN, -1.0, 1.0, 1.0), 1.0);
-    EXPECT_EQ(clamp01(2.0), 1.0);
-    EXPECT_EQ(clamp_finite_f(-0.5f, 0.0f, 1.0f), 0.0f);
+TEST(Clamp, EachClampSaysWhereNonFiniteValuesGo) {
+    EXPECT_TRUE(std::isnan(clamp_keep_nan(kNaN, 0.0, 1.0)));
+    EXPECT_EQ(clamp_keep_nan(kInf, 0.0, 1.0), 1.0);
+    EXPECT_EQ(clamp_keep_nan(-kInf, 0.0, 1.0), 0.0);
+    EXPECT_EQ(clamp_nan_low(-kInf, 0.15, 3.0), 0.15);
+    EXPECT_EQ(clamp_non_finite_to(kInf, -1.0, 1.0, 0.5), 0.5);
+    EXPECT_EQ(clamp_nan_low_f(std::numeric_limits<float>::infinity(), 0.0f, 1.5f), 1.5f);
+    EXPECT_EQ(clamp_non_finite_low(kNaN, 0.15, 3.0), 0.15);
+    EXPECT_EQ(clamp_non_finite_low(kInf, 0.15, 3.0), 0.15);
+    EXPECT_EQ(clamp_nan_low(kInf, 0.15, 3.0), 3.0);
+    EXPECT_EQ(clamp_non_finite_to(kNaN, -1.0, 1.0, 1.0), 1.0);
+    EXPECT_EQ(clamp01_non_finite_low(2.0), 1.0);
+    EXPECT_EQ(clamp_non_finite_low_f(-0.5f, 0.0f, 1.0f), 0.0f);
 }
 
 TEST(Fnv1a, MatchesTheKnownValues) {

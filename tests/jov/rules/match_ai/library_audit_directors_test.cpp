@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,8 +9,14 @@
 
 #include "engine/scene/scene.h"
 #include "jov/rules/common/fnv1a.h"
-#include "jov/rules/match_ai/match_ai_audit_options.h"
-#include "tests/jov/rules/match_ai/golden_file.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+#include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/rules/match_ai/mind_manager_tactical_director.h"
+#include "jov/rules/match_ai/set_piece_kick_probe_director.h"
+#include "jov/rules/match_ai/street_match_surface_director.h"
+#include "jov/rules/match_ai/training_teamai_director.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "tests/jov/golden_file.h"
 #include "tests/jov/rules/match_ai/scene_lookup.h"
 
 namespace quor::jov {
@@ -30,22 +37,42 @@ void expect_twelve_props_twice(std::string_view tag, Stage stage) {
     EXPECT_NE(scene.get(other), nullptr);
 }
 
+// The match AI directors' audit documents: golden folder, builder, presets (the default first).
+struct MatchAiAudit {
+    std::string_view folder;
+    std::string (*build)(std::string_view);
+    std::span<const std::string_view> presets;
+};
+
+constexpr std::string_view kMatchLabKinds[] = {"tactical-phase", "role-profile", "goalkeeper-press", "kit",
+                                               "set-piece"};
+
+const MatchAiAudit kMatchAiAudits[] = {
+    {"setpiece-audit", &setpiece_audit_document, kSetPiecePresetNames},
+    {"match-lab-audit", &match_lab_audit_document, kMatchLabKinds},
+    {"street-match-audit", &street_match_audit_document, kStreetMatchPresetNames},
+    {"ai-v3-decision-audit", &ai_v3_decision_audit_document, kAiV3DecisionAuditPresetIds},
+    {"wasm-ffi-gpf-audit", &wasm_ffi_gpf_audit_document, kWasmFfiGpfPresetIds},
+    {"mind-manager-tactical-audit", &mind_manager_tactical_audit_document, kMindManagerTacticalPresetIds},
+    {"training-teamai-fl-audit", &training_teamai_fl_audit_document, kTrainingTeamAiFlPresetIds},
+};
+
 TEST(MatchAiAudits, EveryOptionMatchesItsGoldenDocuments) {
-    for (const MatchAiAuditOption& option : kMatchAiAuditOptions) {
-        const std::string stem(option.audit.option.substr(2));
-        if (stem == "setpiece-audit" || stem == "match-lab-audit" || stem == "street-match-audit") continue;
-        for (std::string_view argument : option.arguments) {
-            testing::expect_matches_golden(stem + "-" + std::string(argument) + ".json", option.audit.build(argument));
+    for (const MatchAiAudit& option : kMatchAiAudits) {
+        if (option.folder == "setpiece-audit" || option.folder == "match-lab-audit" ||
+            option.folder == "street-match-audit")
+            continue;
+        for (std::string_view argument : option.presets) {
+            testing::expect_matches_golden(option.folder, argument, option.build(argument));
         }
-        testing::expect_matches_golden(stem + "-unknown.json", option.audit.build("no-such-preset"));
-        EXPECT_EQ(option.audit.build(option.audit.default_argument), option.audit.build(option.arguments[0]));
+        testing::expect_matches_golden(option.folder, "unknown", option.build("no-such-preset"));
     }
 }
 
 TEST(MatchAiAudits, DocumentsAreSortedValidJson) {
-    for (const MatchAiAuditOption& option : kMatchAiAuditOptions) {
-        const std::string doc = option.audit.build(option.audit.default_argument);
-        ASSERT_TRUE(nlohmann::json::accept(doc)) << option.audit.option;
+    for (const MatchAiAudit& option : kMatchAiAudits) {
+        const std::string doc = option.build(option.presets[0]);
+        ASSERT_TRUE(nlohmann::json::accept(doc)) << option.folder;
         EXPECT_NE(doc.back(), '\n');
     }
 }

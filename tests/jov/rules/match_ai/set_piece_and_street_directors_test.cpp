@@ -7,7 +7,7 @@
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
-#include "tests/jov/rules/match_ai/golden_file.h"
+#include "tests/jov/golden_file.h"
 #include "tests/jov/rules/match_ai/scene_lookup.h"
 
 namespace quor::jov {
@@ -107,7 +107,7 @@ TEST(SetPieceDirector, SupportProbeIsStored) {
 
 TEST(SetPieceDirector, AuditDocumentsMatchTheGoldenFiles) {
     for (const char* preset : {"free-kick", "corner", "penalty", "kickoff"}) {
-        testing::expect_matches_golden(std::string("setpiece-") + preset + ".json", setpiece_audit_document(preset));
+        testing::expect_matches_golden("setpiece-audit", preset, setpiece_audit_document(preset));
     }
     const std::string doc = setpiece_audit_document("free-kick");
     EXPECT_EQ(std::count(doc.begin(), doc.end(), '\n'), 15);
@@ -202,10 +202,10 @@ TEST(MatchLabsDirector, StagingTwiceKeepsOnlyTheSecondRunsMarkers) {
 }
 
 TEST(MatchLabsDirector, AuditDocumentsMatchTheGoldenFiles) {
-    testing::expect_matches_golden("match-lab-default.json", match_lab_audit_document("tactical-phase"));
+    testing::expect_matches_golden("match-lab-audit", "tactical-phase", match_lab_audit_document("tactical-phase"));
     MatchLabsDiagnosticsDirector d;
     d.role_profile_defensive = true;
-    testing::expect_matches_golden("match-lab-defensive.json", d.to_match_lab_audit_json());
+    testing::expect_matches_golden("match-lab-audit", "defensive", d.to_match_lab_audit_json());
     EXPECT_NE(match_lab_audit_document("kit").find("\"lab_kind\": \"kit\""), std::string::npos);
 }
 
@@ -256,8 +256,8 @@ TEST(StreetDirector, StagingPlacesTheFormationAndHidesTheRest) {
 }
 
 TEST(StreetDirector, AuditDocumentsMatchTheGoldenFiles) {
-    testing::expect_matches_golden("street-turf-court.json", street_match_audit_document("turf-court"));
-    testing::expect_matches_golden("street-street-stadium.json", street_match_audit_document("street-stadium"));
+    testing::expect_matches_golden("street-match-audit", "turf-court", street_match_audit_document("turf-court"));
+    testing::expect_matches_golden("street-match-audit", "street-stadium", street_match_audit_document("street-stadium"));
 }
 
 }  // namespace

@@ -4,56 +4,51 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "jov/rules/match_physics/audit_options.h"
+#include "jov/rules/match_physics/goal_net_atmosphere_director.h"
+#include "jov/rules/match_physics/pad_trace_realism_director.h"
+#include "jov/rules/match_physics/player_motor_director.h"
+#include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/realism_card.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
 
-std::string golden_path(std::string_view option, std::string_view preset) {
-    std::string name(option.substr(2));
-    return std::string(QUOR_SOURCE_DIR) + "/tests/jov/rules/match_physics/golden/" + name + "/" + std::string(preset) +
-           ".json";
-}
+// The match physics directors' audit documents: golden folder, builder, presets (the default first).
+struct MatchPhysicsAudit {
+    std::string_view folder;
+    std::string (*build)(std::string_view);
+    std::span<const std::string_view> presets;
+};
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+const MatchPhysicsAudit kMatchPhysicsAudits[] = {
+    {"realism-score-audit", &realism_audit_document, kRealismPresetIds},
+    {"goal-net-audit", &goal_net_audit_document, kGoalNetPresetIds},
+    {"player-motor-audit", &player_motor_audit_document, kPlayerMotorPresetIds},
+    {"pad-trace-realism-audit", &pad_trace_realism_audit_document, kPadTracePresetIds},
+};
 
 TEST(AuditDocuments, EveryPresetMatchesItsGoldenDocument) {
-    const bool update = std::getenv("QUOR_UPDATE_GOLDEN") != nullptr;
-    for (const auto& row : kMatchPhysicsAuditOptions) {
-        for (const std::string_view preset : row.presets) {
-            const std::string doc = row.audit.build(preset);
-            const std::string path = golden_path(row.audit.option, preset);
-            if (update) {
-                std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-                std::ofstream(path, std::ios::binary) << doc;
-                continue;
-            }
-            EXPECT_EQ(doc, read_file(path)) << path;
-        }
-    }
+    for (const auto& row : kMatchPhysicsAudits)
+        for (const std::string_view preset : row.presets)
+            testing::expect_matches_golden(row.folder, preset, row.build(preset));
 }
 
 TEST(AuditDocuments, UnknownOrCaseChangedPresetGivesTheDefaultDocument) {
-    for (const auto& row : kMatchPhysicsAuditOptions) {
-        const std::string fallback = row.audit.build(row.audit.default_argument);
-        EXPECT_EQ(row.audit.build("Bogus"), fallback) << row.audit.option;
-        EXPECT_EQ(row.audit.build(""), fallback) << row.audit.option;
+    for (const auto& row : kMatchPhysicsAudits) {
+        const std::string fallback = row.build(row.presets[0]);
+        EXPECT_EQ(row.build("Bogus"), fallback) << row.folder;
+        EXPECT_EQ(row.build(""), fallback) << row.folder;
         std::string upper(row.presets[0]);
         for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        EXPECT_EQ(row.audit.build(upper), fallback) << row.audit.option;
-        EXPECT_EQ(fallback, row.audit.build(row.presets[0]));
+        EXPECT_EQ(row.build(upper), fallback) << row.folder;
         EXPECT_NE(fallback.back(), '\n');
     }
 }

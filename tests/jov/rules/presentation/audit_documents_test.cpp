@@ -1,4 +1,7 @@
-#include "jov/rules/presentation/presentation_audit_options.h"
+#include "jov/rules/presentation/camera_emblem_life_director.h"
+#include "jov/rules/presentation/match_audio_control_palette_director.h"
+#include "jov/rules/presentation/match_broadcast_director.h"
+#include "tests/jov/golden_file.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,24 +14,6 @@
 
 namespace quor::jov {
 namespace {
-
-std::string golden_path(const std::string& name) {
-    std::string path(QUOR_SOURCE_DIR);
-    path.append("/tests/jov/rules/presentation/golden/").append(name).append(".json");
-    return path;
-}
-
-// The stored document; with QUOR_UPDATE_GOLDEN set, the in-process document is written there first.
-std::string golden(const std::string& name, const std::string& actual) {
-    if (std::getenv("QUOR_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream out(golden_path(name), std::ios::binary | std::ios::trunc);
-        out << actual;
-    }
-    std::ifstream in(golden_path(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct GoldenRow {
     const char* option;
@@ -50,11 +35,24 @@ constexpr GoldenRow kGoldenRows[] = {
     {"--match-broadcast-audit", "halisaha-3g-turf-audit"},
 };
 
-const RuleAuditOption& option_of(std::string_view name) {
-    for (const auto& o : kPresentationAuditOptions)
+// The presentation directors' audit documents by option, with their default presets.
+struct PresentationAudit {
+    std::string_view option;
+    std::string_view default_argument;
+    std::string (*build)(std::string_view);
+};
+
+constexpr PresentationAudit kPresentationAudits[] = {
+    {"--audio-palette-audit", "derby-broadcast", &audio_palette_audit_document},
+    {"--camera-emblem-audit", "tele-derby", &camera_emblem_audit_document},
+    {"--match-broadcast-audit", "goal-celebration-box-high", &match_broadcast_audit_document},
+};
+
+const PresentationAudit& option_of(std::string_view name) {
+    for (const auto& o : kPresentationAudits)
         if (o.option == name) return o;
     ADD_FAILURE() << "no option " << name;
-    return kPresentationAuditOptions[0];
+    return kPresentationAudits[0];
 }
 
 nlohmann::json parsed(const std::string& option, const std::string& preset) {
@@ -64,13 +62,13 @@ nlohmann::json parsed(const std::string& option, const std::string& preset) {
 TEST(PresentationAudits, EveryPresetMatchesItsGoldenDocumentByteForByte) {
     for (const auto& row : kGoldenRows) {
         const std::string doc = option_of(row.option).build(row.preset);
-        EXPECT_EQ(doc, golden(row.preset, doc)) << row.preset;
+        testing::expect_matches_golden(std::string_view(row.option).substr(2), row.preset, doc);
         EXPECT_NE(doc.back(), '\n');
     }
 }
 
 TEST(PresentationAudits, UnknownOrCaseChangedPresetsPrintTheDefaultDocument) {
-    for (const auto& o : kPresentationAuditOptions) {
+    for (const auto& o : kPresentationAudits) {
         const std::string def = o.build(o.default_argument);
         EXPECT_EQ(o.build("Bogus"), def) << o.option;
         EXPECT_EQ(o.build(""), def) << o.option;

@@ -7,8 +7,9 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "lab_test_support.h"
+#include "tests/jov/golden_file.h"
 
-namespace quor::devtools_director_test {
+namespace quor::jov::devtools_director_test {
 namespace {
 
 using Director = DevtoolsDiagAnimEditorDirector;
@@ -283,7 +284,7 @@ TEST(DevtoolsAudit, EveryPresetPassesWithTheSingleNoteAndMatchesItsGolden) {
         ASSERT_EQ(report.notes.size(), 1u);
         EXPECT_EQ(report.notes[0], "all_6529L_devtools_diag_anim_editor_invariants_verified");
         EXPECT_EQ(report.total_source_lines_ported, 6529);
-        const std::string golden = lab_test::read_golden("ddae_" + std::string(id) + ".json");
+        const std::string golden = jov::testing::read_golden("devtools-diag-anim-editor-audit", id);
         ASSERT_FALSE(golden.empty());
         EXPECT_EQ(d.run_audit_json(), golden);
         EXPECT_EQ(devtools_diag_anim_editor_audit_document(id), golden);
@@ -365,4 +366,4 @@ TEST(DevtoolsStaging, DefaultAndLockedPreviewSizes) {
 }
 
 }  // namespace
-}  // namespace quor::devtools_director_test
+}  // namespace quor::jov::devtools_director_test

@@ -5,7 +5,7 @@
 
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
-namespace quor {
+namespace quor::jov {
 namespace {
 
 using Director = DevtoolsDiagAnimEditorDirector;
@@ -99,4 +99,4 @@ TEST(DevtoolsRules, SaveBannerKinds) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::jov

@@ -7,7 +7,7 @@
 
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
-namespace quor::devtools_snapshot_test {
+namespace quor::jov::devtools_snapshot_test {
 namespace {
 
 using Director = DevtoolsDiagAnimEditorDirector;
@@ -154,4 +154,4 @@ TEST(DevtoolsSnapshot, NonFiniteDoublesAreWrittenButRefused) {
 }
 
 }  // namespace
-}  // namespace quor::devtools_snapshot_test
+}  // namespace quor::jov::devtools_snapshot_test

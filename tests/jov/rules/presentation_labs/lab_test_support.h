@@ -1,8 +1,6 @@
-// Helpers of the presentation lab tests: golden documents and the preview entities of one tag.
+// Helpers of the presentation lab tests: the preview entities of one tag.
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,16 +8,6 @@
 #include "engine/scene/scene.h"
 
 namespace quor::lab_test {
-
-/// The bytes of a golden document under tests/jov/rules/presentation_labs/golden/; empty when missing.
-inline std::string read_golden(std::string_view file_name) {
-    std::string path(QUOR_SOURCE_DIR);
-    path.append("/tests/jov/rules/presentation_labs/golden/").append(file_name);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 /// The scene's entities carrying the tag, in scene order.
 inline std::vector<const Entity*> tagged(const Scene& scene, std::string_view tag) {

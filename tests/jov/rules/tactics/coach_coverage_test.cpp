@@ -11,7 +11,7 @@
 #include "jov/rules/tactics/coach_profile.h"
 #include "jov/rules/tactics/explainability.h"
 #include "jov/rules/tactics/structure_coverage.h"
-#include "tests/jov/rules/tactics/tactics_golden_file.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
@@ -200,10 +200,10 @@ TEST(Explainability, DominantSourceLabelsAndCodes) {
 TEST(CoachCoverageDirector, AuditsMatchTheGoldenFiles) {
     for (const char* preset : {"balanced-433", "gegenpress", "narrow-overlap", "broken-width"})
         EXPECT_EQ(coach_coverage_audit_document(preset),
-                  testing::read_tactics_golden(std::string("coach-coverage-") + preset + ".json"))
+                  testing::read_golden("coach-coverage-audit", preset))
             << preset;
     EXPECT_EQ(coach_coverage_audit_document("Broken-Width"),
-              testing::read_tactics_golden("coach-coverage-balanced-433.json"));
+              testing::read_golden("coach-coverage-audit", "balanced-433"));
     const std::string doc = coach_coverage_audit_document("gegenpress");
     EXPECT_EQ(doc.rfind("{\n  \"ballFlightModelCode\": 1,\n", 0), 0u);
     EXPECT_NE(doc.find("\"momentLabel\": \"Hücum geçişi\""), std::string::npos);

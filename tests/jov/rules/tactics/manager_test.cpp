@@ -8,8 +8,7 @@
 #include "jov/rules/tactics/manager_decision.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
-#include "jov/rules/tactics/tactics_audits.h"
-#include "tactics_golden_file.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
@@ -213,10 +212,8 @@ TEST(MatchManager, SceneSyncFatigueAndClock) {
 }
 
 TEST(MatchManager, AuditDocumentsMatchTheGoldenFiles) {
-    EXPECT_EQ(manager_audit_document("chase"), testing::read_tactics_golden("quormanager1_chase.json"));
-    EXPECT_EQ(manager_audit_document("baseline"), testing::read_tactics_golden("quormanager1_baseline.json"));
-    EXPECT_EQ(kManagerMoraleAuditOptions[0].build(kManagerMoraleAuditOptions[0].default_argument),
-              manager_audit_document("chase"));
+    EXPECT_EQ(manager_audit_document("chase"), testing::read_golden("manager-audit", "chase"));
+    EXPECT_EQ(manager_audit_document("baseline"), testing::read_golden("manager-audit", "baseline"));
     MatchManagerDisciplineDirector d;
     d.reset_match("Club \"X\"\n");
     d.last_decision.confidence = std::nan("");

@@ -8,9 +8,8 @@
 #include "jov/rules/common/staging.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/tactics/pre_match_morale.h"
-#include "jov/rules/tactics/tactics_audits.h"
 #include "jov/rules/tactics/tutorial_clock_input.h"
-#include "tactics_golden_file.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
@@ -178,9 +177,8 @@ TEST(MoraleTutorialDirector, StagingReplacesPuddlesAndTintsElevenPlayers) {
 TEST(MoraleTutorialDirector, AuditDocumentsMatchTheGoldenFiles) {
     for (const char* preset : {"derby-kickoff", "replay-freeze", "tutorial"})
         EXPECT_EQ(morale_tutorial_audit_document(preset),
-                  testing::read_tactics_golden(std::string("quormoraletut1_") + preset + ".json"))
+                  testing::read_golden("morale-tutorial-audit", preset))
             << preset;
-    EXPECT_EQ(kManagerMoraleAuditOptions[1].build("derby-kickoff"), morale_tutorial_audit_document("derby-kickoff"));
 
     MoraleTutorialClockDirector d;
     d.config.tutorial_completed = 40;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,7 +11,7 @@
 #include "jov/rules/tactics/formation_affinity.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/rules/tactics/play_styles.h"
-#include "tests/jov/rules/tactics/tactics_golden_file.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
@@ -155,10 +156,10 @@ TEST(AppearanceColours, KeysAreExactAndColoursFollowTheirTables) {
 TEST(PlayStyleAdapterDirector, AuditDocumentsMatchTheGoldenFiles) {
     for (const char* formation : {"4-3-3", "4-4-2", "3-5-2"}) {
         EXPECT_EQ(squad_adapter_audit_document(formation),
-                  testing::read_tactics_golden(std::string("squad-adapter-") + formation + ".json"))
+                  testing::read_golden("squad-adapter-audit", formation))
             << formation;
     }
-    EXPECT_EQ(squad_adapter_audit_document("4-3-3 "), testing::read_tactics_golden("squad-adapter-4-3-3.json"));
+    EXPECT_EQ(squad_adapter_audit_document("4-3-3 "), testing::read_golden("squad-adapter-audit", "4-3-3"));
     PlayerPlayStyleAdapterDirector d;
     d.set_formation("3-5-2");
     EXPECT_EQ(d.total_affinity_cost(), 22);

@@ -12,7 +12,7 @@
 #include "jov/rules/tactics/player_stats.h"
 #include "jov/rules/tactics/playstyle_profile.h"
 #include "jov/rules/tactics/set_piece_takers.h"
-#include "tests/jov/rules/tactics/tactics_golden_file.h"
+#include "tests/jov/golden_file.h"
 
 namespace quor::jov {
 namespace {
@@ -216,10 +216,10 @@ TEST(PlayerSkillDirector, ConstructionPresetsAndUnknownIds) {
 TEST(PlayerSkillDirector, AuditsMatchTheGoldenFiles) {
     for (const char* preset : {"elite-striker", "tiki-taka-mid", "stopper-cb", "sweeper-gk"})
         EXPECT_EQ(player_skill_audit_document(preset),
-                  testing::read_tactics_golden(std::string("player-skill-") + preset + ".json"))
+                  testing::read_golden("player-skill-audit", preset))
             << preset;
     EXPECT_EQ(player_skill_audit_document("no-such-preset"),
-              testing::read_tactics_golden("player-skill-elite-striker.json"));
+              testing::read_golden("player-skill-audit", "elite-striker"));
     PlayerSkillSetPieceDirector d;
     d.config.routine = "goal-kick";
     EXPECT_NE(d.to_player_skill_audit_json().find("\"priorityPlayerIds\": [],"), std::string::npos);

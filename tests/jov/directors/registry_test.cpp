@@ -1,0 +1,169 @@
+// The registry of directors and the golden documents of every director it holds: one harness for all.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "jov/directors/director_registry.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+#include "jov/rules/match_ai/mind_manager_tactical_director.h"
+#include "jov/rules/match_ai/set_piece_kick_probe_director.h"
+#include "jov/rules/match_ai/street_match_surface_director.h"
+#include "jov/rules/match_ai/training_teamai_director.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_physics/goal_net_atmosphere_director.h"
+#include "jov/rules/match_physics/pad_trace_realism_director.h"
+#include "jov/rules/match_physics/player_motor_director.h"
+#include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
+#include "tests/jov/golden_file.h"
+
+namespace quor::jov {
+namespace {
+
+std::string folder_of(const DirectorEntry& entry) { return std::string(entry.option.substr(2)); }
+
+// Documents whose last digits come from the maths library's sin, acos and exp: their own tests compare them
+// with a tolerance, so the harness leaves them out.
+bool compared_with_tolerance(const DirectorEntry& entry) { return entry.option == "--character-motion-audit"; }
+
+TEST(DirectorRegistry, HoldsFortySixOptionsOnceEachWithAtLeastTwentyFiveDirectorsBuilt) {
+    std::set<std::string_view> options;
+    std::size_t built = 0;
+    for (const DirectorEntry& entry : director_registry()) {
+        EXPECT_TRUE(options.insert(entry.option).second) << entry.option;
+        EXPECT_EQ(entry.option.substr(0, 2), "--") << entry.option;
+        EXPECT_EQ(entry.usage.find("  quor-runtime " + std::string(entry.option) + " ["), 0u) << entry.option;
+        EXPECT_EQ(entry.usage.back(), ')') << entry.option;
+        EXPECT_FALSE(entry.default_preset.empty()) << entry.option;
+        if (entry.audit != nullptr) ++built;
+    }
+    EXPECT_EQ(options.size(), kDirectorCount);
+    EXPECT_GE(built, 25u);
+    EXPECT_EQ(find_director("--goal-net-audit"), &director_registry()[11]);
+    EXPECT_EQ(find_director("--GOAL-NET-AUDIT"), nullptr);
+    EXPECT_EQ(find_director("--goal-net"), nullptr);
+}
+
+TEST(DirectorRegistry, ListedPresetsComeFromTheUsageLine) {
+    const struct {
+        std::string_view option;
+        std::vector<std::string_view> presets;
+    } rows[] = {
+        {"--manager-audit", {"chase", "protect", "threat", "fatigue", "formation"}},
+        {"--anim-rig-audit", {"neutral", "strike", "gk_dive", "sprint"}},
+        {"--squad-adapter-audit", {"4-3-3", "4-4-2", "3-5-2"}},
+        {"--route-menu-pad-dialogue-audit",
+         {"home-matches-dual-pad", "street-3v3-live-pad-test", "cup-knockout-4pad-swap", "career-facility-staff-fire"}},
+    };
+    for (const auto& row : rows) {
+        const DirectorEntry* entry = find_director(row.option);
+        ASSERT_NE(entry, nullptr) << row.option;
+        EXPECT_EQ(listed_presets(*entry), row.presets) << row.option;
+    }
+    EXPECT_TRUE(listed_presets(DirectorEntry{"--x", "a", nullptr, "no brackets"}).empty());
+    EXPECT_EQ(listed_presets(DirectorEntry{"--x", "a", nullptr, "  quor-runtime --x [a] (y)"}),
+              std::vector<std::string_view>{"a"});
+}
+
+TEST(DirectorRegistry, EveryDefaultPresetIsListed) {
+    for (const DirectorEntry& entry : director_registry()) {
+        const auto presets = listed_presets(entry);
+        EXPECT_NE(std::find(presets.begin(), presets.end(), entry.default_preset), presets.end()) << entry.option;
+    }
+}
+
+// Directors that publish their preset ids: the usage line lists exactly those, the first is the default.
+TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
+    const auto ids = [](const auto& list) { return std::vector<std::string_view>(list.begin(), list.end()); };
+    const struct {
+        std::string_view option;
+        std::vector<std::string_view> ids;
+    } rows[] = {
+        {"--setpiece-audit", ids(kSetPiecePresetNames)},
+        {"--street-match-audit", ids(kStreetMatchPresetNames)},
+        {"--ai-v3-decision-audit", ids(kAiV3DecisionAuditPresetIds)},
+        {"--wasm-ffi-gpf-audit", ids(kWasmFfiGpfPresetIds)},
+        {"--mind-manager-tactical-audit", ids(kMindManagerTacticalPresetIds)},
+        {"--training-teamai-fl-audit", ids(kTrainingTeamAiFlPresetIds)},
+        {"--realism-score-audit", ids(kRealismPresetIds)},
+        {"--goal-net-audit", ids(kGoalNetPresetIds)},
+        {"--player-motor-audit", ids(kPlayerMotorPresetIds)},
+        {"--pad-trace-realism-audit", ids(kPadTracePresetIds)},
+        {"--gfx-anim-tactical-audio-audit", ids(GraphicsAnimTacticalAudioDirector::kPresetIds)},
+        {"--sound-stadium-mud-pet-audit", ids(SoundStadiumMudPetDirector::kPresetIds)},
+        {"--crowd-char-net-globe-audit", ids(CrowdCharNetGlobeDirector::kPresetIds)},
+        {"--devtools-diag-anim-editor-audit", ids(DevtoolsDiagAnimEditorDirector::available_presets())},
+    };
+    for (const auto& row : rows) {
+        const DirectorEntry* entry = find_director(row.option);
+        ASSERT_NE(entry, nullptr) << row.option;
+        EXPECT_EQ(listed_presets(*entry), row.ids) << row.option;
+        EXPECT_EQ(entry->default_preset, row.ids.front()) << row.option;
+    }
+}
+
+// The lab directors answer an unknown or empty preset with their default preset's document.
+TEST(DirectorRegistry, LabsPrintTheDefaultDocumentForAnUnknownPreset) {
+    for (const std::string_view option : {"--gfx-anim-tactical-audio-audit", "--sound-stadium-mud-pet-audit",
+                                          "--crowd-char-net-globe-audit", "--devtools-diag-anim-editor-audit"}) {
+        const DirectorEntry* entry = find_director(option);
+        ASSERT_NE(entry, nullptr) << option;
+        ASSERT_NE(entry->audit, nullptr) << option;
+        EXPECT_EQ(entry->audit(entry->default_preset), entry->audit("Unknown-Preset")) << option;
+        EXPECT_EQ(entry->audit(entry->default_preset), entry->audit("")) << option;
+    }
+}
+
+// Every listed preset of every director of this build, its default and an unknown preset, against the
+// golden documents of tests/jov/golden/<option>/.
+TEST(DirectorGoldenDocuments, EveryPresetOfEveryBuiltDirectorMatches) {
+    std::size_t compared = 0;
+    for (const DirectorEntry& entry : director_registry()) {
+        if (entry.audit == nullptr || compared_with_tolerance(entry)) continue;
+        const std::string folder = folder_of(entry);
+        for (const std::string_view preset : listed_presets(entry)) {
+            const std::string doc = entry.audit(preset);
+            testing::expect_matches_golden(folder, preset, doc);
+            ASSERT_FALSE(doc.empty()) << entry.option;
+            EXPECT_NE(doc.back(), '\n') << entry.option;
+            EXPECT_TRUE(nlohmann::json::accept(doc)) << entry.option << " " << preset;
+            ++compared;
+        }
+        testing::expect_matches_golden(folder, "unknown", entry.audit("no-such-preset"));
+        EXPECT_EQ(entry.audit(entry.default_preset), testing::read_golden(folder, entry.default_preset))
+            << entry.option;
+    }
+    EXPECT_GE(compared, 99u);
+}
+
+// Each folder under tests/jov/golden belongs to a director of the registry (or to the choreography
+// documents), and each of its files is a listed preset, the unknown-preset document or one of the named
+// extra documents its director's own tests read.
+TEST(DirectorGoldenDocuments, EveryGoldenFileBelongsToARegistryRow) {
+    const std::set<std::string> extras = {"fresh", "fresh-neutral", "baseline", "defensive", "unknown"};
+    for (const auto& dir : std::filesystem::directory_iterator(testing::golden_root())) {
+        const std::string folder = dir.path().filename().string();
+        if (folder == "choreography") continue;
+        const DirectorEntry* entry = find_director("--" + folder);
+        ASSERT_NE(entry, nullptr) << "golden folder without a director: " << folder;
+        const auto presets = listed_presets(*entry);
+        for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = file.path().stem().string();
+            EXPECT_EQ(file.path().extension(), ".json") << file.path();
+            const bool listed = std::find(presets.begin(), presets.end(), name) != presets.end();
+            EXPECT_TRUE(listed || extras.count(name) == 1) << file.path();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor::jov
