@@ -7,8 +7,8 @@
 
 #include "engine/core/vec_ops.h"
 #include "jov/lab/lab_config_reader.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -33,7 +33,7 @@ std::string BallPhysicsConfig::to_json_pretty() const {
     for (const auto& row : kBallNumberFields) doc[row.key] = widened_or(this->*row.member, defaults.*row.member);
     doc["half_length_m"] = widened_or(half_length_m, defaults.half_length_m);
     doc["half_width_m"] = widened_or(half_width_m, defaults.half_width_m);
-    return audit_dump(doc);
+    return quor::detail::json_dump_pretty(doc, 0.0);
 }
 
 bool BallPhysicsConfig::apply_json(std::string_view text) {
@@ -53,7 +53,7 @@ BallStepResult step_ball_physics(BallState& state, const BallPhysicsConfig& conf
     using quor::detail::cross;
     using quor::detail::length;
     BallStepResult result;
-    const float h = clamp_finite_f(dt, 0.0005f, 0.05f);
+    const float h = clamp_non_finite_low_f(dt, 0.0005f, 0.05f);
     const float r = std::max(config.ball_radius_m, 0.05f);
     Vec3& p = state.position;
     Vec3& v = state.velocity;
@@ -71,11 +71,11 @@ BallStepResult step_ball_physics(BallState& state, const BallPhysicsConfig& conf
         const float s = length(v);
         if (s > 0.05f) {
             if (config.model != 1) {
-                const float crisis = 1.28f - 0.56f * clamp_finite_f((s - 11.0f) / 10.0f, 0.0f, 1.0f);
+                const float crisis = 1.28f - 0.56f * clamp_non_finite_low_f((s - 11.0f) / 10.0f, 0.0f, 1.0f);
                 const float keep =
                     std::max(0.0f, 1.0f - 0.044f * config.air_density * config.drag_coeff_base * crisis * s * h);
                 v = Vec3{v.x * keep, v.y * keep, v.z * keep};
-                const float ratio = clamp_finite_f(length(w) * 0.11f / std::max(s, 1.5f), 0.0f, 0.85f);
+                const float ratio = clamp_non_finite_low_f(length(w) * 0.11f / std::max(s, 1.5f), 0.0f, 0.85f);
                 const float lift = config.magnus_scale * 2.1f * ratio / (ratio + 0.28f);
                 const Vec3 curve = cross(w, v);
                 v = Vec3{v.x + h * lift * curve.x, v.y + h * lift * curve.y, v.z + h * lift * curve.z};

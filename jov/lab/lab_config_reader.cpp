@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov::lab_detail {
 
@@ -25,7 +25,7 @@ bool read_clamped_number(const nlohmann::json& doc, const char* key, float& fiel
         if (!it->is_number()) return false;
         value = it->get<double>();
     }
-    field = static_cast<float>(clamp_finite(value, lo, hi));
+    field = static_cast<float>(clamp_non_finite_low(value, lo, hi));
     return true;
 }
 

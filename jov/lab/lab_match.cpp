@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/random.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -38,12 +38,12 @@ std::uint8_t add_goal(std::uint8_t goals) { return goals == UINT8_MAX ? goals : 
 }  // namespace
 
 double lab_possession_keep(float strength_advantage) {
-    return clamp_finite(0.5 + 0.011 * static_cast<double>(strength_advantage), 0.18, 0.85);
+    return clamp_non_finite_low(0.5 + 0.011 * static_cast<double>(strength_advantage), 0.18, 0.85);
 }
 
 float lab_shot_xg(float distance_to_line, float shooting) {
     const float quality = distance_to_line > 1.0f ? 0.45f - 0.013f * distance_to_line : 0.437f;
-    return clamp_finite_f(quality + 0.005f * (shooting - 70.0f), 0.04f, 0.72f);
+    return clamp_non_finite_low_f(quality + 0.005f * (shooting - 70.0f), 0.04f, 0.72f);
 }
 
 std::string ModularLabMatchReport::to_json_pretty() const {
@@ -61,7 +61,7 @@ std::string ModularLabMatchReport::to_json_pretty() const {
     doc["xg"] = json{{"home", widened_or(home_xg)}, {"away", widened_or(away_xg)}};
     doc["avg_mind_delta"] = widened_or(avg_mind_delta);
     doc["last_ai_explanation"] = last_ai_explanation;
-    return audit_dump(doc);
+    return quor::detail::json_dump_pretty(doc, 0.0);
 }
 
 ModularLabMatchReport run_modular_lab_match(ClubSquad home, ClubSquad away, const BallPhysicsConfig& ball_config,
@@ -113,8 +113,8 @@ ModularLabMatchReport run_modular_lab_match(ClubSquad home, ClubSquad away, cons
             ball.position = Vec3{0.0f, 0.22f, 0.0f};
             carrier = home_scored ? 20 : 9;
         } else if (step.bounced || step.hit_frame) {
-            ball.position.x = clamp_finite_f(ball.position.x, -46.0f, 46.0f);
-            ball.position.z = clamp_finite_f(ball.position.z, -30.0f, 30.0f);
+            ball.position.x = clamp_non_finite_low_f(ball.position.x, -46.0f, 46.0f);
+            ball.position.z = clamp_non_finite_low_f(ball.position.z, -30.0f, 30.0f);
             ball.velocity = Vec3{ball.velocity.x * -0.35f, ball.velocity.y * -0.35f, ball.velocity.z * -0.35f};
         }
         if (tick % kLabDecisionEvery != 0) continue;
@@ -142,8 +142,8 @@ ModularLabMatchReport run_modular_lab_match(ClubSquad home, ClubSquad away, cons
         PlayerProfile& me = player_of(carrier);
         Vec3& pos = positions[static_cast<std::size_t>(carrier)];
         const float run = static_cast<float>(me.pace) / 100.0f * 9.5f;
-        pos.x = clamp_finite_f(pos.x + (home_side ? run : -run), -45.0f, 45.0f);
-        pos.z = clamp_finite_f(pos.z + static_cast<float>((draws.next() - 0.5) * 8.0), -26.0f, 26.0f);
+        pos.x = clamp_non_finite_low_f(pos.x + (home_side ? run : -run), -45.0f, 45.0f);
+        pos.z = clamp_non_finite_low_f(pos.z + static_cast<float>((draws.next() - 0.5) * 8.0), -26.0f, 26.0f);
         ball.position = Vec3{pos.x, ball_radius, pos.z};
 
         const CarrierDecision decision =
@@ -172,7 +172,7 @@ ModularLabMatchReport run_modular_lab_match(ClubSquad home, ClubSquad away, cons
             ball.velocity = Vec3{dir.x * speed, loft, dir.z * speed};
             ball.spin = Vec3{0.0f, static_cast<float>((draws.next() - 0.5) * 14.0), 0.0f};
             if (draws.next() < 0.85 * static_cast<double>(xg)) {
-                ball.position = Vec3{home_side ? 52.6f : -52.6f, 1.2f, clamp_finite_f(0.55f * aim.z, -3.1f, 3.1f)};
+                ball.position = Vec3{home_side ? 52.6f : -52.6f, 1.2f, clamp_non_finite_low_f(0.55f * aim.z, -3.1f, 3.1f)};
             } else {
                 me.mind.apply_event(static_cast<int>(JovMindEvent::ShotMissed));
                 carrier = opposing_slot1;

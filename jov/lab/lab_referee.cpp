@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/lab/lab_config_reader.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -41,7 +41,7 @@ std::string RefereeConfig::to_json_pretty() const {
     nlohmann::json doc = nlohmann::json::object();
     doc["format"] = "QUORREFCFG1";
     for (const auto& row : kRefereeNumberFields) doc[row.key] = widened_or(this->*row.member, defaults.*row.member);
-    return audit_dump(doc);
+    return quor::detail::json_dump_pretty(doc, 0.0);
 }
 
 bool RefereeConfig::apply_json(std::string_view text) {
@@ -108,7 +108,7 @@ RefereeDecision RefereeEngine::evaluate_duel_foul(int tackler, bool tackler_home
         const float level = signal.level < 0.0f ? -1.0f : std::min(signal.level, 1.0f);
         intensity += 0.22f * std::min(signal.weight, 1.0f) * (2.0f * level - 1.0f);
     }
-    const float threshold = clamp_finite_f(0.72f - 0.34f * config.strictness, 0.3f, 0.72f);
+    const float threshold = clamp_non_finite_low_f(0.72f - 0.34f * config.strictness, 0.3f, 0.72f);
     if (!(intensity >= threshold)) return decision;
 
     if (tackler_home) ++home_fouls;
@@ -173,7 +173,7 @@ std::uint8_t RefereeEngine::step_clock(float dt, float time_scale) {
         if (advantage_timer <= 0.0f) phase = static_cast<std::uint8_t>(MatchPhase::OpenPlay);
     }
     const double before = clock;
-    clock += static_cast<double>(dt) * static_cast<double>(clamp_finite_f(time_scale, 0.25f, 30.0f));
+    clock += static_cast<double>(dt) * static_cast<double>(clamp_non_finite_low_f(time_scale, 0.25f, 30.0f));
     if (clock >= 5400.0) phase = static_cast<std::uint8_t>(MatchPhase::FullTime);
     else if (before < 2700.0 && clock >= 2700.0) phase = static_cast<std::uint8_t>(MatchPhase::HalfTime);
     return phase;

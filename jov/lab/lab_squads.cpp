@@ -7,8 +7,8 @@
 
 #include "engine/core/text_util.h"
 #include "jov/lab/lab_config_reader.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 #include "jov/rules/common/text_cut.h"
 
 namespace quor::jov {
@@ -85,7 +85,7 @@ PlayerProfile build_sample_profile(const SamplePlayerRow& row) {
     p.channels.channels = {MindSignal{row.drive, 0.72f}, MindSignal{row.risk, 0.68f}, MindSignal{0.55f, 0.6f},
                            MindSignal{row.aggression, 0.65f}, MindSignal{row.drive, 0.6f}};
     p.mind = PlayerMindState{};
-    p.mind.resilience = clamp_finite_f(static_cast<float>(row.overall) / 110.0f, 0.35f, 0.92f);
+    p.mind.resilience = clamp_non_finite_low_f(static_cast<float>(row.overall) / 110.0f, 0.35f, 0.92f);
     p.mind.experience_caps = row.caps;
     return p;
 }
@@ -157,7 +157,7 @@ std::string AiDecisionWeights::to_json_pretty() const {
     nlohmann::json doc = nlohmann::json::object();
     doc["format"] = "QUORAICFG1";
     for (const auto& row : kAiWeightFields) doc[row.key] = widened_or(this->*row.member, defaults.*row.member);
-    return audit_dump(doc);
+    return quor::detail::json_dump_pretty(doc, 0.0);
 }
 
 bool AiDecisionWeights::apply_json(std::string_view text) {
@@ -179,7 +179,7 @@ CarrierDecision evaluate_carrier_decision(int carrier, bool carrier_home, const 
     const Vec3 p = positions[static_cast<std::size_t>(index)];
     const float gx = carrier_home ? 52.5f : -52.5f;
     const float goal_dist = ground_distance(p, Vec3{gx, 0.0f, 0.0f});
-    const float scale = clamp_finite_f(weights.mind_influence_scale, 0.0f, 2.0f);
+    const float scale = clamp_non_finite_low_f(weights.mind_influence_scale, 0.0f, 2.0f);
     const PlayerMindChannels ch = profile.mind.compile_effective_channels(profile.channels);
     const int opp_first = carrier_home ? 11 : 0;
 
@@ -206,8 +206,8 @@ CarrierDecision evaluate_carrier_decision(int carrier, bool carrier_home, const 
         for (int o = opp_first; o < opp_first + 11; ++o)
             open = std::min(open, ground_distance(mate, positions[static_cast<std::size_t>(o)]));
         const float forward = carrier_home ? mate.x - p.x : p.x - mate.x;
-        const float progress = clamp_finite_f((forward + 10.0f) / 36.0f, 0.0f, 1.0f);
-        const float space = clamp_finite_f(open / 12.0f, 0.0f, 1.0f);
+        const float progress = clamp_non_finite_low_f((forward + 10.0f) / 36.0f, 0.0f, 1.0f);
+        const float space = clamp_non_finite_low_f(open / 12.0f, 0.0f, 1.0f);
         const bool through = d > 16.0f && progress > 0.68f;
         float utility = (through ? weights.through_ball_bonus : 0.0f) + space * weights.pass_openness_weight +
                         weights.pass_progress_weight * progress +
@@ -234,7 +234,7 @@ CarrierDecision evaluate_carrier_decision(int carrier, bool carrier_home, const 
     }
     const float dribble_delta = channel_shift(ch.channels[4], scale * caps.caps[4] * 0.5f);
     const float dribble_utility = 0.28f * static_cast<float>(profile.pace) / 100.0f +
-                                  weights.dribble_space_weight * clamp_finite_f(space / 12.0f, 0.0f, 1.0f) + dribble_delta;
+                                  weights.dribble_space_weight * clamp_non_finite_low_f(space / 12.0f, 0.0f, 1.0f) + dribble_delta;
 
     const std::string shirt = std::to_string(profile.shirt);
     std::string text;
@@ -257,7 +257,7 @@ CarrierDecision evaluate_carrier_decision(int carrier, bool carrier_home, const 
                ", mind=" + fixed_c("%+.2f", best_pass_delta) + ") > DRIB(" + fixed_c("%.2f", dribble_utility) + ")";
     } else {
         out.action = static_cast<std::uint8_t>(AiActionKind::Dribble);
-        out.aim = Vec3{clamp_finite_f(p.x + (carrier_home ? 8.0f : -8.0f), -49.0f, 49.0f), 0.22f, p.z};
+        out.aim = Vec3{clamp_non_finite_low_f(p.x + (carrier_home ? 8.0f : -8.0f), -49.0f, 49.0f), 0.22f, p.z};
         out.utility = dribble_utility;
         out.mind_delta = dribble_delta;
         text = "#" + shirt + " " + profile.name + " -> DRIBBLE (space=" + fixed_c("%.1f", space) +

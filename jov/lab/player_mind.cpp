@@ -7,8 +7,8 @@
 
 #include "engine/core/json_util.h"
 #include "jov/lab/lab_config_reader.h"
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -23,7 +23,7 @@ constexpr MindRange kFocusRange{-0.15f, 0.15f};
 constexpr MindRange kMomentumRange{-0.15f, 0.15f};
 constexpr MindRange kAngerRange{0.0f, 0.3f};
 
-float mind_clamp(float v, MindRange r) { return clamp_finite_f(v, r.lo, r.hi); }
+float mind_clamp(float v, MindRange r) { return clamp_non_finite_low_f(v, r.lo, r.hi); }
 
 struct PositiveMindRow {
     int event;
@@ -131,7 +131,7 @@ PlayerMindChannels PlayerMindState::compile_effective_channels(const PlayerMindC
     constexpr float kWeightFloors[5] = {0.35f, 0.35f, 0.35f, 0.4f, 0.3f};
     for (int i = 0; i < 5; ++i) {
         MindSignal& ch = out.channels[static_cast<std::size_t>(i)];
-        ch.level = clamp_finite_f(ch.level + deltas[i], 0.0f, 1.0f);
+        ch.level = clamp_non_finite_low_f(ch.level + deltas[i], 0.0f, 1.0f);
         if (std::fabs(deltas[i]) > 0.01f) ch.weight = std::max(ch.weight, kWeightFloors[i]);
     }
     return out;
@@ -149,7 +149,7 @@ std::string PlayerMindState::to_json_pretty() const {
     doc["experience_caps"] = experience_caps;
     doc["positive_memories"] = positive_memories;
     doc["negative_memories"] = negative_memories;
-    return audit_dump(doc);
+    return quor::detail::json_dump_pretty(doc, 0.0);
 }
 
 bool PlayerMindState::apply_json(std::string_view text) {

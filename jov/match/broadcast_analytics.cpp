@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -57,7 +57,7 @@ VenueShotXg evaluate_shot_xg_venue_aware(std::int32_t team, float x, float y, fl
     const float d = std::sqrt(dx * dx + z * z);
     float xg = std::exp(-0.11f * d) / (1.0f + 1.6f * std::fabs(z) / std::max(3.9f * G, 3.5f));
     if (y > 0.6f) xg *= 0.65f;
-    xg = clamp_finite_f(xg, 0.01f, 0.95f);
+    xg = clamp_non_finite_low_f(xg, 0.01f, 0.95f);
     float xgot = 0.0f;
     if (outcome == static_cast<std::uint8_t>(ShotOutcome::Goal)) xgot = std::max(std::min(1.65f * xg, 0.99f), xg);
     else if (outcome == static_cast<std::uint8_t>(ShotOutcome::Saved)) xgot = std::max(std::min(1.45f * xg, 0.99f), xg);
@@ -145,8 +145,8 @@ ShotEventRecord BroadcastAnalyticsEngine::record_shot(std::int32_t team, std::in
     rec.minute = std::clamp(minute, 1, 120);
     rec.shirt = shirt == 0 ? 1u : std::min(shirt, 99u);
     rec.shooter = shooter.empty() ? "#" + std::to_string(rec.shirt) : std::string(shooter);
-    rec.x = clamp_finite_f(x, -pitch.half_length, pitch.half_length);
-    rec.z = clamp_finite_f(z, -pitch.half_width, pitch.half_width);
+    rec.x = clamp_non_finite_low_f(x, -pitch.half_length, pitch.half_length);
+    rec.z = clamp_non_finite_low_f(z, -pitch.half_width, pitch.half_width);
     rec.height_m = std::max(y, 0.0f);
     rec.in_box = model.in_box;
     rec.big_chance = model.big_chance;

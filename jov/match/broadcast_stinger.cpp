@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -45,8 +45,8 @@ BroadcastStingerDirector::BroadcastStingerDirector(std::int32_t seed)
     : active_variant(static_cast<std::uint8_t>(seed & 3)), selected_variant(seed & 3) {}
 
 float BroadcastStingerDirector::cover_alpha() const {
-    if (phase == static_cast<std::uint8_t>(StingerPhase::Cover)) return holding ? 1.0f : clamp_finite_f(progress, 0.0f, 1.0f);
-    if (phase == static_cast<std::uint8_t>(StingerPhase::Reveal)) return 1.0f - clamp_finite_f(progress, 0.0f, 1.0f);
+    if (phase == static_cast<std::uint8_t>(StingerPhase::Cover)) return holding ? 1.0f : clamp_non_finite_low_f(progress, 0.0f, 1.0f);
+    if (phase == static_cast<std::uint8_t>(StingerPhase::Reveal)) return 1.0f - clamp_non_finite_low_f(progress, 0.0f, 1.0f);
     return 0.0f;
 }
 
@@ -77,7 +77,7 @@ void BroadcastStingerDirector::trigger_cover_then_reveal(float hold, std::int32_
     phase_elapsed_sec = 0.0f;
     progress = 0.0f;
     holding = false;
-    hold_sec = clamp_finite_f(hold, 0.0f, 2.0f);
+    hold_sec = clamp_non_finite_low_f(hold, 0.0f, 2.0f);
 }
 
 void BroadcastStingerDirector::trigger_instant_cut(std::int32_t kind) {
@@ -113,7 +113,7 @@ void BroadcastStingerDirector::step(float dt) {
     if (phase == static_cast<std::uint8_t>(StingerPhase::Cover)) {
         if (!holding) {
             phase_elapsed_sec += dt;
-            progress = clamp_finite_f(phase_elapsed_sec / kStingerCoverSec, 0.0f, 1.0f);
+            progress = clamp_non_finite_low_f(phase_elapsed_sec / kStingerCoverSec, 0.0f, 1.0f);
             if (phase_elapsed_sec >= kStingerCoverSec) {
                 holding = true;
                 progress = 1.0f;
@@ -129,7 +129,7 @@ void BroadcastStingerDirector::step(float dt) {
         }
     } else if (phase == static_cast<std::uint8_t>(StingerPhase::Reveal)) {
         phase_elapsed_sec += dt;
-        progress = clamp_finite_f(phase_elapsed_sec / kStingerRevealSec, 0.0f, 1.0f);
+        progress = clamp_non_finite_low_f(phase_elapsed_sec / kStingerRevealSec, 0.0f, 1.0f);
         if (phase_elapsed_sec >= kStingerRevealSec) reset_idle();
     } else {
         reset_idle();

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "jov/rules/common/audit_json.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/json_util.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -42,11 +42,11 @@ void JovMatchAnalytics::sample_ball(Vec3 ball, float dt, double clock, float hal
         away_possession_sec += dt;
         term = -0.35f;
     }
-    term = clamp_finite_f(term + 0.65f * clamp_finite_f(ball.x / hl, -1.0f, 1.0f), -1.0f, 1.0f);
+    term = clamp_non_finite_low_f(term + 0.65f * clamp_non_finite_low_f(ball.x / hl, -1.0f, 1.0f), -1.0f, 1.0f);
     momentum_accum += dt * term;
     momentum_window += dt;
     if (momentum_window >= kAnalyticsMomentumWindowSec) {
-        momentum.push_back(JovMomentumSample{clock, clamp_finite_f(momentum_accum / momentum_window, -1.0f, 1.0f)});
+        momentum.push_back(JovMomentumSample{clock, clamp_non_finite_low_f(momentum_accum / momentum_window, -1.0f, 1.0f)});
         if (momentum.size() > kAnalyticsMomentumCap) momentum.erase(momentum.begin());
         momentum_accum = 0.0f;
         momentum_window = 0.0f;
@@ -69,7 +69,7 @@ float JovMatchAnalytics::shot_xg(float x, float z, float goal_x, float goal_half
     const float angle = std::fabs(std::atan2(z + hw, d) - std::atan2(z - hw, d));
     const float dist = std::sqrt(z * z + d * d);
     const float xg = 1.0f / (1.0f + std::exp(1.65f + 0.115f * dist - 4.4f * angle));
-    return clamp_finite_f(xg, 0.02f, 0.88f);
+    return clamp_non_finite_low_f(xg, 0.02f, 0.88f);
 }
 
 void JovMatchAnalytics::record_shot(bool home, Vec3 ball, double clock, float goal_line_distance, float goal_half_width) {
@@ -117,14 +117,14 @@ std::vector<JovPassLink> JovMatchAnalytics::top_pass_links(bool home, std::uint1
 
 float JovMatchAnalytics::normalized_heat(int column, int row) const {
     if (column < 0 || column >= kJovHeatColumns || row < 0 || row >= kJovHeatRows) return 0.0f;
-    return clamp_finite_f(heat[static_cast<std::size_t>(column + kJovHeatColumns * row)] / std::max(max_heat, 0.001f),
+    return clamp_non_finite_low_f(heat[static_cast<std::size_t>(column + kJovHeatColumns * row)] / std::max(max_heat, 0.001f),
                           0.0f, 1.0f);
 }
 
 float JovMatchAnalytics::home_possession_pct() const {
     const float total = home_possession_sec + away_possession_sec;
     if (!(total > 0.0001f)) return 50.0f;
-    return clamp_finite_f(100.0f * home_possession_sec / total, 0.0f, 100.0f);
+    return clamp_non_finite_low_f(100.0f * home_possession_sec / total, 0.0f, 100.0f);
 }
 
 float JovMatchAnalytics::away_possession_pct() const {
@@ -163,7 +163,7 @@ std::string JovMatchAnalytics::to_json_pretty(std::uint8_t home_score, std::uint
     json series = json::array();
     for (const auto& m : momentum) series.push_back(json{{"clock_sec", finite_or(m.clock)}, {"balance", widened_or(m.balance)}});
     doc["momentum"] = std::move(series);
-    return audit_dump(doc);
+    return quor::detail::json_dump_pretty(doc, 0.0);
 }
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -67,7 +67,7 @@ std::uint8_t replay_camera_angle_from_id(std::string_view id) {
 }
 
 ReplayCameraPose compute_replay_camera_pose(std::uint8_t angle, DVec3 focus, float progress) {
-    const float t = clamp_finite_f(progress, 0.0f, 1.0f);
+    const float t = clamp_non_finite_low_f(progress, 0.0f, 1.0f);
     ReplayCameraPose pose;
     pose.target = DVec3{focus.x, std::max(focus.y + 0.6, 0.8), focus.z};
     switch (angle) {
@@ -163,26 +163,26 @@ float ReplayRecorder::cursor_normalized() const {
     if (frames.size() < 2) return 1.0f;
     const double span = frames.back().time_sec - frames.front().time_sec;
     if (!(span > 1e-5)) return 1.0f;
-    return static_cast<float>(clamp_range((cursor_sec - frames.front().time_sec) / span, 0.0, 1.0));
+    return static_cast<float>(clamp_nan_low((cursor_sec - frames.front().time_sec) / span, 0.0, 1.0));
 }
 
 void ReplayRecorder::scrub_normalized(float fraction) {
     if (frames.empty()) return;
     const double span = std::max(frames.back().time_sec - frames.front().time_sec, 0.0);
-    cursor_sec = frames.front().time_sec + static_cast<double>(clamp_finite_f(fraction, 0.0f, 1.0f)) * span;
+    cursor_sec = frames.front().time_sec + static_cast<double>(clamp_non_finite_low_f(fraction, 0.0f, 1.0f)) * span;
 }
 
 void ReplayRecorder::start_replay(float at_speed, float seconds_back) {
     if (frames.size() < 2) return;
     playing = true;
     paused = false;
-    speed = clamp_finite_f(at_speed, 0.05f, 4.0f);
+    speed = clamp_non_finite_low_f(at_speed, 0.05f, 4.0f);
     cursor_sec = std::max(frames.front().time_sec, frames.back().time_sec - static_cast<double>(seconds_back));
 }
 
 void ReplayRecorder::stop_replay() { playing = paused = false; }
 
-void ReplayRecorder::set_speed(float value) { speed = clamp_finite_f(value, 0.05f, 4.0f); }
+void ReplayRecorder::set_speed(float value) { speed = clamp_non_finite_low_f(value, 0.05f, 4.0f); }
 
 std::size_t ReplayRecorder::add_bookmark(std::string kind, std::string label, std::uint8_t at_angle) {
     if (bookmarks.size() >= kReplayBookmarkCap) bookmarks.erase(bookmarks.begin());
@@ -201,7 +201,7 @@ bool ReplayRecorder::jump_to_bookmark(std::size_t index) {
     const ReplayBookmark& mark = bookmarks[index];
     angle = mark.angle;
     const double span = std::max(frames.back().time_sec - frames.front().time_sec, 0.0);
-    cursor_sec = frames.front().time_sec + static_cast<double>(clamp_finite_f(mark.timeline_fraction, 0.0f, 1.0f)) * span;
+    cursor_sec = frames.front().time_sec + static_cast<double>(clamp_non_finite_low_f(mark.timeline_fraction, 0.0f, 1.0f)) * span;
     playing = true;
     return true;
 }
@@ -220,7 +220,7 @@ std::optional<DVec3> ReplayRecorder::apply_at_time(double t, Scene& scene) const
                                      [](const ReplayFrame& f, double value) { return f.time_sec < value; });
     const ReplayFrame& B = *it;
     const ReplayFrame& A = *(it - 1);
-    const double alpha = clamp_range((t - A.time_sec) / std::max(B.time_sec - A.time_sec, 1e-6), 0.0, 1.0);
+    const double alpha = clamp_nan_low((t - A.time_sec) / std::max(B.time_sec - A.time_sec, 1e-6), 0.0, 1.0);
     for (const auto& a : A.poses) {
         Entity* e = scene.get(a.entity_id);
         if (e == nullptr) continue;
@@ -257,8 +257,8 @@ std::optional<DVec3> ReplayRecorder::step_and_apply(float dt, Scene& scene) {
 
 std::size_t ReplayRecorder::synthesize_highlight_clip(Scene& scene, float duration, float rate) {
     clear();
-    const float d = clamp_finite_f(duration, 1.0f, 12.0f);
-    const float hz = clamp_finite_f(rate, 15.0f, 60.0f);
+    const float d = clamp_non_finite_low_f(duration, 1.0f, 12.0f);
+    const float hz = clamp_non_finite_low_f(rate, 15.0f, 60.0f);
     const int steps = std::max(static_cast<int>(std::round(d * hz)), 15);
 
     struct SavedTf {

@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/vec_ops.h"
-#include "jov/rules/common/clamp.h"
+#include "engine/core/numeric.h"
 
 namespace quor::jov {
 namespace {
@@ -176,8 +176,8 @@ void JovTacticsSimulator::set_custom_formation_from_norm(bool home, const std::v
     const float s = home ? 1.0f : -1.0f;
     const std::size_t n = std::min<std::size_t>(points.size(), 11);
     for (std::size_t k = 0; k < n; ++k) {
-        const float x = (clamp_finite_f(points[k].x, 0.04f, 0.96f) - 0.5f) * 98.0f;
-        const float z = (clamp_finite_f(points[k].y, 0.06f, 0.94f) - 0.5f) * 62.0f;
+        const float x = (clamp_non_finite_low_f(points[k].x, 0.04f, 0.96f) - 0.5f) * 98.0f;
+        const float z = (clamp_non_finite_low_f(points[k].y, 0.06f, 0.94f) - 0.5f) * 62.0f;
         slots[k] = Vec3{s * x, 0.0f, s * z};
     }
     (home ? home_custom_active : away_custom_active) = true;
@@ -223,7 +223,7 @@ float JovTacticsSimulator::team_avg_stamina_pct(bool home) const {
     const int first = home ? 0 : 11;
     float sum = 0.0f;
     for (int i = first; i < first + n; ++i) sum += stamina[static_cast<std::size_t>(i)];
-    return clamp_finite_f(sum / static_cast<float>(n) * 100.0f, 0.0f, 100.0f);
+    return clamp_non_finite_low_f(sum / static_cast<float>(n) * 100.0f, 0.0f, 100.0f);
 }
 
 void JovTacticsSimulator::restore_fresh_subs() { stamina.fill(1.0f); }
@@ -311,7 +311,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
     JovSimStepResult result;
 
     // 1. Time.
-    const float h = clamp_finite_f(dt, 0.001f, 0.05f) * clamp_finite_f(tempo, 0.25f, 2.5f);
+    const float h = clamp_non_finite_low_f(dt, 0.001f, 0.05f) * clamp_non_finite_low_f(tempo, 0.25f, 2.5f);
     frame.clock += static_cast<double>(h);
     if (kick_lockout > 0.0f) kick_lockout = std::max(0.0f, kick_lockout - h);
 
@@ -369,7 +369,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
             result.goal_team = 1;
         }
         analytics.mark_last_shot_goal(home_scored);
-        ball.x = clamp_finite_f(ball.x, -(L + 1.5f), L + 1.5f);
+        ball.x = clamp_non_finite_low_f(ball.x, -(L + 1.5f), L + 1.5f);
         bv = Vec3{bv.x * 0.18f, bv.y * 0.18f, bv.z * 0.18f};
         goal_pause = 1.6f;
         overlay.kick_is_shot = false;
@@ -427,8 +427,8 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
     }
 
     // 7. Targets.
-    const float shift_x = clamp_finite_f(ball.x * a.block_x_factor, -a.block_x_cap, a.block_x_cap);
-    const float shift_z = clamp_finite_f(ball.z * a.block_z_factor, -a.block_z_cap, a.block_z_cap);
+    const float shift_x = clamp_non_finite_low_f(ball.x * a.block_x_factor, -a.block_x_cap, a.block_x_cap);
+    const float shift_z = clamp_non_finite_low_f(ball.z * a.block_z_factor, -a.block_z_cap, a.block_z_cap);
     std::array<Vec3, 22> targets{};
     for (int i = 0; i < 22; ++i) {
         if (!is_active_index(i, n)) continue;
@@ -436,22 +436,22 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         const std::size_t slot = static_cast<std::size_t>(home ? i : i - 11);
         Vec3 t;
         if (slot == 0) {
-            const float x = home ? -a.keeper_base_x + clamp_finite_f((L + ball.x) * 0.1f, 0.0f, a.keeper_advance_cap)
-                                 : a.keeper_base_x - clamp_finite_f((L - ball.x) * 0.1f, 0.0f, a.keeper_advance_cap);
-            t = Vec3{x, 0.0f, clamp_finite_f(ball.z * 0.42f, -a.keeper_z_cap, a.keeper_z_cap)};
+            const float x = home ? -a.keeper_base_x + clamp_non_finite_low_f((L + ball.x) * 0.1f, 0.0f, a.keeper_advance_cap)
+                                 : a.keeper_base_x - clamp_non_finite_low_f((L - ball.x) * 0.1f, 0.0f, a.keeper_advance_cap);
+            t = Vec3{x, 0.0f, clamp_non_finite_low_f(ball.z * 0.42f, -a.keeper_z_cap, a.keeper_z_cap)};
         } else if (i == home_chaser || i == away_chaser) {
             t = Vec3{ball.x + 0.18f * bv.x, 0.0f, ball.z + 0.18f * bv.z};
         } else {
             const std::uint8_t mentality = home ? home_mentality : away_mentality;
             const float side = home ? 1.0f : -1.0f;
             const float press_push =
-                (clamp_finite_f(jov_mentality_press_bonus(mentality) + press_intensity, 0.0f, 1.0f) - 0.5f) * 10.0f;
+                (clamp_non_finite_low_f(jov_mentality_press_bonus(mentality) + press_intensity, 0.0f, 1.0f) - 0.5f) * 10.0f;
             const Vec3 anchor = simulator_anchor(*this, home, slot);
             float x = anchor.x + shift_x +
                       side * a.mentality_scale * (jov_mentality_line_shift_m(mentality) + 0.65f * press_push);
             float z = anchor.z + shift_z;
-            x = clamp_finite_f(x, -(L - 2.5f), L - 2.5f);
-            z = clamp_finite_f(z, -(W - 1.2f), W - 1.2f);
+            x = clamp_non_finite_low_f(x, -(L - 2.5f), L - 2.5f);
+            z = clamp_non_finite_low_f(z, -(W - 1.2f), W - 1.2f);
             const float phase = static_cast<float>(i) * 1.13f + static_cast<float>(frame.clock) * 0.95f;
             x += a.sway_x * std::sin(phase);
             z += a.sway_z * std::cos(0.8f * phase);
@@ -461,7 +461,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
     }
 
     // 8. Movement, stamina, heading.
-    const float blend = clamp_finite_f(6.5f * h, 0.0f, 1.0f);
+    const float blend = clamp_non_finite_low_f(6.5f * h, 0.0f, 1.0f);
     for (int i = 0; i < 22; ++i) {
         if (!is_active_index(i, n)) continue;
         const auto idx = static_cast<std::size_t>(i);
@@ -473,14 +473,14 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         const float d = std::sqrt(dx * dx + dz * dz);
         Vec3 wanted{};
         if (d > 0.25f) {
-            const float speed = std::min(top * (0.68f + 0.32f * clamp_finite_f(stamina[idx], 0.0f, 1.0f)), 3.2f * d);
+            const float speed = std::min(top * (0.68f + 0.32f * clamp_non_finite_low_f(stamina[idx], 0.0f, 1.0f)), 3.2f * d);
             wanted = Vec3{dx / d * speed, 0.0f, dz / d * speed};
         }
         Vec3& v = velocities[idx];
         v.x += (wanted.x - v.x) * blend;
         v.z += (wanted.z - v.z) * blend;
-        pose.position.x = clamp_finite_f(pose.position.x + v.x * h, -(L - 0.8f), L - 0.8f);
-        pose.position.z = clamp_finite_f(pose.position.z + v.z * h, -(W - 0.6f), W - 0.6f);
+        pose.position.x = clamp_non_finite_low_f(pose.position.x + v.x * h, -(L - 0.8f), L - 0.8f);
+        pose.position.z = clamp_non_finite_low_f(pose.position.z + v.z * h, -(W - 0.6f), W - 0.6f);
         pose.position.y = 0.0f;
         const float vlen = std::sqrt(v.x * v.x + v.z * v.z);
         pose.speed = std::min(vlen / 8.5f, 1.0f);
@@ -505,7 +505,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         analytics.possession_team = home ? 0 : 1;
         action_cooldown -= h;
         const Vec3 op = frame.players[static_cast<std::size_t>(owner)].position;
-        ball = Vec3{clamp_finite_f(op.x + sign * 0.72f, -(L - 0.5f), L - 0.5f), 0.22f, op.z};
+        ball = Vec3{clamp_non_finite_low_f(op.x + sign * 0.72f, -(L - 0.5f), L - 0.5f), 0.22f, op.z};
         bv = Vec3{sign * 4.0f, 0.0f, 0.0f};
         if (action_cooldown <= 0.0f) {
             const float goal_x = home ? L : -L;
@@ -557,11 +557,11 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
                 if (receiver >= 0) {
                     const auto r = static_cast<std::size_t>(receiver);
                     const Vec3 rp = frame.players[r].position;
-                    const float aim_x = clamp_finite_f(rp.x + a.pass_lead * velocities[r].x, -(L - 1.5f), L - 1.5f);
-                    const float aim_z = clamp_finite_f(rp.z + a.pass_lead * velocities[r].z, -(W - 1.0f), W - 1.0f);
+                    const float aim_x = clamp_non_finite_low_f(rp.x + a.pass_lead * velocities[r].x, -(L - 1.5f), L - 1.5f);
+                    const float aim_z = clamp_non_finite_low_f(rp.z + a.pass_lead * velocities[r].z, -(W - 1.0f), W - 1.0f);
                     const float vx = aim_x - ball.x, vz = aim_z - ball.z;
                     const float D = std::max(std::sqrt(vx * vx + vz * vz), 1.0f);
-                    const float speed = clamp_finite_f(a.pass_speed_k * D + a.pass_speed_b, a.pass_speed_lo, a.pass_speed_hi);
+                    const float speed = clamp_non_finite_low_f(a.pass_speed_k * D + a.pass_speed_b, a.pass_speed_lo, a.pass_speed_hi);
                     const float loft = (arena_mode != 1 && D > 24.0f) ? (D - 24.0f) * 0.14f + 3.2f : 0.35f;
                     bv = Vec3{vx / D * speed, loft, vz / D * speed};
                     ball_spin = Vec3{0.0f, (rand01() - 0.5f) * 6.0f, 0.0f};
