@@ -9,10 +9,12 @@
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
@@ -60,7 +62,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --camera-emblem-audit [tele-derby|player-cam-street|analyst-tactics|life-rpg-cap] (Run 13-Mode Camera Geometry, 40x40 Club Emblem SVG & Zuzadere Vivi RPG CI audit -> QUORCAMEMBLEM1 JSON)"},
     {"--gamepad-settlement-audit", "cup-shootout-tech", nullptr,
      "  quor-runtime --gamepad-settlement-audit [cup-shootout-tech|friendly-online-fluid|career-away-classic|nations-group-draw] (Run 12-Slot Gamepad, Online Friendly Projection & Knockout Settlement CI audit -> QUORGAMEPADSETTLE1 JSON)"},
-    {"--model-save-phone-audit", "luxury-bus-showcase", nullptr,
+    {"--model-save-phone-audit", "luxury-bus-showcase", &model_save_phone_audit_document,
      "  quor-runtime --model-save-phone-audit [luxury-bus-showcase|match-player-back|save-backup-recovery|president-phone-zh] (Run 24-Model Catalog, Squad Archive, Save Envelope Vault & 4-Lang President Phone CI audit -> QUORMODELPHONE1 JSON)"},
     {"--player-motor-audit", "sprint-carry-arc", &player_motor_audit_document,
      "  quor-runtime --player-motor-audit [sprint-carry-arc|close-control-pivot|capsule-collision-duel|frame-budget-120fps] (Run PlayerMotor V1 Kinematics, Capsule Collision, BallCarry & 32-Counter 120 FPS Probe CI audit -> QUORMOTORPERF1 JSON)"},
@@ -100,7 +102,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --route-menu-pad-dialogue-audit [home-matches-dual-pad|street-3v3-live-pad-test|cup-knockout-4pad-swap|career-facility-staff-fire] (Run Wave 107 SPA Route Controller, 3-Section Home Menu, Multi-Slot Gamepad Swap & Staff Dialogue FSM CI audit -> QUORRMPD1 JSON)"},
     {"--live-match-runtime-audit", "v3-derby-broadcast-live", nullptr,
      "  quor-runtime --live-match-runtime-audit [v3-derby-broadcast-live|inside-goal-shake-celebration|fl-v3-journal-owner-locked|online-pause-tutorial-complete] (Run Wave 108 Live Manager V3, Broadcast Camera Director, W12 Subs & 16-Step Tutorial CI audit -> QUORLMRT1 JSON)"},
-    {"--match-loop-lab-pause-audit", "broadcast120-144hz-live", nullptr,
+    {"--match-loop-lab-pause-audit", "broadcast120-144hz-live", &match_loop_lab_pause_audit_document,
      "  quor-runtime --match-loop-lab-pause-audit [broadcast120-144hz-live|fl-authority-lockstep-pause|native-role-profile-ab-lab|kit-lab-split-keyboard-replay] (Run Wave 109 Match Tick Loop, Broadcast120 Scheduler, 5 Native Labs & Unified Pause Menu CI audit -> QUORMLLP1 JSON)"},
     {"--devtools-diag-anim-editor-audit", "f8-f9-live-tuning-debug", &devtools_diag_anim_editor_audit_document,
      "  quor-runtime --devtools-diag-anim-editor-audit [f8-f9-live-tuning-debug|turbo-defense-transition-audit|mirrored-symmetry-clip-editor|gameplay-lab-conflict-locked] (Run Historic Wave 110 F8 Anim Tuning, F9 Debug, Defense Audit & 14-Part C++ Clip Editor CI audit -> QUORDDAE1 JSON)"},
