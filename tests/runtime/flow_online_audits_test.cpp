@@ -35,6 +35,8 @@ TEST(FlowOnlineAudits, RowsPrintTheirDocuments) {
         {{"--match-loop-lab-pause-audit", "no-such-preset"}, "/presetId", "broadcast120-144hz-live"},
         {{"--model-save-phone-audit", "save-backup-recovery"}, "/presidentPhone/intlLocale", "es"},
         {{"--model-save-phone-audit"}, "/format", "QUORMODELPHONE1"},
+        {{"--master-host-orchestrator-audit", "online-lockstep-career-401"}, "/career/syncDecision", "invalid-session"},
+        {{"--master-host-orchestrator-audit"}, "/magic", "QUORMHO1"},
     };
     for (const auto& row : rows) {
         const FlowAuditRun p = run_flow_audit(row.args);

@@ -21,6 +21,7 @@
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
@@ -106,6 +107,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--devtools-diag-anim-editor-audit", ids(DevtoolsDiagAnimEditorDirector::available_presets())},
         {"--match-loop-lab-pause-audit", ids(MatchLoopLabPauseDirector::available_presets())},
         {"--model-save-phone-audit", ids(ModelViewerSavePhoneDirector::kPresetIds)},
+        {"--master-host-orchestrator-audit", ids(MasterHostOrchestratorDirector::available_presets())},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);

@@ -12,7 +12,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 
-namespace quor::jov {
+namespace quor::jov::mllp_test {
 namespace {
 
 using Director = MatchLoopLabPauseDirector;
@@ -490,4 +490,4 @@ TEST(MllpStaging, TwelveBoxesReplacedOnRestaging) {
 }
 
 }  // namespace
-}  // namespace quor::jov
+}  // namespace quor::jov::mllp_test

@@ -7,7 +7,7 @@
 
 #include "jov/rules/online/model_catalogue.h"
 
-namespace quor::jov {
+namespace quor::jov::catalogue_test {
 namespace {
 
 TEST(ModelCatalogue, SevenCategoriesAndTwentyFourModelsThatReferToThem) {
@@ -133,4 +133,4 @@ TEST(ModelCatalogue, UrlEncoding) {
 }
 
 }  // namespace
-}  // namespace quor::jov
+}  // namespace quor::jov::catalogue_test

@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/online/model_save_phone_director.h"
 
-namespace quor::jov {
+namespace quor::jov::msp_test {
 namespace {
 
 using Director = ModelViewerSavePhoneDirector;
@@ -194,4 +194,4 @@ TEST(ModelSavePhoneStaging, BodyPillarsAndBeaconFollowTheEvaluations) {
 }
 
 }  // namespace
-}  // namespace quor::jov
+}  // namespace quor::jov::msp_test

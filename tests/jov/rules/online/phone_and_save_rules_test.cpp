@@ -7,7 +7,7 @@
 #include "jov/rules/online/phone_rules.h"
 #include "jov/rules/online/save_envelope.h"
 
-namespace quor::jov {
+namespace quor::jov::phone_save_test {
 namespace {
 
 TEST(PhoneRules, AppsAndLocalesInOrder) {
@@ -127,4 +127,4 @@ TEST(SaveEnvelope, Lifecycle) {
 }
 
 }  // namespace
-}  // namespace quor::jov
+}  // namespace quor::jov::phone_save_test
