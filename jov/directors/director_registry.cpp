@@ -9,6 +9,7 @@
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
@@ -101,7 +102,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --crowd-char-net-globe-audit [broadcast-v2-derby-globe|championship-suspended-hex|neighborhood-scrap-torn-net|retro-aframe-tokyo-globe] (Run Wave 106 Crowd v2 Atlas/LED, UV4 Char Registry, 11-Arch Goal Net & 3D Blue Marble Globe CI audit -> QUORCCNG1 JSON)"},
     {"--route-menu-pad-dialogue-audit", "home-matches-dual-pad", nullptr,
      "  quor-runtime --route-menu-pad-dialogue-audit [home-matches-dual-pad|street-3v3-live-pad-test|cup-knockout-4pad-swap|career-facility-staff-fire] (Run Wave 107 SPA Route Controller, 3-Section Home Menu, Multi-Slot Gamepad Swap & Staff Dialogue FSM CI audit -> QUORRMPD1 JSON)"},
-    {"--live-match-runtime-audit", "v3-derby-broadcast-live", nullptr,
+    {"--live-match-runtime-audit", "v3-derby-broadcast-live", &live_match_runtime_audit_document,
      "  quor-runtime --live-match-runtime-audit [v3-derby-broadcast-live|inside-goal-shake-celebration|fl-v3-journal-owner-locked|online-pause-tutorial-complete] (Run Wave 108 Live Manager V3, Broadcast Camera Director, W12 Subs & 16-Step Tutorial CI audit -> QUORLMRT1 JSON)"},
     {"--match-loop-lab-pause-audit", "broadcast120-144hz-live", &match_loop_lab_pause_audit_document,
      "  quor-runtime --match-loop-lab-pause-audit [broadcast120-144hz-live|fl-authority-lockstep-pause|native-role-profile-ab-lab|kit-lab-split-keyboard-replay] (Run Wave 109 Match Tick Loop, Broadcast120 Scheduler, 5 Native Labs & Unified Pause Menu CI audit -> QUORMLLP1 JSON)"},

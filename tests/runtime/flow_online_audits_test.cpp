@@ -37,6 +37,8 @@ TEST(FlowOnlineAudits, RowsPrintTheirDocuments) {
         {{"--model-save-phone-audit"}, "/format", "QUORMODELPHONE1"},
         {{"--master-host-orchestrator-audit", "online-lockstep-career-401"}, "/career/syncDecision", "invalid-session"},
         {{"--master-host-orchestrator-audit"}, "/magic", "QUORMHO1"},
+        {{"--live-match-runtime-audit", "online-pause-tutorial-complete"}, "/tactics/onlineTacticsVerdict", "accepted"},
+        {{"--live-match-runtime-audit"}, "/magic", "QUORLMRT1"},
     };
     for (const auto& row : rows) {
         const FlowAuditRun p = run_flow_audit(row.args);

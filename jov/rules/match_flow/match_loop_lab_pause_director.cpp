@@ -8,7 +8,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kPresetIds{"broadcast120-144hz-live", "fl-authority-lockstep-pause",
+constexpr std::array<std::string_view, 4> kMllpPresetIds{"broadcast120-144hz-live", "fl-authority-lockstep-pause",
                                                      "native-role-profile-ab-lab", "kit-lab-split-keyboard-replay"};
 
 // The fields a preset sets over the record default, in the lab's column order.
@@ -36,16 +36,16 @@ struct PresetColumn {
 constexpr std::string_view kKeepDevice{};  // the record default's gamepad id
 
 constexpr PresetColumn kColumns[] = {
-    {kPresetIds[0], "broadcast2027", "broadcast120", 6.94, 16.67, 0.0, 1.0, false, false, 1, false, false, false,
+    {kMllpPresetIds[0], "broadcast2027", "broadcast120", 6.94, 16.67, 0.0, 1.0, false, false, 1, false, false, false,
      false, 120, 1006.94, 1000.0, 1008.33, 0.25, 6.94, 10.0, 3, true, "tactical-phase", false, 18, "high", false,
      false, false, "none", "single", false, "", kKeepDevice, "connected", 640, 4},
-    {kPresetIds[1], "broadcast2027", "high", 24.0, 16.67, 10.0, 1.0, true, true, 2, false, false, true, true, 60,
+    {kMllpPresetIds[1], "broadcast2027", "high", 24.0, 16.67, 10.0, 1.0, true, true, 2, false, false, true, true, 60,
      2016.67, 2000.0, 2016.67, 1.0, 16.67, 30.0, 4, true, "goalkeeper-press", false, 18, "always", false, true,
      true, "football-life", "single", false, "", kKeepDevice, "lost", 850, 10},
-    {kPresetIds[2], "classic", "normal", 65.0, 16.0, 0.0, 1.5, false, false, 1, false, true, true, false, 60, 505.0,
+    {kMllpPresetIds[2], "classic", "normal", 65.0, 16.0, 0.0, 1.5, false, false, 1, false, true, true, false, 60, 505.0,
      500.0, 516.67, 0.2, 16.67, 5.0, 2, false, "role-profile", true, 42, "high", false, true, true, "training",
      "single", false, "", kKeepDevice, "stalled", 320, 2},
-    {kPresetIds[3], "broadcast2027", "ultra", 11.11, 16.67, 10.0, 1.0, false, false, 1, true, false, false, false, 90,
+    {kMllpPresetIds[3], "broadcast2027", "ultra", 11.11, 16.67, 10.0, 1.0, false, false, 1, true, false, false, false, 90,
      1011.11, 1000.0, 1011.11, 1.0, 7.5, 8.0, 6, true, "kit-lab", false, 18, "high", true, true, false, "none",
      "split", true, "split:right:shoot", "Xbox Series X Controller (STANDARD GAMEPAD Vendor: 045e Product: 0b12)",
      "connected", 1200, 12},
@@ -134,7 +134,7 @@ bool MatchLoopLabPauseDirector::apply_preset(std::string_view preset_id) {
     return true;
 }
 
-const std::array<std::string_view, 4>& MatchLoopLabPauseDirector::available_presets() { return kPresetIds; }
+const std::array<std::string_view, 4>& MatchLoopLabPauseDirector::available_presets() { return kMllpPresetIds; }
 
 double MatchLoopLabPauseDirector::presentation_frame_token_threshold(std::int32_t max_fps) {
     if (max_fps < 1) return 0.0;

@@ -9,12 +9,12 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kPresetIds{"live-match-ready-career-apply", "fl-first-1v1-shot-complete",
+constexpr std::array<std::string_view, 4> kMhoPresetIds{"live-match-ready-career-apply", "fl-first-1v1-shot-complete",
                                                      "online-lockstep-career-401", "startup-aborted-career-retry"};
 
 MhoConfig first_shot_preset() {
     MhoConfig c;
-    c.preset_id = std::string(kPresetIds[1]);
+    c.preset_id = std::string(kMhoPresetIds[1]);
     c.fl_training_purpose = "first_1v1";
     c.native_step = 340;
     c.pending_human_shots = 1;
@@ -38,7 +38,7 @@ MhoConfig first_shot_preset() {
 
 MhoConfig lockstep_401_preset() {
     MhoConfig c;
-    c.preset_id = std::string(kPresetIds[2]);
+    c.preset_id = std::string(kMhoPresetIds[2]);
     c.reload_invalidated = true;
     c.native_step = 1400;
     c.pending_human_shots = 0;
@@ -65,7 +65,7 @@ MhoConfig lockstep_401_preset() {
 
 MhoConfig aborted_retry_preset() {
     MhoConfig c;
-    c.preset_id = std::string(kPresetIds[3]);
+    c.preset_id = std::string(kMhoPresetIds[3]);
     c.fl_training_purpose = "training";
     c.native_step = 1500;
     c.pending_human_shots = 5;
@@ -98,7 +98,7 @@ bool is_lower_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= '
 
 void MasterHostOrchestratorDirector::reset() { config = mho_presets()[0]; }
 
-const std::array<std::string_view, 4>& MasterHostOrchestratorDirector::available_presets() { return kPresetIds; }
+const std::array<std::string_view, 4>& MasterHostOrchestratorDirector::available_presets() { return kMhoPresetIds; }
 
 bool MasterHostOrchestratorDirector::apply_preset(std::string_view preset_id) {
     reset();

@@ -16,6 +16,7 @@
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
@@ -106,6 +107,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--crowd-char-net-globe-audit", ids(CrowdCharNetGlobeDirector::kPresetIds)},
         {"--devtools-diag-anim-editor-audit", ids(DevtoolsDiagAnimEditorDirector::available_presets())},
         {"--match-loop-lab-pause-audit", ids(MatchLoopLabPauseDirector::available_presets())},
+        {"--live-match-runtime-audit", ids(LiveMatchRuntimeDirector::available_presets())},
         {"--model-save-phone-audit", ids(ModelViewerSavePhoneDirector::kPresetIds)},
         {"--master-host-orchestrator-audit", ids(MasterHostOrchestratorDirector::available_presets())},
     };
