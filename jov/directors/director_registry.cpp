@@ -11,6 +11,7 @@
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 #include "jov/rules/match_physics/player_motor_director.h"
@@ -100,7 +101,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --football-life-online-session-audit [v7-training-live-lockstep|v6-legacy-euro-migration|cas-supersede-import-race|corrupt-v7-failclosed-ended] (Run Wave 105 FL Storage v6->v7, REST/Authority API, Revision CAS & Online Career Native Session CI audit -> QUORFLOS1 JSON)"},
     {"--crowd-char-net-globe-audit", "broadcast-v2-derby-globe", &crowd_char_net_globe_audit_document,
      "  quor-runtime --crowd-char-net-globe-audit [broadcast-v2-derby-globe|championship-suspended-hex|neighborhood-scrap-torn-net|retro-aframe-tokyo-globe] (Run Wave 106 Crowd v2 Atlas/LED, UV4 Char Registry, 11-Arch Goal Net & 3D Blue Marble Globe CI audit -> QUORCCNG1 JSON)"},
-    {"--route-menu-pad-dialogue-audit", "home-matches-dual-pad", nullptr,
+    {"--route-menu-pad-dialogue-audit", "home-matches-dual-pad", &route_menu_pad_dialogue_audit_document,
      "  quor-runtime --route-menu-pad-dialogue-audit [home-matches-dual-pad|street-3v3-live-pad-test|cup-knockout-4pad-swap|career-facility-staff-fire] (Run Wave 107 SPA Route Controller, 3-Section Home Menu, Multi-Slot Gamepad Swap & Staff Dialogue FSM CI audit -> QUORRMPD1 JSON)"},
     {"--live-match-runtime-audit", "v3-derby-broadcast-live", &live_match_runtime_audit_document,
      "  quor-runtime --live-match-runtime-audit [v3-derby-broadcast-live|inside-goal-shake-celebration|fl-v3-journal-owner-locked|online-pause-tutorial-complete] (Run Wave 108 Live Manager V3, Broadcast Camera Director, W12 Subs & 16-Step Tutorial CI audit -> QUORLMRT1 JSON)"},

@@ -39,6 +39,8 @@ TEST(FlowOnlineAudits, RowsPrintTheirDocuments) {
         {{"--master-host-orchestrator-audit"}, "/magic", "QUORMHO1"},
         {{"--live-match-runtime-audit", "online-pause-tutorial-complete"}, "/tactics/onlineTacticsVerdict", "accepted"},
         {{"--live-match-runtime-audit"}, "/magic", "QUORLMRT1"},
+        {{"--route-menu-pad-dialogue-audit", "street-3v3-live-pad-test"}, "/gamepad/presetId", "alternate"},
+        {{"--route-menu-pad-dialogue-audit"}, "/magic", "QUORRMPD1"},
     };
     for (const auto& row : rows) {
         const FlowAuditRun p = run_flow_audit(row.args);

@@ -8,6 +8,7 @@
 #include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
 #include "jov/rules/common/snapshot_io.h"
+#include "jov/rules/common/snapshot_words.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 
@@ -15,49 +16,14 @@ namespace quor::jov {
 namespace {
 
 constexpr std::uint32_t kLmrtVersion = 1;
-constexpr std::size_t kLmrtTextCap = 256;
-
-// seconds × scale rounded half away from zero, as the low 32 bits of a 64-bit integer (NaN → 0).
-std::int32_t scaled_low32(double value, double scale) {
-    const double r = std::round(value * scale);
-    std::int64_t whole = 0;
-    if (std::isnan(r))
-        whole = 0;
-    else if (r >= 9.2e18)
-        whole = INT64_MAX;
-    else if (r <= -9.2e18)
-        whole = INT64_MIN;
-    else
-        whole = static_cast<std::int64_t>(r);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
-}
+constexpr std::uint32_t kLmrtTextCap = 256;
 
 void put_capped(std::vector<std::uint8_t>& out, const std::string& text) {
-    write_str(out, std::string_view(text).substr(0, std::min(text.size(), kLmrtTextCap)));
+    write_str(out, std::string_view(text).substr(0, kLmrtTextCap));
 }
 
-std::uint32_t bits(std::initializer_list<bool> flags) {
-    std::uint32_t word = 0, bit = 0;
-    for (const bool f : flags) word |= static_cast<std::uint32_t>(f ? 1u : 0u) << bit++;
-    return word;
-}
-
-// Reads a text of at most 256 bytes.
 bool get_capped(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::string& out) {
-    std::uint32_t length = 0;
-    if (!read_u32(data, size, pos, length) || length > kLmrtTextCap || size - pos < length) return false;
-    out.assign(reinterpret_cast<const char*>(data + pos), length);
-    pos += length;
-    return true;
-}
-
-// Sets the booleans from bits 0.. of the word's lowest byte.
-bool get_flags(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::initializer_list<bool*> flags) {
-    std::uint32_t word = 0;
-    if (!read_u32(data, size, pos, word)) return false;
-    std::uint32_t bit = 0;
-    for (bool* f : flags) *f = ((word & 0xFFu) >> bit++ & 1u) != 0;
-    return true;
+    return read_str_capped(data, size, pos, kLmrtTextCap, out);
 }
 
 bool get_scaled(const std::uint8_t* data, std::size_t size, std::size_t& pos, double divisor, double& out) {
@@ -122,24 +88,24 @@ std::vector<std::uint8_t> LiveMatchRuntimeDirector::serialize_binary() const {
     for (const std::int32_t v : {c.ai_v3_mode, c.manager_brain_version, c.match_step, c.last_evaluation_step,
                                  c.match_phase, c.manager_aux, c.committed_plan_changes})
         write_i32(out, v);
-    write_u32(out, bits({c.manager_control_forced, c.v3_control_blocked, c.online_career_live, c.football_life_session,
+    write_u32(out, flag_bits({c.manager_control_forced, c.v3_control_blocked, c.online_career_live, c.football_life_session,
                          c.fl_journal_v3_permitted, c.half_time_talk_done}));
     for (const std::int32_t v : {c.camera_phase, c.set_piece_mode, c.restart_kind}) write_i32(out, v);
-    write_i32(out, scaled_low32(c.kickoff_elapsed_s, 1000.0));
-    write_i32(out, scaled_low32(c.celebration_elapsed_s, 1000.0));
-    write_i32(out, scaled_low32(c.net_shake_elapsed_s, 1000.0));
-    write_u32(out, bits({c.kickoff_intro_enabled, c.restart_cut_active, c.real_broadcast_live,
+    write_i32(out, rounded_low32(c.kickoff_elapsed_s, 1000.0));
+    write_i32(out, rounded_low32(c.celebration_elapsed_s, 1000.0));
+    write_i32(out, rounded_low32(c.net_shake_elapsed_s, 1000.0));
+    write_u32(out, flag_bits({c.kickoff_intro_enabled, c.restart_cut_active, c.real_broadcast_live,
                          c.goal_celebration_active, c.inside_goal_replay_active, c.net_shake_active}));
     put_capped(out, c.formation);
     for (const std::int32_t v : {c.plan_revision, c.acknowledged_plan_revision, c.substitutions_used,
                                  c.board_queue_length, c.board_off_number, c.board_on_number})
         write_i32(out, v);
-    write_u32(out, bits({c.w12_sub_board_enabled, c.fl_owner_sub_blocked, c.online_tactics_session,
+    write_u32(out, flag_bits({c.w12_sub_board_enabled, c.fl_owner_sub_blocked, c.online_tactics_session,
                          c.tactics_request_expired, c.tactics_player_present}));
     put_capped(out, c.tutorial_step_id);
     for (const std::int32_t v : {c.tutorial_completed_steps, c.tutorial_skipped_steps, c.tutorial_action_successes})
         write_i32(out, v);
-    write_i32(out, scaled_low32(c.movement_distance_m, 100.0));
+    write_i32(out, rounded_low32(c.movement_distance_m, 100.0));
     return out;
 }
 
@@ -158,20 +124,20 @@ bool LiveMatchRuntimeDirector::deserialize_binary(const std::uint8_t* data, std:
         get_capped(data, size, pos, c.preset_id) &&
         ints({&c.ai_v3_mode, &c.manager_brain_version, &c.match_step, &c.last_evaluation_step, &c.match_phase,
               &c.manager_aux, &c.committed_plan_changes}) &&
-        get_flags(data, size, pos,
+        read_low_byte_flags(data, size, pos,
                   {&c.manager_control_forced, &c.v3_control_blocked, &c.online_career_live, &c.football_life_session,
                    &c.fl_journal_v3_permitted, &c.half_time_talk_done}) &&
         ints({&c.camera_phase, &c.set_piece_mode, &c.restart_kind}) &&
         get_scaled(data, size, pos, 1000.0, c.kickoff_elapsed_s) &&
         get_scaled(data, size, pos, 1000.0, c.celebration_elapsed_s) &&
         get_scaled(data, size, pos, 1000.0, c.net_shake_elapsed_s) &&
-        get_flags(data, size, pos,
+        read_low_byte_flags(data, size, pos,
                   {&c.kickoff_intro_enabled, &c.restart_cut_active, &c.real_broadcast_live, &c.goal_celebration_active,
                    &c.inside_goal_replay_active, &c.net_shake_active}) &&
         get_capped(data, size, pos, c.formation) &&
         ints({&c.plan_revision, &c.acknowledged_plan_revision, &c.substitutions_used, &c.board_queue_length,
               &c.board_off_number, &c.board_on_number}) &&
-        get_flags(data, size, pos,
+        read_low_byte_flags(data, size, pos,
                   {&c.w12_sub_board_enabled, &c.fl_owner_sub_blocked, &c.online_tactics_session,
                    &c.tactics_request_expired, &c.tactics_player_present}) &&
         get_capped(data, size, pos, c.tutorial_step_id) &&

@@ -18,6 +18,7 @@
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 #include "jov/rules/match_physics/player_motor_director.h"
@@ -108,6 +109,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--devtools-diag-anim-editor-audit", ids(DevtoolsDiagAnimEditorDirector::available_presets())},
         {"--match-loop-lab-pause-audit", ids(MatchLoopLabPauseDirector::available_presets())},
         {"--live-match-runtime-audit", ids(LiveMatchRuntimeDirector::available_presets())},
+        {"--route-menu-pad-dialogue-audit", ids(RouteMenuPadDialogueDirector::available_presets())},
         {"--model-save-phone-audit", ids(ModelViewerSavePhoneDirector::kPresetIds)},
         {"--master-host-orchestrator-audit", ids(MasterHostOrchestratorDirector::available_presets())},
     };
