@@ -41,6 +41,9 @@ TEST(FlowOnlineAudits, RowsPrintTheirDocuments) {
         {{"--live-match-runtime-audit"}, "/magic", "QUORLMRT1"},
         {{"--route-menu-pad-dialogue-audit", "street-3v3-live-pad-test"}, "/gamepad/presetId", "alternate"},
         {{"--route-menu-pad-dialogue-audit"}, "/magic", "QUORRMPD1"},
+        {{"--cup-replay-bridge-choreo-audit", "cup-league-14w-qa-halftime-override-choreo-explicit"}, "/choreo/defSource",
+         "none"},
+        {{"--cup-replay-bridge-choreo-audit"}, "/format", "QUORCRBC1"},
     };
     for (const auto& row : rows) {
         const FlowAuditRun p = run_flow_audit(row.args);

@@ -11,9 +11,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kRmpdPresetIds{"home-matches-dual-pad", "street-3v3-live-pad-test",
                                                          "cup-knockout-4pad-swap", "career-facility-staff-fire"};
 
-using Config = RouteMenuPadDialogueConfig;
+using RmpdConfig = RouteMenuPadDialogueConfig;
 
-void set_staff(Config& c, std::array<std::int32_t, 4> staff, std::array<std::int32_t, 3> contract,
+void set_staff(RmpdConfig& c, std::array<std::int32_t, 4> staff, std::array<std::int32_t, 3> contract,
                std::array<std::int32_t, 3> cash) {
     c.staff_morale = staff[0];
     c.staff_aux_a = staff[1];
@@ -27,8 +27,8 @@ void set_staff(Config& c, std::array<std::int32_t, 4> staff, std::array<std::int
     c.cash_credit = cash[2];
 }
 
-Config street_preset() {
-    Config c;
+RmpdConfig street_preset() {
+    RmpdConfig c;
     c.preset_id = std::string(kRmpdPresetIds[1]);
     c.route.route_kind = "street";
     c.route.route_hash = "#game?street=1&size=3&gk=1&venue=turf-court&goalSize=small&streetMode=player";
@@ -53,8 +53,8 @@ Config street_preset() {
     return c;
 }
 
-Config cup_preset() {
-    Config c;
+RmpdConfig cup_preset() {
+    RmpdConfig c;
     c.preset_id = std::string(kRmpdPresetIds[2]);
     c.route.route_kind = "game";
     c.route.route_hash = "#game?home=XH&away=XA&mode=cup&cup=cup1&fixture=qf1&cupHome=1&round=0";
@@ -75,8 +75,8 @@ Config cup_preset() {
     return c;
 }
 
-Config career_preset() {
-    Config c;
+RmpdConfig career_preset() {
+    RmpdConfig c;
     c.preset_id = std::string(kRmpdPresetIds[3]);
     c.route.route_kind = "career";
     c.route.route_hash = "#team-facility?from=career&return=career-club&sound=off";
@@ -104,8 +104,8 @@ Config career_preset() {
 
 // Rows in button order; the first is the default (the record's own default values). The cup row's swap
 // is an action run after its values are stored (see apply_preset).
-const std::array<Config, 4>& rmpd_presets() {
-    static const std::array<Config, 4> rows{Config{}, street_preset(), cup_preset(), career_preset()};
+const std::array<RmpdConfig, 4>& rmpd_presets() {
+    static const std::array<RmpdConfig, 4> rows{RmpdConfig{}, street_preset(), cup_preset(), career_preset()};
     return rows;
 }
 
@@ -136,7 +136,7 @@ std::int32_t section_index_of(std::string_view normalised) {
 void RouteMenuPadDialogueDirector::reset() { apply_preset(kRmpdPresetIds[0]); }
 
 bool RouteMenuPadDialogueDirector::apply_preset(std::string_view preset_id) {
-    const Config* row = find_preset(rmpd_presets(), preset_id);
+    const RmpdConfig* row = find_preset(rmpd_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     if (preset_id == kRmpdPresetIds[2]) assign_pad_to_slot_atomic(0, 2);
@@ -287,7 +287,7 @@ RmpdRouteSummary RouteMenuPadDialogueDirector::active_route_summary() const {
 }
 
 RmpdMenuHomeSummary RouteMenuPadDialogueDirector::active_menu_summary() const {
-    const Config& c = config;
+    const RmpdConfig& c = config;
     RmpdMenuHomeSummary s;
     s.active_section = normalize_menu_section(c.menu_section);
     s.section_index = section_index_of(s.active_section);
@@ -307,7 +307,7 @@ RmpdMenuHomeSummary RouteMenuPadDialogueDirector::active_menu_summary() const {
 }
 
 RmpdGamepadSummary RouteMenuPadDialogueDirector::active_gamepad_summary() const {
-    const Config& c = config;
+    const RmpdConfig& c = config;
     RmpdGamepadSummary s;
     s.slot_count = effective_slots(c.gamepad_slot_count);
     s.slot0_pad_index = c.slot_pads[0];
@@ -335,7 +335,7 @@ RmpdGamepadSummary RouteMenuPadDialogueDirector::active_gamepad_summary() const 
 }
 
 RmpdStaffDialogueSummary RouteMenuPadDialogueDirector::active_dialogue_summary() const {
-    const Config& c = config;
+    const RmpdConfig& c = config;
     RmpdStaffDialogueSummary s;
     constexpr std::string_view kLocales[] = {"tr", "en", "es", "zh"};
     constexpr std::string_view kViews[] = {"main", "mind", "work", "fire", "status", "result", "contract", "encourage"};

@@ -16,6 +16,7 @@
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
@@ -110,6 +111,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--match-loop-lab-pause-audit", ids(MatchLoopLabPauseDirector::available_presets())},
         {"--live-match-runtime-audit", ids(LiveMatchRuntimeDirector::available_presets())},
         {"--route-menu-pad-dialogue-audit", ids(RouteMenuPadDialogueDirector::available_presets())},
+        {"--cup-replay-bridge-choreo-audit", ids(CupReplayBridgeChoreoDirector::available_presets())},
         {"--model-save-phone-audit", ids(ModelViewerSavePhoneDirector::kPresetIds)},
         {"--master-host-orchestrator-audit", ids(MasterHostOrchestratorDirector::available_presets())},
     };
