@@ -17,6 +17,7 @@
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
@@ -114,7 +115,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --master-host-orchestrator-audit [live-match-ready-career-apply|fl-first-1v1-shot-complete|online-lockstep-career-401|startup-aborted-career-retry] (Run Wave 111 Master WASM Host, FootballEngine Stopwatch/Slots, FL Hub & Career Sync CI audit -> QUORMHO1 JSON)"},
     {"--career-tactics-fl-training-audit", "transfer-counter-lineup-verified", nullptr,
      "  quor-runtime --career-tactics-fl-training-audit [transfer-counter-lineup-verified|release-clause-subcap-pending|agent-dispute-loan-injury-hold|insurance-lapsed-429-quota-unavailable] (Run Historic Wave 112 Transfers, Modern Tactics Lineup, FL Session Verify & Contracts CI audit -> QUORCTFT1 JSON)"},
-    {"--choreo-zavoni-menu-api-audit", "choreo-freekick-zavoni-menu-ok", nullptr,
+    {"--choreo-zavoni-menu-api-audit", "choreo-freekick-zavoni-menu-ok", &choreo_zavoni_menu_api_audit_document,
      "  quor-runtime --choreo-zavoni-menu-api-audit [choreo-freekick-zavoni-menu-ok|bone-edit-running-v3-tactics-draft|sliding-probe-street-408-timeout|setpieces-online-422-rejected] (Run Historic Wave 113 Choreo Editor, Zavoni 3D Rig Lab, Main Menu & Career REST API CI audit -> QUORCZMA1 JSON)"},
     {"--figure-hub-builder-facilities-audit", "figure-dive-hub-builder-ok", nullptr,
      "  quor-runtime --figure-hub-builder-facilities-audit [figure-dive-hub-builder-ok|figure-gk-mirror-kit-clash|figure-one-on-one-builder-cap32|figure-boots-local-hub-place-only] (Run Wave 114 AnimatedFigure, Career Hub, Builder 32 & Facilities/Termination CI audit -> QUORFHBF1 JSON)"},

@@ -24,6 +24,7 @@
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
@@ -114,6 +115,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--cup-replay-bridge-choreo-audit", ids(CupReplayBridgeChoreoDirector::available_presets())},
         {"--model-save-phone-audit", ids(ModelViewerSavePhoneDirector::kPresetIds)},
         {"--master-host-orchestrator-audit", ids(MasterHostOrchestratorDirector::available_presets())},
+        {"--choreo-zavoni-menu-api-audit", ids(ChoreoZavoniMenuApiDirector::available_presets())},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
