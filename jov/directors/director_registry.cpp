@@ -18,6 +18,7 @@
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
@@ -65,7 +66,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --audio-palette-audit [derby-broadcast|penalty-drama|local-2p-cup|neon-cyber-custom] (Run W12 Procedural Audio DSP, 7 Whistles, Voice Chain, Local Control & 9-Palette Theme CI audit -> QUORAUDIOPAL1 JSON)"},
     {"--camera-emblem-audit", "tele-derby", &camera_emblem_audit_document,
      "  quor-runtime --camera-emblem-audit [tele-derby|player-cam-street|analyst-tactics|life-rpg-cap] (Run 13-Mode Camera Geometry, 40x40 Club Emblem SVG & Zuzadere Vivi RPG CI audit -> QUORCAMEMBLEM1 JSON)"},
-    {"--gamepad-settlement-audit", "cup-shootout-tech", nullptr,
+    {"--gamepad-settlement-audit", "cup-shootout-tech", &gamepad_settlement_audit_document,
      "  quor-runtime --gamepad-settlement-audit [cup-shootout-tech|friendly-online-fluid|career-away-classic|nations-group-draw] (Run 12-Slot Gamepad, Online Friendly Projection & Knockout Settlement CI audit -> QUORGAMEPADSETTLE1 JSON)"},
     {"--model-save-phone-audit", "luxury-bus-showcase", &model_save_phone_audit_document,
      "  quor-runtime --model-save-phone-audit [luxury-bus-showcase|match-player-back|save-backup-recovery|president-phone-zh] (Run 24-Model Catalog, Squad Archive, Save Envelope Vault & 4-Lang President Phone CI audit -> QUORMODELPHONE1 JSON)"},

@@ -35,6 +35,8 @@ TEST(FlowOnlineAudits, RowsPrintTheirDocuments) {
         {{"--match-loop-lab-pause-audit", "no-such-preset"}, "/presetId", "broadcast120-144hz-live"},
         {{"--model-save-phone-audit", "save-backup-recovery"}, "/presidentPhone/intlLocale", "es"},
         {{"--model-save-phone-audit"}, "/format", "QUORMODELPHONE1"},
+        {{"--gamepad-settlement-audit", "career-away-classic"}, "/gamepadInput/movementMode", "dpad"},
+        {{"--gamepad-settlement-audit"}, "/format", "QUORGAMEPADSETTLE1"},
         {{"--master-host-orchestrator-audit", "online-lockstep-career-401"}, "/career/syncDecision", "invalid-session"},
         {{"--master-host-orchestrator-audit"}, "/magic", "QUORMHO1"},
         {{"--choreo-zavoni-menu-api-audit", "setpieces-online-422-rejected"}, "/careerApi/errorClassification",

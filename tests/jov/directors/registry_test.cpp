@@ -25,6 +25,7 @@
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
@@ -116,6 +117,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--model-save-phone-audit", ids(ModelViewerSavePhoneDirector::kPresetIds)},
         {"--master-host-orchestrator-audit", ids(MasterHostOrchestratorDirector::available_presets())},
         {"--choreo-zavoni-menu-api-audit", ids(ChoreoZavoniMenuApiDirector::available_presets())},
+        {"--gamepad-settlement-audit", ids(GamepadFriendlySettlementDirector::kPresetIds)},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
