@@ -20,6 +20,7 @@
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
+#include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
@@ -82,7 +83,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --career-ops-audit [champions-ticket-peak|staff-specialist-attack|transfer-round3-clause|fl-session-verify-retry] (Run 22-Effect Staff Impact, Home Ticket Elasticity, Transfer Clauses & FL Session Policy CI audit -> QUORCAREEROPS1 JSON)"},
     {"--pad-trace-realism-audit", "local-2p-split-watch", &pad_trace_realism_audit_document,
      "  quor-runtime --pad-trace-realism-audit [local-2p-split-watch|fl-trace-v2-aimstick|realism-v0-derby-benchmark|replay-authority-v1-legacy] (Run 2-Seat Local Pad Roster, Action Trace v2, Literature.v0 Realism & Replay Authority CI audit -> QUORPADREALISM1 JSON)"},
-    {"--match-handoff-auth-audit", "fulltime-derby-events", nullptr,
+    {"--match-handoff-auth-audit", "fulltime-derby-events", &match_handoff_auth_audit_document,
      "  quor-runtime --match-handoff-auth-audit [fulltime-derby-events|training-handoff-guard|career-gen-conflict-409|online-career-live-auth] (Run Match Result Events, Handoff Protocol, Career Generation Authority & Status Contracts CI audit -> QUORMATCHAUTH1 JSON)"},
     {"--workforce-contracts-audit", "elite-transfer-signing", nullptr,
      "  quor-runtime --workforce-contracts-audit [elite-transfer-signing|youth-scout-procgen|workforce-medical-board|agent-clause-audit] (Run Workforce Policy, Procedural Player Generator, Transfer Market & Player Contract Normalizers CI audit -> QUORWORKFORCE1 JSON)"},

@@ -37,6 +37,8 @@ TEST(FlowOnlineAudits, RowsPrintTheirDocuments) {
         {{"--model-save-phone-audit"}, "/format", "QUORMODELPHONE1"},
         {{"--gamepad-settlement-audit", "career-away-classic"}, "/gamepadInput/movementMode", "dpad"},
         {{"--gamepad-settlement-audit"}, "/format", "QUORGAMEPADSETTLE1"},
+        {{"--match-handoff-auth-audit", "career-gen-conflict-409"}, "/resultEvents/goalScorerSide", "away"},
+        {{"--match-handoff-auth-audit"}, "/format", "QUORMATCHAUTH1"},
         {{"--master-host-orchestrator-audit", "online-lockstep-career-401"}, "/career/syncDecision", "invalid-session"},
         {{"--master-host-orchestrator-audit"}, "/magic", "QUORMHO1"},
         {{"--choreo-zavoni-menu-api-audit", "setpieces-online-422-rejected"}, "/careerApi/errorClassification",

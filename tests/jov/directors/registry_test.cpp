@@ -27,6 +27,7 @@
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
+#include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
@@ -118,6 +119,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--master-host-orchestrator-audit", ids(MasterHostOrchestratorDirector::available_presets())},
         {"--choreo-zavoni-menu-api-audit", ids(ChoreoZavoniMenuApiDirector::available_presets())},
         {"--gamepad-settlement-audit", ids(GamepadFriendlySettlementDirector::kPresetIds)},
+        {"--match-handoff-auth-audit", ids(MatchResultHandoffGenAuthDirector::kPresetIds)},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
