@@ -18,6 +18,7 @@
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
@@ -101,7 +102,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --career-dev-sim-staff-audit [u21-specialist-dev-surge|derby-poisson-high-tempo|medical-recovery-headroom|uncoached-regression-severance] (Run Wave 103 Career Development, Match Sim v2, Staff Workforce/Severance & Leave-One-Out Impact CI audit -> QUORCDSS1 JSON)"},
     {"--sound-stadium-mud-pet-audit", "broadcast-derby-heavy-mud", &sound_stadium_mud_pet_audit_document,
      "  quor-runtime --sound-stadium-mud-pet-audit [broadcast-derby-heavy-mud|extreme-mud-ducked-var|clean-training-bullseye|muted-acceptance-shelter] (Run Wave 104 SoundManager DSP, 10-Tex HD Stadium BMP, Muddy Pitch & Facility Pet API CI audit -> QUORSSMP1 JSON)"},
-    {"--football-life-online-session-audit", "v7-training-live-lockstep", nullptr,
+    {"--football-life-online-session-audit", "v7-training-live-lockstep", &football_life_online_session_audit_document,
      "  quor-runtime --football-life-online-session-audit [v7-training-live-lockstep|v6-legacy-euro-migration|cas-supersede-import-race|corrupt-v7-failclosed-ended] (Run Wave 105 FL Storage v6->v7, REST/Authority API, Revision CAS & Online Career Native Session CI audit -> QUORFLOS1 JSON)"},
     {"--crowd-char-net-globe-audit", "broadcast-v2-derby-globe", &crowd_char_net_globe_audit_document,
      "  quor-runtime --crowd-char-net-globe-audit [broadcast-v2-derby-globe|championship-suspended-hex|neighborhood-scrap-torn-net|retro-aframe-tokyo-globe] (Run Wave 106 Crowd v2 Atlas/LED, UV4 Char Registry, 11-Arch Goal Net & 3D Blue Marble Globe CI audit -> QUORCCNG1 JSON)"},

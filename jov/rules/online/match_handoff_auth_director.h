@@ -38,7 +38,7 @@ struct MatchHandoffAuthDirectorConfig {
     std::int32_t career_generation = 2;
     bool has_career_id = true;
     std::int32_t career_id = 104;
-    std::string create_intent;
+    std::string create_intent{};
     std::string mutation_method = "POST";
     std::string mutation_path = "/api/online-career/match/start";
     std::int32_t approved_credits = 2500;

@@ -25,6 +25,7 @@
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
@@ -120,6 +121,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--choreo-zavoni-menu-api-audit", ids(ChoreoZavoniMenuApiDirector::available_presets())},
         {"--gamepad-settlement-audit", ids(GamepadFriendlySettlementDirector::kPresetIds)},
         {"--match-handoff-auth-audit", ids(MatchResultHandoffGenAuthDirector::kPresetIds)},
+        {"--football-life-online-session-audit", ids(ZuzadereViviStorageOnlineSessionDirector::kPresetIds)},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
