@@ -12,10 +12,20 @@
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
+#include "jov/rules/match_flow/live_match_runtime_director.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/online/gamepad_settlement_director.h"
+#include "jov/rules/online/master_host_orchestrator_director.h"
+#include "jov/rules/online/match_handoff_auth_director.h"
+#include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
@@ -61,9 +71,9 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --audio-palette-audit [derby-broadcast|penalty-drama|local-2p-cup|neon-cyber-custom] (Run W12 Procedural Audio DSP, 7 Whistles, Voice Chain, Local Control & 9-Palette Theme CI audit -> QUORAUDIOPAL1 JSON)"},
     {"--camera-emblem-audit", "tele-derby", &camera_emblem_audit_document,
      "  quor-runtime --camera-emblem-audit [tele-derby|player-cam-street|analyst-tactics|life-rpg-cap] (Run 13-Mode Camera Geometry, 40x40 Club Emblem SVG & Zuzadere Vivi RPG CI audit -> QUORCAMEMBLEM1 JSON)"},
-    {"--gamepad-settlement-audit", "cup-shootout-tech", nullptr,
+    {"--gamepad-settlement-audit", "cup-shootout-tech", &gamepad_settlement_audit_document,
      "  quor-runtime --gamepad-settlement-audit [cup-shootout-tech|friendly-online-fluid|career-away-classic|nations-group-draw] (Run 12-Slot Gamepad, Online Friendly Projection & Knockout Settlement CI audit -> QUORGAMEPADSETTLE1 JSON)"},
-    {"--model-save-phone-audit", "luxury-bus-showcase", nullptr,
+    {"--model-save-phone-audit", "luxury-bus-showcase", &model_save_phone_audit_document,
      "  quor-runtime --model-save-phone-audit [luxury-bus-showcase|match-player-back|save-backup-recovery|president-phone-zh] (Run 24-Model Catalog, Squad Archive, Save Envelope Vault & 4-Lang President Phone CI audit -> QUORMODELPHONE1 JSON)"},
     {"--player-motor-audit", "sprint-carry-arc", &player_motor_audit_document,
      "  quor-runtime --player-motor-audit [sprint-carry-arc|close-control-pivot|capsule-collision-duel|frame-budget-120fps] (Run PlayerMotor V1 Kinematics, Capsule Collision, BallCarry & 32-Counter 120 FPS Probe CI audit -> QUORMOTORPERF1 JSON)"},
@@ -77,7 +87,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --career-ops-audit [champions-ticket-peak|staff-specialist-attack|transfer-round3-clause|fl-session-verify-retry] (Run 22-Effect Staff Impact, Home Ticket Elasticity, Transfer Clauses & FL Session Policy CI audit -> QUORCAREEROPS1 JSON)"},
     {"--pad-trace-realism-audit", "local-2p-split-watch", &pad_trace_realism_audit_document,
      "  quor-runtime --pad-trace-realism-audit [local-2p-split-watch|fl-trace-v2-aimstick|realism-v0-derby-benchmark|replay-authority-v1-legacy] (Run 2-Seat Local Pad Roster, Action Trace v2, Literature.v0 Realism & Replay Authority CI audit -> QUORPADREALISM1 JSON)"},
-    {"--match-handoff-auth-audit", "fulltime-derby-events", nullptr,
+    {"--match-handoff-auth-audit", "fulltime-derby-events", &match_handoff_auth_audit_document,
      "  quor-runtime --match-handoff-auth-audit [fulltime-derby-events|training-handoff-guard|career-gen-conflict-409|online-career-live-auth] (Run Match Result Events, Handoff Protocol, Career Generation Authority & Status Contracts CI audit -> QUORMATCHAUTH1 JSON)"},
     {"--workforce-contracts-audit", "elite-transfer-signing", nullptr,
      "  quor-runtime --workforce-contracts-audit [elite-transfer-signing|youth-scout-procgen|workforce-medical-board|agent-clause-audit] (Run Workforce Policy, Procedural Player Generator, Transfer Market & Player Contract Normalizers CI audit -> QUORWORKFORCE1 JSON)"},
@@ -95,23 +105,23 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --career-dev-sim-staff-audit [u21-specialist-dev-surge|derby-poisson-high-tempo|medical-recovery-headroom|uncoached-regression-severance] (Run Wave 103 Career Development, Match Sim v2, Staff Workforce/Severance & Leave-One-Out Impact CI audit -> QUORCDSS1 JSON)"},
     {"--sound-stadium-mud-pet-audit", "broadcast-derby-heavy-mud", &sound_stadium_mud_pet_audit_document,
      "  quor-runtime --sound-stadium-mud-pet-audit [broadcast-derby-heavy-mud|extreme-mud-ducked-var|clean-training-bullseye|muted-acceptance-shelter] (Run Wave 104 SoundManager DSP, 10-Tex HD Stadium BMP, Muddy Pitch & Facility Pet API CI audit -> QUORSSMP1 JSON)"},
-    {"--football-life-online-session-audit", "v7-training-live-lockstep", nullptr,
+    {"--football-life-online-session-audit", "v7-training-live-lockstep", &football_life_online_session_audit_document,
      "  quor-runtime --football-life-online-session-audit [v7-training-live-lockstep|v6-legacy-euro-migration|cas-supersede-import-race|corrupt-v7-failclosed-ended] (Run Wave 105 FL Storage v6->v7, REST/Authority API, Revision CAS & Online Career Native Session CI audit -> QUORFLOS1 JSON)"},
     {"--crowd-char-net-globe-audit", "broadcast-v2-derby-globe", &crowd_char_net_globe_audit_document,
      "  quor-runtime --crowd-char-net-globe-audit [broadcast-v2-derby-globe|championship-suspended-hex|neighborhood-scrap-torn-net|retro-aframe-tokyo-globe] (Run Wave 106 Crowd v2 Atlas/LED, UV4 Char Registry, 11-Arch Goal Net & 3D Blue Marble Globe CI audit -> QUORCCNG1 JSON)"},
-    {"--route-menu-pad-dialogue-audit", "home-matches-dual-pad", nullptr,
+    {"--route-menu-pad-dialogue-audit", "home-matches-dual-pad", &route_menu_pad_dialogue_audit_document,
      "  quor-runtime --route-menu-pad-dialogue-audit [home-matches-dual-pad|street-3v3-live-pad-test|cup-knockout-4pad-swap|career-facility-staff-fire] (Run Wave 107 SPA Route Controller, 3-Section Home Menu, Multi-Slot Gamepad Swap & Staff Dialogue FSM CI audit -> QUORRMPD1 JSON)"},
-    {"--live-match-runtime-audit", "v3-derby-broadcast-live", nullptr,
+    {"--live-match-runtime-audit", "v3-derby-broadcast-live", &live_match_runtime_audit_document,
      "  quor-runtime --live-match-runtime-audit [v3-derby-broadcast-live|inside-goal-shake-celebration|fl-v3-journal-owner-locked|online-pause-tutorial-complete] (Run Wave 108 Live Manager V3, Broadcast Camera Director, W12 Subs & 16-Step Tutorial CI audit -> QUORLMRT1 JSON)"},
-    {"--match-loop-lab-pause-audit", "broadcast120-144hz-live", nullptr,
+    {"--match-loop-lab-pause-audit", "broadcast120-144hz-live", &match_loop_lab_pause_audit_document,
      "  quor-runtime --match-loop-lab-pause-audit [broadcast120-144hz-live|fl-authority-lockstep-pause|native-role-profile-ab-lab|kit-lab-split-keyboard-replay] (Run Wave 109 Match Tick Loop, Broadcast120 Scheduler, 5 Native Labs & Unified Pause Menu CI audit -> QUORMLLP1 JSON)"},
     {"--devtools-diag-anim-editor-audit", "f8-f9-live-tuning-debug", &devtools_diag_anim_editor_audit_document,
      "  quor-runtime --devtools-diag-anim-editor-audit [f8-f9-live-tuning-debug|turbo-defense-transition-audit|mirrored-symmetry-clip-editor|gameplay-lab-conflict-locked] (Run Historic Wave 110 F8 Anim Tuning, F9 Debug, Defense Audit & 14-Part C++ Clip Editor CI audit -> QUORDDAE1 JSON)"},
-    {"--master-host-orchestrator-audit", "live-match-ready-career-apply", nullptr,
+    {"--master-host-orchestrator-audit", "live-match-ready-career-apply", &master_host_orchestrator_audit_document,
      "  quor-runtime --master-host-orchestrator-audit [live-match-ready-career-apply|fl-first-1v1-shot-complete|online-lockstep-career-401|startup-aborted-career-retry] (Run Wave 111 Master WASM Host, FootballEngine Stopwatch/Slots, FL Hub & Career Sync CI audit -> QUORMHO1 JSON)"},
     {"--career-tactics-fl-training-audit", "transfer-counter-lineup-verified", nullptr,
      "  quor-runtime --career-tactics-fl-training-audit [transfer-counter-lineup-verified|release-clause-subcap-pending|agent-dispute-loan-injury-hold|insurance-lapsed-429-quota-unavailable] (Run Historic Wave 112 Transfers, Modern Tactics Lineup, FL Session Verify & Contracts CI audit -> QUORCTFT1 JSON)"},
-    {"--choreo-zavoni-menu-api-audit", "choreo-freekick-zavoni-menu-ok", nullptr,
+    {"--choreo-zavoni-menu-api-audit", "choreo-freekick-zavoni-menu-ok", &choreo_zavoni_menu_api_audit_document,
      "  quor-runtime --choreo-zavoni-menu-api-audit [choreo-freekick-zavoni-menu-ok|bone-edit-running-v3-tactics-draft|sliding-probe-street-408-timeout|setpieces-online-422-rejected] (Run Historic Wave 113 Choreo Editor, Zavoni 3D Rig Lab, Main Menu & Career REST API CI audit -> QUORCZMA1 JSON)"},
     {"--figure-hub-builder-facilities-audit", "figure-dive-hub-builder-ok", nullptr,
      "  quor-runtime --figure-hub-builder-facilities-audit [figure-dive-hub-builder-ok|figure-gk-mirror-kit-clash|figure-one-on-one-builder-cap32|figure-boots-local-hub-place-only] (Run Wave 114 AnimatedFigure, Career Hub, Builder 32 & Facilities/Termination CI audit -> QUORFHBF1 JSON)"},
@@ -123,7 +133,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --contract-hair-launch-penalty-audit [contract-hair-launch-penalty-ok|contract-rejected-hair-strip-versus-blocked|contract-review-online-live-sudden-death|free-agent-hair-clear-route-recover-watch-only] (Run Wave 117 Contract Modal, 3D Hair Editor, Match Launch & Console Penalty CI audit -> QUORCHLP1 JSON)"},
     {"--trophies-finances-friendly-media-audit", "trophies-finances-friendly-media-ok", nullptr,
      "  quor-runtime --trophies-finances-friendly-media-audit [trophies-finances-friendly-media-ok|finances-sim-lock-409-friendly-terminal-422|friendly-retryable-429-draw-refund-academy|trophies-complete-hof-doc-premiere-national] (Run Historic Wave 118 100/100 WASM FL Trophies, Career Finances, Online Friendly & FL Media CI audit -> QUORTFFM1 JSON)"},
-    {"--cup-replay-bridge-choreo-audit", "cup-replay-bridge-choreo-ok", nullptr,
+    {"--cup-replay-bridge-choreo-audit", "cup-replay-bridge-choreo-ok", &cup_replay_bridge_choreo_audit_document,
      "  quor-runtime --cup-replay-bridge-choreo-audit [cup-replay-bridge-choreo-ok|cup-32-pad-limit-online-lockstep-blocked|cup-groups-fl-authority-stinger-off-choreo-disabled|cup-league-14w-qa-halftime-override-choreo-explicit] (Run Historic Wave 119 120K+ Sub-1K Cup Setup, Broadcast Replay, Engine Bridge & Choreo Runner CI audit -> QUORCRBC1 JSON)"},
 }};
 

@@ -16,10 +16,20 @@
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
+#include "jov/rules/match_flow/live_match_runtime_director.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 #include "jov/rules/match_physics/player_motor_director.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/online/gamepad_settlement_director.h"
+#include "jov/rules/online/master_host_orchestrator_director.h"
+#include "jov/rules/online/match_handoff_auth_director.h"
+#include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
@@ -102,6 +112,16 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--sound-stadium-mud-pet-audit", ids(SoundStadiumMudPetDirector::kPresetIds)},
         {"--crowd-char-net-globe-audit", ids(CrowdCharNetGlobeDirector::kPresetIds)},
         {"--devtools-diag-anim-editor-audit", ids(DevtoolsDiagAnimEditorDirector::available_presets())},
+        {"--match-loop-lab-pause-audit", ids(MatchLoopLabPauseDirector::available_presets())},
+        {"--live-match-runtime-audit", ids(LiveMatchRuntimeDirector::available_presets())},
+        {"--route-menu-pad-dialogue-audit", ids(RouteMenuPadDialogueDirector::available_presets())},
+        {"--cup-replay-bridge-choreo-audit", ids(CupReplayBridgeChoreoDirector::available_presets())},
+        {"--model-save-phone-audit", ids(ModelViewerSavePhoneDirector::kPresetIds)},
+        {"--master-host-orchestrator-audit", ids(MasterHostOrchestratorDirector::available_presets())},
+        {"--choreo-zavoni-menu-api-audit", ids(ChoreoZavoniMenuApiDirector::available_presets())},
+        {"--gamepad-settlement-audit", ids(GamepadFriendlySettlementDirector::kPresetIds)},
+        {"--match-handoff-auth-audit", ids(MatchResultHandoffGenAuthDirector::kPresetIds)},
+        {"--football-life-online-session-audit", ids(ZuzadereViviStorageOnlineSessionDirector::kPresetIds)},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);

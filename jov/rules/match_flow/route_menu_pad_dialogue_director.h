@@ -1,0 +1,99 @@
+// Director of the route, menu, pad and dialogue lab: the hash route controller, the three-section home menu,
+// multi-slot gamepad assignment and the facility staff dialogue; four presets, four summaries, the audit
+// report with its "QUORRMPD1" document, the binary snapshot and a scene preview.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/match_flow/route_menu_pad_dialogue_config.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_summaries.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Head of the snapshot and of the audit document.
+inline constexpr std::string_view kRmpdMagic = "QUORRMPD1";
+
+struct RouteMenuPadDialogueAuditReport {
+    std::string preset_id;
+    RmpdRouteSummary route;
+    RmpdMenuHomeSummary menu;
+    RmpdGamepadSummary gamepad;
+    RmpdStaffDialogueSummary dialogue;
+    std::int32_t total_source_lines_ported = 3098;
+    bool all_checks_passed = false;
+    std::vector<std::string> notes;
+};
+
+class RouteMenuPadDialogueDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovRouteMenuPadDialogue3D";
+
+    /// On the default preset.
+    RouteMenuPadDialogueDirector() = default;
+
+    void reset();
+    /// Replaces every field with the preset's; an unknown id (compared exactly) changes nothing.
+    bool apply_preset(std::string_view preset_id);
+    static const std::array<std::string_view, 4>& available_presets();
+
+    /// "#career", "#new-team", "#my-squad", "#stadium-tour", "#team-facility", "#incoming-offers",
+    /// "#transfer-catalog" or a path beginning "#career-".
+    static bool is_career_entry_route(std::string_view route);
+    /// "stadium", "facility" or "none".
+    static std::string career_tour_kind(std::string_view route);
+    /// A career route (not a tour) without its "sound=off" and empty query pieces.
+    static std::string strip_sound_test_flag(std::string_view route);
+    /// The safe view of the first "view=" value; "hub" when there is none.
+    static std::string parse_football_life_view(std::string_view route);
+    /// "career" for "career" and "football-life", "competitions", else "matches".
+    static std::string normalize_menu_section(std::string_view section);
+    /// "bad" from 88, "good" below 68, else "steady".
+    static std::string workload_tone_for(std::int32_t workload);
+
+    /// One section back (negative direction) or forward, wrapping; always true.
+    bool step_menu_section(std::int32_t direction);
+    /// Gives the pad to the slot, swapping with the slot that held it; false (nothing changed) for a slot
+    /// outside the effective count or a pad outside 0..11.
+    bool assign_pad_to_slot_atomic(std::int32_t slot, std::int32_t pad);
+    /// Gives every duplicate or out-of-range slot the lowest unused pad.
+    void ensure_unique_gamepad_selections();
+    /// The lowest button 0..16 pressed now and not before while a remap is armed; −1 otherwise.
+    std::int32_t detect_rising_edge_button() const;
+    /// Advances the guard; a normal (not stale) callback is accepted with it.
+    void advance_dialogue_session(bool stale_callback);
+
+    RmpdRouteSummary active_route_summary() const;
+    RmpdMenuHomeSummary active_menu_summary() const;
+    RmpdGamepadSummary active_gamepad_summary() const;
+    RmpdStaffDialogueSummary active_dialogue_summary() const;
+
+    RouteMenuPadDialogueAuditReport run_audit() const;
+    /// The "QUORRMPD1" document (no final line break).
+    std::string run_audit_json() const;
+    /// Magic, version 1, then every field; texts whole, the swipe rounded to an integer.
+    std::vector<std::uint8_t> serialize_binary() const;
+    /// Replaces the settings (then repairs the slot map) only when the whole snapshot reads.
+    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+
+    /// Replaces the lab's tagged preview boxes with twelve new ones; returns 12.
+    std::uint64_t stage_route_menu_pad_dialogue_3d(Scene& scene) const;
+
+    RouteMenuPadDialogueConfig config;
+
+    friend bool operator==(const RouteMenuPadDialogueDirector&, const RouteMenuPadDialogueDirector&) = default;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id keeps the default).
+std::string route_menu_pad_dialogue_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov

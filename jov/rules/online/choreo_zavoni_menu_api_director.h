@@ -1,0 +1,100 @@
+// Director of the choreography, Zavoni, menu and career API lab: the choreography timeline, the Zavoni rig
+// library, the main menu's keys and initials and the career REST API's error class and paging; four presets,
+// two actions, four summaries, the "QUORCZMA1" audit and snapshot, and a scene preview.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/online/choreo_zavoni_menu_api_config.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_summaries.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// Largest page size a summary reports.
+inline constexpr std::int32_t kCzmaCareerNotifMaxPerPage = 100;
+/// Head of the snapshot and "format" of the audit document.
+inline constexpr std::string_view kCzmaMagic = "QUORCZMA1";
+
+struct ChoreoZavoniMenuApiAuditReport {
+    std::string preset_id;
+    CzmaChoreoSummary choreo;
+    CzmaZavoniLabSummary zavoni;
+    CzmaMenuOrchestratorSummary menu;
+    CzmaCareerApiSummary career_api;
+    std::int32_t total_source_lines_ported = 4494;
+    bool all_checks_passed = false;
+    std::vector<std::string> notes;
+};
+
+class ChoreoZavoniMenuApiDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovChoreoZavoniMenuApi3D";
+    /// The Zavoni library modes in cycling order.
+    static constexpr std::array<std::string_view, 7> kModes{"zavoni", "running", "sliding", "falls",
+                                                            "reactions", "kicks", "setpieces"};
+
+    /// On the default preset.
+    ChoreoZavoniMenuApiDirector() = default;
+
+    void reset();
+    static const std::array<std::string_view, 4>& available_presets();
+    /// Replaces every field with the preset's; an unknown id (compared exactly) changes nothing.
+    bool apply_preset(std::string_view preset_id);
+
+    /// The seek held to 0..total − 0.01 (NaN → 0).
+    static double clamp_choreo_seek_time(double seek_sec, double total_sec);
+    /// The phase a timeline position 0..1 hits and the position inside it (hundredths); both always written.
+    static void resolve_phase_at_normalized_x(double x, const std::vector<double>& durations, std::int32_t& index,
+                                              double& local_t);
+    static std::int32_t unpack_rig_point_count(std::int32_t packed_values);
+    static std::int32_t build_rig_edge_count(std::int32_t points, std::int32_t roots);
+    /// "id:" + id, or "name:" + name when the id is empty.
+    static std::string build_club_route_key(std::string_view club_id, std::string_view club_name);
+    /// The first characters of the first two words, upper-cased (a non-ASCII first character is kept whole).
+    static std::string build_club_initials(std::string_view club_name);
+    static std::string build_tactics_draft_storage_key(std::string_view draft_id);
+    /// "success", "warning", "danger" (also for "error") or "info", ignoring ASCII letter case.
+    static std::string normalize_notification_severity(std::string_view severity);
+    static std::string classify_career_api_error(std::int32_t http_status, std::int32_t latency_ms,
+                                                 std::string_view reason);
+
+    /// Moves the scrub position by delta (held to 0..1) and seeks there.
+    void scrub_choreo_normalized(double delta);
+    /// The next library mode; an unknown mode becomes "running".
+    void cycle_zavoni_library_mode();
+
+    CzmaChoreoSummary active_choreo_summary() const;
+    CzmaZavoniLabSummary active_zavoni_summary() const;
+    CzmaMenuOrchestratorSummary active_menu_summary() const;
+    CzmaCareerApiSummary active_career_api_summary() const;
+
+    ChoreoZavoniMenuApiAuditReport run_audit() const;
+    /// The "QUORCZMA1" document (no final line break).
+    std::string run_audit_json() const;
+    /// Magic then every field; texts cut to 256 bytes on a character boundary, at most 16 durations.
+    std::vector<std::uint8_t> serialize_binary() const;
+    /// Replaces the scenario only when the whole snapshot reads; false otherwise, nothing changed.
+    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+
+    /// Replaces the lab's tagged preview cubes with twelve new ones; returns 12.
+    std::uint64_t stage_choreo_zavoni_menu_api_3d(Scene& scene) const;
+
+    ChoreoZavoniMenuApiConfig config;
+
+    friend bool operator==(const ChoreoZavoniMenuApiDirector&, const ChoreoZavoniMenuApiDirector&) = default;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id keeps the default).
+std::string choreo_zavoni_menu_api_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov

@@ -1,0 +1,136 @@
+// Director of the model/save/phone lab: the 24-model viewer with its route hash, the squad browser hash,
+// the save envelope with its backup, and the club president's phone; four presets, a scene preview and
+// the "QUORMODELPHONE1" audit document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/common/field_table.h"
+#include "jov/rules/online/model_catalogue.h"
+#include "jov/rules/online/save_envelope.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// The lab's settings; the default member values are the default preset. No field is checked on
+/// assignment: the evaluations fall back where a value is outside their tables.
+struct ModelViewerSavePhoneConfig {
+    std::string preset_id = "luxury-bus-showcase";
+    std::string model_category = "clubVehicles";
+    std::string model_id = "club-bus-luxury";
+    std::string model_view = "front";
+    std::string squad_team_id = "anka-sk";
+    std::string squad_player_id = "p10";
+    std::string save_slot = "career";
+    std::int32_t save_schema_version = 5;
+    bool simulate_corrupt_primary = false;
+    std::string phone_locale = "tr";
+    std::string phone_app = "home";
+    std::string contact_name = "Anka Spor";
+    std::string pre_match_glyph = "cross";
+
+    friend bool operator==(const ModelViewerSavePhoneConfig&, const ModelViewerSavePhoneConfig&) = default;
+};
+
+/// The audit's "modelViewer" block.
+struct ModelViewerSummary {
+    std::string canonical_hash;
+    std::uint32_t catalog_count = 0;
+    std::string category;
+    std::uint32_t category_count = 0;
+    std::string category_slug;
+    std::string model_id;
+    std::string view;
+};
+
+/// The audit's "presidentPhone" block.
+struct PresidentPhoneSummary {
+    std::string app;
+    std::uint32_t app_count = 0;
+    std::string contact_initials;
+    std::string intl_locale;
+    std::string locale;
+    std::uint32_t locale_count = 0;
+    std::string phone_title;
+    std::string pre_match_glyph;
+    std::string pre_match_glyph_symbol;
+};
+
+inline constexpr Field<ModelViewerSummary> kModelViewerSummaryFields[] = {
+    field<&ModelViewerSummary::canonical_hash>("canonicalHash"),
+    field<&ModelViewerSummary::catalog_count>("catalogCount"),
+    field<&ModelViewerSummary::category>("category"),
+    field<&ModelViewerSummary::category_count>("categoryCount"),
+    field<&ModelViewerSummary::category_slug>("categorySlug"),
+    field<&ModelViewerSummary::model_id>("modelId"),
+    field<&ModelViewerSummary::view>("view"),
+};
+
+inline constexpr Field<PresidentPhoneSummary> kPresidentPhoneSummaryFields[] = {
+    field<&PresidentPhoneSummary::app>("app"),
+    field<&PresidentPhoneSummary::app_count>("appCount"),
+    field<&PresidentPhoneSummary::contact_initials>("contactInitials"),
+    field<&PresidentPhoneSummary::intl_locale>("intlLocale"),
+    field<&PresidentPhoneSummary::locale>("locale"),
+    field<&PresidentPhoneSummary::locale_count>("localeCount"),
+    field<&PresidentPhoneSummary::phone_title>("phoneTitle"),
+    field<&PresidentPhoneSummary::pre_match_glyph>("preMatchGlyph"),
+    field<&PresidentPhoneSummary::pre_match_glyph_symbol>("preMatchGlyphSymbol"),
+};
+
+inline constexpr Field<SaveRepositoryAuditResult> kSaveRepositoryFields[] = {
+    field<&SaveRepositoryAuditResult::backup_key>("backupKey"),
+    field<&SaveRepositoryAuditResult::primary_key>("primaryKey"),
+    field<&SaveRepositoryAuditResult::recovered_from_backup>("recoveredFromBackup"),
+    field<&SaveRepositoryAuditResult::restored_rejected_command>("restoredRejectedCommand"),
+    field<&SaveRepositoryAuditResult::rotated_backup>("rotatedBackup"),
+    field<&SaveRepositoryAuditResult::schema_version>("schemaVersion"),
+    field<&SaveRepositoryAuditResult::wrote_primary>("wrotePrimary"),
+};
+
+class ModelViewerSavePhoneDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovModelPhone3D";
+    /// Preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{"luxury-bus-showcase", "match-player-back",
+                                                                "save-backup-recovery", "president-phone-zh"};
+
+    /// On the default preset.
+    ModelViewerSavePhoneDirector() = default;
+
+    /// Writes all the preset's values; an unknown id writes the default preset's and answers false.
+    bool apply_preset(std::string_view preset_id);
+
+    /// The route of the requested category, model and view.
+    ModelViewerRouteResolution evaluate_model_route() const;
+    /// The squad browser hash of the team and player.
+    std::string evaluate_squad_hash() const;
+    /// The save lifecycle of the slot, schema version and corrupt-primary flag.
+    SaveRepositoryAuditResult evaluate_save_audit() const;
+
+    ModelViewerSummary model_viewer_summary() const;
+    PresidentPhoneSummary president_phone_summary() const;
+
+    /// Replaces the lab's tagged preview entities with a turntable, the model's body, seven app pillars
+    /// and the save beacon; returns 10.
+    std::size_t stage_model_viewer_to_3d_scene(Scene& scene) const;
+
+    /// The "QUORMODELPHONE1" document of the current settings (no final line break).
+    std::string to_model_save_phone_audit_json() const;
+
+    ModelViewerSavePhoneConfig config;
+
+    friend bool operator==(const ModelViewerSavePhoneDirector&, const ModelViewerSavePhoneDirector&) = default;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
+std::string model_save_phone_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov
