@@ -1,8 +1,11 @@
 #include "editor/app/studio_app.h"
 
 #include <SDL3/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -60,6 +63,31 @@ struct Studio {
         sdl_started = false;
     }
     ~Studio() { shutdown(); }
+};
+
+/// Sends standard error to /dev/null while it lives: the WebGPU library and the Vulkan loader print their
+/// own warnings while the adapter is looked for, and the studio reports a failure in one line of its own.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null_fd >= 0) dup2(null_fd, STDERR_FILENO);
+        if (null_fd >= 0) close(null_fd);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
 };
 
 std::string one_line(const char* text) {
@@ -196,7 +224,12 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     int width = kWindowWidth, height = kWindowHeight;
     SDL_GetWindowSizeInPixels(st.window, &width, &height);
     const auto side = [](int v) { return std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(v, 0)), kMinSurfaceSide); };
-    if (!st.gpu.create(settings) || st.gpu.queue() == nullptr ||
+    bool gpu_ready = false;
+    {
+        QuietStderr quiet;
+        gpu_ready = st.gpu.create(settings) && st.gpu.queue() != nullptr;
+    }
+    if (!gpu_ready ||
         !gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
                                 &st.surface)) {
         err << "WebGPU initialization failed\n";
@@ -248,6 +281,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             probe.state = &s;
             probe.shell = &st.shell;
             if (const char* t = SDL_GetWindowTitle(st.window)) probe.window_title = t;
+            SDL_GetWindowPosition(st.window, &probe.window_x, &probe.window_y);
             probe.surface_width = st.surface.width;
             probe.surface_height = st.surface.height;
             probe.ui_draw_calls = st.ui_gpu.last_draw_calls();

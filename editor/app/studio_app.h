@@ -24,6 +24,8 @@ struct StudioFrameProbe {
     EditorState* state = nullptr;
     StudioShell* shell = nullptr;
     std::string window_title;
+    int window_x = 0;                     ///< the window's position on the screen
+    int window_y = 0;
     std::uint32_t surface_width = 0;
     std::uint32_t surface_height = 0;
     std::uint32_t ui_draw_calls = 0;      ///< draw calls of the last presented UI
