@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/studio_files.h"
 #include "engine/project/football_project_index.h"
 #include "engine/world/scene_templates.h"
 
@@ -38,6 +40,7 @@ struct GuardedActionRunners {
     std::function<void(const std::string& path)> open_project_file;
     std::function<void(ProjectTemplate tpl)> load_template;
     std::function<void()> refresh_discovered_projects;
+    std::function<void(const std::filesystem::path& file)> import_asset;
 };
 
 struct StudioShell {
@@ -56,6 +59,8 @@ struct StudioShell {
     OpenCodeTab legacy;
 
     GuardedActionRunners runners;
+    /// Answers of the native dialogs, taken once per frame.
+    DialogMailbox dialogs;
 };
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.
