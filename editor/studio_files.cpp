@@ -20,7 +20,7 @@ extern char** environ;
 namespace quor::editor {
 namespace {
 
-std::string tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
+std::string files_tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
     return std::string(state.turkish ? tr_text : en);
 }
 
@@ -127,7 +127,7 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path) {
     state.gizmo_drag = GizmoDragState{};
     state.live_view = false;
     state.select_single(state.scene.active_player_entity());
-    state.toast(tr(state, "Scene opened: ", "Sahne a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + path.filename().string());
+    state.toast(files_tr(state, "Scene opened: ", "Sahne a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + path.filename().string());
     return true;
 }
 
@@ -140,7 +140,7 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path) {
     }
     state.scene_path = path;
     state.scene_dirty = false;
-    state.toast(tr(state, "Scene saved: ", "Sahne kaydedildi: ") + path.filename().string());
+    state.toast(files_tr(state, "Scene saved: ", "Sahne kaydedildi: ") + path.filename().string());
     return true;
 }
 
@@ -152,7 +152,7 @@ bool save_current_scene(EditorState& state) {
 bool open_project_workspace(EditorState& state, StudioShell& shell, const std::filesystem::path& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) {
-        state.toast(tr(state, "Project path not found: ", "Proje yolu bulunamad\xC4\xB1: ") + path.string());
+        state.toast(files_tr(state, "Project path not found: ", "Proje yolu bulunamad\xC4\xB1: ") + path.string());
         return false;
     }
     if (is_regular(path)) {
@@ -161,7 +161,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     }
     jov::StudioProjectIndex index = jov::inspect_project_directory(path, 3000);
     if (index.summary.root_path.empty()) {
-        state.toast(tr(state, "Could not index project: ", "Proje indekslenemedi: ") + path.string());
+        state.toast(files_tr(state, "Could not index project: ", "Proje indekslenemedi: ") + path.string());
         return false;
     }
     state.project_root = index.summary.root_path;
@@ -259,12 +259,12 @@ bool launch_exported_game_safely(EditorState& state, const std::filesystem::path
                                  const std::filesystem::path& archive, TargetPlatform platform) {
     const auto runtime = resolve_runtime_binary_path(editor_executable, std::getenv("HOME"));
     if (runtime.empty() || !is_regular(archive)) {
-        state.toast(tr(state, "quor-runtime or game.quorpak not found", "quor-runtime veya game.quorpak bulunamad\xC4\xB1"));
+        state.toast(files_tr(state, "quor-runtime or game.quorpak not found", "quor-runtime veya game.quorpak bulunamad\xC4\xB1"));
         return false;
     }
     if (!spawn_detached({runtime.string(), "--pak", archive.string(), "--platform", std::string(platform_slug(platform))}))
         return false;
-    state.toast(tr(state, "Launching standalone game window (quor-runtime)...",
+    state.toast(files_tr(state, "Launching standalone game window (quor-runtime)...",
                    "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z oyun penceresi ba\xC5\x9Flat\xC4\xB1l\xC4\xB1yor (quor-runtime)..."));
     return true;
 }
@@ -272,15 +272,15 @@ bool launch_exported_game_safely(EditorState& state, const std::filesystem::path
 bool launch_quorjov_app_safely(EditorState& state, std::string_view opener) {
     const auto app = jov::resolve_quorjov_app_path();
     if (!app) {
-        state.toast(tr(state, "QuorJOV.app not found (~/Applications/QuorJOV.app)",
+        state.toast(files_tr(state, "QuorJOV.app not found (~/Applications/QuorJOV.app)",
                        "QuorJOV.app bulunamad\xC4\xB1 (~/Applications/QuorJOV.app)"));
         return false;
     }
     if (!spawn_detached({std::string(opener), app->string()})) {
-        state.toast(tr(state, "Failed to launch QuorJOV.app", "QuorJOV.app ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1"));
+        state.toast(files_tr(state, "Failed to launch QuorJOV.app", "QuorJOV.app ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1"));
         return false;
     }
-    state.toast(tr(state, "Launching QuorJOV.app...", "QuorJOV.app ba\xC5\x9Flat\xC4\xB1l\xC4\xB1yor..."));
+    state.toast(files_tr(state, "Launching QuorJOV.app...", "QuorJOV.app ba\xC5\x9Flat\xC4\xB1l\xC4\xB1yor..."));
     return true;
 }
 

@@ -10,7 +10,7 @@
 namespace quor::editor {
 namespace {
 
-std::string tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
+std::string shell_tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
     return std::string(state.turkish ? tr_text : en);
 }
 
@@ -134,7 +134,7 @@ bool select_project_file(EditorState& state, StudioShell& shell, std::string_vie
     std::string text, error;
     bool truncated = false;
     if (!jov::read_project_file_preview(state.project_root, path, &text, &truncated, kCodePreviewLimit, &error)) {
-        state.toast(tr(state, "File preview error: ", "Dosya okunamad\xC4\xB1: ") + error);
+        state.toast(shell_tr(state, "File preview error: ", "Dosya okunamad\xC4\xB1: ") + error);
         return false;
     }
     if (shell.code_tabs.size() >= kMaxCleanCodeTabs) {
@@ -167,7 +167,7 @@ bool save_active_project_file(EditorState& state, StudioShell& shell) {
     OpenCodeTab* tab = active_code_tab_ptr(shell);
     if (state.project_root.empty() || tab == nullptr) return false;
     if (tab->read_only) {
-        state.toast(tr(state, "File exceeds 512 KB preview cap \xE2\x80\x94 open in external editor to save.",
+        state.toast(shell_tr(state, "File exceeds 512 KB preview cap \xE2\x80\x94 open in external editor to save.",
                        "512 KB \xC3\xBCzeri dosya kesildi\xC4\x9Fi i\xC3\xA7in st\xC3\xBC" "dyodan yaz\xC4\xB1lamaz "
                        "\xE2\x80\x94 d\xC4\xB1\xC5\x9F edit\xC3\xB6rde a\xC3\xA7\xC4\xB1n."));
         return false;
@@ -175,13 +175,13 @@ bool save_active_project_file(EditorState& state, StudioShell& shell) {
     std::string error;
     if (!jov::write_project_file_atomic(state.project_root, tab->path, tab->text,
                                         shell.project_index.summary.read_only_source, &error)) {
-        state.toast(tr(state, "Save error: ", "Kaydetme hatas\xC4\xB1: ") + error);
+        state.toast(shell_tr(state, "Save error: ", "Kaydetme hatas\xC4\xB1: ") + error);
         return false;
     }
     tab->modified = false;
     const std::string path = tab->path;
     sync_active_tab_to_legacy_fields(shell);
-    state.toast(tr(state, "Saved: ", "Kaydedildi: ") + path);
+    state.toast(shell_tr(state, "Saved: ", "Kaydedildi: ") + path);
     return true;
 }
 
@@ -191,7 +191,7 @@ void revert_active_project_file(EditorState& state, StudioShell& shell) {
     std::string text, error;
     bool truncated = false;
     if (!jov::read_project_file_preview(state.project_root, tab->path, &text, &truncated, kCodePreviewLimit, &error)) {
-        state.toast(tr(state, "Revert error: ", "Geri alma hatas\xC4\xB1: ") + error);
+        state.toast(shell_tr(state, "Revert error: ", "Geri alma hatas\xC4\xB1: ") + error);
         return;
     }
     tab->text = std::move(text);
@@ -199,7 +199,7 @@ void revert_active_project_file(EditorState& state, StudioShell& shell) {
     tab->modified = false;
     const std::string path = tab->path;
     sync_active_tab_to_legacy_fields(shell);
-    state.toast(tr(state, "Reverted from disk: ", "Diskten geri al\xC4\xB1nd\xC4\xB1: ") + path);
+    state.toast(shell_tr(state, "Reverted from disk: ", "Diskten geri al\xC4\xB1nd\xC4\xB1: ") + path);
 }
 
 std::string new_project_file_text(std::string_view path) {
@@ -226,13 +226,13 @@ bool create_and_open_project_file(EditorState& state, StudioShell& shell, std::s
     std::string error;
     if (!jov::create_project_file_atomic(state.project_root, path, new_project_file_text(path),
                                          shell.project_index.summary.read_only_source, &error)) {
-        state.toast(tr(state, "Create file failed: ", "Dosya olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
+        state.toast(shell_tr(state, "Create file failed: ", "Dosya olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
     reindex(state, shell);
     select_project_file(state, shell, path);
     state.requested_tool_tab = "project_code";
-    state.toast(tr(state, "Created file: ", "Yeni dosya olu\xC5\x9Fturuldu: ") + std::string(path));
+    state.toast(shell_tr(state, "Created file: ", "Yeni dosya olu\xC5\x9Fturuldu: ") + std::string(path));
     return true;
 }
 
@@ -241,13 +241,13 @@ bool delete_project_file_and_close_tab(EditorState& state, StudioShell& shell, s
     std::string error;
     if (!jov::delete_project_file_safely(state.project_root, path, shell.project_index.summary.read_only_source,
                                          &error)) {
-        state.toast(tr(state, "Delete file failed: ", "Dosya silinemedi: ") + error);
+        state.toast(shell_tr(state, "Delete file failed: ", "Dosya silinemedi: ") + error);
         return false;
     }
     for (int i = static_cast<int>(shell.code_tabs.size()) - 1; i >= 0; --i)
         if (shell.code_tabs[static_cast<std::size_t>(i)].path == path) close_code_tab(shell, i);
     reindex(state, shell);
-    state.toast(tr(state, "Deleted file: ", "Dosya silindi: ") + std::string(path));
+    state.toast(shell_tr(state, "Deleted file: ", "Dosya silindi: ") + std::string(path));
     return true;
 }
 

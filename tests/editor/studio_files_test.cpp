@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/studio_assets.h"
 #include "editor/studio_files.h"
 #include "editor/studio_shell.h"
 #include "tests/editor/editor_test_home.h"
@@ -249,6 +250,57 @@ TEST(StudioLaunch, OpenerGetsTheFolderOfARevealedFile) {
     EXPECT_EQ(second, dir.string());
     for (int i = 0; i < 100 && reap_finished_children() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+}  // namespace
+}  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+TEST(StudioDrops, EachKindOfFile) {
+    const fs::path dir = scratch("drops");
+    std::ofstream(dir / "crate.obj") << "o Crate\nv 0 0 0\nv 2 0 0\nv 2 4 0\nv 0 4 2\nf 1 2 3\nf 1 3 4\n";
+    std::ofstream(dir / "notes.xyz") << "x";
+    std::ofstream(dir / "broken.quorprefab") << "{";
+    std::ofstream(dir / "broken.glb") << "not a glb";
+    fs::create_directories(dir / "Folder");
+    EditorState state;
+    StudioShell shell;
+    state.turkish = false;
+
+    const std::size_t before = state.scene.entities.size();
+    ASSERT_TRUE(handle_dropped_file(state, shell, dir / "crate.obj", nullptr, DVec3{10.0, 1.0, -5.0}));
+    ASSERT_EQ(state.scene.entities.size(), before + 1);
+    ASSERT_TRUE(state.selected_entity);
+    const Entity* placed = state.scene.get(*state.selected_entity);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->tag, "Imported");
+    EXPECT_EQ(placed->transform.position.x, 10.0);
+    EXPECT_EQ(placed->transform.position.y, 3.0);  // raised by half the 4 m height
+    ASSERT_TRUE(placed->physics);
+    EXPECT_FLOAT_EQ(placed->physics->half_extents.x, 1.0f);
+    EXPECT_FLOAT_EQ(placed->physics->half_extents.y, 2.0f);
+    EXPECT_FLOAT_EQ(placed->physics->half_extents.z, 1.0f);
+    EXPECT_EQ(state.toast_text.rfind("3D Asset Placed: ", 0), 0u) << state.toast_text;
+    EXPECT_FALSE(state.undo_stack.empty());
+
+    struct Row {
+        const char* file;
+        const char* toast_start;
+    };
+    const Row refused[] = {{"notes.xyz", "Unsupported dropped file: notes.xyz"},
+                           {"broken.quorprefab", "Prefab error: "},
+                           {"broken.glb", "3D import error: "},
+                           {"missing.png", "Texture load failed: "}};
+    for (const Row& row : refused) {
+        const std::size_t count = state.scene.entities.size();
+        EXPECT_FALSE(handle_dropped_file(state, shell, dir / row.file, nullptr, std::nullopt)) << row.file;
+        EXPECT_EQ(state.toast_text.rfind(row.toast_start, 0), 0u) << state.toast_text;
+        EXPECT_EQ(state.scene.entities.size(), count);
+    }
+    EXPECT_TRUE(handle_dropped_file(state, shell, dir / "Folder", nullptr, std::nullopt));
+    EXPECT_EQ(fs::path(state.project_root), fs::canonical(dir / "Folder"));
 }
 
 }  // namespace
