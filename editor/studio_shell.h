@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/studio_files.h"
+#include "editor/studio_layout.h"
 #include "engine/project/football_project_index.h"
 #include "engine/world/scene_templates.h"
 
@@ -61,6 +62,11 @@ struct StudioShell {
     GuardedActionRunners runners;
     /// Answers of the native dialogs, taken once per frame.
     DialogMailbox dialogs;
+    /// The native window the dialogs belong to (opaque here).
+    void* window = nullptr;
+    /// Where the viewport wants the live web game this frame (UI points); set again every frame it shows it.
+    bool web_view_visible = false;
+    UiRect web_view_rect;
 };
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.

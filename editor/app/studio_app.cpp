@@ -11,10 +11,14 @@
 #include <ostream>
 #include <string>
 
+#include "editor/app/studio_dialogs.h"
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
+#include "editor/studio_assets.h"
+#include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
+#include "editor/web_view.h"
 #include "imgui.h"
 #include "imgui_impl_sdl3.h"
 #include "platform/imgui/imgui_wgpu_backend.h"
@@ -44,9 +48,11 @@ struct Studio {
     std::unique_ptr<EditorState> state;
     StudioShell shell;
     RendererLink link;
+    EmbeddedGameViewport web_view;  // the null backend: no native web view on this platform
     bool sdl_started = false;
 
     void shutdown() {
+        web_view.detach();
         ui_gpu.shutdown();
         if (ui_sdl) ImGui_ImplSDL3_Shutdown();
         ui_sdl = false;
@@ -119,19 +125,50 @@ void handle_event(Studio& st, const SDL_Event& event) {
         case SDL_EVENT_WINDOW_CLOSE_REQUESTED:
             request_guarded_action(s, st.shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
             break;
+        case SDL_EVENT_DROP_FILE:
+            if (event.drop.data != nullptr)
+                handle_dropped_file(s, st.shell, event.drop.data, &st.link, std::nullopt);
+            break;
         case SDL_EVENT_KEY_DOWN: {
             if (event.key.repeat) break;
             const ImGuiIO& io = ImGui::GetIO();
             const bool cmd = io.KeyCtrl || io.KeySuper;
             if (cmd && io.KeyShift && event.key.scancode == SDL_SCANCODE_N)
                 request_guarded_action(s, st.shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-            else if (cmd && event.key.scancode == SDL_SCANCODE_S && !io.KeyShift)
-                save_active_project_file(s, st.shell);
+            else if (cmd && event.key.scancode == SDL_SCANCODE_S && io.KeyShift)
+                open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
+            else if (cmd && event.key.scancode == SDL_SCANCODE_S) {
+                const OpenCodeTab* tab = active_code_tab_ptr(st.shell);
+                if (tab != nullptr && tab->modified) save_active_project_file(s, st.shell);
+                else if (!save_current_scene(s)) open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
+            }
             else if (!io.WantTextInput && cmd && event.key.scancode == SDL_SCANCODE_Z)
                 io.KeyShift ? s.redo() : s.undo();
             break;
         }
         default: break;
+    }
+}
+
+/// Hidden while a modal, the palette or any popup is up; a click outside it gives the keyboard back.
+void place_web_view(Studio& st) {
+    const EditorState& s = *st.state;
+    WebViewCover cover;
+    cover.project_hub = st.shell.show_project_hub;
+    cover.new_project_modal = st.shell.show_new_project_modal;
+    cover.new_scene_modal = st.shell.show_new_scene_modal;
+    cover.unsaved_guard = st.shell.show_unsaved_guard;
+    cover.palette_open = s.palette_open;
+    cover.shortcuts = s.show_shortcuts;
+    cover.dialogue_open = s.dialogue.active;
+    if (!web_view_covered(cover)) cover.any_popup = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
+    const UiRect& r = st.shell.web_view_rect;
+    const bool visible = st.shell.web_view_visible && !web_view_covered(cover);
+    st.web_view.set_rect_and_visible(r.x, r.y, r.width, r.height, visible);
+    if (visible && ImGui::IsMouseClicked(0, false)) {
+        const ImVec2 m = ImGui::GetMousePos();
+        const ImVec2 o = ImGui::GetMainViewport()->Pos;
+        if (click_outside_rect(m.x - o.x, m.y - o.y, r)) st.web_view.return_keyboard_focus_to_host();
     }
 }
 
@@ -260,6 +297,9 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     EditorState& s = *st.state;
     s.shader_dir = shader_dir.string();
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
+    // 11. The embedded web view (never attaches where the platform has none).
+    st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
+    st.shell.window = st.window;
     // 12-14. Preferences, then the last project; without one the studio opens on the stadium template.
     s.load_studio_prefs(st.renderer.get());
     if (!open_last_project(s, st.shell)) s.load_template(ProjectTemplate::FootballStadium, &st.link);
@@ -326,7 +366,10 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         ctx.scene_height = &scene_height;
         ctx.layout_built = &layout_built;
         ctx.frame_time = report.frame_time;
+        st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
+        poll_pending_project_dialog(s, st.shell);
+        reap_finished_children();
         if (!st.shell.show_unsaved_guard && st.shell.pending_action != PendingDirtyAction::None)
             execute_pending_dirty_action(s, st.shell);
         quit = s.quit_requested;
@@ -335,6 +378,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             SDL_SetWindowTitle(st.window, title.c_str());
             title_cache = title;
         }
+        place_web_view(st);
         ImGui::Render();
         if (present_ui(st)) ++presented;
     }

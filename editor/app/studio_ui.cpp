@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -30,6 +31,15 @@ void draw_menu_bar(EditorState& s, StudioShell& shell) {
     if (ImGui::BeginMenu(tr(s, "File", "Dosya"))) {
         if (ImGui::MenuItem(tr(s, "New Project...", "Yeni Proje..."), "Ctrl+Shift+N"))
             request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+        if (ImGui::MenuItem(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC A\xC3\xA7...")))
+            open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ProjectFolder);
+        if (ImGui::MenuItem(tr(s, "Open Scene...", "Sahne A\xC3\xA7...")))
+            open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SceneFile);
+        if (ImGui::MenuItem(tr(s, "Save Scene As...", "Sahneyi Farkl\xC4\xB1 Kaydet..."), "Ctrl+Shift+S"))
+            open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SaveSceneAs);
+        if (ImGui::MenuItem(tr(s, "Import Asset...", "Varl\xC4\xB1k \xC4\xB0\xC3\xA7" "e Aktar...")))
+            open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ImportAsset);
+        ImGui::Separator();
         if (ImGui::MenuItem(tr(s, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F")))
             request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
         ImGui::EndMenu();

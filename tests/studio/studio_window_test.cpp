@@ -22,6 +22,7 @@
 #include <stb/stb_image_write.h>
 
 #include "editor/app/studio_app.h"
+#include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -301,6 +302,27 @@ RunResult run_program(const std::vector<std::string>& env_changes, const std::ve
     result.err = text.str();
     std::filesystem::remove(err_file);
     return result;
+}
+
+TEST(StudioDialogs, AnswersReachTheMailboxLastOneWins) {
+    DialogMailbox box;
+    const char* cancelled[] = {nullptr};
+    const char* empty[] = {"", nullptr};
+    deliver_dialog_answer(&box, PendingDialogKind::SceneFile, nullptr);  // the dialog failed
+    deliver_dialog_answer(&box, PendingDialogKind::SceneFile, cancelled);
+    deliver_dialog_answer(&box, PendingDialogKind::SceneFile, empty);
+    deliver_dialog_answer(nullptr, PendingDialogKind::SceneFile, empty);
+    EXPECT_FALSE(box.take());
+    const char* first[] = {"/p/a.quorscene", "/p/ignored.quorscene", nullptr};
+    const char* second[] = {"/p/Folder", nullptr};
+    deliver_dialog_answer(&box, PendingDialogKind::SceneFile, first);
+    std::thread other([&] { deliver_dialog_answer(&box, PendingDialogKind::ProjectFolder, second); });
+    other.join();
+    const auto got = box.take();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->first, std::filesystem::path("/p/Folder"));
+    EXPECT_EQ(got->second, PendingDialogKind::ProjectFolder);
+    EXPECT_FALSE(box.take());
 }
 
 TEST(StudioProgram, WithoutADisplayExitsOneNamingSdl) {
