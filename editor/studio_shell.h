@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
+#include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "engine/world/scene_templates.h"
 
@@ -67,6 +69,12 @@ struct StudioShell {
     /// Where the viewport wants the live web game this frame (UI points); set again every frame it shows it.
     bool web_view_visible = false;
     UiRect web_view_rect;
+    /// The last finished build and the status line made of it.
+    std::optional<ProjectBuildCompletion> last_build;
+    std::string build_status;
+    bool build_status_ok = false;
+    /// Whether the loopback live-game server runs (no live game is served yet).
+    bool live_server_running = false;
 };
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.

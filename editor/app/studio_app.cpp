@@ -15,6 +15,7 @@
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
 #include "editor/studio_assets.h"
+#include "editor/studio_build.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -49,9 +50,11 @@ struct Studio {
     StudioShell shell;
     RendererLink link;
     EmbeddedGameViewport web_view;  // the null backend: no native web view on this platform
+    ProjectBuildRunner build_runner;
     bool sdl_started = false;
 
     void shutdown() {
+        build_runner.cancel();
         web_view.detach();
         ui_gpu.shutdown();
         if (ui_sdl) ImGui_ImplSDL3_Shutdown();
@@ -369,6 +372,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
         poll_pending_project_dialog(s, st.shell);
+        poll_project_build_completion(s, st.shell, st.build_runner, &st.web_view);
         reap_finished_children();
         if (!st.shell.show_unsaved_guard && st.shell.pending_action != PendingDirtyAction::None)
             execute_pending_dirty_action(s, st.shell);
