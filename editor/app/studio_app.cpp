@@ -134,19 +134,35 @@ void handle_event(Studio& st, const SDL_Event& event) {
             break;
         case SDL_EVENT_KEY_DOWN: {
             if (event.key.repeat) break;
+            // The event's own modifiers: the UI library applies queued key changes only at its next frame.
             const ImGuiIO& io = ImGui::GetIO();
-            const bool cmd = io.KeyCtrl || io.KeySuper;
-            if (cmd && io.KeyShift && event.key.scancode == SDL_SCANCODE_N)
+            const bool cmd = (event.key.mod & (SDL_KMOD_CTRL | SDL_KMOD_GUI)) != 0;
+            const bool shift = (event.key.mod & SDL_KMOD_SHIFT) != 0;
+            const SDL_Scancode key = event.key.scancode;
+            if (cmd && shift && key == SDL_SCANCODE_N) {
                 request_guarded_action(s, st.shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-            else if (cmd && event.key.scancode == SDL_SCANCODE_S && io.KeyShift)
+            } else if (cmd && key == SDL_SCANCODE_K) {
+                s.palette_open = !s.palette_open;
+                if (s.palette_open) {
+                    s.palette_focus_request = true;
+                    s.palette_query.clear();
+                }
+            } else if (cmd && key == SDL_SCANCODE_O) {
+                if (st.shell.runners.refresh_discovered_projects) st.shell.runners.refresh_discovered_projects();
+                st.shell.show_project_hub = !st.shell.show_project_hub;
+            } else if (cmd && key == SDL_SCANCODE_F) {
+                s.requested_tool_tab = "project_code";
+            } else if (cmd && key == SDL_SCANCODE_S && shift) {
                 open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
-            else if (cmd && event.key.scancode == SDL_SCANCODE_S) {
+            } else if (cmd && key == SDL_SCANCODE_S) {
                 const OpenCodeTab* tab = active_code_tab_ptr(st.shell);
                 if (tab != nullptr && tab->modified) save_active_project_file(s, st.shell);
                 else if (!save_current_scene(s)) open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
+            } else if (io.WantTextInput) {
+                break;  // a text field has the keyboard
+            } else if (cmd && key == SDL_SCANCODE_Z) {
+                shift ? s.redo() : s.undo();
             }
-            else if (!io.WantTextInput && cmd && event.key.scancode == SDL_SCANCODE_Z)
-                io.KeyShift ? s.redo() : s.undo();
             break;
         }
         default: break;
@@ -225,6 +241,18 @@ bool present_ui(Studio& st) {
 }
 
 }  // namespace
+
+bool push_studio_key_press(int scancode, int modifiers) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    SDL_Event event{};
+    event.type = SDL_EVENT_KEY_DOWN;
+    event.key.timestamp = SDL_GetTicksNS();
+    event.key.scancode = static_cast<SDL_Scancode>(scancode);
+    event.key.mod = static_cast<SDL_Keymod>(modifiers);
+    event.key.key = SDL_GetKeyFromScancode(event.key.scancode, event.key.mod, false);
+    event.key.down = true;
+    return SDL_PushEvent(&event);
+}
 
 bool push_studio_quit_request() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;

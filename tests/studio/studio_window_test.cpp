@@ -203,6 +203,32 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
     }
 }
 
+TEST_F(StudioWindow, ShortcutsReachTheShell) {
+    const auto home = fresh_home("keys");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool palette = false, new_project = false, hub = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        constexpr int kCtrl = 0x0040, kShift = 0x0001;  // left Control, left Shift
+        constexpr int kK = 14, kN = 17, kO = 18;        // scan codes of K, N and O
+        if (probe.frame == 3) {
+            push_studio_key_press(kK, kCtrl);
+            push_studio_key_press(kN, kCtrl | kShift);
+            push_studio_key_press(kO, kCtrl);
+        } else if (probe.frame == 5) {
+            palette = probe.state->palette_open && probe.state->palette_focus_request;
+            new_project = probe.shell->show_new_project_modal;
+            hub = probe.shell->show_project_hub;
+            probe.state->quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(palette);
+    EXPECT_TRUE(new_project);
+    EXPECT_TRUE(hub);
+}
+
 TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     const auto home = fresh_home("dirty");
     setenv("HOME", home.c_str(), 1);
