@@ -17,6 +17,7 @@
 #include "editor/studio_assets.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
+#include "editor/studio_keys.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
 #include "editor/web_view.h"
@@ -51,6 +52,7 @@ struct Studio {
     RendererLink link;
     EmbeddedGameViewport web_view;  // the null backend: no native web view on this platform
     ProjectBuildRunner build_runner;
+    bool interact = false;  // the interact key was pressed this frame
     bool sdl_started = false;
 
     void shutdown() {
@@ -135,33 +137,19 @@ void handle_event(Studio& st, const SDL_Event& event) {
         case SDL_EVENT_KEY_DOWN: {
             if (event.key.repeat) break;
             // The event's own modifiers: the UI library applies queued key changes only at its next frame.
-            const ImGuiIO& io = ImGui::GetIO();
-            const bool cmd = (event.key.mod & (SDL_KMOD_CTRL | SDL_KMOD_GUI)) != 0;
-            const bool shift = (event.key.mod & SDL_KMOD_SHIFT) != 0;
-            const SDL_Scancode key = event.key.scancode;
-            if (cmd && shift && key == SDL_SCANCODE_N) {
-                request_guarded_action(s, st.shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-            } else if (cmd && key == SDL_SCANCODE_K) {
-                s.palette_open = !s.palette_open;
-                if (s.palette_open) {
-                    s.palette_focus_request = true;
-                    s.palette_query.clear();
-                }
-            } else if (cmd && key == SDL_SCANCODE_O) {
-                if (st.shell.runners.refresh_discovered_projects) st.shell.runners.refresh_discovered_projects();
-                st.shell.show_project_hub = !st.shell.show_project_hub;
-            } else if (cmd && key == SDL_SCANCODE_F) {
-                s.requested_tool_tab = "project_code";
-            } else if (cmd && key == SDL_SCANCODE_S && shift) {
-                open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
-            } else if (cmd && key == SDL_SCANCODE_S) {
-                const OpenCodeTab* tab = active_code_tab_ptr(st.shell);
-                if (tab != nullptr && tab->modified) save_active_project_file(s, st.shell);
-                else if (!save_current_scene(s)) open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
-            } else if (io.WantTextInput) {
-                break;  // a text field has the keyboard
-            } else if (cmd && key == SDL_SCANCODE_Z) {
-                shift ? s.redo() : s.undo();
+            StudioKeyPress key;
+            const char* name = SDL_GetScancodeName(event.key.scancode);
+            key.name = name != nullptr ? name : "";
+            key.command = (event.key.mod & (SDL_KMOD_CTRL | SDL_KMOD_GUI)) != 0;
+            key.shift = (event.key.mod & SDL_KMOD_SHIFT) != 0;
+            key.text_input = ImGui::GetIO().WantTextInput;
+            key.right_mouse = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
+            switch (apply_studio_key(s, st.shell, key, &st.link)) {
+                case StudioKeyEffect::SaveSceneDialog:
+                    open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
+                    break;
+                case StudioKeyEffect::Interact: st.interact = true; break;
+                case StudioKeyEffect::None: break;
             }
             break;
         }
@@ -360,6 +348,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         }
         ++frame;
         // 1. Events.
+        st.interact = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle_event(st, event);
         // 2-32. The headless steps.
@@ -367,6 +356,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         EditorFrameInput input;
         input.raw_frame_time = static_cast<float>(static_cast<double>(now_ns - last_ns) * 1e-9);
         input.ui_frame_rate = io.Framerate;
+        input.input.interact = st.interact;
         last_ns = now_ns;
         const EditorFrameReport report = s.run_frame(input, &st.link);
         if (report.shader_check_due) {
