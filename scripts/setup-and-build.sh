@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the dependencies, builds everything and runs the main job: quor-runtime's build information,
-# the stadium template's scene audit, one rule-model audit, then the stadium template exported into a game
-# archive and played: in a window when a display is there (Escape ends it), else as a headless smoke run.
+# the stadium template's scene audit, one rule-model audit and the stadium template exported into a game
+# archive; then, when a display is there, the studio opens on the stadium template (closing its window ends
+# it), else the archive plays as a headless smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then bash scripts/setup-deps.sh; else sudo bash scripts/setup-deps.sh; fi
@@ -18,7 +19,7 @@ case $status in 0|8|10) ;; *) exit "$status" ;; esac
 [ -f /usr/local/share/quor-deps/env.sh ] && source /usr/local/share/quor-deps/env.sh
 archive=$("${BUILD_DIR:-build}/runtime/quor-export-template" stadium "${BUILD_DIR:-build}/stadium-export")
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  "$runtime" --pak "$archive" --platform linux-x64
+  "${BUILD_DIR:-build}/editor/QuorGameStudio"
 else
   "$runtime" --pak "$archive" --platform linux-x64 --smoke-frames 120
 fi

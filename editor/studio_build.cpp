@@ -1,0 +1,69 @@
+#include "editor/studio_build.h"
+
+#include <cstdio>
+
+#include "editor/editor_state.h"
+#include "editor/studio_shell.h"
+#include "editor/web_view.h"
+#include "engine/project/football_project_files.h"
+
+namespace quor::editor {
+
+std::string build_completion_message(const ProjectBuildCompletion& c, bool turkish, bool live_reloaded) {
+    const char* label = project_build_kind_label(c.kind, turkish);
+    char text[160];
+    if (c.exit_code != 0)
+        std::snprintf(text, sizeof text, "%s %s (exit %d)", label, turkish ? "hatal\xC4\xB1 bitti" : "failed", c.exit_code);
+    else if (live_reloaded)
+        std::snprintf(text, sizeof text, "%s (%.1fs) \xE2\x80\x94 %s", label, c.elapsed_sec,
+                      turkish ? "Canl\xC4\xB1 oyun yenilendi!" : "Live game reloaded!");
+    else
+        std::snprintf(text, sizeof text, "%s %s (%.1fs)", label, turkish ? "tamamland\xC4\xB1" : "succeeded", c.elapsed_sec);
+    return text;
+}
+
+bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner, ProjectBuildKind kind) {
+    const bool tr = state.turkish;
+    if (state.project_root.empty()) {
+        state.toast(tr ? "\xC3\x96nce bir proje a\xC3\xA7\xC4\xB1n." : "Open a project first.");
+        return false;
+    }
+    if (!shell.project_index.summary.read_only_source) {
+        for (OpenCodeTab& tab : shell.code_tabs) {
+            if (!tab.modified || tab.read_only) continue;
+            std::string error;
+            if (!jov::write_project_file_atomic(state.project_root, tab.path, tab.text, false, &error)) {
+                state.toast(std::string(tr ? "Derleme \xC3\xB6ncesi kay\xC4\xB1t hatas\xC4\xB1: " : "Pre-build save error: ") + error);
+                return false;
+            }
+            tab.modified = false;
+        }
+        sync_active_tab_to_legacy_fields(shell);
+    }
+    std::string error;
+    if (!runner.start_build(state.project_root, kind, &error)) {
+        state.toast(std::string(tr ? "Derleme ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: " : "Build failed to start: ") + error);
+        return false;
+    }
+    state.requested_tool_tab = "project_code";
+    state.toast(std::string(tr ? "Derleniyor: " : "Building: ") + project_build_kind_label(kind, tr));
+    return true;
+}
+
+void poll_project_build_completion(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner,
+                                   EmbeddedGameViewport* web_view) {
+    const std::optional<ProjectBuildCompletion> done = runner.poll_completion();
+    if (!done) return;
+    shell.last_build = *done;
+    const bool ok = done->exit_code == 0;
+    const bool reload = ok && done->reload_live_view && state.live_view && shell.live_server_running &&
+                        web_view != nullptr && web_view->is_attached();
+    if (reload) web_view->reload();
+    const std::string message = build_completion_message(*done, state.turkish, reload);
+    if (ok) state.audio.play_preset(static_cast<SfxPreset>(8), 0.7f);
+    shell.build_status = std::string(ok ? "\xE2\x9C\x93 " : "\xE2\x9C\x97 ") + message;
+    shell.build_status_ok = ok;
+    state.toast(message);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,295 @@
+#include "editor/studio_files.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "editor/editor_state.h"
+#include "editor/studio_shell.h"
+#include "engine/core/atomic_file.h"
+
+extern char** environ;
+
+namespace quor::editor {
+namespace {
+
+std::string files_tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
+    return std::string(state.turkish ? tr_text : en);
+}
+
+bool is_regular(const std::filesystem::path& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+std::string lower_extension(const std::filesystem::path& p) {
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+/// Children started by spawn_detached and not reaped yet.
+std::vector<pid_t>& spawned_children() {
+    static std::vector<pid_t> children;
+    return children;
+}
+
+}  // namespace
+
+std::vector<DialogFilter> dialog_filters(PendingDialogKind kind) {
+    switch (kind) {
+        case PendingDialogKind::SceneFile:
+            return {{"QuorGameStudio Project", "quorproj;quorscene"}, {"All Files", "*"}};
+        case PendingDialogKind::SaveSceneAs:
+            return {{"QuorGameStudio Scene", "quorscene;quorproj"}, {"All Files", "*"}};
+        case PendingDialogKind::ImportAsset:
+            return {{"Game Assets (3D, Texture, Audio, Material, Scene)",
+                     "glb;gltf;obj;png;jpg;jpeg;webp;wav;ogg;mp3;quormat;quorprefab;quorscene"},
+                    {"3D Models", "glb;gltf;obj"},
+                    {"Images, Materials & Audio", "png;jpg;jpeg;webp;quormat;wav;ogg;mp3"},
+                    {"All Files", "*"}};
+        case PendingDialogKind::ProjectFolder: break;
+    }
+    return {};
+}
+
+void DialogMailbox::enqueue(std::filesystem::path path, PendingDialogKind kind) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    path_ = std::move(path);
+    kind_ = kind;
+}
+
+std::optional<std::pair<std::filesystem::path, PendingDialogKind>> DialogMailbox::take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!path_) return std::nullopt;
+    auto out = std::make_pair(std::move(*path_), kind_);
+    path_.reset();
+    return out;
+}
+
+std::filesystem::path dialog_default_location(const EditorState& state, PendingDialogKind kind) {
+    const auto root_folder = [&]() -> std::filesystem::path {
+        if (state.project_root.empty()) return {};
+        return is_regular(state.project_root) ? state.project_root.parent_path() : state.project_root;
+    };
+    switch (kind) {
+        case PendingDialogKind::ProjectFolder: return root_folder();
+        case PendingDialogKind::SceneFile: return state.export_dir.empty() ? std::filesystem::path{} : state.export_dir.parent_path();
+        case PendingDialogKind::SaveSceneAs: {
+            if (!state.scene_path.empty()) return state.scene_path.parent_path();
+            if (const auto root = root_folder(); !root.empty()) {
+                std::error_code ec;
+                return std::filesystem::is_directory(root / "scenes", ec) ? root / "scenes" : root;
+            }
+            return state.export_dir.empty() ? std::filesystem::path{} : state.export_dir.parent_path();
+        }
+        case PendingDialogKind::ImportAsset: break;
+    }
+    return {};
+}
+
+bool load_project_file(EditorState& state, const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !is_regular(path)) {
+        state.toast("Cannot open: " + path.string());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    std::optional<Scene> scene = Scene::from_json(text.str(), &error);
+    if (!scene) {
+        state.toast("Load failed: " + error);
+        return false;
+    }
+    if (state.play_state != 0) state.stop_play();
+    state.scene = std::move(*scene);
+    if (!state.scene.blueprint.empty()) {
+        if (auto graph = BlueprintGraph::from_json(state.scene.blueprint)) {
+            state.blueprint = std::move(*graph);
+            state.blueprint_commands.clear();
+        }
+    }
+    state.undo_stack.clear();
+    state.redo_stack.clear();
+    state.scene_dirty = false;
+    state.scene_path = path;
+    state.rename_entity.reset();
+    state.camera_view_entity.reset();
+    state.hud_selected_widget = 0;
+    state.gizmo_drag = GizmoDragState{};
+    state.live_view = false;
+    state.select_single(state.scene.active_player_entity());
+    state.toast(files_tr(state, "Scene opened: ", "Sahne a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + path.filename().string());
+    return true;
+}
+
+bool save_project_file(EditorState& state, const std::filesystem::path& path) {
+    state.scene.blueprint = state.blueprint.to_json_pretty();
+    std::string error;
+    if (!atomic_write_text(path, state.scene.to_json_pretty(), &error)) {
+        state.toast("Save failed: " + error);
+        return false;
+    }
+    state.scene_path = path;
+    state.scene_dirty = false;
+    state.toast(files_tr(state, "Scene saved: ", "Sahne kaydedildi: ") + path.filename().string());
+    return true;
+}
+
+bool save_current_scene(EditorState& state) {
+    if (state.scene_path.empty()) return false;
+    return save_project_file(state, state.scene_path);
+}
+
+bool open_project_workspace(EditorState& state, StudioShell& shell, const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) {
+        state.toast(files_tr(state, "Project path not found: ", "Proje yolu bulunamad\xC4\xB1: ") + path.string());
+        return false;
+    }
+    if (is_regular(path)) {
+        const std::string ext = lower_extension(path);
+        if (ext == ".quorproj" || ext == ".quorscene") return load_project_file(state, path);
+    }
+    jov::StudioProjectIndex index = jov::inspect_project_directory(path, 3000);
+    if (index.summary.root_path.empty()) {
+        state.toast(files_tr(state, "Could not index project: ", "Proje indekslenemedi: ") + path.string());
+        return false;
+    }
+    state.project_root = index.summary.root_path;
+    state.last_project_root = state.project_root;
+    state.game_name = index.summary.name;
+    shell.project_index = std::move(index);
+    shell.code_tabs.clear();
+    shell.active_code_tab = -1;
+    shell.legacy = OpenCodeTab{};
+    sync_active_tab_to_legacy_fields(shell);
+    return true;
+}
+
+void poll_pending_project_dialog(EditorState& state, StudioShell& shell) {
+    auto answer = shell.dialogs.take();
+    if (!answer) return;
+    auto& [path, kind] = *answer;
+    switch (kind) {
+        case PendingDialogKind::ProjectFolder: open_project_workspace(state, shell, path); break;
+        case PendingDialogKind::SceneFile: load_project_file(state, path); break;
+        case PendingDialogKind::SaveSceneAs:
+            if (path.extension().empty()) path += ".quorscene";
+            save_project_file(state, path);
+            break;
+        case PendingDialogKind::ImportAsset:
+            if (shell.runners.import_asset) shell.runners.import_asset(path);
+            break;
+    }
+}
+
+std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home) {
+    if (!editor_executable.empty()) {
+        std::error_code ec;
+        const auto canonical = std::filesystem::weakly_canonical(editor_executable, ec);
+        if (!ec) {
+            const auto candidate = canonical.parent_path() / "quor-runtime";
+            if (is_regular(candidate)) return candidate;
+        }
+    }
+    if (home != nullptr) {
+        const std::filesystem::path h(home);
+        for (const auto& candidate : {h / ".local" / "bin" / "quor-runtime",
+                                      h / "Applications" / "QuorGameStudio.app" / "Contents" / "MacOS" / "quor-runtime"})
+            if (is_regular(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool spawn_detached(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv.front().empty()) return false;
+    std::vector<char*> args;
+    std::vector<std::string> copy = argv;
+    for (auto& a : copy) args.push_back(a.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attr);
+    // Nothing of ours beyond the standard streams reaches the child.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, copy.front().c_str(), &actions, &attr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) return false;
+    spawned_children().push_back(pid);
+    return true;
+}
+
+std::size_t reap_finished_children() {
+    auto& children = spawned_children();
+    std::size_t ended = 0;
+    for (auto it = children.begin(); it != children.end();) {
+        int status = 0;
+        if (waitpid(*it, &status, WNOHANG) == *it) {
+            it = children.erase(it);
+            ++ended;
+        } else {
+            ++it;
+        }
+    }
+    return ended;
+}
+
+bool launch_exported_game_safely(EditorState& state, const std::filesystem::path& editor_executable,
+                                 const std::filesystem::path& archive, TargetPlatform platform) {
+    const auto runtime = resolve_runtime_binary_path(editor_executable, std::getenv("HOME"));
+    if (runtime.empty() || !is_regular(archive)) {
+        state.toast(files_tr(state, "quor-runtime or game.quorpak not found", "quor-runtime veya game.quorpak bulunamad\xC4\xB1"));
+        return false;
+    }
+    if (!spawn_detached({runtime.string(), "--pak", archive.string(), "--platform", std::string(platform_slug(platform))}))
+        return false;
+    state.toast(files_tr(state, "Launching standalone game window (quor-runtime)...",
+                   "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z oyun penceresi ba\xC5\x9Flat\xC4\xB1l\xC4\xB1yor (quor-runtime)..."));
+    return true;
+}
+
+bool launch_quorjov_app_safely(EditorState& state, std::string_view opener) {
+    const auto app = jov::resolve_quorjov_app_path();
+    if (!app) {
+        state.toast(files_tr(state, "QuorJOV.app not found (~/Applications/QuorJOV.app)",
+                       "QuorJOV.app bulunamad\xC4\xB1 (~/Applications/QuorJOV.app)"));
+        return false;
+    }
+    if (!spawn_detached({std::string(opener), app->string()})) {
+        state.toast(files_tr(state, "Failed to launch QuorJOV.app", "QuorJOV.app ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1"));
+        return false;
+    }
+    state.toast(files_tr(state, "Launching QuorJOV.app...", "QuorJOV.app ba\xC5\x9Flat\xC4\xB1l\xC4\xB1yor..."));
+    return true;
+}
+
+void reveal_in_file_manager_safely(const std::filesystem::path& path, std::string_view opener) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return;
+    // The opener has no "select this item" mode: it shows the folder that holds a file.
+    const auto folder = std::filesystem::is_directory(path, ec) ? path : path.parent_path();
+    spawn_detached({std::string(opener), folder.string()});
+}
+
+}  // namespace quor::editor

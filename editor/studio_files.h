@@ -1,0 +1,87 @@
+// Project folders and scene files of the studio, the mailbox that carries native dialog answers to the
+// frame loop, and the programs the studio starts (the runtime and the desktop opener).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/target_platform.h"
+
+namespace quor::editor {
+
+class EditorState;
+struct StudioShell;
+
+/// Which dialog produced an answer, and so what the frame loop does with it.
+enum class PendingDialogKind : std::uint8_t { ProjectFolder = 0, SceneFile = 1, SaveSceneAs = 2, ImportAsset = 3 };
+
+/// One display name and its semicolon-separated extensions.
+struct DialogFilter {
+    std::string_view name;
+    std::string_view pattern;
+};
+
+/// The filters a dialog offers, in order (none for the folder picker).
+std::vector<DialogFilter> dialog_filters(PendingDialogKind kind);
+
+/// A one-slot mailbox filled from the dialog callbacks' threads and emptied by the frame loop; a newer
+/// answer replaces one not taken yet.
+class DialogMailbox {
+public:
+    void enqueue(std::filesystem::path path, PendingDialogKind kind);
+    /// The waiting answer, leaving the slot empty; none when nothing waits.
+    std::optional<std::pair<std::filesystem::path, PendingDialogKind>> take();
+
+private:
+    std::mutex mutex_;
+    std::optional<std::filesystem::path> path_;
+    PendingDialogKind kind_ = PendingDialogKind::ProjectFolder;
+};
+
+/// The folder a dialog opens in; empty for none.
+std::filesystem::path dialog_default_location(const EditorState& state, PendingDialogKind kind);
+
+/// Indexes a folder (or the folder of a file) as the project: its name becomes the game name, the code
+/// tabs close. A scene or project file is loaded instead. False with a toast when it cannot be opened.
+bool open_project_workspace(EditorState& state, StudioShell& shell, const std::filesystem::path& path);
+/// Loads a scene document as the scene being edited; false with a toast when it cannot be read.
+bool load_project_file(EditorState& state, const std::filesystem::path& path);
+/// Writes the scene document to the path through a sibling temporary file and one rename; false with a
+/// toast on failure (the old file is kept).
+bool save_project_file(EditorState& state, const std::filesystem::path& path);
+/// Writes the scene to its own file; false when it has none or the write fails.
+bool save_current_scene(EditorState& state);
+
+/// Acts on a waiting dialog answer: opens the folder, loads the scene, saves the scene under the path
+/// (".quorscene" added when it has no extension) or hands the file to the asset import.
+void poll_pending_project_dialog(EditorState& state, StudioShell& shell);
+
+// --- launching -----------------------------------------------------------------------------------------
+/// The runtime program: beside the studio's executable, else $HOME/.local/bin, else in the application
+/// bundle under $HOME; empty when none is a regular file.
+std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home);
+
+/// Starts a program detached: argv only (no shell), no descriptor of ours but 0..2 inherited, SIGPIPE at
+/// its default, in a process group of its own. False when it could not be started (also a failed exec).
+bool spawn_detached(const std::vector<std::string>& argv);
+/// Collects the exit status of finished children started by spawn_detached; returns how many ended.
+std::size_t reap_finished_children();
+
+/// Starts the runtime on an exported archive: "<runtime> --pak <archive> --platform <slug>".
+bool launch_exported_game_safely(EditorState& state, const std::filesystem::path& editor_executable,
+                                 const std::filesystem::path& archive, TargetPlatform platform);
+
+/// The desktop opener on Linux.
+inline constexpr std::string_view kDesktopOpener = "/usr/bin/xdg-open";
+/// Opens the football game app with the desktop opener; false with a toast when missing or not started.
+bool launch_quorjov_app_safely(EditorState& state, std::string_view opener = kDesktopOpener);
+/// Shows an existing file's folder in the file manager; nothing for an empty or missing path.
+void reveal_in_file_manager_safely(const std::filesystem::path& path, std::string_view opener = kDesktopOpener);
+
+}  // namespace quor::editor

@@ -1,0 +1,307 @@
+// Scene files, project folders, the dialog mailbox and the programs the studio starts.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/studio_assets.h"
+#include "editor/studio_files.h"
+#include "editor/studio_shell.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratch(const std::string& name) {
+    const fs::path dir = testing::test_home() / "studio-files" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+/// Waits for a file a child process writes (the child runs on its own).
+bool wait_for_file(const fs::path& p) {
+    for (int i = 0; i < 200; ++i) {
+        std::error_code ec;
+        if (fs::exists(p, ec) && fs::file_size(p, ec) > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+/// A shell script that writes its arguments, one a line, and the descriptors it holds, to `out`.
+void write_recording_script(const fs::path& script, const fs::path& out) {
+    std::ofstream(script) << "#!/bin/sh\n"
+                             "for a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done > '" << out.string() << ".tmp'\n"
+                             "ls /proc/$$/fd | sort -n | tr '\\n' ' ' >> '" << out.string() << ".tmp'\n"
+                             "printf '\\npgid=%s pid=%s\\n' \"$(ps -o pgid= -p $$ | tr -d ' ')\" \"$$\" >> '"
+                          << out.string() << ".tmp'\n"
+                             "mv '" << out.string() << ".tmp' '" << out.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+}
+
+TEST(DialogMailbox, LastAnswerWinsAndTakingEmptiesIt) {
+    DialogMailbox box;
+    EXPECT_FALSE(box.take());
+    box.enqueue("/a/first.quorscene", PendingDialogKind::SceneFile);
+    box.enqueue("/b/second", PendingDialogKind::SaveSceneAs);
+    auto got = box.take();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->first, fs::path("/b/second"));
+    EXPECT_EQ(got->second, PendingDialogKind::SaveSceneAs);
+    EXPECT_FALSE(box.take());
+
+    // Answers from other threads: whichever arrives last is the one taken.
+    std::thread t1([&] { box.enqueue("/t/one", PendingDialogKind::ProjectFolder); });
+    t1.join();
+    std::thread t2([&] { box.enqueue("/t/two", PendingDialogKind::ImportAsset); });
+    t2.join();
+    got = box.take();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->first, fs::path("/t/two"));
+    EXPECT_EQ(got->second, PendingDialogKind::ImportAsset);
+}
+
+TEST(DialogMailbox, FiltersByDialog) {
+    EXPECT_TRUE(dialog_filters(PendingDialogKind::ProjectFolder).empty());
+    const auto scene = dialog_filters(PendingDialogKind::SceneFile);
+    ASSERT_EQ(scene.size(), 2u);
+    EXPECT_EQ(scene[0].pattern, "quorproj;quorscene");
+    EXPECT_EQ(dialog_filters(PendingDialogKind::SaveSceneAs)[0].pattern, "quorscene;quorproj");
+    const auto import = dialog_filters(PendingDialogKind::ImportAsset);
+    ASSERT_EQ(import.size(), 4u);
+    EXPECT_EQ(import[1].pattern, "glb;gltf;obj");
+    EXPECT_EQ(import[3].name, "All Files");
+}
+
+TEST(StudioFiles, SaveAsAddsTheExtensionAndLoadsBack) {
+    const fs::path dir = scratch("saveas");
+    EditorState state;
+    StudioShell shell;
+    state.turkish = false;
+    const std::string name = state.scene.name;
+    state.scene_dirty = true;
+    shell.dialogs.enqueue(dir / "level", PendingDialogKind::SaveSceneAs);
+    poll_pending_project_dialog(state, shell);
+    EXPECT_EQ(state.scene_path, dir / "level.quorscene");
+    EXPECT_FALSE(state.scene_dirty);
+    EXPECT_EQ(state.toast_text, "Scene saved: level.quorscene");
+    ASSERT_TRUE(fs::exists(dir / "level.quorscene"));
+    EXPECT_FALSE(fs::exists(dir / "level.quorscene.tmp"));
+
+    state.load_template(ProjectTemplate::BlankSandbox);
+    shell.dialogs.enqueue(dir / "level.quorscene", PendingDialogKind::SceneFile);
+    poll_pending_project_dialog(state, shell);
+    EXPECT_EQ(state.scene.name, name);
+    EXPECT_EQ(state.scene.to_json_pretty(), read_all(dir / "level.quorscene"));
+    EXPECT_EQ(state.toast_text, "Scene opened: level.quorscene");
+
+    // A file that is not a scene changes nothing.
+    std::ofstream(dir / "bad.quorscene") << "{ not json";
+    EXPECT_FALSE(load_project_file(state, dir / "bad.quorscene"));
+    EXPECT_EQ(state.toast_text.rfind("Load failed: ", 0), 0u);
+    EXPECT_EQ(state.scene_path, dir / "level.quorscene");
+    EXPECT_FALSE(load_project_file(state, dir / "missing.quorscene"));
+    EXPECT_EQ(state.toast_text, "Cannot open: " + (dir / "missing.quorscene").string());
+}
+
+TEST(StudioFiles, OpenProjectByKind) {
+    const fs::path dir = scratch("projects");
+    fs::create_directories(dir / "Arena" / "scripts");
+    std::ofstream(dir / "Arena" / "scripts" / "main.ts") << "export {};\n";
+    EditorState state;
+    StudioShell shell;
+    state.turkish = false;
+    shell.code_tabs.push_back(OpenCodeTab{"old.ts", 0, "x", false, false});
+    shell.active_code_tab = 0;
+
+    // A folder becomes the workspace and closes the tabs.
+    shell.dialogs.enqueue(dir / "Arena", PendingDialogKind::ProjectFolder);
+    poll_pending_project_dialog(state, shell);
+    EXPECT_EQ(fs::path(state.project_root), fs::canonical(dir / "Arena"));
+    EXPECT_FALSE(shell.project_index.files.empty());
+    EXPECT_TRUE(shell.code_tabs.empty());
+    EXPECT_EQ(shell.active_code_tab, -1);
+
+    // A scene file is loaded as the scene.
+    ASSERT_TRUE(save_project_file(state, dir / "Arena" / "a.quorscene"));
+    state.scene_path.clear();
+    EXPECT_TRUE(open_project_workspace(state, shell, dir / "Arena" / "a.quorscene"));
+    EXPECT_EQ(state.scene_path, dir / "Arena" / "a.quorscene");
+
+    // A missing path is refused with its name.
+    EXPECT_FALSE(open_project_workspace(state, shell, dir / "Nope"));
+    EXPECT_EQ(state.toast_text, "Project path not found: " + (dir / "Nope").string());
+    EXPECT_FALSE(open_project_workspace(state, shell, ""));
+}
+
+TEST(StudioFiles, DefaultDialogLocations) {
+    const fs::path dir = scratch("locations");
+    fs::create_directories(dir / "proj" / "scenes");
+    EditorState state;
+    state.export_dir = dir / "exports" / "Game";
+    state.scene_path.clear();
+    state.project_root.clear();
+    EXPECT_EQ(dialog_default_location(state, PendingDialogKind::ProjectFolder), fs::path{});
+    EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SceneFile), dir / "exports");
+    EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "exports");
+    state.project_root = dir / "proj";
+    EXPECT_EQ(dialog_default_location(state, PendingDialogKind::ProjectFolder), dir / "proj");
+    EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "proj" / "scenes");
+    state.scene_path = dir / "elsewhere" / "x.quorscene";
+    EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "elsewhere");
+}
+
+TEST(StudioLaunch, RuntimeSearchOrder) {
+    const fs::path dir = scratch("search");
+    const fs::path bin = dir / "studio" / "bin";
+    const fs::path home = dir / "home";
+    fs::create_directories(bin);
+    fs::create_directories(home / ".local" / "bin");
+    std::ofstream(home / ".local" / "bin" / "quor-runtime") << "x";
+    EXPECT_EQ(resolve_runtime_binary_path(bin / "QuorGameStudio", home.c_str()), home / ".local" / "bin" / "quor-runtime");
+    fs::create_directories(bin / "quor-runtime");  // a folder is skipped
+    EXPECT_EQ(resolve_runtime_binary_path(bin / "QuorGameStudio", home.c_str()), home / ".local" / "bin" / "quor-runtime");
+    fs::remove(bin / "quor-runtime");
+    std::ofstream(bin / "quor-runtime") << "x";
+    EXPECT_EQ(resolve_runtime_binary_path(bin / "QuorGameStudio", home.c_str()), fs::weakly_canonical(bin) / "quor-runtime");
+    fs::remove(bin / "quor-runtime");
+    EXPECT_EQ(resolve_runtime_binary_path(bin / "QuorGameStudio", nullptr), fs::path{});
+}
+
+TEST(StudioLaunch, RuntimeGetsExactlyItsArgvInItsOwnProcessGroup) {
+    const fs::path dir = scratch("launch");
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    const fs::path record = dir / "argv.txt";
+    write_recording_script(bin / "quor-runtime", record);
+    const fs::path archive = dir / "my game; rm -rf x" / "game.quorpak";
+    fs::create_directories(archive.parent_path());
+    std::ofstream(archive) << "pak";
+
+    // A descriptor of ours without close-on-exec must not reach the child.
+    const int leaked = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(leaked, 3);
+    EditorState state;
+    state.turkish = false;
+    ASSERT_TRUE(launch_exported_game_safely(state, bin / "QuorGameStudio", archive, TargetPlatform::MacosArm64));
+    ::close(leaked);
+    EXPECT_EQ(state.toast_text, "Launching standalone game window (quor-runtime)...");
+    ASSERT_TRUE(wait_for_file(record));
+    std::istringstream lines(read_all(record));
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) got.push_back(line);
+    ASSERT_GE(got.size(), 7u);
+    const std::vector<std::string> argv = {(fs::weakly_canonical(bin) / "quor-runtime").string(), "--pak",
+                                           archive.string(), "--platform", "macos-arm64"};
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 5), argv);
+    // Descriptors: 0, 1, 2 and the one the shell opened for its redirection (plus ls's own).
+    EXPECT_EQ(got[5].find(" " + std::to_string(leaked) + " "), std::string::npos) << got[5];
+    // Its own process group: the group id is its own process id.
+    const auto pgid = got[6].substr(got[6].find("pgid=") + 5, got[6].find(' ') - 5);
+    const auto pid = got[6].substr(got[6].find("pid=", got[6].find(' ')) + 4);
+    EXPECT_EQ(pgid, pid) << got[6];
+    for (int i = 0; i < 100 && reap_finished_children() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    // Missing runtime or archive: the toast, nothing started.
+    EXPECT_FALSE(launch_exported_game_safely(state, bin / "QuorGameStudio", dir / "none.quorpak", TargetPlatform::MacosArm64));
+    EXPECT_EQ(state.toast_text, "quor-runtime or game.quorpak not found");
+    EXPECT_FALSE(launch_exported_game_safely(state, bin / "QuorGameStudio", archive.parent_path(), TargetPlatform::MacosArm64));
+    // A program that cannot be executed is a failure, not a success.
+    EXPECT_FALSE(spawn_detached({(dir / "no-such-program").string()}));
+    EXPECT_FALSE(spawn_detached({}));
+}
+
+TEST(StudioLaunch, OpenerGetsTheFolderOfARevealedFile) {
+    const fs::path dir = scratch("reveal");
+    const fs::path record = dir / "argv.txt";
+    write_recording_script(dir / "opener", record);
+    std::ofstream(dir / "file.txt") << "x";
+    reveal_in_file_manager_safely(dir / "gone.txt", (dir / "opener").string());
+    reveal_in_file_manager_safely(dir / "file.txt", (dir / "opener").string());
+    ASSERT_TRUE(wait_for_file(record));
+    std::istringstream lines(read_all(record));
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(first, (dir / "opener").string());
+    EXPECT_EQ(second, dir.string());
+    for (int i = 0; i < 100 && reap_finished_children() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+}  // namespace
+}  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+TEST(StudioDrops, EachKindOfFile) {
+    const fs::path dir = scratch("drops");
+    std::ofstream(dir / "crate.obj") << "o Crate\nv 0 0 0\nv 2 0 0\nv 2 4 0\nv 0 4 2\nf 1 2 3\nf 1 3 4\n";
+    std::ofstream(dir / "notes.xyz") << "x";
+    std::ofstream(dir / "broken.quorprefab") << "{";
+    std::ofstream(dir / "broken.glb") << "not a glb";
+    fs::create_directories(dir / "Folder");
+    EditorState state;
+    StudioShell shell;
+    state.turkish = false;
+
+    const std::size_t before = state.scene.entities.size();
+    ASSERT_TRUE(handle_dropped_file(state, shell, dir / "crate.obj", nullptr, DVec3{10.0, 1.0, -5.0}));
+    ASSERT_EQ(state.scene.entities.size(), before + 1);
+    ASSERT_TRUE(state.selected_entity);
+    const Entity* placed = state.scene.get(*state.selected_entity);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->tag, "Imported");
+    EXPECT_EQ(placed->transform.position.x, 10.0);
+    EXPECT_EQ(placed->transform.position.y, 3.0);  // raised by half the 4 m height
+    ASSERT_TRUE(placed->physics);
+    EXPECT_FLOAT_EQ(placed->physics->half_extents.x, 1.0f);
+    EXPECT_FLOAT_EQ(placed->physics->half_extents.y, 2.0f);
+    EXPECT_FLOAT_EQ(placed->physics->half_extents.z, 1.0f);
+    EXPECT_EQ(state.toast_text.rfind("3D Asset Placed: ", 0), 0u) << state.toast_text;
+    EXPECT_FALSE(state.undo_stack.empty());
+
+    struct Row {
+        const char* file;
+        const char* toast_start;
+    };
+    const Row refused[] = {{"notes.xyz", "Unsupported dropped file: notes.xyz"},
+                           {"broken.quorprefab", "Prefab error: "},
+                           {"broken.glb", "3D import error: "},
+                           {"missing.png", "Texture load failed: "}};
+    for (const Row& row : refused) {
+        const std::size_t count = state.scene.entities.size();
+        EXPECT_FALSE(handle_dropped_file(state, shell, dir / row.file, nullptr, std::nullopt)) << row.file;
+        EXPECT_EQ(state.toast_text.rfind(row.toast_start, 0), 0u) << state.toast_text;
+        EXPECT_EQ(state.scene.entities.size(), count);
+    }
+    EXPECT_TRUE(handle_dropped_file(state, shell, dir / "Folder", nullptr, std::nullopt));
+    EXPECT_EQ(fs::path(state.project_root), fs::canonical(dir / "Folder"));
+}
+
+}  // namespace
+}  // namespace quor::editor

@@ -1,0 +1,380 @@
+// The studio program in a window on a virtual X display: start-up, the five windows of the fixed layout,
+// text, the title, the guard on quit and the exit paths of the real program.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+#include "editor/app/studio_app.h"
+#include "editor/app/studio_dialogs.h"
+#include "editor/editor_state.h"
+#include "editor/studio_layout.h"
+#include "editor/studio_shell.h"
+
+#if QUOR_TEST_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+extern char** environ;
+
+namespace quor::editor {
+namespace {
+
+std::filesystem::path fresh_home(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("quor-studio-test-" + std::to_string(getpid())) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::filesystem::path prefs_of(const std::filesystem::path& home) {
+    return home / "Documents" / "QuorGameStudio" / "studio_prefs.json";
+}
+
+/// An RGB picture of the root window.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* at(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
+};
+
+#if QUOR_TEST_X11
+Shot grab_root() {
+    Shot shot;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return shot;
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attrs{};
+    XGetWindowAttributes(display, root, &attrs);
+    XImage* image = XGetImage(display, root, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
+    if (image != nullptr) {
+        shot.width = attrs.width;
+        shot.height = attrs.height;
+        shot.rgb.resize(std::size_t(shot.width) * shot.height * 3);
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const unsigned long p = XGetPixel(image, x, y);
+                unsigned char* out = &shot.rgb[(std::size_t(y) * shot.width + x) * 3];
+                out[0] = static_cast<unsigned char>((p >> 16) & 0xFF);
+                out[1] = static_cast<unsigned char>((p >> 8) & 0xFF);
+                out[2] = static_cast<unsigned char>(p & 0xFF);
+            }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return shot;
+}
+
+/// Position of the top-level window whose title starts with the given text.
+bool find_window(const std::string& title_start, int* x, int* y, std::string* title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    bool found = false;
+    std::vector<Window> pending{DefaultRootWindow(display)};
+    while (!pending.empty() && !found) {
+        const Window w = pending.back();
+        pending.pop_back();
+        std::string name;
+        XTextProperty prop{};
+        if (XGetWMName(display, w, &prop) != 0 && prop.value != nullptr) {
+            // The windowing layer stores the title's UTF-8 bytes.
+            name.assign(reinterpret_cast<const char*>(prop.value), prop.nitems);
+            XFree(prop.value);
+        }
+        if (!name.empty() && name.rfind(title_start, 0) == 0) {
+            Window child = 0;
+            XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, x, y, &child);
+            if (title != nullptr) *title = name;
+            found = true;
+            break;
+        }
+        Window root_ret = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(display, w, &root_ret, &parent, &children, &n) != 0 && children != nullptr) {
+            for (unsigned int i = 0; i < n; ++i) pending.push_back(children[i]);
+            XFree(children);
+        }
+    }
+    XCloseDisplay(display);
+    return found;
+}
+#endif
+
+bool near_colour(const unsigned char* p, int r, int g, int b, int tol) {
+    return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
+}
+
+class StudioWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    }
+};
+
+#if QUOR_TEST_X11
+TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
+    const auto home = fresh_home("clean");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    Shot shot;
+    std::string title;
+    int win_x = 0, win_y = 0;
+    std::uint32_t surface_w = 0, surface_h = 0, draw_calls = 0;
+    std::uint64_t presented = 0;
+    bool sent = false;
+    std::uint64_t frames_after_term = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        if (probe.frame == 12) {
+            title = probe.window_title;
+            surface_w = probe.surface_width;
+            surface_h = probe.surface_height;
+            draw_calls = probe.ui_draw_calls;
+            presented = probe.presented_frames;
+            std::string x_title;
+            int found_x = 0, found_y = 0;
+            EXPECT_TRUE(find_window("QuorGameStudio v4.92.5", &found_x, &found_y, &x_title));
+            EXPECT_EQ(x_title, probe.window_title);
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            shot = grab_root();
+            EXPECT_FALSE(probe.state->scene_dirty);
+            kill(getpid(), SIGTERM);  // the windowing layer turns it into a quit request
+            sent = true;
+        } else if (sent) {
+            if (++frames_after_term == 200) {
+                ADD_FAILURE() << "SIGTERM did not end the studio";
+                probe.state->quit_requested = true;
+            }
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(std::filesystem::exists(prefs_of(home)));
+    EXPECT_EQ(title.rfind("QuorGameStudio v4.92.5 \xE2\x80\x94 ", 0), 0u) << title;
+    EXPECT_EQ(surface_w, 1480u);
+    EXPECT_EQ(surface_h, 920u);
+    EXPECT_GT(presented, 5u);
+    EXPECT_GT(draw_calls, 10u);
+
+    ASSERT_GT(shot.width, 0) << "window at " << win_x << "," << win_y;
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_window_test.png";
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+
+    // Each window's title bar sits at the top of its area of the layout: the title bar colours of the
+    // studio's style (inactive (15, 41, 66), active (20, 77, 117)), and the windows' body below.
+    const float frame_height = 15.0f + 2 * 3.0f;  // DejaVu Sans 15 px plus the frame padding
+    const DockLayout layout = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
+    for (std::size_t i = 0; i < kDockAreaCount; ++i) {
+        const UiRect& r = layout[i];
+        const int x = win_x + static_cast<int>(r.x + r.width / 2);
+        const int y = win_y + static_cast<int>(r.y + 6);
+        const unsigned char* p = shot.at(x, y);
+        EXPECT_TRUE(near_colour(p, 15, 41, 66, 6) || near_colour(p, 20, 77, 117, 6))
+            << "area " << i << " title bar at " << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << ","
+            << int(p[2]);
+        // Text: bright pixels inside the area.
+        int bright = 0;
+        for (int yy = win_y + int(r.y); yy < win_y + int(r.y + std::min(r.height, 120.0f)); ++yy)
+            for (int xx = win_x + int(r.x); xx < win_x + int(r.x + r.width); ++xx) {
+                const unsigned char* q = shot.at(xx, yy);
+                if (q[0] > 200 && q[1] > 200 && q[2] > 200) ++bright;
+            }
+        EXPECT_GT(bright, 40) << "no text in area " << i;
+    }
+}
+
+TEST_F(StudioWindow, ShortcutsReachTheShell) {
+    const auto home = fresh_home("keys");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool palette = false, new_project = false, hub = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        constexpr int kCtrl = 0x0040, kShift = 0x0001;  // left Control, left Shift
+        constexpr int kK = 14, kN = 17, kO = 18;        // scan codes of K, N and O
+        if (probe.frame == 3) {
+            push_studio_key_press(kK, kCtrl);
+            push_studio_key_press(kN, kCtrl | kShift);
+            push_studio_key_press(kO, kCtrl);
+        } else if (probe.frame == 5) {
+            palette = probe.state->palette_open && probe.state->palette_focus_request;
+            new_project = probe.shell->show_new_project_modal;
+            hub = probe.shell->show_project_hub;
+            probe.state->quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(palette);
+    EXPECT_TRUE(new_project);
+    EXPECT_TRUE(hub);
+}
+
+TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
+    const auto home = fresh_home("dirty");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool guard_seen = false;
+    std::string dirty_title;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        if (probe.frame == 5) {
+            probe.state->scene_dirty = true;
+            kill(getpid(), SIGTERM);
+        } else if (probe.frame == 12) {
+            guard_seen = probe.shell->show_unsaved_guard && !probe.state->quit_requested &&
+                         probe.shell->pending_action == PendingDirtyAction::Quit;
+            dirty_title = probe.window_title;
+            // The modal is drawn centred on the window.
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_guard_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+                // Its title bar (the active title colour) sits 175 / 2 above the centre.
+                const int cx = probe.window_x + 1480 / 2, cy = probe.window_y + 920 / 2 - 175 / 2 + 6;
+                const unsigned char* p = shot.at(cx, cy);
+                EXPECT_TRUE(near_colour(p, 20, 77, 117, 6)) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+            }
+            // The modal's Discard Changes.
+            probe.state->scene_dirty = false;
+            execute_pending_dirty_action(*probe.state, *probe.shell);
+        } else if (probe.frame == 200) {
+            ADD_FAILURE() << "the studio did not quit after the guard";
+            probe.state->quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(guard_seen);
+    EXPECT_EQ(dirty_title.substr(dirty_title.size() - 2), " *");
+}
+#endif
+
+/// Runs the program with extra environment settings; exit code and standard error.
+struct RunResult {
+    int code = -1;
+    std::string err;
+};
+
+RunResult run_program(const std::vector<std::string>& env_changes, const std::vector<std::string>& unset,
+                      bool term_when_window = false, const std::filesystem::path& home = {}) {
+    RunResult result;
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string kv = *e;
+        bool drop = false;
+        for (const auto& name : unset) drop = drop || kv.rfind(name + "=", 0) == 0;
+        for (const auto& change : env_changes) drop = drop || kv.rfind(change.substr(0, change.find('=') + 1), 0) == 0;
+        if (!drop) env.push_back(kv);
+    }
+    for (const auto& change : env_changes) env.push_back(change);
+    std::vector<char*> envp;
+    for (auto& kv : env) envp.push_back(kv.data());
+    envp.push_back(nullptr);
+    const auto err_file = std::filesystem::temp_directory_path() / ("quor-studio-err-" + std::to_string(getpid()));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string exe = QUOR_STUDIO_EXE;
+    char* argv[] = {exe.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) return result;
+    posix_spawn_file_actions_destroy(&actions);
+#if QUOR_TEST_X11
+    if (term_when_window) {
+        int x = 0, y = 0;
+        for (int i = 0; i < 600; ++i) {  // wait for the window (software rendering starts slowly)
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                return result;
+            }
+            if (find_window("QuorGameStudio v4.92.5 \xE2\x80\x94 ", &x, &y, nullptr)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        kill(pid, SIGTERM);
+    }
+#else
+    (void)term_when_window;
+#endif
+    (void)home;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(err_file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    result.err = text.str();
+    std::filesystem::remove(err_file);
+    return result;
+}
+
+TEST(StudioDialogs, AnswersReachTheMailboxLastOneWins) {
+    DialogMailbox box;
+    const char* cancelled[] = {nullptr};
+    const char* empty[] = {"", nullptr};
+    deliver_dialog_answer(&box, PendingDialogKind::SceneFile, nullptr);  // the dialog failed
+    deliver_dialog_answer(&box, PendingDialogKind::SceneFile, cancelled);
+    deliver_dialog_answer(&box, PendingDialogKind::SceneFile, empty);
+    deliver_dialog_answer(nullptr, PendingDialogKind::SceneFile, empty);
+    EXPECT_FALSE(box.take());
+    const char* first[] = {"/p/a.quorscene", "/p/ignored.quorscene", nullptr};
+    const char* second[] = {"/p/Folder", nullptr};
+    deliver_dialog_answer(&box, PendingDialogKind::SceneFile, first);
+    std::thread other([&] { deliver_dialog_answer(&box, PendingDialogKind::ProjectFolder, second); });
+    other.join();
+    const auto got = box.take();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->first, std::filesystem::path("/p/Folder"));
+    EXPECT_EQ(got->second, PendingDialogKind::ProjectFolder);
+    EXPECT_FALSE(box.take());
+}
+
+TEST(StudioProgram, WithoutADisplayExitsOneNamingSdl) {
+    const auto home = fresh_home("nodisplay");
+    const RunResult r = run_program({"HOME=" + home.string()}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEO_DRIVER"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("SDL_Init failed: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST_F(StudioWindow, WithoutAnAdapterExitsThree) {
+    const auto home = fresh_home("noadapter");
+    const RunResult r = run_program({"HOME=" + home.string(), "VK_ICD_FILENAMES=/nonexistent/icd.json"}, {});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "WebGPU initialization failed\n");
+}
+
+#if QUOR_TEST_X11
+TEST_F(StudioWindow, ProgramExitsZeroOnSigtermAfterWritingPreferences) {
+    const auto home = fresh_home("program");
+    const RunResult r = run_program({"HOME=" + home.string()}, {}, true, home);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(std::filesystem::exists(prefs_of(home)));
+}
+#endif
+
+}  // namespace
+}  // namespace quor::editor
