@@ -62,6 +62,9 @@
 #include "jov/live/live_sim_launcher.h"
 #include "jov/live/live_texts.h"
 #include "jov/live/live_udp.h"
+#include "jov/match/broadcast_analytics.h"
+#include "jov/match/broadcast_camera.h"
+#include "jov/match/broadcast_stinger.h"
 #include "jov/match/camera_sequencer.h"
 #include "jov/match/commentary_feed.h"
 #include "jov/match/penalty_shootout.h"
@@ -453,6 +456,11 @@ public:
     jov::SequencerPlayer sequencer;
     jov::ReplayRecorder replay{900, 60.0f};
     bool replay_ball_cam = true;
+
+    // Broadcast presentation: the camera director, the stinger director and the analytics engine
+    jov::BroadcastCameraDirector broadcast_camera_director;
+    jov::BroadcastStingerDirector broadcast_stinger_director;
+    jov::BroadcastAnalyticsEngine broadcast_analytics_engine;
 
     // Catalogues (loaded at the end of construction) and the last lab match
     jov::V3MechanismCatalog v3_mechanism_catalog;
