@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "tests/editor/editor_test_home.h"
@@ -66,6 +68,55 @@ TEST(EditorMatchSetup, ConstructionRegistersPluginsAndLoadsCatalogues) {
     EXPECT_EQ(state.match_score.away, 1);
     EXPECT_EQ(state.sequencer.track.name, "QuorCity Golden-Hour Drone (12s)");
     EXPECT_FALSE(state.sequencer.playing);
+}
+
+// A plugin that notes the time of every tick it gets.
+class TickCounter : public IEnginePlugin {
+public:
+    TickCounter(std::string id, std::uint32_t capabilities) : id_(std::move(id)), capabilities_(capabilities) {}
+    PluginManifest manifest() const override {
+        PluginManifest m;
+        m.id = id_;
+        m.name = id_;
+        m.capabilities = capabilities_;
+        return m;
+    }
+    void on_tick(float dt) override { ticks.push_back(dt); }
+    std::vector<float> ticks;
+
+private:
+    std::string id_;
+    std::uint32_t capabilities_;
+};
+
+TEST(EditorFramePlugins, EnabledTickingPluginsGetTheClampedFrameTime) {
+    struct Row {
+        const char* id;
+        bool enabled;
+        std::uint32_t capabilities;
+        bool ticks;
+    };
+    const Row rows[] = {
+        {"tick-on", true, kPluginCapabilityRuntimeTick, true},
+        {"tick-off", false, kPluginCapabilityRuntimeTick, false},
+        {"no-tick", true, 0, false},
+    };
+    EditorState state;
+    std::vector<std::shared_ptr<TickCounter>> plugins;
+    for (const Row& r : rows) {
+        plugins.push_back(std::make_shared<TickCounter>(r.id, r.capabilities));
+        ASSERT_TRUE(state.plugins.manager.register_native(plugins.back(), r.enabled)) << r.id;
+    }
+    state.run_frame(frame_of(0.2f));
+    state.run_frame(frame_of(0.0f));
+    for (std::size_t i = 0; i < plugins.size(); ++i) {
+        SCOPED_TRACE(rows[i].id);
+        if (rows[i].ticks) {
+            EXPECT_EQ(plugins[i]->ticks, (std::vector<float>{0.05f, 0.001f}));
+        } else {
+            EXPECT_TRUE(plugins[i]->ticks.empty());
+        }
+    }
 }
 
 TEST(EditorMatchSetup, TemplateLoadSetsTrackKickoffCommentaryAndClearsReplay) {
