@@ -28,7 +28,7 @@ const Entity* ball_of(const Scene& scene) {
 }
 
 // A listening receiver on a free loopback port; false when the machine gives no socket.
-bool listen(EditorState& state) { return state.udp_receiver.start(0); }
+bool listen_on_free_port(EditorState& state) { return state.udp_receiver.start(0); }
 
 // Sends a frame and waits until the kernel has it queued for the receiver.
 void send_and_settle(jov::JovUdpSender& sender, std::uint16_t port, const jov::JovMatchFrame& frame,
@@ -241,7 +241,7 @@ TEST(EditorEditBranch, DemoReportsEveryShotOnce) {
 TEST(EditorEditBranch, LiveFrameDrivesTheSceneAndSilencesTheDemo) {
     EditorState state;
     state.load_template(ProjectTemplate::FootballStadium);
-    if (!listen(state)) GTEST_SKIP() << "no loopback socket";
+    if (!listen_on_free_port(state)) GTEST_SKIP() << "no loopback socket";
     jov::JovUdpSender sender;
     const std::uint16_t port = state.udp_receiver.bound_port();
 
@@ -281,7 +281,7 @@ TEST(EditorEditBranch, LiveFrameDrivesTheSceneAndSilencesTheDemo) {
 TEST(EditorEditBranch, LiveRefereeStateAppliesAndExpires) {
     EditorState state;
     state.load_template(ProjectTemplate::FootballStadium);
-    if (!listen(state)) GTEST_SKIP() << "no loopback socket";
+    if (!listen_on_free_port(state)) GTEST_SKIP() << "no loopback socket";
     jov::JovUdpSender sender;
     const std::uint16_t port = state.udp_receiver.bound_port();
     jov::JovMatchState referee;
@@ -342,7 +342,7 @@ TEST(EditorReplay, PlaybackDrivesTheSceneAndTheCameraAndLeavesTheReceiverUnread)
             state.replay.force_record(0.1 * i, state.scene);
         }
         state.scene.get(id)->transform.position = DVec3{100.0, 0.5, 100.0};
-        const bool socket = listen(state);
+        const bool socket = listen_on_free_port(state);
         if (socket) {
             jov::JovUdpSender sender;
             send_and_settle(sender, state.udp_receiver.bound_port(), live_frame(5.0, 1, 0, Vec3{}), 0);
