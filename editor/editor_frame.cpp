@@ -154,6 +154,8 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     }
     // 4.
     editor_clock += dt;
+    // 5. Plugins.
+    plugins.manager.tick_enabled(dt);
     // 6. Frame-rate readout.
     fps = in.ui_frame_rate > 1.0f ? in.ui_frame_rate : 1.0f / dt;
     // 7. Time scale.
@@ -165,6 +167,24 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     }
     // 9. Camera flight.
     step_camera_transition(dt);
+    // 10. Camera track.
+    if (sequencer.playing) {
+        jov::CameraKeyframe key;
+        key.target = DVec3{0.0, 0.0, 0.0};
+        key.distance = 24.0f;
+        key.yaw = 0.0f;
+        key.pitch = 0.35f;
+        key.fov_deg = 58.0f;
+        key.sun_hour = -1.0f;
+        if (sequencer.step(dt, key)) {
+            camera.target = key.target;
+            camera.distance = key.distance;
+            camera.yaw = key.yaw;
+            camera.pitch = key.pitch;
+            camera.fov_deg = key.fov_deg;
+            if (key.sun_hour >= 0.0f) scene.environment.time_of_day_hours = key.sun_hour;
+        }
+    }
     // 11. Announcer.
     audio_cue_director.step(dt);
     // 12. Ambience (settings of the audio engine: they apply whether or not a device runs).
@@ -227,13 +247,15 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     report.game_step = game_step;
     // 22. Mode.
     physics_step_ms = 0.0f;
-    if ((play_state == 1 || single_step) && !photo_mode) {
+    if (replay.playing) {
+        report.mode = 3;
+        replay_frame(dt);
+    } else if ((play_state == 1 || single_step) && !photo_mode) {
         report.mode = 1;
         play_frame(dt, game_step, in.input, renderer);
     } else {
         report.mode = 2;
-        audio.set_engine_rpm(0.0f, 0.0f, false);
-        if (!photo_mode) edit_frame(game_step);
+        edit_frame(dt, game_step, renderer);
     }
     // 23-25. Blueprint timers and tick; the commands are carried out by the command layer, which
     // takes the list before the next frame, so what is left here is dropped.
@@ -302,18 +324,77 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     return report;
 }
 
-void EditorState::edit_frame(float game_step) {
-    // No live match receiver or demo match in this build: behaviours, pickup respawns and the ball trail.
+void EditorState::replay_frame(float frame_time) {
+    // The recording drives the scene; nothing is simulated and the live receiver is left unread.
+    const std::optional<DVec3> focus = replay.step_and_apply(frame_time, scene);
+    if (focus && replay_ball_cam && !photo_mode) {
+        const double k = held(8.0f * frame_time, 0.05f, 1.0f);
+        camera.target = DVec3{camera.target.x + (focus->x - camera.target.x) * k,
+                              camera.target.y + (focus->y - camera.target.y) * k,
+                              camera.target.z + (focus->z - camera.target.z) * k};
+    }
+    physics_step_ms = 0.0f;
+}
+
+void EditorState::edit_frame(float frame_time, float game_step, const RendererLink* renderer) {
+    physics_step_ms = 0.0f;
+    audio.set_engine_rpm(0.0f, 0.0f, false);
+    if (photo_mode) return;
+
+    // The newest live match frame of this poll, with the goals of every frame read.
+    std::uint32_t goal_flags = 0;
+    const std::optional<jov::JovMatchFrame> live = udp_receiver.poll_latest(&goal_flags);
+    if (live) {
+        match_clock = live->clock;
+        match_score = MatchScore{live->home_score, live->away_score};
+        jov::apply_jov_frame_to_scene(*live, scene);
+        last_live_frame_time = editor_clock;
+        // The frame's score already holds its goals: celebrate them without counting them again.
+        if ((goal_flags & 1u) != 0) trigger_goal_celebration(true, renderer, false);
+        if ((goal_flags & 2u) != 0) trigger_goal_celebration(false, renderer, false);
+        replay.record_if_due(frame_time, live->clock, scene);
+    }
+    apply_live_match_companions(*this);
+    // The demo match takes over half a second after the last live frame.
+    if (!live && editor_clock - last_live_frame_time > 0.5) {
+        step_jov_match_demo(game_step, renderer);
+        if (match_demo_enabled) replay.record_if_due(frame_time, match_clock, scene);
+    }
+
     step_scene_behaviors(scene, game_step, editor_clock, camera.target);
     step_world_pickups(scene, game_step, editor_clock, DVec3{1e9, 1e9, 1e9});
     const bool football = current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
                           current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     if (motion_trails && football) {
+        const bool shot = tactics_sim.overlay.kick_line_visible && tactics_sim.overlay.kick_is_shot;
         for (const Entity& e : scene.entities) {
             if (e.name != "MatchBall") continue;
-            append_trail_point(scene.world_transform(e.id).position, 0.45f, 0.65f, 4.2f, Vec3{0.22f, 0.94f, 0.82f});
+            if (shot) {
+                append_trail_point(scene.world_transform(e.id).position, 0.45f, 1.05f, 6.5f, Vec3{1.0f, 0.72f, 0.18f});
+            } else {
+                append_trail_point(scene.world_transform(e.id).position, 0.45f, 0.65f, 4.2f, Vec3{0.22f, 0.94f, 0.82f});
+            }
             break;
         }
+    }
+}
+
+void apply_live_match_companions(EditorState& state) {
+    if (std::optional<jov::JovPoseFrame> pose = state.udp_receiver.take_latest_pose()) {
+        state.live_pose_stats = jov::apply_jov_pose_frame_to_scene(*pose, state.scene);
+        state.live_pose_time = state.editor_clock;
+    } else if (state.live_pose_stats.applied != 0 && state.editor_clock - state.live_pose_time > 0.5) {
+        jov::clear_jov_pose_overrides(state.scene);
+        state.live_pose_stats.applied = 0;
+    }
+    if (std::optional<jov::JovMatchState> match = state.udp_receiver.take_latest_state()) {
+        state.match_events.ingest(*match);
+        jov::apply_jov_match_state_to_scene(*match, state.scene);
+        state.live_match_state = *match;
+        state.live_match_state_time = state.editor_clock;
+    } else if (state.live_match_state && state.editor_clock - state.live_match_state_time > 0.5) {
+        jov::clear_jov_match_state(state.scene);
+        state.live_match_state.reset();
     }
 }
 
@@ -594,6 +675,8 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
 
     // 18.
     decals.step(game_step);
+    // 19. Replay recording on the editor clock.
+    replay.record_if_due(frame_time, editor_clock, scene);
 }
 
 }  // namespace quor::editor

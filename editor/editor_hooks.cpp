@@ -141,7 +141,7 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
         strobe.enabled = true;
         e.behavior = strobe;
     }
-    // 6-10. Effects at the scoring side's goal line (the goal-net cloth is not simulated here).
+    // 5-10. Effects at the scoring side's goal line (the goal-net cloth is not simulated here).
     const double s = home ? 1.0 : -1.0;
     const double x = s * (current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage) ? 20.5 : 48.0);
     for (int i = 0; i < 6; ++i) emit_sparks(renderer, DVec3{x, 2.2 + 0.65 * i, -4.0 + 1.6 * i}, 1.4f);
@@ -152,9 +152,75 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
     achievements.record_progress("goal_scorer", 999999);
     bump_combo(300, "GOAL");
     notify_quest_event(QuestObjectiveKind::ScoreGoal, 1);
+    // 14. Commentary line.
+    commentary.record_goal(match_clock, home, match_score.home, match_score.away);
     // 15-16. Graph event and toast.
     blueprint.fire_event(BlueprintEventKind::GoalScored, DVec3{x, 2.0, 0.0}, 1.0f, editor_clock, blueprint_commands);
     toast(broadcast_hud.lower_third_text);
+}
+
+void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
+    if (!stadium_template(current_template)) {
+        toast(turkish ? "Önce JOV 2027 Stadyumu şablonunu yükleyin!" : "Load JOV 2027 Stadium template first!");
+        return;
+    }
+    match_demo_enabled = true;
+    trail_points.clear();
+    const auto code = static_cast<std::uint8_t>(kind);
+    const jov::JovMatchFrame frame = tactics_sim.trigger_set_piece(code, home);
+    jov::apply_jov_frame_to_scene(frame, scene);
+    const DVec3 ball{frame.ball_position.x, frame.ball_position.y, frame.ball_position.z};
+    play_sound_3d(SfxPreset::NitroBoost, ball, 0.75f, 130.0f);
+
+    const std::uint8_t team = home ? 0 : 1;
+    const DVec3 text_at{ball.x, ball.y + 2.2, ball.z};
+    switch (kind) {
+        case jov::JovSetPieceKind::FreeKick:
+            decals.emit(DVec3{ball.x, 0.04, ball.z}, DecalKind::PalePaint, 2.1f, 12.0f, 0.0f);
+            commentary.push_event(match_clock, 2, team, "SERBEST VURUŞ! 23 metreden harika bir Magnus falsolu şut!",
+                                  "FREE KICK! Whipping Magnus banana strike from 23 meters!");
+            floating_texts.emit(text_at, "FREE KICK!", Vec3{0.3f, 0.92f, 1.0f}, 1.8f);
+            break;
+        case jov::JovSetPieceKind::Penalty:
+            decals.emit(DVec3{ball.x, 0.04, ball.z}, DecalKind::PalePaint, 1.35f, 12.0f, 0.0f);
+            commentary.push_event(match_clock, 2, team, "PENALTI!! Top 11 metre noktasında — nefesler tutuldu!",
+                                  "PENALTY KICK!! Ball on the 11m spot — roaring stadium tension!");
+            floating_texts.emit(text_at, "PENALTY!!", Vec3{1.0f, 0.84f, 0.22f}, 1.8f);
+            break;
+        default:
+            commentary.push_event(match_clock, 1, team, "KORNER! Köşe gönderinden ceza sahasına kavisli orta!",
+                                  "CORNER KICK! Whipped aerial delivery into the six-yard box!");
+            floating_texts.emit(text_at, "CORNER!", Vec3{0.32f, 1.0f, 0.68f}, 1.8f);
+            break;
+    }
+    toast("JOV Set Piece -> " + std::string(jov::jov_set_piece_label(code)));
+}
+
+void EditorState::step_jov_match_demo(float dt, const RendererLink* renderer) {
+    const bool football = current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+                          current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (!match_demo_enabled || !football) return;
+    const jov::JovSimStepResult result = tactics_sim.step(dt);
+    const jov::JovMatchFrame& frame = result.frame;
+    match_clock = frame.clock;
+    match_score = MatchScore{frame.home_score, frame.away_score};
+    jov::apply_jov_frame_to_scene(frame, scene);
+
+    const DVec3 ball{frame.ball_position.x, frame.ball_position.y, frame.ball_position.z};
+    if (result.kick_event) play_sound_3d(SfxPreset::AsphaltStep, ball, 0.42f, 110.0f);
+    if (result.rebound_event) {
+        const DVec3 at{ball.x, ball.y + 0.25, ball.z};
+        emit_sparks(renderer, at, 0.45f);
+        play_sound_3d(SfxPreset::ImpactCrash, at, 0.36f, 60.0f);
+    }
+    // A new shot since the last step: one commentary line for the side of the last kicker.
+    const std::uint32_t shots = tactics_sim.overlay.home_shots + tactics_sim.overlay.away_shots;
+    if (shots > demo_shots_seen) {
+        demo_shots_seen = shots;
+        const bool home = tactics_sim.last_kicker >= 0 && tactics_sim.last_kicker < 11;
+        commentary.record_shot(match_clock, home, home ? tactics_sim.analytics.home_xg : tactics_sim.analytics.away_xg);
+    }
+    if (result.goal_team == 0 || result.goal_team == 1) trigger_goal_celebration(result.goal_team == 0, renderer, false);
 }
 
 }  // namespace quor::editor

@@ -129,6 +129,16 @@ EditorState::EditorState()
     // A missing device leaves the engine not ready; nothing else depends on it.
     audio.init();
 
+    // Built-in plugins and their saved enable flags and settings (a missing or bad file keeps defaults).
+    start_studio_plugins(plugins);
+
+    // Catalogues with their built-in content.
+    v3_mechanism_catalog.load_builtin_core();
+    jov_club_catalog.load_featured_defaults();
+    jov_zavoni_catalog.load_builtin_core();
+    animation_bank_summary = jov_zavoni_catalog.to_animation_bank_snapshot();
+    jov_choreo_catalog.load_builtin_fallback();
+
     save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir());
 
     load_template(ProjectTemplate::OpenWorldCity, nullptr);
@@ -373,6 +383,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     physics.reset();
     wanted.clear(scene);
     missions = MissionTracker::city_circuit();
+    replay.clear();
 
     // 5: the template's scene.
     scene = build_project_template(tpl, world_streamer);
@@ -422,9 +433,15 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     celebration_time_left = 0.0f;
     reset_template_bookmarks(tpl);
 
-    // 11: football templates start a fresh match; the others get the city graph.
+    // 10: the template's camera track.
+    sequencer.load(football ? jov::SequencerTrack::jov_stadium_intro() : jov::SequencerTrack::quorcity_golden_drone());
+
+    // 11: football templates start a fresh match at kick-off; the others get the city graph.
     if (football) {
         match_score = MatchScore{0, 0};
+        tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
+        tactics_sim.reset_kickoff(0, 0);
+        jov::apply_jov_frame_to_scene(tactics_sim.frame, scene);
         blueprint = BlueprintGraph::jov_goal_pyrotechnics();
     } else {
         blueprint = BlueprintGraph::city_trigger_surge();
@@ -434,7 +451,9 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     blueprint_commands.clear();
     trail_points.clear();
     floating_texts = FloatingTextSystem{};
+    commentary.entries.clear();
     demo_shots_seen = 0;
+    if (football) commentary.record_kickoff();
 
     // 13: navigation around the camera target.
     nav_grid.bake_from_scene(scene, camera.target, 96.0f, 2.0f, 0.85f);

@@ -51,6 +51,25 @@
 #include "engine/world/wanted_system.h"
 #include "engine/world/world_streamer.h"
 #include "editor/football_directors.h"
+#include "editor/plugin_commands.h"
+#include "jov/lab/choreo_catalog.h"
+#include "jov/lab/club_catalog.h"
+#include "jov/lab/lab_match.h"
+#include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
+#include "jov/live/live_game_server.h"
+#include "jov/live/live_scene.h"
+#include "jov/live/live_sim_launcher.h"
+#include "jov/live/live_texts.h"
+#include "jov/live/live_udp.h"
+#include "jov/match/broadcast_analytics.h"
+#include "jov/match/broadcast_camera.h"
+#include "jov/match/broadcast_stinger.h"
+#include "jov/match/camera_sequencer.h"
+#include "jov/match/commentary_feed.h"
+#include "jov/match/penalty_shootout.h"
+#include "jov/match/replay_recorder.h"
+#include "jov/match/tactics_simulator.h"
 
 namespace quor {
 
@@ -144,7 +163,7 @@ struct EditorFrameInput {
 struct EditorFrameReport {
     float frame_time = 0.0f;   ///< after the clamp to 0.001..0.05
     float game_step = 0.0f;    ///< simulation step of the frame
-    std::uint8_t mode = 0;     ///< 1 play-mode frame, 2 edit branch
+    std::uint8_t mode = 0;     ///< 1 play-mode frame, 2 edit branch, 3 replay playback
     bool shader_check_due = false;  ///< the platform should check the shader folder now
 };
 
@@ -253,6 +272,10 @@ public:
     void run_loopback_net_sync_test();
     void run_scene_health_audit();
     void trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal);
+    /// Stages a penalty, free kick or corner on the stadium (only template 2) and announces it.
+    void launch_jov_set_piece(jov::JovSetPieceKind kind, bool home);
+    /// One step of the built-in demo match while it is enabled on a football template.
+    void step_jov_match_demo(float dt, const RendererLink* renderer = nullptr);
 
     // --- frame feeds -------------------------------------------------------------------------------
     /// Adds a chain hit to the combo and its bonus to the mission score; returns the bonus.
@@ -425,6 +448,44 @@ public:
     quor::jov::TrainingTeamAiFlReplayDirector training_team_ai_fl_replay_director;
     quor::jov::WasmFfiGpfTelemetryDirector wasm_ffi_gpf_telemetry_director;
 
+    // Demo match, set pieces, replay and camera track
+    jov::JovTacticsSimulator tactics_sim;
+    jov::JovPenaltyShootout shootout;
+    jov::JovCommentaryFeed commentary{48};
+    jov::JovMatchEventLog match_events{256};
+    jov::SequencerPlayer sequencer;
+    jov::ReplayRecorder replay{900, 60.0f};
+    bool replay_ball_cam = true;
+
+    // Broadcast presentation: the camera director, the stinger director and the analytics engine
+    jov::BroadcastCameraDirector broadcast_camera_director;
+    jov::BroadcastStingerDirector broadcast_stinger_director;
+    jov::BroadcastAnalyticsEngine broadcast_analytics_engine;
+
+    // Catalogues (loaded at the end of construction) and the last lab match
+    jov::V3MechanismCatalog v3_mechanism_catalog;
+    jov::V3FlagOverridesSnapshot v3_flag_overrides_snapshot;
+    jov::JovClubCatalog jov_club_catalog;
+    jov::JovZavoniCatalog jov_zavoni_catalog;
+    jov::ZavoniBankCounts animation_bank_summary;
+    jov::JovChoreoCatalog jov_choreo_catalog;
+    std::optional<jov::ModularLabMatchReport> lab_match_report;
+
+    // Plugins: the manager with the built-in plugins and their saved state, and what plugin commands
+    // ask of the studio
+    StudioPlugins plugins;
+
+    // Live match link: the loopback receiver and sender, the outside simulator process, the web game
+    // server, and the pose and referee state last applied to the scene (editor clock stamps)
+    jov::JovLiveGameServer live_server;
+    jov::JovUdpReceiver udp_receiver;
+    jov::JovUdpSender udp_sender;
+    jov::JovRealMatchProcess real_match;
+    jov::JovPoseApplyStats live_pose_stats;
+    double live_pose_time = -10.0;
+    std::optional<jov::JovMatchState> live_match_state;
+    double live_match_state_time = -10.0;
+
     // Export, project and scene file fields
     std::string game_name = "QuorCity";
     std::string bundle_id = "com.marlowind.quorcity";
@@ -464,7 +525,8 @@ public:
 
 private:
     void play_frame(float frame_time, float game_step, const GameplayInput& input, const RendererLink* renderer);
-    void edit_frame(float game_step);
+    void edit_frame(float frame_time, float game_step, const RendererLink* renderer);
+    void replay_frame(float frame_time);
     GameplayFrame make_frame(float step, float game_step) const;
     void emit_sparks(const RendererLink* renderer, const DVec3& at, float strength);
     void play_sound(SfxPreset preset, float gain);
@@ -474,5 +536,9 @@ private:
     DVec3 camera_eye_world() const;
     std::uint64_t finish_spawn(std::uint64_t id, bool select_whole, bool debug_gizmos, std::string toast_text);
 };
+
+/// Applies the newest pose and referee state the live receiver holds to the scene (the state's events
+/// join `match_events`); each is taken off the scene again 0.5 s of editor time after its last frame.
+void apply_live_match_companions(EditorState& state);
 
 }  // namespace quor::editor
