@@ -1,6 +1,8 @@
 #include "jov/directors/director_registry.h"
 
 #include "jov/motion/character_motion_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
@@ -112,13 +114,15 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --choreo-zavoni-menu-api-audit [choreo-freekick-zavoni-menu-ok|bone-edit-running-v3-tactics-draft|sliding-probe-street-408-timeout|setpieces-online-422-rejected] (Run Historic Wave 113 Choreo Editor, Zavoni 3D Rig Lab, Main Menu & Career REST API CI audit -> QUORCZMA1 JSON)"},
     {"--figure-hub-builder-facilities-audit", "figure-dive-hub-builder-ok", nullptr,
      "  quor-runtime --figure-hub-builder-facilities-audit [figure-dive-hub-builder-ok|figure-gk-mirror-kit-clash|figure-one-on-one-builder-cap32|figure-boots-local-hub-place-only] (Run Wave 114 AnimatedFigure, Career Hub, Builder 32 & Facilities/Termination CI audit -> QUORFHBF1 JSON)"},
-    {"--milestones-tactics-boot-probe-audit", "fl-drill-tactics-boot-ok", nullptr,
+    {"--milestones-tactics-boot-probe-audit", "fl-drill-tactics-boot-ok",
+     &milestones_tactics_boot_probe_audit_document,
      "  quor-runtime --milestones-tactics-boot-probe-audit [fl-drill-tactics-boot-ok|fl-hyperbaric-oop-penalty|fl-reload-fence-draft-corrupt|tactics-transient-rain-probe] (Run Historic Wave 115 FL Milestones, Tactics Overlay, Main Boot & Env/Roster/Cadence Probe CI audit -> QUORMTBP1 JSON)"},
     {"--phone-squads-settings-locker-audit", "phone-squads-settings-locker-ok", nullptr,
      "  quor-runtime --phone-squads-settings-locker-audit [phone-squads-settings-locker-ok|phone-badge99-kit-clash-blocked|all-white-classic-auto-third-kit|locker-risk-pep-talk-es-phone] (Run Historic Wave 116 TS-200 President Phone, Opponent Squads, Career Settings & FL Locker Room CI audit -> QUORPSSL1 JSON)"},
     {"--contract-hair-launch-penalty-audit", "contract-hair-launch-penalty-ok", nullptr,
      "  quor-runtime --contract-hair-launch-penalty-audit [contract-hair-launch-penalty-ok|contract-rejected-hair-strip-versus-blocked|contract-review-online-live-sudden-death|free-agent-hair-clear-route-recover-watch-only] (Run Wave 117 Contract Modal, 3D Hair Editor, Match Launch & Console Penalty CI audit -> QUORCHLP1 JSON)"},
-    {"--trophies-finances-friendly-media-audit", "trophies-finances-friendly-media-ok", nullptr,
+    {"--trophies-finances-friendly-media-audit", "trophies-finances-friendly-media-ok",
+     &trophies_finances_friendly_media_audit_document,
      "  quor-runtime --trophies-finances-friendly-media-audit [trophies-finances-friendly-media-ok|finances-sim-lock-409-friendly-terminal-422|friendly-retryable-429-draw-refund-academy|trophies-complete-hof-doc-premiere-national] (Run Historic Wave 118 100/100 WASM FL Trophies, Career Finances, Online Friendly & FL Media CI audit -> QUORTFFM1 JSON)"},
     {"--cup-replay-bridge-choreo-audit", "cup-replay-bridge-choreo-ok", nullptr,
      "  quor-runtime --cup-replay-bridge-choreo-audit [cup-replay-bridge-choreo-ok|cup-32-pad-limit-online-lockstep-blocked|cup-groups-fl-authority-stinger-off-choreo-disabled|cup-league-14w-qa-halftime-override-choreo-explicit] (Run Historic Wave 119 120K+ Sub-1K Cup Setup, Broadcast Replay, Engine Bridge & Choreo Runner CI audit -> QUORCRBC1 JSON)"},

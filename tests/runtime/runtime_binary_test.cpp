@@ -135,6 +135,8 @@ TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
         {"--squad-adapter-audit", "QUORADAPTER1"},   {"--character-motion-audit", "QUORCHARMOTION1"},
         {"--morale-tutorial-audit", "QUORMORALETUT1"}, {"--coach-coverage-audit", "QUORCOACHCOV1"},
         {"--player-skill-audit", "QUORSKILL1"},
+        {"--milestones-tactics-boot-probe-audit", "QUORMTBP1"},
+        {"--trophies-finances-friendly-media-audit", "QUORTFFM1"},
     };
     const auto& rows = runtime_cli::runtime_audit_rows();
     for (const auto& b : built) {

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/directors/director_registry.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
@@ -102,6 +104,8 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--sound-stadium-mud-pet-audit", ids(SoundStadiumMudPetDirector::kPresetIds)},
         {"--crowd-char-net-globe-audit", ids(CrowdCharNetGlobeDirector::kPresetIds)},
         {"--devtools-diag-anim-editor-audit", ids(DevtoolsDiagAnimEditorDirector::available_presets())},
+        {"--trophies-finances-friendly-media-audit", ids(TrophiesFinancesFriendlyMediaDirector::available_presets())},
+        {"--milestones-tactics-boot-probe-audit", ids(MilestonesTacticsBootProbeDirector::available_presets())},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
@@ -114,7 +118,9 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
 // The lab directors answer an unknown or empty preset with their default preset's document.
 TEST(DirectorRegistry, LabsPrintTheDefaultDocumentForAnUnknownPreset) {
     for (const std::string_view option : {"--gfx-anim-tactical-audio-audit", "--sound-stadium-mud-pet-audit",
-                                          "--crowd-char-net-globe-audit", "--devtools-diag-anim-editor-audit"}) {
+                                          "--crowd-char-net-globe-audit", "--devtools-diag-anim-editor-audit",
+                                          "--trophies-finances-friendly-media-audit",
+                                          "--milestones-tactics-boot-probe-audit"}) {
         const DirectorEntry* entry = find_director(option);
         ASSERT_NE(entry, nullptr) << option;
         ASSERT_NE(entry->audit, nullptr) << option;
