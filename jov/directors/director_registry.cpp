@@ -1,6 +1,7 @@
 #include "jov/directors/director_registry.h"
 
 #include "jov/motion/character_motion_director.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/motion/rig_tuning_director.h"
@@ -119,7 +120,8 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --milestones-tactics-boot-probe-audit [fl-drill-tactics-boot-ok|fl-hyperbaric-oop-penalty|fl-reload-fence-draft-corrupt|tactics-transient-rain-probe] (Run Historic Wave 115 FL Milestones, Tactics Overlay, Main Boot & Env/Roster/Cadence Probe CI audit -> QUORMTBP1 JSON)"},
     {"--phone-squads-settings-locker-audit", "phone-squads-settings-locker-ok", nullptr,
      "  quor-runtime --phone-squads-settings-locker-audit [phone-squads-settings-locker-ok|phone-badge99-kit-clash-blocked|all-white-classic-auto-third-kit|locker-risk-pep-talk-es-phone] (Run Historic Wave 116 TS-200 President Phone, Opponent Squads, Career Settings & FL Locker Room CI audit -> QUORPSSL1 JSON)"},
-    {"--contract-hair-launch-penalty-audit", "contract-hair-launch-penalty-ok", nullptr,
+    {"--contract-hair-launch-penalty-audit", "contract-hair-launch-penalty-ok",
+     &contract_hair_launch_penalty_audit_document,
      "  quor-runtime --contract-hair-launch-penalty-audit [contract-hair-launch-penalty-ok|contract-rejected-hair-strip-versus-blocked|contract-review-online-live-sudden-death|free-agent-hair-clear-route-recover-watch-only] (Run Wave 117 Contract Modal, 3D Hair Editor, Match Launch & Console Penalty CI audit -> QUORCHLP1 JSON)"},
     {"--trophies-finances-friendly-media-audit", "trophies-finances-friendly-media-ok",
      &trophies_finances_friendly_media_audit_document,

@@ -137,6 +137,7 @@ TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
         {"--player-skill-audit", "QUORSKILL1"},
         {"--milestones-tactics-boot-probe-audit", "QUORMTBP1"},
         {"--trophies-finances-friendly-media-audit", "QUORTFFM1"},
+        {"--contract-hair-launch-penalty-audit", "QUORCHLP1"},
     };
     const auto& rows = runtime_cli::runtime_audit_rows();
     for (const auto& b : built) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/directors/director_registry.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
@@ -106,6 +107,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--devtools-diag-anim-editor-audit", ids(DevtoolsDiagAnimEditorDirector::available_presets())},
         {"--trophies-finances-friendly-media-audit", ids(TrophiesFinancesFriendlyMediaDirector::available_presets())},
         {"--milestones-tactics-boot-probe-audit", ids(MilestonesTacticsBootProbeDirector::available_presets())},
+        {"--contract-hair-launch-penalty-audit", ids(ContractHairLaunchPenaltyDirector::available_presets())},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
@@ -120,7 +122,8 @@ TEST(DirectorRegistry, LabsPrintTheDefaultDocumentForAnUnknownPreset) {
     for (const std::string_view option : {"--gfx-anim-tactical-audio-audit", "--sound-stadium-mud-pet-audit",
                                           "--crowd-char-net-globe-audit", "--devtools-diag-anim-editor-audit",
                                           "--trophies-finances-friendly-media-audit",
-                                          "--milestones-tactics-boot-probe-audit"}) {
+                                          "--milestones-tactics-boot-probe-audit",
+                                          "--contract-hair-launch-penalty-audit"}) {
         const DirectorEntry* entry = find_director(option);
         ASSERT_NE(entry, nullptr) << option;
         ASSERT_NE(entry->audit, nullptr) << option;
