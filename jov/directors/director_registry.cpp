@@ -1,6 +1,7 @@
 #include "jov/directors/director_registry.h"
 
 #include "jov/motion/character_motion_director.h"
+#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
 #include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
@@ -113,7 +114,8 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --career-tactics-fl-training-audit [transfer-counter-lineup-verified|release-clause-subcap-pending|agent-dispute-loan-injury-hold|insurance-lapsed-429-quota-unavailable] (Run Historic Wave 112 Transfers, Modern Tactics Lineup, FL Session Verify & Contracts CI audit -> QUORCTFT1 JSON)"},
     {"--choreo-zavoni-menu-api-audit", "choreo-freekick-zavoni-menu-ok", nullptr,
      "  quor-runtime --choreo-zavoni-menu-api-audit [choreo-freekick-zavoni-menu-ok|bone-edit-running-v3-tactics-draft|sliding-probe-street-408-timeout|setpieces-online-422-rejected] (Run Historic Wave 113 Choreo Editor, Zavoni 3D Rig Lab, Main Menu & Career REST API CI audit -> QUORCZMA1 JSON)"},
-    {"--figure-hub-builder-facilities-audit", "figure-dive-hub-builder-ok", nullptr,
+    {"--figure-hub-builder-facilities-audit", "figure-dive-hub-builder-ok",
+     &figure_hub_builder_facilities_audit_document,
      "  quor-runtime --figure-hub-builder-facilities-audit [figure-dive-hub-builder-ok|figure-gk-mirror-kit-clash|figure-one-on-one-builder-cap32|figure-boots-local-hub-place-only] (Run Wave 114 AnimatedFigure, Career Hub, Builder 32 & Facilities/Termination CI audit -> QUORFHBF1 JSON)"},
     {"--milestones-tactics-boot-probe-audit", "fl-drill-tactics-boot-ok",
      &milestones_tactics_boot_probe_audit_document,

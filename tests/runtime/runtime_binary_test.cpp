@@ -138,6 +138,7 @@ TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
         {"--milestones-tactics-boot-probe-audit", "QUORMTBP1"},
         {"--trophies-finances-friendly-media-audit", "QUORTFFM1"},
         {"--contract-hair-launch-penalty-audit", "QUORCHLP1"},
+        {"--figure-hub-builder-facilities-audit", "QUORFHBF1"},
     };
     const auto& rows = runtime_cli::runtime_audit_rows();
     for (const auto& b : built) {

@@ -18,7 +18,7 @@ namespace quor::jov {
 
 /// Longest text a tagged snapshot holds, in bytes: writers cut longer ones, readers refuse them.
 inline constexpr std::uint32_t kTaggedSnapshotTextCap = 128;
-/// Fewest bytes a tagged snapshot reader looks at; shorter input is refused outright.
+/// Fewest bytes a tagged snapshot reader looks at by default; shorter input is refused outright.
 inline constexpr std::size_t kTaggedSnapshotMinSize = 16;
 
 namespace field_detail {
@@ -52,13 +52,14 @@ std::vector<std::uint8_t> write_tagged_snapshot(const Table& table, std::string_
 }
 
 /// Reads a snapshot written by write_tagged_snapshot into a fresh default record, holds it to the table's
-/// ranges and assigns it to `c`; false (and `c` unchanged) for null data, fewer than 16 bytes, another
-/// magic, a field cut short, a text above the cap or a non-finite double. Bytes after the last field are
-/// ignored.
+/// ranges and assigns it to `c`; false (and `c` unchanged) for null data, fewer than `min_size` bytes,
+/// another magic, a field cut short, a text above the cap or a non-finite double. Bytes after the last
+/// field are ignored.
 template <class Table, class C>
 bool read_tagged_snapshot(const Table& table, std::string_view magic, const std::uint8_t* data, std::size_t size,
-                          C& c, std::uint32_t text_cap = kTaggedSnapshotTextCap) {
-    if (data == nullptr || size < kTaggedSnapshotMinSize || size < magic.size()) return false;
+                          C& c, std::uint32_t text_cap = kTaggedSnapshotTextCap,
+                          std::size_t min_size = kTaggedSnapshotMinSize) {
+    if (data == nullptr || size < min_size || size < magic.size()) return false;
     if (std::string_view(reinterpret_cast<const char*>(data), magic.size()) != magic) return false;
     C fresh{};
     std::size_t pos = magic.size();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/directors/director_registry.h"
+#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
 #include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
@@ -108,6 +109,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--trophies-finances-friendly-media-audit", ids(TrophiesFinancesFriendlyMediaDirector::available_presets())},
         {"--milestones-tactics-boot-probe-audit", ids(MilestonesTacticsBootProbeDirector::available_presets())},
         {"--contract-hair-launch-penalty-audit", ids(ContractHairLaunchPenaltyDirector::available_presets())},
+        {"--figure-hub-builder-facilities-audit", ids(FigureHubBuilderFacilitiesDirector::available_presets())},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
@@ -123,7 +125,8 @@ TEST(DirectorRegistry, LabsPrintTheDefaultDocumentForAnUnknownPreset) {
                                           "--crowd-char-net-globe-audit", "--devtools-diag-anim-editor-audit",
                                           "--trophies-finances-friendly-media-audit",
                                           "--milestones-tactics-boot-probe-audit",
-                                          "--contract-hair-launch-penalty-audit"}) {
+                                          "--contract-hair-launch-penalty-audit",
+                                          "--figure-hub-builder-facilities-audit"}) {
         const DirectorEntry* entry = find_director(option);
         ASSERT_NE(entry, nullptr) << option;
         ASSERT_NE(entry->audit, nullptr) << option;
