@@ -139,6 +139,7 @@ TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
         {"--trophies-finances-friendly-media-audit", "QUORTFFM1"},
         {"--contract-hair-launch-penalty-audit", "QUORCHLP1"},
         {"--figure-hub-builder-facilities-audit", "QUORFHBF1"},
+        {"--career-tactics-fl-training-audit", "QUORCTFT1"},
     };
     const auto& rows = runtime_cli::runtime_audit_rows();
     for (const auto& b : built) {
