@@ -3,6 +3,7 @@
 #include "jov/motion/character_motion_director.h"
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
@@ -81,7 +82,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --pad-trace-realism-audit [local-2p-split-watch|fl-trace-v2-aimstick|realism-v0-derby-benchmark|replay-authority-v1-legacy] (Run 2-Seat Local Pad Roster, Action Trace v2, Literature.v0 Realism & Replay Authority CI audit -> QUORPADREALISM1 JSON)"},
     {"--match-handoff-auth-audit", "fulltime-derby-events", nullptr,
      "  quor-runtime --match-handoff-auth-audit [fulltime-derby-events|training-handoff-guard|career-gen-conflict-409|online-career-live-auth] (Run Match Result Events, Handoff Protocol, Career Generation Authority & Status Contracts CI audit -> QUORMATCHAUTH1 JSON)"},
-    {"--workforce-contracts-audit", "elite-transfer-signing", nullptr,
+    {"--workforce-contracts-audit", "elite-transfer-signing", &workforce_contracts_audit_document,
      "  quor-runtime --workforce-contracts-audit [elite-transfer-signing|youth-scout-procgen|workforce-medical-board|agent-clause-audit] (Run Workforce Policy, Procedural Player Generator, Transfer Market & Player Contract Normalizers CI audit -> QUORWORKFORCE1 JSON)"},
     {"--ai-v3-decision-audit", "v3-box-threat-override", &ai_v3_decision_audit_document,
      "  quor-runtime --ai-v3-decision-audit [v3-box-threat-override|wonderkid-decision-profile|schema5-corner-routine|drill-throughball-debug] (Run AI V3 & Zavoni Audit, Engine State Contracts, Decision Profile V3 & Tactical Adapter CI audit -> QUORAIV3AUDIT1 JSON)"},

@@ -140,6 +140,7 @@ TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
         {"--contract-hair-launch-penalty-audit", "QUORCHLP1"},
         {"--figure-hub-builder-facilities-audit", "QUORFHBF1"},
         {"--career-tactics-fl-training-audit", "QUORCTFT1"},
+        {"--workforce-contracts-audit", "QUORWORKFORCE1"},
     };
     const auto& rows = runtime_cli::runtime_audit_rows();
     for (const auto& b : built) {

@@ -12,6 +12,7 @@
 #include "jov/directors/director_registry.h"
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
@@ -112,6 +113,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--contract-hair-launch-penalty-audit", ids(ContractHairLaunchPenaltyDirector::available_presets())},
         {"--figure-hub-builder-facilities-audit", ids(FigureHubBuilderFacilitiesDirector::available_presets())},
         {"--career-tactics-fl-training-audit", ids(CareerTacticsFlTrainingDirector::available_presets())},
+        {"--workforce-contracts-audit", ids(WorkforceContractsProcgenDirector::kPresetIds)},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
@@ -129,7 +131,8 @@ TEST(DirectorRegistry, LabsPrintTheDefaultDocumentForAnUnknownPreset) {
                                           "--milestones-tactics-boot-probe-audit",
                                           "--contract-hair-launch-penalty-audit",
                                           "--figure-hub-builder-facilities-audit",
-                                          "--career-tactics-fl-training-audit"}) {
+                                          "--career-tactics-fl-training-audit",
+                                          "--workforce-contracts-audit"}) {
         const DirectorEntry* entry = find_director(option);
         ASSERT_NE(entry, nullptr) << option;
         ASSERT_NE(entry->audit, nullptr) << option;
