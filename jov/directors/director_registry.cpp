@@ -1,6 +1,7 @@
 #include "jov/directors/director_registry.h"
 
 #include "jov/motion/character_motion_director.h"
+#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
@@ -94,7 +95,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --training-teamai-fl-audit [target-drill-fl-authority|freekick-teamai-offside-trap|wing-cross-dribble-lab|tracking-replay-crowd-audit] (Run Wave 101 15 Training Stations, GPF TeamAI, FL Authority & 102-Knob Lab/Replay CI audit -> QUORTRAIFL1 JSON)"},
     {"--gfx-anim-tactical-audio-audit", "broadcast120-studio-live", &gfx_anim_tactical_audio_audit_document,
      "  quor-runtime --gfx-anim-tactical-audio-audit [broadcast120-studio-live|ultra-cinematic-4k-grade|classic-low-fallback|tactical-v2-var-cancel] (Run Wave 102 Graphics Leaf, Anim Tuning v2, 23-Instr Tactical Adapter & Announcer FSM CI audit -> QUORGATA1 JSON)"},
-    {"--career-dev-sim-staff-audit", "u21-specialist-dev-surge", nullptr,
+    {"--career-dev-sim-staff-audit", "u21-specialist-dev-surge", &career_dev_sim_staff_audit_document,
      "  quor-runtime --career-dev-sim-staff-audit [u21-specialist-dev-surge|derby-poisson-high-tempo|medical-recovery-headroom|uncoached-regression-severance] (Run Wave 103 Career Development, Match Sim v2, Staff Workforce/Severance & Leave-One-Out Impact CI audit -> QUORCDSS1 JSON)"},
     {"--sound-stadium-mud-pet-audit", "broadcast-derby-heavy-mud", &sound_stadium_mud_pet_audit_document,
      "  quor-runtime --sound-stadium-mud-pet-audit [broadcast-derby-heavy-mud|extreme-mud-ducked-var|clean-training-bullseye|muted-acceptance-shelter] (Run Wave 104 SoundManager DSP, 10-Tex HD Stadium BMP, Muddy Pitch & Facility Pet API CI audit -> QUORSSMP1 JSON)"},

@@ -141,6 +141,7 @@ TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
         {"--figure-hub-builder-facilities-audit", "QUORFHBF1"},
         {"--career-tactics-fl-training-audit", "QUORCTFT1"},
         {"--workforce-contracts-audit", "QUORWORKFORCE1"},
+        {"--career-dev-sim-staff-audit", "QUORCDSS1"},
     };
     const auto& rows = runtime_cli::runtime_audit_rows();
     for (const auto& b : built) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/directors/director_registry.h"
+#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
@@ -114,6 +115,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--figure-hub-builder-facilities-audit", ids(FigureHubBuilderFacilitiesDirector::available_presets())},
         {"--career-tactics-fl-training-audit", ids(CareerTacticsFlTrainingDirector::available_presets())},
         {"--workforce-contracts-audit", ids(WorkforceContractsProcgenDirector::kPresetIds)},
+        {"--career-dev-sim-staff-audit", ids(CareerDevSimStaffDirector::kPresetIds)},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
@@ -132,7 +134,7 @@ TEST(DirectorRegistry, LabsPrintTheDefaultDocumentForAnUnknownPreset) {
                                           "--contract-hair-launch-penalty-audit",
                                           "--figure-hub-builder-facilities-audit",
                                           "--career-tactics-fl-training-audit",
-                                          "--workforce-contracts-audit"}) {
+                                          "--workforce-contracts-audit", "--career-dev-sim-staff-audit"}) {
         const DirectorEntry* entry = find_director(option);
         ASSERT_NE(entry, nullptr) << option;
         ASSERT_NE(entry->audit, nullptr) << option;
