@@ -7,6 +7,7 @@
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
@@ -124,7 +125,8 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
     {"--milestones-tactics-boot-probe-audit", "fl-drill-tactics-boot-ok",
      &milestones_tactics_boot_probe_audit_document,
      "  quor-runtime --milestones-tactics-boot-probe-audit [fl-drill-tactics-boot-ok|fl-hyperbaric-oop-penalty|fl-reload-fence-draft-corrupt|tactics-transient-rain-probe] (Run Historic Wave 115 FL Milestones, Tactics Overlay, Main Boot & Env/Roster/Cadence Probe CI audit -> QUORMTBP1 JSON)"},
-    {"--phone-squads-settings-locker-audit", "phone-squads-settings-locker-ok", nullptr,
+    {"--phone-squads-settings-locker-audit", "phone-squads-settings-locker-ok",
+     &phone_squads_settings_locker_audit_document,
      "  quor-runtime --phone-squads-settings-locker-audit [phone-squads-settings-locker-ok|phone-badge99-kit-clash-blocked|all-white-classic-auto-third-kit|locker-risk-pep-talk-es-phone] (Run Historic Wave 116 TS-200 President Phone, Opponent Squads, Career Settings & FL Locker Room CI audit -> QUORPSSL1 JSON)"},
     {"--contract-hair-launch-penalty-audit", "contract-hair-launch-penalty-ok",
      &contract_hair_launch_penalty_audit_document,

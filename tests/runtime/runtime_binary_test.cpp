@@ -142,6 +142,7 @@ TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
         {"--career-tactics-fl-training-audit", "QUORCTFT1"},
         {"--workforce-contracts-audit", "QUORWORKFORCE1"},
         {"--career-dev-sim-staff-audit", "QUORCDSS1"},
+        {"--phone-squads-settings-locker-audit", "QUORPSSL1"},
     };
     const auto& rows = runtime_cli::runtime_audit_rows();
     for (const auto& b : built) {

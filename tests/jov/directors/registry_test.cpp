@@ -16,6 +16,7 @@
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
@@ -116,6 +117,7 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--career-tactics-fl-training-audit", ids(CareerTacticsFlTrainingDirector::available_presets())},
         {"--workforce-contracts-audit", ids(WorkforceContractsProcgenDirector::kPresetIds)},
         {"--career-dev-sim-staff-audit", ids(CareerDevSimStaffDirector::kPresetIds)},
+        {"--phone-squads-settings-locker-audit", ids(PhoneSquadsSettingsLockerDirector::available_presets())},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
@@ -134,7 +136,8 @@ TEST(DirectorRegistry, LabsPrintTheDefaultDocumentForAnUnknownPreset) {
                                           "--contract-hair-launch-penalty-audit",
                                           "--figure-hub-builder-facilities-audit",
                                           "--career-tactics-fl-training-audit",
-                                          "--workforce-contracts-audit", "--career-dev-sim-staff-audit"}) {
+                                          "--workforce-contracts-audit", "--career-dev-sim-staff-audit",
+                                          "--phone-squads-settings-locker-audit"}) {
         const DirectorEntry* entry = find_director(option);
         ASSERT_NE(entry, nullptr) << option;
         ASSERT_NE(entry->audit, nullptr) << option;
