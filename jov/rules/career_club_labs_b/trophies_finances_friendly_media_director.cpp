@@ -42,15 +42,6 @@ constexpr std::array<std::string_view, 4> kTffmPresetIds{
     "trophies-finances-friendly-media-ok", "finances-sim-lock-409-friendly-terminal-422",
     "friendly-retryable-429-draw-refund-academy", "trophies-complete-hof-doc-premiere-national"};
 
-// Rounded half away from zero, saturated into int32 (NaN gives 0).
-std::int32_t tffm_round_i32(double v) {
-    if (std::isnan(v)) return 0;
-    const double r = std::round(v);
-    if (r <= static_cast<double>(INT32_MIN)) return INT32_MIN;
-    if (r >= static_cast<double>(INT32_MAX)) return INT32_MAX;
-    return static_cast<std::int32_t>(r);
-}
-
 bool tffm_is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool tffm_one_of(std::string_view text, std::initializer_list<std::string_view> words) {
@@ -73,7 +64,7 @@ const std::array<std::string_view, 4>& TrophiesFinancesFriendlyMediaDirector::av
 std::int32_t TrophiesFinancesFriendlyMediaDirector::progress_percent(std::int32_t done, std::int32_t total) {
     if (total < 1) return 0;
     const double pct = static_cast<double>(std::max(done, 0)) / static_cast<double>(total) * 100.0;
-    return std::clamp(tffm_round_i32(pct), 0, 100);
+    return std::clamp(round_to_i32(pct), 0, 100);
 }
 
 std::int32_t TrophiesFinancesFriendlyMediaDirector::ballon_dor_vote_bar_pct(std::int32_t votes) {
@@ -83,7 +74,7 @@ std::int32_t TrophiesFinancesFriendlyMediaDirector::ballon_dor_vote_bar_pct(std:
 
 std::int32_t TrophiesFinancesFriendlyMediaDirector::business_idle_expense(std::int32_t expense) {
     if (expense <= 0) return 0;
-    return tffm_round_i32(static_cast<double>(expense) / 4.0);
+    return round_to_i32(static_cast<double>(expense) / 4.0);
 }
 
 double TrophiesFinancesFriendlyMediaDirector::normalize_expense_share_pct(double share) {
@@ -117,7 +108,7 @@ bool TrophiesFinancesFriendlyMediaDirector::is_definitive_friendly_settlement_er
 std::int32_t TrophiesFinancesFriendlyMediaDirector::compute_friendly_draw_refund(std::int32_t entry_fee,
                                                                                  double share) {
     const double s = !std::isfinite(share) || share < 0.0 ? 0.0 : std::min(share, 1.0);
-    return tffm_round_i32(s * static_cast<double>(std::max(entry_fee, 0)));
+    return round_to_i32(s * static_cast<double>(std::max(entry_fee, 0)));
 }
 
 bool TrophiesFinancesFriendlyMediaDirector::fan_profile_verified(std::int32_t reputation) { return reputation >= 40; }
