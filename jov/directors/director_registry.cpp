@@ -1,6 +1,14 @@
 #include "jov/directors/director_registry.h"
 
 #include "jov/motion/character_motion_director.h"
+#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
+#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/facility_decor_director.h"
@@ -89,7 +97,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --pad-trace-realism-audit [local-2p-split-watch|fl-trace-v2-aimstick|realism-v0-derby-benchmark|replay-authority-v1-legacy] (Run 2-Seat Local Pad Roster, Action Trace v2, Literature.v0 Realism & Replay Authority CI audit -> QUORPADREALISM1 JSON)"},
     {"--match-handoff-auth-audit", "fulltime-derby-events", &match_handoff_auth_audit_document,
      "  quor-runtime --match-handoff-auth-audit [fulltime-derby-events|training-handoff-guard|career-gen-conflict-409|online-career-live-auth] (Run Match Result Events, Handoff Protocol, Career Generation Authority & Status Contracts CI audit -> QUORMATCHAUTH1 JSON)"},
-    {"--workforce-contracts-audit", "elite-transfer-signing", nullptr,
+    {"--workforce-contracts-audit", "elite-transfer-signing", &workforce_contracts_audit_document,
      "  quor-runtime --workforce-contracts-audit [elite-transfer-signing|youth-scout-procgen|workforce-medical-board|agent-clause-audit] (Run Workforce Policy, Procedural Player Generator, Transfer Market & Player Contract Normalizers CI audit -> QUORWORKFORCE1 JSON)"},
     {"--ai-v3-decision-audit", "v3-box-threat-override", &ai_v3_decision_audit_document,
      "  quor-runtime --ai-v3-decision-audit [v3-box-threat-override|wonderkid-decision-profile|schema5-corner-routine|drill-throughball-debug] (Run AI V3 & Zavoni Audit, Engine State Contracts, Decision Profile V3 & Tactical Adapter CI audit -> QUORAIV3AUDIT1 JSON)"},
@@ -101,7 +109,7 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --training-teamai-fl-audit [target-drill-fl-authority|freekick-teamai-offside-trap|wing-cross-dribble-lab|tracking-replay-crowd-audit] (Run Wave 101 15 Training Stations, GPF TeamAI, FL Authority & 102-Knob Lab/Replay CI audit -> QUORTRAIFL1 JSON)"},
     {"--gfx-anim-tactical-audio-audit", "broadcast120-studio-live", &gfx_anim_tactical_audio_audit_document,
      "  quor-runtime --gfx-anim-tactical-audio-audit [broadcast120-studio-live|ultra-cinematic-4k-grade|classic-low-fallback|tactical-v2-var-cancel] (Run Wave 102 Graphics Leaf, Anim Tuning v2, 23-Instr Tactical Adapter & Announcer FSM CI audit -> QUORGATA1 JSON)"},
-    {"--career-dev-sim-staff-audit", "u21-specialist-dev-surge", nullptr,
+    {"--career-dev-sim-staff-audit", "u21-specialist-dev-surge", &career_dev_sim_staff_audit_document,
      "  quor-runtime --career-dev-sim-staff-audit [u21-specialist-dev-surge|derby-poisson-high-tempo|medical-recovery-headroom|uncoached-regression-severance] (Run Wave 103 Career Development, Match Sim v2, Staff Workforce/Severance & Leave-One-Out Impact CI audit -> QUORCDSS1 JSON)"},
     {"--sound-stadium-mud-pet-audit", "broadcast-derby-heavy-mud", &sound_stadium_mud_pet_audit_document,
      "  quor-runtime --sound-stadium-mud-pet-audit [broadcast-derby-heavy-mud|extreme-mud-ducked-var|clean-training-bullseye|muted-acceptance-shelter] (Run Wave 104 SoundManager DSP, 10-Tex HD Stadium BMP, Muddy Pitch & Facility Pet API CI audit -> QUORSSMP1 JSON)"},
@@ -119,19 +127,25 @@ constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
      "  quor-runtime --devtools-diag-anim-editor-audit [f8-f9-live-tuning-debug|turbo-defense-transition-audit|mirrored-symmetry-clip-editor|gameplay-lab-conflict-locked] (Run Historic Wave 110 F8 Anim Tuning, F9 Debug, Defense Audit & 14-Part C++ Clip Editor CI audit -> QUORDDAE1 JSON)"},
     {"--master-host-orchestrator-audit", "live-match-ready-career-apply", &master_host_orchestrator_audit_document,
      "  quor-runtime --master-host-orchestrator-audit [live-match-ready-career-apply|fl-first-1v1-shot-complete|online-lockstep-career-401|startup-aborted-career-retry] (Run Wave 111 Master WASM Host, FootballEngine Stopwatch/Slots, FL Hub & Career Sync CI audit -> QUORMHO1 JSON)"},
-    {"--career-tactics-fl-training-audit", "transfer-counter-lineup-verified", nullptr,
+    {"--career-tactics-fl-training-audit", "transfer-counter-lineup-verified",
+     &career_tactics_fl_training_audit_document,
      "  quor-runtime --career-tactics-fl-training-audit [transfer-counter-lineup-verified|release-clause-subcap-pending|agent-dispute-loan-injury-hold|insurance-lapsed-429-quota-unavailable] (Run Historic Wave 112 Transfers, Modern Tactics Lineup, FL Session Verify & Contracts CI audit -> QUORCTFT1 JSON)"},
     {"--choreo-zavoni-menu-api-audit", "choreo-freekick-zavoni-menu-ok", &choreo_zavoni_menu_api_audit_document,
      "  quor-runtime --choreo-zavoni-menu-api-audit [choreo-freekick-zavoni-menu-ok|bone-edit-running-v3-tactics-draft|sliding-probe-street-408-timeout|setpieces-online-422-rejected] (Run Historic Wave 113 Choreo Editor, Zavoni 3D Rig Lab, Main Menu & Career REST API CI audit -> QUORCZMA1 JSON)"},
-    {"--figure-hub-builder-facilities-audit", "figure-dive-hub-builder-ok", nullptr,
+    {"--figure-hub-builder-facilities-audit", "figure-dive-hub-builder-ok",
+     &figure_hub_builder_facilities_audit_document,
      "  quor-runtime --figure-hub-builder-facilities-audit [figure-dive-hub-builder-ok|figure-gk-mirror-kit-clash|figure-one-on-one-builder-cap32|figure-boots-local-hub-place-only] (Run Wave 114 AnimatedFigure, Career Hub, Builder 32 & Facilities/Termination CI audit -> QUORFHBF1 JSON)"},
-    {"--milestones-tactics-boot-probe-audit", "fl-drill-tactics-boot-ok", nullptr,
+    {"--milestones-tactics-boot-probe-audit", "fl-drill-tactics-boot-ok",
+     &milestones_tactics_boot_probe_audit_document,
      "  quor-runtime --milestones-tactics-boot-probe-audit [fl-drill-tactics-boot-ok|fl-hyperbaric-oop-penalty|fl-reload-fence-draft-corrupt|tactics-transient-rain-probe] (Run Historic Wave 115 FL Milestones, Tactics Overlay, Main Boot & Env/Roster/Cadence Probe CI audit -> QUORMTBP1 JSON)"},
-    {"--phone-squads-settings-locker-audit", "phone-squads-settings-locker-ok", nullptr,
+    {"--phone-squads-settings-locker-audit", "phone-squads-settings-locker-ok",
+     &phone_squads_settings_locker_audit_document,
      "  quor-runtime --phone-squads-settings-locker-audit [phone-squads-settings-locker-ok|phone-badge99-kit-clash-blocked|all-white-classic-auto-third-kit|locker-risk-pep-talk-es-phone] (Run Historic Wave 116 TS-200 President Phone, Opponent Squads, Career Settings & FL Locker Room CI audit -> QUORPSSL1 JSON)"},
-    {"--contract-hair-launch-penalty-audit", "contract-hair-launch-penalty-ok", nullptr,
+    {"--contract-hair-launch-penalty-audit", "contract-hair-launch-penalty-ok",
+     &contract_hair_launch_penalty_audit_document,
      "  quor-runtime --contract-hair-launch-penalty-audit [contract-hair-launch-penalty-ok|contract-rejected-hair-strip-versus-blocked|contract-review-online-live-sudden-death|free-agent-hair-clear-route-recover-watch-only] (Run Wave 117 Contract Modal, 3D Hair Editor, Match Launch & Console Penalty CI audit -> QUORCHLP1 JSON)"},
-    {"--trophies-finances-friendly-media-audit", "trophies-finances-friendly-media-ok", nullptr,
+    {"--trophies-finances-friendly-media-audit", "trophies-finances-friendly-media-ok",
+     &trophies_finances_friendly_media_audit_document,
      "  quor-runtime --trophies-finances-friendly-media-audit [trophies-finances-friendly-media-ok|finances-sim-lock-409-friendly-terminal-422|friendly-retryable-429-draw-refund-academy|trophies-complete-hof-doc-premiere-national] (Run Historic Wave 118 100/100 WASM FL Trophies, Career Finances, Online Friendly & FL Media CI audit -> QUORTFFM1 JSON)"},
     {"--cup-replay-bridge-choreo-audit", "cup-replay-bridge-choreo-ok", &cup_replay_bridge_choreo_audit_document,
      "  quor-runtime --cup-replay-bridge-choreo-audit [cup-replay-bridge-choreo-ok|cup-32-pad-limit-online-lockstep-blocked|cup-groups-fl-authority-stinger-off-choreo-disabled|cup-league-14w-qa-halftime-override-choreo-explicit] (Run Historic Wave 119 120K+ Sub-1K Cup Setup, Broadcast Replay, Engine Bridge & Choreo Runner CI audit -> QUORCRBC1 JSON)"},

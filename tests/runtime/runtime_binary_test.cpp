@@ -135,6 +135,14 @@ TEST_F(RuntimeBinary, TheDirectorsOfThisBuildAnswerTheirAuditOptions) {
         {"--squad-adapter-audit", "QUORADAPTER1"},   {"--character-motion-audit", "QUORCHARMOTION1"},
         {"--morale-tutorial-audit", "QUORMORALETUT1"}, {"--coach-coverage-audit", "QUORCOACHCOV1"},
         {"--player-skill-audit", "QUORSKILL1"},
+        {"--milestones-tactics-boot-probe-audit", "QUORMTBP1"},
+        {"--trophies-finances-friendly-media-audit", "QUORTFFM1"},
+        {"--contract-hair-launch-penalty-audit", "QUORCHLP1"},
+        {"--figure-hub-builder-facilities-audit", "QUORFHBF1"},
+        {"--career-tactics-fl-training-audit", "QUORCTFT1"},
+        {"--workforce-contracts-audit", "QUORWORKFORCE1"},
+        {"--career-dev-sim-staff-audit", "QUORCDSS1"},
+        {"--phone-squads-settings-locker-audit", "QUORPSSL1"},
     };
     const auto& rows = runtime_cli::runtime_audit_rows();
     for (const auto& b : built) {

@@ -10,6 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/directors/director_registry.h"
+#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
+#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
@@ -122,6 +130,14 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
         {"--gamepad-settlement-audit", ids(GamepadFriendlySettlementDirector::kPresetIds)},
         {"--match-handoff-auth-audit", ids(MatchResultHandoffGenAuthDirector::kPresetIds)},
         {"--football-life-online-session-audit", ids(ZuzadereViviStorageOnlineSessionDirector::kPresetIds)},
+        {"--trophies-finances-friendly-media-audit", ids(TrophiesFinancesFriendlyMediaDirector::available_presets())},
+        {"--milestones-tactics-boot-probe-audit", ids(MilestonesTacticsBootProbeDirector::available_presets())},
+        {"--contract-hair-launch-penalty-audit", ids(ContractHairLaunchPenaltyDirector::available_presets())},
+        {"--figure-hub-builder-facilities-audit", ids(FigureHubBuilderFacilitiesDirector::available_presets())},
+        {"--career-tactics-fl-training-audit", ids(CareerTacticsFlTrainingDirector::available_presets())},
+        {"--workforce-contracts-audit", ids(WorkforceContractsProcgenDirector::kPresetIds)},
+        {"--career-dev-sim-staff-audit", ids(CareerDevSimStaffDirector::kPresetIds)},
+        {"--phone-squads-settings-locker-audit", ids(PhoneSquadsSettingsLockerDirector::available_presets())},
     };
     for (const auto& row : rows) {
         const DirectorEntry* entry = find_director(row.option);
@@ -134,7 +150,14 @@ TEST(DirectorRegistry, UsageListsAgreeWithTheDirectorsPresetIds) {
 // The lab directors answer an unknown or empty preset with their default preset's document.
 TEST(DirectorRegistry, LabsPrintTheDefaultDocumentForAnUnknownPreset) {
     for (const std::string_view option : {"--gfx-anim-tactical-audio-audit", "--sound-stadium-mud-pet-audit",
-                                          "--crowd-char-net-globe-audit", "--devtools-diag-anim-editor-audit"}) {
+                                          "--crowd-char-net-globe-audit", "--devtools-diag-anim-editor-audit",
+                                          "--trophies-finances-friendly-media-audit",
+                                          "--milestones-tactics-boot-probe-audit",
+                                          "--contract-hair-launch-penalty-audit",
+                                          "--figure-hub-builder-facilities-audit",
+                                          "--career-tactics-fl-training-audit",
+                                          "--workforce-contracts-audit", "--career-dev-sim-staff-audit",
+                                          "--phone-squads-settings-locker-audit"}) {
         const DirectorEntry* entry = find_director(option);
         ASSERT_NE(entry, nullptr) << option;
         ASSERT_NE(entry->audit, nullptr) << option;

@@ -1,0 +1,207 @@
+// Director of the career development, match simulation and staff lab: a young player's development under a
+// coach, one career match, one staff contract and one staff candidate measured against the 18 % cap on the
+// combined staff effect. Four presets, four summaries, the scene preview and the "QUORCDSS1" audit document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/common/field_table.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+struct CareerDevSimStaffConfig {
+    std::string preset_id = "u21-specialist-dev-surge";  ///< id of the preset last applied
+    std::string dev_focus = "attack";     ///< also makes the rated player a goalkeeper or a defender
+    std::string dev_intensity = "intense";
+    std::int32_t player_age = 19;
+    std::int32_t current_ability = 74;
+    std::int32_t potential_ability = 86;
+    std::int32_t development_points = 2;
+    double dev_progress = 22.0;   ///< percent of the current cycle
+    double peak_progress = 22.0;  ///< floor of the regression
+    std::int32_t uncoached_days = 0;
+    bool rate_bonus_enabled = true;
+    bool physical_bonus_enabled = true;
+    double condition_primary = 82.0;
+    double condition_secondary = 78.0;
+    double condition_strain = 24.0;
+    double wellbeing_primary = 76.0;
+    double wellbeing_strain = 28.0;
+    double wellbeing_secondary = 74.0;
+    double morale = 64.0;
+    std::string tactical_identity = "pressing";
+    double attack_defense_delta = 6.0;
+    double possession_delta = 4.5;
+    double possession_bias = 5.0;
+    bool is_home = true;
+    double injury_resilience = 76.0;
+    double medical_effect = 0.08;
+    double injury_roll = 0.48;
+    std::int32_t team_goals = 3;
+    std::int32_t goals_conceded = 1;
+    std::int32_t player_goals = 1;
+    std::int32_t player_assists = 1;
+    std::int32_t shots = 4;
+    std::int32_t shots_on_target = 3;
+    std::int32_t key_actions = 0;
+    std::int32_t errors = 0;
+    bool red_card = false;
+    std::int32_t minutes_played = 86;
+    std::string staff_role_id = "attacking-coach";
+    std::string pay_period = "monthly";
+    std::string temperament = "specialist";
+    std::int32_t staff_quality = 90;
+    std::int32_t salary_bonus_steps = 1;
+    std::int32_t reputation = 4;
+    std::int32_t capacity_adjust = 0;
+    double staff_rapport = 0.85;
+    double staff_familiarity = 0.72;
+    double severance_pressure = 0.55;
+    double contract_weeks_left = 26.0;
+    double accrued_weeks = 2.0;
+    double offer_multiplier = 1.05;
+    double current_effect_total = 0.06;
+    double raw_contribution = 0.05;
+
+    friend bool operator==(const CareerDevSimStaffConfig&, const CareerDevSimStaffConfig&) = default;
+};
+
+struct CdssDevelopmentSummary {
+    std::string focus, intensity, stage, status;
+    std::int32_t player_age = 0, potential_gap = 0;
+    double age_multiplier = 0.0, coach_role_fit = 0.0, daily_rate = 0.0;
+    std::int32_t estimated_days = 0;
+    double regression_delta = 0.0, morale_sync_delta = 0.0;
+    std::int32_t history_limit = 1600;
+    std::int32_t uncoached_grace_days = 14;
+};
+
+struct CdssSimulationSummary {
+    std::int32_t simulation_version = 2;
+    std::string tactical_identity;
+    double staff_attack_mult = 1.0, home_possession_pct = 50.0, expected_shots = 0.0, injury_risk_pct = 0.0;
+    std::string injury_severity;
+    std::int32_t injury_days = 0;
+    double player_match_rating = 0.0;
+    std::int32_t max_subs = 3, max_bench = 7;
+};
+
+struct CdssStaffWorkforceSummary {
+    std::string role_id, pay_period, temperament;
+    std::int32_t quality = 0, reputation = 0, role_capacity = 0;
+    double work_influence = 0.0, weekly_target_salary = 0.0, severance_weeks = 0.0, accrued_salary = 0.0,
+           cash_due_now = 0.0;
+    std::int32_t candidates_per_role = 4;
+    std::int32_t base_capacity_roles = 13;
+};
+
+struct CdssImpactReportSummary {
+    std::int32_t effect_area_count = 22;
+    double offer_multiplier = 0.0, current_effect_total = 0.0, raw_contribution = 0.0, effective_delta = 0.0,
+           remaining_headroom = 0.0, u21_speed_gain_pct = 0.0, injury_return_reduction_pct = 0.0,
+           transfer_fee_reduction_pct = 0.0, sharpness_target_bonus = 0.0;
+    std::int32_t projected_cycle_days = 0, direct_metric_count = 0;
+};
+
+inline constexpr Field<CdssDevelopmentSummary> kCdssDevelopmentFields[] = {
+    field<&CdssDevelopmentSummary::age_multiplier>("ageMultiplier"),
+    field<&CdssDevelopmentSummary::coach_role_fit>("coachRoleFit"),
+    field<&CdssDevelopmentSummary::daily_rate>("dailyRate"),
+    field<&CdssDevelopmentSummary::estimated_days>("estimatedDays"),
+    field<&CdssDevelopmentSummary::focus>("focus"),
+    field<&CdssDevelopmentSummary::history_limit>("historyLimit"),
+    field<&CdssDevelopmentSummary::intensity>("intensity"),
+    field<&CdssDevelopmentSummary::morale_sync_delta>("moraleSyncDelta"),
+    field<&CdssDevelopmentSummary::player_age>("playerAge"),
+    field<&CdssDevelopmentSummary::potential_gap>("potentialGap"),
+    field<&CdssDevelopmentSummary::regression_delta>("regressionDelta"),
+    field<&CdssDevelopmentSummary::stage>("stage"),
+    field<&CdssDevelopmentSummary::status>("status"),
+    field<&CdssDevelopmentSummary::uncoached_grace_days>("uncoachedGraceDays"),
+};
+
+inline constexpr Field<CdssSimulationSummary> kCdssSimulationFields[] = {
+    field<&CdssSimulationSummary::expected_shots>("expectedShots"),
+    field<&CdssSimulationSummary::home_possession_pct>("homePossessionPct"),
+    field<&CdssSimulationSummary::injury_days>("injuryDays"),
+    field<&CdssSimulationSummary::injury_risk_pct>("injuryRiskPct"),
+    field<&CdssSimulationSummary::injury_severity>("injurySeverity"),
+    field<&CdssSimulationSummary::max_bench>("maxBench"),
+    field<&CdssSimulationSummary::max_subs>("maxSubs"),
+    field<&CdssSimulationSummary::player_match_rating>("playerMatchRating"),
+    field<&CdssSimulationSummary::simulation_version>("simulationVersion"),
+    field<&CdssSimulationSummary::staff_attack_mult>("staffAttackMult"),
+    field<&CdssSimulationSummary::tactical_identity>("tacticalIdentity"),
+};
+
+inline constexpr Field<CdssStaffWorkforceSummary> kCdssWorkforceFields[] = {
+    field<&CdssStaffWorkforceSummary::accrued_salary>("accruedSalary"),
+    field<&CdssStaffWorkforceSummary::base_capacity_roles>("baseCapacityRoles"),
+    field<&CdssStaffWorkforceSummary::candidates_per_role>("candidatesPerRole"),
+    field<&CdssStaffWorkforceSummary::cash_due_now>("cashDueNow"),
+    field<&CdssStaffWorkforceSummary::pay_period>("payPeriod"),
+    field<&CdssStaffWorkforceSummary::quality>("quality"),
+    field<&CdssStaffWorkforceSummary::reputation>("reputation"),
+    field<&CdssStaffWorkforceSummary::role_capacity>("roleCapacity"),
+    field<&CdssStaffWorkforceSummary::role_id>("roleId"),
+    field<&CdssStaffWorkforceSummary::severance_weeks>("severanceWeeks"),
+    field<&CdssStaffWorkforceSummary::temperament>("temperament"),
+    field<&CdssStaffWorkforceSummary::weekly_target_salary>("weeklyTargetSalary"),
+    field<&CdssStaffWorkforceSummary::work_influence>("workInfluence"),
+};
+
+inline constexpr Field<CdssImpactReportSummary> kCdssImpactFields[] = {
+    field<&CdssImpactReportSummary::current_effect_total>("currentEffectTotal"),
+    field<&CdssImpactReportSummary::direct_metric_count>("directMetricCount"),
+    field<&CdssImpactReportSummary::effect_area_count>("effectAreaCount"),
+    field<&CdssImpactReportSummary::effective_delta>("effectiveDelta"),
+    field<&CdssImpactReportSummary::injury_return_reduction_pct>("injuryReturnReductionPct"),
+    field<&CdssImpactReportSummary::offer_multiplier>("offerMultiplier"),
+    field<&CdssImpactReportSummary::projected_cycle_days>("projectedCycleDays"),
+    field<&CdssImpactReportSummary::raw_contribution>("rawContribution"),
+    field<&CdssImpactReportSummary::remaining_headroom>("remainingHeadroom"),
+    field<&CdssImpactReportSummary::sharpness_target_bonus>("sharpnessTargetBonus"),
+    field<&CdssImpactReportSummary::transfer_fee_reduction_pct>("transferFeeReductionPct"),
+    field<&CdssImpactReportSummary::u21_speed_gain_pct>("u21SpeedGainPct"),
+};
+
+class CareerDevSimStaffDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovCareerDevSimStaff3D";
+    /// Preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "u21-specialist-dev-surge", "derby-poisson-high-tempo", "medical-recovery-headroom",
+        "uncoached-regression-severance"};
+
+    /// On the default preset.
+    CareerDevSimStaffDirector() = default;
+
+    /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
+    void apply_preset(std::string_view preset_id);
+
+    CdssDevelopmentSummary active_development_summary() const;
+    CdssSimulationSummary active_simulation_summary() const;
+    CdssStaffWorkforceSummary active_staff_workforce_summary() const;
+    CdssImpactReportSummary active_impact_report_summary() const;
+
+    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
+    std::uint64_t stage_career_dev_sim_staff_3d(Scene& scene) const;
+
+    /// The "QUORCDSS1" document (keys sorted, no final line break).
+    std::string to_career_dev_sim_staff_audit_json() const;
+
+    CareerDevSimStaffConfig config;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
+std::string career_dev_sim_staff_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov

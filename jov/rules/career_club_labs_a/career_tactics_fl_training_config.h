@@ -1,0 +1,136 @@
+// Open settings record of the career tactics lab: transfer negotiation, the tactics lineup overlay, the
+// training-session verification and contracts and loans. The default member values are the preset
+// "transfer-counter-lineup-verified"; the record is not validated on assignment (the rules clamp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/common/field_table.h"
+
+namespace quor::jov {
+
+/// Last negotiation round of a transfer.
+inline constexpr std::int32_t kCtftMaxNegotiationRound = 4;
+/// Receipt events the training session's outbox holds.
+inline constexpr std::int32_t kCtftFlMaxOutboxEvents = 2048;
+/// Magic tag of the lab's binary snapshot and format of its audit document.
+inline constexpr std::string_view kCtftMagic = "QUORCTFT1";
+
+/// The training session the career opens in the web game, and its server verification.
+struct CtftFlTrainingSessionConfig {
+    std::string purpose = "weekly_objective";
+    std::string focus = "finishing";
+    std::string activity = "1v1";        ///< activity the session asks for
+    std::string route_activity = "1v1";  ///< activity of the route the session opens
+    bool route_open = true;
+    std::string verify_status = "verified";
+    std::int32_t poll_after_ms = 1500;  ///< poll delay the server asked for
+    std::int32_t http_status = 200;     ///< of the last verification call
+    std::string error_code;
+    std::string transport_error;
+    std::int32_t outbox_events = 48;  ///< receipt events waiting
+
+    friend bool operator==(const CtftFlTrainingSessionConfig&, const CtftFlTrainingSessionConfig&) = default;
+};
+
+struct CareerTacticsFlTrainingConfig {
+    std::string preset_id = "transfer-counter-lineup-verified";  ///< id of the preset last applied
+    std::string transfer_route = "#career-transfers";
+    std::int32_t negotiation_round = 2;  ///< 1..4
+    std::int32_t transfer_fee = 1200000;
+    std::int32_t upfront_amount = 600000;
+    std::int32_t installment_count = 4;
+    std::int32_t sell_on_pct = 15;
+    std::int32_t extra_amount_a = 50000;  ///< carried only
+    std::int32_t extra_amount_b = 75000;  ///< carried only
+    bool release_clause_triggered = false;  ///< the seller has no veto
+    std::string insurance_status = "active";  ///< "active", "premium-overdue", "lapsed"
+    bool insurance_covered = true;
+    std::string agent_mandate_status = "formal_offer_received";
+    std::string intention_reason = "career-ambition";  ///< carried only
+    std::string tactics_tab = "lineup";
+    std::string formation = "4-3-3";
+    std::string alternate_formation = "4-4-2";  ///< carried only
+    bool is_pre_game = false;
+    bool away_formation_lock = false;
+    std::int32_t layout_version = 2;
+    double legacy_spot_delta = 0.004;  ///< decides the migration of a version 1 layout
+    std::uint32_t shirt_rgb = 0xF5D020;
+    std::int32_t subs_used = 1;
+    std::int32_t subs_planned = 1;
+    bool extra_tab_available = false;
+    bool extra_tab_enabled = true;
+    CtftFlTrainingSessionConfig session;
+    std::int32_t manifest_version = 1;
+    std::string honour_kind = "league-title";
+    std::string clause_type = "sell_on_profit";
+    std::string clause_status = "active";
+    std::int32_t loan_wage_share_pct = 70;  ///< share of the wage the loan club pays
+    std::int32_t purchase_option_fee = 2500000;
+    std::int32_t loan_days_elapsed = 45;
+    bool loan_active_injury = false;
+    std::int32_t injury_days = 0;
+    bool binding_precontract = false;
+
+    friend bool operator==(const CareerTacticsFlTrainingConfig&, const CareerTacticsFlTrainingConfig&) = default;
+};
+
+namespace ctft_detail {
+using C = CareerTacticsFlTrainingConfig;
+using S = CtftFlTrainingSessionConfig;
+}  // namespace ctft_detail
+
+/// Every field in snapshot order, the session's in its place (the reader checks no ranges).
+inline constexpr Field<CareerTacticsFlTrainingConfig> kCtftConfigFields[] = {
+    field<&ctft_detail::C::preset_id>("presetId"),
+    field<&ctft_detail::C::transfer_route>("transferRoute"),
+    field<&ctft_detail::C::negotiation_round>("negotiationRound"),
+    field<&ctft_detail::C::transfer_fee>("transferFee"),
+    field<&ctft_detail::C::upfront_amount>("upfrontAmount"),
+    field<&ctft_detail::C::installment_count>("installmentCount"),
+    field<&ctft_detail::C::sell_on_pct>("sellOnPct"),
+    field<&ctft_detail::C::extra_amount_a>("extraAmountA"),
+    field<&ctft_detail::C::extra_amount_b>("extraAmountB"),
+    field<&ctft_detail::C::release_clause_triggered>("releaseClauseTriggered"),
+    field<&ctft_detail::C::insurance_status>("insuranceStatus"),
+    field<&ctft_detail::C::insurance_covered>("insuranceCovered"),
+    field<&ctft_detail::C::agent_mandate_status>("agentMandateStatus"),
+    field<&ctft_detail::C::intention_reason>("intentionReason"),
+    field<&ctft_detail::C::tactics_tab>("tacticsTab"),
+    field<&ctft_detail::C::formation>("formation"),
+    field<&ctft_detail::C::alternate_formation>("alternateFormation"),
+    field<&ctft_detail::C::is_pre_game>("isPreGame"),
+    field<&ctft_detail::C::away_formation_lock>("awayFormationLock"),
+    field<&ctft_detail::C::layout_version>("layoutVersion"),
+    field<&ctft_detail::C::legacy_spot_delta>("legacySpotDelta"),
+    field<&ctft_detail::C::shirt_rgb>("shirtRgb"),
+    field<&ctft_detail::C::subs_used>("subsUsed"),
+    field<&ctft_detail::C::subs_planned>("subsPlanned"),
+    field<&ctft_detail::C::extra_tab_available>("extraTabAvailable"),
+    field<&ctft_detail::C::extra_tab_enabled>("extraTabEnabled"),
+    field<&ctft_detail::C::session, &ctft_detail::S::purpose>("sessionPurpose"),
+    field<&ctft_detail::C::session, &ctft_detail::S::focus>("sessionFocus"),
+    field<&ctft_detail::C::session, &ctft_detail::S::activity>("sessionActivity"),
+    field<&ctft_detail::C::session, &ctft_detail::S::route_activity>("sessionRouteActivity"),
+    field<&ctft_detail::C::session, &ctft_detail::S::route_open>("sessionRouteOpen"),
+    field<&ctft_detail::C::session, &ctft_detail::S::verify_status>("sessionVerifyStatus"),
+    field<&ctft_detail::C::session, &ctft_detail::S::poll_after_ms>("sessionPollAfterMs"),
+    field<&ctft_detail::C::session, &ctft_detail::S::http_status>("sessionHttpStatus"),
+    field<&ctft_detail::C::session, &ctft_detail::S::error_code>("sessionErrorCode"),
+    field<&ctft_detail::C::session, &ctft_detail::S::transport_error>("sessionTransportError"),
+    field<&ctft_detail::C::session, &ctft_detail::S::outbox_events>("sessionOutboxEvents"),
+    field<&ctft_detail::C::manifest_version>("manifestVersion"),
+    field<&ctft_detail::C::honour_kind>("honourKind"),
+    field<&ctft_detail::C::clause_type>("clauseType"),
+    field<&ctft_detail::C::clause_status>("clauseStatus"),
+    field<&ctft_detail::C::loan_wage_share_pct>("loanWageSharePct"),
+    field<&ctft_detail::C::purchase_option_fee>("purchaseOptionFee"),
+    field<&ctft_detail::C::loan_days_elapsed>("loanDaysElapsed"),
+    field<&ctft_detail::C::loan_active_injury>("loanActiveInjury"),
+    field<&ctft_detail::C::injury_days>("injuryDays"),
+    field<&ctft_detail::C::binding_precontract>("bindingPrecontract"),
+};
+
+}  // namespace quor::jov

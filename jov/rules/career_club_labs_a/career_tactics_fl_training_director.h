@@ -1,0 +1,96 @@
+// Director of the career tactics lab: transfer negotiation, the tactics lineup overlay, training-session
+// verification and contracts and loans. One open settings record, four presets, its rules and two actions,
+// four summaries, the "QUORCTFT1" audit and snapshot and the scene preview.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/career_club_labs_a/career_tactics_fl_training_config.h"
+#include "jov/rules/career_club_labs_a/career_tactics_fl_training_summaries.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// The audit: the four summaries, whether they pass the lab's checks and four note lines.
+struct CareerTacticsFlTrainingAuditReport {
+    std::string preset_id;
+    CtftTransferSummary transfer;
+    CtftTacticsOverlaySummary tactics;
+    CtftFlTrainingSessionSummary training_session;
+    CtftContractsLoanSummary contracts;
+    std::int32_t total_source_lines_ported = 5611;
+    bool all_checks_passed = false;
+    std::vector<std::string> notes;
+};
+
+class CareerTacticsFlTrainingDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovCareerTacticsFlTraining3D";
+
+    /// On the default preset.
+    CareerTacticsFlTrainingDirector() = default;
+
+    /// Replaces the settings with a known preset's row and returns true; an unknown id (case counts)
+    /// returns false and changes nothing.
+    bool apply_preset(std::string_view preset_id);
+    /// Back to the default preset; true.
+    bool reset();
+    /// The preset ids in button order; the first is the default.
+    static const std::vector<std::string>& available_presets();
+
+    // Rules.
+    /// round(upfront / fee × 100) held to 25..100; 100 without a fee.
+    static std::int32_t compute_upfront_percent(std::int32_t upfront, std::int32_t fee);
+    static bool can_counter_offer(std::int32_t round, bool release_clause_triggered);
+    /// "#07110b" on a light shirt, else "#ffffff" (colours above 0xFFFFFF count as 0xFFFFFF).
+    static std::string resolve_shirt_text_hex(std::uint32_t rgb);
+    static bool exceeds_match_sub_limit(bool is_pre_game, std::int32_t subs_used, std::int32_t subs_planned);
+    static bool is_away_formation_locked(bool is_pre_game, bool away_formation_lock);
+    static bool should_migrate_legacy_spot(std::int32_t layout_version, double legacy_spot_delta);
+    static std::int32_t bounded_verification_poll_after_ms(std::int32_t ms);
+    static bool is_authoritative_session_closed(std::int32_t http_status, std::string_view error_code);
+    static bool is_retryable_transport_failure(std::int32_t http_status, std::string_view transport_error);
+    /// "rejected", "unavailable" or "" (not a permanent answer).
+    static std::string classify_permanent_verify_state(std::int32_t http_status, std::string_view error_code);
+    static bool is_training_route_compatible(std::string_view purpose, std::string_view activity, bool route_open,
+                                             std::string_view route_activity);
+    static bool can_exercise_loan_purchase_option(std::int32_t purchase_option_fee, std::int32_t loan_days_elapsed,
+                                                  bool loan_active_injury, std::int32_t injury_days);
+
+    // Actions.
+    /// The next negotiation round; false (nothing changed) in round 4 or with the release clause met.
+    bool advance_negotiation_round();
+    /// One more substitution (at most 5); false (nothing changed) after three during the match.
+    bool record_match_substitution();
+
+    CtftTransferSummary active_transfer_summary() const;
+    CtftTacticsOverlaySummary active_tactics_summary() const;
+    CtftFlTrainingSessionSummary active_training_session_summary() const;
+    CtftContractsLoanSummary active_contracts_summary() const;
+
+    CareerTacticsFlTrainingAuditReport run_audit() const;
+    /// The "QUORCTFT1" document (keys sorted, no final line break).
+    std::string run_audit_json() const;
+
+    /// The "QUORCTFT1" snapshot of the settings (texts cut to 256 bytes).
+    std::vector<std::uint8_t> serialize_binary() const;
+    /// Reads a "QUORCTFT1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
+    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+
+    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
+    std::int32_t stage_career_tactics_fl_training_3d(Scene& scene) const;
+
+    CareerTacticsFlTrainingConfig config;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
+std::string career_tactics_fl_training_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov

@@ -1,0 +1,119 @@
+// Open settings record of the animated figure, career hub, squad builder and facilities lab. The default
+// member values are the preset "figure-dive-hub-builder-ok"; the record is not validated on assignment.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "jov/rules/common/field_table.h"
+
+namespace quor::jov {
+
+/// Finance receipts the career hub keeps.
+inline constexpr std::int32_t kFhbfFinancialReceiptsLimit = 96;
+/// Magic tag of the lab's binary snapshot and format of its audit document.
+inline constexpr std::string_view kFhbfMagic = "QUORFHBF1";
+
+struct FigureHubBuilderFacilitiesConfig {
+    std::string preset_id = "figure-dive-hub-builder-ok";  ///< id of the preset last applied
+    std::string figure_mesh_name = "ch38_shirt";            ///< character mesh being classified
+    bool hair_visible_primary = true;
+    bool hair_visible_secondary = false;
+    bool hair_force_hidden = false;
+    double clip_time_sec = 1.2;  ///< playhead time to step
+    std::int32_t clip_start_frame = 0;
+    std::int32_t clip_end_frame = 30;
+    double clip_fps = 30.0;   ///< at least 1 is used
+    double clip_speed = 1.0;  ///< its sign gives the direction
+    bool figure_loop = true;
+    double pass_leg_foot_weight = 0.8;
+    std::int32_t gk_shot_side = 1;    ///< 0 = none
+    std::int32_t gk_shot_height = 1;  ///< negative = low shot (block)
+    std::string gk_archetype = "dive";
+    std::int32_t gk_target_side = -1;  ///< side the keeper must face, 0 = none
+    std::int32_t gk_clip_side = -1;    ///< side the keeper clips are authored for
+    std::uint32_t hub_home_kit_rgb = 0xFFFFFF;
+    std::uint32_t hub_away_kit_rgb = 0x1E3A8A;
+    std::int32_t hub_career_id = 42;  ///< negative = local career
+    std::int32_t hub_revision = 7;
+    std::string hub_fixture_id = "fx-104";
+    std::int32_t hub_stored_receipts = 18;
+    std::string hub_season_sync_state = "ready";
+    std::int32_t builder_budget = 100000;
+    std::int32_t builder_extra_budget = 20000;
+    std::int32_t builder_spent = 45000;
+    std::int32_t builder_reserved = 12000;
+    std::int32_t builder_owned_count = 18;  ///< 0..32
+    std::int32_t builder_candidate_price = 500;
+    bool builder_draft_blocked = false;
+    std::uint32_t builder_home_kit_rgb = 0xF8FAFC;
+    std::int32_t builder_primary_kit_index = 0;
+    std::int32_t builder_secondary_kit_index = 2;  ///< requested
+    std::int32_t builder_kit_count = 8;
+    std::string builder_name_error_kind = "none";
+    std::int32_t builder_name_error_score = 0;  ///< carried only
+    std::int32_t facilities_club_budget = 50000;
+    std::string facilities_target_id = "stadium";  ///< catalogue id
+    bool facilities_target_owned = false;
+    std::int32_t facilities_owned_count = 3;  ///< 0..12
+    std::int32_t facilities_termination_due = 200000;
+    std::int32_t facilities_dependent_count = 2;
+    std::int32_t facilities_vacancy_days = 6;
+
+    friend bool operator==(const FigureHubBuilderFacilitiesConfig&, const FigureHubBuilderFacilitiesConfig&) = default;
+};
+
+namespace fhbf_detail {
+using C = FigureHubBuilderFacilitiesConfig;
+}
+
+/// Every field in snapshot order (the reader checks no ranges).
+inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFhbfConfigFields[] = {
+    field<&fhbf_detail::C::preset_id>("presetId"),
+    field<&fhbf_detail::C::figure_mesh_name>("figureMeshName"),
+    field<&fhbf_detail::C::hair_visible_primary>("hairVisiblePrimary"),
+    field<&fhbf_detail::C::hair_visible_secondary>("hairVisibleSecondary"),
+    field<&fhbf_detail::C::hair_force_hidden>("hairForceHidden"),
+    field<&fhbf_detail::C::clip_time_sec>("clipTimeSec"),
+    field<&fhbf_detail::C::clip_start_frame>("clipStartFrame"),
+    field<&fhbf_detail::C::clip_end_frame>("clipEndFrame"),
+    field<&fhbf_detail::C::clip_fps>("clipFps"),
+    field<&fhbf_detail::C::clip_speed>("clipSpeed"),
+    field<&fhbf_detail::C::figure_loop>("figureLoop"),
+    field<&fhbf_detail::C::pass_leg_foot_weight>("passLegFootWeight"),
+    field<&fhbf_detail::C::gk_shot_side>("gkShotSide"),
+    field<&fhbf_detail::C::gk_shot_height>("gkShotHeight"),
+    field<&fhbf_detail::C::gk_archetype>("gkArchetype"),
+    field<&fhbf_detail::C::gk_target_side>("gkTargetSide"),
+    field<&fhbf_detail::C::gk_clip_side>("gkClipSide"),
+    field<&fhbf_detail::C::hub_home_kit_rgb>("hubHomeKitRgb"),
+    field<&fhbf_detail::C::hub_away_kit_rgb>("hubAwayKitRgb"),
+    field<&fhbf_detail::C::hub_career_id>("hubCareerId"),
+    field<&fhbf_detail::C::hub_revision>("hubRevision"),
+    field<&fhbf_detail::C::hub_fixture_id>("hubFixtureId"),
+    field<&fhbf_detail::C::hub_stored_receipts>("hubStoredReceipts"),
+    field<&fhbf_detail::C::hub_season_sync_state>("hubSeasonSyncState"),
+    field<&fhbf_detail::C::builder_budget>("builderBudget"),
+    field<&fhbf_detail::C::builder_extra_budget>("builderExtraBudget"),
+    field<&fhbf_detail::C::builder_spent>("builderSpent"),
+    field<&fhbf_detail::C::builder_reserved>("builderReserved"),
+    field<&fhbf_detail::C::builder_owned_count>("builderOwnedCount"),
+    field<&fhbf_detail::C::builder_candidate_price>("builderCandidatePrice"),
+    field<&fhbf_detail::C::builder_draft_blocked>("builderDraftBlocked"),
+    field<&fhbf_detail::C::builder_home_kit_rgb>("builderHomeKitRgb"),
+    field<&fhbf_detail::C::builder_primary_kit_index>("builderPrimaryKitIndex"),
+    field<&fhbf_detail::C::builder_secondary_kit_index>("builderSecondaryKitIndex"),
+    field<&fhbf_detail::C::builder_kit_count>("builderKitCount"),
+    field<&fhbf_detail::C::builder_name_error_kind>("builderNameErrorKind"),
+    field<&fhbf_detail::C::builder_name_error_score>("builderNameErrorScore"),
+    field<&fhbf_detail::C::facilities_club_budget>("facilitiesClubBudget"),
+    field<&fhbf_detail::C::facilities_target_id>("facilitiesTargetId"),
+    field<&fhbf_detail::C::facilities_target_owned>("facilitiesTargetOwned"),
+    field<&fhbf_detail::C::facilities_owned_count>("facilitiesOwnedCount"),
+    field<&fhbf_detail::C::facilities_termination_due>("facilitiesTerminationDue"),
+    field<&fhbf_detail::C::facilities_dependent_count>("facilitiesDependentCount"),
+    field<&fhbf_detail::C::facilities_vacancy_days>("facilitiesVacancyDays"),
+};
+
+}  // namespace quor::jov

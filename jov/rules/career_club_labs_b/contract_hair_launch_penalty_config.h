@@ -1,0 +1,130 @@
+// Open settings record of the contract offer, hair editor, match launch and penalty shoot-out lab. The
+// default member values are the preset "contract-hair-launch-penalty-ok"; the field table gives the ranges
+// the snapshot reader holds the numbers to (the record itself keeps whatever it is given).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "jov/rules/common/field_table.h"
+
+namespace quor::jov {
+
+/// The 3D hair editor's state.
+struct ChlpHairEditorConfig {
+    std::string base_mode = "bald";     ///< "bald" or "short"
+    std::string active_tool = "paint";  ///< "paint", "erase", "strip", "removePart" or a shape tool
+    std::int32_t brush_px = 18;         ///< brush or part size
+    double head_hit_height = 1.82;      ///< metres; at 1.5 or lower the hit lies on the neck
+    double uv_stroke_jump = 24.0;       ///< mask pixels between two stroke samples
+    double cam_pitch = 0.04;            ///< requested camera pitch
+    std::int32_t part_count = 3;        ///< 3D hair parts placed
+
+    friend bool operator==(const ChlpHairEditorConfig&, const ChlpHairEditorConfig&) = default;
+};
+
+/// How the match is launched from the web game's route.
+struct ChlpLaunchRouteConfig {
+    std::string route = "#game?home=Castelmar&away=Corvana";
+    bool match_handed_off = true;
+    std::string native_lab = "none";  ///< "none", "kit", "setpiece", "gk-press", "role-profile", "tactical-phase"
+    bool online_career_live = false;
+    bool fl_authority = false;
+    std::string side_select_mode = "free";  ///< "free", "versus" or "none"
+    std::string home_seat_input = "keyboard-left";  ///< "none" for an empty seat
+    std::string away_seat_input = "none";
+    bool side_select_locked = false;
+
+    friend bool operator==(const ChlpLaunchRouteConfig&, const ChlpLaunchRouteConfig&) = default;
+};
+
+struct ContractHairLaunchPenaltyConfig {
+    std::string preset_id = "contract-hair-launch-penalty-ok";  ///< id of the preset last applied
+    std::int32_t age = 24;
+    std::int32_t overall = 86;
+    std::int32_t market_value = 500000;
+    bool free_agent = false;
+    double demand_factor = 1.0;   ///< scales the requested wage and moves the acceptance threshold
+    double money_priority = 0.55;
+    double role_priority = 0.6;
+    double min_fee_ratio = 0.98;  ///< lowest fee the selling club accepts, as a fraction of the market value
+    std::int32_t budget = 900000;
+    std::int32_t transfer_fee_offer = 500000;
+    std::int32_t weekly_wage = 14000;
+    std::int32_t signing_bonus_offer = 85000;
+    std::int32_t duration_years = 3;
+    std::string squad_role = "star";  ///< "star", "important", "rotation" or "prospect"
+    ChlpHairEditorConfig hair;
+    ChlpLaunchRouteConfig launch;
+    std::string locale = "tr";          ///< "tr", "en", "es", "zh"
+    std::string penalty_role = "kick";  ///< "kick" (the player shoots) or "save"
+    std::int32_t player_score = 2;
+    std::int32_t opponent_score = 1;
+    std::int32_t player_kicks = 3;
+    std::int32_t opponent_kicks = 2;
+    bool sudden_death = false;  ///< latched
+    double shot_x = 0.72;       ///< goal units, the mouth spans -1..1
+    double shot_y = -0.45;
+    double keeper_x = -0.78;
+    double keeper_y = 0.1;
+    double keeper_skill = 0.55;  ///< 0..1
+    bool short_save_reach = false;
+
+    friend bool operator==(const ContractHairLaunchPenaltyConfig&, const ContractHairLaunchPenaltyConfig&) = default;
+};
+
+namespace chlp_detail {
+using C = ContractHairLaunchPenaltyConfig;
+using H = ChlpHairEditorConfig;
+using L = ChlpLaunchRouteConfig;
+}  // namespace chlp_detail
+
+/// Every field in snapshot order, with the ranges the snapshot reader holds the numbers to.
+inline constexpr Field<ContractHairLaunchPenaltyConfig> kChlpConfigFields[] = {
+    field<&chlp_detail::C::preset_id>("presetId"),
+    field<&chlp_detail::C::age>("age", limits(16, 45)),
+    field<&chlp_detail::C::overall>("overall", limits(40, 99)),
+    field<&chlp_detail::C::market_value>("marketValue", limits(0, 50000000)),
+    field<&chlp_detail::C::free_agent>("freeAgent"),
+    field<&chlp_detail::C::demand_factor>("demandFactor"),
+    field<&chlp_detail::C::money_priority>("moneyPriority"),
+    field<&chlp_detail::C::role_priority>("rolePriority"),
+    field<&chlp_detail::C::min_fee_ratio>("minFeeRatio"),
+    field<&chlp_detail::C::budget>("budget", limits(0, 50000000)),
+    field<&chlp_detail::C::transfer_fee_offer>("transferFeeOffer", limits(0, 50000000)),
+    field<&chlp_detail::C::weekly_wage>("weeklyWage", limits(0, 500000)),
+    field<&chlp_detail::C::signing_bonus_offer>("signingBonusOffer", limits(0, 5000000)),
+    field<&chlp_detail::C::duration_years>("durationYears", limits(1, 5)),
+    field<&chlp_detail::C::squad_role>("squadRole"),
+    field<&chlp_detail::C::hair, &chlp_detail::H::base_mode>("hairBaseMode"),
+    field<&chlp_detail::C::hair, &chlp_detail::H::active_tool>("hairActiveTool"),
+    field<&chlp_detail::C::hair, &chlp_detail::H::brush_px>("hairBrushPx", limits(6, 48)),
+    field<&chlp_detail::C::hair, &chlp_detail::H::head_hit_height>("hairHeadHitHeight"),
+    field<&chlp_detail::C::hair, &chlp_detail::H::uv_stroke_jump>("hairUvStrokeJump"),
+    field<&chlp_detail::C::hair, &chlp_detail::H::cam_pitch>("hairCamPitch"),
+    field<&chlp_detail::C::hair, &chlp_detail::H::part_count>("hairPartCount", limits(0, 64)),
+    field<&chlp_detail::C::launch, &chlp_detail::L::route>("launchRoute"),
+    field<&chlp_detail::C::launch, &chlp_detail::L::match_handed_off>("launchMatchHandedOff"),
+    field<&chlp_detail::C::launch, &chlp_detail::L::native_lab>("launchNativeLab"),
+    field<&chlp_detail::C::launch, &chlp_detail::L::online_career_live>("launchOnlineCareerLive"),
+    field<&chlp_detail::C::launch, &chlp_detail::L::fl_authority>("launchFlAuthority"),
+    field<&chlp_detail::C::launch, &chlp_detail::L::side_select_mode>("launchSideSelectMode"),
+    field<&chlp_detail::C::launch, &chlp_detail::L::home_seat_input>("launchHomeSeatInput"),
+    field<&chlp_detail::C::launch, &chlp_detail::L::away_seat_input>("launchAwaySeatInput"),
+    field<&chlp_detail::C::launch, &chlp_detail::L::side_select_locked>("launchSideSelectLocked"),
+    field<&chlp_detail::C::locale>("locale"),
+    field<&chlp_detail::C::penalty_role>("penaltyRole"),
+    field<&chlp_detail::C::player_score>("playerScore", limits(0, 20)),
+    field<&chlp_detail::C::opponent_score>("opponentScore", limits(0, 20)),
+    field<&chlp_detail::C::player_kicks>("playerKicks", limits(0, 20)),
+    field<&chlp_detail::C::opponent_kicks>("opponentKicks", limits(0, 20)),
+    field<&chlp_detail::C::sudden_death>("suddenDeath"),
+    field<&chlp_detail::C::shot_x>("shotX"),
+    field<&chlp_detail::C::shot_y>("shotY"),
+    field<&chlp_detail::C::keeper_x>("keeperX"),
+    field<&chlp_detail::C::keeper_y>("keeperY"),
+    field<&chlp_detail::C::keeper_skill>("keeperSkill"),
+    field<&chlp_detail::C::short_save_reach>("shortSaveReach"),
+};
+
+}  // namespace quor::jov

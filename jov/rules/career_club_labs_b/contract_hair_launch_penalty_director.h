@@ -1,0 +1,106 @@
+// Director of the contract offer, 3D hair editor, match launch and console penalty lab: one open settings
+// record, four presets, its rules and actions, four summaries, the "QUORCHLP1" audit, the "CHLP1" snapshot
+// and the scene preview.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_config.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_summaries.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+
+/// The audit: the four summaries and whether they pass the lab's checks.
+struct ContractHairLaunchPenaltyAuditReport {
+    std::string format = "QUORCHLP1";
+    std::int32_t wave = 117;
+    std::int32_t total_source_lines_ported = 3060;
+    std::string preset_id;
+    ChlpContractSummary contract;
+    ChlpHairSummary hair;
+    ChlpLaunchRouteSummary launch;
+    ChlpPenaltySummary penalty;
+    bool all_checks_passed = false;
+};
+
+class ContractHairLaunchPenaltyDirector {
+public:
+    /// Tag of the preview entities in the scene.
+    static constexpr std::string_view kSceneTag = "JovContractHairLaunchPenalty3D";
+    /// Magic tag of the binary snapshot.
+    static constexpr std::string_view kSnapshotMagic = "CHLP1";
+
+    /// On the default preset.
+    ContractHairLaunchPenaltyDirector() = default;
+
+    /// Replaces the settings with a known preset's row and returns true; an unknown id (case counts)
+    /// returns false and changes nothing.
+    bool apply_preset(std::string_view preset_id);
+    /// The preset ids in button order; the first is the default.
+    static const std::vector<std::string>& available_presets();
+
+    // Contract and hair rules.
+    /// The nearest multiple of ten (halves away from zero) of a positive finite amount, saturated to int32;
+    /// 0 otherwise.
+    static std::int32_t round_money_10(double amount);
+    static std::int32_t role_minutes_percent(std::string_view role);
+    static std::string expected_role_for_overall(std::int32_t overall);
+    static std::int32_t preferred_duration_for_age(std::int32_t age);
+    static double hair_brush_to_meters(std::int32_t pixels);
+    static bool hair_uv_stroke_continuous(double jump);
+    static bool hair_head_hit_valid(double height);
+    static double hair_clamp_cam_pitch(double pitch);
+    static bool hair_tool_is_shape(std::string_view tool);
+
+    // Launch and penalty rules.
+    static bool is_jov_match_route(std::string_view route);
+    /// "split", "full" or "none" by the number of seats whose input begins with "keyboard-".
+    static std::string resolve_keyboard_share(std::string_view home_input, std::string_view away_input);
+    static bool penalty_shot_missed(double shot_x, double shot_y);
+    static double penalty_keeper_distance(double shot_x, double shot_y, double keeper_x, double keeper_y);
+    static double penalty_player_kick_save_threshold(double shot_x, double shot_y, double keeper_skill);
+    static bool penalty_enters_sudden_death(std::int32_t player_score, std::int32_t opponent_score,
+                                            std::int32_t player_kicks, std::int32_t opponent_kicks);
+    static bool penalty_should_finish(std::int32_t player_score, std::int32_t opponent_score,
+                                      std::int32_t player_kicks, std::int32_t opponent_kicks, bool sudden_death);
+    static std::int32_t penalty_sudden_death_round(std::int32_t kicks, std::string_view role);
+
+    // Actions.
+    /// Raises the weekly wage by 10 % (from at least 100), rounded to tens and held to 100..500000.
+    std::int32_t bump_contract_wage_10pct();
+    /// One more hair part, at most 64.
+    std::int32_t add_hair_part_at_crown();
+    /// Records the kick of whoever's turn it is and hands the turn over; latches sudden death. Always true.
+    bool record_penalty_kick(bool scored);
+
+    ChlpContractSummary active_contract_summary() const;
+    ChlpHairSummary active_hair_summary() const;
+    ChlpLaunchRouteSummary active_launch_summary() const;
+    ChlpPenaltySummary active_penalty_summary() const;
+
+    ContractHairLaunchPenaltyAuditReport run_audit() const;
+    /// The "QUORCHLP1" document (keys sorted, no final line break).
+    std::string run_audit_json() const;
+
+    /// The "CHLP1" snapshot of the settings (texts cut to 128 bytes, numbers as held).
+    std::vector<std::uint8_t> serialize_binary() const;
+    /// Reads a "CHLP1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
+    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+
+    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
+    std::uint64_t stage_contract_hair_launch_penalty_3d(Scene& scene) const;
+
+    ContractHairLaunchPenaltyConfig config;
+};
+
+/// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
+std::string contract_hair_launch_penalty_audit_document(std::string_view preset_id);
+
+}  // namespace quor::jov
