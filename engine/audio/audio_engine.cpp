@@ -90,6 +90,18 @@ struct AudioEngine::Impl {
     Vec3 listener_right{1.0f, 0.0f, 0.0f};
     std::vector<ActiveVoice> voices;
     std::map<std::string, std::vector<float>, std::less<>> clips;
+    // Samples of the ten built-in presets, synthesised on first use (their parameters never change).
+    std::mutex preset_mutex;
+    std::array<std::vector<float>, 10> preset_samples;
+
+    /// The preset's samples; synthesised once per preset, every time for a value outside 0..9.
+    std::vector<float> samples_of(SfxPreset preset) {
+        const auto index = static_cast<std::size_t>(preset);
+        if (index >= preset_samples.size()) return synthesize_sfx(sfx_default_params(preset));
+        std::lock_guard<std::mutex> lock(preset_mutex);
+        if (preset_samples[index].empty()) preset_samples[index] = synthesize_sfx(sfx_default_params(preset));
+        return preset_samples[index];
+    }
 
     Impl() {
         for (std::size_t i = 0; i < bus_gains.size(); ++i) bus_gains[i].store(kDefaultBusGains[i]);
@@ -402,7 +414,7 @@ void AudioEngine::play_samples(std::span<const float> samples, float gain) {
 
 void AudioEngine::play_preset(SfxPreset preset, float gain) {
     if (!impl_ || !impl_->ready.load() || impl_->muted.load()) return;
-    const std::vector<float> samples = synthesize_sfx(sfx_default_params(preset));
+    const std::vector<float> samples = impl_->samples_of(preset);
     play_samples(samples, gain);
 }
 
@@ -419,7 +431,7 @@ void AudioEngine::play_samples_3d(std::span<const float> samples, const DVec3& p
 
 void AudioEngine::play_preset_3d(SfxPreset preset, const DVec3& position, float gain, float max_distance) {
     if (!impl_ || !impl_->ready.load() || impl_->muted.load()) return;
-    const std::vector<float> samples = synthesize_sfx(sfx_default_params(preset));
+    const std::vector<float> samples = impl_->samples_of(preset);
     play_samples_3d(samples, position, gain, max_distance);
 }
 

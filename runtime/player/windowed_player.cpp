@@ -18,7 +18,7 @@
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
 #include "runtime/cli/runtime_program.h"
-#include "runtime/player/quiet_windowing.h"
+#include "platform/sdl/quiet_windowing.h"
 
 namespace quor::runtime {
 namespace {

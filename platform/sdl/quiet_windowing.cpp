@@ -1,11 +1,11 @@
-#include "runtime/player/quiet_windowing.h"
+#include "platform/sdl/quiet_windowing.h"
 
 #include <dlfcn.h>
 
 #include <cstdarg>
 #include <initializer_list>
 
-namespace quor::runtime {
+namespace quor {
 namespace {
 
 void silent_wayland_handler(const char*, va_list) {}
@@ -27,4 +27,4 @@ void silence_windowing_library_logging() {
     (void)done;
 }
 
-}  // namespace quor::runtime
+}  // namespace quor

@@ -1,0 +1,314 @@
+#include "editor/app/studio_app.h"
+
+#include <SDL3/SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "editor/app/studio_ui.h"
+#include "editor/editor_state.h"
+#include "editor/studio_layout.h"
+#include "editor/studio_shell.h"
+#include "imgui.h"
+#include "imgui_impl_sdl3.h"
+#include "platform/imgui/imgui_wgpu_backend.h"
+#include "platform/sdl/quiet_windowing.h"
+#include "platform/sdl/sdl3_gamepad.h"
+#include "platform/webgpu/gpu_context.h"
+#include "platform/webgpu/gpu_surface.h"
+#include "platform/webgpu/renderer/wgpu_renderer.h"
+#include "platform/webgpu/webgpu.h"
+
+namespace quor::editor {
+namespace {
+
+constexpr int kWindowWidth = 1480;
+constexpr int kWindowHeight = 920;
+constexpr std::uint32_t kMinSurfaceSide = 64;
+
+/// Everything the running studio owns, torn down in a fixed order by shutdown().
+struct Studio {
+    SDL_Window* window = nullptr;
+    gpu::Context gpu;
+    gpu::SurfaceSetup surface;
+    bool ui_context = false;
+    bool ui_sdl = false;
+    gpu::ImGuiWgpuBackend ui_gpu;
+    std::unique_ptr<WgpuRenderer> renderer;
+    std::unique_ptr<EditorState> state;
+    StudioShell shell;
+    RendererLink link;
+    bool sdl_started = false;
+
+    void shutdown() {
+        ui_gpu.shutdown();
+        if (ui_sdl) ImGui_ImplSDL3_Shutdown();
+        ui_sdl = false;
+        if (ui_context) ImGui::DestroyContext();
+        ui_context = false;
+        if (gpu.surface() != nullptr && surface.width != 0) wgpuSurfaceUnconfigure(gpu.surface());
+        surface.width = 0;
+        state.reset();
+        renderer.reset();
+        gpu.reset();
+        if (window != nullptr) SDL_DestroyWindow(window);
+        window = nullptr;
+        if (sdl_started) SDL_Quit();
+        sdl_started = false;
+    }
+    ~Studio() { shutdown(); }
+};
+
+std::string one_line(const char* text) {
+    std::string s = text != nullptr ? text : "";
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+}
+
+/// Opens the last project folder when it still exists; false otherwise.
+bool open_last_project(EditorState& state, StudioShell& shell) {
+    std::error_code ec;
+    if (state.last_project_root.empty() || !std::filesystem::is_directory(state.last_project_root, ec)) return false;
+    jov::StudioProjectIndex index = jov::inspect_project_directory(state.last_project_root, 3000);
+    if (index.summary.root_path.empty()) return false;
+    state.project_root = index.summary.root_path;
+    state.game_name = index.summary.name;
+    shell.project_index = std::move(index);
+    shell.code_tabs.clear();
+    shell.active_code_tab = -1;
+    sync_active_tab_to_legacy_fields(shell);
+    return true;
+}
+
+void handle_event(Studio& st, const SDL_Event& event) {
+    ImGui_ImplSDL3_ProcessEvent(&event);
+    EditorState& s = *st.state;
+    switch (event.type) {
+        case SDL_EVENT_QUIT:
+        case SDL_EVENT_WINDOW_CLOSE_REQUESTED:
+            request_guarded_action(s, st.shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+            break;
+        case SDL_EVENT_KEY_DOWN: {
+            if (event.key.repeat) break;
+            const ImGuiIO& io = ImGui::GetIO();
+            const bool cmd = io.KeyCtrl || io.KeySuper;
+            if (cmd && io.KeyShift && event.key.scancode == SDL_SCANCODE_N)
+                request_guarded_action(s, st.shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+            else if (cmd && event.key.scancode == SDL_SCANCODE_S && !io.KeyShift)
+                save_active_project_file(s, st.shell);
+            else if (!io.WantTextInput && cmd && event.key.scancode == SDL_SCANCODE_Z)
+                io.KeyShift ? s.redo() : s.undo();
+            break;
+        }
+        default: break;
+    }
+}
+
+/// Draws the UI into the surface's texture and presents it; false when the frame was skipped.
+bool present_ui(Studio& st) {
+    WGPUSurfaceTexture current{};
+    wgpuSurfaceGetCurrentTexture(st.gpu.surface(), &current);
+    if (current.status == WGPUSurfaceGetCurrentTextureStatus_SuccessSuboptimal ||
+        current.status == WGPUSurfaceGetCurrentTextureStatus_Outdated ||
+        current.status == WGPUSurfaceGetCurrentTextureStatus_Lost) {
+        if (current.texture != nullptr) wgpuTextureRelease(current.texture);
+        gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), st.surface.width,
+                               st.surface.height, &st.surface);
+        return false;
+    }
+    if (current.status != WGPUSurfaceGetCurrentTextureStatus_SuccessOptimal || current.texture == nullptr) {
+        if (current.texture != nullptr) wgpuTextureRelease(current.texture);
+        return false;
+    }
+    WGPUTextureViewDescriptor vd{};
+    vd.format = static_cast<WGPUTextureFormat>(st.surface.format);
+    vd.dimension = WGPUTextureViewDimension_2D;
+    vd.mipLevelCount = 1;
+    vd.arrayLayerCount = 1;
+    vd.aspect = WGPUTextureAspect_All;
+    WGPUTextureView view = wgpuTextureCreateView(current.texture, &vd);
+    WGPUCommandEncoder encoder = view != nullptr ? wgpuDeviceCreateCommandEncoder(st.gpu.device(), nullptr) : nullptr;
+    if (encoder != nullptr) {
+        WGPURenderPassColorAttachment color{};
+        color.view = view;
+        color.depthSlice = WGPU_DEPTH_SLICE_UNDEFINED;
+        color.loadOp = WGPULoadOp_Clear;
+        color.storeOp = WGPUStoreOp_Store;
+        color.clearValue = {0.035, 0.055, 0.095, 1.0};
+        WGPURenderPassDescriptor pd{};
+        pd.colorAttachmentCount = 1;
+        pd.colorAttachments = &color;
+        WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &pd);
+        st.ui_gpu.render(ImGui::GetDrawData(), pass);
+        wgpuRenderPassEncoderEnd(pass);
+        wgpuRenderPassEncoderRelease(pass);
+        WGPUCommandBuffer commands = wgpuCommandEncoderFinish(encoder, nullptr);
+        wgpuQueueSubmit(st.gpu.queue(), 1, &commands);
+        wgpuSurfacePresent(st.gpu.surface());
+        wgpuCommandBufferRelease(commands);
+        wgpuCommandEncoderRelease(encoder);
+    }
+    if (view != nullptr) wgpuTextureViewRelease(view);
+    wgpuTextureRelease(current.texture);
+    return encoder != nullptr;
+}
+
+}  // namespace
+
+bool push_studio_quit_request() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    SDL_Event event{};
+    event.type = SDL_EVENT_QUIT;
+    event.quit.timestamp = SDL_GetTicksNS();
+    return SDL_PushEvent(&event);
+}
+
+int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks) {
+    Studio st;
+    // 1. Windowing.
+    silence_windowing_library_logging();
+    if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
+        err << "SDL_Init failed: " << one_line(SDL_GetError()) << '\n';
+        err.flush();
+        SDL_Quit();
+        return kStudioExitSdlFailed;
+    }
+    st.sdl_started = true;
+    // 2. Content scale of the primary display.
+    float content_scale = SDL_GetDisplayContentScale(SDL_GetPrimaryDisplay());
+    if (!(content_scale > 0.0f)) content_scale = 1.0f;
+    // 3. Window.
+    const std::string start_title(kStudioStartTitle);
+    st.window = SDL_CreateWindow(start_title.c_str(), kWindowWidth, kWindowHeight,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY);
+    if (st.window == nullptr) {
+        err << "SDL_CreateWindow failed: " << one_line(SDL_GetError()) << '\n';
+        err.flush();
+        return kStudioExitWindowFailed;
+    }
+    // 4-6. WebGPU instance, surface, adapter (a Null-backend adapter counts as none), device, queue, surface.
+    gpu::ContextSettings settings;
+    settings.device_label = "QuorStudioDevice";
+    settings.window = st.window;
+    int width = kWindowWidth, height = kWindowHeight;
+    SDL_GetWindowSizeInPixels(st.window, &width, &height);
+    const auto side = [](int v) { return std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(v, 0)), kMinSurfaceSide); };
+    if (!st.gpu.create(settings) || st.gpu.queue() == nullptr ||
+        !gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
+                                &st.surface)) {
+        err << "WebGPU initialization failed\n";
+        err.flush();
+        return kStudioExitGpuFailed;
+    }
+    // 7-8. UI.
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    st.ui_context = true;
+    ImGuiIO& io = ImGui::GetIO();
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    io.IniFilename = nullptr;
+    setup_studio_fonts_and_style(content_scale);
+    st.ui_sdl = ImGui_ImplSDL3_InitForOther(st.window);
+    gpu::UiRenderSetup ui_setup{st.gpu.device(), st.gpu.queue(), st.surface.format};
+    std::string error;
+    if (!st.ui_sdl || !st.ui_gpu.init(ui_setup, &error)) {
+        err << "WebGPU initialization failed\n";
+        err.flush();
+        return kStudioExitGpuFailed;
+    }
+    // 9-10. Renderer and editor state.
+    const std::filesystem::path shader_dir = resolve_shader_directory(program_path);
+    st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280, 720);
+    st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
+    st.state = std::make_unique<EditorState>();
+    EditorState& s = *st.state;
+    s.shader_dir = shader_dir.string();
+    st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
+    // 12-14. Preferences, then the last project; without one the studio opens on the stadium template.
+    s.load_studio_prefs(st.renderer.get());
+    if (!open_last_project(s, st.shell)) s.load_template(ProjectTemplate::FootballStadium, &st.link);
+    // 16.
+    if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.shader_dir);
+
+    Sdl3GamepadPoller gamepad;
+    std::uint32_t scene_width = 1280, scene_height = 720;
+    bool layout_built = false;
+    std::string title_cache;
+    std::uint64_t last_ns = SDL_GetTicksNS();
+    std::uint64_t frame = 0, presented = 0;
+    bool quit = false;
+    while (!quit) {
+        if (hooks != nullptr && hooks->before_frame) {
+            StudioFrameProbe probe;
+            probe.frame = frame;
+            probe.presented_frames = presented;
+            probe.state = &s;
+            probe.shell = &st.shell;
+            if (const char* t = SDL_GetWindowTitle(st.window)) probe.window_title = t;
+            probe.surface_width = st.surface.width;
+            probe.surface_height = st.surface.height;
+            probe.ui_draw_calls = st.ui_gpu.last_draw_calls();
+            hooks->before_frame(probe);
+        }
+        ++frame;
+        // 1. Events.
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle_event(st, event);
+        // 2-32. The headless steps.
+        const std::uint64_t now_ns = SDL_GetTicksNS();
+        EditorFrameInput input;
+        input.raw_frame_time = static_cast<float>(static_cast<double>(now_ns - last_ns) * 1e-9);
+        input.ui_frame_rate = io.Framerate;
+        last_ns = now_ns;
+        const EditorFrameReport report = s.run_frame(input, &st.link);
+        if (report.shader_check_due) {
+            std::string message;
+            if (st.renderer->check_hot_reload_shaders(&message) && !message.empty()) s.toast(message);
+        }
+        // 33. Surface size.
+        SDL_GetWindowSizeInPixels(st.window, &width, &height);
+        if (width >= 1 && height >= 1 &&
+            (static_cast<std::uint32_t>(width) != st.surface.width || static_cast<std::uint32_t>(height) != st.surface.height))
+            gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
+                                   &st.surface);
+        // 34. Scene render into the renderer's own target.
+        if (st.renderer->is_valid()) {
+            st.renderer->ensure_size(scene_width, scene_height);
+            st.renderer->render_scene(s.scene, s.assets, s.active_render_camera(), s.world_streamer.origin.origin,
+                                      s.selected_entity, static_cast<ShadingMode>(s.shading_mode), nullptr);
+        }
+        // 36. UI.
+        st.ui_gpu.new_frame();
+        ImGui_ImplSDL3_NewFrame();
+        ImGui::NewFrame();
+        StudioUiContext ctx;
+        ctx.state = &s;
+        ctx.shell = &st.shell;
+        ctx.scene_view = st.renderer->is_valid() ? st.renderer->offscreen_color_view() : nullptr;
+        ctx.scene_width = &scene_width;
+        ctx.scene_height = &scene_height;
+        ctx.layout_built = &layout_built;
+        ctx.frame_time = report.frame_time;
+        draw_studio_ui(ctx);
+        if (!st.shell.show_unsaved_guard && st.shell.pending_action != PendingDirtyAction::None)
+            execute_pending_dirty_action(s, st.shell);
+        quit = s.quit_requested;
+        const std::string title = window_title_string(s, st.shell);
+        if (title != title_cache) {
+            SDL_SetWindowTitle(st.window, title.c_str());
+            title_cache = title;
+        }
+        ImGui::Render();
+        if (present_ui(st)) ++presented;
+    }
+
+    // Shutdown: preferences first, then the UI, the surface and device, the window and SDL.
+    s.save_studio_prefs(st.renderer.get());
+    st.shutdown();
+    return 0;
+}
+
+}  // namespace quor::editor

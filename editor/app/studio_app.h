@@ -1,0 +1,43 @@
+// The QuorGameStudio program: one window, the WebGPU device, the immediate-mode UI and the one editor
+// state, run frame by frame until the unsaved-changes guard lets a quit through.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace quor::editor {
+
+class EditorState;
+struct StudioShell;
+
+/// Exit codes of the studio.
+inline constexpr int kStudioExitSdlFailed = 1;     ///< "SDL_Init failed: <reason>"
+inline constexpr int kStudioExitWindowFailed = 2;  ///< "SDL_CreateWindow failed: <reason>"
+inline constexpr int kStudioExitGpuFailed = 3;     ///< "WebGPU initialization failed"
+
+/// What an observer sees of the running studio at the start of each frame.
+struct StudioFrameProbe {
+    std::uint64_t frame = 0;              ///< frames finished before this one
+    std::uint64_t presented_frames = 0;   ///< frames drawn and presented so far
+    EditorState* state = nullptr;
+    StudioShell* shell = nullptr;
+    std::string window_title;
+    std::uint32_t surface_width = 0;
+    std::uint32_t surface_height = 0;
+    std::uint32_t ui_draw_calls = 0;      ///< draw calls of the last presented UI
+};
+
+/// Observers for tests and benchmarks; the program sets none.
+struct StudioHooks {
+    std::function<void(StudioFrameProbe&)> before_frame;
+};
+
+/// Runs the studio; 0 after a normal shutdown, else 1, 2 or 3 with the failure line on `err`.
+int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks = nullptr);
+
+/// Queues a quit request as the windowing layer would deliver it; false when it is not running.
+bool push_studio_quit_request();
+
+}  // namespace quor::editor

@@ -1,0 +1,31 @@
+// The studio's UI frame: menu bar, toolbar strip, dock host with the five main windows and the modals.
+#pragma once
+
+#include <cstdint>
+
+typedef struct WGPUTextureViewImpl* WGPUTextureView;
+
+namespace quor::editor {
+
+class EditorState;
+struct StudioShell;
+
+/// What the UI frame needs from the program besides the editor state.
+struct StudioUiContext {
+    EditorState* state = nullptr;
+    StudioShell* shell = nullptr;
+    WGPUTextureView scene_view = nullptr;  ///< the renderer's offscreen target, shown by the viewport
+    std::uint32_t* scene_width = nullptr;  ///< the viewport writes the size it wants
+    std::uint32_t* scene_height = nullptr;
+    bool* layout_built = nullptr;
+    float frame_time = 0.0f;
+};
+
+/// Loads DejaVu Sans (Turkish letters and the texts' symbols) when installed, else keeps the default font,
+/// and applies the studio's colours.
+void setup_studio_fonts_and_style(float content_scale);
+
+/// Builds the frame's UI (between NewFrame and Render).
+void draw_studio_ui(StudioUiContext& ctx);
+
+}  // namespace quor::editor

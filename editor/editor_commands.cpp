@@ -1,0 +1,202 @@
+// Scene editing commands on the selection, and the world-dressing tools: instance scatter and the
+// spline road.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "engine/render/render_device.h"
+
+namespace quor::editor {
+
+namespace {
+
+constexpr const char* kScatterBatchName = "StudioScatterBatch";
+
+// One draw of the scatter's 32-bit xorshift generator, as a float in [0, 1).
+float scatter_draw(std::uint32_t& x) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return static_cast<float>(x & 0xFFFFFFu) / 16777216.0f;
+}
+
+}  // namespace
+
+// --- editing ------------------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::uint64_t> working_set(const EditorState& state) {
+    if (!state.multi_selection.empty()) return state.multi_selection;
+    if (state.selected_entity) return {*state.selected_entity};
+    return {};
+}
+
+}  // namespace
+
+void EditorState::duplicate_selected_entities() {
+    const std::vector<std::uint64_t> ids = working_set(*this);
+    if (ids.empty()) return;
+    push_undo();
+    std::vector<std::uint64_t> copies;
+    for (const std::uint64_t id : ids) {
+        const std::uint64_t copy = scene.duplicate(id);
+        if (copy == 0) continue;
+        if (Entity* e = scene.get(copy)) {
+            e->transform.position.x += 2.0;
+            e->transform.position.z += 2.0;
+        }
+        copies.push_back(copy);
+    }
+    if (copies.empty()) return;
+    multi_selection = copies;
+    selected_entity = copies.back();
+    toast("Duplicated " + std::to_string(copies.size()) + " entity(s) (Cmd+D)");
+}
+
+void EditorState::copy_selected_entities() {
+    const std::vector<std::uint64_t> ids = working_set(*this);
+    if (ids.empty()) return;
+    clipboard = scene.serialize_entities_clipboard(ids);
+    const std::string n = std::to_string(ids.size());
+    toast(turkish ? "Panoya kopyalandı: " + n + " varlık (Cmd+C)" : "Copied to clipboard: " + n + " entity(s) (Cmd+C)");
+}
+
+void EditorState::paste_clipboard_entities() {
+    if (clipboard.empty()) return;
+    push_undo();
+    const std::vector<std::uint64_t> ids = scene.paste_entities_clipboard(clipboard, DVec3{2.0, 0.0, 0.0});
+    if (ids.empty()) return;
+    multi_selection = ids;
+    selected_entity = ids.back();
+    const std::string n = std::to_string(ids.size());
+    toast(turkish ? "Yapıştırıldı: " + n + " varlık (Cmd+V)" : "Pasted: " + n + " entity(s) (Cmd+V)");
+}
+
+void EditorState::select_all_entities() {
+    multi_selection.clear();
+    selected_entity.reset();
+    for (const Entity& e : scene.entities) {
+        if (e.visible && !e.chunk) multi_selection.push_back(e.id);
+    }
+    if (multi_selection.empty()) return;
+    selected_entity = multi_selection.back();
+    const std::string n = std::to_string(multi_selection.size());
+    toast(turkish ? n + " varlık seçildi (Cmd+A)" : n + " entities selected (Cmd+A)");
+}
+
+void EditorState::delete_selected_entities() {
+    const std::vector<std::uint64_t> ids = working_set(*this);
+    if (ids.empty()) return;
+    push_undo();
+    std::size_t removed = 0;
+    for (const std::uint64_t id : ids) removed += scene.remove(id) ? 1 : 0;
+    selected_entity.reset();
+    multi_selection.clear();
+    if (removed != 0) toast("Deleted " + std::to_string(removed) + " entity(s)");
+}
+
+void EditorState::focus_selected_entity() {
+    if (!selected_entity || scene.get(*selected_entity) == nullptr) return;
+    const std::uint64_t id = *selected_entity;
+    camera_flight.from = CameraBookmark{};
+    camera_flight.from.target = camera.target;
+    camera_flight.from.distance = camera.distance;
+    camera_flight.from.yaw = camera.yaw;
+    camera_flight.from.pitch = camera.pitch;
+    camera_flight.to.label = "Focus";
+    camera_flight.to.target = scene.world_transform(id).position;
+    camera_flight.to.distance = std::clamp(camera.distance, 10.0f, 26.0f);
+    camera_flight.to.yaw = camera.yaw;
+    camera_flight.to.pitch = camera.pitch;
+    camera_flight.t = 0.0f;
+    camera_flight.active = true;
+    toast("Focused Entity #" + std::to_string(id));
+}
+
+// --- scatter and road ---------------------------------------------------------------------------------
+
+void EditorState::scatter_gpu_instances(std::size_t count, float radius, const std::string& mesh_id) {
+    InstanceBatch* batch = nullptr;
+    for (InstanceBatch& b : scene.instance_batches) {
+        if (b.name == kScatterBatchName && b.mesh_id == mesh_id) {
+            batch = &b;
+            break;
+        }
+    }
+    if (batch == nullptr) {
+        InstanceBatch fresh;
+        fresh.name = kScatterBatchName;
+        fresh.mesh_id = mesh_id;
+        scene.instance_batches.push_back(std::move(fresh));
+        batch = &scene.instance_batches.back();
+    }
+    const bool tree = mesh_id == "stylized_tree";
+    const float r = std::clamp(radius, 6.0f, 200.0f);
+    const bool stadium = current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
+    const auto m = static_cast<std::uint32_t>(batch->items.size());
+    std::uint32_t x = (m * 0x9E3779B1u + 17u) ^ 0x9E3779B9u;
+    const DVec3 t = camera.target;
+    for (std::size_t i = 0; i < count; ++i) {
+        float u[7];
+        for (float& v : u) v = scatter_draw(x);
+        const float a = u[0] * 6.2831855f;
+        const float d = r * std::sqrt(u[1]);
+        InstanceItem item;
+        const float ox = std::cos(a) * d;
+        const float oz = std::sin(a) * d;
+        item.position.x = t.x + static_cast<double>(ox);
+        item.position.z = t.z + static_cast<double>(oz);
+        if (tree) {
+            item.scale = 0.75f + 0.95f * u[2];
+            item.position.y = 0.0;
+            item.tint = Vec3{0.88f + 0.2f * u[3], 0.92f + 0.16f * u[4], 0.86f + 0.18f * u[5]};
+            item.phase = -0.5f - 6.0f * u[6];
+        } else {
+            item.scale = 0.65f + 1.45f * u[2];
+            item.position.y = t.y + static_cast<double>(item.scale * 0.5f);
+            item.tint = stadium ? Vec3{0.18f + 0.7f * u[3], 0.35f + 0.55f * u[4], 0.25f + 0.7f * u[5]}
+                                : Vec3{0.14f + 0.16f * u[3], 0.48f + 0.38f * u[4], 0.24f + 0.22f * u[5]};
+            item.phase = 0.25f + 6.0f * u[6];
+        }
+        batch->items.push_back(item);
+    }
+    toast("GPU Instanced Scatter: +" + std::to_string(count) + " props (Total: " + std::to_string(batch->items.size()) +
+          " in 1 draw call!)");
+}
+
+void EditorState::clear_scattered_instances() {
+    std::erase_if(scene.instance_batches, [](const InstanceBatch& b) { return b.name == kScatterBatchName; });
+    toast("Cleared GPU Scattered Props");
+}
+
+std::uint64_t EditorState::spawn_spline_road(bool neon, const RendererLink* renderer) {
+    push_undo();
+    const DVec3 origin{camera.target.x, 0.0, camera.target.z};
+    road_spline = neon ? SplinePath3D::neon_drift_oval(origin) : SplinePath3D::coastal_s_curve(origin);
+    MeshAsset road = build_spline_road_mesh(road_spline, neon ? 6.5f : 5.2f, neon ? 96 : 64, 0.08f);
+    road.name = "spline_road";
+    road.source_name = road_spline.name;
+    assets.insert(std::move(road));
+    if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh("spline_road");
+    MaterialPbr material;
+    material.base_color = Rgba{0.32f, 0.35f, 0.4f, 1.0f};
+    material.metallic = 0.1f;
+    material.roughness = 0.58f;
+    material.emissive = Rgb{0.0f, 0.0f, 0.0f};
+    material.texture_id = "asphalt_road";
+    material.uv_scale = 1.0f;
+    MeshRef mesh;
+    mesh.kind = MeshKind::Imported;
+    mesh.asset_id = "spline_road";
+    const std::uint64_t id = scene.spawn_mesh(road_spline.name, Transform64{}, mesh, material);
+    if (Entity* e = scene.get(id)) e->tag = "Road";
+    select_single(id);
+    show_debug_gizmos = true;
+    const auto length = static_cast<long long>(std::trunc(road_spline.approximate_length_m(64)));
+    toast("Spawned 3D Spline Road (" + std::to_string(length) + "m)");
+    return id;
+}
+
+}  // namespace quor::editor

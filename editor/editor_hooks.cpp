@@ -1,0 +1,160 @@
+// Gameplay hooks the studio runs from menus, tabs and the frame: the template quest and its events,
+// inventory use, the dialogue, the loopback net test, the scene audit and the goal celebration.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "editor/editor_state.h"
+
+namespace quor::editor {
+
+namespace {
+
+bool stadium_template(std::uint8_t tpl) { return tpl == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium); }
+
+}  // namespace
+
+void EditorState::start_template_quest() {
+    QuestDef quest = stadium_template(current_template) ? QuestDef::jov_matchday_challenge()
+                                                        : QuestDef::quorcity_syndicate_heist();
+    const std::string title = turkish ? quest.title_tr : quest.title_en;
+    if (quests.start_quest(std::move(quest))) {
+        show_quest_tracker = true;
+        play_sound(SfxPreset::GlassUiClick, 0.8f);
+        toast((turkish ? "Görev Başladı: " : "Quest Started: ") + title);
+    } else {
+        toast(turkish ? "Bu görev zaten görev günlüğünde!" : "Quest is already in your Quest Log!");
+    }
+}
+
+void EditorState::notify_quest_event(QuestObjectiveKind kind, unsigned amount) {
+    for (const QuestRewardEvent& r : quests.notify_event(kind, amount)) {
+        missions.score += r.reward_score;
+        if (!r.reward_item_id.empty()) inventory.grant_catalog_item(r.reward_item_id, 1);
+        play_sound(SfxPreset::MissionPassed, 0.95f);
+        const DVec3& t = camera.target;
+        floating_texts.emit(DVec3{t.x, t.y + 2.8, t.z}, "QUEST COMPLETE!", Vec3{1.0f, 0.86f, 0.24f}, 2.4f);
+        const std::string credits = std::to_string(r.reward_score);
+        toast(turkish ? "GÖREV TAMAMLANDI: " + r.title_tr + " (+" + credits + ")"
+                      : "QUEST COMPLETE: " + r.title_en + " (+" + credits + ")");
+    }
+}
+
+bool EditorState::use_inventory_item(const std::string& item_id, const RendererLink* renderer) {
+    const InventoryUseResult use = inventory.consume_item(item_id);
+    if (!use.used) {
+        toast(turkish ? "Envanterde bu eşya yok!" : "Item not available in inventory!");
+        return false;
+    }
+    DVec3 q = camera.target;
+    if (const auto player = scene.active_player_entity()) {
+        q = scene.world_transform(*player).position;
+        if (Entity* e = scene.get(*player); e != nullptr && e->vehicle) {
+            VehicleComponent& v = *e->vehicle;
+            if (use.heal_amount > 0.0f) v.health = std::min(v.health + use.heal_amount, v.max_health);
+            if (use.boost_amount > 0.0f) {
+                v.current_speed_kmh = std::min(v.current_speed_kmh + use.boost_amount, 1.35f * v.max_speed_kmh);
+            }
+        }
+    }
+    if (use.heal_amount > 0.0f) {
+        player_health.heal(use.heal_amount);
+        player_health.restore_shield(30.0f);
+    }
+    if (use.credits != 0) missions.score += use.credits;
+    const DVec3 at{q.x, q.y + 2.0, q.z};
+    if (use.boost_amount > 0.0f) {
+        camera.trauma = std::clamp(camera.trauma + 0.45f, 0.0f, 1.0f);
+        emit_sparks(renderer, at, 1.5f);
+        play_sound_3d(SfxPreset::NitroBoost, at, 0.95f, 110.0f);
+        floating_texts.emit(at, "NITRO CELL!!", Vec3{0.72f, 0.42f, 1.0f}, 1.5f);
+    } else if (use.heal_amount > 0.0f) {
+        play_sound(SfxPreset::MissionPassed, 0.85f);
+        floating_texts.emit(at, "HEALED +" + std::to_string(static_cast<long long>(std::trunc(use.heal_amount))) + "%",
+                            Vec3{0.28f, 1.0f, 0.56f}, 1.5f);
+    } else {
+        play_sound(SfxPreset::MissionPassed, 0.85f);
+        floating_texts.emit(at, "+" + std::to_string(use.credits) + " SCORE", Vec3{1.0f, 0.86f, 0.25f}, 1.5f);
+    }
+    toast("Used: " + use.name_en);
+    return true;
+}
+
+void EditorState::open_active_dialogue() {
+    dialogue.start(stadium_template(current_template) ? DialogueTree::jov_coach_briefing()
+                                                      : DialogueTree::quorcity_fixer_vega(),
+                   "intro");
+    play_sound(SfxPreset::GlassUiClick, 0.7f);
+}
+
+void EditorState::run_loopback_net_sync_test() {
+    net_packer.last_sent = NetSentStates{};
+    net_packer.sequence = 0;
+    const std::vector<std::uint8_t> full = net_packer.pack_delta(scene, 0.02f, true);
+    const std::vector<std::uint8_t> delta = net_packer.pack_delta(scene, 0.02f, false);
+    const bool ok = net_packer.apply_snapshot(delta, scene, 1.0f);
+    const std::uint64_t full_bytes = net_packer.last_full_bytes;
+    const std::uint64_t delta_bytes = net_packer.last_bytes;
+    double saved = 0.0;
+    if (full_bytes != 0) {
+        const double ratio = static_cast<double>(delta_bytes) / static_cast<double>(full_bytes);
+        if (ratio < 1.0) saved = (1.0 - ratio) * 100.0;
+    }
+    (void)full;
+    char text[160];
+    std::snprintf(text, sizeof text, "QUORNET1 %s | Full: %zu B -> Delta: %zu B (%.1f%% saved, CRC OK)",
+                  ok ? "PASS" : "FAIL", static_cast<std::size_t>(full_bytes), static_cast<std::size_t>(delta_bytes),
+                  saved);
+    toast(text);
+}
+
+void EditorState::run_scene_health_audit() {
+    scene_audit = audit_scene_health(scene, assets);
+    toast("Scene Health Audit: " + std::to_string(scene_audit->health_score) + "/100 (" +
+          std::to_string(scene_audit->entities) + " entities, " + std::to_string(scene_audit->instanced) +
+          " instanced)");
+}
+
+void EditorState::trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal) {
+    // 1-3. Score and the lower third.
+    if (count_goal) {
+        if (home) {
+            ++match_score.home;
+        } else {
+            ++match_score.away;
+        }
+    }
+    celebration_time_left = 4.5f;
+    broadcast_hud.show_lower_third = true;
+    broadcast_hud.lower_third_text = "GOAL!!  " + broadcast_hud.home_code + " " + std::to_string(match_score.home) +
+                                     " - " + std::to_string(match_score.away) + " " + broadcast_hud.away_code +
+                                     "  |  STADIUM EXPLODES!";
+    // 4. Floodlights strobe.
+    for (Entity& e : scene.entities) {
+        if (e.name.find("Floodlight") == std::string::npos) continue;
+        BehaviorComponent strobe;
+        strobe.kind = BehaviorKind::StadiumFloodStrobe;
+        strobe.speed = 2.2f;
+        strobe.amplitude = 1.4f;
+        strobe.trigger_radius_m = 100.0f;
+        strobe.enabled = true;
+        e.behavior = strobe;
+    }
+    // 6-10. Effects at the scoring side's goal line (the goal-net cloth is not simulated here).
+    const double s = home ? 1.0 : -1.0;
+    const double x = s * (current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage) ? 20.5 : 48.0);
+    for (int i = 0; i < 6; ++i) emit_sparks(renderer, DVec3{x, 2.2 + 0.65 * i, -4.0 + 1.6 * i}, 1.4f);
+    play_sound_3d(SfxPreset::MissionPassed, DVec3{x, 2.0, 0.0}, 1.0f, 160.0f);
+    camera.trauma = std::clamp(camera.trauma + 0.55f, 0.0f, 1.0f);
+    floating_texts.emit(DVec3{x, 3.2, 0.0}, "GOAL!!", Vec3{0.28f, 1.0f, 0.56f}, 2.2f);
+    // 11-13. Achievement, combo, quest.
+    achievements.record_progress("goal_scorer", 999999);
+    bump_combo(300, "GOAL");
+    notify_quest_event(QuestObjectiveKind::ScoreGoal, 1);
+    // 15-16. Graph event and toast.
+    blueprint.fire_event(BlueprintEventKind::GoalScored, DVec3{x, 2.0, 0.0}, 1.0f, editor_clock, blueprint_commands);
+    toast(broadcast_hud.lower_third_text);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,478 @@
+// The studio's one central state: the scene and its play copy, the engine services, the gameplay
+// modules, the football directors, the selection, the history, the log, the camera bookmarks and the
+// profiler rings, with the operations that act on them. Headless: no window, device or UI toolkit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/assets/spline.h"
+#include "engine/assets/terrain.h"
+#include "engine/audio/audio_cue_director.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/sfx.h"
+#include "engine/core/input_map.h"
+#include "engine/core/math.h"
+#include "engine/gameplay/achievements.h"
+#include "engine/gameplay/blueprint.h"
+#include "engine/gameplay/dialogue.h"
+#include "engine/gameplay/enemy_waves.h"
+#include "engine/gameplay/feedback.h"
+#include "engine/gameplay/health_shield_pool.h"
+#include "engine/gameplay/inventory.h"
+#include "engine/gameplay/loot_table.h"
+#include "engine/gameplay/navigation.h"
+#include "engine/gameplay/net_snapshot.h"
+#include "engine/gameplay/net_sync_peer.h"
+#include "engine/gameplay/particles.h"
+#include "engine/gameplay/player_economy.h"
+#include "engine/gameplay/quests.h"
+#include "engine/gameplay/save_slots.h"
+#include "engine/gameplay/time_trial.h"
+#include "engine/physics/physics_simulation.h"
+#include "engine/render/camera.h"
+#include "engine/scene/documents.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_audit.h"
+#include "engine/scene/spatial_hash.h"
+#include "engine/session/gameplay_frame.h"
+#include "engine/world/mission_tracker.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/stadium_architect.h"
+#include "engine/world/wanted_system.h"
+#include "engine/world/world_streamer.h"
+#include "editor/football_directors.h"
+
+namespace quor {
+
+class IRenderDevice;
+struct RenderSettings;
+
+/// One motion-trail point, kept oldest first.
+struct TrailPoint {
+    DVec3 position;
+    float age = 0.0f;
+    float lifetime = 0.6f;
+    float width = 4.0f;
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+};
+
+}  // namespace quor
+
+namespace quor::editor {
+
+/// The renderer as the studio's operations use it, without the platform layer: the device (mesh
+/// invalidation), its settings (flashes, blur, post switches, shader clock) and its particle system.
+/// Every pointer may be null; the program fills all three from its one renderer.
+struct RendererLink {
+    IRenderDevice* device = nullptr;
+    RenderSettings* settings = nullptr;
+    ParticleSystem* particles = nullptr;
+};
+
+/// One step of the dynamic weather schedule.
+struct WeatherStep {
+    WeatherKind weather = WeatherKind::ClearDay;
+    float time_of_day = 14.5f;
+    float sun_intensity = 2.7f;
+    float fog_density = 0.001f;
+    float hold_sec = 18.0f;
+    float blend_sec = 7.0f;
+};
+
+/// The four steps the studio starts with: clear day, golden sunset, neon rain, harbor fog.
+std::vector<WeatherStep> default_weather_schedule();
+/// Toast name of a weather kind; "Clear Day" outside 1..3.
+std::string_view weather_step_name(WeatherKind kind);
+
+/// The studio folder: $HOME/Documents/QuorGameStudio, the temporary folder standing in for an unset
+/// HOME. Creates nothing.
+std::filesystem::path default_projects_dir();
+
+/// Gizmo drag state of the viewport.
+struct GizmoDragState {
+    std::uint8_t active_handle = 0;
+    std::uint8_t hover_handle = 0;
+    bool dragging = false;
+    Vec3 pivot{};
+    Vec3 start_point{};
+    float start_t = 0.0f;
+    float size = 4.0f;
+    DVec3 start_position;
+    Quat start_rotation{};
+    Vec3 start_scale{1.0f, 1.0f, 1.0f};
+    struct Member {
+        std::uint64_t id = 0;
+        DVec3 start_position;
+    };
+    std::vector<Member> group;
+    float angle_deg = 0.0f;
+};
+
+/// Overlay switches and titles of the broadcast HUD.
+struct BroadcastHudState {
+    bool show_scoreboard = true;
+    bool show_vehicle = true;
+    bool show_radar = true;
+    bool show_lower_third = false;
+    std::string home_code = "IST";
+    std::string away_code = "ANK";
+    std::string lower_third_text = "JOV 2027 STADIUM";
+    Vec3 accent_color{0.22f, 0.78f, 0.98f};
+};
+
+/// What the platform hands one frame: the time since the previous frame (unclamped), the input of
+/// the play-mode frame and the UI's frame-rate estimate (0 when it has none).
+struct EditorFrameInput {
+    float raw_frame_time = 1.0f / 60.0f;
+    GameplayInput input;
+    float ui_frame_rate = 0.0f;
+};
+
+/// What one headless frame decided, for the platform steps that follow it.
+struct EditorFrameReport {
+    float frame_time = 0.0f;   ///< after the clamp to 0.001..0.05
+    float game_step = 0.0f;    ///< simulation step of the frame
+    std::uint8_t mode = 0;     ///< 1 play-mode frame, 2 edit branch
+    bool shader_check_due = false;  ///< the platform should check the shader folder now
+};
+
+class EditorState {
+public:
+    /// A saved editor camera pose.
+    struct CameraBookmark {
+        std::string label;
+        DVec3 target{0.0, 0.0, 0.0};
+        float distance = 22.0f;
+        float yaw = 0.5f;
+        float pitch = 0.35f;
+    };
+    /// A running ease between two poses.
+    struct CameraFlight {
+        bool active = false;
+        float t = 0.0f;
+        CameraBookmark from;
+        CameraBookmark to;
+    };
+
+    /// Builds every member, starts audio (a missing device leaves it not ready), loads template 0
+    /// without a renderer and logs the ready line. Reads no preferences.
+    EditorState();
+    EditorState(const EditorState&) = delete;
+    EditorState& operator=(const EditorState&) = delete;
+
+    // --- log, toast, profiler ----------------------------------------------------------------------
+    void log(std::string text);
+    void toast(std::string text);
+    void push_profiler_sample(float frame_ms, float physics_ms);
+
+    // --- history -----------------------------------------------------------------------------------
+    void push_undo();
+    void undo();
+    void redo();
+    void mark_scene_dirty();
+
+    // --- play mode ---------------------------------------------------------------------------------
+    void enter_play();
+    void pause_play();
+    void stop_play();
+    void request_play_step_frame();
+    ViewportCamera active_render_camera() const;
+
+    // --- selection, bookmarks, flights, view presets -----------------------------------------------
+    void select_single(std::optional<std::uint64_t> id);
+    void toggle_multi_select(std::uint64_t id);
+    bool is_entity_selected(std::uint64_t id) const;
+    void save_camera_bookmark(unsigned slot);
+    void fly_to_bookmark(unsigned slot);
+    void step_camera_transition(float dt);
+    void reset_template_bookmarks(ProjectTemplate tpl);
+    void set_camera_view_preset(int preset);
+
+    // --- preferences -------------------------------------------------------------------------------
+    /// Writes "studio_prefs.json" in the studio folder; false when it could not be written.
+    bool save_studio_prefs(const RenderSettings* renderer = nullptr) const;
+    /// Reads it; false when missing or when a value of the wrong type stops the read.
+    bool load_studio_prefs(RenderSettings* renderer = nullptr);
+
+    // --- templates ---------------------------------------------------------------------------------
+    void load_template(ProjectTemplate tpl, const RendererLink* renderer = nullptr);
+
+    // --- scene editing -----------------------------------------------------------------------------
+    void duplicate_selected_entities();
+    void copy_selected_entities();
+    void paste_clipboard_entities();
+    void select_all_entities();
+    void delete_selected_entities();
+    void focus_selected_entity();
+
+    // --- quick spawns ------------------------------------------------------------------------------
+    std::uint64_t spawn_quick_ramp();
+    std::uint64_t spawn_quick_light();
+    std::uint64_t spawn_spot_light();
+    std::uint64_t spawn_empty_entity(std::optional<std::uint64_t> parent = std::nullopt);
+    std::uint64_t spawn_primitive_entity(std::string name, const MeshRef& mesh,
+                                         std::optional<std::uint64_t> parent = std::nullopt);
+    std::uint64_t spawn_scene_camera();
+    void align_camera_entity_to_viewport(std::uint64_t id);
+    std::uint64_t spawn_particle_emitter(ParticlePresetKind preset);
+    std::uint64_t spawn_quick_police();
+    std::uint64_t spawn_quick_cube();
+    std::uint64_t spawn_quick_trigger(TriggerVolumeKind kind);
+    std::uint64_t spawn_destructible_wall();
+    std::uint64_t spawn_prop_mesh(const std::string& mesh_id, bool with_light);
+    std::uint64_t spawn_quick_pickup(const std::string& item_id);
+    std::uint64_t spawn_ai_guard(bool hostile);
+    std::uint64_t spawn_physics_pendulum();
+    std::uint64_t spawn_hinge_gate();
+    std::uint64_t spawn_audio_beacon();
+    std::uint64_t fire_camera_projectile(const RendererLink* renderer = nullptr);
+    std::uint64_t stamp_level_brush(const DVec3& point);
+
+    // --- scatter and road --------------------------------------------------------------------------
+    void scatter_gpu_instances(std::size_t count, float radius, const std::string& mesh_id);
+    void clear_scattered_instances();
+    std::uint64_t spawn_spline_road(bool neon, const RendererLink* renderer = nullptr);
+
+    // --- gameplay hooks ----------------------------------------------------------------------------
+    void start_template_quest();
+    void notify_quest_event(QuestObjectiveKind kind, unsigned amount);
+    bool use_inventory_item(const std::string& item_id, const RendererLink* renderer = nullptr);
+    void open_active_dialogue();
+    void run_loopback_net_sync_test();
+    void run_scene_health_audit();
+    void trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal);
+
+    // --- frame feeds -------------------------------------------------------------------------------
+    /// Adds a chain hit to the combo and its bonus to the mission score; returns the bonus.
+    std::uint32_t bump_combo(std::uint32_t base, std::string label);
+    /// Appends a trail point: a jump above 18 m clears the trail, closer than min_spacing is dropped.
+    void append_trail_point(const DVec3& position, float min_spacing, float lifetime, float width, Vec3 color);
+    /// Turns one play frame's gameplay events into the studio's feedback: effects, sounds, texts,
+    /// toasts, quests, inventory, credits, combo, time trial, waves and decals.
+    void apply_play_feedback(const GameplayEvents& events, float frame_time, float game_step,
+                             const GameplayInput& input, const RendererLink* renderer = nullptr);
+    /// One frame's headless steps, from the frame-time clamp to the audio phase.
+    EditorFrameReport run_frame(const EditorFrameInput& input, const RendererLink* renderer = nullptr);
+
+    // ================================================================================================
+    // Scene and engine objects
+    Scene scene;
+    std::optional<Scene> play_snapshot;
+    AssetRegistry assets;
+    WorldStreamer world_streamer;
+    PhysicsSimulation physics;
+    WantedSystem wanted;
+    MissionTracker missions;
+    AudioEngine audio;
+    ViewportCamera camera;
+    NavGrid2D nav_grid;
+    GameplayScheduler scheduler;
+    InputMap input_map;
+    SpatialHashGrid spatial_grid;
+
+    // Modes and view flags
+    std::uint8_t play_state = 0;
+    std::uint8_t play_camera_mode = 0;
+    std::uint8_t shading_mode = 0;
+    std::uint8_t workspace_mode = 0;
+    bool photo_mode = false;
+    std::uint8_t gizmo_operation = 0;
+    std::uint8_t gizmo_space = 0;
+    bool reset_dock_layout = false;
+    float time_scale = 1.0f;
+    float projectile_speed = 34.0f;
+    std::uint8_t launcher_mode = 0;
+    std::uint8_t level_brush = 0;
+    bool show_debug_gizmos = true;
+    bool show_tactical_overlay = true;
+    bool show_player_numbers = true;
+    bool show_pitch_heatmap = false;
+    bool show_projectile_arc = true;
+    bool show_commentary = true;
+    bool show_xg_shot_map = false;
+    bool show_passing_network = false;
+    bool dynamic_weather = false;
+    bool shader_hot_reload = true;
+    bool turkish = true;
+    bool show_shortcuts = false;
+    bool snap_enabled = true;
+    float snap_translate = 1.0f;
+    float snap_rotate_deg = 15.0f;
+    float fps = 60.0f;
+    std::uint8_t current_template = 0;
+    bool step_one_frame = false;
+
+    // Viewport, hierarchy and palette interaction
+    GizmoDragState gizmo_drag;
+    std::optional<std::uint64_t> rename_entity;
+    std::string rename_buffer;
+    bool rename_focus_pending = false;
+    std::uint8_t hierarchy_filter = 0;
+    bool palette_open = false;
+    bool palette_focus_request = false;
+    std::string palette_query;
+    std::optional<std::uint64_t> camera_view_entity;
+    std::uint32_t hud_selected_widget = 0;
+    bool show_component_types = false;
+    bool hud_snap = true;
+    PbrTexParams pbr_tex_params;
+    std::string pbr_texture_set_name = "asphalt_road";
+    TerrainParams terrain_params;
+    struct TerrainBrush {
+        TerrainBrushMode mode = TerrainBrushMode::Off;
+        float radius = 18.0f;
+        float strength = 0.65f;
+    } terrain_brush;
+    std::vector<std::string> pbr_texture_ids;
+
+    // Selection
+    std::optional<std::uint64_t> selected_entity;
+    std::vector<std::uint64_t> multi_selection;
+    std::string clipboard;
+    std::vector<PrefabAsset> prefabs;
+
+    // Gameplay modules
+    BlueprintGraph blueprint;
+    std::vector<BlueprintCommand> blueprint_commands;
+    SplinePath3D road_spline;
+    NetSnapshotPacker net_packer;
+    NetSyncPeer net_peer;
+    DialogueRunner dialogue;
+    FloatingTextSystem floating_texts;
+    AchievementTracker achievements;
+    InventoryStore inventory;
+    QuestLog quests;
+    HealthShieldPool player_health;
+    bool show_quest_tracker = true;
+    ComboTracker combo;
+    TimeTrialTracker time_trial;
+    DecalBuffer decals;
+    WaveDirector waves;
+    PlayerEconomy economy;
+    LootTable loot_table;
+    std::uint32_t loot_seed = 0x04202027u;
+    std::vector<SaveSlotSummary> save_slots;
+    std::string save_slot_name = "slot1";
+    bool match_demo_enabled = false;
+    std::uint32_t demo_shots_seen = 0;
+    double match_clock = 0.0;
+    struct MatchScore {
+        std::uint8_t home = 2;
+        std::uint8_t away = 1;
+    } match_score;
+    float celebration_time_left = 0.0f;
+    std::uint64_t anim_events_fired = 0;
+    std::string gamepad_name;
+    static constexpr std::size_t trail_capacity = 56;
+    std::vector<TrailPoint> trail_points;
+    bool motion_trails = true;
+    bool ambience_enabled = false;
+    float ambience_intensity = 0.35f;
+    std::uint8_t music_theme = 0;
+    std::vector<WeatherStep> weather_schedule;
+    std::size_t weather_step = 0;
+    float weather_timer = 0.0f;
+    double last_live_frame_time = -1e9;
+    std::optional<Scene> diff_snapshot;
+    std::optional<SceneAuditReport> scene_audit;
+    SfxParams sfx_params;
+    std::vector<float> sfx_preview_samples;
+    std::vector<float> sfx_waveform;
+    BroadcastHudState broadcast_hud;
+
+    // Football block: the announcer and the rule-model directors, each default constructed (a lab
+    // director applies its first preset) and named after its type
+    AudioCueDirector audio_cue_director;
+    quor::jov::AiV3TacticalDecisionAuditDirector ai_v3_tactical_decision_audit_director;
+    quor::jov::CameraGeometryEmblemLifeDirector camera_geometry_emblem_life_director;
+    quor::jov::CharacterMotionMorphDirector character_motion_morph_director;
+    quor::jov::CoachCoverageExplainDirector coach_coverage_explain_director;
+    quor::CrowdCharNetGlobeDirector crowd_char_net_globe_director;
+    quor::DevtoolsDiagAnimEditorDirector devtools_diag_anim_editor_director;
+    quor::jov::GoalNetPhysicsAtmosphereDirector goal_net_physics_atmosphere_director;
+    quor::GraphicsAnimTacticalAudioDirector graphics_anim_tactical_audio_director;
+    quor::jov::LockstepNetcodeSimulator lockstep_netcode_simulator;
+    quor::jov::MatchAudioControlPaletteDirector match_audio_control_palette_director;
+    quor::jov::MatchBroadcastOffsideTurfDirector match_broadcast_offside_turf_director;
+    quor::jov::MatchLabsDiagnosticsDirector match_labs_diagnostics_director;
+    quor::jov::MatchManagerDisciplineDirector match_manager_discipline_director;
+    quor::jov::MatchRealismReplayHapticsDirector match_realism_replay_haptics_director;
+    quor::jov::MindManagerTacticalAdapterDirector mind_manager_tactical_adapter_director;
+    quor::jov::MoraleTutorialClockDirector morale_tutorial_clock_director;
+    quor::jov::OnlineTacticalPauseDirector online_tactical_pause_director;
+    quor::jov::PadTraceRealismAuthorityDirector pad_trace_realism_authority_director;
+    quor::jov::PlayerMotorBallPerfDirector player_motor_ball_perf_director;
+    quor::jov::PlayerPlayStyleAdapterDirector player_play_style_adapter_director;
+    quor::jov::PlayerSkillSetPieceDirector player_skill_set_piece_director;
+    quor::jov::SetPieceKickProbeDirector set_piece_kick_probe_director;
+    quor::jov::SkeletalAnimTuningDirector skeletal_anim_tuning_director;
+    quor::SoundStadiumMudPetDirector sound_stadium_mud_pet_director;
+    quor::StadiumArchitectDirector stadium_architect_director;
+    quor::jov::StreetMatchSurfaceDirector street_match_surface_director;
+    quor::jov::TacticalPlanV3Director tactical_plan_v3_director;
+    quor::jov::TrainingTeamAiFlReplayDirector training_team_ai_fl_replay_director;
+    quor::jov::WasmFfiGpfTelemetryDirector wasm_ffi_gpf_telemetry_director;
+
+    // Export, project and scene file fields
+    std::string game_name = "QuorCity";
+    std::string bundle_id = "com.marlowind.quorcity";
+    std::filesystem::path export_dir;
+    std::string shader_dir;
+    std::filesystem::path project_root;
+    std::filesystem::path last_project_root;
+    std::filesystem::path scene_path;
+    bool scene_dirty = false;
+    bool live_view = false;
+    std::string live_route = "index.html#menu";
+    std::string requested_tool_tab;
+    std::string new_project_name = "MyQuorGame";
+    std::string new_project_bundle_id = "com.marlowind.myquorgame";
+    std::string new_project_folder;
+    int new_project_template = 0;
+    std::string new_scene_name = "Level_02";
+    bool new_scene_clean = true;
+    bool quit_requested = false;
+
+    // History, camera, log and profiler
+    std::deque<std::string> undo_stack;
+    std::deque<std::string> redo_stack;
+    std::array<CameraBookmark, 5> bookmarks{};
+    CameraFlight camera_flight;
+    std::array<float, 120> profiler_frame_ms{};
+    std::array<float, 120> profiler_physics_ms{};
+    float physics_step_ms = 0.0f;
+    double editor_clock = 0.0;
+    std::uint64_t profiler_head = 0;
+    std::string toast_text;
+    float toast_time_left = 0.0f;
+    std::deque<std::string> log_lines;
+
+    // Frame-loop values kept between frames
+    float shader_reload_accum = 0.0f;
+
+private:
+    void play_frame(float frame_time, float game_step, const GameplayInput& input, const RendererLink* renderer);
+    void edit_frame(float game_step);
+    GameplayFrame make_frame(float step, float game_step) const;
+    void emit_sparks(const RendererLink* renderer, const DVec3& at, float strength);
+    void play_sound(SfxPreset preset, float gain);
+    void play_sound_3d(SfxPreset preset, const DVec3& at, float gain, float range);
+    void step_weather_schedule(float dt);
+    void end_celebration_if_done(float dt);
+    DVec3 camera_eye_world() const;
+    std::uint64_t finish_spawn(std::uint64_t id, bool select_whole, bool debug_gizmos, std::string toast_text);
+};
+
+}  // namespace quor::editor

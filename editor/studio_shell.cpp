@@ -1,0 +1,254 @@
+#include "editor/studio_shell.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "editor/editor_state.h"
+#include "engine/project/football_project_files.h"
+
+namespace quor::editor {
+namespace {
+
+std::string tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
+    return std::string(state.turkish ? tr_text : en);
+}
+
+std::uint8_t layer_of(const StudioShell& shell, std::string_view path) {
+    for (const auto& entry : shell.project_index.files)
+        if (entry.rel_path == path) return static_cast<std::uint8_t>(entry.layer);
+    return 0;
+}
+
+void reindex(const EditorState& state, StudioShell& shell) {
+    shell.project_index = jov::inspect_project_directory(state.project_root, 3000);
+}
+
+}  // namespace
+
+bool has_any_dirty_code_tab(const StudioShell& shell) {
+    if (shell.legacy.modified) return true;
+    return std::any_of(shell.code_tabs.begin(), shell.code_tabs.end(), [](const OpenCodeTab& t) { return t.modified; });
+}
+
+bool has_unsaved_work(const EditorState& state, const StudioShell& shell) {
+    return state.scene_dirty || has_any_dirty_code_tab(shell);
+}
+
+void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirtyAction action, std::string path,
+                            ProjectTemplate tpl) {
+    shell.pending_action = action;
+    shell.pending_path = std::move(path);
+    shell.pending_template = tpl;
+    if (has_unsaved_work(state, shell)) {
+        shell.show_unsaved_guard = true;
+        return;
+    }
+    switch (action) {
+        case PendingDirtyAction::Quit:
+            state.quit_requested = true;
+            shell.pending_action = PendingDirtyAction::None;
+            break;
+        case PendingDirtyAction::NewProject:
+            shell.show_new_project_modal = true;
+            shell.pending_action = PendingDirtyAction::None;
+            break;
+        case PendingDirtyAction::ProjectHub:
+            if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
+            shell.show_project_hub = true;
+            shell.pending_action = PendingDirtyAction::None;
+            break;
+        default:
+            break;  // opening a file or a template waits for the end of the frame
+    }
+}
+
+void execute_pending_dirty_action(EditorState& state, StudioShell& shell) {
+    const PendingDirtyAction action = shell.pending_action;
+    const ProjectTemplate tpl = shell.pending_template;
+    std::string path = std::move(shell.pending_path);
+    shell.pending_path.clear();
+    shell.pending_action = PendingDirtyAction::None;
+    shell.show_unsaved_guard = false;
+    switch (action) {
+        case PendingDirtyAction::None: break;
+        case PendingDirtyAction::Quit: state.quit_requested = true; break;
+        case PendingDirtyAction::OpenProjectFile:
+            if (!path.empty() && shell.runners.open_project_file) shell.runners.open_project_file(path);
+            break;
+        case PendingDirtyAction::LoadTemplate:
+            if (shell.runners.load_template) shell.runners.load_template(tpl);
+            else state.load_template(tpl);
+            break;
+        case PendingDirtyAction::NewProject: shell.show_new_project_modal = true; break;
+        case PendingDirtyAction::ProjectHub:
+            if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
+            shell.show_project_hub = true;
+            break;
+    }
+}
+
+void cancel_pending_dirty_action(StudioShell& shell) {
+    shell.show_unsaved_guard = false;
+    shell.pending_action = PendingDirtyAction::None;
+}
+
+std::string window_title_string(const EditorState& state, const StudioShell& shell) {
+    static constexpr std::string_view kDash = " \xE2\x80\x94 ";
+    std::string title = "QuorGameStudio v4.92.5";
+    title += kDash;
+    title += state.game_name;
+    title += kDash;
+    title += state.scene_path.empty() ? state.scene.name : state.scene_path.filename().string();
+    if (has_unsaved_work(state, shell)) title += " *";
+    return title;
+}
+
+OpenCodeTab* active_code_tab_ptr(StudioShell& shell) {
+    if (shell.active_code_tab < 0 || shell.active_code_tab >= static_cast<int>(shell.code_tabs.size())) return nullptr;
+    return &shell.code_tabs[static_cast<std::size_t>(shell.active_code_tab)];
+}
+
+void sync_active_tab_to_legacy_fields(StudioShell& shell) {
+    if (const OpenCodeTab* tab = active_code_tab_ptr(shell)) {
+        shell.legacy.path = tab->path;
+        shell.legacy.layer = tab->layer;
+        shell.legacy.read_only = tab->read_only;
+    } else {
+        shell.legacy.path.clear();
+        shell.legacy.read_only = false;
+    }
+    shell.legacy.modified =
+        std::any_of(shell.code_tabs.begin(), shell.code_tabs.end(), [](const OpenCodeTab& t) { return t.modified; });
+}
+
+bool select_project_file(EditorState& state, StudioShell& shell, std::string_view path) {
+    if (state.project_root.empty() || path.empty()) return false;
+    for (std::size_t i = 0; i < shell.code_tabs.size(); ++i) {
+        if (shell.code_tabs[i].path == path) {
+            shell.active_code_tab = static_cast<int>(i);
+            sync_active_tab_to_legacy_fields(shell);
+            return true;
+        }
+    }
+    std::string text, error;
+    bool truncated = false;
+    if (!jov::read_project_file_preview(state.project_root, path, &text, &truncated, kCodePreviewLimit, &error)) {
+        state.toast(tr(state, "File preview error: ", "Dosya okunamad\xC4\xB1: ") + error);
+        return false;
+    }
+    if (shell.code_tabs.size() >= kMaxCleanCodeTabs) {
+        const auto clean = std::find_if(shell.code_tabs.begin(), shell.code_tabs.end(),
+                                        [](const OpenCodeTab& t) { return !t.modified; });
+        if (clean != shell.code_tabs.end()) close_code_tab(shell, static_cast<int>(clean - shell.code_tabs.begin()));
+    }
+    OpenCodeTab tab;
+    tab.path = std::string(path);
+    tab.layer = layer_of(shell, path);
+    tab.text = std::move(text);
+    tab.read_only = truncated;
+    shell.code_tabs.push_back(std::move(tab));
+    shell.active_code_tab = static_cast<int>(shell.code_tabs.size()) - 1;
+    sync_active_tab_to_legacy_fields(shell);
+    return true;
+}
+
+void close_code_tab(StudioShell& shell, int index) {
+    if (index < 0 || index >= static_cast<int>(shell.code_tabs.size())) return;
+    shell.code_tabs.erase(shell.code_tabs.begin() + index);
+    const int count = static_cast<int>(shell.code_tabs.size());
+    if (count == 0) shell.active_code_tab = -1;
+    else if (shell.active_code_tab >= count) shell.active_code_tab = count - 1;
+    else if (index < shell.active_code_tab) --shell.active_code_tab;
+    sync_active_tab_to_legacy_fields(shell);
+}
+
+bool save_active_project_file(EditorState& state, StudioShell& shell) {
+    OpenCodeTab* tab = active_code_tab_ptr(shell);
+    if (state.project_root.empty() || tab == nullptr) return false;
+    if (tab->read_only) {
+        state.toast(tr(state, "File exceeds 512 KB preview cap \xE2\x80\x94 open in external editor to save.",
+                       "512 KB \xC3\xBCzeri dosya kesildi\xC4\x9Fi i\xC3\xA7in st\xC3\xBC" "dyodan yaz\xC4\xB1lamaz "
+                       "\xE2\x80\x94 d\xC4\xB1\xC5\x9F edit\xC3\xB6rde a\xC3\xA7\xC4\xB1n."));
+        return false;
+    }
+    std::string error;
+    if (!jov::write_project_file_atomic(state.project_root, tab->path, tab->text,
+                                        shell.project_index.summary.read_only_source, &error)) {
+        state.toast(tr(state, "Save error: ", "Kaydetme hatas\xC4\xB1: ") + error);
+        return false;
+    }
+    tab->modified = false;
+    const std::string path = tab->path;
+    sync_active_tab_to_legacy_fields(shell);
+    state.toast(tr(state, "Saved: ", "Kaydedildi: ") + path);
+    return true;
+}
+
+void revert_active_project_file(EditorState& state, StudioShell& shell) {
+    OpenCodeTab* tab = active_code_tab_ptr(shell);
+    if (state.project_root.empty() || tab == nullptr) return;
+    std::string text, error;
+    bool truncated = false;
+    if (!jov::read_project_file_preview(state.project_root, tab->path, &text, &truncated, kCodePreviewLimit, &error)) {
+        state.toast(tr(state, "Revert error: ", "Geri alma hatas\xC4\xB1: ") + error);
+        return;
+    }
+    tab->text = std::move(text);
+    tab->read_only = truncated;
+    tab->modified = false;
+    const std::string path = tab->path;
+    sync_active_tab_to_legacy_fields(shell);
+    state.toast(tr(state, "Reverted from disk: ", "Diskten geri al\xC4\xB1nd\xC4\xB1: ") + path);
+}
+
+std::string new_project_file_text(std::string_view path) {
+    const auto dot = path.rfind('.');
+    const auto slash = path.rfind('/');
+    std::string ext;
+    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash)) ext = std::string(path.substr(dot));
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == ".ts" || ext == ".js")
+        return "// QuorGameStudio Script\nexport function onTick(dt: number): void {\n  // Update logic\n}\n";
+    if (ext == ".cpp" || ext == ".cc")
+        return "// QuorGameStudio C++20 Module\n#include <cstdint>\n\nnamespace game {\n\nvoid step(float dt) {\n"
+               "    (void)dt;\n}\n\n} // namespace game\n";
+    if (ext == ".hpp" || ext == ".h") return "#pragma once\n\nnamespace game {\n\n} // namespace game\n";
+    if (ext == ".wgsl")
+        return "// QuorGameStudio WebGPU WGSL Shader\n@fragment\nfn fs_main() -> @location(0) vec4<f32> {\n"
+               "    return vec4<f32>(0.24, 0.86, 1.0, 1.0);\n}\n";
+    if (ext == ".json") return "{\n  \"name\": \"config\"\n}\n";
+    return {};
+}
+
+bool create_and_open_project_file(EditorState& state, StudioShell& shell, std::string_view path) {
+    if (state.project_root.empty() || path.empty()) return false;
+    std::string error;
+    if (!jov::create_project_file_atomic(state.project_root, path, new_project_file_text(path),
+                                         shell.project_index.summary.read_only_source, &error)) {
+        state.toast(tr(state, "Create file failed: ", "Dosya olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
+        return false;
+    }
+    reindex(state, shell);
+    select_project_file(state, shell, path);
+    state.requested_tool_tab = "project_code";
+    state.toast(tr(state, "Created file: ", "Yeni dosya olu\xC5\x9Fturuldu: ") + std::string(path));
+    return true;
+}
+
+bool delete_project_file_and_close_tab(EditorState& state, StudioShell& shell, std::string_view path) {
+    if (state.project_root.empty() || path.empty()) return false;
+    std::string error;
+    if (!jov::delete_project_file_safely(state.project_root, path, shell.project_index.summary.read_only_source,
+                                         &error)) {
+        state.toast(tr(state, "Delete file failed: ", "Dosya silinemedi: ") + error);
+        return false;
+    }
+    for (int i = static_cast<int>(shell.code_tabs.size()) - 1; i >= 0; --i)
+        if (shell.code_tabs[static_cast<std::size_t>(i)].path == path) close_code_tab(shell, i);
+    reindex(state, shell);
+    state.toast(tr(state, "Deleted file: ", "Dosya silindi: ") + std::string(path));
+    return true;
+}
+
+}  // namespace quor::editor

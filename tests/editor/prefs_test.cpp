@@ -1,0 +1,198 @@
+// The studio preferences file under the test run's temporary HOME.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/editor_state.h"
+#include "engine/render/render_settings.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+std::filesystem::path prefs_file() { return testing::test_home() / "Documents" / "QuorGameStudio" / "studio_prefs.json"; }
+
+void write_prefs(const std::string& text) {
+    std::filesystem::create_directories(prefs_file().parent_path());
+    std::ofstream(prefs_file(), std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string read_prefs() {
+    std::ifstream in(prefs_file(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class EditorPrefs : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove(prefs_file()); }
+    void TearDown() override { std::filesystem::remove(prefs_file()); }
+};
+
+TEST_F(EditorPrefs, MissingFileChangesNothing) {
+    EditorState state;
+    state.audio.set_bus_gain(AudioBus::Music, 0.2f);
+    EXPECT_FALSE(state.load_studio_prefs());
+    EXPECT_TRUE(state.turkish);
+    EXPECT_FLOAT_EQ(state.audio.bus_gain(AudioBus::Music), 0.2f);
+}
+
+TEST_F(EditorPrefs, SavedKeysComeInByteOrderWithTwoSpaceIndent) {
+    EditorState state;
+    RenderSettings settings;
+    ASSERT_TRUE(state.save_studio_prefs(&settings));
+    const std::string text = read_prefs();
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    std::vector<std::string> keys;
+    for (auto it = doc.begin(); it != doc.end(); ++it) keys.push_back(it.key());
+    const std::vector<std::string> expected = {
+        "bloom_strength", "bus_ambience", "bus_engine", "bus_master", "bus_music", "bus_sfx", "color_grade",
+        "dof_enabled", "format", "gizmo_space", "god_rays_enabled", "show_debug_gizmos", "show_tactical_overlay",
+        "snap_enabled", "ssao_enabled", "turkish", "workspace_mode"};
+    EXPECT_EQ(keys, expected) << "no project open: no last_project_root";
+    // Keys in the text itself are in that order, indented by two spaces.
+    std::size_t at = 0;
+    for (const std::string& k : expected) {
+        const std::size_t found = text.find("\n  \"" + k + "\": ", at);
+        ASSERT_NE(found, std::string::npos) << k;
+        at = found;
+    }
+    EXPECT_EQ(doc["format"], "QUORPREFS1");
+
+    // Without a renderer none of the five renderer keys is written.
+    ASSERT_TRUE(state.save_studio_prefs(nullptr));
+    const nlohmann::json bare = nlohmann::json::parse(read_prefs());
+    for (const char* key : {"ssao_enabled", "dof_enabled", "god_rays_enabled", "bloom_strength", "color_grade"}) {
+        EXPECT_FALSE(bare.contains(key)) << key;
+    }
+}
+
+TEST_F(EditorPrefs, RoundTrip) {
+    RenderSettings written;
+    {
+        EditorState state;
+        state.turkish = false;
+        state.workspace_mode = 2;
+        state.gizmo_space = 1;
+        state.snap_enabled = false;
+        state.show_debug_gizmos = false;
+        state.show_tactical_overlay = false;
+        state.project_root = testing::test_home() / "Projects" / "Demo";
+        state.audio.set_bus_gain(AudioBus::Master, 0.5f);
+        state.audio.set_bus_gain(AudioBus::Engine, 0.25f);
+        written.ssao_enabled = false;
+        written.dof_enabled = true;
+        written.god_rays_enabled = false;
+        written.bloom_strength = 1.25f;
+        written.color_grade = 3;
+        ASSERT_TRUE(state.save_studio_prefs(&written));
+    }
+    EditorState state;
+    RenderSettings read;
+    ASSERT_TRUE(state.load_studio_prefs(&read));
+    EXPECT_FALSE(state.turkish);
+    EXPECT_EQ(state.workspace_mode, 2);
+    EXPECT_EQ(state.gizmo_space, 1);
+    EXPECT_FALSE(state.snap_enabled);
+    EXPECT_FALSE(state.show_debug_gizmos);
+    EXPECT_FALSE(state.show_tactical_overlay);
+    EXPECT_EQ(state.last_project_root, testing::test_home() / "Projects" / "Demo");
+    EXPECT_FLOAT_EQ(state.audio.bus_gain(AudioBus::Master), 0.5f);
+    EXPECT_FLOAT_EQ(state.audio.bus_gain(AudioBus::Engine), 0.25f);
+    EXPECT_EQ(read.ssao_enabled, written.ssao_enabled);
+    EXPECT_EQ(read.dof_enabled, written.dof_enabled);
+    EXPECT_EQ(read.god_rays_enabled, written.god_rays_enabled);
+    EXPECT_FLOAT_EQ(read.bloom_strength, written.bloom_strength);
+    EXPECT_EQ(read.color_grade, written.color_grade);
+}
+
+TEST_F(EditorPrefs, FormatOnlyResetsTheBusGains) {
+    write_prefs(R"({"format": "QUORPREFS1"})");
+    EditorState state;
+    for (int bus = 0; bus < 5; ++bus) state.audio.set_bus_gain(static_cast<AudioBus>(bus), 0.1f);
+    state.turkish = false;
+    ASSERT_TRUE(state.load_studio_prefs());
+    const float expected[5] = {1.0f, 0.9f, 0.8f, 0.75f, 0.55f};
+    for (int bus = 0; bus < 5; ++bus) {
+        EXPECT_FLOAT_EQ(state.audio.bus_gain(static_cast<AudioBus>(bus)), expected[bus]) << bus;
+    }
+    EXPECT_FALSE(state.turkish);
+    EXPECT_TRUE(state.last_project_root.empty());
+}
+
+TEST_F(EditorPrefs, RangesAndIgnoredValues) {
+    struct Row {
+        const char* json;
+        int workspace;   // expected after the load (starting from 1)
+        int grade;       // expected colour grade (starting from 1)
+    };
+    const Row rows[] = {
+        {R"({"workspace_mode": 7})", 1, 1},
+        {R"({"workspace_mode": -1})", 1, 1},
+        {R"({"workspace_mode": 2})", 2, 1},
+        {R"({"workspace_mode": 2.9})", 2, 1},
+        {R"({"color_grade": 5})", 1, 1},
+        {R"({"color_grade": 4})", 1, 4},
+        {R"({"last_project_root": 42})", 1, 1},
+    };
+    for (const Row& r : rows) {
+        write_prefs(r.json);
+        EditorState state;
+        state.workspace_mode = 1;
+        RenderSettings settings;
+        settings.color_grade = 1;
+        EXPECT_TRUE(state.load_studio_prefs(&settings)) << r.json;
+        EXPECT_EQ(state.workspace_mode, r.workspace) << r.json;
+        EXPECT_EQ(settings.color_grade, r.grade) << r.json;
+        EXPECT_TRUE(state.last_project_root.empty()) << r.json;
+    }
+}
+
+TEST_F(EditorPrefs, FirstTypeErrorStopsTheRead) {
+    struct Row {
+        const char* json;
+        bool turkish_after;
+        int workspace_after;
+        int gizmo_after;
+        bool debug_after;
+    };
+    const Row rows[] = {
+        {R"({"turkish": "yes", "workspace_mode": 2, "gizmo_space": 1, "show_debug_gizmos": false})", true, 0, 0, true},
+        {R"({"turkish": false, "workspace_mode": 2, "gizmo_space": 1, "snap_enabled": "yes",
+             "show_debug_gizmos": false})", false, 2, 1, true},
+        {R"([1, 2, 3])", true, 0, 0, true},
+        {R"({"turkish": false,)", true, 0, 0, true},
+    };
+    for (const Row& r : rows) {
+        write_prefs(r.json);
+        EditorState state;
+        EXPECT_FALSE(state.load_studio_prefs()) << r.json;
+        EXPECT_EQ(state.turkish, r.turkish_after) << r.json;
+        EXPECT_EQ(state.workspace_mode, r.workspace_after) << r.json;
+        EXPECT_EQ(state.gizmo_space, r.gizmo_after) << r.json;
+        EXPECT_EQ(state.show_debug_gizmos, r.debug_after) << r.json;
+    }
+}
+
+TEST_F(EditorPrefs, FailedWriteReturnsFalse) {
+    // The studio folder's place is taken by a plain file, so nothing can be written below it.
+    const std::filesystem::path dir = prefs_file().parent_path();
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path aside = dir.string() + ".aside";
+    std::filesystem::rename(dir, aside);
+    std::ofstream(dir) << "not a folder";
+    EditorState state;
+    const bool written = state.save_studio_prefs();
+    std::filesystem::remove(dir);
+    std::filesystem::rename(aside, dir);
+    EXPECT_FALSE(written);
+}
+
+}  // namespace
+}  // namespace quor::editor

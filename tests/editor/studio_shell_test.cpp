@@ -1,0 +1,305 @@
+// The studio shell without a window: the fixed dock layout, web-view covering, the unsaved-changes guard,
+// the window title and the project's code tabs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/studio_layout.h"
+#include "editor/studio_shell.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+TEST(StudioLayout, FiveAreasAtTheirRatios) {
+    struct Row {
+        UiRect host;
+        DockArea area;
+        UiRect expected;
+    };
+    const UiRect big{0.0f, 59.0f, 1480.0f, 861.0f};
+    const UiRect small{10.0f, 20.0f, 1000.0f, 100.0f};
+    const Row rows[] = {
+        // left column 21 %: project above, the lower 46 % hierarchy
+        {big, DockArea::Project, {0.0f, 59.0f, 310.8f, 464.94f}},
+        {big, DockArea::Hierarchy, {0.0f, 523.94f, 310.8f, 396.06f}},
+        // of the remaining 1169.2: the right 23 % inspector, full height
+        {big, DockArea::Inspector, {1211.084f, 59.0f, 268.916f, 861.0f}},
+        // what is left: the lower 30 % tools, the rest the viewport
+        {big, DockArea::Tools, {310.8f, 661.7f, 900.284f, 258.3f}},
+        {big, DockArea::Viewport, {310.8f, 59.0f, 900.284f, 602.7f}},
+        {small, DockArea::Project, {10.0f, 20.0f, 210.0f, 54.0f}},
+        {small, DockArea::Hierarchy, {10.0f, 74.0f, 210.0f, 46.0f}},
+        {small, DockArea::Inspector, {828.3f, 20.0f, 181.7f, 100.0f}},
+        {small, DockArea::Tools, {220.0f, 90.0f, 608.3f, 30.0f}},
+        {small, DockArea::Viewport, {220.0f, 20.0f, 608.3f, 70.0f}},
+    };
+    for (const Row& row : rows) {
+        const UiRect r = build_default_dock_layout(row.host)[static_cast<std::size_t>(row.area)];
+        SCOPED_TRACE(static_cast<int>(row.area));
+        EXPECT_NEAR(r.x, row.expected.x, 0.01f);
+        EXPECT_NEAR(r.y, row.expected.y, 0.01f);
+        EXPECT_NEAR(r.width, row.expected.width, 0.01f);
+        EXPECT_NEAR(r.height, row.expected.height, 0.01f);
+    }
+}
+
+TEST(StudioLayout, DockHostBelowMenuAndToolbarAtLeast100High) {
+    struct Row {
+        UiRect viewport;
+        float frame_height;
+        UiRect expected;
+    };
+    const Row rows[] = {
+        {{0, 0, 1480, 920}, 19.0f, {0, 59, 1480, 861}},
+        {{5, 7, 800, 600}, 21.0f, {5, 68, 800, 539}},
+        {{0, 0, 640, 120}, 19.0f, {0, 59, 640, 100}},  // shorter than the offset + 100
+    };
+    for (const Row& row : rows) {
+        const UiRect r = dock_host_rect(row.viewport, row.frame_height);
+        EXPECT_FLOAT_EQ(r.x, row.expected.x);
+        EXPECT_FLOAT_EQ(r.y, row.expected.y);
+        EXPECT_FLOAT_EQ(r.width, row.expected.width);
+        EXPECT_FLOAT_EQ(r.height, row.expected.height);
+    }
+}
+
+TEST(StudioLayout, WindowTitlesInBothLanguages) {
+    struct Row {
+        DockArea area;
+        const char* english;
+        const char* turkish;
+    };
+    const Row rows[] = {
+        {DockArea::Project, "Project Workspace", "Proje Alan\xC4\xB1"},
+        {DockArea::Hierarchy, "Hierarchy", "Hiyerar\xC5\x9Fi"},
+        {DockArea::Inspector, "Inspector", "Denetleyici (Inspector)"},
+        {DockArea::Tools, "Studio Tools", "St\xC3\xBC" "dyo Ara\xC3\xA7lar\xC4\xB1"},
+        {DockArea::Viewport, "3D Viewport (WebGPU)", "3D Sahne (WebGPU)"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(dock_window_title(row.area, false), row.english);
+        EXPECT_EQ(dock_window_title(row.area, true), row.turkish);
+    }
+    EXPECT_EQ(kStudioStartTitle.size(), 61u);
+}
+
+TEST(StudioLayout, WebViewCoverAndOutsideClicks) {
+    EXPECT_FALSE(web_view_covered({}));
+    WebViewCover popup;
+    popup.any_popup = true;
+    EXPECT_TRUE(web_view_covered(popup));
+    for (bool WebViewCover::*flag : {&WebViewCover::project_hub, &WebViewCover::new_project_modal,
+                                     &WebViewCover::new_scene_modal, &WebViewCover::unsaved_guard,
+                                     &WebViewCover::palette_open, &WebViewCover::shortcuts, &WebViewCover::dialogue_open}) {
+        WebViewCover c;
+        c.*flag = true;
+        EXPECT_TRUE(web_view_covered(c));
+    }
+    const UiRect r{100, 50, 200, 100};
+    struct Row {
+        float x, y;
+        bool outside;
+    };
+    const Row rows[] = {{100, 50, false}, {300, 150, false}, {200, 100, false}, {99.5f, 60, true},
+                        {150, 150.5f, true}, {301, 100, true}, {150, 49, true}};
+    for (const Row& row : rows) EXPECT_EQ(click_outside_rect(row.x, row.y, r), row.outside) << row.x << "," << row.y;
+}
+
+class StudioShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        (void)testing::test_home();
+        root_ = testing::test_home() / ("project-" + std::to_string(counter_++));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "scripts");
+        state_.project_root = root_;
+        state_.scene_dirty = false;
+    }
+    void write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((root_ / rel).parent_path());
+        std::ofstream(root_ / rel, std::ios::binary) << text;
+    }
+    static inline int counter_ = 0;
+    std::filesystem::path root_;
+    EditorState state_;
+    StudioShell shell_;
+};
+
+TEST_F(StudioShellTest, GuardRunsCleanActionsAndParksDirtyOnes) {
+    int loads = 0;
+    shell_.runners.load_template = [&](ProjectTemplate) { ++loads; };
+    int refreshes = 0;
+    shell_.runners.refresh_discovered_projects = [&] { ++refreshes; };
+
+    // Clean: quit, new project and the hub run at once; a template waits for the frame's end.
+    request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+    EXPECT_TRUE(state_.quit_requested);
+    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
+    EXPECT_FALSE(shell_.show_unsaved_guard);
+    state_.quit_requested = false;
+    request_guarded_action(state_, shell_, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+    EXPECT_TRUE(shell_.show_new_project_modal);
+    request_guarded_action(state_, shell_, PendingDirtyAction::ProjectHub, {}, ProjectTemplate::OpenWorldCity);
+    EXPECT_TRUE(shell_.show_project_hub);
+    EXPECT_EQ(refreshes, 1);
+    request_guarded_action(state_, shell_, PendingDirtyAction::LoadTemplate, {}, ProjectTemplate::FootballStadium);
+    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::LoadTemplate);
+    EXPECT_EQ(loads, 0);
+    execute_pending_dirty_action(state_, shell_);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
+
+    // Dirty scene: the quit is parked behind the modal.
+    state_.scene_dirty = true;
+    request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+    EXPECT_FALSE(state_.quit_requested);
+    EXPECT_TRUE(shell_.show_unsaved_guard);
+    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::Quit);
+    cancel_pending_dirty_action(shell_);
+    EXPECT_FALSE(shell_.show_unsaved_guard);
+    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
+    EXPECT_FALSE(state_.quit_requested);
+    request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+    execute_pending_dirty_action(state_, shell_);  // the modal's Discard or Save & Continue
+    EXPECT_TRUE(state_.quit_requested);
+    EXPECT_FALSE(shell_.show_unsaved_guard);
+
+    // Opening a file with an empty path does nothing when run.
+    int opens = 0;
+    shell_.runners.open_project_file = [&](const std::string&) { ++opens; };
+    state_.scene_dirty = false;
+    request_guarded_action(state_, shell_, PendingDirtyAction::OpenProjectFile, {}, ProjectTemplate::OpenWorldCity);
+    execute_pending_dirty_action(state_, shell_);
+    EXPECT_EQ(opens, 0);
+    request_guarded_action(state_, shell_, PendingDirtyAction::OpenProjectFile, "a.quorscene", ProjectTemplate::OpenWorldCity);
+    execute_pending_dirty_action(state_, shell_);
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(shell_.pending_path.empty());
+}
+
+TEST_F(StudioShellTest, ReadOnlyModifiedTabStillAsksAndMarksTheTitle) {
+    state_.game_name = "Arena";
+    state_.scene.name = "Stadium Night";
+    state_.scene_path.clear();
+    EXPECT_EQ(window_title_string(state_, shell_), "QuorGameStudio v4.92.5 \xE2\x80\x94 Arena \xE2\x80\x94 Stadium Night");
+    state_.scene_path = root_ / "levels" / "main.quorscene";
+    EXPECT_EQ(window_title_string(state_, shell_), "QuorGameStudio v4.92.5 \xE2\x80\x94 Arena \xE2\x80\x94 main.quorscene");
+    OpenCodeTab tab;
+    tab.path = "big.ts";
+    tab.read_only = true;
+    tab.modified = true;
+    shell_.code_tabs.push_back(tab);
+    EXPECT_EQ(window_title_string(state_, shell_),
+              "QuorGameStudio v4.92.5 \xE2\x80\x94 Arena \xE2\x80\x94 main.quorscene *");
+    request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+    EXPECT_TRUE(shell_.show_unsaved_guard);
+    EXPECT_FALSE(state_.quit_requested);
+}
+
+TEST_F(StudioShellTest, SixteenTabRuleClosesTheLeftmostCleanTab) {
+    for (int i = 0; i < 18; ++i) write("scripts/f" + std::to_string(i) + ".ts", "// " + std::to_string(i) + "\n");
+    for (int i = 0; i < 16; ++i) ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f" + std::to_string(i) + ".ts"));
+    ASSERT_EQ(shell_.code_tabs.size(), 16u);
+    for (auto& t : shell_.code_tabs) t.modified = true;
+    shell_.code_tabs[3].modified = false;  // the only clean tab
+    ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f16.ts"));
+    ASSERT_EQ(shell_.code_tabs.size(), 16u);
+    EXPECT_EQ(shell_.code_tabs[3].path, "scripts/f4.ts");
+    EXPECT_EQ(shell_.code_tabs.back().path, "scripts/f16.ts");
+    EXPECT_EQ(shell_.active_code_tab, 15);
+    shell_.code_tabs.back().modified = true;  // now every tab is modified: the 17th is added anyway
+    ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f17.ts"));
+    EXPECT_EQ(shell_.code_tabs.size(), 17u);
+    EXPECT_TRUE(shell_.legacy.modified);
+    // Opening an open path focuses it without reading again.
+    std::filesystem::remove(root_ / "scripts/f5.ts");
+    ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f5.ts"));
+    EXPECT_EQ(shell_.active_code_tab, 4);
+}
+
+TEST_F(StudioShellTest, ClosingTabsMovesTheActiveIndex) {
+    for (int i = 0; i < 3; ++i) write("t" + std::to_string(i) + ".ts", "x");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(select_project_file(state_, shell_, "t" + std::to_string(i) + ".ts"));
+    shell_.active_code_tab = 2;
+    close_code_tab(shell_, 0);
+    EXPECT_EQ(shell_.active_code_tab, 1);
+    EXPECT_EQ(active_code_tab_ptr(shell_)->path, "t2.ts");
+    close_code_tab(shell_, 7);  // outside: nothing
+    EXPECT_EQ(shell_.code_tabs.size(), 2u);
+    close_code_tab(shell_, 1);
+    EXPECT_EQ(shell_.active_code_tab, 0);
+    close_code_tab(shell_, 0);
+    EXPECT_EQ(shell_.active_code_tab, -1);
+    EXPECT_TRUE(shell_.legacy.path.empty());
+}
+
+TEST_F(StudioShellTest, LargeFileOpensReadOnlyAndRefusesToSave) {
+    std::string big(600 * 1024, 'a');
+    big[524288] = 'Z';
+    write("data/big.json", big);
+    ASSERT_TRUE(select_project_file(state_, shell_, "data/big.json"));
+    const OpenCodeTab* tab = active_code_tab_ptr(shell_);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->read_only);
+    EXPECT_EQ(tab->text.size(), 524288u);
+    state_.turkish = false;
+    EXPECT_FALSE(save_active_project_file(state_, shell_));
+    EXPECT_EQ(state_.toast_text, "File exceeds 512 KB preview cap \xE2\x80\x94 open in external editor to save.");
+    revert_active_project_file(state_, shell_);
+    EXPECT_EQ(active_code_tab_ptr(shell_)->text.size(), 524288u);
+    EXPECT_EQ(state_.toast_text, "Reverted from disk: data/big.json");
+}
+
+TEST_F(StudioShellTest, CreateSaveAndDeleteFiles) {
+    state_.turkish = false;
+    ASSERT_TRUE(create_and_open_project_file(state_, shell_, "scripts/a.ts"));
+    EXPECT_EQ(state_.requested_tool_tab, "project_code");
+    EXPECT_EQ(state_.toast_text, "Created file: scripts/a.ts");
+    ASSERT_NE(active_code_tab_ptr(shell_), nullptr);
+    EXPECT_EQ(active_code_tab_ptr(shell_)->text,
+              "// QuorGameStudio Script\nexport function onTick(dt: number): void {\n  // Update logic\n}\n");
+    EXPECT_FALSE(create_and_open_project_file(state_, shell_, "scripts/a.ts"));
+    EXPECT_EQ(state_.toast_text.rfind("Create file failed: ", 0), 0u) << state_.toast_text;
+
+    active_code_tab_ptr(shell_)->text = "edited\n";
+    active_code_tab_ptr(shell_)->modified = true;
+    ASSERT_TRUE(save_active_project_file(state_, shell_));
+    EXPECT_EQ(state_.toast_text, "Saved: scripts/a.ts");
+    EXPECT_FALSE(shell_.legacy.modified);
+    std::ifstream in(root_ / "scripts/a.ts");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "edited");
+
+    ASSERT_TRUE(delete_project_file_and_close_tab(state_, shell_, "scripts/a.ts"));
+    EXPECT_TRUE(shell_.code_tabs.empty());
+    EXPECT_EQ(shell_.active_code_tab, -1);
+    EXPECT_FALSE(std::filesystem::exists(root_ / "scripts/a.ts"));
+
+    struct Row {
+        const char* path;
+        const char* starts;
+    };
+    const Row rows[] = {{"x.CPP", "// QuorGameStudio C++20 Module\n"}, {"x.h", "#pragma once\n"},
+                        {"x.wgsl", "// QuorGameStudio WebGPU WGSL Shader\n"}, {"x.json", "{\n  \"name\": \"config\"\n}\n"},
+                        {"x.md", ""}, {"dir.ts/readme", ""}};
+    for (const Row& row : rows) EXPECT_EQ(new_project_file_text(row.path).rfind(row.starts, 0), 0u) << row.path;
+    EXPECT_TRUE(new_project_file_text("x.md").empty());
+}
+
+TEST_F(StudioShellTest, NoProjectRootRefusesQuietly) {
+    state_.project_root.clear();
+    state_.toast_text.clear();
+    EXPECT_FALSE(select_project_file(state_, shell_, "a.ts"));
+    EXPECT_FALSE(save_active_project_file(state_, shell_));
+    EXPECT_FALSE(create_and_open_project_file(state_, shell_, "a.ts"));
+    EXPECT_FALSE(delete_project_file_and_close_tab(state_, shell_, "a.ts"));
+    EXPECT_TRUE(state_.toast_text.empty());
+}
+
+}  // namespace
+}  // namespace quor::editor
