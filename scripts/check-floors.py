@@ -102,10 +102,12 @@ def read_libraries(root):
                     libraries[words[0]] = [variables[source.group(1)], False, set()]
             elif call == "target_link_libraries" and words[0] in libraries:
                 libraries[words[0]][2].update(d for d in words[1:] if d.startswith("quor_"))
-    # A second library over the same sources (the shared copy of a static one) is checked as the first.
+    # A second library over the same sources (the shared copy of a static one) is checked as the first. A library
+    # built from sources outside the tree (a third-party copy named by a CMake variable) has no floor.
     kept = {}
     for name, lib in libraries.items():
-        if lib[0].split("/")[0] not in SKIP and all(other[0] != lib[0] for other in kept.values()):
+        outside = lib[0].startswith("$")
+        if not outside and lib[0].split("/")[0] not in SKIP and all(other[0] != lib[0] for other in kept.values()):
             kept[name] = lib
     return kept
 
