@@ -9,6 +9,7 @@
 #include "editor/editor_state.h"
 #include "editor/hierarchy_rules.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 
 namespace quor::editor {
 namespace {
@@ -84,7 +85,11 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
 
 void draw_inline_rename(EditorState& s, std::uint64_t id) {
     if (s.rename_focus_pending) {
-        ImGui::SetKeyboardFocusHere();
+        // Keyboard focus requests do not reach a field inside the tree's child region (another focus scope), so
+        // the field is activated for text input directly; it becomes active on the next frame.
+        ImGuiContext& g = *ImGui::GetCurrentContext();
+        g.NavNextActivateId = ImGui::GetID("##InlineRename");
+        g.NavNextActivateFlags = ImGuiActivateFlags_PreferInput;
         s.rename_focus_pending = false;
     }
     char buffer[128] = {};

@@ -131,11 +131,9 @@ TEST_F(HierarchyPanel, InlineRenameCommitsOnEnterAndEscapeKeepsTheName) {
         state_->rename_buffer = scene.get(a)->name;
         state_->rename_focus_pending = true;
         frame();
-        // A click on the field activates it with everything selected.
-        const ImVec2 field = row(a);
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(field.x, field.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+        frame();  // the field takes the keyboard with its whole text selected
+        frame();
+        EXPECT_TRUE(ImGui::GetIO().WantTextInput);
         frame([&](ImGuiIO& io) {
             if (*c.typed == '\0') {
                 io.AddKeyEvent(ImGuiKey_Backspace, true);
