@@ -172,6 +172,11 @@ int main(int argc, char** argv) {
     if (has_variant("small")) renderer.ensure_size(320, 180);
     if (has_variant("dof")) renderer.dof_enabled = true;
     if (has_variant("radial")) renderer.radial_blur = 0.6f;
+    // The post pass's edge smoothing, ambient occlusion and sharpening are on by default; each can be left out.
+    if (has_variant("nofxaa")) renderer.fxaa_enabled = false;
+    if (has_variant("nossao")) renderer.ssao_enabled = false;
+    if (has_variant("nosharpen")) renderer.sharpen = 0.0f;
+    const quor::ShadingMode mode = has_variant("wire") ? quor::ShadingMode::Wire : quor::ShadingMode::Pbr;
     quor::ViewportCamera camera;  // orbit around (48, 2, 56)
     camera.distance = 34.0f;
 
@@ -193,7 +198,7 @@ int main(int argc, char** argv) {
         renderer.time_seconds = still ? 0.0f : float(i) / 60.0f;
         camera.yaw = 0.55f + (still ? 0.0f : float(i) * 0.002f);
         const auto start = std::chrono::steady_clock::now();
-        renderer.render_scene(scene, registry, camera, quor::DVec3{}, std::nullopt, quor::ShadingMode::Pbr, nullptr);
+        renderer.render_scene(scene, registry, camera, quor::DVec3{}, std::nullopt, mode, nullptr);
         cpu_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         quor::gpu::wait_for_device(context.device(), std::chrono::seconds(60));
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

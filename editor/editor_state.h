@@ -422,10 +422,10 @@ public:
     quor::jov::CameraGeometryEmblemLifeDirector camera_geometry_emblem_life_director;
     quor::jov::CharacterMotionMorphDirector character_motion_morph_director;
     quor::jov::CoachCoverageExplainDirector coach_coverage_explain_director;
-    jov::CrowdCharNetGlobeDirector crowd_char_net_globe_director;
-    jov::DevtoolsDiagAnimEditorDirector devtools_diag_anim_editor_director;
+    quor::jov::CrowdCharNetGlobeDirector crowd_char_net_globe_director;
+    quor::jov::DevtoolsDiagAnimEditorDirector devtools_diag_anim_editor_director;
     quor::jov::GoalNetPhysicsAtmosphereDirector goal_net_physics_atmosphere_director;
-    jov::GraphicsAnimTacticalAudioDirector graphics_anim_tactical_audio_director;
+    quor::jov::GraphicsAnimTacticalAudioDirector graphics_anim_tactical_audio_director;
     quor::jov::LockstepNetcodeSimulator lockstep_netcode_simulator;
     quor::jov::MatchAudioControlPaletteDirector match_audio_control_palette_director;
     quor::jov::MatchBroadcastOffsideTurfDirector match_broadcast_offside_turf_director;
@@ -441,7 +441,7 @@ public:
     quor::jov::PlayerSkillSetPieceDirector player_skill_set_piece_director;
     quor::jov::SetPieceKickProbeDirector set_piece_kick_probe_director;
     quor::jov::SkeletalAnimTuningDirector skeletal_anim_tuning_director;
-    jov::SoundStadiumMudPetDirector sound_stadium_mud_pet_director;
+    quor::jov::SoundStadiumMudPetDirector sound_stadium_mud_pet_director;
     quor::StadiumArchitectDirector stadium_architect_director;
     quor::jov::StreetMatchSurfaceDirector street_match_surface_director;
     quor::jov::TacticalPlanV3Director tactical_plan_v3_director;

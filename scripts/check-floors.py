@@ -92,8 +92,7 @@ def read_libraries(root):
                 paths = [w for w in args if w.endswith(".cpp")]
                 if paths:
                     path = paths[0].replace("${CMAKE_CURRENT_SOURCE_DIR}/", here).replace("${CMAKE_SOURCE_DIR}/", "")
-                    if "${" not in path:  # sources outside the tree (a third-party copy) are not ours to check
-                        variables[name] = folder(path)
+                    variables[name] = folder(path)
             elif call == "quor_area":
                 deps = words[words.index("DEPS") + 1:] if "DEPS" in words else []
                 libraries[words[0]] = [words[1], True, {d for d in deps if d.startswith("quor_")}]
@@ -101,15 +100,14 @@ def read_libraries(root):
                 source = re.match(r"\$\{(\w+)\}", words[2])
                 if source and source.group(1) in variables:
                     libraries[words[0]] = [variables[source.group(1)], False, set()]
-                elif words[2].endswith(".cpp") and "${" not in words[2]:
-                    # add_library(name STATIC a.cpp b.cpp): sources named beside the CMakeLists.txt.
-                    libraries[words[0]] = [folder(here + words[2]), False, set()]
             elif call == "target_link_libraries" and words[0] in libraries:
                 libraries[words[0]][2].update(d for d in words[1:] if d.startswith("quor_"))
-    # A second library over the same sources (the shared copy of a static one) is checked as the first.
+    # A second library over the same sources (the shared copy of a static one) is checked as the first. A library
+    # built from sources outside the tree (a third-party copy named by a CMake variable) has no floor.
     kept = {}
     for name, lib in libraries.items():
-        if lib[0].split("/")[0] not in SKIP and all(other[0] != lib[0] for other in kept.values()):
+        outside = lib[0].startswith("$")
+        if not outside and lib[0].split("/")[0] not in SKIP and all(other[0] != lib[0] for other in kept.values()):
             kept[name] = lib
     return kept
 

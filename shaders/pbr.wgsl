@@ -178,6 +178,8 @@ fn brdf(n: vec3f, v: vec3f, l: vec3f, albedo: vec3f, rough: f32, metal: f32) -> 
   let mode = u32(cam.fog_color.w + 0.5);
   if (mode == 1u) { color = n * 0.5 + 0.5; }
   if (mode == 2u) { color = vec3f(fract(i.uv), 0.0); }
+  // Wire view: the mesh is drawn as its triangle edges (lines), in one bright colour shaded by the sun.
+  if (mode == 3u) { color = vec3f(0.35, 0.95, 1.0) * (0.55 + 0.45 * max(dot(n, l), 0.0)); }
   if (mode == 4u) {
     let h = abs(obj.p0.w);
     color = vec3f(fract(h * 0.137), fract(h * 0.291), fract(h * 0.453));

@@ -1,4 +1,4 @@
-// Tone mapping of the linear HDR image to the display: depth of field, radial blur, exposure, bloom, god rays,
+// Tone mapping of the linear HDR image to the display: edge smoothing, sharpening, ambient occlusion, depth of field, radial blur, exposure, bloom, god rays,
 // filmic curve, grading, vignette, grain, vision modes, flashes and cinema bars.
 
 struct Post {
@@ -33,6 +33,69 @@ fn aces(x: vec3f) -> vec3f {
 
 fn luma(c: vec3f) -> f32 { return dot(c, vec3f(0.2126, 0.7152, 0.0722)); }
 
+// Luma squeezed into 0..1, so that edges between bright HDR values weigh like edges on the display.
+fn edge_luma(c: vec3f) -> f32 {
+  let l = luma(c);
+  return l / (1.0 + l);
+}
+
+fn linear_depth(d: f32) -> f32 {
+  let near = post.c.y;
+  let far = post.c.z;
+  return near * far / max(far - d * (far - near), 1e-6);
+}
+
+// Edge smoothing: where the luma of the pixel's diagonal neighbours differs enough, two blends along the edge
+// replace the pixel; flat areas are left exactly as they are.
+fn fxaa(texel: vec2i, dims: vec2i, center: vec3f) -> vec3f {
+  let last = dims - vec2i(1);
+  let px = 1.0 / vec2f(dims);
+  let uv = (vec2f(texel) + vec2f(0.5)) * px;
+  let l_nw = edge_luma(textureLoad(hdr, clamp(texel + vec2i(-1, -1), vec2i(0), last), 0).rgb);
+  let l_ne = edge_luma(textureLoad(hdr, clamp(texel + vec2i(1, -1), vec2i(0), last), 0).rgb);
+  let l_sw = edge_luma(textureLoad(hdr, clamp(texel + vec2i(-1, 1), vec2i(0), last), 0).rgb);
+  let l_se = edge_luma(textureLoad(hdr, clamp(texel + vec2i(1, 1), vec2i(0), last), 0).rgb);
+  let l_m = edge_luma(center);
+  let l_min = min(l_m, min(min(l_nw, l_ne), min(l_sw, l_se)));
+  let l_max = max(l_m, max(max(l_nw, l_ne), max(l_sw, l_se)));
+  if (l_max - l_min < max(0.0312, l_max * 0.125)) { return center; }
+  var dir = vec2f(-((l_nw + l_ne) - (l_sw + l_se)), (l_nw + l_sw) - (l_ne + l_se));
+  let reduce = max((l_nw + l_ne + l_sw + l_se) * 0.03125, 1.0 / 128.0);
+  let scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2f(-8.0), vec2f(8.0)) * px;
+  let a = 0.5 * (textureSampleLevel(hdr, hdr_sampler, uv + dir * (1.0 / 3.0 - 0.5), 0.0).rgb +
+                 textureSampleLevel(hdr, hdr_sampler, uv + dir * (2.0 / 3.0 - 0.5), 0.0).rgb);
+  let b = a * 0.5 + 0.25 * (textureSampleLevel(hdr, hdr_sampler, uv - dir * 0.5, 0.0).rgb +
+                            textureSampleLevel(hdr, hdr_sampler, uv + dir * 0.5, 0.0).rgb);
+  let l_b = edge_luma(b);
+  if (l_b < l_min || l_b > l_max) { return a; }
+  return b;
+}
+
+// Ambient occlusion from the depth buffer: each of four pairs of opposite neighbours predicts the pixel's depth
+// if the surface were flat between them (the reciprocal of the distance is linear on screen for a plane), and a
+// pixel lying behind that prediction sits in a crease. Flat surfaces at any slant give exactly no occlusion;
+// neighbours further than two metres in front are other objects and count for nothing.
+fn ssao(texel: vec2i, dims: vec2i) -> f32 {
+  let d = textureLoad(depth, texel, 0);
+  if (d >= 1.0) { return 1.0; }
+  let last = dims - vec2i(1);
+  let z = linear_depth(d);
+  let reach = i32(clamp(f32(dims.y) * 0.6 / z, 2.0, 12.0));
+  var occlusion = 0.0;
+  var offsets = array<vec2i, 4>(vec2i(1, 0), vec2i(0, 1), vec2i(1, 1), vec2i(1, -1));
+  for (var k = 0; k < 4; k = k + 1) {
+    let o = offsets[k] * reach;
+    let za = linear_depth(textureLoad(depth, clamp(texel + o, vec2i(0), last), 0));
+    let zb = linear_depth(textureLoad(depth, clamp(texel - o, vec2i(0), last), 0));
+    let flat_z = 2.0 / (1.0 / za + 1.0 / zb);
+    let gap = z - flat_z;
+    let near_enough = step(z - min(za, zb), 2.0);
+    occlusion = occlusion + smoothstep(0.002 * z, 0.03 * z, gap) * near_enough;
+  }
+  return 1.0 - clamp(occlusion * 0.25, 0.0, 1.0) * clamp(post.c.x, 0.0, 1.0) * 0.9;
+}
+
 fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43758.5453); }
 
 @fragment fn fs_post(i: VOut) -> @location(0) vec4f {
@@ -44,6 +107,17 @@ fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43
   let texel = min(vec2i(i.clip.xy), dims - vec2i(1));
   var color = textureLoad(hdr, texel, 0).rgb;
   let raw = color;
+  if (post.b.w > 0.5) { color = fxaa(texel, dims, color); }
+  // Unsharp mask against the four direct neighbours (no change on flat areas).
+  if (post.f.x > 0.001) {
+    let last = dims - vec2i(1);
+    let around = textureLoad(hdr, clamp(texel + vec2i(1, 0), vec2i(0), last), 0).rgb +
+                 textureLoad(hdr, clamp(texel - vec2i(1, 0), vec2i(0), last), 0).rgb +
+                 textureLoad(hdr, clamp(texel + vec2i(0, 1), vec2i(0), last), 0).rgb +
+                 textureLoad(hdr, clamp(texel - vec2i(0, 1), vec2i(0), last), 0).rgb;
+    color = max(color + (color - around * 0.25) * post.f.x * 1.5, vec3f(0.0));
+  }
+  if (post.c.w > 0.5) { color = color * ssao(texel, dims); }
   // Chromatic aberration toward the edges.
   let ca = post.a.y;
   let dir = i.uv - vec2f(0.5);
@@ -59,13 +133,15 @@ fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43
     let dist = near * far / max(far - d * (far - near), 1e-6);
     let coc = clamp(abs(dist - post.d.y) / max(post.d.y, 0.1) * post.d.x, 0.0, 1.0);
     if (coc > 0.01) {
-      var acc = color;
+      // The blur moves the pixel by what blurring does to the unfiltered image, so what the filters above
+      // added stays where the blur is slight.
+      var acc = raw;
       for (var k = 0; k < 8; k = k + 1) {
         let angle = f32(k) * 2.39996;
         let radius = sqrt((f32(k) + 0.5) / 8.0) * coc * 7.0;
         acc = acc + textureSampleLevel(hdr, hdr_sampler, i.uv + vec2f(cos(angle), sin(angle)) * radius * px, 0.0).rgb;
       }
-      color = acc / 9.0;
+      color = max(color + acc / 9.0 - raw, vec3f(0.0));
     }
   }
   // Radial speed blur: the image smeared toward the screen centre, more toward the edges.
@@ -74,7 +150,7 @@ fn hash(p: vec2f) -> f32 { return fract(sin(dot(p, vec2f(12.9898, 78.233))) * 43
     for (var k = 0; k < 8; k = k + 1) {
       acc = acc + textureSampleLevel(hdr, hdr_sampler, i.uv - dir * (f32(k) / 8.0 * post.f.z * 0.12), 0.0).rgb;
     }
-    color = acc / 8.0;
+    color = max(color + acc / 8.0 - raw, vec3f(0.0));
   }
   // Cheap bloom from the bright parts around the pixel.
   if (post.a.x > 0.001) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/app/studio_dialogs.h"
+#include "editor/app/hierarchy_panel.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -185,14 +186,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
             }
         }
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Hierarchy, s.turkish, apply)) {
-            for (const auto& entity : s.scene.entities) {
-                const bool selected = s.selected_entity && *s.selected_entity == entity.id;
-                ImGui::PushID(static_cast<int>(entity.id));
-                if (ImGui::Selectable(entity.name.c_str(), selected)) s.select_single(entity.id);
-                ImGui::PopID();
-            }
-        }
+        if (begin_area_window(layout, DockArea::Hierarchy, s.turkish, apply)) draw_hierarchy_panel_body(s);
         ImGui::End();
         if (begin_area_window(layout, DockArea::Inspector, s.turkish, apply)) {
             const Entity* e = s.selected_entity ? s.scene.get(*s.selected_entity) : nullptr;

@@ -22,11 +22,16 @@ public:
         bound_[index] = group;
         wgpuRenderPassEncoderSetBindGroup(pass_, index, group, 0, nullptr);
     }
-    void mesh(const detail::GpuMeshSlot& s) {
-        if (&s == mesh_) return;
+    void mesh(const detail::GpuMeshSlot& s, bool edges = false) {
+        if (&s == mesh_ && edges == edges_) return;
         mesh_ = &s;
+        edges_ = edges;
         wgpuRenderPassEncoderSetVertexBuffer(pass_, 0, s.vertices, 0, s.vertex_bytes);
-        wgpuRenderPassEncoderSetIndexBuffer(pass_, s.indices, WGPUIndexFormat_Uint32, 0, s.index_bytes);
+        if (edges) {
+            wgpuRenderPassEncoderSetIndexBuffer(pass_, s.edges, WGPUIndexFormat_Uint32, 0, s.index_bytes * 2);
+        } else {
+            wgpuRenderPassEncoderSetIndexBuffer(pass_, s.indices, WGPUIndexFormat_Uint32, 0, s.index_bytes);
+        }
     }
     /// Forgets the vertex buffer of slot 0 (after something else was bound there).
     void forget_mesh() { mesh_ = nullptr; }
@@ -35,6 +40,7 @@ private:
     WGPURenderPassEncoder pass_;
     std::array<WGPUBindGroup, 4> bound_{};
     const detail::GpuMeshSlot* mesh_ = nullptr;
+    bool edges_ = false;
 };
 
 /// Running 64-bit digest of byte blocks (a multiply-rotate mix of 8-byte words).
@@ -233,7 +239,9 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         };
         const auto draw_objects = [&](std::size_t from, std::size_t to) {
             if (from >= to) return;
-            wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kPbrPipe]);
+            // The wire view draws each range's triangle edges as lines instead of its triangles.
+            const bool wire = mode == ShadingMode::Wire;
+            wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[wire ? Impl::kWirePipe : Impl::kPbrPipe]);
             bind.group(0, im.groups[Impl::kFrameGroup]);
             for (std::size_t i = from; i < to; ++i) {
                 const FrameDraw& d = draws[i];
@@ -241,10 +249,16 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
                 bind.group(1, im.object_group(d.object));
                 bind.group(2, im.skin_group(d.skin_slot));
                 bind.group(3, texture != nullptr ? texture->bind_group : im.default_texture.bind_group);
-                bind.mesh(mesh_slot(d.mesh, d.lod));
+                const detail::GpuMeshSlot& slot = mesh_slot(d.mesh, d.lod);
                 // The one instance's index carries the mask of the lights that can reach the draw; the
                 // mesh pipeline reads no per-instance vertex data.
-                wgpuRenderPassEncoderDrawIndexed(pass, d.count, 1, d.first_index, 0, d.lights);
+                if (wire && slot.edges != nullptr) {
+                    bind.mesh(slot, true);
+                    wgpuRenderPassEncoderDrawIndexed(pass, d.count * 2, 1, d.first_index * 2, 0, d.lights);
+                } else if (!wire) {
+                    bind.mesh(slot);
+                    wgpuRenderPassEncoderDrawIndexed(pass, d.count, 1, d.first_index, 0, d.lights);
+                }
             }
         };
         draw_objects(0, opaque_lead);

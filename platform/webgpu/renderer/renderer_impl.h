@@ -37,6 +37,8 @@ struct GpuTextureEntry {
 struct GpuMeshSlot {
     WGPUBuffer vertices = nullptr;
     WGPUBuffer indices = nullptr;
+    /// Line list of every triangle's three edges, triangle t at indices 6t..6t+5 (for the wire view).
+    WGPUBuffer edges = nullptr;
     std::uint32_t index_count = 0;
     std::uint64_t vertex_bytes = 0;
     std::uint64_t index_bytes = 0;
@@ -65,12 +67,12 @@ WGPUBuffer create_buffer(WGPUDevice device, const char* label, std::uint64_t siz
 namespace quor {
 
 inline constexpr std::size_t kFixedBufferCount = 10;
-inline constexpr std::size_t kPipelineCount = 6;
+inline constexpr std::size_t kPipelineCount = 7;
 
 struct WgpuRenderer::Impl {
     enum Layout { kFrame, kObjects, kSkin, kMaterial, kCascade, kSky, kVfx, kPost, kShadowCasters, kLayoutCount };
     enum Group { kFrameGroup, kSkyGroup, kVfxGroup, kFixedGroupCount };
-    enum Pipeline { kShadowPipe, kSkyPipe, kPbrPipe, kInstancedPipe, kVfxPipe, kPostPipe };
+    enum Pipeline { kShadowPipe, kSkyPipe, kPbrPipe, kInstancedPipe, kVfxPipe, kPostPipe, kWirePipe };
 
     WGPUDevice device = nullptr;
     WGPUQueue queue = nullptr;

@@ -201,6 +201,7 @@ void GpuMeshEntry::release() {
     for (GpuMeshSlot& slot : lods) {
         release_handle(slot.vertices, wgpuBufferRelease);
         release_handle(slot.indices, wgpuBufferRelease);
+        release_handle(slot.edges, wgpuBufferRelease);
         slot.index_count = 0;
     }
 }
@@ -495,6 +496,7 @@ bool WgpuRenderer::Impl::build_pipelines(std::string* error) {
         bool bias;
         WGPUTextureFormat target;
         bool blend;
+        WGPUPrimitiveTopology topology = WGPUPrimitiveTopology_TriangleList;
     };
     const PipelineSpec specs[kPipelineCount] = {
         {"QuorShadowPipeline", kShadowFile, "vs_shadow", nullptr, {layouts[kCascade], layouts[kShadowCasters]}, 1,
@@ -510,6 +512,9 @@ bool WgpuRenderer::Impl::build_pipelines(std::string* error) {
          WGPUTextureFormat_RGBA16Float, true},
         {"QuorPostAcesPipeline", kPostFile, "vs_post", "fs_post", {layouts[kPost]}, 0, nullptr, WGPUCullMode_None, 0, false,
          display_format, false},
+        {"QuorWireHdrPipeline", kPbrFile, "vs_main", "fs_main",
+         {layouts[kFrame], layouts[kObjects], layouts[kSkin], layouts[kMaterial]}, 1, &mesh_layout, WGPUCullMode_None, 1,
+         false, WGPUTextureFormat_RGBA16Float, true, WGPUPrimitiveTopology_LineList},
     };
 
     std::array<WGPURenderPipeline, kPipelineCount> built{};
@@ -551,7 +556,7 @@ bool WgpuRenderer::Impl::build_pipelines(std::string* error) {
         pd.vertex.entryPoint = sv(s.vs);
         pd.vertex.bufferCount = s.buffer_count;
         pd.vertex.buffers = s.buffers;
-        pd.primitive.topology = WGPUPrimitiveTopology_TriangleList;
+        pd.primitive.topology = s.topology;
         pd.primitive.frontFace = WGPUFrontFace_CCW;
         pd.primitive.cullMode = s.cull;
         pd.depthStencil = s.depth != 0 ? &ds : nullptr;
@@ -655,6 +660,19 @@ detail::GpuMeshSlot WgpuRenderer::Impl::upload_mesh_slot(const std::vector<Verte
     slot.indices = detail::create_buffer(device, "MeshIB", slot.index_bytes, WGPUBufferUsage_Index | WGPUBufferUsage_CopyDst);
     wgpuQueueWriteBuffer(queue, slot.vertices, 0, vertices.data(), slot.vertex_bytes);
     wgpuQueueWriteBuffer(queue, slot.indices, 0, indices.data(), slot.index_bytes);
+    // Each triangle's three edges as lines, in triangle order, so that a range of triangles maps to twice its
+    // index range here.
+    std::vector<std::uint32_t> edges;
+    edges.reserve(indices.size() / 3 * 6);
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const std::uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        edges.insert(edges.end(), {a, b, b, c, c, a});
+    }
+    if (!edges.empty()) {
+        const std::uint64_t edge_bytes = edges.size() * sizeof(std::uint32_t);
+        slot.edges = detail::create_buffer(device, "MeshEdgeIB", edge_bytes, WGPUBufferUsage_Index | WGPUBufferUsage_CopyDst);
+        wgpuQueueWriteBuffer(queue, slot.edges, 0, edges.data(), edge_bytes);
+    }
     slot.index_count = static_cast<std::uint32_t>(indices.size());
     slot.upload = ++mesh_uploads;
     return slot;

@@ -1,0 +1,171 @@
+// The hierarchy window drawn in headless UI frames (display size and fonts, no back end), with the mouse and keys
+// fed through the UI's input queue.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "editor/app/hierarchy_panel.h"
+#include "editor/editor_state.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+// The studio folder and preferences go to a fresh home folder, never the user's.
+const bool kHomeSet = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quor-panels-home-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    if (made != nullptr) ::setenv("HOME", made, 1);
+    return made != nullptr;
+}();
+
+class HierarchyPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kHomeSet);
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1280.0f, 800.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        state_ = std::make_unique<EditorState>();
+        state_->scene = Scene{};
+        state_->turkish = false;
+    }
+    void TearDown() override {
+        state_.reset();
+        ImGui::DestroyContext();
+    }
+
+    /// One UI frame with the hierarchy window at a fixed place; `input` queues events before it.
+    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
+        ImGuiIO& io = ImGui::GetIO();
+        if (input) input(io);
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(10, 10));
+        ImGui::SetNextWindowSize(ImVec2(360, 600));
+        ImGui::Begin("Hierarchy");
+        draw_hierarchy_panel_body(*state_);
+        ImGui::End();
+        ImGui::Render();
+    }
+    static ImVec2 centre_of(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
+    ImVec2 row(std::uint64_t id) const {
+        const auto& rows = last_hierarchy_layout().rows;
+        const auto it = rows.find(id);
+        EXPECT_NE(it, rows.end()) << "no row for " << id;
+        return it == rows.end() ? ImVec2(-100, -100) : centre_of(it->second);
+    }
+    /// Press on `from`, move there in steps, release on `to` (a frame for each step).
+    void drag(ImVec2 from, ImVec2 to) {
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(from.x, from.y); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        for (int k = 1; k <= 6; ++k) {
+            const float t = float(k) / 6.0f;
+            frame([&](ImGuiIO& io) { io.AddMousePosEvent(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t); });
+        }
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+        frame();
+    }
+    void click(ImVec2 at) {
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(at.x, at.y); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+        frame();
+    }
+
+    std::unique_ptr<EditorState> state_;
+};
+
+TEST_F(HierarchyPanel, ClickSelectsAndDragReparentsOrIsRefusedForACycle) {
+    Scene& scene = state_->scene;
+    const std::uint64_t a = scene.spawn("Alpha", Transform64{});
+    const std::uint64_t b = scene.spawn("Bravo", Transform64{});
+    frame();
+    click(row(b));
+    ASSERT_TRUE(state_->selected_entity.has_value());
+    EXPECT_EQ(*state_->selected_entity, b);
+
+    drag(row(a), row(b));
+    ASSERT_TRUE(scene.get(a)->parent.has_value()) << "Alpha dropped onto Bravo";
+    EXPECT_EQ(*scene.get(a)->parent, b);
+    EXPECT_EQ(state_->toast_text, "Reparented entity");
+
+    // Bravo onto its own child: refused, nothing changes.
+    drag(row(b), row(a));
+    EXPECT_FALSE(scene.get(b)->parent.has_value());
+    EXPECT_EQ(state_->toast_text, "Cyclic reparent blocked");
+
+    // Alpha onto the scene root line: no parent again.
+    drag(row(a), centre_of(last_hierarchy_layout().scene_root));
+    EXPECT_FALSE(scene.get(a)->parent.has_value());
+    EXPECT_EQ(state_->toast_text, "Moved entity to scene root");
+}
+
+TEST_F(HierarchyPanel, InlineRenameCommitsOnEnterAndEscapeKeepsTheName) {
+    Scene& scene = state_->scene;
+    const std::uint64_t a = scene.spawn("Alpha", Transform64{});
+    struct Case {
+        const char* typed;
+        ImGuiKey key;
+        const char* name_after;
+    };
+    const Case cases[] = {
+        {"Goal Post", ImGuiKey_Enter, "Goal Post"},
+        {"Ignored", ImGuiKey_Escape, "Goal Post"},
+        {"", ImGuiKey_Enter, "Goal Post"},  // an emptied field commits nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state_->rename_entity = a;
+        state_->rename_buffer = scene.get(a)->name;
+        state_->rename_focus_pending = true;
+        frame();
+        frame();  // the field takes the keyboard with its whole text selected
+        frame();
+        EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+        frame([&](ImGuiIO& io) {
+            if (*c.typed == '\0') {
+                io.AddKeyEvent(ImGuiKey_Backspace, true);
+            } else {
+                io.AddInputCharactersUTF8(c.typed);
+            }
+        });
+        frame([&](ImGuiIO& io) { if (*c.typed == '\0') io.AddKeyEvent(ImGuiKey_Backspace, false); });
+        frame([&](ImGuiIO& io) { io.AddKeyEvent(c.key, true); });
+        frame([&](ImGuiIO& io) { io.AddKeyEvent(c.key, false); });
+        EXPECT_FALSE(state_->rename_entity.has_value());
+        EXPECT_EQ(scene.get(a)->name, c.name_after);
+    }
+}
+
+TEST_F(HierarchyPanel, DrawsInBothLanguagesWithCyclesAndFilters) {
+    Scene& scene = state_->scene;
+    const std::uint64_t x = scene.spawn("X", Transform64{});
+    const std::uint64_t y = scene.spawn("Y", Transform64{});
+    scene.get(y)->parent = x;
+    scene.get(x)->parent = y;  // a cycle no root reaches
+    for (bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        for (std::uint8_t chip = 0; chip < 7; ++chip) {
+            state_->hierarchy_filter = chip;
+            frame();
+        }
+        state_->hierarchy_filter = 0;
+        frame();
+        EXPECT_EQ(last_hierarchy_layout().rows.size(), 2u) << "both entities of the cycle are drawn once";
+    }
+}
+
+}  // namespace
+}  // namespace quor::editor
