@@ -12,6 +12,7 @@
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/common/text_cut.h"
+#include "jov/rules/online/phone_rules.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
 
 namespace quor::jov {
@@ -81,20 +82,11 @@ const std::vector<std::string>& PhoneSquadsSettingsLockerDirector::available_pre
 }
 
 std::string PhoneSquadsSettingsLockerDirector::resolve_phone_intl_locale(std::string_view locale) {
-    if (locale == "zh") return "zh-CN";
-    if (locale == "en" || locale == "es") return std::string(locale);
-    return "tr";
+    return jov::resolve_phone_intl_locale(locale);
 }
 
 std::string PhoneSquadsSettingsLockerDirector::format_phone_initials(std::string_view name) {
-    std::string initials;
-    for (std::string_view word : pssl_words(name)) {
-        if (initials.size() == 2) break;
-        char c = word.front();
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        initials.push_back(c);
-    }
-    return initials.empty() ? std::string("JOV") : initials;
+    return jov::format_phone_initials(name);
 }
 
 std::string PhoneSquadsSettingsLockerDirector::format_phone_badge(std::int32_t unread) {
