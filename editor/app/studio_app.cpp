@@ -14,6 +14,7 @@
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
+#include "editor/plugin_commands.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
@@ -316,6 +317,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     EditorState& s = *st.state;
     s.shader_dir = shader_dir.string();
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
+    setup_plugin_command_dispatcher(s, s.plugins, &st.link);
     // 11. The embedded web view (never attaches where the platform has none).
     st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
     st.shell.window = st.window;
