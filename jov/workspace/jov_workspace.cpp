@@ -1,0 +1,320 @@
+#include "jov/workspace/jov_workspace.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json_util.h"
+#include "jov/rules/common/text_cut.h"
+
+namespace quor::jov {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<std::string_view, 80> kPendingGroups{
+    // match and studio groups whose records are still to come
+    "studioBridge", "clubOverride", "animationBank", "setPieceScenario", "squadLineup", "audioMix",
+    "replayMoment", "penaltyShootout", "matchMomentum", "graphicsProfile", "venuePreset", "v3Flags",
+    "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio", "studioAudio", "cameraRig",
+    "gameplayControl", "ballTraining",
+    // career wave
+    "competitionKit", "facilityCampus", "zuzadereVivi", "clubEconomy", "broadcastAnalytics", "onlineNetcode",
+    "transferScout", "stadiumArchitect", "mediaPress", "playerDevelopment", "careerSim", "calendarReplay",
+    "clubBuilder", "tacticsPlanV3", "managerDiscipline", "animTuning", "setPieceProbe", "playStyleAdapter",
+    "matchLabs", "streetMatch", "characterMotionMorph",
+    // recent wave
+    "moraleTutorialClock", "coachCoverage", "realismReplay", "playerSkillSetPiece", "goalNetPhysics",
+    "audioControlPalette", "cameraEmblemLife", "gamepadFriendlySettlement", "modelSavePhone", "playerMotorPerf",
+    "facilityMindFocus", "facilityDecorLineup", "matchBroadcastOffside", "careerOpsStaffTicket",
+    "padTraceRealism", "matchHandoffAuth", "workforceContracts", "aiV3DecisionAudit", "wasmFfiGpf",
+    // waves 100, 107 and 113
+    "mindManagerTactical", "trainingTeamAiFl", "gfxAnimTacticalAudio", "careerDevSimStaff", "soundStadiumMudPet",
+    "zuzadereViviOnlineSession", "crowdCharNetGlobe", "routeMenuPadDialogue", "liveMatchRuntime",
+    "matchLoopLabPause", "devtoolsDiagAnimEditor", "masterHostOrchestrator", "careerTacticsFlTraining",
+    "choreoZavoniMenuApi", "figureHubBuilderFacilities", "milestonesTacticsBootProbe", "phoneSquadsSettingsLocker",
+    "contractHairLaunchPenalty", "trophiesFinancesFriendlyMedia", "cupReplayBridgeChoreo"};
+
+// --- writing -------------------------------------------------------------------------------------------------
+
+/// A 32-bit float widened to double; a non-finite value becomes the value a reader stores for it.
+void put_f32(json& o, const char* key, float v, float lower_bound) {
+    o[key] = static_cast<double>(std::isfinite(v) ? v : lower_bound);
+}
+
+// --- reading -------------------------------------------------------------------------------------------------
+
+const json* member(const json& o, const char* key) {
+    const auto it = o.find(key);
+    return it == o.end() ? nullptr : &*it;
+}
+
+/// Any number, rounded to float (beyond the float range: infinite), then held to lo..hi; not finite → lo.
+void read_f32(const json& o, const char* key, float& out, float lo, float hi) {
+    const json* v = member(o, key);
+    if (!v || !v->is_number()) return;
+    const double d = v->get<double>();
+    // Half an ulp above the largest float: from here on the nearest float is infinite.
+    constexpr double kOverflow = static_cast<double>(FLT_MAX) + 0x1p103;
+    float f;
+    if (!std::isfinite(d) || std::fabs(d) >= kOverflow) f = std::numeric_limits<float>::infinity();
+    else if (std::fabs(d) > static_cast<double>(FLT_MAX)) f = d < 0 ? -FLT_MAX : FLT_MAX;
+    else f = static_cast<float>(d);
+    if (!std::isfinite(f)) out = lo;
+    else out = f < lo ? lo : (f > hi ? hi : f);
+}
+
+/// Any number: an integer keeps its low 32 bits, a fraction is cut toward zero and held to the int32
+/// limits; then held to lo..hi.
+void read_i32(const json& o, const char* key, std::int32_t& out, std::int32_t lo, std::int32_t hi) {
+    const json* v = member(o, key);
+    if (!v || !v->is_number()) return;
+    std::int32_t n;
+    if (v->is_number_unsigned()) n = static_cast<std::int32_t>(static_cast<std::uint32_t>(v->get<std::uint64_t>()));
+    else if (v->is_number_integer()) n = static_cast<std::int32_t>(static_cast<std::uint32_t>(v->get<std::int64_t>()));
+    else {
+        const double d = std::trunc(v->get<double>());
+        n = d <= -2147483648.0 ? std::numeric_limits<std::int32_t>::min()
+            : d >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max()
+                                : static_cast<std::int32_t>(d);
+    }
+    out = n < lo ? lo : (n > hi ? hi : n);
+}
+
+/// Only an unsigned integer: its low 32 bits, held at `cap`.
+void read_u32(const json& o, const char* key, std::uint32_t& out,
+              std::uint32_t cap = std::numeric_limits<std::uint32_t>::max()) {
+    const json* v = member(o, key);
+    if (!v || !v->is_number_unsigned()) return;
+    const auto n = static_cast<std::uint32_t>(v->get<std::uint64_t>());
+    out = n > cap ? cap : n;
+}
+
+const std::string* read_text(const json& o, const char* key) {
+    const json* v = member(o, key);
+    return v && v->is_string() ? &v->get_ref<const std::string&>() : nullptr;
+}
+
+const json* group(const json& root, const char* key) {
+    const json* g = member(root, key);
+    return g && g->is_object() ? g : nullptr;
+}
+
+// --- groups --------------------------------------------------------------------------------------------------
+
+json write_ball(const BallPhysicsConfig& b) {
+    json o = json::object();
+    o["model"] = b.model != 0 ? "classic" : "realistic";
+    put_f32(o, "dragCoeffBase", b.drag_coeff_base, 0.05f);
+    put_f32(o, "magnusScale", b.magnus_scale, 0.0f);
+    put_f32(o, "turfRestitution", b.turf_restitution, 0.15f);
+    put_f32(o, "turfRollDrag", b.turf_roll_drag, 0.2f);
+    return o;
+}
+
+void read_ball(const json& g, BallPhysicsConfig& b) {
+    if (const std::string* m = read_text(g, "model")) b.model = (*m == "classic" || *m == "engine") ? 1 : 0;
+    read_f32(g, "dragCoeffBase", b.drag_coeff_base, 0.05f, 0.55f);
+    read_f32(g, "magnusScale", b.magnus_scale, 0.0f, 0.25f);
+    read_f32(g, "turfRestitution", b.turf_restitution, 0.15f, 0.9f);
+    read_f32(g, "turfRollDrag", b.turf_roll_drag, 0.2f, 4.0f);
+}
+
+json write_ai(const AiDecisionWeights& a) {
+    json o = json::object();
+    put_f32(o, "mindInfluenceScale", a.mind_influence_scale, 0.0f);
+    put_f32(o, "shotMaxDistM", a.shot_max_dist_m, 14.0f);
+    put_f32(o, "passProgressWeight", a.pass_progress_weight, 0.0f);
+    put_f32(o, "dribbleSpaceWeight", a.dribble_space_weight, 0.0f);
+    return o;
+}
+
+void read_ai(const json& g, AiDecisionWeights& a) {
+    read_f32(g, "mindInfluenceScale", a.mind_influence_scale, 0.0f, 2.0f);
+    read_f32(g, "shotMaxDistM", a.shot_max_dist_m, 14.0f, 40.0f);
+    read_f32(g, "passProgressWeight", a.pass_progress_weight, 0.0f, 2.0f);
+    read_f32(g, "dribbleSpaceWeight", a.dribble_space_weight, 0.0f, 2.0f);
+}
+
+json write_referee(const RefereeConfig& r) {
+    json o = json::object();
+    put_f32(o, "strictness", r.strictness, 0.05f);
+    put_f32(o, "advantageWindowSec", r.advantage_window_sec, 0.5f);
+    put_f32(o, "offsideToleranceM", r.offside_tolerance_m, 0.0f);
+    return o;
+}
+
+void read_referee(const json& g, RefereeConfig& r) {
+    read_f32(g, "strictness", r.strictness, 0.05f, 1.0f);
+    read_f32(g, "advantageWindowSec", r.advantage_window_sec, 0.5f, 6.0f);
+    read_f32(g, "offsideToleranceM", r.offside_tolerance_m, 0.0f, 0.5f);
+}
+
+json write_dribbling(const DribblingTuningSnapshot& d) {
+    json o = json::object();
+    o["profileId"] = d.profile_id;
+    put_f32(o, "lowSpeedBallOffset", d.low_speed_ball_offset, 0.15f);
+    put_f32(o, "runBallOffset", d.run_ball_offset, 0.3f);
+    put_f32(o, "sprintBallOffset", d.sprint_ball_offset, 0.6f);
+    put_f32(o, "tetherSpring", d.tether_spring, 0.5f);
+    put_f32(o, "ballAutonomy", d.ball_autonomy, 0.0f);
+    put_f32(o, "footRhythmWeight", d.foot_rhythm_weight, 0.0f);
+    put_f32(o, "ballisticTouchModel", d.ballistic_touch_model, 0.0f);
+    put_f32(o, "knockChaseGain", d.knock_chase_gain, 0.0f);
+    return o;
+}
+
+void read_dribbling(const json& g, DribblingTuningSnapshot& d) {
+    // The profile replaces the whole record first; the numbers that follow override single values.
+    if (const std::string* id = read_text(g, "profileId"); id && DribblingTuningSnapshot::is_valid_profile_id(*id))
+        d = DribblingTuningSnapshot::preset_by_id(*id);
+    read_f32(g, "lowSpeedBallOffset", d.low_speed_ball_offset, 0.15f, 1.0f);
+    read_f32(g, "runBallOffset", d.run_ball_offset, 0.3f, 1.8f);
+    read_f32(g, "sprintBallOffset", d.sprint_ball_offset, 0.6f, 2.8f);
+    read_f32(g, "tetherSpring", d.tether_spring, 0.5f, 12.0f);
+    read_f32(g, "ballAutonomy", d.ball_autonomy, 0.0f, 1.0f);
+    read_f32(g, "footRhythmWeight", d.foot_rhythm_weight, 0.0f, 1.0f);
+    read_f32(g, "ballisticTouchModel", d.ballistic_touch_model, 0.0f, 1.0f);
+    read_f32(g, "knockChaseGain", d.knock_chase_gain, 0.0f, 1.0f);
+}
+
+json write_tactics(const TacticsV3Snapshot& t) {
+    json o = json::object();
+    o["formation"] = t.formation;
+    o["defensiveWidth"] = t.defensive_width;
+    o["defensiveDepth"] = t.defensive_depth;
+    o["offensiveWidth"] = t.offensive_width;
+    o["pressingIntensity"] = t.pressing_intensity;
+    o["buildUpTempo"] = t.build_up_tempo;
+    o["rosterFingerprint"] = t.roster_fingerprint;
+    return o;
+}
+
+void read_tactics(const json& g, TacticsV3Snapshot& t) {
+    if (const std::string* f = read_text(g, "formation"); f && is_known_formation(*f)) t.formation = *f;
+    read_i32(g, "defensiveWidth", t.defensive_width, 1, 100);
+    read_i32(g, "defensiveDepth", t.defensive_depth, 1, 100);
+    read_i32(g, "offensiveWidth", t.offensive_width, 1, 100);
+    read_i32(g, "pressingIntensity", t.pressing_intensity, 1, 100);
+    read_i32(g, "buildUpTempo", t.build_up_tempo, 1, 100);
+    read_u32(g, "rosterFingerprint", t.roster_fingerprint);
+}
+
+json write_atmosphere(const BroadcastAtmosphereSnapshot& a) {
+    json o = json::object();
+    o["cameraPreset"] = a.camera_preset;
+    put_f32(o, "cameraHeightM", a.camera_height_m, 8.0f);
+    put_f32(o, "cameraZoom", a.camera_zoom, 0.6f);
+    o["timeOfDay"] = a.time_of_day;
+    o["weather"] = a.weather;
+    put_f32(o, "pitchWetness", a.pitch_wetness, 0.0f);
+    put_f32(o, "floodlightIntensity", a.floodlight_intensity, 0.2f);
+    return o;
+}
+
+void read_atmosphere(const json& g, BroadcastAtmosphereSnapshot& a) {
+    using S = BroadcastAtmosphereSnapshot;
+    if (const std::string* s = read_text(g, "cameraPreset"); s && S::is_valid_camera_preset(*s)) a.camera_preset = *s;
+    read_f32(g, "cameraHeightM", a.camera_height_m, 8.0f, 38.0f);
+    read_f32(g, "cameraZoom", a.camera_zoom, 0.6f, 1.6f);
+    if (const std::string* s = read_text(g, "timeOfDay"); s && S::is_valid_time_of_day(*s)) a.time_of_day = *s;
+    if (const std::string* s = read_text(g, "weather"); s && S::is_valid_weather(*s)) a.weather = *s;
+    read_f32(g, "pitchWetness", a.pitch_wetness, 0.0f, 1.0f);
+    read_f32(g, "floodlightIntensity", a.floodlight_intensity, 0.2f, 2.5f);
+}
+
+json write_telemetry(const MatchTelemetrySnapshot& t) {
+    json o = json::object();
+    o["homeGoals"] = t.home_goals;
+    o["awayGoals"] = t.away_goals;
+    o["matchMinute"] = t.match_minute;
+    put_f32(o, "homePossessionPct", t.home_possession_pct, 0.0f);
+    o["homeShots"] = t.home_shots;
+    o["awayShots"] = t.away_shots;
+    put_f32(o, "homeXg", t.home_xg, 0.0f);
+    put_f32(o, "awayXg", t.away_xg, 0.0f);
+    o["homePasses"] = t.home_passes;
+    o["awayPasses"] = t.away_passes;
+    o["homeFouls"] = t.home_fouls;
+    o["awayFouls"] = t.away_fouls;
+    o["offsides"] = t.offsides;
+    o["saves"] = t.saves;
+    put_f32(o, "replayBookmarkSec", t.replay_bookmark_sec, 0.0f);
+    o["lastEventSummary"] = t.last_event_summary;
+    return o;
+}
+
+void read_telemetry(const json& g, MatchTelemetrySnapshot& t) {
+    read_u32(g, "homeGoals", t.home_goals, 99);
+    read_u32(g, "awayGoals", t.away_goals, 99);
+    read_u32(g, "matchMinute", t.match_minute, 120);
+    read_f32(g, "homePossessionPct", t.home_possession_pct, 0.0f, 100.0f);
+    read_u32(g, "homeShots", t.home_shots, 999);
+    read_u32(g, "awayShots", t.away_shots, 999);
+    read_f32(g, "homeXg", t.home_xg, 0.0f, 20.0f);
+    read_f32(g, "awayXg", t.away_xg, 0.0f, 20.0f);
+    read_u32(g, "homePasses", t.home_passes, 9999);
+    read_u32(g, "awayPasses", t.away_passes, 9999);
+    read_u32(g, "homeFouls", t.home_fouls, 999);
+    read_u32(g, "awayFouls", t.away_fouls, 999);
+    read_u32(g, "offsides", t.offsides, 999);
+    read_u32(g, "saves", t.saves, 999);
+    read_f32(g, "replayBookmarkSec", t.replay_bookmark_sec, 0.0f, 7200.0f);
+    if (const std::string* s = read_text(g, "lastEventSummary")) t.last_event_summary = utf8_cut_copy(*s, 120);
+}
+
+}  // namespace
+
+std::span<const std::string_view> jov_workspace_pending_group_keys() { return kPendingGroups; }
+
+std::string JovProjectWorkspace::to_json_pretty() const {
+    json root = json::object();
+    root["format"] = std::string(kJovWorkspaceFormat);
+    root["schemaVersion"] = 1;
+    root["projectName"] = project_name;
+    root["sourceApp"] = source_app;
+    root["revision"] = revision;
+    root["ball"] = write_ball(ball);
+    root["ai"] = write_ai(ai);
+    root["referee"] = write_referee(referee);
+    root["dribbling"] = write_dribbling(dribbling);
+    root["tacticsV3"] = write_tactics(tactics_v3);
+    root["broadcastAtmosphere"] = write_atmosphere(broadcast_atmosphere);
+    root["matchTelemetry"] = write_telemetry(match_telemetry);
+    for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
+    return detail::json_dump_pretty(root);
+}
+
+bool JovProjectWorkspace::apply_json(std::string_view text) {
+    try {
+        const std::optional<json> parsed = detail::json_parse(std::string(text));
+        if (!parsed || !parsed->is_object()) return false;
+        const json& root = *parsed;
+        const std::string* format = read_text(root, "format");
+        if (!format || *format != kJovWorkspaceFormat) return false;
+
+        if (const std::string* name = read_text(root, "projectName"); name && !name->empty())
+            project_name = utf8_cut_copy(*name, 80);
+        if (const std::string* app = read_text(root, "sourceApp")) source_app = utf8_cut_copy(*app, 40);
+        if (const json* r = member(root, "revision"); r && r->is_number_unsigned()) {
+            const auto n = static_cast<std::uint32_t>(r->get<std::uint64_t>());
+            revision = n == 0 ? 1 : n;
+        }
+        if (const json* g = group(root, "ball")) read_ball(*g, ball);
+        if (const json* g = group(root, "ai")) read_ai(*g, ai);
+        if (const json* g = group(root, "referee")) read_referee(*g, referee);
+        if (const json* g = group(root, "dribbling")) read_dribbling(*g, dribbling);
+        if (const json* g = group(root, "tacticsV3")) read_tactics(*g, tactics_v3);
+        if (const json* g = group(root, "broadcastAtmosphere")) read_atmosphere(*g, broadcast_atmosphere);
+        if (const json* g = group(root, "matchTelemetry")) read_telemetry(*g, match_telemetry);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Writes default_workspace.json: the default football workspace document, typed in from the documented
+defaults of each group (not taken from the program's output). 32-bit floats are widened to double and
+printed in the shortest form that reads back, as the document prints them. Groups whose records are not
+built yet are empty objects. Run from this folder: python3 make_default_workspace.py"""
+import json
+import struct
+
+
+class F32(float):
+    """A documented 32-bit float default: printed as its widened double."""
+
+
+def f32(v):
+    return F32(struct.unpack("<f", struct.pack("<f", v))[0])
+
+
+groups = {
+    "ball": {"model": "realistic", "dragCoeffBase": f32(0.22), "magnusScale": f32(0.072),
+             "turfRestitution": f32(0.54), "turfRollDrag": f32(1.38)},
+    "ai": {"mindInfluenceScale": f32(1.0), "shotMaxDistM": f32(28.0), "passProgressWeight": f32(0.45),
+           "dribbleSpaceWeight": f32(0.42)},
+    "referee": {"strictness": f32(0.55), "advantageWindowSec": f32(2.6), "offsideToleranceM": f32(0.12)},
+    "dribbling": {"profileId": "v29", "lowSpeedBallOffset": f32(0.32), "runBallOffset": f32(0.7),
+                  "sprintBallOffset": f32(1.4), "tetherSpring": f32(3.6), "ballAutonomy": f32(0.48),
+                  "footRhythmWeight": f32(0.62), "ballisticTouchModel": f32(0), "knockChaseGain": f32(0)},
+    "tacticsV3": {"formation": "4-3-3", "defensiveWidth": 50, "defensiveDepth": 55, "offensiveWidth": 55,
+                  "pressingIntensity": 60, "buildUpTempo": 55, "rosterFingerprint": 0},
+    "broadcastAtmosphere": {"cameraPreset": "broadcast", "cameraHeightM": f32(18), "cameraZoom": f32(1),
+                            "timeOfDay": "day", "weather": "clear", "pitchWetness": f32(0.12),
+                            "floodlightIntensity": f32(1)},
+    "matchTelemetry": {"homeGoals": 0, "awayGoals": 0, "matchMinute": 0, "homePossessionPct": f32(50),
+                       "homeShots": 0, "awayShots": 0, "homeXg": f32(0), "awayXg": f32(0), "homePasses": 0,
+                       "awayPasses": 0, "homeFouls": 0, "awayFouls": 0, "offsides": 0, "saves": 0,
+                       "replayBookmarkSec": f32(0), "lastEventSummary": ""},
+}
+
+empty = """studioBridge clubOverride animationBank setPieceScenario squadLineup audioMix replayMoment
+penaltyShootout matchMomentum graphicsProfile venuePreset v3Flags stadiumEnvironment choreography crowdTifo
+characterStudio studioAudio cameraRig gameplayControl ballTraining
+competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
+stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
+managerDiscipline animTuning setPieceProbe playStyleAdapter matchLabs streetMatch characterMotionMorph
+moraleTutorialClock coachCoverage realismReplay playerSkillSetPiece goalNetPhysics audioControlPalette
+cameraEmblemLife gamepadFriendlySettlement modelSavePhone playerMotorPerf facilityMindFocus facilityDecorLineup
+matchBroadcastOffside careerOpsStaffTicket padTraceRealism matchHandoffAuth workforceContracts aiV3DecisionAudit
+wasmFfiGpf mindManagerTactical trainingTeamAiFl gfxAnimTacticalAudio careerDevSimStaff soundStadiumMudPet
+zuzadereViviOnlineSession crowdCharNetGlobe routeMenuPadDialogue liveMatchRuntime matchLoopLabPause
+devtoolsDiagAnimEditor masterHostOrchestrator careerTacticsFlTraining choreoZavoniMenuApi
+figureHubBuilderFacilities milestonesTacticsBootProbe phoneSquadsSettingsLocker contractHairLaunchPenalty
+trophiesFinancesFriendlyMedia cupReplayBridgeChoreo""".split()
+
+root = {"format": "DUDUDER_IZIVOVEZO_V1", "schemaVersion": 1, "projectName": "JOV 2027 Live Workspace",
+        "sourceApp": "QuorGameStudio", "revision": 1}
+root.update(groups)
+for key in empty:
+    assert key not in root
+    root[key] = {}
+assert len(root) == 92, len(root)
+
+
+def render(value, depth):
+    pad = "  " * depth
+    if isinstance(value, dict):
+        if not value:
+            return "{}"
+        keys = sorted(value, key=lambda k: k.encode())
+        body = ",\n".join(f'{pad}  {json.dumps(k)}: {render(value[k], depth + 1)}' for k in keys)
+        return "{\n" + body + "\n" + pad + "}"
+    if isinstance(value, F32):
+        return repr(float(value))
+    return json.dumps(value, ensure_ascii=False)
+
+
+with open("default_workspace.json", "w", encoding="utf-8", newline="\n") as out:
+    out.write(render(root, 0))
