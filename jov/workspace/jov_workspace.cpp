@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,9 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 80> kPendingGroups{
+constexpr std::array<std::string_view, 78> kPendingGroups{
     // match and studio groups whose records are still to come
-    "studioBridge", "clubOverride", "animationBank", "setPieceScenario", "squadLineup", "audioMix",
+    "studioBridge", "clubOverride", "animationBank", "audioMix",
     "replayMoment", "penaltyShootout", "matchMomentum", "graphicsProfile", "venuePreset", "v3Flags",
     "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio", "studioAudio", "cameraRig",
     "gameplayControl", "ballTraining",
@@ -267,6 +268,85 @@ void read_telemetry(const json& g, MatchTelemetrySnapshot& t) {
     if (const std::string* s = read_text(g, "lastEventSummary")) t.last_event_summary = utf8_cut_copy(*s, 120);
 }
 
+json write_set_piece(const SetPieceScenarioSnapshot& s) {
+    json o = json::object();
+    o["kind"] = s.kind;
+    o["attackingSide"] = s.attacking_side;
+    o["takerShirtNumber"] = s.taker_shirt_number;
+    put_f32(o, "ballSpotXM", s.ball_spot_x_m, -52.5f);
+    put_f32(o, "ballSpotYM", s.ball_spot_y_m, -34.0f);
+    o["wallCount"] = s.wall_count;
+    put_f32(o, "targetPowerPct", s.target_power_pct, 10.0f);
+    put_f32(o, "targetCurvePct", s.target_curve_pct, -100.0f);
+    return o;
+}
+
+void read_set_piece(const json& g, SetPieceScenarioSnapshot& s) {
+    if (const std::string* k = read_text(g, "kind"); k && SetPieceScenarioSnapshot::is_valid_kind(*k)) s.kind = *k;
+    if (const std::string* side = read_text(g, "attackingSide")) s.attacking_side = *side == "away" ? "away" : "home";
+    read_u32(g, "takerShirtNumber", s.taker_shirt_number, 99);
+    if (s.taker_shirt_number == 0) s.taker_shirt_number = 1;
+    read_f32(g, "ballSpotXM", s.ball_spot_x_m, -52.5f, 52.5f);
+    read_f32(g, "ballSpotYM", s.ball_spot_y_m, -34.0f, 34.0f);
+    read_u32(g, "wallCount", s.wall_count, 6);
+    read_f32(g, "targetPowerPct", s.target_power_pct, 10.0f, 100.0f);
+    read_f32(g, "targetCurvePct", s.target_curve_pct, -100.0f, 100.0f);
+}
+
+json write_lineup(const SquadLineupSnapshot& l) {
+    json o = json::object();
+    o["teamName"] = l.team_name;
+    o["formation"] = l.formation;
+    put_f32(o, "averageOverall", l.average_overall(), 0.0f);
+    o["rosterFingerprint"] = l.compute_fingerprint();
+    json starters = json::array();
+    for (const SquadStarterSlotSnapshot& s : l.starters) {
+        json e = json::object();
+        e["shirtNumber"] = s.shirt_number;
+        e["name"] = s.name;
+        e["role"] = s.role;
+        e["overall"] = s.overall;
+        put_f32(e, "xNorm", s.x_norm, 0.04f);
+        put_f32(e, "yNorm", s.y_norm, 0.06f);
+        starters.push_back(std::move(e));
+    }
+    o["starters"] = std::move(starters);
+    return o;
+}
+
+void read_lineup(const json& g, SquadLineupSnapshot& l) {
+    if (const std::string* n = read_text(g, "teamName"); n && !n->empty()) l.team_name = utf8_cut_copy(*n, 48);
+    if (const std::string* f = read_text(g, "formation"); f && SquadLineupSnapshot::is_valid_formation(*f))
+        l.formation = *f;
+    const json* list = member(g, "starters");
+    if (!list || !list->is_array()) return;
+    // Positions a starter leaves out come from the formation just read.
+    const auto& slots = SquadLineupSnapshot::formation_slots_norm(l.formation);
+    std::vector<SquadStarterSlotSnapshot> starters;
+    for (std::size_t i = 0; i < list->size() && i < 11; ++i) {
+        const json& e = (*list)[i];
+        if (!e.is_object()) break;
+        SquadStarterSlotSnapshot s;
+        s.shirt_number = static_cast<std::uint32_t>(i + 1);
+        read_u32(e, "shirtNumber", s.shirt_number, 99);
+        if (s.shirt_number == 0) s.shirt_number = 1;
+        s.name = "Player";
+        if (const std::string* n = read_text(e, "name"))
+            s.name = n->empty() ? "Player " + std::to_string(i + 1) : utf8_cut_copy(*n, 40);
+        s.role = i == 0 ? "GK" : "MF";
+        if (const std::string* r = read_text(e, "role"); r && SquadLineupSnapshot::is_valid_role(*r)) s.role = *r;
+        s.overall = 75;
+        read_u32(e, "overall", s.overall, 99);
+        if (s.overall < 40) s.overall = 40;
+        s.x_norm = slots[i].first;
+        s.y_norm = slots[i].second;
+        read_f32(e, "xNorm", s.x_norm, 0.04f, 0.96f);
+        read_f32(e, "yNorm", s.y_norm, 0.06f, 0.94f);
+        starters.push_back(std::move(s));
+    }
+    if (!starters.empty()) l.starters = std::move(starters);
+}
+
 }  // namespace
 
 std::span<const std::string_view> jov_workspace_pending_group_keys() { return kPendingGroups; }
@@ -285,6 +365,8 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["tacticsV3"] = write_tactics(tactics_v3);
     root["broadcastAtmosphere"] = write_atmosphere(broadcast_atmosphere);
     root["matchTelemetry"] = write_telemetry(match_telemetry);
+    root["setPieceScenario"] = write_set_piece(set_piece_scenario);
+    root["squadLineup"] = write_lineup(squad_lineup);
     for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
     return detail::json_dump_pretty(root);
 }
@@ -311,6 +393,8 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "tacticsV3")) read_tactics(*g, tactics_v3);
         if (const json* g = group(root, "broadcastAtmosphere")) read_atmosphere(*g, broadcast_atmosphere);
         if (const json* g = group(root, "matchTelemetry")) read_telemetry(*g, match_telemetry);
+        if (const json* g = group(root, "setPieceScenario")) read_set_piece(*g, set_piece_scenario);
+        if (const json* g = group(root, "squadLineup")) read_lineup(*g, squad_lineup);
         return true;
     } catch (const std::exception&) {
         return false;

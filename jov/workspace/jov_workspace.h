@@ -12,6 +12,7 @@
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
 #include "jov/workspace/match_tuning_snapshots.h"
+#include "jov/workspace/set_piece_lineup_snapshots.h"
 
 namespace quor::jov {
 
@@ -33,6 +34,8 @@ public:
     TacticsV3Snapshot tactics_v3;
     BroadcastAtmosphereSnapshot broadcast_atmosphere;
     MatchTelemetrySnapshot match_telemetry;
+    SetPieceScenarioSnapshot set_piece_scenario;
+    SquadLineupSnapshot squad_lineup;
 
     /// The document's text: sorted keys at every level, two-space indentation, 32-bit floats widened to
     /// double (a non-finite one written as its field's lower bound), no final line break. Groups whose

@@ -82,9 +82,18 @@ TEST(WorkspaceDocumentMode, OptionsShapeTheDocument) {
              EXPECT_EQ(w.dribbling.profile_id, "v29");
              EXPECT_EQ(w.broadcast_atmosphere, jov::BroadcastAtmosphereSnapshot{});
              EXPECT_EQ(w.tactics_v3.formation, "4-4-2");
+             EXPECT_EQ(w.squad_lineup,
+                       jov::SquadLineupSnapshot::from_club_squad(jov::ClubSquad::castelmar_5star(), "4-4-2"));
+             EXPECT_EQ(w.tactics_v3.roster_fingerprint, w.squad_lineup.compute_fingerprint());
+             EXPECT_EQ(w.set_piece_scenario, jov::SetPieceScenarioSnapshot{});
          }},
-        {{"--jov-workspace-json", "--formation", "4-3-3 "},
-         [](const jov::JovProjectWorkspace& w) { EXPECT_EQ(w.tactics_v3.formation, "4-3-3"); }},
+        {{"--jov-workspace-json", "--formation", "4-3-3 ", "--set-piece", "penalty"},
+         [](const jov::JovProjectWorkspace& w) {
+             EXPECT_EQ(w.tactics_v3.formation, "4-3-3");
+             EXPECT_EQ(w.squad_lineup.formation, "4-3-3");
+             EXPECT_EQ(w.squad_lineup.starters.size(), 11u);
+             EXPECT_EQ(w.set_piece_scenario, jov::SetPieceScenarioSnapshot::preset_for_kind("penalty", true));
+         }},
         {{"--jov-workspace-json", "--run-match"},
          [](const jov::JovProjectWorkspace& w) {
              const auto report = jov::run_modular_lab_match(jov::ClubSquad::castelmar_5star(),

@@ -33,9 +33,15 @@ groups = {
                        "homeShots": 0, "awayShots": 0, "homeXg": f32(0), "awayXg": f32(0), "homePasses": 0,
                        "awayPasses": 0, "homeFouls": 0, "awayFouls": 0, "offsides": 0, "saves": 0,
                        "replayBookmarkSec": f32(0), "lastEventSummary": ""},
+    "setPieceScenario": {"kind": "free_kick", "attackingSide": "home", "takerShirtNumber": 10,
+                         "ballSpotXM": f32(31), "ballSpotYM": f32(4.5), "wallCount": 4, "targetPowerPct": f32(78),
+                         "targetCurvePct": f32(35)},
+    # No starters: the average rating is 0 and the fingerprint is the FNV-1a offset basis.
+    "squadLineup": {"teamName": "Castelmar", "formation": "4-3-3", "averageOverall": f32(0),
+                    "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """studioBridge clubOverride animationBank setPieceScenario squadLineup audioMix replayMoment
+empty = """studioBridge clubOverride animationBank audioMix replayMoment
 penaltyShootout matchMomentum graphicsProfile venuePreset v3Flags stadiumEnvironment choreography crowdTifo
 characterStudio studioAudio cameraRig gameplayControl ballTraining
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
