@@ -17,9 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 78> kPendingGroups{
+constexpr std::array<std::string_view, 75> kPendingGroups{
     // match and studio groups whose records are still to come
-    "studioBridge", "clubOverride", "animationBank", "audioMix",
+    "audioMix",
     "replayMoment", "penaltyShootout", "matchMomentum", "graphicsProfile", "venuePreset", "v3Flags",
     "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio", "studioAudio", "cameraRig",
     "gameplayControl", "ballTraining",
@@ -268,6 +268,70 @@ void read_telemetry(const json& g, MatchTelemetrySnapshot& t) {
     if (const std::string* s = read_text(g, "lastEventSummary")) t.last_event_summary = utf8_cut_copy(*s, 120);
 }
 
+json write_bridge(const StudioBridgeSnapshot& b) {
+    json o = json::object();
+    o["gameSpeedGear"] = b.game_speed_gear;
+    o["watchMode"] = b.watch_mode;
+    o["skipCeremony"] = b.skip_ceremony;
+    o["activeZavoniCategory"] = b.active_zavoni_category;
+    return o;
+}
+
+void read_flag(const json& o, const char* key, bool& out) {
+    if (const json* v = member(o, key); v && v->is_boolean()) out = v->get<bool>();
+}
+
+void read_bridge(const json& g, StudioBridgeSnapshot& b) {
+    read_i32(g, "gameSpeedGear", b.game_speed_gear, 1, 4);
+    read_flag(g, "watchMode", b.watch_mode);
+    read_flag(g, "skipCeremony", b.skip_ceremony);
+    if (const std::string* c = read_text(g, "activeZavoniCategory")) b.active_zavoni_category = utf8_cut_copy(*c, 32);
+}
+
+json write_club(const ClubOverrideSnapshot& c) {
+    json o = json::object();
+    o["clubName"] = c.club_name;
+    o["shortCode"] = c.short_code;
+    o["primaryHex"] = c.primary_hex;
+    o["secondaryHex"] = c.secondary_hex;
+    o["accentHex"] = c.accent_hex;
+    return o;
+}
+
+void read_colour(const json& g, const char* key, std::string& out) {
+    if (const std::string* h = read_text(g, key); h && ClubOverrideSnapshot::is_valid_hex_color(*h)) out = *h;
+}
+
+void read_club(const json& g, ClubOverrideSnapshot& c) {
+    if (const std::string* n = read_text(g, "clubName"); n && !n->empty()) c.club_name = utf8_cut_copy(*n, 48);
+    if (const std::string* s = read_text(g, "shortCode")) c.short_code = sanitize_short_code(*s);
+    read_colour(g, "primaryHex", c.primary_hex);
+    read_colour(g, "secondaryHex", c.secondary_hex);
+    read_colour(g, "accentHex", c.accent_hex);
+}
+
+json write_bank(const AnimationBankSnapshot& a) {
+    json o = json::object();
+    o["totalClips"] = a.total_clips;
+    o["loopedClips"] = a.looped_clips;
+    o["contactMarkedClips"] = a.contact_marked_clips;
+    o["familiesCount"] = a.families_count;
+    o["goalkeeperClips"] = a.goalkeeper_clips;
+    o["celebrationClips"] = a.celebration_clips;
+    o["locomotionClips"] = a.locomotion_clips;
+    return o;
+}
+
+void read_bank(const json& g, AnimationBankSnapshot& a) {
+    read_u32(g, "totalClips", a.total_clips, 100000);
+    read_u32(g, "loopedClips", a.looped_clips, 100000);
+    read_u32(g, "contactMarkedClips", a.contact_marked_clips, 100000);
+    read_u32(g, "familiesCount", a.families_count, 10000);
+    read_u32(g, "goalkeeperClips", a.goalkeeper_clips, 100000);
+    read_u32(g, "celebrationClips", a.celebration_clips, 100000);
+    read_u32(g, "locomotionClips", a.locomotion_clips, 100000);
+}
+
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
@@ -363,6 +427,9 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["referee"] = write_referee(referee);
     root["dribbling"] = write_dribbling(dribbling);
     root["tacticsV3"] = write_tactics(tactics_v3);
+    root["studioBridge"] = write_bridge(studio_bridge);
+    root["clubOverride"] = write_club(club_override);
+    root["animationBank"] = write_bank(animation_bank);
     root["broadcastAtmosphere"] = write_atmosphere(broadcast_atmosphere);
     root["matchTelemetry"] = write_telemetry(match_telemetry);
     root["setPieceScenario"] = write_set_piece(set_piece_scenario);
@@ -391,6 +458,9 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "referee")) read_referee(*g, referee);
         if (const json* g = group(root, "dribbling")) read_dribbling(*g, dribbling);
         if (const json* g = group(root, "tacticsV3")) read_tactics(*g, tactics_v3);
+        if (const json* g = group(root, "studioBridge")) read_bridge(*g, studio_bridge);
+        if (const json* g = group(root, "clubOverride")) read_club(*g, club_override);
+        if (const json* g = group(root, "animationBank")) read_bank(*g, animation_bank);
         if (const json* g = group(root, "broadcastAtmosphere")) read_atmosphere(*g, broadcast_atmosphere);
         if (const json* g = group(root, "matchTelemetry")) read_telemetry(*g, match_telemetry);
         if (const json* g = group(root, "setPieceScenario")) read_set_piece(*g, set_piece_scenario);

@@ -13,6 +13,7 @@
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::jov {
 
@@ -32,6 +33,9 @@ public:
     RefereeConfig referee;
     DribblingTuningSnapshot dribbling;
     TacticsV3Snapshot tactics_v3;
+    StudioBridgeSnapshot studio_bridge;
+    ClubOverrideSnapshot club_override;
+    AnimationBankSnapshot animation_bank;
     BroadcastAtmosphereSnapshot broadcast_atmosphere;
     MatchTelemetrySnapshot match_telemetry;
     SetPieceScenarioSnapshot set_piece_scenario;

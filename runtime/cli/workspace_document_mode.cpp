@@ -28,6 +28,13 @@ std::string workspace_document_text(const RuntimeOptions& o) {
     if (jov::SetPieceScenarioSnapshot::is_valid_kind(o.set_piece))
         doc.set_piece_scenario = jov::SetPieceScenarioSnapshot::preset_for_kind(o.set_piece, true);
     const jov::ClubSquad home = jov::ClubSquad::castelmar_5star();
+    doc.club_override.club_name = home.name;
+    doc.club_override.short_code = home.short_code;
+    doc.club_override.primary_hex =
+        jov::ClubOverrideSnapshot::rgb01_to_hex({home.kit_color.x, home.kit_color.y, home.kit_color.z});
+    // The club's second colour travels under "secondaryHex"; the accent keeps its default.
+    doc.club_override.secondary_hex =
+        jov::ClubOverrideSnapshot::rgb01_to_hex({home.gk_kit_color.x, home.gk_kit_color.y, home.gk_kit_color.z});
     const std::string formation = jov::SquadLineupSnapshot::is_valid_formation(o.formation) ? o.formation : "4-3-3";
     doc.tactics_v3.formation = formation;
     doc.squad_lineup = jov::SquadLineupSnapshot::from_club_squad(home, formation);

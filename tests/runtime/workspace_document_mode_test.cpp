@@ -68,6 +68,11 @@ TEST(WorkspaceDocumentMode, OptionsShapeTheDocument) {
              EXPECT_EQ(w.broadcast_atmosphere, jov::BroadcastAtmosphereSnapshot{});
              EXPECT_EQ(w.tactics_v3.formation, "4-3-3");
              EXPECT_EQ(w.match_telemetry, jov::MatchTelemetrySnapshot{});
+             // The first sample club: white-blue kit (0.96, 0.97, 0.99) and second colour (0.2, 0.44, 0.94).
+             EXPECT_EQ(w.club_override.club_name, "Castelmar");
+             EXPECT_EQ(w.club_override.primary_hex, "#f5f7fc");
+             EXPECT_EQ(w.club_override.secondary_hex, "#3370f0");
+             EXPECT_EQ(w.club_override.accent_hex, "#2e5ce0");
          }},
         {{"--jov-workspace-json", "v4", "--weather", "snow", "--atmosphere", "sunset", "--camera", "tele"},
          [](const jov::JovProjectWorkspace& w) {

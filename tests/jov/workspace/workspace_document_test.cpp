@@ -309,6 +309,9 @@ W non_default_document() {
     w.tactics_v3 = {"3-4-3", 10, 20, 30, 40, 99, 0xDEADBEEFu};
     w.broadcast_atmosphere = {"end_to_end", 30.0f, 1.5f, "night", "fog", 0.9f, 2.2f};
     w.match_telemetry = {3, 2, 88, 61.5f, 14, 9, 2.25f, 1.5f, 512, 333, 12, 15, 4, 11, 1234.5f, "Gol — Çağrı 88'"};
+    w.studio_bridge = {3, true, true, "celebración"};
+    w.club_override = {"Kartal Spor Kulübü", "KSK1", "#ABCDEF", "#00ff00", "#123456"};
+    w.animation_bank = {1200, 300, 450, 88, 60, 75, 400};
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";

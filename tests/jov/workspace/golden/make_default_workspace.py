@@ -26,6 +26,12 @@ groups = {
                   "footRhythmWeight": f32(0.62), "ballisticTouchModel": f32(0), "knockChaseGain": f32(0)},
     "tacticsV3": {"formation": "4-3-3", "defensiveWidth": 50, "defensiveDepth": 55, "offensiveWidth": 55,
                   "pressingIntensity": 60, "buildUpTempo": 55, "rosterFingerprint": 0},
+    "studioBridge": {"gameSpeedGear": 2, "watchMode": False, "skipCeremony": False, "activeZavoniCategory": "all"},
+    # The first five-star sample club and its short code.
+    "clubOverride": {"clubName": "Castelmar", "shortCode": "CAS", "primaryHex": "#f5f5fa", "secondaryHex": "#1e3a8a",
+                     "accentHex": "#2e5ce0"},
+    "animationBank": {"totalClips": 0, "loopedClips": 0, "contactMarkedClips": 0, "familiesCount": 0,
+                      "goalkeeperClips": 0, "celebrationClips": 0, "locomotionClips": 0},
     "broadcastAtmosphere": {"cameraPreset": "broadcast", "cameraHeightM": f32(18), "cameraZoom": f32(1),
                             "timeOfDay": "day", "weather": "clear", "pitchWetness": f32(0.12),
                             "floodlightIntensity": f32(1)},
@@ -41,7 +47,7 @@ groups = {
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """studioBridge clubOverride animationBank audioMix replayMoment
+empty = """audioMix replayMoment
 penaltyShootout matchMomentum graphicsProfile venuePreset v3Flags stadiumEnvironment choreography crowdTifo
 characterStudio studioAudio cameraRig gameplayControl ballTraining
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
