@@ -17,10 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 75> kPendingGroups{
+constexpr std::array<std::string_view, 73> kPendingGroups{
     // match and studio groups whose records are still to come
-    "audioMix",
-    "replayMoment", "penaltyShootout", "matchMomentum", "graphicsProfile", "venuePreset", "v3Flags",
+    "penaltyShootout", "matchMomentum", "graphicsProfile", "venuePreset", "v3Flags",
     "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio", "studioAudio", "cameraRig",
     "gameplayControl", "ballTraining",
     // career wave
@@ -93,6 +92,15 @@ void read_u32(const json& o, const char* key, std::uint32_t& out,
     if (!v || !v->is_number_unsigned()) return;
     const auto n = static_cast<std::uint32_t>(v->get<std::uint64_t>());
     out = n > cap ? cap : n;
+}
+
+/// A shirt number: an unsigned integer whose 0 stores 1, held at 99.
+void read_shirt(const json& o, const char* key, std::uint32_t& out) {
+    const json* v = member(o, key);
+    if (!v || !v->is_number_unsigned()) return;
+    std::uint32_t n = 0;
+    read_u32(o, key, n, 99);
+    out = n == 0 ? 1 : n;
 }
 
 const std::string* read_text(const json& o, const char* key) {
@@ -332,6 +340,63 @@ void read_bank(const json& g, AnimationBankSnapshot& a) {
     read_u32(g, "locomotionClips", a.locomotion_clips, 100000);
 }
 
+json write_audio(const AudioMixSnapshot& m) {
+    json o = json::object();
+    o["muted"] = m.muted;
+    put_f32(o, "masterGain", m.master_gain, 0.0f);
+    put_f32(o, "sfxGain", m.sfx_gain, 0.0f);
+    put_f32(o, "crowdGain", m.crowd_gain, 0.0f);
+    put_f32(o, "commentaryGain", m.commentary_gain, 0.0f);
+    put_f32(o, "musicGain", m.music_gain, 0.0f);
+    put_f32(o, "crowdExcitement", m.crowd_excitement, 0.0f);
+    o["commentaryLang"] = m.commentary_lang;
+    o["musicTheme"] = m.music_theme;
+    return o;
+}
+
+void read_audio(const json& g, AudioMixSnapshot& m) {
+    read_flag(g, "muted", m.muted);
+    read_f32(g, "masterGain", m.master_gain, 0.0f, 1.0f);
+    read_f32(g, "sfxGain", m.sfx_gain, 0.0f, 1.0f);
+    read_f32(g, "crowdGain", m.crowd_gain, 0.0f, 1.0f);
+    read_f32(g, "commentaryGain", m.commentary_gain, 0.0f, 1.0f);
+    read_f32(g, "musicGain", m.music_gain, 0.0f, 1.0f);
+    read_f32(g, "crowdExcitement", m.crowd_excitement, 0.0f, 1.0f);
+    if (const std::string* l = read_text(g, "commentaryLang"); l && AudioMixSnapshot::is_valid_commentary_lang(*l))
+        m.commentary_lang = *l;
+    if (const std::string* t = read_text(g, "musicTheme"); t && AudioMixSnapshot::is_valid_music_theme(*t))
+        m.music_theme = *t;
+}
+
+json write_replay(const ReplayMomentSnapshot& r) {
+    json o = json::object();
+    o["kind"] = r.kind;
+    o["cameraAngle"] = r.camera_angle;
+    o["matchMinute"] = r.match_minute;
+    put_f32(o, "playheadSec", r.playhead_sec, 0.0f);
+    put_f32(o, "windowSec", r.window_sec, 1.5f);
+    put_f32(o, "playbackSpeed", r.playback_speed, 0.1f);
+    o["slowMotion"] = r.slow_motion;
+    o["ballCam"] = r.ball_cam;
+    o["focusShirtNumber"] = r.focus_shirt_number;
+    o["title"] = r.title;
+    return o;
+}
+
+void read_replay(const json& g, ReplayMomentSnapshot& r) {
+    if (const std::string* k = read_text(g, "kind"); k && ReplayMomentSnapshot::is_valid_kind(*k)) r.kind = *k;
+    if (const std::string* a = read_text(g, "cameraAngle"); a && ReplayMomentSnapshot::is_valid_camera_angle(*a))
+        r.camera_angle = *a;
+    read_u32(g, "matchMinute", r.match_minute, 120);
+    read_f32(g, "playheadSec", r.playhead_sec, 0.0f, 7200.0f);
+    read_f32(g, "windowSec", r.window_sec, 1.5f, 15.0f);
+    read_f32(g, "playbackSpeed", r.playback_speed, 0.1f, 2.0f);
+    read_flag(g, "slowMotion", r.slow_motion);
+    read_flag(g, "ballCam", r.ball_cam);
+    read_shirt(g, "focusShirtNumber", r.focus_shirt_number);
+    if (const std::string* t = read_text(g, "title"); t && !t->empty()) r.title = utf8_cut_copy(*t, 64);
+}
+
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
@@ -348,8 +413,7 @@ json write_set_piece(const SetPieceScenarioSnapshot& s) {
 void read_set_piece(const json& g, SetPieceScenarioSnapshot& s) {
     if (const std::string* k = read_text(g, "kind"); k && SetPieceScenarioSnapshot::is_valid_kind(*k)) s.kind = *k;
     if (const std::string* side = read_text(g, "attackingSide")) s.attacking_side = *side == "away" ? "away" : "home";
-    read_u32(g, "takerShirtNumber", s.taker_shirt_number, 99);
-    if (s.taker_shirt_number == 0) s.taker_shirt_number = 1;
+    read_shirt(g, "takerShirtNumber", s.taker_shirt_number);
     read_f32(g, "ballSpotXM", s.ball_spot_x_m, -52.5f, 52.5f);
     read_f32(g, "ballSpotYM", s.ball_spot_y_m, -34.0f, 34.0f);
     read_u32(g, "wallCount", s.wall_count, 6);
@@ -392,8 +456,7 @@ void read_lineup(const json& g, SquadLineupSnapshot& l) {
         if (!e.is_object()) break;
         SquadStarterSlotSnapshot s;
         s.shirt_number = static_cast<std::uint32_t>(i + 1);
-        read_u32(e, "shirtNumber", s.shirt_number, 99);
-        if (s.shirt_number == 0) s.shirt_number = 1;
+        read_shirt(e, "shirtNumber", s.shirt_number);
         s.name = "Player";
         if (const std::string* n = read_text(e, "name"))
             s.name = n->empty() ? "Player " + std::to_string(i + 1) : utf8_cut_copy(*n, 40);
@@ -434,6 +497,8 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["matchTelemetry"] = write_telemetry(match_telemetry);
     root["setPieceScenario"] = write_set_piece(set_piece_scenario);
     root["squadLineup"] = write_lineup(squad_lineup);
+    root["audioMix"] = write_audio(audio_mix);
+    root["replayMoment"] = write_replay(replay_moment);
     for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
     return detail::json_dump_pretty(root);
 }
@@ -465,6 +530,8 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "matchTelemetry")) read_telemetry(*g, match_telemetry);
         if (const json* g = group(root, "setPieceScenario")) read_set_piece(*g, set_piece_scenario);
         if (const json* g = group(root, "squadLineup")) read_lineup(*g, squad_lineup);
+        if (const json* g = group(root, "audioMix")) read_audio(*g, audio_mix);
+        if (const json* g = group(root, "replayMoment")) read_replay(*g, replay_moment);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -10,6 +10,7 @@
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/lab_referee.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace/audio_replay_snapshots.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
@@ -40,6 +41,8 @@ public:
     MatchTelemetrySnapshot match_telemetry;
     SetPieceScenarioSnapshot set_piece_scenario;
     SquadLineupSnapshot squad_lineup;
+    AudioMixSnapshot audio_mix;
+    ReplayMomentSnapshot replay_moment;
 
     /// The document's text: sorted keys at every level, two-space indentation, 32-bit floats widened to
     /// double (a non-finite one written as its field's lower bound), no final line break. Groups whose

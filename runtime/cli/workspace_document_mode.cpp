@@ -27,6 +27,9 @@ std::string workspace_document_text(const RuntimeOptions& o) {
     if (BroadcastAtmosphereSnapshot::is_valid_camera_preset(o.camera)) doc.broadcast_atmosphere.camera_preset = o.camera;
     if (jov::SetPieceScenarioSnapshot::is_valid_kind(o.set_piece))
         doc.set_piece_scenario = jov::SetPieceScenarioSnapshot::preset_for_kind(o.set_piece, true);
+    doc.audio_mix = jov::AudioMixSnapshot::preset_by_name(o.audio_preset);
+    if (jov::ReplayMomentSnapshot::is_valid_kind(o.replay_moment))
+        doc.replay_moment = jov::ReplayMomentSnapshot::preset_for_kind(o.replay_moment);
     const jov::ClubSquad home = jov::ClubSquad::castelmar_5star();
     doc.club_override.club_name = home.name;
     doc.club_override.short_code = home.short_code;
@@ -44,6 +47,8 @@ std::string workspace_document_text(const RuntimeOptions& o) {
             jov::run_modular_lab_match(home, jov::ClubSquad::fc_corvana_5star(), doc.ball, doc.ai, doc.referee,
                                        jov::kLabMatchTicks, jov::kLabMatchSeed);
         doc.match_telemetry = jov::MatchTelemetrySnapshot::from_lab_report(report);
+        doc.replay_moment.match_minute = doc.match_telemetry.match_minute;
+        doc.replay_moment.playhead_sec = doc.match_telemetry.replay_bookmark_sec;
     }
     return doc.to_json_pretty();
 }
@@ -60,11 +65,14 @@ int run_workspace_document_mode(const RuntimeOptions& o, std::ostream& out, std:
     if (!BroadcastAtmosphereSnapshot::is_valid_camera_preset(o.camera)) warn_value("--camera", o.camera, "broadcast");
     if (!jov::is_known_formation(o.formation)) warn_value("--formation", o.formation, "4-3-3");
     if (!jov::SetPieceScenarioSnapshot::is_valid_kind(o.set_piece)) warn_value("--set-piece", o.set_piece, "free_kick");
+    if (o.audio_preset != "broadcast" && o.audio_preset != "stadium_roar" && o.audio_preset != "cinematic" &&
+        o.audio_preset != "silent")
+        warn_value("--audio-preset", o.audio_preset, "the broadcast mix");
+    if (!jov::ReplayMomentSnapshot::is_valid_kind(o.replay_moment)) warn_value("--replay-moment", o.replay_moment, "goal");
     // Choices for groups whose records this build does not hold yet.
     const RuntimeOptions defaults;
     const std::pair<std::string_view, bool> pending[] = {
-        {"--audio-preset", o.audio_preset != defaults.audio_preset},
-        {"--replay-moment", o.replay_moment != defaults.replay_moment}, {"--shootout", o.shootout != defaults.shootout},
+        {"--shootout", o.shootout != defaults.shootout},
         {"--momentum", o.momentum != defaults.momentum}};
     for (const auto& [option, given] : pending)
         if (given) err << "Warning: " << option << " is ignored: its workspace group is not in this build\n";

@@ -92,6 +92,16 @@ TEST(WorkspaceDocumentMode, OptionsShapeTheDocument) {
              EXPECT_EQ(w.tactics_v3.roster_fingerprint, w.squad_lineup.compute_fingerprint());
              EXPECT_EQ(w.set_piece_scenario, jov::SetPieceScenarioSnapshot{});
          }},
+        {{"--jov-workspace-json", "--audio-preset", "cinematic", "--replay-moment", "near_miss"},
+         [](const jov::JovProjectWorkspace& w) {
+             EXPECT_EQ(w.audio_mix, jov::AudioMixSnapshot::preset_by_name("cinematic"));
+             EXPECT_EQ(w.replay_moment, jov::ReplayMomentSnapshot::preset_for_kind("near_miss"));
+         }},
+        {{"--jov-workspace-json", "--audio-preset", "loud", "--replay-moment", "penalty"},
+         [](const jov::JovProjectWorkspace& w) {
+             EXPECT_EQ(w.audio_mix, jov::AudioMixSnapshot{});
+             EXPECT_EQ(w.replay_moment, jov::ReplayMomentSnapshot{});
+         }},
         {{"--jov-workspace-json", "--formation", "4-3-3 ", "--set-piece", "penalty"},
          [](const jov::JovProjectWorkspace& w) {
              EXPECT_EQ(w.tactics_v3.formation, "4-3-3");
@@ -105,6 +115,9 @@ TEST(WorkspaceDocumentMode, OptionsShapeTheDocument) {
                                                             jov::ClubSquad::fc_corvana_5star(), {}, {}, {}, 900, 2027);
              EXPECT_EQ(w.match_telemetry, jov::MatchTelemetrySnapshot::from_lab_report(report));
              EXPECT_EQ(w.match_telemetry.match_minute, 90u);
+             EXPECT_EQ(w.replay_moment.match_minute, 90u);
+             EXPECT_EQ(w.replay_moment.playhead_sec, w.match_telemetry.replay_bookmark_sec);
+             EXPECT_EQ(w.replay_moment.kind, "goal");
          }},
     };
     for (const Case& c : cases) {

@@ -312,6 +312,8 @@ W non_default_document() {
     w.studio_bridge = {3, true, true, "celebración"};
     w.club_override = {"Kartal Spor Kulübü", "KSK1", "#ABCDEF", "#00ff00", "#123456"};
     w.animation_bank = {1200, 300, 450, 88, 60, 75, 400};
+    w.audio_mix = {true, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.9f, "en", "deep_sea"};
+    w.replay_moment = {"near_miss", "tactical_high", 77, 4620.25f, 12.5f, 1.25f, false, false, 23, "Direkten döndü"};
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";

@@ -43,12 +43,17 @@ groups = {
                          "ballSpotXM": f32(31), "ballSpotYM": f32(4.5), "wallCount": 4, "targetPowerPct": f32(78),
                          "targetCurvePct": f32(35)},
     # No starters: the average rating is 0 and the fingerprint is the FNV-1a offset basis.
+    "audioMix": {"muted": False, "masterGain": f32(0.85), "sfxGain": f32(0.85), "crowdGain": f32(0.7),
+                 "commentaryGain": f32(0.8), "musicGain": f32(0.45), "crowdExcitement": f32(0.4),
+                 "commentaryLang": "tr", "musicTheme": "stadium"},
+    "replayMoment": {"kind": "goal", "cameraAngle": "inside_goal", "matchMinute": 0, "playheadSec": f32(0),
+                     "windowSec": f32(7), "playbackSpeed": f32(0.35), "slowMotion": True, "ballCam": True,
+                     "focusShirtNumber": 9, "title": "Goal Replay"},
     "squadLineup": {"teamName": "Castelmar", "formation": "4-3-3", "averageOverall": f32(0),
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """audioMix replayMoment
-penaltyShootout matchMomentum graphicsProfile venuePreset v3Flags stadiumEnvironment choreography crowdTifo
+empty = """penaltyShootout matchMomentum graphicsProfile venuePreset v3Flags stadiumEnvironment choreography crowdTifo
 characterStudio studioAudio cameraRig gameplayControl ballTraining
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
 stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
