@@ -17,9 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 73> kPendingGroups{
+constexpr std::array<std::string_view, 71> kPendingGroups{
     // match and studio groups whose records are still to come
-    "penaltyShootout", "matchMomentum", "graphicsProfile", "venuePreset", "v3Flags",
+    "graphicsProfile", "venuePreset", "v3Flags",
     "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio", "studioAudio", "cameraRig",
     "gameplayControl", "ballTraining",
     // career wave
@@ -397,6 +397,90 @@ void read_replay(const json& g, ReplayMomentSnapshot& r) {
     if (const std::string* t = read_text(g, "title"); t && !t->empty()) r.title = utf8_cut_copy(*t, 64);
 }
 
+json write_shootout(const PenaltyShootoutSnapshot& p) {
+    json o = json::object();
+    o["active"] = p.active;
+    o["finished"] = p.finished;
+    o["suddenDeath"] = p.sudden_death;
+    o["homeTurn"] = p.home_turn;
+    o["regulationHomeGoals"] = p.regulation_home_goals;
+    o["regulationAwayGoals"] = p.regulation_away_goals;
+    o["winnerTeam"] = p.winner_team;
+    o["homeGoals"] = p.home_goals();
+    o["awayGoals"] = p.away_goals();
+    json home = json::array(), away = json::array();
+    for (const bool k : p.home_kicks) home.push_back(k);
+    for (const bool k : p.away_kicks) away.push_back(k);
+    o["homeKicks"] = std::move(home);
+    o["awayKicks"] = std::move(away);
+    return o;
+}
+
+void read_kicks(const json& g, const char* key, std::vector<bool>& out) {
+    const json* list = member(g, key);
+    if (!list || !list->is_array()) return;
+    std::vector<bool> kicks;
+    for (const json& e : *list) {
+        if (kicks.size() == 20) break;
+        if (e.is_boolean()) kicks.push_back(e.get<bool>());
+    }
+    out = std::move(kicks);
+}
+
+void read_shootout(const json& g, PenaltyShootoutSnapshot& p) {
+    read_flag(g, "active", p.active);
+    read_flag(g, "finished", p.finished);
+    read_flag(g, "suddenDeath", p.sudden_death);
+    read_flag(g, "homeTurn", p.home_turn);
+    read_u32(g, "regulationHomeGoals", p.regulation_home_goals, 99);
+    read_u32(g, "regulationAwayGoals", p.regulation_away_goals, 99);
+    if (const json* w = member(g, "winnerTeam"); w && w->is_number_integer()) {
+        const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(
+            w->is_number_unsigned() ? w->get<std::uint64_t>() : static_cast<std::uint64_t>(w->get<std::int64_t>())));
+        p.winner_team = (low == 0 || low == 1) ? low : -1;
+    }
+    read_kicks(g, "homeKicks", p.home_kicks);
+    read_kicks(g, "awayKicks", p.away_kicks);
+    // A decided shoot-out is settled whatever the text said.
+    if (p.is_clinched()) {
+        p.finished = true;
+        p.sudden_death = false;
+        p.winner_team = p.home_goals() > p.away_goals() ? 0 : 1;
+    }
+}
+
+json write_momentum(const MatchMomentumSnapshot& m) {
+    json o = json::object();
+    put_f32(o, "currentBalance", m.current_balance, 0.0f);
+    put_f32(o, "peakHomeDominance", m.peak_home_dominance, 0.0f);
+    put_f32(o, "peakAwayDominance", m.peak_away_dominance, 0.0f);
+    o["swingCount"] = m.swing_count;
+    o["dominantSide"] = std::string(m.dominant_side_label());
+    json samples = json::array();
+    for (const MatchMomentumSampleSnapshot& s : m.samples) {
+        json e = json::object();
+        e["minute"] = s.minute;
+        put_f32(e, "balance", s.balance, -1.0f);
+        samples.push_back(std::move(e));
+    }
+    o["samples"] = std::move(samples);
+    return o;
+}
+
+void read_momentum(const json& g, MatchMomentumSnapshot& m) {
+    const json* list = member(g, "samples");
+    if (!list || !list->is_array()) return;
+    std::vector<MatchMomentumSampleSnapshot> samples;
+    for (const json& e : *list) {
+        if (!e.is_object() || samples.size() == 32) break;
+        MatchMomentumSampleSnapshot s;
+        read_u32(e, "minute", s.minute, 120);
+        read_f32(e, "balance", s.balance, -1.0f, 1.0f);
+        samples.push_back(s);
+    }
+    m = MatchMomentumSnapshot::from_samples(std::move(samples));
+}
+
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
@@ -499,6 +583,8 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["squadLineup"] = write_lineup(squad_lineup);
     root["audioMix"] = write_audio(audio_mix);
     root["replayMoment"] = write_replay(replay_moment);
+    root["penaltyShootout"] = write_shootout(penalty_shootout);
+    root["matchMomentum"] = write_momentum(match_momentum);
     for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
     return detail::json_dump_pretty(root);
 }
@@ -532,6 +618,8 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "squadLineup")) read_lineup(*g, squad_lineup);
         if (const json* g = group(root, "audioMix")) read_audio(*g, audio_mix);
         if (const json* g = group(root, "replayMoment")) read_replay(*g, replay_moment);
+        if (const json* g = group(root, "penaltyShootout")) read_shootout(*g, penalty_shootout);
+        if (const json* g = group(root, "matchMomentum")) read_momentum(*g, match_momentum);
         return true;
     } catch (const std::exception&) {
         return false;

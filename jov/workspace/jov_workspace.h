@@ -14,6 +14,7 @@
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/shootout_momentum_snapshots.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::jov {
@@ -43,6 +44,8 @@ public:
     SquadLineupSnapshot squad_lineup;
     AudioMixSnapshot audio_mix;
     ReplayMomentSnapshot replay_moment;
+    PenaltyShootoutSnapshot penalty_shootout;
+    MatchMomentumSnapshot match_momentum;
 
     /// The document's text: sorted keys at every level, two-space indentation, 32-bit floats widened to
     /// double (a non-finite one written as its field's lower bound), no final line break. Groups whose

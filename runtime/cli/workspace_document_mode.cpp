@@ -30,6 +30,8 @@ std::string workspace_document_text(const RuntimeOptions& o) {
     doc.audio_mix = jov::AudioMixSnapshot::preset_by_name(o.audio_preset);
     if (jov::ReplayMomentSnapshot::is_valid_kind(o.replay_moment))
         doc.replay_moment = jov::ReplayMomentSnapshot::preset_for_kind(o.replay_moment);
+    doc.penalty_shootout = jov::PenaltyShootoutSnapshot::preset_by_name(o.shootout);
+    doc.match_momentum = jov::MatchMomentumSnapshot::preset_by_name(o.momentum);
     const jov::ClubSquad home = jov::ClubSquad::castelmar_5star();
     doc.club_override.club_name = home.name;
     doc.club_override.short_code = home.short_code;
@@ -47,6 +49,7 @@ std::string workspace_document_text(const RuntimeOptions& o) {
             jov::run_modular_lab_match(home, jov::ClubSquad::fc_corvana_5star(), doc.ball, doc.ai, doc.referee,
                                        jov::kLabMatchTicks, jov::kLabMatchSeed);
         doc.match_telemetry = jov::MatchTelemetrySnapshot::from_lab_report(report);
+        if (o.momentum == "balanced") doc.match_momentum = jov::MatchMomentumSnapshot::from_lab_report(report);
         doc.replay_moment.match_minute = doc.match_telemetry.match_minute;
         doc.replay_moment.playhead_sec = doc.match_telemetry.replay_bookmark_sec;
     }
@@ -69,13 +72,11 @@ int run_workspace_document_mode(const RuntimeOptions& o, std::ostream& out, std:
         o.audio_preset != "silent")
         warn_value("--audio-preset", o.audio_preset, "the broadcast mix");
     if (!jov::ReplayMomentSnapshot::is_valid_kind(o.replay_moment)) warn_value("--replay-moment", o.replay_moment, "goal");
-    // Choices for groups whose records this build does not hold yet.
-    const RuntimeOptions defaults;
-    const std::pair<std::string_view, bool> pending[] = {
-        {"--shootout", o.shootout != defaults.shootout},
-        {"--momentum", o.momentum != defaults.momentum}};
-    for (const auto& [option, given] : pending)
-        if (given) err << "Warning: " << option << " is ignored: its workspace group is not in this build\n";
+    if (o.shootout != "off" && o.shootout != "ready" && o.shootout != "dramatic_4_4" && o.shootout != "clinched_win")
+        warn_value("--shootout", o.shootout, "no shoot-out");
+    if (o.momentum != "balanced" && o.momentum != "home_surge" && o.momentum != "away_comeback" &&
+        o.momentum != "derby_seesaw")
+        warn_value("--momentum", o.momentum, "the balanced curve");
     err.flush();
     out << workspace_document_text(o) << '\n';
     out.flush();

@@ -68,6 +68,9 @@ TEST(WorkspaceDocumentMode, OptionsShapeTheDocument) {
              EXPECT_EQ(w.broadcast_atmosphere, jov::BroadcastAtmosphereSnapshot{});
              EXPECT_EQ(w.tactics_v3.formation, "4-3-3");
              EXPECT_EQ(w.match_telemetry, jov::MatchTelemetrySnapshot{});
+             EXPECT_EQ(w.penalty_shootout, jov::PenaltyShootoutSnapshot{});
+             EXPECT_EQ(w.match_momentum, jov::MatchMomentumSnapshot::preset_by_name("balanced"));
+             EXPECT_EQ(w.match_momentum.samples.size(), 6u);
              // The first sample club: white-blue kit (0.96, 0.97, 0.99) and second colour (0.2, 0.44, 0.94).
              EXPECT_EQ(w.club_override.club_name, "Castelmar");
              EXPECT_EQ(w.club_override.primary_hex, "#f5f7fc");
@@ -109,11 +112,18 @@ TEST(WorkspaceDocumentMode, OptionsShapeTheDocument) {
              EXPECT_EQ(w.squad_lineup.starters.size(), 11u);
              EXPECT_EQ(w.set_piece_scenario, jov::SetPieceScenarioSnapshot::preset_for_kind("penalty", true));
          }},
+        {{"--jov-workspace-json", "--run-match", "--momentum", "home_surge", "--shootout", "dramatic_4_4"},
+         [](const jov::JovProjectWorkspace& w) {
+             EXPECT_EQ(w.match_momentum, jov::MatchMomentumSnapshot::preset_by_name("home_surge"));
+             EXPECT_EQ(w.penalty_shootout, jov::PenaltyShootoutSnapshot::preset_by_name("dramatic_4_4"));
+             EXPECT_EQ(w.match_telemetry.match_minute, 90u);
+         }},
         {{"--jov-workspace-json", "--run-match"},
          [](const jov::JovProjectWorkspace& w) {
              const auto report = jov::run_modular_lab_match(jov::ClubSquad::castelmar_5star(),
                                                             jov::ClubSquad::fc_corvana_5star(), {}, {}, {}, 900, 2027);
              EXPECT_EQ(w.match_telemetry, jov::MatchTelemetrySnapshot::from_lab_report(report));
+             EXPECT_EQ(w.match_momentum, jov::MatchMomentumSnapshot::from_lab_report(report));
              EXPECT_EQ(w.match_telemetry.match_minute, 90u);
              EXPECT_EQ(w.replay_moment.match_minute, 90u);
              EXPECT_EQ(w.replay_moment.playhead_sec, w.match_telemetry.replay_bookmark_sec);
@@ -133,13 +143,14 @@ TEST(WorkspaceDocumentMode, OptionsShapeTheDocument) {
 TEST(WorkspaceDocumentMode, IgnoredValuesAreReported) {
     std::ostringstream out, err;
     run_workspace_document_mode(options_of({"--jov-workspace-json", "v3", "--weather", "hail", "--formation", "433",
-                                            "--shootout", "ready"}),
+                                            "--shootout", "sudden", "--momentum", "Balanced"}),
                                 out, err);
     const std::string e = err.str();
     EXPECT_NE(e.find("Warning: unknown --jov-workspace-json value \"v3\""), std::string::npos) << e;
     EXPECT_NE(e.find("Warning: unknown --weather value \"hail\"; keeping clear"), std::string::npos) << e;
     EXPECT_NE(e.find("Warning: unknown --formation value \"433\"; keeping 4-3-3"), std::string::npos) << e;
-    EXPECT_NE(e.find("Warning: --shootout is ignored"), std::string::npos) << e;
+    EXPECT_NE(e.find("Warning: unknown --shootout value \"sudden\"; keeping no shoot-out"), std::string::npos) << e;
+    EXPECT_NE(e.find("Warning: unknown --momentum value \"Balanced\""), std::string::npos) << e;
     std::ostringstream quiet_out, quiet_err;
     run_workspace_document_mode(options_of({"--jov-workspace-json", "v25", "--weather", "rain"}), quiet_out, quiet_err);
     EXPECT_EQ(quiet_err.str(), "");

@@ -314,6 +314,9 @@ W non_default_document() {
     w.animation_bank = {1200, 300, 450, 88, 60, 75, 400};
     w.audio_mix = {true, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.9f, "en", "deep_sea"};
     w.replay_moment = {"near_miss", "tactical_high", 77, 4620.25f, 12.5f, 1.25f, false, false, 23, "Direkten döndü"};
+    w.penalty_shootout = PenaltyShootoutSnapshot::preset_by_name("dramatic_4_4");
+    w.penalty_shootout.home_kicks.push_back(true);
+    w.match_momentum = MatchMomentumSnapshot::preset_by_name("derby_seesaw");
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";

@@ -49,11 +49,16 @@ groups = {
     "replayMoment": {"kind": "goal", "cameraAngle": "inside_goal", "matchMinute": 0, "playheadSec": f32(0),
                      "windowSec": f32(7), "playbackSpeed": f32(0.35), "slowMotion": True, "ballCam": True,
                      "focusShirtNumber": 9, "title": "Goal Replay"},
+    "penaltyShootout": {"active": False, "finished": False, "suddenDeath": False, "homeTurn": True,
+                        "regulationHomeGoals": 1, "regulationAwayGoals": 1, "winnerTeam": -1, "homeGoals": 0,
+                        "awayGoals": 0, "homeKicks": [], "awayKicks": []},
+    "matchMomentum": {"currentBalance": f32(0), "peakHomeDominance": f32(0), "peakAwayDominance": f32(0),
+                      "swingCount": 0, "dominantSide": "balanced", "samples": []},
     "squadLineup": {"teamName": "Castelmar", "formation": "4-3-3", "averageOverall": f32(0),
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """penaltyShootout matchMomentum graphicsProfile venuePreset v3Flags stadiumEnvironment choreography crowdTifo
+empty = """graphicsProfile venuePreset v3Flags stadiumEnvironment choreography crowdTifo
 characterStudio studioAudio cameraRig gameplayControl ballTraining
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
 stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
