@@ -17,9 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 71> kPendingGroups{
+constexpr std::array<std::string_view, 70> kPendingGroups{
     // match and studio groups whose records are still to come
-    "graphicsProfile", "venuePreset", "v3Flags",
+    "venuePreset", "v3Flags",
     "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio", "studioAudio", "cameraRig",
     "gameplayControl", "ballTraining",
     // career wave
@@ -481,6 +481,46 @@ void read_momentum(const json& g, MatchMomentumSnapshot& m) {
     m = MatchMomentumSnapshot::from_samples(std::move(samples));
 }
 
+json write_graphics(const GraphicsProfileSnapshot& g) {
+    json o = json::object();
+    o["profile"] = g.profile;
+    o["renderStyle"] = g.render_style;
+    o["maxFps"] = g.max_fps;
+    o["shadowQuality"] = g.shadow_quality;
+    o["shadowMapSize"] = g.shadow_map_size;
+    o["fxaaEnabled"] = g.fxaa_enabled;
+    put_f32(o, "sharpening", g.sharpening, 0.0f);
+    put_f32(o, "grassFeel", g.grass_feel, 0.0f);
+    o["stadiumHdTextures"] = g.stadium_hd_textures;
+    o["crowdV2"] = g.crowd_v2;
+    o["secondaryArticulation"] = g.secondary_articulation;
+    return o;
+}
+
+void read_graphics(const json& g, GraphicsProfileSnapshot& p) {
+    // The profile replaces the whole record first; the keys that follow override single values.
+    if (const std::string* n = read_text(g, "profile"); n && GraphicsProfileSnapshot::is_valid_profile(*n))
+        p = GraphicsProfileSnapshot::preset_by_name(*n);
+    if (const std::string* s = read_text(g, "renderStyle"); s && GraphicsProfileSnapshot::is_valid_render_style(*s))
+        p.render_style = *s;
+    if (const json* v = member(g, "maxFps"); v && v->is_number_unsigned()) {
+        const auto fps = static_cast<std::uint32_t>(v->get<std::uint64_t>());
+        p.max_fps = (fps == 0 || fps == 30 || fps == 60 || fps == 90 || fps == 120) ? fps : 120;
+    }
+    if (const std::string* q = read_text(g, "shadowQuality"); q && (*q == "off" || *q == "basic" || *q == "soft"))
+        p.shadow_quality = *q;
+    if (const json* v = member(g, "shadowMapSize"); v && v->is_number_unsigned()) {
+        const auto size = static_cast<std::uint32_t>(v->get<std::uint64_t>());
+        p.shadow_map_size = (size == 512 || size == 1024 || size == 2048 || size == 4096) ? size : 2048;
+    }
+    read_flag(g, "fxaaEnabled", p.fxaa_enabled);
+    read_f32(g, "sharpening", p.sharpening, 0.0f, 1.0f);
+    read_f32(g, "grassFeel", p.grass_feel, 0.0f, 1.0f);
+    read_flag(g, "stadiumHdTextures", p.stadium_hd_textures);
+    read_flag(g, "crowdV2", p.crowd_v2);
+    read_flag(g, "secondaryArticulation", p.secondary_articulation);
+}
+
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
@@ -585,6 +625,7 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["replayMoment"] = write_replay(replay_moment);
     root["penaltyShootout"] = write_shootout(penalty_shootout);
     root["matchMomentum"] = write_momentum(match_momentum);
+    root["graphicsProfile"] = write_graphics(graphics_profile);
     for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
     return detail::json_dump_pretty(root);
 }
@@ -620,6 +661,7 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "replayMoment")) read_replay(*g, replay_moment);
         if (const json* g = group(root, "penaltyShootout")) read_shootout(*g, penalty_shootout);
         if (const json* g = group(root, "matchMomentum")) read_momentum(*g, match_momentum);
+        if (const json* g = group(root, "graphicsProfile")) read_graphics(*g, graphics_profile);
         return true;
     } catch (const std::exception&) {
         return false;

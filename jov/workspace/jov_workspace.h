@@ -12,6 +12,7 @@
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace/audio_replay_snapshots.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
+#include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "jov/workspace/shootout_momentum_snapshots.h"
@@ -46,6 +47,7 @@ public:
     ReplayMomentSnapshot replay_moment;
     PenaltyShootoutSnapshot penalty_shootout;
     MatchMomentumSnapshot match_momentum;
+    GraphicsProfileSnapshot graphics_profile;
 
     /// The document's text: sorted keys at every level, two-space indentation, 32-bit floats widened to
     /// double (a non-finite one written as its field's lower bound), no final line break. Groups whose

@@ -317,6 +317,8 @@ W non_default_document() {
     w.penalty_shootout = PenaltyShootoutSnapshot::preset_by_name("dramatic_4_4");
     w.penalty_shootout.home_kicks.push_back(true);
     w.match_momentum = MatchMomentumSnapshot::preset_by_name("derby_seesaw");
+    w.graphics_profile = GraphicsProfileSnapshot::preset_by_name("low");
+    w.graphics_profile.sharpening = 0.65f;
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";

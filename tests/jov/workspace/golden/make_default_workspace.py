@@ -54,11 +54,15 @@ groups = {
                         "awayGoals": 0, "homeKicks": [], "awayKicks": []},
     "matchMomentum": {"currentBalance": f32(0), "peakHomeDominance": f32(0), "peakAwayDominance": f32(0),
                       "swingCount": 0, "dominantSide": "balanced", "samples": []},
+    "graphicsProfile": {"profile": "broadcast120", "renderStyle": "broadcast2027", "maxFps": 120,
+                        "shadowQuality": "soft", "shadowMapSize": 2048, "fxaaEnabled": True, "sharpening": f32(0.35),
+                        "grassFeel": f32(0.85), "stadiumHdTextures": True, "crowdV2": True,
+                        "secondaryArticulation": True},
     "squadLineup": {"teamName": "Castelmar", "formation": "4-3-3", "averageOverall": f32(0),
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """graphicsProfile venuePreset v3Flags stadiumEnvironment choreography crowdTifo
+empty = """venuePreset v3Flags stadiumEnvironment choreography crowdTifo
 characterStudio studioAudio cameraRig gameplayControl ballTraining
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
 stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
