@@ -17,10 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 70> kPendingGroups{
+constexpr std::array<std::string_view, 68> kPendingGroups{
     // match and studio groups whose records are still to come
-    "venuePreset", "v3Flags",
-    "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio", "studioAudio", "cameraRig",
+    "venuePreset", "v3Flags", "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio",
     "gameplayControl", "ballTraining",
     // career wave
     "competitionKit", "facilityCampus", "zuzadereVivi", "clubEconomy", "broadcastAnalytics", "onlineNetcode",
@@ -521,6 +520,85 @@ void read_graphics(const json& g, GraphicsProfileSnapshot& p) {
     read_flag(g, "secondaryArticulation", p.secondary_articulation);
 }
 
+json write_studio_audio(const StudioAudioProfileSnapshot& a) {
+    json o = json::object();
+    put_f32(o, "masterVolume", a.master_volume, 0.0f);
+    put_f32(o, "effectsVolume", a.effects_volume, 0.0f);
+    put_f32(o, "ballSoundsVolume", a.ball_sounds_volume, 0.0f);
+    put_f32(o, "announcerVolume", a.announcer_volume, 0.0f);
+    put_f32(o, "crowdVolume", a.crowd_volume, 0.0f);
+    put_f32(o, "refereeVolume", a.referee_volume, 0.0f);
+    put_f32(o, "playerVoicesVolume", a.player_voices_volume, 0.0f);
+    o["announcerLanguage"] = a.announcer_language;
+    put_f32(o, "stadiumReverbWet", a.stadium_reverb_wet, 0.0f);
+    put_f32(o, "crowdDuckStrength", a.crowd_duck_strength, 0.0f);
+    o["goalMusicEnabled"] = a.goal_music_enabled;
+    return o;
+}
+
+void read_studio_audio(const json& g, StudioAudioProfileSnapshot& a) {
+    read_f32(g, "masterVolume", a.master_volume, 0.0f, 1.0f);
+    read_f32(g, "effectsVolume", a.effects_volume, 0.0f, 1.0f);
+    read_f32(g, "ballSoundsVolume", a.ball_sounds_volume, 0.0f, 1.0f);
+    read_f32(g, "announcerVolume", a.announcer_volume, 0.0f, 1.0f);
+    read_f32(g, "crowdVolume", a.crowd_volume, 0.0f, 1.0f);
+    read_f32(g, "refereeVolume", a.referee_volume, 0.0f, 1.0f);
+    read_f32(g, "playerVoicesVolume", a.player_voices_volume, 0.0f, 1.0f);
+    if (const std::string* l = read_text(g, "announcerLanguage");
+        l && StudioAudioProfileSnapshot::is_valid_announcer_language(*l))
+        a.announcer_language = *l;
+    read_f32(g, "stadiumReverbWet", a.stadium_reverb_wet, 0.0f, 0.85f);
+    read_f32(g, "crowdDuckStrength", a.crowd_duck_strength, 0.0f, 1.0f);
+    read_flag(g, "goalMusicEnabled", a.goal_music_enabled);
+}
+
+/// A camera step: the number rounded half away from zero to a 64-bit integer (saturating), its low 32 bits
+/// as a signed integer, then held to lo..hi.
+void read_step(const json& o, const char* key, std::int32_t& out, std::int32_t lo, std::int32_t hi) {
+    const json* v = member(o, key);
+    if (!v || !v->is_number()) return;
+    const double r = std::round(v->get<double>());
+    const std::int64_t n = r >= 9223372036854775807.0    ? std::numeric_limits<std::int64_t>::max()
+                           : r <= -9223372036854775808.0 ? std::numeric_limits<std::int64_t>::min()
+                                                         : static_cast<std::int64_t>(r);
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(n)));
+    out = low < lo ? lo : (low > hi ? hi : low);
+}
+
+json write_camera_rig(const CameraRigWorkspaceSnapshot& r) {
+    json o = json::object();
+    o["context"] = r.context;
+    o["mode"] = r.mode;
+    o["preset"] = r.preset;
+    o["height"] = r.height;
+    o["zoom"] = r.zoom;
+    o["trackingSpeed"] = r.tracking_speed;
+    o["ballFocus"] = r.ball_focus;
+    o["lateralOffset"] = r.lateral_offset;
+    o["pitchAngle"] = r.pitch_angle;
+    o["dynamicZoom"] = r.dynamic_zoom;
+    o["powerShotZoom"] = r.power_shot_zoom;
+    o["shotCameraMode"] = r.shot_camera_mode;
+    return o;
+}
+
+void read_camera_rig(const json& g, CameraRigWorkspaceSnapshot& r) {
+    using C = CameraRigWorkspaceSnapshot;
+    if (const std::string* s = read_text(g, "context"); s && C::is_valid_context(*s)) r.context = *s;
+    if (const std::string* s = read_text(g, "mode"); s && C::is_valid_mode(*s)) r.mode = *s;
+    if (const std::string* s = read_text(g, "preset"); s && C::is_valid_preset(*s)) r.preset = *s;
+    read_step(g, "height", r.height, -10, 10);
+    read_step(g, "zoom", r.zoom, -10, 10);
+    read_step(g, "trackingSpeed", r.tracking_speed, 0, 20);
+    read_step(g, "ballFocus", r.ball_focus, 0, 20);
+    read_step(g, "lateralOffset", r.lateral_offset, -10, 10);
+    read_step(g, "pitchAngle", r.pitch_angle, -10, 10);
+    read_step(g, "dynamicZoom", r.dynamic_zoom, 0, 10);
+    read_flag(g, "powerShotZoom", r.power_shot_zoom);
+    if (const std::string* s = read_text(g, "shotCameraMode"); s && C::is_valid_shot_camera_mode(*s))
+        r.shot_camera_mode = *s;
+}
+
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
@@ -626,6 +704,8 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["penaltyShootout"] = write_shootout(penalty_shootout);
     root["matchMomentum"] = write_momentum(match_momentum);
     root["graphicsProfile"] = write_graphics(graphics_profile);
+    root["studioAudio"] = write_studio_audio(studio_audio);
+    root["cameraRig"] = write_camera_rig(camera_rig);
     for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
     return detail::json_dump_pretty(root);
 }
@@ -662,6 +742,8 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "penaltyShootout")) read_shootout(*g, penalty_shootout);
         if (const json* g = group(root, "matchMomentum")) read_momentum(*g, match_momentum);
         if (const json* g = group(root, "graphicsProfile")) read_graphics(*g, graphics_profile);
+        if (const json* g = group(root, "studioAudio")) read_studio_audio(*g, studio_audio);
+        if (const json* g = group(root, "cameraRig")) read_camera_rig(*g, camera_rig);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -16,6 +16,7 @@
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "jov/workspace/shootout_momentum_snapshots.h"
+#include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::jov {
@@ -48,6 +49,9 @@ public:
     PenaltyShootoutSnapshot penalty_shootout;
     MatchMomentumSnapshot match_momentum;
     GraphicsProfileSnapshot graphics_profile;
+    // Groups 18 to 23 (venue, V3 flags, stadium, choreography, crowd tifo, character studio) are still to come.
+    StudioAudioProfileSnapshot studio_audio;
+    CameraRigWorkspaceSnapshot camera_rig;
 
     /// The document's text: sorted keys at every level, two-space indentation, 32-bit floats widened to
     /// double (a non-finite one written as its field's lower bound), no final line break. Groups whose

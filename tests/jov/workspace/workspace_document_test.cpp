@@ -319,6 +319,10 @@ W non_default_document() {
     w.match_momentum = MatchMomentumSnapshot::preset_by_name("derby_seesaw");
     w.graphics_profile = GraphicsProfileSnapshot::preset_by_name("low");
     w.graphics_profile.sharpening = 0.65f;
+    w.studio_audio = StudioAudioProfileSnapshot::preset_by_name("commentary_focus");
+    w.studio_audio.announcer_language = "es";
+    w.camera_rig = CameraRigWorkspaceSnapshot::preset_by_name("immersive", "manager-wide");
+    w.camera_rig.context = "training";
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";

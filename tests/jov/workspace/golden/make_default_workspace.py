@@ -58,12 +58,19 @@ groups = {
                         "shadowQuality": "soft", "shadowMapSize": 2048, "fxaaEnabled": True, "sharpening": f32(0.35),
                         "grassFeel": f32(0.85), "stadiumHdTextures": True, "crowdV2": True,
                         "secondaryArticulation": True},
+    "studioAudio": {"masterVolume": f32(1.0), "effectsVolume": f32(0.9), "ballSoundsVolume": f32(0.9),
+                    "announcerVolume": f32(0.9), "crowdVolume": f32(0.75), "refereeVolume": f32(0.85),
+                    "playerVoicesVolume": f32(0.7), "announcerLanguage": "tr", "stadiumReverbWet": f32(0.34),
+                    "crowdDuckStrength": f32(0.85), "goalMusicEnabled": True},
+    "cameraRig": {"context": "standard", "mode": "broadcast", "preset": "default", "height": 0, "zoom": 0,
+                  "trackingSpeed": 10, "ballFocus": 10, "lateralOffset": 0, "pitchAngle": 0, "dynamicZoom": 4,
+                  "powerShotZoom": True, "shotCameraMode": "mine"},
     "squadLineup": {"teamName": "Castelmar", "formation": "4-3-3", "averageOverall": f32(0),
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
 empty = """venuePreset v3Flags stadiumEnvironment choreography crowdTifo
-characterStudio studioAudio cameraRig gameplayControl ballTraining
+characterStudio gameplayControl ballTraining
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
 stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
 managerDiscipline animTuning setPieceProbe playStyleAdapter matchLabs streetMatch characterMotionMorph
