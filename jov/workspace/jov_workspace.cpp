@@ -17,10 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 68> kPendingGroups{
+constexpr std::array<std::string_view, 66> kPendingGroups{
     // match and studio groups whose records are still to come
     "venuePreset", "v3Flags", "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio",
-    "gameplayControl", "ballTraining",
     // career wave
     "competitionKit", "facilityCampus", "zuzadereVivi", "clubEconomy", "broadcastAnalytics", "onlineNetcode",
     "transferScout", "stadiumArchitect", "mediaPress", "playerDevelopment", "careerSim", "calendarReplay",
@@ -599,6 +598,83 @@ void read_camera_rig(const json& g, CameraRigWorkspaceSnapshot& r) {
         r.shot_camera_mode = *s;
 }
 
+json write_gameplay(const GameplayControlSnapshot& g) {
+    json o = json::object();
+    json assist = json::object();
+    assist["defence"] = g.assist.defence;
+    assist["sliding"] = g.assist.sliding;
+    assist["switching"] = g.assist.switching;
+    assist["pass"] = g.assist.pass;
+    assist["throughPass"] = g.assist.through_pass;
+    assist["shot"] = g.assist.shot;
+    o["assist"] = std::move(assist);
+    o["nextSwitchIndicator"] = g.next_switch_indicator;
+    o["difficulty"] = g.difficulty;
+    // A gear that is not finite is written as the gear a reader would make of it.
+    o["gameSpeedGear"] = static_cast<double>(
+        std::isfinite(g.game_speed_gear) ? g.game_speed_gear : GameplayControlSnapshot::normalize_speed_gear(g.game_speed_gear));
+    json haptics = json::object();
+    haptics["enabled"] = g.haptics.enabled;
+    put_f32(haptics, "intensity", g.haptics.intensity, 0.0f);
+    haptics["ballFeedback"] = g.haptics.ball_feedback;
+    haptics["tackleFeedback"] = g.haptics.tackle_feedback;
+    haptics["duelFeedback"] = g.haptics.duel_feedback;
+    o["haptics"] = std::move(haptics);
+    return o;
+}
+
+void read_assist_level(const json& a, const char* key, std::string& out) {
+    if (const std::string* l = read_text(a, key); l && GameplayControlSnapshot::is_valid_assist_level(*l)) out = *l;
+}
+
+void read_gameplay(const json& g, GameplayControlSnapshot& c) {
+    if (const json* a = member(g, "assist"); a && a->is_object()) {
+        read_assist_level(*a, "defence", c.assist.defence);
+        read_assist_level(*a, "sliding", c.assist.sliding);
+        read_assist_level(*a, "switching", c.assist.switching);
+        read_assist_level(*a, "pass", c.assist.pass);
+        read_assist_level(*a, "throughPass", c.assist.through_pass);
+        read_assist_level(*a, "shot", c.assist.shot);
+    }
+    if (const std::string* n = read_text(g, "nextSwitchIndicator")) c.next_switch_indicator = *n == "off" ? "off" : "on";
+    if (const std::string* d = read_text(g, "difficulty"); d && GameplayControlSnapshot::is_valid_difficulty(*d))
+        c.difficulty = *d;
+    if (const json* v = member(g, "gameSpeedGear"); v && v->is_number()) {
+        float gear = std::numeric_limits<float>::infinity();
+        read_f32(g, "gameSpeedGear", gear, -std::numeric_limits<float>::infinity(),
+                 std::numeric_limits<float>::infinity());
+        c.game_speed_gear = GameplayControlSnapshot::normalize_speed_gear(gear);
+    }
+    if (const json* h = member(g, "haptics"); h && h->is_object()) {
+        read_flag(*h, "enabled", c.haptics.enabled);
+        read_f32(*h, "intensity", c.haptics.intensity, 0.0f, 1.0f);
+        read_flag(*h, "ballFeedback", c.haptics.ball_feedback);
+        read_flag(*h, "tackleFeedback", c.haptics.tackle_feedback);
+        read_flag(*h, "duelFeedback", c.haptics.duel_feedback);
+    }
+}
+
+json write_training(const BallTrainingWorkspaceSnapshot& t) {
+    json o = json::object();
+    o["ballStyle"] = t.ball_style;
+    o["trainingScenario"] = t.training_scenario;
+    o["streetVenue"] = t.street_venue;
+    o["streetGoalSize"] = t.street_goal_size;
+    o["streetSideSize"] = t.street_side_size;
+    return o;
+}
+
+void read_training(const json& g, BallTrainingWorkspaceSnapshot& t) {
+    using T = BallTrainingWorkspaceSnapshot;
+    if (const std::string* s = read_text(g, "ballStyle"); s && T::is_valid_ball_style(*s)) t.ball_style = *s;
+    if (const std::string* s = read_text(g, "trainingScenario"); s && T::is_valid_training_scenario(*s))
+        t.training_scenario = *s;
+    if (const std::string* s = read_text(g, "streetVenue"); s && T::is_valid_street_venue(*s)) t.street_venue = *s;
+    if (const std::string* s = read_text(g, "streetGoalSize"); s && T::is_valid_street_goal_size(*s))
+        t.street_goal_size = *s;
+    read_step(g, "streetSideSize", t.street_side_size, 1, 6);
+}
+
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
@@ -706,6 +782,8 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["graphicsProfile"] = write_graphics(graphics_profile);
     root["studioAudio"] = write_studio_audio(studio_audio);
     root["cameraRig"] = write_camera_rig(camera_rig);
+    root["gameplayControl"] = write_gameplay(gameplay_control);
+    root["ballTraining"] = write_training(ball_training);
     for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
     return detail::json_dump_pretty(root);
 }
@@ -744,6 +822,8 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "graphicsProfile")) read_graphics(*g, graphics_profile);
         if (const json* g = group(root, "studioAudio")) read_studio_audio(*g, studio_audio);
         if (const json* g = group(root, "cameraRig")) read_camera_rig(*g, camera_rig);
+        if (const json* g = group(root, "gameplayControl")) read_gameplay(*g, gameplay_control);
+        if (const json* g = group(root, "ballTraining")) read_training(*g, ball_training);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -12,6 +12,7 @@
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace/audio_replay_snapshots.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
@@ -52,6 +53,8 @@ public:
     // Groups 18 to 23 (venue, V3 flags, stadium, choreography, crowd tifo, character studio) are still to come.
     StudioAudioProfileSnapshot studio_audio;
     CameraRigWorkspaceSnapshot camera_rig;
+    GameplayControlSnapshot gameplay_control;
+    BallTrainingWorkspaceSnapshot ball_training;
 
     /// The document's text: sorted keys at every level, two-space indentation, 32-bit floats widened to
     /// double (a non-finite one written as its field's lower bound), no final line break. Groups whose

@@ -323,6 +323,13 @@ W non_default_document() {
     w.studio_audio.announcer_language = "es";
     w.camera_rig = CameraRigWorkspaceSnapshot::preset_by_name("immersive", "manager-wide");
     w.camera_rig.context = "training";
+    w.gameplay_control.assist.shot = "manual";
+    w.gameplay_control.assist.through_pass = "assisted";
+    w.gameplay_control.next_switch_indicator = "off";
+    w.gameplay_control.difficulty = "hard";
+    w.gameplay_control.game_speed_gear = 1.5f;
+    w.gameplay_control.haptics = {false, 0.35f, false, true, false};
+    w.ball_training = {"retro-leather", "wing-left", "street-stadium", "mini", 3};
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";

@@ -65,12 +65,19 @@ groups = {
     "cameraRig": {"context": "standard", "mode": "broadcast", "preset": "default", "height": 0, "zoom": 0,
                   "trackingSpeed": 10, "ballFocus": 10, "lateralOffset": 0, "pitchAngle": 0, "dynamicZoom": 4,
                   "powerShotZoom": True, "shotCameraMode": "mine"},
+    "gameplayControl": {"assist": {"defence": "semi", "sliding": "semi", "switching": "semi", "pass": "semi",
+                                   "throughPass": "semi", "shot": "semi"},
+                        "nextSwitchIndicator": "on", "difficulty": "normal", "gameSpeedGear": f32(2.0),
+                        "haptics": {"enabled": True, "intensity": f32(0.8), "ballFeedback": True,
+                                    "tackleFeedback": True, "duelFeedback": True}},
+    "ballTraining": {"ballStyle": "classic", "trainingScenario": "dribbling", "streetVenue": "turf-court",
+                     "streetGoalSize": "small", "streetSideSize": 5},
     "squadLineup": {"teamName": "Castelmar", "formation": "4-3-3", "averageOverall": f32(0),
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
 empty = """venuePreset v3Flags stadiumEnvironment choreography crowdTifo
-characterStudio gameplayControl ballTraining
+characterStudio
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
 stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
 managerDiscipline animTuning setPieceProbe playStyleAdapter matchLabs streetMatch characterMotionMorph
