@@ -17,9 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 66> kPendingGroups{
+constexpr std::array<std::string_view, 63> kPendingGroups{
     // match and studio groups whose records are still to come
-    "venuePreset", "v3Flags", "stadiumEnvironment", "choreography", "crowdTifo", "characterStudio",
+    "venuePreset", "v3Flags", "stadiumEnvironment",
     // career wave
     "competitionKit", "facilityCampus", "zuzadereVivi", "clubEconomy", "broadcastAnalytics", "onlineNetcode",
     "transferScout", "stadiumArchitect", "mediaPress", "playerDevelopment", "careerSim", "calendarReplay",
@@ -675,6 +675,100 @@ void read_training(const json& g, BallTrainingWorkspaceSnapshot& t) {
     read_step(g, "streetSideSize", t.street_side_size, 1, 6);
 }
 
+json write_choreography(const ChoreographyWorkspaceSnapshot& c) {
+    json o = json::object();
+    o["activeId"] = c.active_id;
+    o["type"] = c.type;
+    o["ballMode"] = c.ball_mode;
+    put_f32(o, "speedScale", c.speed_scale, 0.25f);
+    o["sideSign"] = c.side_sign;
+    o["loop"] = c.loop;
+    o["retimeEnabled"] = c.retime_enabled;
+    o["phaseCount"] = c.phase_count;
+    put_f32(o, "durationSec", c.duration_sec, 0.1f);
+    return o;
+}
+
+void read_choreography(const json& g, ChoreographyWorkspaceSnapshot& c) {
+    if (const std::string* id = read_text(g, "activeId")) {
+        const std::string_view cut = std::string_view(*id).substr(0, 64);
+        bool ok = !cut.empty();
+        for (const char ch : cut)
+            ok = ok && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' ||
+                        ch == '_');
+        if (ok) c.active_id = std::string(cut);
+    }
+    if (const std::string* t = read_text(g, "type")) c.type = *t == "anim" ? "anim" : "scene";
+    if (const std::string* m = read_text(g, "ballMode")) {
+        if (ChoreographyWorkspaceSnapshot::is_valid_ball_mode(*m)) c.ball_mode = *m;
+        else if (*m == "hands") c.ball_mode = "hand_r";
+    }
+    read_f32(g, "speedScale", c.speed_scale, 0.25f, 2.5f);
+    if (const json* v = member(g, "sideSign"); v && v->is_number_integer()) {
+        const auto bits = v->is_number_unsigned() ? v->get<std::uint64_t>() : static_cast<std::uint64_t>(v->get<std::int64_t>());
+        c.side_sign = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)) < 0 ? -1 : 1;
+    }
+    read_flag(g, "loop", c.loop);
+    read_flag(g, "retimeEnabled", c.retime_enabled);
+    if (const json* v = member(g, "phaseCount"); v && v->is_number_unsigned()) {
+        const auto n = static_cast<std::uint32_t>(v->get<std::uint64_t>());
+        c.phase_count = n == 0 ? 1 : (n > 32 ? 32 : n);
+    }
+    read_f32(g, "durationSec", c.duration_sec, 0.1f, 60.0f);
+}
+
+json write_tifo(const CrowdTifoSnapshot& t) {
+    json o = json::object();
+    o["bannerCode"] = t.banner_code;
+    o["pattern"] = t.pattern;
+    o["waveMode"] = t.wave_mode;
+    put_f32(o, "density", t.density, 0.35f);
+    o["primaryHex"] = t.primary_hex;
+    o["secondaryHex"] = t.secondary_hex;
+    o["accentHex"] = t.accent_hex;
+    o["awayHex"] = t.away_hex;
+    return o;
+}
+
+void read_tifo(const json& g, CrowdTifoSnapshot& t) {
+    if (const std::string* b = read_text(g, "bannerCode")) {
+        std::string code = sanitize_banner_code(*b);
+        if (!code.empty()) t.banner_code = std::move(code);
+    }
+    if (const std::string* p = read_text(g, "pattern"); p && CrowdTifoSnapshot::is_valid_pattern(*p)) t.pattern = *p;
+    if (const std::string* w = read_text(g, "waveMode"); w && CrowdTifoSnapshot::is_valid_wave_mode(*w)) t.wave_mode = *w;
+    read_f32(g, "density", t.density, 0.35f, 1.0f);
+    read_colour(g, "primaryHex", t.primary_hex);
+    read_colour(g, "secondaryHex", t.secondary_hex);
+    read_colour(g, "accentHex", t.accent_hex);
+    read_colour(g, "awayHex", t.away_hex);
+}
+
+json write_character(const CharacterAppearanceSnapshot& c) {
+    json o = json::object();
+    o["hairStyle"] = c.hair_style;
+    o["beardStyle"] = c.beard_style;
+    o["hairHex"] = c.hair_hex;
+    o["skinHex"] = c.skin_hex;
+    o["bootsHex"] = c.boots_hex;
+    put_f32(o, "heightM", c.height_m, 1.65f);
+    put_f32(o, "buildWidth", c.build_width, 0.85f);
+    o["shirtNumber"] = c.shirt_number;
+    return o;
+}
+
+void read_character(const json& g, CharacterAppearanceSnapshot& c) {
+    using C = CharacterAppearanceSnapshot;
+    if (const std::string* h = read_text(g, "hairStyle"); h && C::is_valid_hair_style(*h)) c.hair_style = *h;
+    if (const std::string* b = read_text(g, "beardStyle"); b && C::is_valid_beard_style(*b)) c.beard_style = *b;
+    read_colour(g, "hairHex", c.hair_hex);
+    read_colour(g, "skinHex", c.skin_hex);
+    read_colour(g, "bootsHex", c.boots_hex);
+    read_f32(g, "heightM", c.height_m, 1.65f, 2.06f);
+    read_f32(g, "buildWidth", c.build_width, 0.85f, 1.18f);
+    read_shirt(g, "shirtNumber", c.shirt_number);
+}
+
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
@@ -780,6 +874,9 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["penaltyShootout"] = write_shootout(penalty_shootout);
     root["matchMomentum"] = write_momentum(match_momentum);
     root["graphicsProfile"] = write_graphics(graphics_profile);
+    root["choreography"] = write_choreography(choreography);
+    root["crowdTifo"] = write_tifo(crowd_tifo);
+    root["characterStudio"] = write_character(character_studio);
     root["studioAudio"] = write_studio_audio(studio_audio);
     root["cameraRig"] = write_camera_rig(camera_rig);
     root["gameplayControl"] = write_gameplay(gameplay_control);
@@ -820,6 +917,9 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "penaltyShootout")) read_shootout(*g, penalty_shootout);
         if (const json* g = group(root, "matchMomentum")) read_momentum(*g, match_momentum);
         if (const json* g = group(root, "graphicsProfile")) read_graphics(*g, graphics_profile);
+        if (const json* g = group(root, "choreography")) read_choreography(*g, choreography);
+        if (const json* g = group(root, "crowdTifo")) read_tifo(*g, crowd_tifo);
+        if (const json* g = group(root, "characterStudio")) read_character(*g, character_studio);
         if (const json* g = group(root, "studioAudio")) read_studio_audio(*g, studio_audio);
         if (const json* g = group(root, "cameraRig")) read_camera_rig(*g, camera_rig);
         if (const json* g = group(root, "gameplayControl")) read_gameplay(*g, gameplay_control);

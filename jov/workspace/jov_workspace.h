@@ -12,6 +12,7 @@
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace/audio_replay_snapshots.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/workspace/match_tuning_snapshots.h"
@@ -50,7 +51,10 @@ public:
     PenaltyShootoutSnapshot penalty_shootout;
     MatchMomentumSnapshot match_momentum;
     GraphicsProfileSnapshot graphics_profile;
-    // Groups 18 to 23 (venue, V3 flags, stadium, choreography, crowd tifo, character studio) are still to come.
+    // Groups 18 to 20 (venue, V3 flags, stadium) are still to come.
+    ChoreographyWorkspaceSnapshot choreography;
+    CrowdTifoSnapshot crowd_tifo;
+    CharacterAppearanceSnapshot character_studio;
     StudioAudioProfileSnapshot studio_audio;
     CameraRigWorkspaceSnapshot camera_rig;
     GameplayControlSnapshot gameplay_control;

@@ -330,6 +330,9 @@ W non_default_document() {
     w.gameplay_control.game_speed_gear = 1.5f;
     w.gameplay_control.haptics = {false, 0.35f, false, true, false};
     w.ball_training = {"retro-leather", "wing-left", "street-stadium", "mini", 3};
+    w.choreography = {"corner_short-2", "anim", "both_hands", 1.75f, -1, true, false, 7, 12.5f};
+    w.crowd_tifo = {"KRT34", "mexican_wave", "synchronized", 0.6f, "#ABCDEF", "#000000", "#ffffff", "#123abc"};
+    w.character_studio = {"dreads", "goatee", "#111111", "#c68642", "#FF00FF", 1.93f, 1.1f, 77};
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";

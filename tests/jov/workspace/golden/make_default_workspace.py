@@ -72,12 +72,18 @@ groups = {
                                     "tackleFeedback": True, "duelFeedback": True}},
     "ballTraining": {"ballStyle": "classic", "trainingScenario": "dribbling", "streetVenue": "turf-court",
                      "streetGoalSize": "small", "streetSideSize": 5},
+    "choreography": {"activeId": "ball_place_freekick", "type": "scene", "ballMode": "ground", "speedScale": f32(1.0),
+                     "sideSign": 1, "loop": False, "retimeEnabled": True, "phaseCount": 3, "durationSec": f32(2.95)},
+    # The banner carries the first sample club's short code.
+    "crowdTifo": {"bannerCode": "CAS", "pattern": "club_lettering", "waveMode": "cheer_random", "density": f32(0.92),
+                  "primaryHex": "#f5f5fa", "secondaryHex": "#1e3a8a", "accentHex": "#f5cc38", "awayHex": "#dc242e"},
+    "characterStudio": {"hairStyle": "short", "beardStyle": "none", "hairHex": "#241914", "skinHex": "#d8a47f",
+                        "bootsHex": "#18d4ff", "heightM": f32(1.81), "buildWidth": f32(1.0), "shirtNumber": 10},
     "squadLineup": {"teamName": "Castelmar", "formation": "4-3-3", "averageOverall": f32(0),
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """venuePreset v3Flags stadiumEnvironment choreography crowdTifo
-characterStudio
+empty = """venuePreset v3Flags stadiumEnvironment
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
 stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
 managerDiscipline animTuning setPieceProbe playStyleAdapter matchLabs streetMatch characterMotionMorph
