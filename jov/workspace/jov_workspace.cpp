@@ -17,9 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 63> kPendingGroups{
+constexpr std::array<std::string_view, 61> kPendingGroups{
     // match and studio groups whose records are still to come
-    "venuePreset", "v3Flags", "stadiumEnvironment",
+    "v3Flags",
     // career wave
     "competitionKit", "facilityCampus", "zuzadereVivi", "clubEconomy", "broadcastAnalytics", "onlineNetcode",
     "transferScout", "stadiumArchitect", "mediaPress", "playerDevelopment", "careerSim", "calendarReplay",
@@ -769,6 +769,65 @@ void read_character(const json& g, CharacterAppearanceSnapshot& c) {
     read_shirt(g, "shirtNumber", c.shirt_number);
 }
 
+json write_venue(const VenueMatchPresetSnapshot& v) {
+    json o = json::object();
+    o["venue"] = v.venue;
+    o["teamSize"] = v.team_size;
+    o["homeClub"] = v.home_club;
+    o["awayClub"] = v.away_club;
+    o["nightFloodlights"] = v.night_floodlights;
+    o["v3TacticalRoutes"] = v.v3_tactical_routes;
+    o["v3MindSignals"] = v.v3_mind_signals;
+    o["v3AeroBall"] = v.v3_aero_ball;
+    return o;
+}
+
+void read_venue(const json& g, VenueMatchPresetSnapshot& v) {
+    if (const std::string* s = read_text(g, "venue"); s && VenueMatchPresetSnapshot::is_valid_venue(*s)) v.venue = *s;
+    if (const json* n = member(g, "teamSize"); n && n->is_number_unsigned()) {
+        const auto size = static_cast<std::uint32_t>(n->get<std::uint64_t>());
+        v.team_size = (size == 5 || size == 7) ? size : 11;
+    }
+    if (const std::string* s = read_text(g, "homeClub"); s && !s->empty()) v.home_club = utf8_cut_copy(*s, 48);
+    if (const std::string* s = read_text(g, "awayClub"); s && !s->empty()) v.away_club = utf8_cut_copy(*s, 48);
+    read_flag(g, "nightFloodlights", v.night_floodlights);
+    read_flag(g, "v3TacticalRoutes", v.v3_tactical_routes);
+    read_flag(g, "v3MindSignals", v.v3_mind_signals);
+    read_flag(g, "v3AeroBall", v.v3_aero_ball);
+}
+
+json write_stadium(const StadiumEnvironmentSnapshot& s) {
+    json o = json::object();
+    o["pitchStyle"] = s.pitch_style;
+    o["grassStyle"] = s.grass_style;
+    o["pitchCondition"] = s.pitch_condition;
+    o["pitchLineColor"] = s.pitch_line_color;
+    o["weather"] = s.weather;
+    o["timeOfDay"] = s.time_of_day;
+    o["goalStyle"] = s.goal_style;
+    o["goalNetSystem"] = s.goal_net_system;
+    put_f32(o, "netTension", s.net_tension, 0.4f);
+    put_f32(o, "netDamping", s.net_damping, 0.4f);
+    return o;
+}
+
+void read_stadium_text(const json& g, const char* key, std::string& out) {
+    if (const std::string* s = read_text(g, key)) out = normalize_stadium_text(key, *s);
+}
+
+void read_stadium(const json& g, StadiumEnvironmentSnapshot& s) {
+    read_stadium_text(g, "pitchStyle", s.pitch_style);
+    read_stadium_text(g, "grassStyle", s.grass_style);
+    read_stadium_text(g, "pitchCondition", s.pitch_condition);
+    read_stadium_text(g, "pitchLineColor", s.pitch_line_color);
+    read_stadium_text(g, "weather", s.weather);
+    read_stadium_text(g, "timeOfDay", s.time_of_day);
+    read_stadium_text(g, "goalStyle", s.goal_style);
+    read_stadium_text(g, "goalNetSystem", s.goal_net_system);
+    read_f32(g, "netTension", s.net_tension, 0.4f, 2.0f);
+    read_f32(g, "netDamping", s.net_damping, 0.4f, 2.0f);
+}
+
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
@@ -874,6 +933,8 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["penaltyShootout"] = write_shootout(penalty_shootout);
     root["matchMomentum"] = write_momentum(match_momentum);
     root["graphicsProfile"] = write_graphics(graphics_profile);
+    root["venuePreset"] = write_venue(venue_preset);
+    root["stadiumEnvironment"] = write_stadium(stadium_environment);
     root["choreography"] = write_choreography(choreography);
     root["crowdTifo"] = write_tifo(crowd_tifo);
     root["characterStudio"] = write_character(character_studio);
@@ -917,6 +978,8 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "penaltyShootout")) read_shootout(*g, penalty_shootout);
         if (const json* g = group(root, "matchMomentum")) read_momentum(*g, match_momentum);
         if (const json* g = group(root, "graphicsProfile")) read_graphics(*g, graphics_profile);
+        if (const json* g = group(root, "venuePreset")) read_venue(*g, venue_preset);
+        if (const json* g = group(root, "stadiumEnvironment")) read_stadium(*g, stadium_environment);
         if (const json* g = group(root, "choreography")) read_choreography(*g, choreography);
         if (const json* g = group(root, "crowdTifo")) read_tifo(*g, crowd_tifo);
         if (const json* g = group(root, "characterStudio")) read_character(*g, character_studio);

@@ -20,6 +20,7 @@
 #include "jov/workspace/shootout_momentum_snapshots.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "jov/workspace/studio_club_snapshots.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
 
 namespace quor::jov {
 
@@ -51,7 +52,9 @@ public:
     PenaltyShootoutSnapshot penalty_shootout;
     MatchMomentumSnapshot match_momentum;
     GraphicsProfileSnapshot graphics_profile;
-    // Groups 18 to 20 (venue, V3 flags, stadium) are still to come.
+    VenueMatchPresetSnapshot venue_preset;
+    // "v3Flags" (the lab simulation's tactical-mechanism switches) is still to come.
+    StadiumEnvironmentSnapshot stadium_environment;
     ChoreographyWorkspaceSnapshot choreography;
     CrowdTifoSnapshot crowd_tifo;
     CharacterAppearanceSnapshot character_studio;

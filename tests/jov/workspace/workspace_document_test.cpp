@@ -333,6 +333,8 @@ W non_default_document() {
     w.choreography = {"corner_short-2", "anim", "both_hands", 1.75f, -1, true, false, 7, 12.5f};
     w.crowd_tifo = {"KRT34", "mexican_wave", "synchronized", 0.6f, "#ABCDEF", "#000000", "#ffffff", "#123abc"};
     w.character_studio = {"dreads", "goatee", "#111111", "#c68642", "#FF00FF", 1.93f, 1.1f, 77};
+    w.venue_preset = {"turf-court", 7, "Kuzey Yıldızı", "Río Azul", true, false, true, false};
+    w.stadium_environment = StadiumEnvironmentSnapshot::preset_by_name("derby_rain");
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";

@@ -79,11 +79,18 @@ groups = {
                   "primaryHex": "#f5f5fa", "secondaryHex": "#1e3a8a", "accentHex": "#f5cc38", "awayHex": "#dc242e"},
     "characterStudio": {"hairStyle": "short", "beardStyle": "none", "hairHex": "#241914", "skinHex": "#d8a47f",
                         "bootsHex": "#18d4ff", "heightM": f32(1.81), "buildWidth": f32(1.0), "shirtNumber": 10},
+    # The two sample clubs of the lab match.
+    "venuePreset": {"venue": "stadium", "teamSize": 11, "homeClub": "Castelmar", "awayClub": "FC Corvana",
+                    "nightFloodlights": False, "v3TacticalRoutes": True, "v3MindSignals": True, "v3AeroBall": True},
+    "stadiumEnvironment": {"pitchStyle": "broadcast", "grassStyle": "stadium", "pitchCondition": "pristine",
+                           "pitchLineColor": "white", "weather": "sunny", "timeOfDay": "afternoon",
+                           "goalStyle": "broadcast", "goalNetSystem": "balanced", "netTension": f32(1),
+                           "netDamping": f32(1)},
     "squadLineup": {"teamName": "Castelmar", "formation": "4-3-3", "averageOverall": f32(0),
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """venuePreset v3Flags stadiumEnvironment
+empty = """v3Flags
 competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
 stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
 managerDiscipline animTuning setPieceProbe playStyleAdapter matchLabs streetMatch characterMotionMorph
