@@ -12,6 +12,8 @@ std::filesystem::path default_jov_workspace_file() {
     } else {
         std::error_code ec;
         home = std::filesystem::temp_directory_path(ec);
+        // TMPDIR naming a missing folder: the system's own temporary folder.
+        if (ec || home.empty()) home = "/tmp";
     }
     return home / "Documents" / "QuorGameStudio" / "jov_workspace" / "quor_jov_project.json";
 }

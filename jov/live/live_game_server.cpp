@@ -27,11 +27,6 @@
 namespace quor::jov {
 namespace fs = std::filesystem;
 
-std::mutex& jov_workspace_write_mutex() {
-    static std::mutex m;
-    return m;
-}
-
 namespace {
 
 using Clock = std::chrono::steady_clock;

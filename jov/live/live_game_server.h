@@ -11,13 +11,14 @@
 
 #include "jov/live/live_bridge_state.h"
 #include "jov/live/live_game_roots.h"
+#include "jov/workspace/workspace_file.h"
 
 namespace quor::jov {
 
 /// Port the studio asks for first; the 19 following ones are tried next, then one the system picks.
 inline constexpr std::uint16_t kLiveGameDefaultPort = 41747;
 /// Largest workspace document served or accepted (the workspace loader's cap).
-inline constexpr std::size_t kLiveWorkspaceMaxBytes = 131072;
+inline constexpr std::size_t kLiveWorkspaceMaxBytes = kJovWorkspaceMaxBytes;
 
 /// Bounds of the server's resources; the defaults suit the studio, tests shorten the deadlines.
 struct JovLiveServerLimits {
@@ -26,9 +27,6 @@ struct JovLiveServerLimits {
     int body_deadline_ms = 30000;      ///< whole request body
     int send_timeout_ms = 10000;       ///< each send without progress
 };
-
-/// Process-wide lock held by every writer of the workspace file from open to rename.
-std::mutex& jov_workspace_write_mutex();
 
 class JovLiveGameServer {
 public:

@@ -22,6 +22,7 @@
 #include "runtime/cli/runtime_options.h"
 #include "runtime/cli/smoke_run.h"
 #include "runtime/cli/template_modes.h"
+#include "runtime/cli/workspace_document_mode.h"
 #include "runtime/host/quor_runtime_host.h"
 
 namespace quor::runtime {
@@ -99,7 +100,7 @@ int run_mode(const RuntimeOptions& o, int argc, const char* const* argv, std::os
             return kExitOk;
         case RuntimeMode::InspectProject: return run_project_inspection(o.project_folder, out, err);
         case RuntimeMode::WorkspaceDocument:
-            return not_in_this_build("the football workspace document (--jov-workspace-json)", err);
+            return run_workspace_document_mode(o, out, err);
         case RuntimeMode::LabMatch: return run_lab_match_mode(o.lab_preset, o.ball_model, out, err);
         case RuntimeMode::TemplateDiff:
             warn_unknown_template(o.diff_template_a, err);

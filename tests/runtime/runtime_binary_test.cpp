@@ -273,15 +273,13 @@ TEST_F(RuntimeBinary, AMissingProjectFolderExitsTwoWithTheQuotedFolder) {
     EXPECT_EQ(missing.err, "Project path not found or unreadable: " + quote_path(folder) + "\n");
 }
 
-TEST_F(RuntimeBinary, ModesNotInThisBuildFailWithOneLine) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--jov-workspace-json"}};
-    for (const auto& args : cases) {
-        const auto r = run(args);
-        EXPECT_EQ(r.exit_code, runtime_cli::kExitNotInThisBuild) << args[0];
-        EXPECT_EQ(r.out, "") << args[0];
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args[0];
-    }
+TEST_F(RuntimeBinary, TheWorkspaceDocumentModePrintsOneDocumentQuietly) {
+    const auto r = run({"--jov-workspace-json"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+    ASSERT_GE(r.out.size(), 3u);
+    EXPECT_EQ(r.out.front(), '{');
+    EXPECT_EQ(r.out.substr(r.out.size() - 3), "\n}\n");
 }
 
 TEST_F(RuntimeBinary, BenchmarkOfTenFramesRunsThirtyAndPrintsFourLines) {

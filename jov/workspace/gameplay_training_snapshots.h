@@ -1,0 +1,85 @@
+// How the web game's match plays for the user, and its ball training drill, as workspace records.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quor::jov {
+
+/// Query-value percent-encoding of the web game's routes: letters, digits and "-._~" stay, every other
+/// byte becomes "%" and two upper-case hexadecimal digits (space is "%20").
+std::string percent_encode_studio_query(std::string_view text);
+
+/// AI multipliers of a difficulty (the line shift is added, in metres).
+struct DifficultyMultipliers {
+    float attack_scale = 1.0f;
+    float press_scale = 1.0f;
+    float line_shift_m = 0.0f;
+    float extra_scale = 1.0f;
+    float skill_scale = 1.0f;
+    float delay_scale = 1.0f;
+    float keeper_scale = 1.0f;
+
+    friend bool operator==(const DifficultyMultipliers&, const DifficultyMultipliers&) = default;
+};
+
+/// Assist levels, next-switch indicator, difficulty, game speed gear and controller haptics.
+struct GameplayControlSnapshot {
+    struct Assist {
+        std::string defence = "semi";
+        std::string sliding = "semi";
+        std::string switching = "semi";
+        std::string pass = "semi";
+        std::string through_pass = "semi";
+        std::string shot = "semi";
+        friend bool operator==(const Assist&, const Assist&) = default;
+    };
+    struct Haptics {
+        bool enabled = true;
+        float intensity = 0.8f;  ///< 0..1
+        bool ball_feedback = true;
+        bool tackle_feedback = true;
+        bool duel_feedback = true;
+        friend bool operator==(const Haptics&, const Haptics&) = default;
+    };
+
+    Assist assist;
+    std::string next_switch_indicator = "on";  ///< "on" or "off"
+    std::string difficulty = "normal";         ///< "easy", "normal", "hard" or "ultra"
+    float game_speed_gear = 2.0f;              ///< 1, 1.5, 2, 2.5, 3, 4 or 5
+    Haptics haptics;
+
+    /// "assisted", "semi" or "manual".
+    static bool is_valid_assist_level(std::string_view level);
+    /// "easy", "normal", "hard" or "ultra".
+    static bool is_valid_difficulty(std::string_view difficulty);
+    /// The nearest gear (a tie takes the lower one); not finite gives 2.
+    static float normalize_speed_gear(float gear);
+    /// The difficulty's row; any other text gives the neutral "normal" row.
+    static DifficultyMultipliers difficulty_multipliers(std::string_view difficulty);
+    /// Game speed factor of the record's gear (1.0 at gear 1 up to 1.5 at gear 5).
+    float speed_scale() const;
+
+    friend bool operator==(const GameplayControlSnapshot&, const GameplayControlSnapshot&) = default;
+};
+
+/// Ball style and drill of the web game's training mode, and its small-sided street setup.
+struct BallTrainingWorkspaceSnapshot {
+    std::string ball_style = "classic";
+    std::string training_scenario = "dribbling";
+    std::string street_venue = "turf-court";  ///< "turf-court", "small-field" or "street-stadium"
+    std::string street_goal_size = "small";   ///< "mini", "small" or "standard"
+    std::int32_t street_side_size = 5;        ///< 1..6
+
+    static bool is_valid_ball_style(std::string_view style);
+    static bool is_valid_training_scenario(std::string_view scenario);
+    static bool is_valid_street_venue(std::string_view venue);
+    static bool is_valid_street_goal_size(std::string_view size);
+    /// "index.html#game?training=1&scenario=…&ball=…&skip=1" (invalid ids: "free-practice", "classic").
+    std::string build_training_launch_route() const;
+
+    friend bool operator==(const BallTrainingWorkspaceSnapshot&, const BallTrainingWorkspaceSnapshot&) = default;
+};
+
+}  // namespace quor::jov

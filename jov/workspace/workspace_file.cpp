@@ -1,0 +1,87 @@
+#include "jov/workspace/workspace_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/atomic_file.h"
+
+namespace quor::jov {
+
+namespace {
+
+/// With HOME unset the standard file sits in the shared temporary folder, where another user could make
+/// its folders first. Its three folders are then made 0700 (when `create`) and each must be a real folder
+/// of ours that no one else can write to; false otherwise. Any other target is left to its folder's owner.
+bool shared_base_is_safe(const std::filesystem::path& target, bool create) {
+    if (std::getenv("HOME") != nullptr || target != default_jov_workspace_file()) return true;
+    std::filesystem::path folder = target.parent_path().parent_path().parent_path().parent_path();
+    for (const char* element : {"Documents", "QuorGameStudio", "jov_workspace"}) {
+        folder /= element;
+        if (create && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        struct stat st {};
+        if (::lstat(folder.c_str(), &st) != 0) return !create;  // nothing there yet: nothing to load
+        if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::mutex& jov_workspace_write_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document) {
+    try {
+        std::string text = document.to_json_pretty();
+        text += '\n';
+        // A file the loader would refuse is never published.
+        if (text.size() > kJovWorkspaceMaxBytes) return false;
+        std::lock_guard lock(jov_workspace_write_mutex());
+        if (!shared_base_is_safe(target, true)) return false;
+        return atomic_write_text(target, text);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<JovProjectWorkspace> load_jov_workspace(const std::filesystem::path& path) {
+    try {
+        if (!shared_base_is_safe(path, false)) return std::nullopt;
+        // Non-blocking open, so a FIFO at the path cannot hold the caller; only regular files are read.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return std::nullopt;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        // One byte beyond the cap tells an oversized file without reading the rest of it.
+        std::string text(kJovWorkspaceMaxBytes + 1, '\0');
+        std::size_t got = 0;
+        bool failed = false;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        if (failed || got > kJovWorkspaceMaxBytes) return std::nullopt;
+        text.resize(got);
+        JovProjectWorkspace doc;
+        if (!doc.apply_json(text)) return std::nullopt;
+        return doc;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace quor::jov

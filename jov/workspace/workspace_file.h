@@ -1,0 +1,31 @@
+// The football workspace file: its standard place, its atomic save and its bounded load.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+#include "engine/project/football_workspace_path.h"
+#include "jov/workspace/jov_workspace.h"
+
+namespace quor::jov {
+
+/// Largest workspace file that is saved or loaded, final line break included.
+inline constexpr std::size_t kJovWorkspaceMaxBytes = 131072;
+
+/// Process-wide lock held by every writer of a workspace file (the studio's push and the live-game
+/// server's PUT) from the text's temporary sibling to the rename.
+std::mutex& jov_workspace_write_mutex();
+
+/// Writes the document's text and one line feed to `target` through "<target>.part" (missing folders
+/// created, synced, renamed into place) under jov_workspace_write_mutex(). False, with the target as it
+/// was, when a folder or the temporary cannot be made, the write or rename fails, or the text would be
+/// larger than kJovWorkspaceMaxBytes.
+bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document);
+
+/// A default document with the file's text applied; empty when the file is missing, not a regular file,
+/// larger than kJovWorkspaceMaxBytes, or not a workspace document.
+std::optional<JovProjectWorkspace> load_jov_workspace(const std::filesystem::path& path);
+
+}  // namespace quor::jov

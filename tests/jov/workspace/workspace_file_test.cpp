@@ -1,0 +1,257 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "jov/workspace/workspace_file.h"
+
+namespace quor::jov {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_all_bytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool has_part_file(const fs::path& folder) {
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".part") return true;
+    return false;
+}
+
+/// A temporary HOME for one test, restored afterwards.
+class WorkspaceFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quor-ws-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        home_ = pattern;
+        if (const char* h = std::getenv("HOME")) old_home_ = h, had_home_ = true;
+        ::setenv("HOME", home_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (had_home_) ::setenv("HOME", old_home_.c_str(), 1);
+        else ::unsetenv("HOME");
+        std::error_code ec;
+        fs::remove_all(home_, ec);
+    }
+    fs::path home_;
+    std::string old_home_;
+    bool had_home_ = false;
+};
+
+TEST_F(WorkspaceFile, StandardPathFollowsHome) {
+    EXPECT_EQ(default_jov_workspace_file(),
+              home_ / "Documents" / "QuorGameStudio" / "jov_workspace" / "quor_jov_project.json");
+    ::setenv("HOME", "", 1);
+    EXPECT_EQ(default_jov_workspace_file(), fs::path("Documents/QuorGameStudio/jov_workspace/quor_jov_project.json"));
+    ::unsetenv("HOME");
+    EXPECT_EQ(default_jov_workspace_file(), fs::temp_directory_path() / "Documents" / "QuorGameStudio" /
+                                                "jov_workspace" / "quor_jov_project.json");
+    // A temporary folder that cannot be determined falls back to the system's own instead of failing.
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string old_tmpdir = tmpdir ? tmpdir : "";
+    ::setenv("TMPDIR", (home_ / "missing").c_str(), 1);
+    EXPECT_EQ(default_jov_workspace_file(), fs::path("/tmp/Documents/QuorGameStudio/jov_workspace/quor_jov_project.json"));
+    if (tmpdir) ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+}
+
+TEST_F(WorkspaceFile, InTheSharedTemporaryFolderOnlyPrivateFoldersAreUsed) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string old_tmpdir = tmpdir ? tmpdir : "";
+    ::unsetenv("HOME");
+    ::setenv("TMPDIR", home_.c_str(), 1);
+    const fs::path target = default_jov_workspace_file();
+    ASSERT_EQ(target, home_ / "Documents" / "QuorGameStudio" / "jov_workspace" / "quor_jov_project.json");
+    EXPECT_TRUE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
+    for (const fs::path& f : {home_ / "Documents", home_ / "Documents" / "QuorGameStudio", target.parent_path()}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(f.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << f;
+    }
+    EXPECT_TRUE(load_jov_workspace(target).has_value());
+    // A folder others can write to (made by someone else first) is refused for saving and loading.
+    fs::permissions(home_ / "Documents" / "QuorGameStudio", fs::perms::all);
+    EXPECT_FALSE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
+    EXPECT_FALSE(load_jov_workspace(target).has_value());
+    // So is a folder that is a link.
+    fs::remove_all(home_ / "Documents");
+    fs::create_directories(home_ / "elsewhere");
+    fs::create_directory_symlink(home_ / "elsewhere", home_ / "Documents");
+    EXPECT_FALSE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
+    EXPECT_FALSE(fs::exists(home_ / "elsewhere" / "QuorGameStudio" / "jov_workspace" / "quor_jov_project.json"));
+    if (tmpdir) ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+}
+
+TEST_F(WorkspaceFile, SaveCreatesTheTreeWritesTextAndOneLineFeedAndLoadsBack) {
+    const fs::path target = default_jov_workspace_file();
+    ASSERT_FALSE(fs::exists(target.parent_path()));
+    JovProjectWorkspace changed;
+    changed.project_name = "Kış Ligi";
+    changed.revision = 9;
+    changed.tactics_v3.formation = "5-3-2";
+    changed.broadcast_atmosphere.weather = "snow";
+    changed.dribbling = DribblingTuningSnapshot::preset_by_id("v34");
+    for (const JovProjectWorkspace& doc : {JovProjectWorkspace{}, changed}) {
+        ASSERT_TRUE(save_jov_workspace_atomic(target, doc));
+        const std::string bytes = read_all(target);
+        EXPECT_EQ(bytes, doc.to_json_pretty() + "\n");
+        EXPECT_EQ(bytes.substr(bytes.size() - 3), "\n}\n");
+        EXPECT_FALSE(has_part_file(target.parent_path()));
+        const auto loaded = load_jov_workspace(target);
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(*loaded, doc);
+        EXPECT_EQ(loaded->to_json_pretty() + "\n", bytes);
+    }
+}
+
+TEST_F(WorkspaceFile, FailedRenameLeavesNoTemporaryAndNothingChanged) {
+    const fs::path folder = home_ / "w";
+    const fs::path target = folder / "quor_jov_project.json";
+    fs::create_directories(target / "inside");  // a non-empty folder cannot be replaced by a file
+    EXPECT_FALSE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
+    EXPECT_FALSE(has_part_file(folder));
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+}
+
+TEST_F(WorkspaceFile, SaveRefusesATextTheLoaderWouldRefuse) {
+    const fs::path target = home_ / "w.json";
+    ASSERT_TRUE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
+    const std::string before = read_all(target);
+    JovProjectWorkspace big;
+    big.project_name.assign(kJovWorkspaceMaxBytes, 'x');
+    EXPECT_FALSE(save_jov_workspace_atomic(target, big));
+    EXPECT_EQ(read_all(target), before);
+    EXPECT_FALSE(has_part_file(home_));
+}
+
+TEST_F(WorkspaceFile, TextCutAtACharacterBoundaryStillSaves) {
+    JovProjectWorkspace doc;
+    ASSERT_TRUE(doc.apply_json(R"({"format":"DUDUDER_IZIVOVEZO_V1","projectName":")" + std::string(79, 'k') +
+                               "\xC5\x9F\"}"));
+    EXPECT_EQ(doc.project_name.size(), 79u);
+    const fs::path target = home_ / "cut.json";
+    ASSERT_TRUE(save_jov_workspace_atomic(target, doc));
+    const auto loaded = load_jov_workspace(target);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->project_name, std::string(79, 'k'));
+}
+
+TEST_F(WorkspaceFile, LoadSizeCapAndRefusals) {
+    const std::string text = JovProjectWorkspace{}.to_json_pretty();
+    ASSERT_LT(text.size() + 1, kJovWorkspaceMaxBytes);
+    const std::string only_format = R"({"format":"DUDUDER_IZIVOVEZO_V1","revision":5})";
+    struct Case {
+        std::string name;
+        std::string bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"exactly the cap", only_format + std::string(kJovWorkspaceMaxBytes - only_format.size(), ' '), true},
+        {"one byte over", only_format + std::string(kJovWorkspaceMaxBytes + 1 - only_format.size(), ' '), false},
+        {"far over", only_format + std::string(3 * kJovWorkspaceMaxBytes, ' '), false},
+        {"empty", "", false},
+        {"array", "[]", false},
+        {"other format", R"({"format":"DUDUDER_IZIVOVEZO_V2"})", false},
+        {"not json", "format", false},
+        {"whole document", text + "\n", true},
+    };
+    for (const Case& c : cases) {
+        const fs::path p = home_ / "load.json";
+        write_all_bytes(p, c.bytes);
+        ASSERT_EQ(fs::file_size(p), c.bytes.size());
+        EXPECT_EQ(load_jov_workspace(p).has_value(), c.loads) << c.name;
+    }
+    write_all_bytes(home_ / "fmt.json", only_format);
+    const auto loaded = load_jov_workspace(home_ / "fmt.json");
+    ASSERT_TRUE(loaded.has_value());
+    JovProjectWorkspace expected;
+    expected.revision = 5;
+    EXPECT_EQ(*loaded, expected);
+
+    EXPECT_FALSE(load_jov_workspace(home_ / "missing.json").has_value());
+    EXPECT_FALSE(load_jov_workspace(home_).has_value());  // a folder
+    ASSERT_EQ(::mkfifo((home_ / "fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(load_jov_workspace(home_ / "fifo").has_value());  // refused without waiting for a writer
+}
+
+TEST_F(WorkspaceFile, EightThreadsSavingAtOnceLeaveALoadableFile) {
+    const fs::path target = default_jov_workspace_file();
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t)
+            threads.emplace_back([&target, t] {
+                JovProjectWorkspace doc;
+                doc.revision = static_cast<std::uint32_t>(t + 1);
+                doc.project_name = std::string(static_cast<std::size_t>(10 + 7 * t), static_cast<char>('a' + t));
+                for (int i = 0; i < 2; ++i) EXPECT_TRUE(save_jov_workspace_atomic(target, doc));
+            });
+        for (auto& th : threads) th.join();
+        const auto loaded = load_jov_workspace(target);
+        ASSERT_TRUE(loaded.has_value()) << round;
+        const auto t = loaded->revision - 1;
+        ASSERT_LT(t, 8u);
+        EXPECT_EQ(loaded->project_name, std::string(10 + 7 * t, static_cast<char>('a' + t)));
+        EXPECT_FALSE(has_part_file(target.parent_path()));
+    }
+}
+
+TEST_F(WorkspaceFile, KilledSaverLeavesTheOldOrTheNewFileWhole) {
+    const fs::path target = home_ / "killed" / "quor_jov_project.json";
+    JovProjectWorkspace a, b;
+    a.revision = 100;
+    b.revision = 200;
+    b.project_name = std::string(70, 'b');
+    b.tactics_v3.formation = "4-1-4-1";
+    ASSERT_TRUE(save_jov_workspace_atomic(target, a));
+    std::mt19937 rng(2027);
+    std::uniform_int_distribution<int> delay_us(0, 3000);
+    int kills = 0;
+    for (int i = 0; i < 120; ++i) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; ++n) (void)save_jov_workspace_atomic(target, (n & 1) ? a : b);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
+        const auto loaded = load_jov_workspace(target);
+        ASSERT_TRUE(loaded.has_value()) << "after kill " << i;
+        EXPECT_TRUE(*loaded == a || *loaded == b) << "after kill " << i;
+        const std::string bytes = read_all(target);
+        EXPECT_EQ(bytes, loaded->to_json_pretty() + "\n");
+    }
+    EXPECT_GE(kills, 100);
+    // A temporary left by a killed saver is reused by the next save and then gone.
+    ASSERT_TRUE(save_jov_workspace_atomic(target, a));
+    EXPECT_FALSE(has_part_file(target.parent_path()));
+}
+
+}  // namespace
+}  // namespace quor::jov
