@@ -49,7 +49,7 @@ bool one_request(std::uint16_t port, const std::string& request) {
     while (ok) {
         const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
         if (n <= 0) break;
-        if (total == 0 && (n < 12 || std::string(buf, 12) != "HTTP/1.0 200" && std::string(buf, 12) != "HTTP/1.1 200"))
+        if (total == 0 && (n < 12 || (std::string(buf, 12) != "HTTP/1.0 200" && std::string(buf, 12) != "HTTP/1.1 200")))
             ok = false;
         total += static_cast<std::size_t>(n);
     }

@@ -72,7 +72,7 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
         s.toast(tr(s, "Entity moved to scene root", "Varl\xC4\xB1k k\xC3\xB6ke ta\xC5\x9F\xC4\xB1nd\xC4\xB1"));
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9Falt"), "Cmd+D")) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), "Cmd+D")) s.duplicate_selected_entities();
     e = s.scene.get(id);
     if (e != nullptr && ImGui::MenuItem(e->visible ? tr(s, "Hide", "Gizle") : tr(s, "Show", "G\xC3\xB6ster"))) {
         s.push_undo();

@@ -236,7 +236,7 @@ TEST(EditorSpawns, PlacementSelectionAndToasts) {
         const std::uint64_t id = r.spawn(state);
         const Entity* e = state.scene.get(id);
         ASSERT_NE(e, nullptr) << r.what;
-        if (r.name != nullptr) EXPECT_EQ(e->name, r.name) << r.what;
+        if (r.name != nullptr) { EXPECT_EQ(e->name, r.name) << r.what; }
         EXPECT_EQ(e->tag, r.tag) << r.what;
         const DVec3 expect{t.x + r.offset.x, r.abs_y ? r.offset.y : t.y + r.offset.y, t.z + r.offset.z};
         EXPECT_NEAR(e->transform.position.x, expect.x, 1e-9) << r.what;
@@ -248,7 +248,7 @@ TEST(EditorSpawns, PlacementSelectionAndToasts) {
         } else {
             EXPECT_EQ(state.multi_selection, (std::vector<std::uint64_t>{a, b})) << r.what;
         }
-        if (r.toast != nullptr) EXPECT_EQ(state.toast_text, r.toast) << r.what;
+        if (r.toast != nullptr) { EXPECT_EQ(state.toast_text, r.toast) << r.what; }
         EXPECT_EQ(state.undo_stack.size(), 1u) << r.what;
         EXPECT_TRUE(state.scene_dirty);
     }

@@ -195,7 +195,7 @@ TEST(EditorGoalCelebration, StepsOnTheStadiumAndTheCage) {
         for (const Entity& e : state.scene.entities) {
             if (e.name.find("Floodlight") == std::string::npos) continue;
             EXPECT_FALSE(e.behavior.has_value());
-            if (e.point_light) EXPECT_EQ(e.point_light->intensity, 24.0f);
+            if (e.point_light) { EXPECT_EQ(e.point_light->intensity, 24.0f); }
         }
         (void)strobing;
     }
@@ -227,7 +227,7 @@ TEST(EditorHooks, QuestStartsOnceAndInventoryUse) {
     Entity* e = state.scene.get(*player);
     if (e->vehicle) e->vehicle->current_speed_kmh = e->vehicle->max_speed_kmh;
     ASSERT_TRUE(state.use_inventory_item("nitro_cell"));
-    if (e->vehicle) EXPECT_LE(e->vehicle->current_speed_kmh, 1.35f * e->vehicle->max_speed_kmh + 1e-3f);
+    if (e->vehicle) { EXPECT_LE(e->vehicle->current_speed_kmh, 1.35f * e->vehicle->max_speed_kmh + 1e-3f); }
     EXPECT_EQ(state.floating_texts.items().back().text, "NITRO CELL!!");
     const InventoryItem item = InventoryStore::make_catalog_item("nitro_cell", 1);
     EXPECT_EQ(state.toast_text, "Used: " + item.name_en);

@@ -186,10 +186,10 @@ TEST(EditorEditBranch, DemoMatchRunsOnlyWhereAndWhenItMay) {
         for (int i = 0; i < 4; ++i) state.run_frame(frame_of(0.05f));
         SCOPED_TRACE(int(r.tpl));
         EXPECT_EQ(state.tactics_sim.frame.clock > clock_before, r.steps);
-        if (r.steps) EXPECT_DOUBLE_EQ(state.match_clock, state.tactics_sim.frame.clock);
+        if (r.steps) { EXPECT_DOUBLE_EQ(state.match_clock, state.tactics_sim.frame.clock); }
         // The demo records the replay on its match clock.
         ASSERT_EQ(state.replay.frames.size(), r.records ? 4u : 0u);
-        if (r.records) EXPECT_DOUBLE_EQ(state.replay.frames.back().time_sec, state.match_clock);
+        if (r.records) { EXPECT_DOUBLE_EQ(state.replay.frames.back().time_sec, state.match_clock); }
     }
 }
 
@@ -397,7 +397,7 @@ TEST(EditorSequencer, PlayingTrackDrivesTheCameraAndTheSunHour) {
         EXPECT_FLOAT_EQ(state.camera.yaw, key.yaw);
         EXPECT_FLOAT_EQ(state.camera.pitch, key.pitch);
         EXPECT_FLOAT_EQ(state.camera.fov_deg, key.fov_deg);
-        if (key.sun_hour >= 0.0f) EXPECT_FLOAT_EQ(state.scene.environment.time_of_day_hours, key.sun_hour);
+        if (key.sun_hour >= 0.0f) { EXPECT_FLOAT_EQ(state.scene.environment.time_of_day_hours, key.sun_hour); }
     }
     // Stopped: the camera stays where it is.
     EditorState idle;

@@ -241,7 +241,7 @@ TEST(FrameBuilder, EachCasterLandsInTheShadowLayersItsShadowCanReach) {
         }
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->casts_shadow, c.casts) << c.entity;
-        if (c.casts) EXPECT_EQ(d->cascades, c.cascades) << c.entity;
+        if (c.casts) { EXPECT_EQ(d->cascades, c.cascades) << c.entity; }
     }
     // The casters of one mesh range go as one run per layer: the two near boxes are one instanced draw.
     const auto object_of = [&](std::uint64_t entity) {

@@ -304,7 +304,7 @@ TEST(ChoreoJson, DeepDocumentsAreRefusedAndLongOnesRead) {
     for (const auto& r : rows) {
         const auto s = ChoreoSequence::from_json(r.text);
         ASSERT_EQ(s.has_value(), r.phases != std::string::npos) << r.what;
-        if (s) EXPECT_EQ(s->phases.size(), r.phases) << r.what;
+        if (s) { EXPECT_EQ(s->phases.size(), r.phases) << r.what; }
     }
 }
 

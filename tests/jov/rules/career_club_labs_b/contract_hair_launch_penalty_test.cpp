@@ -112,7 +112,7 @@ TEST(ChlpDirector, PresetSummaries) {
         EXPECT_EQ(c.promised_minutes_pct, r.minutes) << r.id;
         EXPECT_EQ(c.preferred_duration, r.duration) << r.id;
         EXPECT_EQ(c.expected_role, r.role) << r.id;
-        if (r.score > 0) EXPECT_NEAR(c.acceptance_score, r.score, 5e-4) << r.id;
+        if (r.score > 0) { EXPECT_NEAR(c.acceptance_score, r.score, 5e-4) << r.id; }
         EXPECT_NEAR(c.acceptance_threshold, r.threshold, 1e-9) << r.id;
         EXPECT_EQ(c.decision, r.decision) << r.id;
         const auto l = d.active_launch_summary();
@@ -124,7 +124,7 @@ TEST(ChlpDirector, PresetSummaries) {
         EXPECT_EQ(l.hair_editor_hidden, r.hidden) << r.id;
         const auto p = d.active_penalty_summary();
         EXPECT_EQ(p.shot_missed, r.missed) << r.id;
-        if (r.distance > 0) EXPECT_NEAR(p.keeper_distance, r.distance, 5e-5) << r.id;
+        if (r.distance > 0) { EXPECT_NEAR(p.keeper_distance, r.distance, 5e-5) << r.id; }
         EXPECT_NEAR(p.save_reach, r.reach, 1e-12) << r.id;
         EXPECT_EQ(p.sudden_death_active, r.sudden) << r.id;
         EXPECT_EQ(p.sudden_death_round, r.round) << r.id;
