@@ -1,0 +1,243 @@
+#include "jov/workspace_waves/career_wave.h"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "jov/workspace_waves/wave_read.h"
+
+namespace quor::jov {
+namespace {
+
+using nlohmann::json;
+
+template <std::size_t N>
+bool one_of(std::string_view text, const std::array<std::string_view, N>& words) {
+    return std::find(words.begin(), words.end(), text) != words.end();
+}
+
+constexpr std::array<std::string_view, 3> kCompetitionFormats{"league", "cup", "nations"};
+constexpr std::array<std::string_view, 3> kPresidentTiers{"normal", "basic", "ultra"};
+constexpr std::array<std::string_view, 6> kChapterIds{"ch1_street",       "ch2_scout",        "ch3_academy",
+                                                      "ch4_senior_debut", "ch5_league_glory", "ch6_national_pride"};
+constexpr std::array<std::string_view, 5> kTrainingFocuses{"pace", "passing", "stamina", "dribbling", "finishing"};
+constexpr std::array<std::string_view, 6> kDepartments{"board",      "medical",     "technical",
+                                                       "operations", "recruitment", "communications"};
+constexpr std::array<std::string_view, 7> kCareerScreens{"hub",     "club",     "squad",   "store",
+                                                         "stadium", "finances", "training"};
+
+// Writers and readers of the groups, fields in record order.
+
+json write_group(const CompetitionKitWorkspaceSnapshot& r) {
+    return json{{"format", r.format},
+                {"teamCount", r.team_count},
+                {"seed", r.seed},
+                {"competitionLabel", r.competition_label},
+                {"homePattern", r.home_pattern},
+                {"awayPattern", r.away_pattern},
+                {"homeShirtHex", r.home_shirt_hex},
+                {"homeShortsHex", r.home_shorts_hex},
+                {"homeSocksHex", r.home_socks_hex},
+                {"homePatternHex", r.home_pattern_hex},
+                {"awayShirtHex", r.away_shirt_hex},
+                {"awayShortsHex", r.away_shorts_hex},
+                {"awaySocksHex", r.away_socks_hex},
+                {"awayPatternHex", r.away_pattern_hex},
+                {"autoResolveClash", r.auto_resolve_clash}};
+}
+
+void read_group(const json& g, CompetitionKitWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "format", r.format, &CompetitionKitWorkspaceSnapshot::is_valid_format);
+    // The count is held to the format as it stands now, whether or not a count came with the group.
+    int count = r.team_count;
+    read_rounded_number(g, "teamCount", count);
+    r.team_count = CompetitionKitWorkspaceSnapshot::normalize_team_count(r.format, count);
+    read_seed(g, "seed", r.seed);
+    read_free_text(g, "competitionLabel", r.competition_label, 48);
+    read_rounded_int(g, "homePattern", r.home_pattern, 0, 13);
+    read_rounded_int(g, "awayPattern", r.away_pattern, 0, 13);
+    read_hex_color_field(g, "homeShirtHex", r.home_shirt_hex);
+    read_hex_color_field(g, "homeShortsHex", r.home_shorts_hex);
+    read_hex_color_field(g, "homeSocksHex", r.home_socks_hex);
+    read_hex_color_field(g, "homePatternHex", r.home_pattern_hex);
+    read_hex_color_field(g, "awayShirtHex", r.away_shirt_hex);
+    read_hex_color_field(g, "awayShortsHex", r.away_shorts_hex);
+    read_hex_color_field(g, "awaySocksHex", r.away_socks_hex);
+    read_hex_color_field(g, "awayPatternHex", r.away_pattern_hex);
+    read_switch(g, "autoResolveClash", r.auto_resolve_clash);
+}
+
+json write_group(const FacilityCampusWorkspaceSnapshot& r) {
+    return json{{"unlockedFloors", r.unlocked_floors},
+                {"activeFloor", r.active_floor},
+                {"cutawayFloor", r.cutaway_floor},
+                {"showRoof", r.show_roof},
+                {"includeTrainingPitch", r.include_training_pitch},
+                {"presidentOfficeTier", r.president_office_tier},
+                {"focusRoomId", r.focus_room_id},
+                {"activeMinigameId", r.active_minigame_id}};
+}
+
+void read_group(const json& g, FacilityCampusWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_rounded_int(g, "unlockedFloors", r.unlocked_floors, 1, 4);
+    read_rounded_int(g, "activeFloor", r.active_floor, 0, 3);
+    read_rounded_int(g, "cutawayFloor", r.cutaway_floor, 0, 4);
+    read_switch(g, "showRoof", r.show_roof);
+    read_switch(g, "includeTrainingPitch", r.include_training_pitch);
+    read_enum(g, "presidentOfficeTier", r.president_office_tier,
+              &FacilityCampusWorkspaceSnapshot::is_valid_president_tier);
+    read_identifier_field(g, "focusRoomId", r.focus_room_id);
+    read_identifier_field(g, "activeMinigameId", r.active_minigame_id);
+}
+
+json write_group(const ZuzadereViviWorkspaceSnapshot& r) {
+    return json{{"chapterId", r.chapter_id},         {"episodeId", r.episode_id},
+                {"heightCm", r.height_cm},           {"weightKg", r.weight_kg},
+                {"trainingFocus", r.training_focus}, {"coachTrust", r.coach_trust},
+                {"fanReputation", r.fan_reputation}, {"teamChemistry", r.team_chemistry},
+                {"playerMorale", r.player_morale},   {"hasCoach", r.has_coach},
+                {"hasDoctor", r.has_doctor}};
+}
+
+void read_group(const json& g, ZuzadereViviWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "chapterId", r.chapter_id, &ZuzadereViviWorkspaceSnapshot::is_valid_chapter_id);
+    read_identifier_field(g, "episodeId", r.episode_id);
+    read_rounded_int(g, "heightCm", r.height_cm, 168, 198);
+    read_rounded_int(g, "weightKg", r.weight_kg, 60, 95);
+    read_enum(g, "trainingFocus", r.training_focus, &ZuzadereViviWorkspaceSnapshot::is_valid_training_focus);
+    read_rounded_int(g, "coachTrust", r.coach_trust, 0, 100);
+    read_rounded_int(g, "fanReputation", r.fan_reputation, 0, 100);
+    read_rounded_int(g, "teamChemistry", r.team_chemistry, 0, 100);
+    read_rounded_int(g, "playerMorale", r.player_morale, 0, 100);
+    read_switch(g, "hasCoach", r.has_coach);
+    read_switch(g, "hasDoctor", r.has_doctor);
+}
+
+json write_group(const ClubEconomyWorkspaceSnapshot& r) {
+    return json{{"divisionLevel", r.division_level},
+                {"month", r.month},
+                {"stadiumCapacity", r.stadium_capacity},
+                {"ticketPrice", r.ticket_price},
+                {"teamOverall", r.team_overall},
+                {"opponentStrength", r.opponent_strength},
+                {"liveMascotCount", r.live_mascot_count},
+                {"activeDepartment", r.active_department},
+                {"focusRoleId", r.focus_role_id},
+                {"careerScreen", r.career_screen},
+                {"hasStadium", r.has_stadium},
+                {"hasTrainingGround", r.has_training_ground},
+                {"hasClubMarket", r.has_club_market},
+                {"hasClubRestaurant", r.has_club_restaurant},
+                {"hasSponsorships", r.has_sponsorships},
+                {"hasYouthCenter", r.has_youth_center}};
+}
+
+void read_group(const json& g, ClubEconomyWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_rounded_int(g, "divisionLevel", r.division_level, 1, 5);
+    read_rounded_int(g, "month", r.month, 1, 12);
+    read_rounded_int(g, "stadiumCapacity", r.stadium_capacity, 600, 2000);
+    read_rounded_int(g, "ticketPrice", r.ticket_price, 1, 40);
+    read_rounded_int(g, "teamOverall", r.team_overall, 40, 99);
+    read_rounded_int(g, "opponentStrength", r.opponent_strength, 1, 5);
+    read_rounded_int(g, "liveMascotCount", r.live_mascot_count, 0, 4);
+    read_enum(g, "activeDepartment", r.active_department, &ClubEconomyWorkspaceSnapshot::is_valid_department);
+    read_identifier_field(g, "focusRoleId", r.focus_role_id);
+    read_enum(g, "careerScreen", r.career_screen, &ClubEconomyWorkspaceSnapshot::is_valid_career_screen);
+    read_switch(g, "hasStadium", r.has_stadium);
+    read_switch(g, "hasTrainingGround", r.has_training_ground);
+    read_switch(g, "hasClubMarket", r.has_club_market);
+    read_switch(g, "hasClubRestaurant", r.has_club_restaurant);
+    read_switch(g, "hasSponsorships", r.has_sponsorships);
+    read_switch(g, "hasYouthCenter", r.has_youth_center);
+}
+
+// Reads the group under `key` when it is present and an object.
+template <class Record>
+void apply_group(const json& document, const char* key, Record& record) {
+    const auto it = document.find(key);
+    if (it != document.end() && it->is_object()) read_group(*it, record);
+}
+
+}  // namespace
+
+bool CompetitionKitWorkspaceSnapshot::is_valid_format(std::string_view format) {
+    return one_of(format, kCompetitionFormats);
+}
+
+int CompetitionKitWorkspaceSnapshot::normalize_team_count(std::string_view format, int team_count) {
+    if (format == "nations") return 8;
+    if (format == "league") return team_count > 11 ? 16 : 8;
+    if (team_count < 7) return 4;
+    if (team_count < 13) return 8;
+    if (team_count < 25) return 16;
+    return 32;
+}
+
+std::string CompetitionKitWorkspaceSnapshot::build_competition_launch_route() const {
+    const std::string_view scene = is_valid_format(format) ? std::string_view(format) : "league";
+    return "index.html#menu?scene=" + std::string(scene) + "&step=setup";
+}
+
+bool FacilityCampusWorkspaceSnapshot::is_valid_president_tier(std::string_view tier) {
+    return one_of(tier, kPresidentTiers);
+}
+
+std::string FacilityCampusWorkspaceSnapshot::build_facility_tour_route(bool open_minigame) const {
+    std::string route = "index.html#team-facility?from=studio";
+    if (!focus_room_id.empty()) route += "&room=" + detail::percent_encode_cr(focus_room_id);
+    if (open_minigame && !active_minigame_id.empty())
+        route += "&activity=" + detail::percent_encode_cr(active_minigame_id);
+    return route;
+}
+
+bool ZuzadereViviWorkspaceSnapshot::is_valid_chapter_id(std::string_view chapter_id) {
+    return one_of(chapter_id, kChapterIds);
+}
+
+bool ZuzadereViviWorkspaceSnapshot::is_valid_training_focus(std::string_view focus) {
+    return one_of(focus, kTrainingFocuses);
+}
+
+std::string ZuzadereViviWorkspaceSnapshot::build_football_life_route() const {
+    const std::string_view chapter = is_valid_chapter_id(chapter_id) ? std::string_view(chapter_id) : "ch1_street";
+    return "index.html#football-life?chapter=" + detail::percent_encode_cr(chapter) +
+           "&episode=" + detail::percent_encode_cr(episode_id);
+}
+
+bool ClubEconomyWorkspaceSnapshot::is_valid_department(std::string_view department) {
+    return one_of(department, kDepartments);
+}
+
+bool ClubEconomyWorkspaceSnapshot::is_valid_career_screen(std::string_view screen) {
+    return one_of(screen, kCareerScreens);
+}
+
+std::string ClubEconomyWorkspaceSnapshot::build_career_screen_route() const {
+    if (is_valid_career_screen(career_screen) && career_screen != "hub") return "index.html#career-" + career_screen;
+    return "index.html#career";
+}
+
+namespace detail {
+
+void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
+    document["competitionKit"] = write_group(records.competition_kit);
+    document["facilityCampus"] = write_group(records.facility_campus);
+    document["zuzadereVivi"] = write_group(records.football_life);
+    document["clubEconomy"] = write_group(records.club_economy);
+}
+
+void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
+    if (!document.is_object()) return;
+    apply_group(document, "competitionKit", records.competition_kit);
+    apply_group(document, "facilityCampus", records.facility_campus);
+    apply_group(document, "zuzadereVivi", records.football_life);
+    apply_group(document, "clubEconomy", records.club_economy);
+}
+
+}  // namespace detail
+}  // namespace quor::jov

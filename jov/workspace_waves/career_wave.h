@@ -1,0 +1,135 @@
+// Snapshot records of the career-side labs and the writer and reader of their workspace groups. Each record
+// is a plain value with its defaults, static validators of its word fields and a route builder giving the web
+// game's relative address of its lab. The reader never fails: a value of the wrong type or outside its list
+// keeps the field, a number out of range is clamped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace quor::jov {
+
+/// Competition and kit lab: the competition format and draw, and the home and away kits.
+struct CompetitionKitWorkspaceSnapshot {
+    std::string format = "league";
+    int team_count = 8;
+    std::uint32_t seed = 2027;
+    std::string competition_label = "JOV ELIT LIG";
+    int home_pattern = 5;
+    int away_pattern = 2;
+    std::string home_shirt_hex = "#a90432";
+    std::string home_shorts_hex = "#ffffff";
+    std::string home_socks_hex = "#a90432";
+    std::string home_pattern_hex = "#fdb912";
+    std::string away_shirt_hex = "#0f172a";
+    std::string away_shorts_hex = "#1e293b";
+    std::string away_socks_hex = "#0f172a";
+    std::string away_pattern_hex = "#38bdf8";
+    bool auto_resolve_clash = true;
+
+    /// "league", "cup" or "nations".
+    static bool is_valid_format(std::string_view format);
+    /// The team count the format allows: nations 8; league 16 above 11, else 8; any other text 4, 8, 16 or
+    /// 32 for counts below 7, below 13, below 25 and the rest.
+    static int normalize_team_count(std::string_view format, int team_count);
+    /// "index.html#menu?scene=<format>&step=setup", an invalid format giving "league".
+    std::string build_competition_launch_route() const;
+
+    bool operator==(const CompetitionKitWorkspaceSnapshot&) const = default;
+};
+
+/// Facility campus lab: floors, cutaway, training pitch, president's office, focused room and minigame.
+struct FacilityCampusWorkspaceSnapshot {
+    int unlocked_floors = 4;
+    int active_floor = 0;
+    int cutaway_floor = 4;
+    bool show_roof = false;
+    bool include_training_pitch = true;
+    std::string president_office_tier = "normal";
+    std::string focus_room_id = "lobby";
+    std::string active_minigame_id = "lower-lounge-foosball";
+
+    /// "normal", "basic" or "ultra".
+    static bool is_valid_president_tier(std::string_view tier);
+    /// The facility tour, at the focused room when there is one, launching the minigame when
+    /// `open_minigame` is set and there is one.
+    std::string build_facility_tour_route(bool open_minigame) const;
+
+    bool operator==(const FacilityCampusWorkspaceSnapshot&) const = default;
+};
+
+/// Football life lab: the story chapter and episode and the player's body, focus and relationships.
+struct ZuzadereViviWorkspaceSnapshot {
+    std::string chapter_id = "ch1_street";
+    std::string episode_id = "ep_1_1_street_kickoff";
+    int height_cm = 180;
+    int weight_kg = 75;
+    std::string training_focus = "dribbling";
+    int coach_trust = 50;
+    int fan_reputation = 10;
+    int team_chemistry = 50;
+    int player_morale = 80;
+    bool has_coach = false;
+    bool has_doctor = false;
+
+    /// One of the six chapter ids, "ch1_street" to "ch6_national_pride".
+    static bool is_valid_chapter_id(std::string_view chapter_id);
+    /// "pace", "passing", "stamina", "dribbling" or "finishing".
+    static bool is_valid_training_focus(std::string_view focus);
+    /// The story screen at the chapter (an invalid one giving "ch1_street") and episode.
+    std::string build_football_life_route() const;
+
+    bool operator==(const ZuzadereViviWorkspaceSnapshot&) const = default;
+};
+
+/// Club economy lab: staff chart focus and the inputs of the club's expenses and match-day takings.
+struct ClubEconomyWorkspaceSnapshot {
+    int division_level = 5;
+    int month = 9;
+    int stadium_capacity = 1200;
+    int ticket_price = 7;
+    int team_overall = 72;
+    int opponent_strength = 3;
+    int live_mascot_count = 0;
+    std::string active_department = "technical";
+    std::string focus_role_id = "head-coach";
+    std::string career_screen = "finances";
+    bool has_stadium = true;
+    bool has_training_ground = false;
+    bool has_club_market = true;
+    bool has_club_restaurant = false;
+    bool has_sponsorships = false;
+    bool has_youth_center = false;
+
+    /// "board", "medical", "technical", "operations", "recruitment" or "communications".
+    static bool is_valid_department(std::string_view department);
+    /// "hub", "club", "squad", "store", "stadium", "finances" or "training".
+    static bool is_valid_career_screen(std::string_view screen);
+    /// "index.html#career-<screen>" for the six named screens, "index.html#career" for anything else.
+    std::string build_career_screen_route() const;
+
+    bool operator==(const ClubEconomyWorkspaceSnapshot&) const = default;
+};
+
+/// The career wave's records as the workspace holds them, one member per group.
+struct CareerLabWorkspaces {
+    CompetitionKitWorkspaceSnapshot competition_kit;
+    FacilityCampusWorkspaceSnapshot facility_campus;
+    ZuzadereViviWorkspaceSnapshot football_life;
+    ClubEconomyWorkspaceSnapshot club_economy;
+
+    bool operator==(const CareerLabWorkspaces&) const = default;
+};
+
+namespace detail {
+
+/// Stores every career group under its key in the document object, replacing what was there.
+void serialize_career_lab_workspaces(nlohmann::json& document, const CareerLabWorkspaces& records);
+/// Applies every career group that is present and an object onto its record; anything else is left alone.
+void parse_career_lab_workspaces(const nlohmann::json& document, CareerLabWorkspaces& records);
+
+}  // namespace detail
+}  // namespace quor::jov

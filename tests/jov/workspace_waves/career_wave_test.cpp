@@ -1,0 +1,299 @@
+// The career wave's records: default groups and routes against hand-written texts, round trips of default
+// and non-default records, a hostile document, and the per-group reading rules.
+#include "jov/workspace_waves/career_wave.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace quor::jov {
+namespace {
+
+using nlohmann::json;
+
+std::string career_golden(const std::string& name) {
+    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/workspace_waves/golden/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string career_print(const json& document) {
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string career_written(const CareerLabWorkspaces& records) {
+    json document = json::object();
+    detail::serialize_career_lab_workspaces(document, records);
+    return career_print(document);
+}
+
+// One valid non-default value in every field.
+CareerLabWorkspaces career_perturbed() {
+    CareerLabWorkspaces r;
+    auto& ck = r.competition_kit;
+    ck.format = "cup";
+    ck.team_count = 32;
+    ck.seed = 4000000000u;
+    ck.competition_label = "Kupa \xc3\x87" "ay";
+    ck.home_pattern = 13;
+    ck.away_pattern = 0;
+    ck.home_shirt_hex = "#000001";
+    ck.home_shorts_hex = "#00000A";
+    ck.home_socks_hex = "#0000b0";
+    ck.home_pattern_hex = "#C00000";
+    ck.away_shirt_hex = "#d00000";
+    ck.away_shorts_hex = "#E0E0E0";
+    ck.away_socks_hex = "#f0f0f0";
+    ck.away_pattern_hex = "#123456";
+    ck.auto_resolve_clash = false;
+    auto& fc = r.facility_campus;
+    fc.unlocked_floors = 2;
+    fc.active_floor = 3;
+    fc.cutaway_floor = 0;
+    fc.show_roof = true;
+    fc.include_training_pitch = false;
+    fc.president_office_tier = "ultra";
+    fc.focus_room_id = "gym_2";
+    fc.active_minigame_id = "roof-darts";
+    auto& fl = r.football_life;
+    fl.chapter_id = "ch6_national_pride";
+    fl.episode_id = "ep-6";
+    fl.height_cm = 168;
+    fl.weight_kg = 95;
+    fl.training_focus = "finishing";
+    fl.coach_trust = 0;
+    fl.fan_reputation = 100;
+    fl.team_chemistry = 1;
+    fl.player_morale = 99;
+    fl.has_coach = true;
+    fl.has_doctor = true;
+    auto& ce = r.club_economy;
+    ce.division_level = 1;
+    ce.month = 12;
+    ce.stadium_capacity = 2000;
+    ce.ticket_price = 40;
+    ce.team_overall = 40;
+    ce.opponent_strength = 5;
+    ce.live_mascot_count = 4;
+    ce.active_department = "communications";
+    ce.focus_role_id = "kit_manager";
+    ce.career_screen = "hub";
+    ce.has_stadium = false;
+    ce.has_training_ground = true;
+    ce.has_club_market = false;
+    ce.has_club_restaurant = true;
+    ce.has_sponsorships = true;
+    ce.has_youth_center = true;
+    return r;
+}
+
+TEST(CareerWave, DefaultGroupsMatchTheHandWrittenText) {
+    EXPECT_EQ(career_written(CareerLabWorkspaces{}), career_golden("career_default.json"));
+}
+
+TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
+    const CareerLabWorkspaces r;
+    const std::string routes = r.competition_kit.build_competition_launch_route() + "\n" +
+                               r.facility_campus.build_facility_tour_route(false) + "\n" +
+                               r.facility_campus.build_facility_tour_route(true) + "\n" +
+                               r.football_life.build_football_life_route() + "\n" +
+                               r.club_economy.build_career_screen_route() + "\n";
+    EXPECT_EQ(routes, career_golden("career_default_routes.txt"));
+}
+
+TEST(CareerWave, EveryGroupHasItsFieldCount) {
+    json document = json::object();
+    detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
+    const std::vector<std::pair<const char*, std::size_t>> groups = {
+        {"competitionKit", 15}, {"facilityCampus", 8}, {"zuzadereVivi", 11}, {"clubEconomy", 16}};
+    EXPECT_EQ(document.size(), groups.size());
+    for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
+}
+
+TEST(CareerWave, RoundTripsReproduceEveryField) {
+    const CareerLabWorkspaces defaults;
+    const CareerLabWorkspaces perturbed = career_perturbed();
+    ASSERT_NE(perturbed.competition_kit, defaults.competition_kit);
+    // Defaults read into a changed workspace, and a changed workspace read into defaults.
+    for (const auto& [from, into] : {std::pair{defaults, perturbed}, std::pair{perturbed, defaults}}) {
+        json document = json::object();
+        detail::serialize_career_lab_workspaces(document, from);
+        CareerLabWorkspaces read = into;
+        detail::parse_career_lab_workspaces(json::parse(career_print(document)), read);
+        EXPECT_EQ(read, from);
+        EXPECT_EQ(career_written(read), career_print(document));
+    }
+}
+
+TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
+    json document = {{"format", "DUDUDER_IZIVOVEZO_V1"}, {"moraleTutorialClock", {{"x", 1}}}};
+    detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
+    EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
+    EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
+    EXPECT_EQ(document.size(), 6u);
+}
+
+TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
+    CareerLabWorkspaces r;
+    detail::parse_career_lab_workspaces(json::parse(career_golden("career_hostile.json")), r);
+    EXPECT_EQ(career_written(r), career_golden("career_hostile_expected.json"));
+}
+
+TEST(CareerWave, NonObjectDocumentsAndGroupsLeaveRecordsUnchanged) {
+    const CareerLabWorkspaces perturbed = career_perturbed();
+    for (const char* text : {"null", "[]", "\"competitionKit\"", "{}", R"({"competitionKit": null})",
+                             R"({"competitionKit": [1]})", R"({"competitionKit": "cup", "clubEconomy": 3})",
+                             R"({"facilityCampus": true, "zuzadereVivi": 1.5})"}) {
+        CareerLabWorkspaces r = perturbed;
+        detail::parse_career_lab_workspaces(json::parse(text), r);
+        EXPECT_EQ(r, perturbed) << text;
+    }
+    // One malformed group does not stop the others.
+    CareerLabWorkspaces r = perturbed;
+    detail::parse_career_lab_workspaces(json::parse(R"({"competitionKit": null, "clubEconomy": {"month": 3}})"), r);
+    EXPECT_EQ(r.competition_kit, perturbed.competition_kit);
+    EXPECT_EQ(r.club_economy.month, 3);
+}
+
+TEST(CareerWave, TeamCountIsHeldToTheFormatWheneverTheGroupIsPresent) {
+    const struct {
+        const char* stored_format;
+        int stored_count;
+        const char* group;
+        const char* format;
+        int count;
+    } cases[] = {
+        {"league", 16, R"({"format": "nations"})", "nations", 8},
+        {"cup", 4, R"({"format": "league"})", "league", 8},
+        {"cup", 5, R"({})", "cup", 4},
+        {"league", 8, R"({"teamCount": 12})", "league", 16},
+        {"league", 16, R"({"teamCount": 11})", "league", 8},
+        {"league", 8, R"({"teamCount": 11.5})", "league", 16},
+        {"cup", 8, R"({"teamCount": 6})", "cup", 4},
+        {"cup", 8, R"({"teamCount": 7})", "cup", 8},
+        {"cup", 8, R"({"teamCount": 13})", "cup", 16},
+        {"cup", 8, R"({"teamCount": 24})", "cup", 16},
+        {"cup", 8, R"({"teamCount": 25})", "cup", 32},
+        {"cup", 8, R"({"teamCount": -3})", "cup", 4},
+        {"cup", 8, R"({"teamCount": 1e300})", "cup", 32},
+        {"cup", 32, R"({"format": "League", "teamCount": "12"})", "cup", 32},
+        {"league", 4, R"({"format": "League"})", "league", 8},
+        {"cup", 8, R"({"format": "league", "teamCount": 20})", "league", 16},
+    };
+    for (const auto& c : cases) {
+        CareerLabWorkspaces r;
+        r.competition_kit.format = c.stored_format;
+        r.competition_kit.team_count = c.stored_count;
+        detail::parse_career_lab_workspaces(json{{"competitionKit", json::parse(c.group)}}, r);
+        EXPECT_EQ(r.competition_kit.format, c.format) << c.group;
+        EXPECT_EQ(r.competition_kit.team_count, c.count) << c.group;
+    }
+}
+
+TEST(CareerWave, NormaliserTakesAnyIntAndAnyFormatText) {
+    const struct {
+        const char* format;
+        int count, result;
+    } cases[] = {{"nations", 32, 8}, {"league", 12, 16}, {"league", INT32_MIN, 8}, {"", INT32_MAX, 32},
+                 {"cup", INT32_MIN, 4}, {"knockout", 12, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CompetitionKitWorkspaceSnapshot::normalize_team_count(c.format, c.count), c.result)
+            << c.format << " " << c.count;
+}
+
+TEST(CareerWave, ReadingRulesOfSingleFields) {
+    // {group, document of that group, check}
+    const struct {
+        const char* group;
+        const char* body;
+        bool (*check)(const CareerLabWorkspaces&);
+    } cases[] = {
+        {"competitionKit", R"({"seed": 2027.0})", [](const CareerLabWorkspaces& r) { return r.competition_kit.seed == 2027u; }},
+        {"competitionKit", R"({"seed": -1})", [](const CareerLabWorkspaces& r) { return r.competition_kit.seed == 2027u; }},
+        {"competitionKit", R"({"homePattern": 20})", [](const CareerLabWorkspaces& r) { return r.competition_kit.home_pattern == 13; }},
+        {"competitionKit", R"({"competitionLabel": ""})", [](const CareerLabWorkspaces& r) { return r.competition_kit.competition_label == "JOV ELIT LIG"; }},
+        {"facilityCampus", R"({"unlockedFloors": 4.4})", [](const CareerLabWorkspaces& r) { return r.facility_campus.unlocked_floors == 4; }},
+        {"facilityCampus", R"({"unlockedFloors": 9})", [](const CareerLabWorkspaces& r) { return r.facility_campus.unlocked_floors == 4; }},
+        {"facilityCampus", R"({"activeFloor": -1})", [](const CareerLabWorkspaces& r) { return r.facility_campus.active_floor == 0; }},
+        {"facilityCampus", R"({"cutawayFloor": 2.5})", [](const CareerLabWorkspaces& r) { return r.facility_campus.cutaway_floor == 3; }},
+        {"facilityCampus", R"({"presidentOfficeTier": "premium"})", [](const CareerLabWorkspaces& r) { return r.facility_campus.president_office_tier == "normal"; }},
+        {"facilityCampus", R"({"presidentOfficeTier": "basic"})", [](const CareerLabWorkspaces& r) { return r.facility_campus.president_office_tier == "basic"; }},
+        {"zuzadereVivi", R"({"chapterId": "ch5_league_glory"})", [](const CareerLabWorkspaces& r) { return r.football_life.chapter_id == "ch5_league_glory"; }},
+        {"zuzadereVivi", R"({"heightCm": 150})", [](const CareerLabWorkspaces& r) { return r.football_life.height_cm == 168; }},
+        {"zuzadereVivi", R"({"heightCm": 175.5})", [](const CareerLabWorkspaces& r) { return r.football_life.height_cm == 176; }},
+        {"zuzadereVivi", R"({"weightKg": 59.4})", [](const CareerLabWorkspaces& r) { return r.football_life.weight_kg == 60; }},
+        {"zuzadereVivi", R"({"playerMorale": 100.4})", [](const CareerLabWorkspaces& r) { return r.football_life.player_morale == 100; }},
+        {"zuzadereVivi", R"({"episodeId": "ep 1"})", [](const CareerLabWorkspaces& r) { return r.football_life.episode_id == "ep_1_1_street_kickoff"; }},
+        {"clubEconomy", R"({"month": 12.49})", [](const CareerLabWorkspaces& r) { return r.club_economy.month == 12; }},
+        {"clubEconomy", R"({"month": 13})", [](const CareerLabWorkspaces& r) { return r.club_economy.month == 12; }},
+        {"clubEconomy", R"({"stadiumCapacity": 2500})", [](const CareerLabWorkspaces& r) { return r.club_economy.stadium_capacity == 2000; }},
+        {"clubEconomy", R"({"stadiumCapacity": 1199.5})", [](const CareerLabWorkspaces& r) { return r.club_economy.stadium_capacity == 1200; }},
+        {"clubEconomy", R"({"teamOverall": 100})", [](const CareerLabWorkspaces& r) { return r.club_economy.team_overall == 99; }},
+        {"clubEconomy", R"({"liveMascotCount": 5})", [](const CareerLabWorkspaces& r) { return r.club_economy.live_mascot_count == 4; }},
+        {"clubEconomy", R"({"activeDepartment": "finance"})", [](const CareerLabWorkspaces& r) { return r.club_economy.active_department == "technical"; }},
+        {"clubEconomy", R"({"focusRoleId": "a/b"})", [](const CareerLabWorkspaces& r) { return r.club_economy.focus_role_id == "head-coach"; }},
+        {"clubEconomy", R"({"careerScreen": "hub"})", [](const CareerLabWorkspaces& r) { return r.club_economy.career_screen == "hub"; }},
+    };
+    for (const auto& c : cases) {
+        CareerLabWorkspaces r;
+        detail::parse_career_lab_workspaces(json{{c.group, json::parse(c.body)}}, r);
+        EXPECT_TRUE(c.check(r)) << c.group << " " << c.body;
+    }
+}
+
+TEST(CareerWave, RoutesFallBackAndEncode) {
+    CareerLabWorkspaces r;
+    r.competition_kit.format = "League";
+    EXPECT_EQ(r.competition_kit.build_competition_launch_route(), "index.html#menu?scene=league&step=setup");
+    r.competition_kit.format = "nations";
+    EXPECT_EQ(r.competition_kit.build_competition_launch_route(), "index.html#menu?scene=nations&step=setup");
+
+    r.facility_campus.focus_room_id = "";
+    EXPECT_EQ(r.facility_campus.build_facility_tour_route(false), "index.html#team-facility?from=studio");
+    EXPECT_EQ(r.facility_campus.build_facility_tour_route(true),
+              "index.html#team-facility?from=studio&activity=lower-lounge-foosball");
+    r.facility_campus.focus_room_id = "vip lounge";
+    r.facility_campus.active_minigame_id = "";
+    EXPECT_EQ(r.facility_campus.build_facility_tour_route(true), "index.html#team-facility?from=studio&room=vip%20lounge");
+
+    r.football_life.chapter_id = "ch9";
+    r.football_life.episode_id = "";
+    EXPECT_EQ(r.football_life.build_football_life_route(), "index.html#football-life?chapter=ch1_street&episode=");
+    r.football_life.chapter_id = "ch3_academy";
+    r.football_life.episode_id = "a&b";
+    EXPECT_EQ(r.football_life.build_football_life_route(), "index.html#football-life?chapter=ch3_academy&episode=a%26b");
+
+    const struct {
+        const char* screen;
+        const char* route;
+    } screens[] = {{"finances", "index.html#career-finances"}, {"club", "index.html#career-club"},
+                   {"squad", "index.html#career-squad"},       {"store", "index.html#career-store"},
+                   {"stadium", "index.html#career-stadium"},   {"training", "index.html#career-training"},
+                   {"hub", "index.html#career"},               {"Store", "index.html#career"},
+                   {"", "index.html#career"}};
+    for (const auto& s : screens) {
+        r.club_economy.career_screen = s.screen;
+        EXPECT_EQ(r.club_economy.build_career_screen_route(), s.route) << s.screen;
+    }
+}
+
+TEST(CareerWave, AUtf8CutLabelPrintsAndReloadsIdentically) {
+    CareerLabWorkspaces r;
+    detail::parse_career_lab_workspaces(
+        json{{"competitionKit", {{"competitionLabel", std::string(47, 'x') + "\xc3\xa7"}}}}, r);
+    EXPECT_EQ(r.competition_kit.competition_label, std::string(47, 'x'));
+    json document = json::object();
+    detail::serialize_career_lab_workspaces(document, r);
+    const std::string strict = document.dump(2);  // strict printing: raises on an invalid UTF-8 text
+    CareerLabWorkspaces again;
+    detail::parse_career_lab_workspaces(json::parse(strict), again);
+    EXPECT_EQ(again, r);
+}
+
+}  // namespace
+}  // namespace quor::jov
