@@ -27,6 +27,21 @@ constexpr std::array<std::string_view, 6> kDepartments{"board",      "medical", 
 constexpr std::array<std::string_view, 7> kCareerScreens{"hub",     "club",     "squad",   "store",
                                                          "stadium", "finances", "training"};
 
+constexpr std::array<std::string_view, 4> kStingerVariants{"slash", "split", "shutter", "diamond"};
+constexpr std::array<std::string_view, 2> kVenueModes{"stadium", "halisaha"};
+constexpr std::array<std::string_view, 7> kImpairmentPresets{"lan_zero",         "fiber_eu",     "wifi_home", "mobile_4g",
+                                                             "intercontinental", "congested_3g", "custom"};
+constexpr std::array<std::string_view, 2> kNetworkScopes{"direct-lan", "configured-relay"};
+constexpr std::array<std::string_view, 2> kControlModes{"player", "manager"};
+constexpr std::array<std::string_view, 2> kOnlineSides{"home", "away"};
+constexpr std::array<std::string_view, 2> kOnlineTargets{"latency", "career-online"};
+constexpr std::array<std::string_view, 4> kScoutRoles{"chief-scout", "youth-scout", "regional-scout",
+                                                      "international-scout"};
+constexpr std::array<std::string_view, 5> kRegionFocuses{"global", "turkey", "europe", "africa", "south-america"};
+constexpr std::array<std::string_view, 4> kMarketScreens{"squad", "scouting", "transfers", "incoming-offers"};
+
+bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
+
 // Writers and readers of the groups, fields in record order.
 
 json write_group(const CompetitionKitWorkspaceSnapshot& r) {
@@ -156,6 +171,87 @@ void read_group(const json& g, ClubEconomyWorkspaceSnapshot& r) {
     read_switch(g, "hasYouthCenter", r.has_youth_center);
 }
 
+json write_group(const BroadcastAnalyticsWorkspaceSnapshot& r) {
+    using detail::finite_or;
+    return json{{"stingerVariant", r.stinger_variant},
+                {"stingerAutoCycle", r.stinger_auto_cycle},
+                {"stingerHoldMs", r.stinger_hold_ms},
+                {"showShotMap", r.show_shot_map},
+                {"showRatingsHud", r.show_ratings_hud},
+                {"showLowerThird", r.show_lower_third},
+                {"lowerThirdHeadline", r.lower_third_headline},
+                {"venueMode", r.venue_mode},
+                {"homeXg", finite_or(r.home_xg, 0.0f)},
+                {"awayXg", finite_or(r.away_xg, 0.0f)},
+                {"mvpName", r.mvp_name},
+                {"mvpRating", finite_or(r.mvp_rating, 3.5f)}};
+}
+
+void read_group(const json& g, BroadcastAnalyticsWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "stingerVariant", r.stinger_variant, &BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant);
+    read_switch(g, "stingerAutoCycle", r.stinger_auto_cycle);
+    read_rounded_int(g, "stingerHoldMs", r.stinger_hold_ms, 0, 1000);
+    read_switch(g, "showShotMap", r.show_shot_map);
+    read_switch(g, "showRatingsHud", r.show_ratings_hud);
+    read_switch(g, "showLowerThird", r.show_lower_third);
+    read_free_text(g, "lowerThirdHeadline", r.lower_third_headline, 96);
+    read_enum(g, "venueMode", r.venue_mode, &BroadcastAnalyticsWorkspaceSnapshot::is_valid_venue_mode);
+    read_fraction(g, "homeXg", r.home_xg, 0.0f, 15.0f);
+    read_fraction(g, "awayXg", r.away_xg, 0.0f, 15.0f);
+    read_free_text(g, "mvpName", r.mvp_name, 40);
+    read_fraction(g, "mvpRating", r.mvp_rating, 3.5f, 10.0f);
+}
+
+json write_group(const OnlineNetcodeWorkspaceSnapshot& r) {
+    using detail::finite_or;
+    return json{{"impairmentPreset", r.impairment_preset},
+                {"baseRttMs", finite_or(r.base_rtt_ms, 0.0f)},
+                {"jitterMs", finite_or(r.jitter_ms, 0.0f)},
+                {"packetLossPct", finite_or(r.packet_loss_pct, 0.0f)},
+                {"inputDelayFrames", r.input_delay_frames},
+                {"clockSyncEnabled", r.clock_sync_enabled},
+                {"networkScope", r.network_scope},
+                {"controlMode", r.control_mode},
+                {"side", r.side},
+                {"targetScreen", r.target_screen}};
+}
+
+void read_group(const json& g, OnlineNetcodeWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "impairmentPreset", r.impairment_preset, &OnlineNetcodeWorkspaceSnapshot::is_valid_preset);
+    read_fraction(g, "baseRttMs", r.base_rtt_ms, 0.0f, 450.0f);
+    read_fraction(g, "jitterMs", r.jitter_ms, 0.0f, 120.0f);
+    read_fraction(g, "packetLossPct", r.packet_loss_pct, 0.0f, 25.0f);
+    read_rounded_int(g, "inputDelayFrames", r.input_delay_frames, 1, 6);
+    read_switch(g, "clockSyncEnabled", r.clock_sync_enabled);
+    read_enum(g, "networkScope", r.network_scope, &OnlineNetcodeWorkspaceSnapshot::is_valid_network_scope);
+    read_enum(g, "controlMode", r.control_mode, &OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode);
+    read_enum(g, "side", r.side, &is_online_side);
+    read_enum(g, "targetScreen", r.target_screen, &OnlineNetcodeWorkspaceSnapshot::is_valid_target_screen);
+}
+
+json write_group(const TransferScoutWorkspaceSnapshot& r) {
+    return json{{"scoutRoleId", r.scout_role_id},
+                {"scoutQuality", r.scout_quality},
+                {"baseAccuracyPct", r.base_accuracy_pct},
+                {"baseCandidateCapacity", r.base_candidate_capacity},
+                {"regionFocus", r.region_focus},
+                {"transferBudget", r.transfer_budget},
+                {"marketScreen", r.market_screen}};
+}
+
+void read_group(const json& g, TransferScoutWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "scoutRoleId", r.scout_role_id, &TransferScoutWorkspaceSnapshot::is_valid_scout_role);
+    read_rounded_int(g, "scoutQuality", r.scout_quality, 40, 99);
+    read_rounded_int(g, "baseAccuracyPct", r.base_accuracy_pct, 40, 95);
+    read_rounded_int(g, "baseCandidateCapacity", r.base_candidate_capacity, 1, 20);
+    read_enum(g, "regionFocus", r.region_focus, &TransferScoutWorkspaceSnapshot::is_valid_region_focus);
+    read_rounded_int(g, "transferBudget", r.transfer_budget, 0, 10000000);
+    read_enum(g, "marketScreen", r.market_screen, &TransferScoutWorkspaceSnapshot::is_valid_market_screen);
+}
+
 // Reads the group under `key` when it is present and an object.
 template <class Record>
 void apply_group(const json& document, const char* key, Record& record) {
@@ -222,6 +318,59 @@ std::string ClubEconomyWorkspaceSnapshot::build_career_screen_route() const {
     return "index.html#career";
 }
 
+bool BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant(std::string_view variant) {
+    return one_of(variant, kStingerVariants);
+}
+
+bool BroadcastAnalyticsWorkspaceSnapshot::is_valid_venue_mode(std::string_view mode) {
+    return one_of(mode, kVenueModes);
+}
+
+std::string BroadcastAnalyticsWorkspaceSnapshot::build_moment_viewer_route() const {
+    const std::string_view variant =
+        is_valid_stinger_variant(stinger_variant) ? std::string_view(stinger_variant) : "slash";
+    return "moment.html?stinger=" + detail::percent_encode_cr(variant) + "&ratings=" + (show_ratings_hud ? "1" : "0");
+}
+
+bool OnlineNetcodeWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
+    return one_of(preset, kImpairmentPresets);
+}
+
+bool OnlineNetcodeWorkspaceSnapshot::is_valid_network_scope(std::string_view scope) {
+    return one_of(scope, kNetworkScopes);
+}
+
+bool OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode(std::string_view mode) {
+    return one_of(mode, kControlModes);
+}
+
+bool OnlineNetcodeWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
+    return one_of(screen, kOnlineTargets);
+}
+
+std::string OnlineNetcodeWorkspaceSnapshot::build_online_route() const {
+    return target_screen == "career-online" ? "index.html#career-online" : "online-latency.html";
+}
+
+bool TransferScoutWorkspaceSnapshot::is_valid_scout_role(std::string_view role) {
+    return one_of(role, kScoutRoles);
+}
+
+bool TransferScoutWorkspaceSnapshot::is_valid_region_focus(std::string_view region) {
+    return one_of(region, kRegionFocuses);
+}
+
+bool TransferScoutWorkspaceSnapshot::is_valid_market_screen(std::string_view screen) {
+    return one_of(screen, kMarketScreens);
+}
+
+std::string TransferScoutWorkspaceSnapshot::build_transfer_route() const {
+    if (market_screen == "scouting") return "index.html#career-scouting";
+    if (market_screen == "incoming-offers") return "index.html#career-incoming-offers";
+    if (market_screen == "squad") return "index.html#career-squad";
+    return "index.html#career-transfers";
+}
+
 namespace detail {
 
 void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
@@ -229,6 +378,9 @@ void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& 
     document["facilityCampus"] = write_group(records.facility_campus);
     document["zuzadereVivi"] = write_group(records.football_life);
     document["clubEconomy"] = write_group(records.club_economy);
+    document["broadcastAnalytics"] = write_group(records.broadcast_analytics);
+    document["onlineNetcode"] = write_group(records.online_netcode);
+    document["transferScout"] = write_group(records.transfer_scout);
 }
 
 void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
@@ -237,6 +389,9 @@ void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& reco
     apply_group(document, "facilityCampus", records.facility_campus);
     apply_group(document, "zuzadereVivi", records.football_life);
     apply_group(document, "clubEconomy", records.club_economy);
+    apply_group(document, "broadcastAnalytics", records.broadcast_analytics);
+    apply_group(document, "onlineNetcode", records.online_netcode);
+    apply_group(document, "transferScout", records.transfer_scout);
 }
 
 }  // namespace detail

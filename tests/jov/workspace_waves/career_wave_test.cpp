@@ -3,6 +3,7 @@
 #include "jov/workspace_waves/career_wave.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +90,38 @@ CareerLabWorkspaces career_perturbed() {
     ce.has_club_restaurant = true;
     ce.has_sponsorships = true;
     ce.has_youth_center = true;
+    auto& ba = r.broadcast_analytics;
+    ba.stinger_variant = "diamond";
+    ba.stinger_auto_cycle = false;
+    ba.stinger_hold_ms = 1000;
+    ba.show_shot_map = false;
+    ba.show_ratings_hud = false;
+    ba.show_lower_third = false;
+    ba.lower_third_headline = "Derbi \xc3\xb6zeti";
+    ba.venue_mode = "halisaha";
+    ba.home_xg = 0.1f;
+    ba.away_xg = 15.0f;
+    ba.mvp_name = "Soykan";
+    ba.mvp_rating = 3.5f;
+    auto& on = r.online_netcode;
+    on.impairment_preset = "congested_3g";
+    on.base_rtt_ms = 449.9f;
+    on.jitter_ms = 0.0f;
+    on.packet_loss_pct = 24.99f;
+    on.input_delay_frames = 6;
+    on.clock_sync_enabled = false;
+    on.network_scope = "direct-lan";
+    on.control_mode = "manager";
+    on.side = "away";
+    on.target_screen = "career-online";
+    auto& ts = r.transfer_scout;
+    ts.scout_role_id = "international-scout";
+    ts.scout_quality = 99;
+    ts.base_accuracy_pct = 40;
+    ts.base_candidate_capacity = 20;
+    ts.region_focus = "south-america";
+    ts.transfer_budget = 10000000;
+    ts.market_screen = "incoming-offers";
     return r;
 }
 
@@ -102,7 +135,10 @@ TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
                                r.facility_campus.build_facility_tour_route(false) + "\n" +
                                r.facility_campus.build_facility_tour_route(true) + "\n" +
                                r.football_life.build_football_life_route() + "\n" +
-                               r.club_economy.build_career_screen_route() + "\n";
+                               r.club_economy.build_career_screen_route() + "\n" +
+                               r.broadcast_analytics.build_moment_viewer_route() + "\n" +
+                               r.online_netcode.build_online_route() + "\n" +
+                               r.transfer_scout.build_transfer_route() + "\n";
     EXPECT_EQ(routes, career_golden("career_default_routes.txt"));
 }
 
@@ -110,7 +146,8 @@ TEST(CareerWave, EveryGroupHasItsFieldCount) {
     json document = json::object();
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     const std::vector<std::pair<const char*, std::size_t>> groups = {
-        {"competitionKit", 15}, {"facilityCampus", 8}, {"zuzadereVivi", 11}, {"clubEconomy", 16}};
+        {"competitionKit", 15}, {"facilityCampus", 8}, {"zuzadereVivi", 11}, {"clubEconomy", 16},
+        {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7}};
     EXPECT_EQ(document.size(), groups.size());
     for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
@@ -135,7 +172,7 @@ TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
     EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
-    EXPECT_EQ(document.size(), 6u);
+    EXPECT_EQ(document.size(), 9u);
 }
 
 TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
@@ -238,6 +275,33 @@ TEST(CareerWave, ReadingRulesOfSingleFields) {
         {"clubEconomy", R"({"activeDepartment": "finance"})", [](const CareerLabWorkspaces& r) { return r.club_economy.active_department == "technical"; }},
         {"clubEconomy", R"({"focusRoleId": "a/b"})", [](const CareerLabWorkspaces& r) { return r.club_economy.focus_role_id == "head-coach"; }},
         {"clubEconomy", R"({"careerScreen": "hub"})", [](const CareerLabWorkspaces& r) { return r.club_economy.career_screen == "hub"; }},
+        {"broadcastAnalytics", R"({"stingerHoldMs": -20})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.stinger_hold_ms == 0; }},
+        {"broadcastAnalytics", R"({"stingerHoldMs": 119.5})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.stinger_hold_ms == 120; }},
+        {"broadcastAnalytics", R"({"homeXg": -0.2})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.home_xg == 0.0f; }},
+        {"broadcastAnalytics", R"({"homeXg": 2})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.home_xg == 2.0f; }},
+        {"broadcastAnalytics", R"({"mvpRating": 10.5})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.mvp_rating == 10.0f; }},
+        {"broadcastAnalytics", R"({"mvpRating": 1e39})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.mvp_rating == 3.5f; }},
+        {"broadcastAnalytics", R"({"stingerVariant": "diamond"})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.stinger_variant == "diamond"; }},
+        {"broadcastAnalytics", R"({"venueMode": "Stadium"})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.venue_mode == "stadium"; }},
+        {"onlineNetcode", R"({"baseRttMs": -10})", [](const CareerLabWorkspaces& r) { return r.online_netcode.base_rtt_ms == 0.0f; }},
+        {"onlineNetcode", R"({"baseRttMs": 1e39})", [](const CareerLabWorkspaces& r) { return r.online_netcode.base_rtt_ms == 0.0f; }},
+        {"onlineNetcode", R"({"jitterMs": 500})", [](const CareerLabWorkspaces& r) { return r.online_netcode.jitter_ms == 120.0f; }},
+        {"onlineNetcode", R"({"packetLossPct": 30})", [](const CareerLabWorkspaces& r) { return r.online_netcode.packet_loss_pct == 25.0f; }},
+        {"onlineNetcode", R"({"inputDelayFrames": 0})", [](const CareerLabWorkspaces& r) { return r.online_netcode.input_delay_frames == 1; }},
+        {"onlineNetcode", R"({"inputDelayFrames": 2.4})", [](const CareerLabWorkspaces& r) { return r.online_netcode.input_delay_frames == 2; }},
+        {"onlineNetcode", R"({"inputDelayFrames": true})", [](const CareerLabWorkspaces& r) { return r.online_netcode.input_delay_frames == 3; }},
+        {"onlineNetcode", R"({"clockSyncEnabled": false})", [](const CareerLabWorkspaces& r) { return !r.online_netcode.clock_sync_enabled; }},
+        {"onlineNetcode", R"({"side": "away"})", [](const CareerLabWorkspaces& r) { return r.online_netcode.side == "away"; }},
+        {"onlineNetcode", R"({"side": "neutral"})", [](const CareerLabWorkspaces& r) { return r.online_netcode.side == "home"; }},
+        {"onlineNetcode", R"({"impairmentPreset": "custom"})", [](const CareerLabWorkspaces& r) { return r.online_netcode.impairment_preset == "custom"; }},
+        {"transferScout", R"({"scoutQuality": 10})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.scout_quality == 40; }},
+        {"transferScout", R"({"scoutQuality": 73.5})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.scout_quality == 74; }},
+        {"transferScout", R"({"baseAccuracyPct": 99})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.base_accuracy_pct == 95; }},
+        {"transferScout", R"({"baseCandidateCapacity": 25})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.base_candidate_capacity == 20; }},
+        {"transferScout", R"({"transferBudget": -100})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.transfer_budget == 0; }},
+        {"transferScout", R"({"transferBudget": "85000"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.transfer_budget == 85000; }},
+        {"transferScout", R"({"regionFocus": "south-america"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.region_focus == "south-america"; }},
+        {"transferScout", R"({"marketScreen": "incoming-offers"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.market_screen == "incoming-offers"; }},
     };
     for (const auto& c : cases) {
         CareerLabWorkspaces r;
@@ -280,6 +344,46 @@ TEST(CareerWave, RoutesFallBackAndEncode) {
         r.club_economy.career_screen = s.screen;
         EXPECT_EQ(r.club_economy.build_career_screen_route(), s.route) << s.screen;
     }
+
+    r.broadcast_analytics.stinger_variant = "wipe";
+    r.broadcast_analytics.show_ratings_hud = false;
+    EXPECT_EQ(r.broadcast_analytics.build_moment_viewer_route(), "moment.html?stinger=slash&ratings=0");
+    r.broadcast_analytics.stinger_variant = "shutter";
+    EXPECT_EQ(r.broadcast_analytics.build_moment_viewer_route(), "moment.html?stinger=shutter&ratings=0");
+
+    const struct {
+        const char* target;
+        const char* route;
+    } targets[] = {{"career-online", "index.html#career-online"}, {"CAREER-ONLINE", "online-latency.html"},
+                   {"latency", "online-latency.html"}};
+    for (const auto& t : targets) {
+        r.online_netcode.target_screen = t.target;
+        EXPECT_EQ(r.online_netcode.build_online_route(), t.route) << t.target;
+    }
+
+    const struct {
+        const char* screen;
+        const char* route;
+    } markets[] = {{"scouting", "index.html#career-scouting"}, {"incoming-offers", "index.html#career-incoming-offers"},
+                   {"squad", "index.html#career-squad"},       {"transfers", "index.html#career-transfers"},
+                   {"offers", "index.html#career-transfers"}};
+    for (const auto& m : markets) {
+        r.transfer_scout.market_screen = m.screen;
+        EXPECT_EQ(r.transfer_scout.build_transfer_route(), m.route) << m.screen;
+    }
+}
+
+TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
+    CareerLabWorkspaces r;
+    r.broadcast_analytics.home_xg = std::numeric_limits<float>::quiet_NaN();
+    r.broadcast_analytics.mvp_rating = std::numeric_limits<float>::infinity();
+    r.online_netcode.jitter_ms = -std::numeric_limits<float>::infinity();
+    json document = json::object();
+    detail::serialize_career_lab_workspaces(document, r);
+    EXPECT_EQ(document["broadcastAnalytics"]["homeXg"], 0.0);
+    EXPECT_EQ(document["broadcastAnalytics"]["mvpRating"], 3.5);
+    EXPECT_EQ(document["onlineNetcode"]["jitterMs"], 0.0);
+    EXPECT_EQ(career_print(document).find("null"), std::string::npos);
 }
 
 TEST(CareerWave, AUtf8CutLabelPrintsAndReloadsIdentically) {
