@@ -40,6 +40,37 @@ constexpr std::array<std::string_view, 4> kScoutRoles{"chief-scout", "youth-scou
 constexpr std::array<std::string_view, 5> kRegionFocuses{"global", "turkey", "europe", "africa", "south-america"};
 constexpr std::array<std::string_view, 4> kMarketScreens{"squad", "scouting", "transfers", "incoming-offers"};
 
+constexpr std::array<std::string_view, 5> kMascotIds{"live-lion", "live-eagle", "static-lion", "static-ball",
+                                                     "static-eagle"};
+constexpr std::array<std::string_view, 2> kStadiumTargets{"tour", "career-stadium"};
+constexpr std::array<std::string_view, 4> kPostTypes{"match_result", "player_of_match", "announcement", "club_news"};
+constexpr std::array<std::string_view, 3> kPressTones{"humble", "tactical", "ambitious"};
+constexpr std::array<std::string_view, 8> kNotifCategories{"all",      "match",   "squad",    "contract",
+                                                           "scouting", "finance", "facility", "system"};
+constexpr std::array<std::string_view, 3> kMediaTargets{"social", "notifications", "football-life"};
+
+bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
+
+// A mascot slot takes a mascot id or the empty text (an empty corner).
+bool is_mascot_or_empty(std::string_view text) {
+    return text.empty() || StadiumArchitectWorkspaceSnapshot::is_valid_mascot_id(text);
+}
+
+void read_mascot_field(const json& g, std::string_view key, std::string& field) {
+    detail::read_enum(g, key, field, &is_mascot_or_empty);
+}
+
+// "@" and at least one more byte, each an ASCII letter, digit, "." or "_".
+bool is_club_handle(std::string_view text) {
+    if (text.size() < 2 || text[0] != '@') return false;
+    for (const char ch : text.substr(1)) {
+        const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+                        ch == '.' || ch == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
 
 // Writers and readers of the groups, fields in record order.
@@ -252,6 +283,55 @@ void read_group(const json& g, TransferScoutWorkspaceSnapshot& r) {
     read_enum(g, "marketScreen", r.market_screen, &TransferScoutWorkspaceSnapshot::is_valid_market_screen);
 }
 
+json write_group(const StadiumArchitectWorkspaceSnapshot& r) {
+    return json{{"seatCapacity", r.seat_capacity}, {"seatColorHex", r.seat_color_hex},
+                {"lineQuality", r.line_quality},   {"mascotNw", r.mascot_nw},
+                {"mascotNe", r.mascot_ne},         {"mascotSw", r.mascot_sw},
+                {"mascotSe", r.mascot_se},         {"budget", r.budget},
+                {"targetRoute", r.target_route}};
+}
+
+void read_group(const json& g, StadiumArchitectWorkspaceSnapshot& r) {
+    using namespace detail;
+    if (int seats = 0; read_rounded_number(g, "seatCapacity", seats))
+        r.seat_capacity = StadiumArchitectWorkspaceSnapshot::normalize_capacity(seats);
+    read_hex_color_field(g, "seatColorHex", r.seat_color_hex);
+    read_rounded_int(g, "lineQuality", r.line_quality, 0, 100);
+    read_mascot_field(g, "mascotNw", r.mascot_nw);
+    read_mascot_field(g, "mascotNe", r.mascot_ne);
+    read_mascot_field(g, "mascotSw", r.mascot_sw);
+    read_mascot_field(g, "mascotSe", r.mascot_se);
+    read_rounded_int(g, "budget", r.budget, 0, 10000000);
+    read_enum(g, "targetRoute", r.target_route, &is_stadium_target);
+}
+
+json write_group(const MediaPressWorkspaceSnapshot& r) {
+    return json{{"clubHandle", r.club_handle},
+                {"verified", r.verified},
+                {"followers", r.followers},
+                {"postType", r.post_type},
+                {"pressTone", r.press_tone},
+                {"notifCategory", r.notif_category},
+                {"unreadNotifications", r.unread_notifications},
+                {"weeklySponsorshipIncome", r.weekly_sponsorship_income},
+                {"latestHeadline", r.latest_headline},
+                {"targetScreen", r.target_screen}};
+}
+
+void read_group(const json& g, MediaPressWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_cut_checked(g, "clubHandle", r.club_handle, 32, &is_club_handle);
+    read_switch(g, "verified", r.verified);
+    read_rounded_int(g, "followers", r.followers, 0, 50000000);
+    read_enum(g, "postType", r.post_type, &MediaPressWorkspaceSnapshot::is_valid_post_type);
+    read_enum(g, "pressTone", r.press_tone, &MediaPressWorkspaceSnapshot::is_valid_press_tone);
+    read_enum(g, "notifCategory", r.notif_category, &MediaPressWorkspaceSnapshot::is_valid_notif_category);
+    read_rounded_int(g, "unreadNotifications", r.unread_notifications, 0, 999);
+    read_rounded_int(g, "weeklySponsorshipIncome", r.weekly_sponsorship_income, 0, 1000000);
+    read_free_text(g, "latestHeadline", r.latest_headline, 120);
+    read_enum(g, "targetScreen", r.target_screen, &MediaPressWorkspaceSnapshot::is_valid_target_screen);
+}
+
 // Reads the group under `key` when it is present and an object.
 template <class Record>
 void apply_group(const json& document, const char* key, Record& record) {
@@ -371,6 +451,42 @@ std::string TransferScoutWorkspaceSnapshot::build_transfer_route() const {
     return "index.html#career-transfers";
 }
 
+bool StadiumArchitectWorkspaceSnapshot::is_valid_mascot_id(std::string_view mascot_id) {
+    return one_of(mascot_id, kMascotIds);
+}
+
+int StadiumArchitectWorkspaceSnapshot::normalize_capacity(int seats) {
+    if (seats >= 1600) return 2000;
+    if (seats >= 1050) return 1200;
+    if (seats >= 750) return 900;
+    return 600;
+}
+
+std::string StadiumArchitectWorkspaceSnapshot::build_stadium_route() const {
+    if (target_route == "career-stadium") return "index.html#career-stadium";
+    return "index.html#stadium-tour?from=career&return=career-stadium";
+}
+
+bool MediaPressWorkspaceSnapshot::is_valid_post_type(std::string_view post_type) {
+    return one_of(post_type, kPostTypes);
+}
+
+bool MediaPressWorkspaceSnapshot::is_valid_press_tone(std::string_view tone) { return one_of(tone, kPressTones); }
+
+bool MediaPressWorkspaceSnapshot::is_valid_notif_category(std::string_view category) {
+    return one_of(category, kNotifCategories);
+}
+
+bool MediaPressWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
+    return one_of(screen, kMediaTargets);
+}
+
+std::string MediaPressWorkspaceSnapshot::build_media_route() const {
+    if (target_screen == "notifications") return "index.html#career-notifications";
+    if (target_screen == "football-life") return "index.html#football-life";
+    return "index.html#career-social";
+}
+
 namespace detail {
 
 void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
@@ -381,6 +497,8 @@ void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& 
     document["broadcastAnalytics"] = write_group(records.broadcast_analytics);
     document["onlineNetcode"] = write_group(records.online_netcode);
     document["transferScout"] = write_group(records.transfer_scout);
+    document["stadiumArchitect"] = write_group(records.stadium_architect);
+    document["mediaPress"] = write_group(records.media_press);
 }
 
 void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
@@ -392,6 +510,8 @@ void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& reco
     apply_group(document, "broadcastAnalytics", records.broadcast_analytics);
     apply_group(document, "onlineNetcode", records.online_netcode);
     apply_group(document, "transferScout", records.transfer_scout);
+    apply_group(document, "stadiumArchitect", records.stadium_architect);
+    apply_group(document, "mediaPress", records.media_press);
 }
 
 }  // namespace detail

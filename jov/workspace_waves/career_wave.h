@@ -188,6 +188,55 @@ struct TransferScoutWorkspaceSnapshot {
     bool operator==(const TransferScoutWorkspaceSnapshot&) const = default;
 };
 
+/// Stadium architect lab: stadium size, seat colour, pitch lines, the four corner mascots and the budget.
+struct StadiumArchitectWorkspaceSnapshot {
+    int seat_capacity = 1200;
+    std::string seat_color_hex = "#15805c";
+    int line_quality = 100;
+    std::string mascot_nw = "static-lion";
+    std::string mascot_ne = "static-ball";
+    std::string mascot_sw = "";
+    std::string mascot_se = "live-eagle";
+    int budget = 45000;
+    std::string target_route = "tour";
+
+    /// "live-lion", "live-eagle", "static-lion", "static-ball" or "static-eagle" (not the empty text).
+    static bool is_valid_mascot_id(std::string_view mascot_id);
+    /// The stadium size of a seat count: 2000 from 1600 on, 1200 from 1050, 900 from 750, else 600.
+    static int normalize_capacity(int seats);
+    /// "index.html#career-stadium" for that target, else the stadium tour returning to it.
+    std::string build_stadium_route() const;
+
+    bool operator==(const StadiumArchitectWorkspaceSnapshot&) const = default;
+};
+
+/// Media and press lab: the club's social account, posts, press tone, notifications and headline.
+struct MediaPressWorkspaceSnapshot {
+    std::string club_handle = "@jov_fc";
+    bool verified = true;
+    int followers = 14800;
+    std::string post_type = "match_result";
+    std::string press_tone = "humble";
+    std::string notif_category = "all";
+    int unread_notifications = 2;
+    int weekly_sponsorship_income = 0;
+    std::string latest_headline = "JOV 2027 \xe2\x80\x94 Kul\xc3\xbc" "p Medya & Bas\xc4\xb1n Merkezi";
+    std::string target_screen = "social";
+
+    /// "match_result", "player_of_match", "announcement" or "club_news".
+    static bool is_valid_post_type(std::string_view post_type);
+    /// "humble", "tactical" or "ambitious".
+    static bool is_valid_press_tone(std::string_view tone);
+    /// "all", "match", "squad", "contract", "scouting", "finance", "facility" or "system".
+    static bool is_valid_notif_category(std::string_view category);
+    /// "social", "notifications" or "football-life".
+    static bool is_valid_target_screen(std::string_view screen);
+    /// The notifications or football-life screen for those targets, else the club's social feed.
+    std::string build_media_route() const;
+
+    bool operator==(const MediaPressWorkspaceSnapshot&) const = default;
+};
+
 /// The career wave's records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
     CompetitionKitWorkspaceSnapshot competition_kit;
@@ -197,6 +246,8 @@ struct CareerLabWorkspaces {
     BroadcastAnalyticsWorkspaceSnapshot broadcast_analytics;
     OnlineNetcodeWorkspaceSnapshot online_netcode;
     TransferScoutWorkspaceSnapshot transfer_scout;
+    StadiumArchitectWorkspaceSnapshot stadium_architect;
+    MediaPressWorkspaceSnapshot media_press;
 
     bool operator==(const CareerLabWorkspaces&) const = default;
 };

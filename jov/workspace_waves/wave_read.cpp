@@ -125,11 +125,16 @@ void read_whole_text(const json& group, std::string_view key, std::string& field
         field = *text;
 }
 
-void read_identifier_field(const json& group, std::string_view key, std::string& field) {
+void read_cut_checked(const json& group, std::string_view key, std::string& field, std::size_t max_bytes,
+                      TextValidator valid) {
     if (const std::string* text = find_string(group, key)) {
-        const std::string_view cut = std::string_view(*text).substr(0, 48);
-        if (is_identifier(cut)) field = std::string(cut);
+        const std::string_view cut = std::string_view(*text).substr(0, max_bytes);
+        if (valid(cut)) field = std::string(cut);
     }
+}
+
+void read_identifier_field(const json& group, std::string_view key, std::string& field) {
+    read_cut_checked(group, key, field, 48, [](std::string_view cut) { return is_identifier(cut); });
 }
 
 void read_hex_color_field(const json& group, std::string_view key, std::string& field) {

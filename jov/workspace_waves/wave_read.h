@@ -40,6 +40,10 @@ void read_whole_text(const nlohmann::json& group, std::string_view key, std::str
                      std::size_t max_bytes);
 /// A string cut to 48 bytes, stored when the cut is not empty and only ASCII letters, digits, "-" and "_".
 void read_identifier_field(const nlohmann::json& group, std::string_view key, std::string& field);
+/// A string cut to its first max_bytes bytes, stored when the validator accepts the cut text (validators of
+/// ASCII-only texts, so a byte cut cannot leave a partial character behind).
+void read_cut_checked(const nlohmann::json& group, std::string_view key, std::string& field, std::size_t max_bytes,
+                      TextValidator valid);
 /// A string of "#" and six hexadecimal digits of either case, stored as given.
 void read_hex_color_field(const nlohmann::json& group, std::string_view key, std::string& field);
 

@@ -122,6 +122,27 @@ CareerLabWorkspaces career_perturbed() {
     ts.region_focus = "south-america";
     ts.transfer_budget = 10000000;
     ts.market_screen = "incoming-offers";
+    auto& sa = r.stadium_architect;
+    sa.seat_capacity = 2000;
+    sa.seat_color_hex = "#ABCDEF";
+    sa.line_quality = 0;
+    sa.mascot_nw = "";
+    sa.mascot_ne = "live-lion";
+    sa.mascot_sw = "static-eagle";
+    sa.mascot_se = "";
+    sa.budget = 10000000;
+    sa.target_route = "career-stadium";
+    auto& mp = r.media_press;
+    mp.club_handle = "@dada.va";
+    mp.verified = false;
+    mp.followers = 50000000;
+    mp.post_type = "club_news";
+    mp.press_tone = "ambitious";
+    mp.notif_category = "facility";
+    mp.unread_notifications = 999;
+    mp.weekly_sponsorship_income = 1000000;
+    mp.latest_headline = std::string(120, 'h');
+    mp.target_screen = "football-life";
     return r;
 }
 
@@ -138,7 +159,9 @@ TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
                                r.club_economy.build_career_screen_route() + "\n" +
                                r.broadcast_analytics.build_moment_viewer_route() + "\n" +
                                r.online_netcode.build_online_route() + "\n" +
-                               r.transfer_scout.build_transfer_route() + "\n";
+                               r.transfer_scout.build_transfer_route() + "\n" +
+                               r.stadium_architect.build_stadium_route() + "\n" +
+                               r.media_press.build_media_route() + "\n";
     EXPECT_EQ(routes, career_golden("career_default_routes.txt"));
 }
 
@@ -147,7 +170,8 @@ TEST(CareerWave, EveryGroupHasItsFieldCount) {
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     const std::vector<std::pair<const char*, std::size_t>> groups = {
         {"competitionKit", 15}, {"facilityCampus", 8}, {"zuzadereVivi", 11}, {"clubEconomy", 16},
-        {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7}};
+        {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7},
+        {"stadiumArchitect", 9},    {"mediaPress", 10}};
     EXPECT_EQ(document.size(), groups.size());
     for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
@@ -172,7 +196,7 @@ TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
     EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
-    EXPECT_EQ(document.size(), 9u);
+    EXPECT_EQ(document.size(), 11u);
 }
 
 TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
@@ -301,6 +325,23 @@ TEST(CareerWave, ReadingRulesOfSingleFields) {
         {"transferScout", R"({"transferBudget": -100})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.transfer_budget == 0; }},
         {"transferScout", R"({"transferBudget": "85000"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.transfer_budget == 85000; }},
         {"transferScout", R"({"regionFocus": "south-america"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.region_focus == "south-america"; }},
+        {"stadiumArchitect", R"({"seatColorHex": "#15805C"})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.seat_color_hex == "#15805C"; }},
+        {"stadiumArchitect", R"({"seatCapacity": "1200"})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.seat_capacity == 1200; }},
+        {"stadiumArchitect", R"({"lineQuality": 99.5})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.line_quality == 100; }},
+        {"stadiumArchitect", R"({"mascotSe": "static-eagle"})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.mascot_se == "static-eagle"; }},
+        {"stadiumArchitect", R"({"mascotSe": 3})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.mascot_se == "live-eagle"; }},
+        {"stadiumArchitect", R"({"targetRoute": "career-stadium"})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.target_route == "career-stadium"; }},
+        {"mediaPress", R"({"clubHandle": "@jov.fc"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov.fc"; }},
+        {"mediaPress", R"({"clubHandle": "@"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", R"({"clubHandle": "jov_fc"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", R"({"clubHandle": "@a-b"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", R"({"clubHandle": "@a b"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", "{\"clubHandle\": \"@kul\u00fcp\"}", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", R"({"followers": 14800.5})", [](const CareerLabWorkspaces& r) { return r.media_press.followers == 14801; }},
+        {"mediaPress", R"({"followers": -5})", [](const CareerLabWorkspaces& r) { return r.media_press.followers == 0; }},
+        {"mediaPress", R"({"verified": false})", [](const CareerLabWorkspaces& r) { return !r.media_press.verified; }},
+        {"mediaPress", R"({"notifCategory": "contracts"})", [](const CareerLabWorkspaces& r) { return r.media_press.notif_category == "all"; }},
+        {"mediaPress", R"({"latestHeadline": ""})", [](const CareerLabWorkspaces& r) { return r.media_press.latest_headline.size() == 42; }},
         {"transferScout", R"({"marketScreen": "incoming-offers"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.market_screen == "incoming-offers"; }},
     };
     for (const auto& c : cases) {
@@ -370,6 +411,49 @@ TEST(CareerWave, RoutesFallBackAndEncode) {
     for (const auto& m : markets) {
         r.transfer_scout.market_screen = m.screen;
         EXPECT_EQ(r.transfer_scout.build_transfer_route(), m.route) << m.screen;
+    }
+}
+
+TEST(CareerWave, StadiumSizesSnapToTheFourCapacities) {
+    const struct {
+        const char* value;
+        int seats;
+    } cases[] = {{"749", 600},   {"749.5", 900},  {"750", 900},  {"1049", 900}, {"1050", 1200}, {"1599", 1200},
+                 {"1600", 2000}, {"50000", 2000}, {"-5", 600},   {"1e300", 2000}, {"-1e300", 600},
+                 {"18446744073709551615", 2000}};
+    for (const auto& c : cases) {
+        CareerLabWorkspaces r;
+        detail::parse_career_lab_workspaces(json::parse(std::string(R"({"stadiumArchitect": {"seatCapacity": )") +
+                                                        c.value + "}}"),
+                                            r);
+        EXPECT_EQ(r.stadium_architect.seat_capacity, c.seats) << c.value;
+    }
+    EXPECT_EQ(StadiumArchitectWorkspaceSnapshot::normalize_capacity(INT32_MIN), 600);
+    EXPECT_EQ(StadiumArchitectWorkspaceSnapshot::normalize_capacity(INT32_MAX), 2000);
+}
+
+TEST(CareerWave, StadiumAndMediaRoutes) {
+    CareerLabWorkspaces r;
+    const struct {
+        const char* target;
+        const char* route;
+    } stadium[] = {{"career-stadium", "index.html#career-stadium"},
+                   {"tour", "index.html#stadium-tour?from=career&return=career-stadium"},
+                   {"Career-Stadium", "index.html#stadium-tour?from=career&return=career-stadium"}};
+    for (const auto& t : stadium) {
+        r.stadium_architect.target_route = t.target;
+        EXPECT_EQ(r.stadium_architect.build_stadium_route(), t.route) << t.target;
+    }
+    const struct {
+        const char* target;
+        const char* route;
+    } media[] = {{"notifications", "index.html#career-notifications"},
+                 {"football-life", "index.html#football-life"},
+                 {"social", "index.html#career-social"},
+                 {"inbox", "index.html#career-social"}};
+    for (const auto& t : media) {
+        r.media_press.target_screen = t.target;
+        EXPECT_EQ(r.media_press.build_media_route(), t.route) << t.target;
     }
 }
 
