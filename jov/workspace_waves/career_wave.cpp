@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,16 @@ constexpr std::array<std::string_view, 3> kPressTones{"humble", "tactical", "amb
 constexpr std::array<std::string_view, 8> kNotifCategories{"all",      "match",   "squad",    "contract",
                                                            "scouting", "finance", "facility", "system"};
 constexpr std::array<std::string_view, 3> kMediaTargets{"social", "notifications", "football-life"};
+
+constexpr std::array<std::string_view, 4> kTrainingFocusAreas{"attack", "defense", "physical", "goalkeeper"};
+constexpr std::array<std::string_view, 4> kIntensities{"rest", "light", "balanced", "intense"};
+constexpr std::array<std::string_view, 4> kTemperaments{"mentor", "balanced", "specialist", "disciplinarian"};
+constexpr std::array<std::string_view, 2> kDevelopmentTargets{"training", "development"};
+constexpr std::array<std::string_view, 5> kIdentities{"balanced", "possession", "pressing", "counter", "direct"};
+constexpr std::array<std::string_view, 3> kSimTargets{"hub", "fixtures", "league-table"};
+constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goal", "tactical_high", "goal_line",
+                                                        "spider_cam"};
+constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
 bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
 
@@ -332,6 +343,62 @@ void read_group(const json& g, MediaPressWorkspaceSnapshot& r) {
     read_enum(g, "targetScreen", r.target_screen, &MediaPressWorkspaceSnapshot::is_valid_target_screen);
 }
 
+json write_group(const PlayerDevelopmentWorkspaceSnapshot& r) {
+    return json{{"focus", r.focus},
+                {"intensity", r.intensity},
+                {"coachTemperament", r.coach_temperament},
+                {"hasTrainingGround", r.has_training_ground},
+                {"hasGym", r.has_gym},
+                {"renderLodBias", detail::finite_or(r.render_lod_bias, 0.4f)},
+                {"targetScreen", r.target_screen}};
+}
+
+void read_group(const json& g, PlayerDevelopmentWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "focus", r.focus, &PlayerDevelopmentWorkspaceSnapshot::is_valid_focus);
+    read_enum(g, "intensity", r.intensity, &PlayerDevelopmentWorkspaceSnapshot::is_valid_intensity);
+    read_enum(g, "coachTemperament", r.coach_temperament, &PlayerDevelopmentWorkspaceSnapshot::is_valid_temperament);
+    read_switch(g, "hasTrainingGround", r.has_training_ground);
+    read_switch(g, "hasGym", r.has_gym);
+    read_fraction(g, "renderLodBias", r.render_lod_bias, 0.4f, 2.2f);
+    read_enum(g, "targetScreen", r.target_screen, &PlayerDevelopmentWorkspaceSnapshot::is_valid_target_screen);
+}
+
+json write_group(const CareerSimWorkspaceSnapshot& r) {
+    return json{{"divisionLevel", r.division_level}, {"homeIdentity", r.home_identity},
+                {"awayIdentity", r.away_identity},   {"matchday", r.matchday},
+                {"seed", r.seed},                    {"targetScreen", r.target_screen}};
+}
+
+void read_group(const json& g, CareerSimWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_rounded_int(g, "divisionLevel", r.division_level, 1, 5);
+    read_enum(g, "homeIdentity", r.home_identity, &CareerSimWorkspaceSnapshot::is_valid_identity);
+    read_enum(g, "awayIdentity", r.away_identity, &CareerSimWorkspaceSnapshot::is_valid_identity);
+    read_rounded_int(g, "matchday", r.matchday, 0, 38);
+    read_seed(g, "seed", r.seed);
+    read_enum(g, "targetScreen", r.target_screen, &CareerSimWorkspaceSnapshot::is_valid_target_screen);
+}
+
+json write_group(const CalendarReplayWorkspaceSnapshot& r) {
+    return json{{"season", r.season},
+                {"totalMatchdays", r.total_matchdays},
+                {"elapsedDays", r.elapsed_days},
+                {"replayAngle", r.replay_angle},
+                {"replaySpeed", detail::finite_or(r.replay_speed, 0.1f)},
+                {"targetScreen", r.target_screen}};
+}
+
+void read_group(const json& g, CalendarReplayWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_rounded_int(g, "season", r.season, 1, 25);
+    read_rounded_int(g, "totalMatchdays", r.total_matchdays, 6, 46);
+    read_rounded_int(g, "elapsedDays", r.elapsed_days, 0, 10000);
+    read_enum(g, "replayAngle", r.replay_angle, &CalendarReplayWorkspaceSnapshot::is_valid_replay_angle);
+    read_fraction(g, "replaySpeed", r.replay_speed, 0.1f, 2.0f);
+    read_enum(g, "targetScreen", r.target_screen, &CalendarReplayWorkspaceSnapshot::is_valid_target_screen);
+}
+
 // Reads the group under `key` when it is present and an object.
 template <class Record>
 void apply_group(const json& document, const char* key, Record& record) {
@@ -487,6 +554,57 @@ std::string MediaPressWorkspaceSnapshot::build_media_route() const {
     return "index.html#career-social";
 }
 
+bool PlayerDevelopmentWorkspaceSnapshot::is_valid_focus(std::string_view focus) {
+    return one_of(focus, kTrainingFocusAreas);
+}
+
+bool PlayerDevelopmentWorkspaceSnapshot::is_valid_intensity(std::string_view intensity) {
+    return one_of(intensity, kIntensities);
+}
+
+bool PlayerDevelopmentWorkspaceSnapshot::is_valid_temperament(std::string_view temperament) {
+    return one_of(temperament, kTemperaments);
+}
+
+bool PlayerDevelopmentWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
+    return one_of(screen, kDevelopmentTargets);
+}
+
+std::string PlayerDevelopmentWorkspaceSnapshot::build_training_route() const {
+    return target_screen == "development" ? "index.html#career-development" : "index.html#career-training";
+}
+
+bool CareerSimWorkspaceSnapshot::is_valid_identity(std::string_view identity) {
+    return one_of(identity, kIdentities);
+}
+
+bool CareerSimWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
+    return one_of(screen, kSimTargets);
+}
+
+std::string CareerSimWorkspaceSnapshot::build_career_sim_route() const {
+    if (target_screen == "league-table") return "index.html#career-league";
+    if (target_screen == "fixtures") return "index.html#career-fixtures";
+    return "index.html#career";
+}
+
+bool CalendarReplayWorkspaceSnapshot::is_valid_replay_angle(std::string_view angle) {
+    return one_of(angle, kReplayAngles);
+}
+
+bool CalendarReplayWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
+    return one_of(screen, kCalendarTargets);
+}
+
+std::string CalendarReplayWorkspaceSnapshot::build_calendar_replay_route() const {
+    if (target_screen != "moment") return "index.html#career-calendar";
+    const std::string_view angle = is_valid_replay_angle(replay_angle) ? std::string_view(replay_angle) : "broadcast";
+    // A speed that is not a number would print as "nan": it takes the lower bound like a too-slow one.
+    const float speed = std::isnan(replay_speed) ? 0.1f : std::clamp(replay_speed, 0.1f, 2.0f);
+    return "moment.html?angle=" + detail::percent_encode_cr(angle) +
+           "&speed=" + detail::format_fixed2(static_cast<double>(speed));
+}
+
 namespace detail {
 
 void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
@@ -499,6 +617,9 @@ void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& 
     document["transferScout"] = write_group(records.transfer_scout);
     document["stadiumArchitect"] = write_group(records.stadium_architect);
     document["mediaPress"] = write_group(records.media_press);
+    document["playerDevelopment"] = write_group(records.player_development);
+    document["careerSim"] = write_group(records.career_sim);
+    document["calendarReplay"] = write_group(records.calendar_replay);
 }
 
 void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
@@ -512,6 +633,9 @@ void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& reco
     apply_group(document, "transferScout", records.transfer_scout);
     apply_group(document, "stadiumArchitect", records.stadium_architect);
     apply_group(document, "mediaPress", records.media_press);
+    apply_group(document, "playerDevelopment", records.player_development);
+    apply_group(document, "careerSim", records.career_sim);
+    apply_group(document, "calendarReplay", records.calendar_replay);
 }
 
 }  // namespace detail

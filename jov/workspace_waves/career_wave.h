@@ -237,6 +237,69 @@ struct MediaPressWorkspaceSnapshot {
     bool operator==(const MediaPressWorkspaceSnapshot&) const = default;
 };
 
+/// Player development lab: the training focus, intensity and coach, the facilities and the render detail.
+struct PlayerDevelopmentWorkspaceSnapshot {
+    std::string focus = "attack";
+    std::string intensity = "balanced";
+    std::string coach_temperament = "mentor";
+    bool has_training_ground = true;
+    bool has_gym = false;
+    float render_lod_bias = 1.0f;
+    std::string target_screen = "training";
+
+    /// "attack", "defense", "physical" or "goalkeeper".
+    static bool is_valid_focus(std::string_view focus);
+    /// "rest", "light", "balanced" or "intense".
+    static bool is_valid_intensity(std::string_view intensity);
+    /// "mentor", "balanced", "specialist" or "disciplinarian".
+    static bool is_valid_temperament(std::string_view temperament);
+    /// "training" or "development".
+    static bool is_valid_target_screen(std::string_view screen);
+    /// "index.html#career-development" for that target, else "index.html#career-training".
+    std::string build_training_route() const;
+
+    bool operator==(const PlayerDevelopmentWorkspaceSnapshot&) const = default;
+};
+
+/// Career simulation lab: the division, the two sides' identities, the matchday and the season's seed.
+struct CareerSimWorkspaceSnapshot {
+    int division_level = 1;
+    std::string home_identity = "pressing";
+    std::string away_identity = "possession";
+    int matchday = 0;
+    std::uint32_t seed = 2027;
+    std::string target_screen = "hub";
+
+    /// "balanced", "possession", "pressing", "counter" or "direct".
+    static bool is_valid_identity(std::string_view identity);
+    /// "hub", "fixtures" or "league-table".
+    static bool is_valid_target_screen(std::string_view screen);
+    /// The league table or fixtures screen for those targets, else "index.html#career".
+    std::string build_career_sim_route() const;
+
+    bool operator==(const CareerSimWorkspaceSnapshot&) const = default;
+};
+
+/// Calendar and replay lab: the season's calendar position and the replay camera and speed.
+struct CalendarReplayWorkspaceSnapshot {
+    int season = 1;
+    int total_matchdays = 38;
+    int elapsed_days = 0;
+    std::string replay_angle = "broadcast";
+    float replay_speed = 0.35f;
+    std::string target_screen = "calendar";
+
+    /// "broadcast", "behind_goal", "tactical_high", "goal_line" or "spider_cam".
+    static bool is_valid_replay_angle(std::string_view angle);
+    /// "calendar" or "moment".
+    static bool is_valid_target_screen(std::string_view screen);
+    /// "index.html#career-calendar", or for the "moment" target the moment viewer at the angle (an invalid one
+    /// giving "broadcast") and the speed held to 0.1..2 with two decimals.
+    std::string build_calendar_replay_route() const;
+
+    bool operator==(const CalendarReplayWorkspaceSnapshot&) const = default;
+};
+
 /// The career wave's records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
     CompetitionKitWorkspaceSnapshot competition_kit;
@@ -248,6 +311,9 @@ struct CareerLabWorkspaces {
     TransferScoutWorkspaceSnapshot transfer_scout;
     StadiumArchitectWorkspaceSnapshot stadium_architect;
     MediaPressWorkspaceSnapshot media_press;
+    PlayerDevelopmentWorkspaceSnapshot player_development;
+    CareerSimWorkspaceSnapshot career_sim;
+    CalendarReplayWorkspaceSnapshot calendar_replay;
 
     bool operator==(const CareerLabWorkspaces&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -159,6 +160,12 @@ bool is_identifier(std::string_view text, std::size_t max_bytes) {
 
 double finite_or(float value, float if_not_finite) {
     return static_cast<double>(std::isfinite(value) ? value : if_not_finite);
+}
+
+std::string format_fixed2(double value) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, result.ptr);
 }
 
 std::string percent_encode(std::string_view text) {

@@ -56,6 +56,9 @@ bool is_identifier(std::string_view text, std::size_t max_bytes = 48);
 /// (the value its reader would store for it), since the document never holds null.
 double finite_or(float value, float if_not_finite);
 
+/// The value in fixed notation with two decimals and a point, whatever the process locale ("0.10", "2.00").
+std::string format_fixed2(double value);
+
 /// Keeps "A"–"Z", "a"–"z", "0"–"9", "-", ".", "_" and "~"; every other byte becomes "%" and two upper-case
 /// hexadecimal digits.
 std::string percent_encode(std::string_view text);

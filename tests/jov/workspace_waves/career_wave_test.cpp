@@ -143,6 +143,28 @@ CareerLabWorkspaces career_perturbed() {
     mp.weekly_sponsorship_income = 1000000;
     mp.latest_headline = std::string(120, 'h');
     mp.target_screen = "football-life";
+    auto& pd = r.player_development;
+    pd.focus = "goalkeeper";
+    pd.intensity = "intense";
+    pd.coach_temperament = "disciplinarian";
+    pd.has_training_ground = false;
+    pd.has_gym = true;
+    pd.render_lod_bias = 2.2f;
+    pd.target_screen = "development";
+    auto& cs = r.career_sim;
+    cs.division_level = 5;
+    cs.home_identity = "direct";
+    cs.away_identity = "balanced";
+    cs.matchday = 38;
+    cs.seed = UINT32_MAX;
+    cs.target_screen = "league-table";
+    auto& cr = r.calendar_replay;
+    cr.season = 25;
+    cr.total_matchdays = 6;
+    cr.elapsed_days = 10000;
+    cr.replay_angle = "spider_cam";
+    cr.replay_speed = 0.1f;
+    cr.target_screen = "moment";
     return r;
 }
 
@@ -161,7 +183,10 @@ TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
                                r.online_netcode.build_online_route() + "\n" +
                                r.transfer_scout.build_transfer_route() + "\n" +
                                r.stadium_architect.build_stadium_route() + "\n" +
-                               r.media_press.build_media_route() + "\n";
+                               r.media_press.build_media_route() + "\n" +
+                               r.player_development.build_training_route() + "\n" +
+                               r.career_sim.build_career_sim_route() + "\n" +
+                               r.calendar_replay.build_calendar_replay_route() + "\n";
     EXPECT_EQ(routes, career_golden("career_default_routes.txt"));
 }
 
@@ -171,7 +196,8 @@ TEST(CareerWave, EveryGroupHasItsFieldCount) {
     const std::vector<std::pair<const char*, std::size_t>> groups = {
         {"competitionKit", 15}, {"facilityCampus", 8}, {"zuzadereVivi", 11}, {"clubEconomy", 16},
         {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7},
-        {"stadiumArchitect", 9},    {"mediaPress", 10}};
+        {"stadiumArchitect", 9},    {"mediaPress", 10},    {"playerDevelopment", 7},
+        {"careerSim", 6},           {"calendarReplay", 6}};
     EXPECT_EQ(document.size(), groups.size());
     for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
@@ -196,7 +222,7 @@ TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
     EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
-    EXPECT_EQ(document.size(), 11u);
+    EXPECT_EQ(document.size(), 14u);
 }
 
 TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
@@ -342,6 +368,24 @@ TEST(CareerWave, ReadingRulesOfSingleFields) {
         {"mediaPress", R"({"verified": false})", [](const CareerLabWorkspaces& r) { return !r.media_press.verified; }},
         {"mediaPress", R"({"notifCategory": "contracts"})", [](const CareerLabWorkspaces& r) { return r.media_press.notif_category == "all"; }},
         {"mediaPress", R"({"latestHeadline": ""})", [](const CareerLabWorkspaces& r) { return r.media_press.latest_headline.size() == 42; }},
+        {"playerDevelopment", R"({"renderLodBias": 0})", [](const CareerLabWorkspaces& r) { return r.player_development.render_lod_bias == 0.4f; }},
+        {"playerDevelopment", R"({"renderLodBias": 3})", [](const CareerLabWorkspaces& r) { return r.player_development.render_lod_bias == 2.2f; }},
+        {"playerDevelopment", R"({"renderLodBias": 1.5})", [](const CareerLabWorkspaces& r) { return r.player_development.render_lod_bias == 1.5f; }},
+        {"playerDevelopment", R"({"renderLodBias": "1.0"})", [](const CareerLabWorkspaces& r) { return r.player_development.render_lod_bias == 1.0f; }},
+        {"playerDevelopment", R"({"coachTemperament": "balanced"})", [](const CareerLabWorkspaces& r) { return r.player_development.coach_temperament == "balanced"; }},
+        {"playerDevelopment", R"({"hasGym": true})", [](const CareerLabWorkspaces& r) { return r.player_development.has_gym; }},
+        {"careerSim", R"({"divisionLevel": 2.5})", [](const CareerLabWorkspaces& r) { return r.career_sim.division_level == 3; }},
+        {"careerSim", R"({"matchday": -1})", [](const CareerLabWorkspaces& r) { return r.career_sim.matchday == 0; }},
+        {"careerSim", R"({"seed": 4294967297})", [](const CareerLabWorkspaces& r) { return r.career_sim.seed == 1u; }},
+        {"careerSim", R"({"seed": 2027.5})", [](const CareerLabWorkspaces& r) { return r.career_sim.seed == 2027u; }},
+        {"careerSim", R"({"homeIdentity": "direct"})", [](const CareerLabWorkspaces& r) { return r.career_sim.home_identity == "direct"; }},
+        {"calendarReplay", R"({"totalMatchdays": 37.5})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.total_matchdays == 38; }},
+        {"calendarReplay", R"({"elapsedDays": -1})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.elapsed_days == 0; }},
+        {"calendarReplay", R"({"replaySpeed": 0})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_speed == 0.1f; }},
+        {"calendarReplay", R"({"replaySpeed": 1e39})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_speed == 0.1f; }},
+        {"calendarReplay", R"({"replaySpeed": "0.5"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_speed == 0.35f; }},
+        {"calendarReplay", R"({"replayAngle": "goal_line"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_angle == "goal_line"; }},
+        {"calendarReplay", R"({"targetScreen": "moment"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.target_screen == "moment"; }},
         {"transferScout", R"({"marketScreen": "incoming-offers"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.market_screen == "incoming-offers"; }},
     };
     for (const auto& c : cases) {
@@ -457,16 +501,58 @@ TEST(CareerWave, StadiumAndMediaRoutes) {
     }
 }
 
+TEST(CareerWave, TrainingSimAndCalendarRoutes) {
+    CareerLabWorkspaces r;
+    r.player_development.target_screen = "development";
+    EXPECT_EQ(r.player_development.build_training_route(), "index.html#career-development");
+    const struct {
+        const char* target;
+        const char* route;
+    } sims[] = {{"league-table", "index.html#career-league"}, {"fixtures", "index.html#career-fixtures"},
+                {"hub", "index.html#career"}, {"table", "index.html#career"}};
+    for (const auto& t : sims) {
+        r.career_sim.target_screen = t.target;
+        EXPECT_EQ(r.career_sim.build_career_sim_route(), t.route) << t.target;
+    }
+    const struct {
+        const char* target;
+        const char* angle;
+        float speed;
+        const char* route;
+    } replays[] = {
+        {"moment", "broadcast", 0.35f, "moment.html?angle=broadcast&speed=0.35"},
+        {"moment", "broadcast", 0.05f, "moment.html?angle=broadcast&speed=0.10"},
+        {"moment", "broadcast", 3.0f, "moment.html?angle=broadcast&speed=2.00"},
+        {"moment", "broadcast", std::numeric_limits<float>::quiet_NaN(), "moment.html?angle=broadcast&speed=0.10"},
+        {"moment", "broadcast", std::numeric_limits<float>::infinity(), "moment.html?angle=broadcast&speed=2.00"},
+        {"moment", "Broadcast", 1.0f, "moment.html?angle=broadcast&speed=1.00"},
+        {"moment", "tactical_high", 1.0f, "moment.html?angle=tactical_high&speed=1.00"},
+        {"moment", "goal_line", 0.125f, "moment.html?angle=goal_line&speed=0.12"},
+        {"calendar", "goal_line", 1.0f, "index.html#career-calendar"},
+        {"Moment", "goal_line", 1.0f, "index.html#career-calendar"},
+    };
+    for (const auto& t : replays) {
+        r.calendar_replay.target_screen = t.target;
+        r.calendar_replay.replay_angle = t.angle;
+        r.calendar_replay.replay_speed = t.speed;
+        EXPECT_EQ(r.calendar_replay.build_calendar_replay_route(), t.route) << t.angle << " " << t.speed;
+    }
+}
+
 TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     CareerLabWorkspaces r;
     r.broadcast_analytics.home_xg = std::numeric_limits<float>::quiet_NaN();
     r.broadcast_analytics.mvp_rating = std::numeric_limits<float>::infinity();
     r.online_netcode.jitter_ms = -std::numeric_limits<float>::infinity();
+    r.player_development.render_lod_bias = std::numeric_limits<float>::quiet_NaN();
+    r.calendar_replay.replay_speed = std::numeric_limits<float>::infinity();
     json document = json::object();
     detail::serialize_career_lab_workspaces(document, r);
     EXPECT_EQ(document["broadcastAnalytics"]["homeXg"], 0.0);
     EXPECT_EQ(document["broadcastAnalytics"]["mvpRating"], 3.5);
     EXPECT_EQ(document["onlineNetcode"]["jitterMs"], 0.0);
+    EXPECT_EQ(document["playerDevelopment"]["renderLodBias"], static_cast<double>(0.4f));
+    EXPECT_EQ(document["calendarReplay"]["replaySpeed"], static_cast<double>(0.1f));
     EXPECT_EQ(career_print(document).find("null"), std::string::npos);
 }
 

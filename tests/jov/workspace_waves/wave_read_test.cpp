@@ -225,3 +225,18 @@ TEST(WaveRead, NonFiniteFloatsAreWrittenAsTheReadersValue) {
 
 }  // namespace
 }  // namespace quor::jov::detail
+
+namespace quor::jov::detail {
+namespace {
+
+TEST(WaveRead, FixedTwoDecimalsRoundTheExactValue) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.125, "0.12"}, {static_cast<double>(0.35f), "0.35"}, {0.1, "0.10"}, {2.0, "2.00"},
+                 {static_cast<double>(0.50005f), "0.50"}, {1e20, "100000000000000000000.00"}};
+    for (const auto& c : cases) EXPECT_EQ(format_fixed2(c.value), c.text) << c.value;
+}
+
+}  // namespace
+}  // namespace quor::jov::detail
