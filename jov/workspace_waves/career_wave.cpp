@@ -60,6 +60,20 @@ constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goa
                                                         "spider_cam"};
 constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
+constexpr std::array<std::string_view, 3> kBuilderTargets{"store", "builder", "settings"};
+constexpr std::array<std::string_view, 4> kMacroMoments{"settled-attack", "settled-defence", "attacking-transition",
+                                                        "defensive-transition"};
+constexpr std::array<std::string_view, 4> kTacticsPresets{"balanced", "tiki_taka", "gegenpress", "low_block_counter"};
+constexpr std::array<std::string_view, 3> kTempos{"patient", "balanced", "fast"};
+constexpr std::array<std::string_view, 3> kLineHeights{"low", "standard", "high"};
+constexpr std::array<std::string_view, 4> kPressingIntensities{"low", "standard", "high", "all-out"};
+constexpr std::array<std::string_view, 3> kPassingDirectness{"short", "mixed", "direct"};
+
+bool is_tempo(std::string_view text) { return one_of(text, kTempos); }
+bool is_line_height(std::string_view text) { return one_of(text, kLineHeights); }
+bool is_pressing_intensity(std::string_view text) { return one_of(text, kPressingIntensities); }
+bool is_passing_directness(std::string_view text) { return one_of(text, kPassingDirectness); }
+
 bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
 
 // A mascot slot takes a mascot id or the empty text (an empty corner).
@@ -399,6 +413,50 @@ void read_group(const json& g, CalendarReplayWorkspaceSnapshot& r) {
     read_enum(g, "targetScreen", r.target_screen, &CalendarReplayWorkspaceSnapshot::is_valid_target_screen);
 }
 
+json write_group(const ClubBuilderWorkspaceSnapshot& r) {
+    return json{{"clubName", r.club_name},           {"homeShirtHex", r.home_shirt_hex},
+                {"homeShortsHex", r.home_shorts_hex}, {"awayShirtHex", r.away_shirt_hex},
+                {"thirdShirtHex", r.third_shirt_hex}, {"startingBudget", r.starting_budget},
+                {"ownedCount", r.owned_count},        {"targetScreen", r.target_screen}};
+}
+
+void read_group(const json& g, ClubBuilderWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_free_text(g, "clubName", r.club_name, 48);
+    read_hex_color_field(g, "homeShirtHex", r.home_shirt_hex);
+    read_hex_color_field(g, "homeShortsHex", r.home_shorts_hex);
+    read_hex_color_field(g, "awayShirtHex", r.away_shirt_hex);
+    read_hex_color_field(g, "thirdShirtHex", r.third_shirt_hex);
+    read_rounded_int(g, "startingBudget", r.starting_budget, 0, 50000000);
+    read_rounded_int(g, "ownedCount", r.owned_count, 0, 32);
+    read_enum(g, "targetScreen", r.target_screen, &ClubBuilderWorkspaceSnapshot::is_valid_target_screen);
+}
+
+json write_group(const TacticsPlanV3Schema5Snapshot& r) {
+    return json{{"schemaVersion", r.schema_version},
+                {"activeMoment", r.active_moment},
+                {"presetId", r.preset_id},
+                {"focusArchetype", r.focus_archetype},
+                {"tempo", r.tempo},
+                {"lineHeight", r.line_height},
+                {"pressingIntensity", r.pressing_intensity},
+                {"passingDirectness", r.passing_directness},
+                {"offsideTrap", r.offside_trap}};
+}
+
+void read_group(const json& g, TacticsPlanV3Schema5Snapshot& r) {
+    using namespace detail;
+    r.schema_version = 5;  // the group is read as schema 5 whatever version it names
+    read_enum(g, "activeMoment", r.active_moment, &TacticsPlanV3Schema5Snapshot::is_valid_moment);
+    read_enum(g, "presetId", r.preset_id, &TacticsPlanV3Schema5Snapshot::is_valid_preset);
+    read_whole_text(g, "focusArchetype", r.focus_archetype, 1, 40);
+    read_enum(g, "tempo", r.tempo, &is_tempo);
+    read_enum(g, "lineHeight", r.line_height, &is_line_height);
+    read_enum(g, "pressingIntensity", r.pressing_intensity, &is_pressing_intensity);
+    read_enum(g, "passingDirectness", r.passing_directness, &is_passing_directness);
+    read_switch(g, "offsideTrap", r.offside_trap);
+}
+
 // Reads the group under `key` when it is present and an object.
 template <class Record>
 void apply_group(const json& document, const char* key, Record& record) {
@@ -605,6 +663,26 @@ std::string CalendarReplayWorkspaceSnapshot::build_calendar_replay_route() const
            "&speed=" + detail::format_fixed2(static_cast<double>(speed));
 }
 
+bool ClubBuilderWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
+    return one_of(screen, kBuilderTargets);
+}
+
+std::string ClubBuilderWorkspaceSnapshot::build_club_builder_route() const {
+    if (target_screen == "store") return "index.html#career-store";
+    if (target_screen == "settings") return "index.html#career-settings";
+    return "index.html#career-builder";
+}
+
+bool TacticsPlanV3Schema5Snapshot::is_valid_moment(std::string_view moment) { return one_of(moment, kMacroMoments); }
+
+bool TacticsPlanV3Schema5Snapshot::is_valid_preset(std::string_view preset) {
+    return one_of(preset, kTacticsPresets);
+}
+
+std::string TacticsPlanV3Schema5Snapshot::build_tactics_v3_route() const {
+    return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode_cr(preset_id);
+}
+
 namespace detail {
 
 void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
@@ -620,6 +698,8 @@ void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& 
     document["playerDevelopment"] = write_group(records.player_development);
     document["careerSim"] = write_group(records.career_sim);
     document["calendarReplay"] = write_group(records.calendar_replay);
+    document["clubBuilder"] = write_group(records.club_builder);
+    document["tacticsPlanV3"] = write_group(records.tactics_plan_v3);
 }
 
 void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
@@ -636,6 +716,8 @@ void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& reco
     apply_group(document, "playerDevelopment", records.player_development);
     apply_group(document, "careerSim", records.career_sim);
     apply_group(document, "calendarReplay", records.calendar_replay);
+    apply_group(document, "clubBuilder", records.club_builder);
+    apply_group(document, "tacticsPlanV3", records.tactics_plan_v3);
 }
 
 }  // namespace detail

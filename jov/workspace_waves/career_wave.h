@@ -300,6 +300,47 @@ struct CalendarReplayWorkspaceSnapshot {
     bool operator==(const CalendarReplayWorkspaceSnapshot&) const = default;
 };
 
+/// Club builder lab: the club's name, kit colours, starting budget and owned items.
+struct ClubBuilderWorkspaceSnapshot {
+    std::string club_name = "Quor Athletic FC";
+    std::string home_shirt_hex = "#16a34a";
+    std::string home_shorts_hex = "#ffffff";
+    std::string away_shirt_hex = "#f8fafc";
+    std::string third_shirt_hex = "#f59e0b";
+    int starting_budget = 120000;
+    int owned_count = 4;
+    std::string target_screen = "builder";
+
+    /// "store", "builder" or "settings".
+    static bool is_valid_target_screen(std::string_view screen);
+    /// The store or settings screen for those targets, else "index.html#career-builder".
+    std::string build_club_builder_route() const;
+
+    bool operator==(const ClubBuilderWorkspaceSnapshot&) const = default;
+};
+
+/// Tactics plan lab (schema 5): the macro moment, the preset, the focused role and the team instructions.
+struct TacticsPlanV3Schema5Snapshot {
+    int schema_version = 5;
+    std::string active_moment = "settled-attack";
+    std::string preset_id = "balanced";
+    std::string focus_archetype = "advanced-forward";
+    std::string tempo = "balanced";
+    std::string line_height = "standard";
+    std::string pressing_intensity = "standard";
+    std::string passing_directness = "mixed";
+    bool offside_trap = false;
+
+    /// "settled-attack", "settled-defence", "attacking-transition" or "defensive-transition".
+    static bool is_valid_moment(std::string_view moment);
+    /// "balanced", "tiki_taka", "gegenpress" or "low_block_counter".
+    static bool is_valid_preset(std::string_view preset);
+    /// The squad screen's tactics v3 view at the preset as stored (percent-encoded, not checked).
+    std::string build_tactics_v3_route() const;
+
+    bool operator==(const TacticsPlanV3Schema5Snapshot&) const = default;
+};
+
 /// The career wave's records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
     CompetitionKitWorkspaceSnapshot competition_kit;
@@ -314,6 +355,8 @@ struct CareerLabWorkspaces {
     PlayerDevelopmentWorkspaceSnapshot player_development;
     CareerSimWorkspaceSnapshot career_sim;
     CalendarReplayWorkspaceSnapshot calendar_replay;
+    ClubBuilderWorkspaceSnapshot club_builder;
+    TacticsPlanV3Schema5Snapshot tactics_plan_v3;
 
     bool operator==(const CareerLabWorkspaces&) const = default;
 };

@@ -165,6 +165,24 @@ CareerLabWorkspaces career_perturbed() {
     cr.replay_angle = "spider_cam";
     cr.replay_speed = 0.1f;
     cr.target_screen = "moment";
+    auto& cb = r.club_builder;
+    cb.club_name = "   ";
+    cb.home_shirt_hex = "#111111";
+    cb.home_shorts_hex = "#222222";
+    cb.away_shirt_hex = "#333333";
+    cb.third_shirt_hex = "#444444";
+    cb.starting_budget = 50000000;
+    cb.owned_count = 0;
+    cb.target_screen = "settings";
+    auto& tp = r.tactics_plan_v3;
+    tp.active_moment = "defensive-transition";
+    tp.preset_id = "low_block_counter";
+    tp.focus_archetype = std::string(40, 'q');
+    tp.tempo = "fast";
+    tp.line_height = "high";
+    tp.pressing_intensity = "all-out";
+    tp.passing_directness = "direct";
+    tp.offside_trap = true;
     return r;
 }
 
@@ -186,7 +204,9 @@ TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
                                r.media_press.build_media_route() + "\n" +
                                r.player_development.build_training_route() + "\n" +
                                r.career_sim.build_career_sim_route() + "\n" +
-                               r.calendar_replay.build_calendar_replay_route() + "\n";
+                               r.calendar_replay.build_calendar_replay_route() + "\n" +
+                               r.club_builder.build_club_builder_route() + "\n" +
+                               r.tactics_plan_v3.build_tactics_v3_route() + "\n";
     EXPECT_EQ(routes, career_golden("career_default_routes.txt"));
 }
 
@@ -197,7 +217,8 @@ TEST(CareerWave, EveryGroupHasItsFieldCount) {
         {"competitionKit", 15}, {"facilityCampus", 8}, {"zuzadereVivi", 11}, {"clubEconomy", 16},
         {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7},
         {"stadiumArchitect", 9},    {"mediaPress", 10},    {"playerDevelopment", 7},
-        {"careerSim", 6},           {"calendarReplay", 6}};
+        {"careerSim", 6},           {"calendarReplay", 6}, {"clubBuilder", 8},
+        {"tacticsPlanV3", 9}};
     EXPECT_EQ(document.size(), groups.size());
     for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
@@ -222,7 +243,7 @@ TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
     EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
-    EXPECT_EQ(document.size(), 14u);
+    EXPECT_EQ(document.size(), 16u);
 }
 
 TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
@@ -386,6 +407,19 @@ TEST(CareerWave, ReadingRulesOfSingleFields) {
         {"calendarReplay", R"({"replaySpeed": "0.5"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_speed == 0.35f; }},
         {"calendarReplay", R"({"replayAngle": "goal_line"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_angle == "goal_line"; }},
         {"calendarReplay", R"({"targetScreen": "moment"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.target_screen == "moment"; }},
+        {"clubBuilder", R"({"clubName": ""})", [](const CareerLabWorkspaces& r) { return r.club_builder.club_name == "Quor Athletic FC"; }},
+        {"clubBuilder", R"({"startingBudget": 2.5})", [](const CareerLabWorkspaces& r) { return r.club_builder.starting_budget == 3; }},
+        {"clubBuilder", R"({"startingBudget": 12.4})", [](const CareerLabWorkspaces& r) { return r.club_builder.starting_budget == 12; }},
+        {"clubBuilder", R"({"startingBudget": 60000000})", [](const CareerLabWorkspaces& r) { return r.club_builder.starting_budget == 50000000; }},
+        {"clubBuilder", R"({"ownedCount": 40})", [](const CareerLabWorkspaces& r) { return r.club_builder.owned_count == 32; }},
+        {"clubBuilder", R"({"ownedCount": -1})", [](const CareerLabWorkspaces& r) { return r.club_builder.owned_count == 0; }},
+        {"clubBuilder", R"({"homeShirtHex": 1234567})", [](const CareerLabWorkspaces& r) { return r.club_builder.home_shirt_hex == "#16a34a"; }},
+        {"clubBuilder", R"({"targetScreen": "settings"})", [](const CareerLabWorkspaces& r) { return r.club_builder.target_screen == "settings"; }},
+        {"tacticsPlanV3", R"({"activeMoment": "defensive-transition"})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.active_moment == "defensive-transition"; }},
+        {"tacticsPlanV3", R"({"presetId": "low_block_counter"})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.preset_id == "low_block_counter"; }},
+        {"tacticsPlanV3", R"({"focusArchetype": ""})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.focus_archetype == "advanced-forward"; }},
+        {"tacticsPlanV3", R"({"pressingIntensity": "all-out"})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.pressing_intensity == "all-out"; }},
+        {"tacticsPlanV3", R"({"offsideTrap": 1})", [](const CareerLabWorkspaces& r) { return !r.tactics_plan_v3.offside_trap; }},
         {"transferScout", R"({"marketScreen": "incoming-offers"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.market_screen == "incoming-offers"; }},
     };
     for (const auto& c : cases) {
@@ -537,6 +571,43 @@ TEST(CareerWave, TrainingSimAndCalendarRoutes) {
         r.calendar_replay.replay_speed = t.speed;
         EXPECT_EQ(r.calendar_replay.build_calendar_replay_route(), t.route) << t.angle << " " << t.speed;
     }
+}
+
+TEST(CareerWave, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
+    const struct {
+        const char* document;
+        int version;
+    } cases[] = {{R"({"tacticsPlanV3": {}})", 5},          {R"({"tacticsPlanV3": {"schemaVersion": 9}})", 5},
+                 {R"({"tacticsPlanV3": null})", 3},        {R"({"tacticsPlanV3": [5]})", 3},
+                 {R"({})", 3}};
+    for (const auto& c : cases) {
+        CareerLabWorkspaces r;
+        r.tactics_plan_v3.schema_version = 3;
+        detail::parse_career_lab_workspaces(json::parse(c.document), r);
+        EXPECT_EQ(r.tactics_plan_v3.schema_version, c.version) << c.document;
+        r.tactics_plan_v3.schema_version = 5;
+        EXPECT_EQ(r.tactics_plan_v3, TacticsPlanV3Schema5Snapshot{}) << c.document;
+    }
+}
+
+TEST(CareerWave, BuilderAndTacticsRoutes) {
+    CareerLabWorkspaces r;
+    const struct {
+        const char* target;
+        const char* route;
+    } builder[] = {{"store", "index.html#career-store"},
+                   {"settings", "index.html#career-settings"},
+                   {"builder", "index.html#career-builder"},
+                   {"", "index.html#career-builder"},
+                   {"Store", "index.html#career-builder"}};
+    for (const auto& t : builder) {
+        r.club_builder.target_screen = t.target;
+        EXPECT_EQ(r.club_builder.build_club_builder_route(), t.route) << t.target;
+    }
+    r.tactics_plan_v3.preset_id = "my preset";
+    EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=my%20preset");
+    r.tactics_plan_v3.preset_id = "";
+    EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=");
 }
 
 TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
