@@ -69,6 +69,19 @@ constexpr std::array<std::string_view, 3> kLineHeights{"low", "standard", "high"
 constexpr std::array<std::string_view, 4> kPressingIntensities{"low", "standard", "high", "all-out"};
 constexpr std::array<std::string_view, 3> kPassingDirectness{"short", "mixed", "direct"};
 
+constexpr std::array<std::string_view, 7> kManagerActions{"hold",
+                                                          "chase-game",
+                                                          "protect-lead",
+                                                          "threat-response",
+                                                          "conserve-energy",
+                                                          "request-formation-review",
+                                                          "request-substitution-review"};
+
+// A relative clip path: 1..140 bytes, not starting at the root, never stepping up a folder.
+bool is_clip_path(std::string_view path) {
+    return !path.empty() && path.size() <= 140 && path[0] != '/' && path.find("..") == std::string_view::npos;
+}
+
 bool is_tempo(std::string_view text) { return one_of(text, kTempos); }
 bool is_line_height(std::string_view text) { return one_of(text, kLineHeights); }
 bool is_pressing_intensity(std::string_view text) { return one_of(text, kPressingIntensities); }
@@ -457,6 +470,64 @@ void read_group(const json& g, TacticsPlanV3Schema5Snapshot& r) {
     read_switch(g, "offsideTrap", r.offside_trap);
 }
 
+json write_group(const ManagerDisciplineWorkspaceSnapshot& r) {
+    return json{{"lastAction", r.last_action},
+                {"evidenceQuality", detail::finite_or(r.evidence_quality, 0.0f)},
+                {"cooldownMs", r.cooldown_ms},
+                {"substitutionsUsed", r.substitutions_used},
+                {"yellowCards", r.yellow_cards},
+                {"redCards", r.red_cards},
+                {"ownerSubLocked", r.owner_sub_locked}};
+}
+
+void read_group(const json& g, ManagerDisciplineWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "lastAction", r.last_action, &ManagerDisciplineWorkspaceSnapshot::is_valid_action);
+    read_fraction(g, "evidenceQuality", r.evidence_quality, 0.0f, 1.0f);
+    read_truncated_int(g, "cooldownMs", r.cooldown_ms, 30000, 180000);
+    read_truncated_int(g, "substitutionsUsed", r.substitutions_used, 0, 3);
+    read_truncated_int(g, "yellowCards", r.yellow_cards, 0, 11);
+    read_truncated_int(g, "redCards", r.red_cards, 0, 5);
+    read_switch(g, "ownerSubLocked", r.owner_sub_locked);
+}
+
+json write_group(const AnimTuningWorkspaceSnapshot& r) {
+    using detail::finite_or;
+    return json{{"clipPath", r.clip_path},
+                {"speed", finite_or(r.speed, 1.0f)},
+                {"mirrored", r.mirrored},
+                {"symmetry", r.symmetry},
+                {"aiMotionEnabled", r.ai_motion_enabled},
+                {"aiMotionAmount", finite_or(r.ai_motion_amount, 0.0f)},
+                {"aiMotionSeed", r.ai_motion_seed},
+                {"aiMotionClass", r.ai_motion_class},
+                {"windowStart", finite_or(r.window_start, 0.0f)},
+                {"windowEnd", finite_or(r.window_end, 1.0f)},
+                {"windowFeather", finite_or(r.window_feather, 0.0f)},
+                {"activeOffsets", r.active_offsets}};
+}
+
+void read_group(const json& g, AnimTuningWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "clipPath", r.clip_path, &is_clip_path);
+    if (float speed = 0.0f; read_float_number(g, "speed", speed) && AnimTuningWorkspaceSnapshot::is_valid_speed(speed))
+        r.speed = speed;
+    read_switch(g, "mirrored", r.mirrored);
+    read_switch(g, "symmetry", r.symmetry);
+    read_switch(g, "aiMotionEnabled", r.ai_motion_enabled);
+    read_fraction(g, "aiMotionAmount", r.ai_motion_amount, 0.0f, 1.0f);
+    read_truncated_int(g, "aiMotionSeed", r.ai_motion_seed, 0, 5);
+    read_truncated_int(g, "aiMotionClass", r.ai_motion_class, 1, 13);
+    read_fraction(g, "windowStart", r.window_start, 0.0f, 0.99f);
+    // The end is held above the start as it stands now (read just before, or kept).
+    if (float end = 0.0f; read_float_number(g, "windowEnd", end)) {
+        const float lo = r.window_start + 0.01f;
+        r.window_end = !std::isfinite(end) || end < lo ? lo : (end > 1.0f ? 1.0f : end);
+    }
+    read_fraction(g, "windowFeather", r.window_feather, 0.0f, 0.5f);
+    read_truncated_int(g, "activeOffsets", r.active_offsets, 0, 39);
+}
+
 // Reads the group under `key` when it is present and an object.
 template <class Record>
 void apply_group(const json& document, const char* key, Record& record) {
@@ -683,6 +754,30 @@ std::string TacticsPlanV3Schema5Snapshot::build_tactics_v3_route() const {
     return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode_cr(preset_id);
 }
 
+bool ManagerDisciplineWorkspaceSnapshot::is_valid_action(std::string_view action) {
+    return one_of(action, kManagerActions);
+}
+
+std::string ManagerDisciplineWorkspaceSnapshot::build_manager_route() const {
+    return "index.html#game?managerAction=" + detail::percent_encode_cr(last_action) + "&skip=1";
+}
+
+bool AnimTuningWorkspaceSnapshot::is_valid_speed(float speed) {
+    for (const float listed : {0.25f, 0.5f, 1.0f, 1.5f})
+        if (std::fabs(speed - listed) < 1e-4f) return true;
+    return false;
+}
+
+std::string AnimTuningWorkspaceSnapshot::build_anim_editor_route() const {
+    const float shown_speed = is_valid_speed(speed) ? speed : 1.0f;
+    const float amount = std::isfinite(ai_motion_amount) ? std::clamp(ai_motion_amount, 0.0f, 1.0f) : 0.0f;
+    return "cppanimedit.html?clip=" + detail::percent_encode_cr(clip_path) +
+           "&speed=" + detail::format_fixed2(static_cast<double>(shown_speed)) + "&mirror=" + (mirrored ? "1" : "0") +
+           "&aiMotion=" + (ai_motion_enabled ? "1" : "0") +
+           "&aiMotionAmount=" + detail::format_fixed2(static_cast<double>(amount)) +
+           "&aiMotionSeed=" + std::to_string(std::clamp(ai_motion_seed, 0, 5));
+}
+
 namespace detail {
 
 void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
@@ -700,6 +795,8 @@ void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& 
     document["calendarReplay"] = write_group(records.calendar_replay);
     document["clubBuilder"] = write_group(records.club_builder);
     document["tacticsPlanV3"] = write_group(records.tactics_plan_v3);
+    document["managerDiscipline"] = write_group(records.manager_discipline);
+    document["animTuning"] = write_group(records.anim_tuning);
 }
 
 void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
@@ -718,6 +815,8 @@ void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& reco
     apply_group(document, "calendarReplay", records.calendar_replay);
     apply_group(document, "clubBuilder", records.club_builder);
     apply_group(document, "tacticsPlanV3", records.tactics_plan_v3);
+    apply_group(document, "managerDiscipline", records.manager_discipline);
+    apply_group(document, "animTuning", records.anim_tuning);
 }
 
 }  // namespace detail

@@ -341,6 +341,48 @@ struct TacticsPlanV3Schema5Snapshot {
     bool operator==(const TacticsPlanV3Schema5Snapshot&) const = default;
 };
 
+/// Manager discipline lab: the manager's last action, its evidence and the match's discipline counts.
+struct ManagerDisciplineWorkspaceSnapshot {
+    std::string last_action = "hold";
+    float evidence_quality = 0.75f;
+    int cooldown_ms = 30000;
+    int substitutions_used = 0;
+    int yellow_cards = 0;
+    int red_cards = 0;
+    bool owner_sub_locked = false;
+
+    /// "hold", "chase-game", "protect-lead", "threat-response", "conserve-energy", "request-formation-review"
+    /// or "request-substitution-review".
+    static bool is_valid_action(std::string_view action);
+    /// The live match with the action as stored (percent-encoded, not checked), skipping the intro.
+    std::string build_manager_route() const;
+
+    bool operator==(const ManagerDisciplineWorkspaceSnapshot&) const = default;
+};
+
+/// Animation tuning lab: the clip, playback speed and mirroring, the AI motion layer and the phase window.
+struct AnimTuningWorkspaceSnapshot {
+    std::string clip_path = "shot/shot_right_power.anim";
+    float speed = 1.0f;
+    bool mirrored = false;
+    bool symmetry = true;
+    bool ai_motion_enabled = true;
+    float ai_motion_amount = 0.65f;
+    int ai_motion_seed = 0;
+    int ai_motion_class = 2;
+    float window_start = 0.0f;
+    float window_end = 1.0f;
+    float window_feather = 0.05f;
+    int active_offsets = 0;
+
+    /// Within 0.0001 of 0.25, 0.5, 1 or 1.5.
+    static bool is_valid_speed(float speed);
+    /// The animation editor page at the clip, speed, mirror switch and AI motion settings.
+    std::string build_anim_editor_route() const;
+
+    bool operator==(const AnimTuningWorkspaceSnapshot&) const = default;
+};
+
 /// The career wave's records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
     CompetitionKitWorkspaceSnapshot competition_kit;
@@ -357,6 +399,8 @@ struct CareerLabWorkspaces {
     CalendarReplayWorkspaceSnapshot calendar_replay;
     ClubBuilderWorkspaceSnapshot club_builder;
     TacticsPlanV3Schema5Snapshot tactics_plan_v3;
+    ManagerDisciplineWorkspaceSnapshot manager_discipline;
+    AnimTuningWorkspaceSnapshot anim_tuning;
 
     bool operator==(const CareerLabWorkspaces&) const = default;
 };

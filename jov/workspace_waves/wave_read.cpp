@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -80,17 +81,26 @@ bool read_rounded_number(const json& group, std::string_view key, int& value) {
     return true;
 }
 
-void read_fraction(const json& group, std::string_view key, float& field, float lo, float hi) {
-    const json* value = find_member(group, key);
-    if (!value || !value->is_number()) return;
-    const double d = value->get<double>();
-    // Doubles below FLT_MAX plus half a float step round to FLT_MAX; from there on they round to infinity.
+bool read_float_number(const json& group, std::string_view key, float& value) {
+    const json* member = find_member(group, key);
+    if (!member || !member->is_number()) return false;
+    const double d = member->get<double>();
+    // Doubles below FLT_MAX plus half a float step round to FLT_MAX; from there on they round to infinity
+    // (converted here without the cast, whose result is undefined out of range).
     constexpr double kFloatEdge = static_cast<double>(FLT_MAX) + 0x1p103;
-    if (!std::isfinite(d) || std::fabs(d) >= kFloatEdge) {
-        field = lo;
-        return;
-    }
-    field = std::clamp(static_cast<float>(d), lo, hi);
+    if (std::isnan(d))
+        value = std::numeric_limits<float>::quiet_NaN();
+    else if (std::fabs(d) >= kFloatEdge)
+        value = d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    else
+        value = static_cast<float>(d);
+    return true;
+}
+
+void read_fraction(const json& group, std::string_view key, float& field, float lo, float hi) {
+    float value = 0.0f;
+    if (!read_float_number(group, key, value)) return;
+    field = std::isfinite(value) ? std::clamp(value, lo, hi) : lo;
 }
 
 void read_seed(const json& group, std::string_view key, std::uint32_t& field) {

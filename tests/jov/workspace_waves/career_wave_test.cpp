@@ -183,6 +183,27 @@ CareerLabWorkspaces career_perturbed() {
     tp.pressing_intensity = "all-out";
     tp.passing_directness = "direct";
     tp.offside_trap = true;
+    auto& md = r.manager_discipline;
+    md.last_action = "request-substitution-review";
+    md.evidence_quality = 0.1f;
+    md.cooldown_ms = 180000;
+    md.substitutions_used = 3;
+    md.yellow_cards = 11;
+    md.red_cards = 5;
+    md.owner_sub_locked = true;
+    auto& at = r.anim_tuning;
+    at.clip_path = "run/sprint.v2.anim";
+    at.speed = 1.5f;
+    at.mirrored = true;
+    at.symmetry = false;
+    at.ai_motion_enabled = false;
+    at.ai_motion_amount = 0.3f;
+    at.ai_motion_seed = 5;
+    at.ai_motion_class = 13;
+    at.window_start = 0.25f;
+    at.window_end = 0.75f;
+    at.window_feather = 0.5f;
+    at.active_offsets = 39;
     return r;
 }
 
@@ -206,7 +227,9 @@ TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
                                r.career_sim.build_career_sim_route() + "\n" +
                                r.calendar_replay.build_calendar_replay_route() + "\n" +
                                r.club_builder.build_club_builder_route() + "\n" +
-                               r.tactics_plan_v3.build_tactics_v3_route() + "\n";
+                               r.tactics_plan_v3.build_tactics_v3_route() + "\n" +
+                               r.manager_discipline.build_manager_route() + "\n" +
+                               r.anim_tuning.build_anim_editor_route() + "\n";
     EXPECT_EQ(routes, career_golden("career_default_routes.txt"));
 }
 
@@ -218,7 +241,7 @@ TEST(CareerWave, EveryGroupHasItsFieldCount) {
         {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7},
         {"stadiumArchitect", 9},    {"mediaPress", 10},    {"playerDevelopment", 7},
         {"careerSim", 6},           {"calendarReplay", 6}, {"clubBuilder", 8},
-        {"tacticsPlanV3", 9}};
+        {"tacticsPlanV3", 9},       {"managerDiscipline", 7}, {"animTuning", 12}};
     EXPECT_EQ(document.size(), groups.size());
     for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
@@ -243,7 +266,7 @@ TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
     EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
-    EXPECT_EQ(document.size(), 16u);
+    EXPECT_EQ(document.size(), 18u);
 }
 
 TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
@@ -420,6 +443,30 @@ TEST(CareerWave, ReadingRulesOfSingleFields) {
         {"tacticsPlanV3", R"({"focusArchetype": ""})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.focus_archetype == "advanced-forward"; }},
         {"tacticsPlanV3", R"({"pressingIntensity": "all-out"})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.pressing_intensity == "all-out"; }},
         {"tacticsPlanV3", R"({"offsideTrap": 1})", [](const CareerLabWorkspaces& r) { return !r.tactics_plan_v3.offside_trap; }},
+        {"managerDiscipline", R"({"evidenceQuality": -0.2})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.evidence_quality == 0.0f; }},
+        {"managerDiscipline", R"({"evidenceQuality": 1.4})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.evidence_quality == 1.0f; }},
+        {"managerDiscipline", R"({"cooldownMs": 0})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.cooldown_ms == 30000; }},
+        {"managerDiscipline", R"({"cooldownMs": 30000.9})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.cooldown_ms == 30000; }},
+        {"managerDiscipline", R"({"substitutionsUsed": -1})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.substitutions_used == 0; }},
+        {"managerDiscipline", R"({"lastAction": "request-substitution-review"})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.last_action == "request-substitution-review"; }},
+        {"animTuning", R"({"clipPath": ""})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.clip_path == "shot/shot_right_power.anim"; }},
+        {"animTuning", R"({"clipPath": "a..b"})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.clip_path == "shot/shot_right_power.anim"; }},
+        {"animTuning", R"({"clipPath": "run/jog.anim"})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.clip_path == "run/jog.anim"; }},
+        {"animTuning", R"({"speed": 0.50005})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.speed == 0.50005f; }},
+        {"animTuning", R"({"speed": 2})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.speed == 1.0f; }},
+        {"animTuning", R"({"speed": "1"})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.speed == 1.0f; }},
+        {"animTuning", R"({"speed": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.speed == 1.0f; }},
+        {"animTuning", R"({"aiMotionAmount": -1})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.ai_motion_amount == 0.0f; }},
+        {"animTuning", R"({"aiMotionAmount": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.ai_motion_amount == 0.0f; }},
+        {"animTuning", R"({"aiMotionClass": 20})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.ai_motion_class == 13; }},
+        {"animTuning", R"({"activeOffsets": 50})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.active_offsets == 39; }},
+        {"animTuning", R"({"windowStart": 1})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_start == 0.99f; }},
+        {"animTuning", R"({"windowStart": -0.5})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_start == 0.0f; }},
+        {"animTuning", R"({"windowStart": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_start == 0.0f; }},
+        {"animTuning", R"({"windowEnd": 0})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 0.01f; }},
+        {"animTuning", R"({"windowEnd": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 0.01f; }},
+        {"animTuning", R"({"windowEnd": 1.5})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 1.0f; }},
+        {"animTuning", R"({"windowStart": 0.5, "windowEnd": 0.2})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 0.5f + 0.01f; }},
         {"transferScout", R"({"marketScreen": "incoming-offers"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.market_screen == "incoming-offers"; }},
     };
     for (const auto& c : cases) {
@@ -610,6 +657,40 @@ TEST(CareerWave, BuilderAndTacticsRoutes) {
     EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=");
 }
 
+TEST(CareerWave, ManagerAndAnimationRoutes) {
+    CareerLabWorkspaces r;
+    r.manager_discipline.last_action = "";
+    EXPECT_EQ(r.manager_discipline.build_manager_route(), "index.html#game?managerAction=&skip=1");
+    r.manager_discipline.last_action = "a b";
+    EXPECT_EQ(r.manager_discipline.build_manager_route(), "index.html#game?managerAction=a%20b&skip=1");
+
+    const struct {
+        float speed, amount;
+        int seed;
+        const char* tail;
+    } anims[] = {
+        {0.8f, 0.65f, 0, "&speed=1.00&mirror=0&aiMotion=1&aiMotionAmount=0.65&aiMotionSeed=0"},
+        {0.50005f, 2.0f, 7, "&speed=0.50&mirror=0&aiMotion=1&aiMotionAmount=1.00&aiMotionSeed=5"},
+        {1.5f, -1.0f, -3, "&speed=1.50&mirror=0&aiMotion=1&aiMotionAmount=0.00&aiMotionSeed=0"},
+        {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(), 2,
+         "&speed=1.00&mirror=0&aiMotion=1&aiMotionAmount=0.00&aiMotionSeed=2"},
+    };
+    for (const auto& a : anims) {
+        r.anim_tuning.speed = a.speed;
+        r.anim_tuning.ai_motion_amount = a.amount;
+        r.anim_tuning.ai_motion_seed = a.seed;
+        EXPECT_EQ(r.anim_tuning.build_anim_editor_route(),
+                  std::string("cppanimedit.html?clip=shot%2Fshot_right_power.anim") + a.tail)
+            << a.speed;
+    }
+    const struct {
+        float speed;
+        bool valid;
+    } speeds[] = {{0.25f, true}, {0.5f, true}, {1.0f, true}, {1.5f, true}, {0.50005f, true},
+                  {0.75f, false}, {2.0f, false}, {0.0f, false}, {std::numeric_limits<float>::infinity(), false}};
+    for (const auto& s : speeds) EXPECT_EQ(AnimTuningWorkspaceSnapshot::is_valid_speed(s.speed), s.valid) << s.speed;
+}
+
 TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     CareerLabWorkspaces r;
     r.broadcast_analytics.home_xg = std::numeric_limits<float>::quiet_NaN();
@@ -617,6 +698,9 @@ TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     r.online_netcode.jitter_ms = -std::numeric_limits<float>::infinity();
     r.player_development.render_lod_bias = std::numeric_limits<float>::quiet_NaN();
     r.calendar_replay.replay_speed = std::numeric_limits<float>::infinity();
+    r.anim_tuning.speed = std::numeric_limits<float>::quiet_NaN();
+    r.anim_tuning.window_end = std::numeric_limits<float>::quiet_NaN();
+    r.anim_tuning.window_start = std::numeric_limits<float>::infinity();
     json document = json::object();
     detail::serialize_career_lab_workspaces(document, r);
     EXPECT_EQ(document["broadcastAnalytics"]["homeXg"], 0.0);
@@ -624,6 +708,9 @@ TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     EXPECT_EQ(document["onlineNetcode"]["jitterMs"], 0.0);
     EXPECT_EQ(document["playerDevelopment"]["renderLodBias"], static_cast<double>(0.4f));
     EXPECT_EQ(document["calendarReplay"]["replaySpeed"], static_cast<double>(0.1f));
+    EXPECT_EQ(document["animTuning"]["speed"], 1.0);
+    EXPECT_EQ(document["animTuning"]["windowEnd"], 1.0);
+    EXPECT_EQ(document["animTuning"]["windowStart"], 0.0);
     EXPECT_EQ(career_print(document).find("null"), std::string::npos);
 }
 
