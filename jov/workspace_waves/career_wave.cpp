@@ -82,6 +82,45 @@ bool is_clip_path(std::string_view path) {
     return !path.empty() && path.size() <= 140 && path[0] != '/' && path.find("..") == std::string_view::npos;
 }
 
+constexpr std::array<std::string_view, 6> kSetPieceKinds{"corner",   "kickoff",   "penalty",
+                                                         "throw-in", "goal-kick", "free-kick"};
+constexpr std::array<std::string_view, 4> kWallBands{"long", "close", "medium", "own-half"};
+constexpr std::array<std::string_view, 2> kSetPieceSides{"home", "away"};
+constexpr std::array<std::string_view, 4> kKeeperRestarts{"short", "flanks", "target", "mixed"};
+constexpr std::array<std::string_view, 3> kFormations{"4-3-3", "4-4-2", "3-5-2"};
+constexpr std::array<std::string_view, 5> kLabKinds{"kit", "set-piece", "role-profile", "tactical-phase",
+                                                    "goalkeeper-press"};
+constexpr std::array<std::string_view, 4> kAuditCases{"wide", "offside-line", "settled", "counter"};
+constexpr std::array<std::string_view, 3> kRunContexts{"wide", "wide-loose", "central"};
+constexpr std::array<std::string_view, 4> kStreetVenues{"turf-court", "street-cage", "asphalt-court",
+                                                        "street-stadium"};
+constexpr std::array<std::string_view, 4> kGoalSizes{"mini", "small", "medium", "full"};
+constexpr std::array<std::string_view, 2> kStreetControls{"player", "team"};
+constexpr std::array<std::string_view, 5> kBallPhysics{"modern-match", "futsal", "power-heavy", "training-light",
+                                                       "retro-leather"};
+constexpr std::array<std::string_view, 7> kPitchConditions{"pristine", "firm",        "dry",           "worn",
+                                                           "muddy",    "muddy-heavy", "muddy-extreme"};
+constexpr std::array<std::string_view, 6> kWeathers{"sunny",       "rain",        "rain-heavy",
+                                                    "snow-light", "snow-normal", "snow-heavy"};
+constexpr std::array<std::string_view, 3> kMotionModes{"aerial_strike", "gk_dive_ik", "facial_morph"};
+constexpr std::array<std::string_view, 5> kMorphPresets{"neutral", "focused_athlete", "goal_roar", "veteran_jaw",
+                                                        "youth_prodigy"};
+constexpr std::array<std::string_view, 5> kAerialKinds{"volley", "header", "scissor", "bicycle", "half_volley"};
+constexpr std::array<std::string_view, 8> kGkArchetypes{"none",      "dive",       "spread",        "smother",
+                                                        "kick_save", "high_parry", "central_block", "penalty_center"};
+constexpr std::array<std::string_view, 6> kGkPhases{"plant", "launch", "reach", "impact", "land", "recover"};
+
+bool is_set_piece_side(std::string_view text) { return one_of(text, kSetPieceSides); }
+bool is_keeper_restart(std::string_view text) { return one_of(text, kKeeperRestarts); }
+bool is_run_context(std::string_view text) { return one_of(text, kRunContexts); }
+bool is_goal_size(std::string_view text) { return one_of(text, kGoalSizes); }
+bool is_street_control(std::string_view text) { return one_of(text, kStreetControls); }
+bool is_pitch_condition(std::string_view text) { return one_of(text, kPitchConditions); }
+bool is_weather(std::string_view text) { return one_of(text, kWeathers); }
+bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); }
+bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
+bool is_gk_phase(std::string_view text) { return one_of(text, kGkPhases); }
+
 bool is_tempo(std::string_view text) { return one_of(text, kTempos); }
 bool is_line_height(std::string_view text) { return one_of(text, kLineHeights); }
 bool is_pressing_intensity(std::string_view text) { return one_of(text, kPressingIntensities); }
@@ -528,6 +567,139 @@ void read_group(const json& g, AnimTuningWorkspaceSnapshot& r) {
     read_truncated_int(g, "activeOffsets", r.active_offsets, 0, 39);
 }
 
+json write_group(const SetPieceProbeWorkspaceSnapshot& r) {
+    using detail::finite_or;
+    return json{{"kind", r.kind},
+                {"side", r.side},
+                {"wallBand", r.wall_band},
+                {"keeperRestart", r.keeper_restart},
+                {"wallCount", r.wall_count},
+                {"launchSpeedMps", finite_or(r.launch_speed_mps, 8.0f)},
+                {"sidespinRadS", finite_or(r.sidespin_rad_s, -60.0f)},
+                {"contactFrame", r.contact_frame},
+                {"hold", r.hold}};
+}
+
+void read_group(const json& g, SetPieceProbeWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "kind", r.kind, &SetPieceProbeWorkspaceSnapshot::is_valid_kind);
+    read_enum(g, "side", r.side, &is_set_piece_side);
+    read_enum(g, "wallBand", r.wall_band, &SetPieceProbeWorkspaceSnapshot::is_valid_wall_band);
+    read_enum(g, "keeperRestart", r.keeper_restart, &is_keeper_restart);
+    read_truncated_int(g, "wallCount", r.wall_count, 0, 6);
+    read_fraction(g, "launchSpeedMps", r.launch_speed_mps, 8.0f, 40.0f);
+    read_fraction(g, "sidespinRadS", r.sidespin_rad_s, -60.0f, 60.0f);
+    read_truncated_int(g, "contactFrame", r.contact_frame, 6, 180);
+    read_switch(g, "hold", r.hold);
+}
+
+json write_group(const PlayStyleAdapterWorkspaceSnapshot& r) {
+    return json{{"formation", r.formation},
+                {"focusPlayingStyle", r.focus_playing_style},
+                {"focusPlayStyle", r.focus_play_style},
+                {"activePlayStyleCount", r.active_play_style_count},
+                {"totalAffinityCost", r.total_affinity_cost},
+                {"preserveSquadOrder", r.preserve_squad_order}};
+}
+
+void read_group(const json& g, PlayStyleAdapterWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "formation", r.formation, &PlayStyleAdapterWorkspaceSnapshot::is_valid_formation);
+    read_whole_text(g, "focusPlayingStyle", r.focus_playing_style, 1, 48);
+    read_whole_text(g, "focusPlayStyle", r.focus_play_style, 1, 48);
+    read_truncated_int(g, "activePlayStyleCount", r.active_play_style_count, 0, 30);
+    read_truncated_int(g, "totalAffinityCost", r.total_affinity_cost, 0, 66);
+    read_switch(g, "preserveSquadOrder", r.preserve_squad_order);
+}
+
+json write_group(const MatchLabsWorkspaceSnapshot& r) {
+    return json{{"labKind", r.lab_kind},
+                {"auditCase", r.audit_case},
+                {"runContext", r.run_context},
+                {"gameplayPreset", r.gameplay_preset},
+                {"roleProfileDefensive", r.role_profile_defensive},
+                {"playersInBox", r.players_in_box},
+                {"auditSeed", r.audit_seed},
+                {"targetSpeed", r.target_speed},
+                {"gkLineDistanceBias", detail::finite_or(r.gk_line_distance_bias, -2.0f)}};
+}
+
+void read_group(const json& g, MatchLabsWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "labKind", r.lab_kind, &MatchLabsWorkspaceSnapshot::is_valid_lab_kind);
+    read_enum(g, "auditCase", r.audit_case, &MatchLabsWorkspaceSnapshot::is_valid_audit_case);
+    read_enum(g, "runContext", r.run_context, &is_run_context);
+    read_whole_text(g, "gameplayPreset", r.gameplay_preset, 1, 40);
+    read_switch(g, "roleProfileDefensive", r.role_profile_defensive);
+    read_truncated_int(g, "playersInBox", r.players_in_box, 1, 10);
+    read_truncated_int(g, "auditSeed", r.audit_seed, 0, 9999999);
+    read_truncated_int(g, "targetSpeed", r.target_speed, 1, 24);
+    read_fraction(g, "gkLineDistanceBias", r.gk_line_distance_bias, -2.0f, 2.0f);
+}
+
+json write_group(const StreetMatchWorkspaceSnapshot& r) {
+    return json{{"sideSize", r.side_size},
+                {"goalkeeperEnabled", r.goalkeeper_enabled},
+                {"venueId", r.venue_id},
+                {"goalSize", r.goal_size},
+                {"controlMode", r.control_mode},
+                {"useZuzadereViviPlayer", r.use_zuzadere_vivi_player},
+                {"offside", r.offside},
+                {"throwIns", r.throw_ins},
+                {"ballPhysicsId", r.ball_physics_id},
+                {"pitchCondition", r.pitch_condition},
+                {"weatherId", r.weather_id}};
+}
+
+void read_group(const json& g, StreetMatchWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_truncated_int(g, "sideSize", r.side_size, 1, 6);
+    read_switch(g, "goalkeeperEnabled", r.goalkeeper_enabled);
+    read_enum(g, "venueId", r.venue_id, &StreetMatchWorkspaceSnapshot::is_valid_venue_id);
+    read_enum(g, "goalSize", r.goal_size, &is_goal_size);
+    read_enum(g, "controlMode", r.control_mode, &is_street_control);
+    read_switch(g, "useZuzadereViviPlayer", r.use_zuzadere_vivi_player);
+    read_switch(g, "offside", r.offside);
+    read_switch(g, "throwIns", r.throw_ins);
+    read_enum(g, "ballPhysicsId", r.ball_physics_id, &StreetMatchWorkspaceSnapshot::is_valid_ball_physics_id);
+    read_enum(g, "pitchCondition", r.pitch_condition, &is_pitch_condition);
+    read_enum(g, "weatherId", r.weather_id, &is_weather);
+}
+
+json write_group(const CharacterMotionMorphWorkspaceSnapshot& r) {
+    using detail::finite_or;
+    return json{{"mode", r.mode},
+                {"morphPreset", r.morph_preset},
+                {"fromAnimState", r.from_anim_state},
+                {"animState", r.anim_state},
+                {"animOnce", r.anim_once},
+                {"aerialKind", r.aerial_kind},
+                {"aerialProgress", finite_or(r.aerial_progress, 0.0f)},
+                {"aerialPower", finite_or(r.aerial_power, 0.35f)},
+                {"gkArchetype", r.gk_archetype},
+                {"gkPhase", r.gk_phase},
+                {"gkProgress", finite_or(r.gk_progress, 0.0f)},
+                {"smileWeight", finite_or(r.smile_weight, -1.0f)},
+                {"mouthOpenWeight", finite_or(r.mouth_open_weight, -1.0f)}};
+}
+
+void read_group(const json& g, CharacterMotionMorphWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "mode", r.mode, &is_motion_mode);
+    read_enum(g, "morphPreset", r.morph_preset, &is_morph_preset);
+    read_whole_text(g, "fromAnimState", r.from_anim_state, 1, 48);
+    read_whole_text(g, "animState", r.anim_state, 1, 48);
+    read_switch(g, "animOnce", r.anim_once);
+    read_enum(g, "aerialKind", r.aerial_kind, &CharacterMotionMorphWorkspaceSnapshot::is_valid_aerial_kind);
+    read_fraction(g, "aerialProgress", r.aerial_progress, 0.0f, 1.0f);
+    read_fraction(g, "aerialPower", r.aerial_power, 0.35f, 1.0f);
+    read_enum(g, "gkArchetype", r.gk_archetype, &CharacterMotionMorphWorkspaceSnapshot::is_valid_gk_archetype);
+    read_enum(g, "gkPhase", r.gk_phase, &is_gk_phase);
+    read_fraction(g, "gkProgress", r.gk_progress, 0.0f, 1.0f);
+    read_fraction(g, "smileWeight", r.smile_weight, -1.0f, 1.0f);
+    read_fraction(g, "mouthOpenWeight", r.mouth_open_weight, -1.0f, 1.0f);
+}
+
 // Reads the group under `key` when it is present and an object.
 template <class Record>
 void apply_group(const json& document, const char* key, Record& record) {
@@ -778,6 +950,81 @@ std::string AnimTuningWorkspaceSnapshot::build_anim_editor_route() const {
            "&aiMotionSeed=" + std::to_string(std::clamp(ai_motion_seed, 0, 5));
 }
 
+bool SetPieceProbeWorkspaceSnapshot::is_valid_kind(std::string_view kind) { return one_of(kind, kSetPieceKinds); }
+
+bool SetPieceProbeWorkspaceSnapshot::is_valid_wall_band(std::string_view band) { return one_of(band, kWallBands); }
+
+std::string SetPieceProbeWorkspaceSnapshot::build_setpiece_lab_route() const {
+    std::string route = "cppmatch.html?lab=set-piece&kind=" + detail::percent_encode_cr(kind);
+    if (side == "away") route += "&side=away";
+    if (kind == "free-kick") route += "&wall=" + detail::percent_encode_cr(wall_band);
+    if (hold) route += "&hold=1";
+    return route;
+}
+
+bool PlayStyleAdapterWorkspaceSnapshot::is_valid_formation(std::string_view formation) {
+    return one_of(formation, kFormations);
+}
+
+std::string PlayStyleAdapterWorkspaceSnapshot::build_adapter_route() const {
+    const std::string_view shown = is_valid_formation(formation) ? std::string_view(formation) : "4-3-3";
+    return "index.html#career-squad?formation=" + detail::percent_encode_cr(shown);
+}
+
+bool MatchLabsWorkspaceSnapshot::is_valid_lab_kind(std::string_view kind) { return one_of(kind, kLabKinds); }
+
+bool MatchLabsWorkspaceSnapshot::is_valid_audit_case(std::string_view audit_case) {
+    return one_of(audit_case, kAuditCases);
+}
+
+std::string MatchLabsWorkspaceSnapshot::build_match_lab_route() const {
+    const std::string_view kind = is_valid_lab_kind(lab_kind) ? std::string_view(lab_kind) : "tactical-phase";
+    if (kind == "kit") return "cppmatch.html?lab=kit";
+    if (kind == "set-piece") return "cppmatch.html?lab=set-piece&kind=free-kick";
+    if (kind == "role-profile")
+        return std::string("cppmatch.html?lab=role-profile") + (role_profile_defensive ? "&phase=defense" : "");
+    if (kind == "goalkeeper-press") return "cppmatch.html?lab=goalkeeper-press";
+    const std::string_view shown_case = is_valid_audit_case(audit_case) ? std::string_view(audit_case) : "settled";
+    const std::string_view context =
+        run_context == "wide-loose" || run_context == "central" ? std::string_view(run_context) : "wide";
+    return "cppmatch.html?lab=tactical-phase&case=" + detail::percent_encode_cr(shown_case) +
+           "&run-context=" + detail::percent_encode_cr(context) +
+           "&players-in-box=" + std::to_string(std::clamp(players_in_box, 1, 10)) +
+           "&seed=" + std::to_string(std::clamp(audit_seed, 0, 9999999));
+}
+
+bool StreetMatchWorkspaceSnapshot::is_valid_venue_id(std::string_view venue) { return one_of(venue, kStreetVenues); }
+
+bool StreetMatchWorkspaceSnapshot::is_valid_ball_physics_id(std::string_view ball) {
+    return one_of(ball, kBallPhysics);
+}
+
+std::string StreetMatchWorkspaceSnapshot::build_street_setup_route() const {
+    const std::string_view venue = is_valid_venue_id(venue_id) ? std::string_view(venue_id) : "turf-court";
+    const std::string_view goal =
+        goal_size == "mini" || goal_size == "medium" || goal_size == "full" ? std::string_view(goal_size) : "small";
+    return "index.html#street?step=setup&size=" + std::to_string(std::clamp(side_size, 1, 6)) +
+           "&gk=" + (goalkeeper_enabled ? "1" : "0") + "&venue=" + detail::percent_encode_cr(venue) +
+           "&goalSize=" + detail::percent_encode_cr(goal) + "&mode=" + (control_mode == "team" ? "team" : "player") +
+           "&offside=" + (offside ? "1" : "0") + "&throwIns=" + (throw_ins ? "1" : "0");
+}
+
+bool CharacterMotionMorphWorkspaceSnapshot::is_valid_aerial_kind(std::string_view kind) {
+    return one_of(kind, kAerialKinds);
+}
+
+bool CharacterMotionMorphWorkspaceSnapshot::is_valid_gk_archetype(std::string_view archetype) {
+    return one_of(archetype, kGkArchetypes);
+}
+
+std::string CharacterMotionMorphWorkspaceSnapshot::build_character_motion_route() const {
+    const std::string_view aerial = is_valid_aerial_kind(aerial_kind) ? std::string_view(aerial_kind) : "bicycle";
+    const std::string_view keeper = is_valid_gk_archetype(gk_archetype) ? std::string_view(gk_archetype) : "dive";
+    return "character-studio.html?morphPreset=" + detail::percent_encode_cr(morph_preset) +
+           "&animState=" + detail::percent_encode_cr(anim_state) + "&aerial=" + detail::percent_encode_cr(aerial) +
+           "&gkArchetype=" + detail::percent_encode_cr(keeper);
+}
+
 namespace detail {
 
 void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
@@ -797,6 +1044,11 @@ void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& 
     document["tacticsPlanV3"] = write_group(records.tactics_plan_v3);
     document["managerDiscipline"] = write_group(records.manager_discipline);
     document["animTuning"] = write_group(records.anim_tuning);
+    document["setPieceProbe"] = write_group(records.set_piece_probe);
+    document["playStyleAdapter"] = write_group(records.play_style_adapter);
+    document["matchLabs"] = write_group(records.match_labs);
+    document["streetMatch"] = write_group(records.street_match);
+    document["characterMotionMorph"] = write_group(records.character_motion_morph);
 }
 
 void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
@@ -817,6 +1069,11 @@ void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& reco
     apply_group(document, "tacticsPlanV3", records.tactics_plan_v3);
     apply_group(document, "managerDiscipline", records.manager_discipline);
     apply_group(document, "animTuning", records.anim_tuning);
+    apply_group(document, "setPieceProbe", records.set_piece_probe);
+    apply_group(document, "playStyleAdapter", records.play_style_adapter);
+    apply_group(document, "matchLabs", records.match_labs);
+    apply_group(document, "streetMatch", records.street_match);
+    apply_group(document, "characterMotionMorph", records.character_motion_morph);
 }
 
 }  // namespace detail

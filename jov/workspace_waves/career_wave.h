@@ -383,6 +383,117 @@ struct AnimTuningWorkspaceSnapshot {
     bool operator==(const AnimTuningWorkspaceSnapshot&) const = default;
 };
 
+/// Set-piece probe lab: the restart, the side, the wall, the keeper's restart and the kick's flight.
+struct SetPieceProbeWorkspaceSnapshot {
+    std::string kind = "free-kick";
+    std::string side = "home";
+    std::string wall_band = "medium";
+    std::string keeper_restart = "mixed";
+    int wall_count = 4;
+    float launch_speed_mps = 25.8f;
+    float sidespin_rad_s = 38.0f;
+    int contact_frame = 24;
+    bool hold = false;
+
+    /// "corner", "kickoff", "penalty", "throw-in", "goal-kick" or "free-kick".
+    static bool is_valid_kind(std::string_view kind);
+    /// "long", "close", "medium" or "own-half".
+    static bool is_valid_wall_band(std::string_view band);
+    /// The native set-piece lab at the kind, the away side, the wall of a free kick and the hold switch.
+    std::string build_setpiece_lab_route() const;
+
+    bool operator==(const SetPieceProbeWorkspaceSnapshot&) const = default;
+};
+
+/// Play style adapter lab: the formation, the focused playing style and play style, and their costs.
+struct PlayStyleAdapterWorkspaceSnapshot {
+    std::string formation = "4-3-3";
+    std::string focus_playing_style = "Creative Playmaker";
+    std::string focus_play_style = "Dead Ball";
+    int active_play_style_count = 3;
+    int total_affinity_cost = 0;
+    bool preserve_squad_order = false;
+
+    /// "4-3-3", "4-4-2" or "3-5-2".
+    static bool is_valid_formation(std::string_view formation);
+    /// The squad screen at the formation (an invalid one giving "4-3-3").
+    std::string build_adapter_route() const;
+
+    bool operator==(const PlayStyleAdapterWorkspaceSnapshot&) const = default;
+};
+
+/// Match labs: which native match lab to open and the tactical phase audit's case, context, box and seed.
+struct MatchLabsWorkspaceSnapshot {
+    std::string lab_kind = "tactical-phase";
+    std::string audit_case = "settled";
+    std::string run_context = "wide";
+    std::string gameplay_preset = "Default";
+    bool role_profile_defensive = false;
+    int players_in_box = 5;
+    int audit_seed = 2027;
+    int target_speed = 1;
+    float gk_line_distance_bias = 0.0f;
+
+    /// "kit", "set-piece", "role-profile", "tactical-phase" or "goalkeeper-press".
+    static bool is_valid_lab_kind(std::string_view kind);
+    /// "wide", "offside-line", "settled" or "counter".
+    static bool is_valid_audit_case(std::string_view audit_case);
+    /// The native match lab of the kind (an invalid one giving the tactical phase lab).
+    std::string build_match_lab_route() const;
+
+    bool operator==(const MatchLabsWorkspaceSnapshot&) const = default;
+};
+
+/// Street match lab: side size, keepers, venue, goals, control and rules, and the ball and surface.
+struct StreetMatchWorkspaceSnapshot {
+    int side_size = 4;
+    bool goalkeeper_enabled = true;
+    std::string venue_id = "turf-court";
+    std::string goal_size = "small";
+    std::string control_mode = "player";
+    bool use_zuzadere_vivi_player = false;
+    bool offside = false;
+    bool throw_ins = false;
+    std::string ball_physics_id = "modern-match";
+    std::string pitch_condition = "firm";
+    std::string weather_id = "sunny";
+
+    /// "turf-court", "street-cage", "asphalt-court" or "street-stadium".
+    static bool is_valid_venue_id(std::string_view venue);
+    /// "modern-match", "futsal", "power-heavy", "training-light" or "retro-leather".
+    static bool is_valid_ball_physics_id(std::string_view ball);
+    /// The street match set-up screen with size, keeper, venue, goal size, mode and rules.
+    std::string build_street_setup_route() const;
+
+    bool operator==(const StreetMatchWorkspaceSnapshot&) const = default;
+};
+
+/// Character motion and morph lab: the preview mode, face morph, animation states, aerial strike and keeper.
+struct CharacterMotionMorphWorkspaceSnapshot {
+    std::string mode = "aerial_strike";
+    std::string morph_preset = "focused_athlete";
+    std::string from_anim_state = "dive";
+    std::string anim_state = "bicycle_kick";
+    bool anim_once = true;
+    std::string aerial_kind = "bicycle";
+    float aerial_progress = 0.49f;
+    float aerial_power = 0.88f;
+    std::string gk_archetype = "dive";
+    std::string gk_phase = "reach";
+    float gk_progress = 0.62f;
+    float smile_weight = 0.06f;
+    float mouth_open_weight = 0.0f;
+
+    /// "volley", "header", "scissor", "bicycle" or "half_volley".
+    static bool is_valid_aerial_kind(std::string_view kind);
+    /// "none", "dive", "spread", "smother", "kick_save", "high_parry", "central_block" or "penalty_center".
+    static bool is_valid_gk_archetype(std::string_view archetype);
+    /// The character studio at the morph preset and state as stored, the aerial kind and keeper archetype.
+    std::string build_character_motion_route() const;
+
+    bool operator==(const CharacterMotionMorphWorkspaceSnapshot&) const = default;
+};
+
 /// The career wave's records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
     CompetitionKitWorkspaceSnapshot competition_kit;
@@ -401,6 +512,11 @@ struct CareerLabWorkspaces {
     TacticsPlanV3Schema5Snapshot tactics_plan_v3;
     ManagerDisciplineWorkspaceSnapshot manager_discipline;
     AnimTuningWorkspaceSnapshot anim_tuning;
+    SetPieceProbeWorkspaceSnapshot set_piece_probe;
+    PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
+    MatchLabsWorkspaceSnapshot match_labs;
+    StreetMatchWorkspaceSnapshot street_match;
+    CharacterMotionMorphWorkspaceSnapshot character_motion_morph;
 
     bool operator==(const CareerLabWorkspaces&) const = default;
 };

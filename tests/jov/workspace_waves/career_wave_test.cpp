@@ -204,6 +204,59 @@ CareerLabWorkspaces career_perturbed() {
     at.window_end = 0.75f;
     at.window_feather = 0.5f;
     at.active_offsets = 39;
+    auto& sp = r.set_piece_probe;
+    sp.kind = "corner";
+    sp.side = "away";
+    sp.wall_band = "own-half";
+    sp.keeper_restart = "flanks";
+    sp.wall_count = 0;
+    sp.launch_speed_mps = 40.0f;
+    sp.sidespin_rad_s = -60.0f;
+    sp.contact_frame = 180;
+    sp.hold = true;
+    auto& ps = r.play_style_adapter;
+    ps.formation = "3-5-2";
+    ps.focus_playing_style = std::string(24, 'x') + std::string(12, 'y');
+    ps.focus_play_style = "Power Header \xc3\xa7";
+    ps.active_play_style_count = 30;
+    ps.total_affinity_cost = 66;
+    ps.preserve_squad_order = true;
+    auto& ml = r.match_labs;
+    ml.lab_kind = "role-profile";
+    ml.audit_case = "offside-line";
+    ml.run_context = "central";
+    ml.gameplay_preset = std::string(40, 'g');
+    ml.role_profile_defensive = true;
+    ml.players_in_box = 10;
+    ml.audit_seed = 9999999;
+    ml.target_speed = 24;
+    ml.gk_line_distance_bias = -1.25f;
+    auto& sm = r.street_match;
+    sm.side_size = 1;
+    sm.goalkeeper_enabled = false;
+    sm.venue_id = "street-stadium";
+    sm.goal_size = "full";
+    sm.control_mode = "team";
+    sm.use_zuzadere_vivi_player = true;
+    sm.offside = true;
+    sm.throw_ins = true;
+    sm.ball_physics_id = "retro-leather";
+    sm.pitch_condition = "muddy-extreme";
+    sm.weather_id = "snow-heavy";
+    auto& cm = r.character_motion_morph;
+    cm.mode = "facial_morph";
+    cm.morph_preset = "youth_prodigy";
+    cm.from_anim_state = "idle";
+    cm.anim_state = std::string(48, 'z');
+    cm.anim_once = false;
+    cm.aerial_kind = "half_volley";
+    cm.aerial_progress = 1.0f;
+    cm.aerial_power = 0.35f;
+    cm.gk_archetype = "penalty_center";
+    cm.gk_phase = "recover";
+    cm.gk_progress = 0.0f;
+    cm.smile_weight = -1.0f;
+    cm.mouth_open_weight = 0.33f;
     return r;
 }
 
@@ -229,7 +282,12 @@ TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
                                r.club_builder.build_club_builder_route() + "\n" +
                                r.tactics_plan_v3.build_tactics_v3_route() + "\n" +
                                r.manager_discipline.build_manager_route() + "\n" +
-                               r.anim_tuning.build_anim_editor_route() + "\n";
+                               r.anim_tuning.build_anim_editor_route() + "\n" +
+                               r.set_piece_probe.build_setpiece_lab_route() + "\n" +
+                               r.play_style_adapter.build_adapter_route() + "\n" +
+                               r.match_labs.build_match_lab_route() + "\n" +
+                               r.street_match.build_street_setup_route() + "\n" +
+                               r.character_motion_morph.build_character_motion_route() + "\n";
     EXPECT_EQ(routes, career_golden("career_default_routes.txt"));
 }
 
@@ -241,8 +299,14 @@ TEST(CareerWave, EveryGroupHasItsFieldCount) {
         {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7},
         {"stadiumArchitect", 9},    {"mediaPress", 10},    {"playerDevelopment", 7},
         {"careerSim", 6},           {"calendarReplay", 6}, {"clubBuilder", 8},
-        {"tacticsPlanV3", 9},       {"managerDiscipline", 7}, {"animTuning", 12}};
+        {"tacticsPlanV3", 9},       {"managerDiscipline", 7}, {"animTuning", 12},
+        {"setPieceProbe", 9},       {"playStyleAdapter", 6},  {"matchLabs", 9},
+        {"streetMatch", 11},        {"characterMotionMorph", 13}};
     EXPECT_EQ(document.size(), groups.size());
+    std::size_t fields = 0;
+    for (const auto& [key, count] : groups) fields += count;
+    EXPECT_EQ(groups.size(), 21u);
+    EXPECT_EQ(fields, 201u);
     for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
 
@@ -266,7 +330,7 @@ TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
     EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
-    EXPECT_EQ(document.size(), 18u);
+    EXPECT_EQ(document.size(), 23u);
 }
 
 TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
@@ -467,6 +531,34 @@ TEST(CareerWave, ReadingRulesOfSingleFields) {
         {"animTuning", R"({"windowEnd": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 0.01f; }},
         {"animTuning", R"({"windowEnd": 1.5})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 1.0f; }},
         {"animTuning", R"({"windowStart": 0.5, "windowEnd": 0.2})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 0.5f + 0.01f; }},
+        {"setPieceProbe", R"({"kind": "throw-in"})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.kind == "throw-in"; }},
+        {"setPieceProbe", R"({"wallCount": 7})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.wall_count == 6; }},
+        {"setPieceProbe", R"({"launchSpeedMps": 55})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.launch_speed_mps == 40.0f; }},
+        {"setPieceProbe", R"({"sidespinRadS": -1e300})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.sidespin_rad_s == -60.0f; }},
+        {"setPieceProbe", R"({"sidespinRadS": 75})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.sidespin_rad_s == 60.0f; }},
+        {"setPieceProbe", R"({"contactFrame": 400})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.contact_frame == 180; }},
+        {"setPieceProbe", R"({"keeperRestart": "flanks"})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.keeper_restart == "flanks"; }},
+        {"playStyleAdapter", R"({"formation": "4-3-3 "})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.formation == "4-3-3"; }},
+        {"playStyleAdapter", R"({"formation": "4-4-2"})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.formation == "4-4-2"; }},
+        {"playStyleAdapter", R"({"activePlayStyleCount": 2.9})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.active_play_style_count == 2; }},
+        {"playStyleAdapter", R"({"totalAffinityCost": 12.7})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.total_affinity_cost == 12; }},
+        {"playStyleAdapter", R"({"activePlayStyleCount": "5"})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.active_play_style_count == 3; }},
+        {"matchLabs", R"({"auditSeed": -5})", [](const CareerLabWorkspaces& r) { return r.match_labs.audit_seed == 0; }},
+        {"matchLabs", R"({"auditSeed": 2027.6})", [](const CareerLabWorkspaces& r) { return r.match_labs.audit_seed == 2027; }},
+        {"matchLabs", R"({"playersInBox": 3.9})", [](const CareerLabWorkspaces& r) { return r.match_labs.players_in_box == 3; }},
+        {"matchLabs", R"({"gkLineDistanceBias": 1e300})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == -2.0f; }},
+        {"matchLabs", R"({"gkLineDistanceBias": 2.5})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == 2.0f; }},
+        {"matchLabs", R"({"gkLineDistanceBias": 0.75})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == 0.75f; }},
+        {"matchLabs", R"({"runContext": "Central"})", [](const CareerLabWorkspaces& r) { return r.match_labs.run_context == "wide"; }},
+        {"matchLabs", R"({"labKind": "goalkeeper-press"})", [](const CareerLabWorkspaces& r) { return r.match_labs.lab_kind == "goalkeeper-press"; }},
+        {"streetMatch", R"({"sideSize": 5.8})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size == 5; }},
+        {"streetMatch", R"({"sideSize": -4})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size == 1; }},
+        {"streetMatch", R"({"weatherId": "snow-light"})", [](const CareerLabWorkspaces& r) { return r.street_match.weather_id == "snow-light"; }},
+        {"streetMatch", R"({"pitchCondition": "muddy-heavy"})", [](const CareerLabWorkspaces& r) { return r.street_match.pitch_condition == "muddy-heavy"; }},
+        {"characterMotionMorph", R"({"aerialPower": 0})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.aerial_power == 0.35f; }},
+        {"characterMotionMorph", R"({"smileWeight": -1e300})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.smile_weight == -1.0f; }},
+        {"characterMotionMorph", R"({"animState": "scissor_kick"})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.anim_state == "scissor_kick"; }},
+        {"characterMotionMorph", R"({"gkPhase": "land"})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.gk_phase == "land"; }},
         {"transferScout", R"({"marketScreen": "incoming-offers"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.market_screen == "incoming-offers"; }},
     };
     for (const auto& c : cases) {
@@ -691,6 +783,85 @@ TEST(CareerWave, ManagerAndAnimationRoutes) {
     for (const auto& s : speeds) EXPECT_EQ(AnimTuningWorkspaceSnapshot::is_valid_speed(s.speed), s.valid) << s.speed;
 }
 
+TEST(CareerWave, MatchStreetAndStudioRoutes) {
+    CareerLabWorkspaces r;
+    auto& sp = r.set_piece_probe;
+    sp.kind = "corner";
+    sp.side = "away";
+    sp.hold = true;
+    sp.wall_band = "close";
+    EXPECT_EQ(sp.build_setpiece_lab_route(), "cppmatch.html?lab=set-piece&kind=corner&side=away&hold=1");
+    sp = SetPieceProbeWorkspaceSnapshot{};
+    sp.wall_band = "own half";
+    EXPECT_EQ(sp.build_setpiece_lab_route(), "cppmatch.html?lab=set-piece&kind=free-kick&wall=own%20half");
+
+    const struct {
+        const char* formation;
+        const char* route;
+    } formations[] = {{"3-5-2", "index.html#career-squad?formation=3-5-2"},
+                      {"5-4-1", "index.html#career-squad?formation=4-3-3"},
+                      {"", "index.html#career-squad?formation=4-3-3"}};
+    for (const auto& f : formations) {
+        r.play_style_adapter.formation = f.formation;
+        EXPECT_EQ(r.play_style_adapter.build_adapter_route(), f.route) << f.formation;
+    }
+
+    const struct {
+        const char* kind;
+        bool defensive;
+        int players, seed;
+        const char* audit_case;
+        const char* context;
+        const char* route;
+    } labs[] = {
+        {"kit", true, 42, -1, "wide", "central", "cppmatch.html?lab=kit"},
+        {"set-piece", false, 5, 1, "wide", "wide", "cppmatch.html?lab=set-piece&kind=free-kick"},
+        {"role-profile", false, 5, 1, "wide", "wide", "cppmatch.html?lab=role-profile"},
+        {"role-profile", true, 5, 1, "wide", "wide", "cppmatch.html?lab=role-profile&phase=defense"},
+        {"goalkeeper-press", false, 5, 1, "wide", "wide", "cppmatch.html?lab=goalkeeper-press"},
+        {"tactical-phase", false, 42, -1, "counter", "central",
+         "cppmatch.html?lab=tactical-phase&case=counter&run-context=central&players-in-box=10&seed=0"},
+        {"penalty", false, 0, 12345678, "offside", "narrow",
+         "cppmatch.html?lab=tactical-phase&case=settled&run-context=wide&players-in-box=1&seed=9999999"},
+    };
+    for (const auto& l : labs) {
+        auto& ml = r.match_labs;
+        ml.lab_kind = l.kind;
+        ml.role_profile_defensive = l.defensive;
+        ml.players_in_box = l.players;
+        ml.audit_seed = l.seed;
+        ml.audit_case = l.audit_case;
+        ml.run_context = l.context;
+        EXPECT_EQ(ml.build_match_lab_route(), l.route) << l.kind;
+    }
+
+    auto& sm = r.street_match;
+    sm.side_size = 9;
+    sm.venue_id = "beach";
+    sm.goal_size = "huge";
+    sm.goalkeeper_enabled = false;
+    sm.throw_ins = true;
+    sm.ball_physics_id = "futsal";
+    sm.weather_id = "rain";
+    EXPECT_EQ(sm.build_street_setup_route(),
+              "index.html#street?step=setup&size=6&gk=0&venue=turf-court&goalSize=small&mode=player&offside=0&throwIns=1");
+    sm.side_size = -2;
+    sm.venue_id = "street-cage";
+    sm.goal_size = "mini";
+    sm.control_mode = "team";
+    sm.offside = true;
+    EXPECT_EQ(sm.build_street_setup_route(),
+              "index.html#street?step=setup&size=1&gk=0&venue=street-cage&goalSize=mini&mode=team&offside=1&throwIns=1");
+
+    auto& cm = r.character_motion_morph;
+    cm.morph_preset = "goal roar";
+    cm.anim_state = "";
+    cm.aerial_kind = "overhead";
+    cm.gk_archetype = "kick_save";
+    EXPECT_EQ(cm.build_character_motion_route(),
+              "character-studio.html?morphPreset=goal%20roar&animState=&aerial=bicycle&gkArchetype=kick_save");
+}
+
 TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     CareerLabWorkspaces r;
     r.broadcast_analytics.home_xg = std::numeric_limits<float>::quiet_NaN();
@@ -701,6 +872,9 @@ TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     r.anim_tuning.speed = std::numeric_limits<float>::quiet_NaN();
     r.anim_tuning.window_end = std::numeric_limits<float>::quiet_NaN();
     r.anim_tuning.window_start = std::numeric_limits<float>::infinity();
+    r.set_piece_probe.sidespin_rad_s = std::numeric_limits<float>::infinity();
+    r.match_labs.gk_line_distance_bias = std::numeric_limits<float>::quiet_NaN();
+    r.character_motion_morph.aerial_power = -std::numeric_limits<float>::infinity();
     json document = json::object();
     detail::serialize_career_lab_workspaces(document, r);
     EXPECT_EQ(document["broadcastAnalytics"]["homeXg"], 0.0);
@@ -711,6 +885,9 @@ TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     EXPECT_EQ(document["animTuning"]["speed"], 1.0);
     EXPECT_EQ(document["animTuning"]["windowEnd"], 1.0);
     EXPECT_EQ(document["animTuning"]["windowStart"], 0.0);
+    EXPECT_EQ(document["setPieceProbe"]["sidespinRadS"], -60.0);
+    EXPECT_EQ(document["matchLabs"]["gkLineDistanceBias"], -2.0);
+    EXPECT_EQ(document["characterMotionMorph"]["aerialPower"], static_cast<double>(0.35f));
     EXPECT_EQ(career_print(document).find("null"), std::string::npos);
 }
 
