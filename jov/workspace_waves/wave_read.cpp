@@ -81,6 +81,14 @@ bool read_rounded_number(const json& group, std::string_view key, int& value) {
     return true;
 }
 
+bool read_truncated_number(const json& group, std::string_view key, int& value) {
+    const json* member = find_member(group, key);
+    std::int64_t n = 0;
+    if (!member || !clamped_whole(*member, false, INT32_MIN, INT32_MAX, n)) return false;
+    value = static_cast<int>(n);
+    return true;
+}
+
 bool read_float_number(const json& group, std::string_view key, float& value) {
     const json* member = find_member(group, key);
     if (!member || !member->is_number()) return false;

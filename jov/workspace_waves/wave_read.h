@@ -21,6 +21,8 @@ void read_rounded_int(const nlohmann::json& group, std::string_view key, int& fi
 void read_truncated_int(const nlohmann::json& group, std::string_view key, int& field, int lo, int hi);
 /// Any JSON number rounded with halves away from zero and saturated to int (for fields a normaliser holds).
 bool read_rounded_number(const nlohmann::json& group, std::string_view key, int& value);
+/// Any JSON number cut toward zero and saturated to int (for fields a normaliser holds).
+bool read_truncated_number(const nlohmann::json& group, std::string_view key, int& value);
 /// Any JSON number as a float, a magnitude beyond the float range giving infinity of its sign; false (value
 /// unchanged) when the key is missing or not a number.
 bool read_float_number(const nlohmann::json& group, std::string_view key, float& value);

@@ -1,0 +1,110 @@
+// Snapshot records of the recent labs and the writer and reader of their workspace groups. Every whole number
+// of this wave is cut toward zero (not rounded) before its clamp or mapping; every fraction takes its lower
+// bound when it lies beyond the float range. Each record carries static validators of its word fields and a
+// route builder giving the web game's relative address of its lab.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "jov/rules/common/sample_names.h"
+
+namespace quor::jov {
+
+/// Morale, tutorial and clock lab: the season's calendar, the match clock and the first-run tutorial.
+struct MoraleTutorialClockWorkspaceSnapshot {
+    int season = 1;
+    int week = 12;
+    std::string fixture_id = "lg-w12-cm-cv";
+    int match_length_minutes = 8;
+    bool second_half = false;
+    std::string match_state = "playing";
+    int tutorial_completed_count = 6;
+    std::string active_tutorial_step = "shot";
+    float input_deadzone = 0.18f;
+    float input_response_rate = 12.0f;
+    bool show_heavy_rain_puddles = true;
+
+    /// The allowed match length (4, 6, 8, 10 or 12 minutes) nearest to `minutes`, ties going to the shorter.
+    static int normalize_match_length(int minutes);
+    /// One of the 16 tutorial steps ("move", "shot", … "pressured_through_pass").
+    static bool is_valid_tutorial_step(std::string_view step);
+    /// The first-run tutorial with the sample club; the same whatever the record holds.
+    std::string build_tutorial_bootstrap_route() const;
+
+    bool operator==(const MoraleTutorialClockWorkspaceSnapshot&) const = default;
+};
+
+/// Coach coverage lab: the coach's profile, the side's tactics and the coverage audit's findings.
+struct CoachCoverageWorkspaceSnapshot {
+    std::string club_name{kSampleClubName};
+    std::string manager_name{kSampleManagerName};
+    std::string personality_slug = "press_maniac";
+    std::string defensive_style = "constant-pressure";
+    int defensive_depth = 64;
+    std::string build_up_play = "fast";
+    std::string chance_creation = "forward-runs";
+    bool narrow_attacking_width = false;
+    std::string ball_flight_model = "realistic";
+    int uniform_pattern = 0;
+    int coverage_violations = 0;
+
+    /// "balanced", "drop-back" or "constant-pressure".
+    static bool is_valid_defensive_style(std::string_view style);
+    /// "slow", "fast", "long-ball" or "balanced".
+    static bool is_valid_build_up(std::string_view build_up);
+    /// "balanced", "possession", "forward-runs" or "direct-passing".
+    static bool is_valid_chance_creation(std::string_view creation);
+    /// The squad screen's tactics v3 view with the ball flight model and the defensive depth.
+    std::string build_coach_coverage_route() const;
+
+    bool operator==(const CoachCoverageWorkspaceSnapshot&) const = default;
+};
+
+/// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
+struct RealismReplayWorkspaceSnapshot {
+    std::string profile_id = "wyscout-pro";
+    bool real_timebase = false;
+    float overall_score = 96.0f;
+    float probe_shot_x = 93.0f;
+    float probe_shot_y = 4.2f;
+    bool probe_is_header = false;
+    int probe_pass_kind = 0;
+    std::string replay_angle = "broadcast";
+    int replay_loops = 2;
+    float var_offside_depth_m = 14.0f;
+    std::string haptic_event = "shot_right";
+    float haptic_intensity = 0.78f;
+
+    /// "long-ball-direct", "arcade-chaos", "park-the-bus" or "wyscout-pro".
+    static bool is_valid_profile_id(std::string_view profile);
+    /// "low", "trail", "corner", "reverse", "broadcast", "behindGoal" or "insideGoal".
+    static bool is_valid_replay_angle(std::string_view angle);
+    /// "foul", "header", "goalpost", "shot_left", "shot_right", "dribble_heavy" or "sprint_stride".
+    static bool is_valid_haptic_event(std::string_view event);
+    /// The live match in realism mode at the profile and replay angle (invalid ones giving the defaults).
+    std::string build_realism_match_route() const;
+
+    bool operator==(const RealismReplayWorkspaceSnapshot&) const = default;
+};
+
+/// The recent wave's records as the workspace holds them, one member per group.
+struct RecentLabWorkspaces {
+    MoraleTutorialClockWorkspaceSnapshot morale_tutorial_clock;
+    CoachCoverageWorkspaceSnapshot coach_coverage;
+    RealismReplayWorkspaceSnapshot realism_replay;
+
+    bool operator==(const RecentLabWorkspaces&) const = default;
+};
+
+namespace detail {
+
+/// Stores every recent group under its key in the document object, replacing what was there.
+void serialize_recent_lab_workspaces(nlohmann::json& document, const RecentLabWorkspaces& records);
+/// Applies every recent group that is present and an object onto its record; anything else is left alone.
+void parse_recent_lab_workspaces(const nlohmann::json& document, RecentLabWorkspaces& records);
+
+}  // namespace detail
+}  // namespace quor::jov
