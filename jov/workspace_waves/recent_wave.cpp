@@ -38,6 +38,16 @@ constexpr std::array<std::string_view, 7> kRecentReplayAngles{"low",       "trai
 constexpr std::array<std::string_view, 7> kHapticEvents{"foul",       "header",        "goalpost",     "shot_left",
                                                         "shot_right", "dribble_heavy", "sprint_stride"};
 
+constexpr std::array<std::string_view, 4> kArchetypePresets{"stopper-cb", "sweeper-gk", "elite-striker",
+                                                            "tiki-taka-mid"};
+constexpr std::array<std::string_view, 4> kSkillRoles{"GK", "DF", "MF", "FW"};
+constexpr std::array<std::string_view, 13> kPositionCodes{"LWF", "SS",  "CF",  "RWF", "LMF", "DMF", "CMF",
+                                                          "AMF", "RMF", "LB",  "CB",  "RB",  "GK"};
+constexpr std::array<std::string_view, 6> kRoutineKinds{"penalty",        "throw-in",           "free-kick-near",
+                                                        "free-kick-long", "corner-left-attack", "corner-right-attack"};
+
+bool is_skill_role(std::string_view text) { return in_list(text, kSkillRoles); }
+bool is_position_code(std::string_view text) { return in_list(text, kPositionCodes); }
 bool is_match_state(std::string_view text) { return in_list(text, kMatchStates); }
 bool is_personality(std::string_view text) { return in_list(text, kPersonalities); }
 bool is_ball_flight_model(std::string_view text) { return in_list(text, kBallFlightModels); }
@@ -137,6 +147,37 @@ void read_group(const json& g, RealismReplayWorkspaceSnapshot& r) {
     read_fraction(g, "hapticIntensity", r.haptic_intensity, 0.0f, 1.0f);
 }
 
+json write_group(const PlayerSkillSetPieceWorkspaceSnapshot& r) {
+    return json{{"archetypePreset", r.archetype_preset},
+                {"role", r.role},
+                {"primaryPosition", r.primary_position},
+                {"overall", r.overall},
+                {"dribblingStat", r.dribbling_stat},
+                {"tightPossessionStat", r.tight_possession_stat},
+                {"finishingStat", r.finishing_stat},
+                {"lowPassStat", r.low_pass_stat},
+                {"touchLengthScale", detail::finite_or(r.touch_length_scale, 0.74f)},
+                {"activeRoutine", r.active_routine},
+                {"primaryTakerId", r.primary_taker_id},
+                {"hasPlaystylePlus", r.has_playstyle_plus}};
+}
+
+void read_group(const json& g, PlayerSkillSetPieceWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "archetypePreset", r.archetype_preset, &PlayerSkillSetPieceWorkspaceSnapshot::is_valid_archetype_preset);
+    read_enum(g, "role", r.role, &is_skill_role);
+    read_enum(g, "primaryPosition", r.primary_position, &is_position_code);
+    read_truncated_int(g, "overall", r.overall, 40, 99);
+    read_truncated_int(g, "dribblingStat", r.dribbling_stat, 40, 99);
+    read_truncated_int(g, "tightPossessionStat", r.tight_possession_stat, 40, 99);
+    read_truncated_int(g, "finishingStat", r.finishing_stat, 40, 99);
+    read_truncated_int(g, "lowPassStat", r.low_pass_stat, 40, 99);
+    read_fraction(g, "touchLengthScale", r.touch_length_scale, 0.74f, 1.48f);
+    read_enum(g, "activeRoutine", r.active_routine, &PlayerSkillSetPieceWorkspaceSnapshot::is_valid_routine_kind);
+    read_whole_text(g, "primaryTakerId", r.primary_taker_id, 1, 32);
+    read_switch(g, "hasPlaystylePlus", r.has_playstyle_plus);
+}
+
 template <class Record>
 void apply_recent_group(const json& document, const char* key, Record& record) {
     const auto it = document.find(key);
@@ -199,12 +240,29 @@ std::string RealismReplayWorkspaceSnapshot::build_realism_match_route() const {
            "&replayAngle=" + detail::percent_encode_rr(angle);
 }
 
+bool PlayerSkillSetPieceWorkspaceSnapshot::is_valid_archetype_preset(std::string_view preset) {
+    return in_list(preset, kArchetypePresets);
+}
+
+bool PlayerSkillSetPieceWorkspaceSnapshot::is_valid_routine_kind(std::string_view routine) {
+    return in_list(routine, kRoutineKinds);
+}
+
+std::string PlayerSkillSetPieceWorkspaceSnapshot::build_skill_setpiece_route() const {
+    const std::string_view routine =
+        is_valid_routine_kind(active_routine) ? std::string_view(active_routine) : "free-kick-near";
+    const std::string_view shown_role = is_skill_role(role) ? std::string_view(role) : "FW";
+    return "index.html#career-squad?setpiece=" + detail::percent_encode_rr(routine) +
+           "&role=" + detail::percent_encode_rr(shown_role);
+}
+
 namespace detail {
 
 void serialize_recent_lab_workspaces(json& document, const RecentLabWorkspaces& records) {
     document["moraleTutorialClock"] = write_group(records.morale_tutorial_clock);
     document["coachCoverage"] = write_group(records.coach_coverage);
     document["realismReplay"] = write_group(records.realism_replay);
+    document["playerSkillSetPiece"] = write_group(records.player_skill_set_piece);
 }
 
 void parse_recent_lab_workspaces(const json& document, RecentLabWorkspaces& records) {
@@ -212,6 +270,7 @@ void parse_recent_lab_workspaces(const json& document, RecentLabWorkspaces& reco
     apply_recent_group(document, "moraleTutorialClock", records.morale_tutorial_clock);
     apply_recent_group(document, "coachCoverage", records.coach_coverage);
     apply_recent_group(document, "realismReplay", records.realism_replay);
+    apply_recent_group(document, "playerSkillSetPiece", records.player_skill_set_piece);
 }
 
 }  // namespace detail

@@ -90,11 +90,37 @@ struct RealismReplayWorkspaceSnapshot {
     bool operator==(const RealismReplayWorkspaceSnapshot&) const = default;
 };
 
+/// Player skill and set-piece lab: the player archetype, role, position and ratings, and the routine.
+struct PlayerSkillSetPieceWorkspaceSnapshot {
+    std::string archetype_preset = "elite-striker";
+    std::string role = "FW";
+    std::string primary_position = "CF";
+    int overall = 87;
+    int dribbling_stat = 85;
+    int tight_possession_stat = 84;
+    int finishing_stat = 92;
+    int low_pass_stat = 78;
+    float touch_length_scale = 0.88f;
+    std::string active_routine = "free-kick-near";
+    std::string primary_taker_id = "p_20";
+    bool has_playstyle_plus = true;
+
+    /// "stopper-cb", "sweeper-gk", "elite-striker" or "tiki-taka-mid".
+    static bool is_valid_archetype_preset(std::string_view preset);
+    /// "penalty", "throw-in", "free-kick-near", "free-kick-long", "corner-left-attack" or "corner-right-attack".
+    static bool is_valid_routine_kind(std::string_view routine);
+    /// The squad screen at the routine and role (invalid ones giving "free-kick-near" and "FW").
+    std::string build_skill_setpiece_route() const;
+
+    bool operator==(const PlayerSkillSetPieceWorkspaceSnapshot&) const = default;
+};
+
 /// The recent wave's records as the workspace holds them, one member per group.
 struct RecentLabWorkspaces {
     MoraleTutorialClockWorkspaceSnapshot morale_tutorial_clock;
     CoachCoverageWorkspaceSnapshot coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
+    PlayerSkillSetPieceWorkspaceSnapshot player_skill_set_piece;
 
     bool operator==(const RecentLabWorkspaces&) const = default;
 };

@@ -74,6 +74,19 @@ RecentLabWorkspaces recent_perturbed() {
     rr.var_offside_depth_m = 49.5f;
     rr.haptic_event = "sprint_stride";
     rr.haptic_intensity = 0.01f;
+    auto& ps = r.player_skill_set_piece;
+    ps.archetype_preset = "sweeper-gk";
+    ps.role = "GK";
+    ps.primary_position = "GK";
+    ps.overall = 40;
+    ps.dribbling_stat = 99;
+    ps.tight_possession_stat = 41;
+    ps.finishing_stat = 40;
+    ps.low_pass_stat = 98;
+    ps.touch_length_scale = 1.48f;
+    ps.active_routine = "corner-right-attack";
+    ps.primary_taker_id = std::string(32, 'i');
+    ps.has_playstyle_plus = false;
     return r;
 }
 
@@ -82,7 +95,8 @@ TEST(RecentWave, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
     EXPECT_EQ(recent_written(r), recent_golden("recent_default.json"));
     const std::string routes = r.morale_tutorial_clock.build_tutorial_bootstrap_route() + "\n" +
                                r.coach_coverage.build_coach_coverage_route() + "\n" +
-                               r.realism_replay.build_realism_match_route() + "\n";
+                               r.realism_replay.build_realism_match_route() + "\n" +
+                               r.player_skill_set_piece.build_skill_setpiece_route() + "\n";
     EXPECT_EQ(routes, recent_golden("recent_default_routes.txt"));
 }
 
@@ -109,7 +123,7 @@ TEST(RecentWave, BothWavesOnOneRootLeaveEachOthersRecordsAlone) {
     json document = json::object();
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     detail::serialize_recent_lab_workspaces(document, recent_perturbed());
-    EXPECT_EQ(document.size(), 21u + 3u);
+    EXPECT_EQ(document.size(), 21u + 4u);
 
     // Reading the recent wave never touches career records, and the other way round.
     CareerLabWorkspaces career;
@@ -192,6 +206,12 @@ TEST(RecentWave, RoutesFallBack) {
               "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
     EXPECT_EQ(r.realism_replay.build_realism_match_route(),
               "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
+    EXPECT_EQ(r.player_skill_set_piece.build_skill_setpiece_route(),
+              "index.html#career-squad?setpiece=corner-right-attack&role=GK");
+    r.player_skill_set_piece.role = "gk";
+    r.player_skill_set_piece.active_routine = "corner";
+    EXPECT_EQ(r.player_skill_set_piece.build_skill_setpiece_route(),
+              "index.html#career-squad?setpiece=free-kick-near&role=FW");
     r.realism_replay.profile_id = "arcade";
     r.realism_replay.replay_angle = "behindgoal";
     EXPECT_EQ(r.realism_replay.build_realism_match_route(),
