@@ -46,6 +46,30 @@ constexpr std::array<std::string_view, 13> kPositionCodes{"LWF", "SS",  "CF",  "
 constexpr std::array<std::string_view, 6> kRoutineKinds{"penalty",        "throw-in",           "free-kick-near",
                                                         "free-kick-long", "corner-left-attack", "corner-right-attack"};
 
+constexpr std::array<std::string_view, 4> kNetPresets{"power-top-bins", "snow-retro-chip", "wet-finesse-curl",
+                                                      "futsal-street-low"};
+constexpr std::array<std::string_view, 11> kGoalStyles{"box",      "jov",       "slim",        "retro",
+                                                       "night",    "street",    "classic",     "training",
+                                                       "broadcast", "continental", "championship"};
+constexpr std::array<std::string_view, 6> kNetSystems{"hex", "loose", "tight", "heavy", "diamond", "balanced"};
+constexpr std::array<std::string_view, 3> kContactPanels{"back", "side", "top"};
+constexpr std::array<std::string_view, 5> kShotKinds{"chip", "power", "normal", "driven", "finesse"};
+constexpr std::array<std::string_view, 5> kNetBallPhysics{"modern-match", "retro-leather", "futsal", "training-light",
+                                                          "power-heavy"};
+constexpr std::array<std::string_view, 7> kNetPitchConditions{"pristine", "firm",        "dry",          "worn",
+                                                              "muddy",    "muddy-heavy", "muddy-extreme"};
+constexpr std::array<std::string_view, 5> kLineColors{"white", "ivory", "yellow", "sky", "orange"};
+constexpr std::array<std::string_view, 3> kTimesOfDay{"day", "afternoon", "night"};
+constexpr std::array<std::string_view, 6> kNetWeathers{"sunny",      "rain",        "rain-heavy",
+                                                       "snow-light", "snow-normal", "snow-heavy"};
+
+bool is_contact_panel(std::string_view text) { return in_list(text, kContactPanels); }
+bool is_net_ball_physics(std::string_view text) { return in_list(text, kNetBallPhysics); }
+bool is_net_pitch_condition(std::string_view text) { return in_list(text, kNetPitchConditions); }
+bool is_line_color(std::string_view text) { return in_list(text, kLineColors); }
+bool is_time_of_day(std::string_view text) { return in_list(text, kTimesOfDay); }
+bool is_net_weather(std::string_view text) { return in_list(text, kNetWeathers); }
+
 bool is_skill_role(std::string_view text) { return in_list(text, kSkillRoles); }
 bool is_position_code(std::string_view text) { return in_list(text, kPositionCodes); }
 bool is_match_state(std::string_view text) { return in_list(text, kMatchStates); }
@@ -178,6 +202,44 @@ void read_group(const json& g, PlayerSkillSetPieceWorkspaceSnapshot& r) {
     read_switch(g, "hasPlaystylePlus", r.has_playstyle_plus);
 }
 
+json write_group(const GoalNetPhysicsWorkspaceSnapshot& r) {
+    using detail::finite_or;
+    return json{{"presetId", r.preset_id},
+                {"goalStyle", r.goal_style},
+                {"netSystem", r.net_system},
+                {"contactPanel", r.contact_panel},
+                {"shotKind", r.shot_kind},
+                {"shotSpeedMps", finite_or(r.shot_speed_mps, 5.0f)},
+                {"ballPhysicsId", r.ball_physics_id},
+                {"pitchCondition", r.pitch_condition},
+                {"pitchStyle", r.pitch_style},
+                {"grassStyle", r.grass_style},
+                {"pitchLineColor", r.pitch_line_color},
+                {"timeOfDay", r.time_of_day},
+                {"weather", r.weather},
+                {"peakPocketBulgeM", finite_or(r.peak_pocket_bulge_m, 0.0f)},
+                {"floodlightsActive", r.floodlights_active}};
+}
+
+void read_group(const json& g, GoalNetPhysicsWorkspaceSnapshot& r) {
+    using namespace detail;
+    read_enum(g, "presetId", r.preset_id, &GoalNetPhysicsWorkspaceSnapshot::is_valid_preset);
+    read_enum(g, "goalStyle", r.goal_style, &GoalNetPhysicsWorkspaceSnapshot::is_valid_goal_style);
+    read_enum(g, "netSystem", r.net_system, &GoalNetPhysicsWorkspaceSnapshot::is_valid_net_system);
+    read_enum(g, "contactPanel", r.contact_panel, &is_contact_panel);
+    read_enum(g, "shotKind", r.shot_kind, &GoalNetPhysicsWorkspaceSnapshot::is_valid_shot_kind);
+    read_fraction(g, "shotSpeedMps", r.shot_speed_mps, 5.0f, 55.0f);
+    read_enum(g, "ballPhysicsId", r.ball_physics_id, &is_net_ball_physics);
+    read_enum(g, "pitchCondition", r.pitch_condition, &is_net_pitch_condition);
+    read_whole_text(g, "pitchStyle", r.pitch_style, 1, 24);
+    read_whole_text(g, "grassStyle", r.grass_style, 1, 24);
+    read_enum(g, "pitchLineColor", r.pitch_line_color, &is_line_color);
+    read_enum(g, "timeOfDay", r.time_of_day, &is_time_of_day);
+    read_enum(g, "weather", r.weather, &is_net_weather);
+    read_fraction(g, "peakPocketBulgeM", r.peak_pocket_bulge_m, 0.0f, 2.0f);
+    read_switch(g, "floodlightsActive", r.floodlights_active);
+}
+
 template <class Record>
 void apply_recent_group(const json& document, const char* key, Record& record) {
     const auto it = document.find(key);
@@ -256,6 +318,30 @@ std::string PlayerSkillSetPieceWorkspaceSnapshot::build_skill_setpiece_route() c
            "&role=" + detail::percent_encode_rr(shown_role);
 }
 
+bool GoalNetPhysicsWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
+    return in_list(preset, kNetPresets);
+}
+
+bool GoalNetPhysicsWorkspaceSnapshot::is_valid_goal_style(std::string_view style) {
+    return in_list(style, kGoalStyles);
+}
+
+bool GoalNetPhysicsWorkspaceSnapshot::is_valid_net_system(std::string_view system) {
+    return in_list(system, kNetSystems);
+}
+
+bool GoalNetPhysicsWorkspaceSnapshot::is_valid_shot_kind(std::string_view kind) { return in_list(kind, kShotKinds); }
+
+std::string GoalNetPhysicsWorkspaceSnapshot::build_goal_net_route() const {
+    const std::string_view style = is_valid_goal_style(goal_style) ? std::string_view(goal_style) : "broadcast";
+    const std::string_view system = is_valid_net_system(net_system) ? std::string_view(net_system) : "balanced";
+    const std::string_view time = is_time_of_day(time_of_day) ? std::string_view(time_of_day) : "afternoon";
+    const std::string_view sky = is_net_weather(weather) ? std::string_view(weather) : "sunny";
+    return "index.html#game?goalStyle=" + detail::percent_encode_rr(style) +
+           "&netSystem=" + detail::percent_encode_rr(system) + "&time=" + detail::percent_encode_rr(time) +
+           "&weather=" + detail::percent_encode_rr(sky);
+}
+
 namespace detail {
 
 void serialize_recent_lab_workspaces(json& document, const RecentLabWorkspaces& records) {
@@ -263,6 +349,7 @@ void serialize_recent_lab_workspaces(json& document, const RecentLabWorkspaces& 
     document["coachCoverage"] = write_group(records.coach_coverage);
     document["realismReplay"] = write_group(records.realism_replay);
     document["playerSkillSetPiece"] = write_group(records.player_skill_set_piece);
+    document["goalNetPhysics"] = write_group(records.goal_net_physics);
 }
 
 void parse_recent_lab_workspaces(const json& document, RecentLabWorkspaces& records) {
@@ -271,6 +358,7 @@ void parse_recent_lab_workspaces(const json& document, RecentLabWorkspaces& reco
     apply_recent_group(document, "coachCoverage", records.coach_coverage);
     apply_recent_group(document, "realismReplay", records.realism_replay);
     apply_recent_group(document, "playerSkillSetPiece", records.player_skill_set_piece);
+    apply_recent_group(document, "goalNetPhysics", records.goal_net_physics);
 }
 
 }  // namespace detail

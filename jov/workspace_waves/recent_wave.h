@@ -115,12 +115,45 @@ struct PlayerSkillSetPieceWorkspaceSnapshot {
     bool operator==(const PlayerSkillSetPieceWorkspaceSnapshot&) const = default;
 };
 
+/// Goal net physics lab: the goal and net, the shot into it, the ball and pitch, the light and weather.
+struct GoalNetPhysicsWorkspaceSnapshot {
+    std::string preset_id = "power-top-bins";
+    std::string goal_style = "broadcast";
+    std::string net_system = "balanced";
+    std::string contact_panel = "back";
+    std::string shot_kind = "power";
+    float shot_speed_mps = 43.1f;
+    std::string ball_physics_id = "modern-match";
+    std::string pitch_condition = "pristine";
+    std::string pitch_style = "broadcast";
+    std::string grass_style = "stadium";
+    std::string pitch_line_color = "white";
+    std::string time_of_day = "afternoon";
+    std::string weather = "sunny";
+    float peak_pocket_bulge_m = 0.65f;
+    bool floodlights_active = true;
+
+    /// "power-top-bins", "snow-retro-chip", "wet-finesse-curl" or "futsal-street-low".
+    static bool is_valid_preset(std::string_view preset);
+    /// One of the eleven goal architectures ("box" … "championship").
+    static bool is_valid_goal_style(std::string_view style);
+    /// "hex", "loose", "tight", "heavy", "diamond" or "balanced".
+    static bool is_valid_net_system(std::string_view system);
+    /// "chip", "power", "normal", "driven" or "finesse".
+    static bool is_valid_shot_kind(std::string_view kind);
+    /// The live match with goal style, net system, time of day and weather (invalid ones giving defaults).
+    std::string build_goal_net_route() const;
+
+    bool operator==(const GoalNetPhysicsWorkspaceSnapshot&) const = default;
+};
+
 /// The recent wave's records as the workspace holds them, one member per group.
 struct RecentLabWorkspaces {
     MoraleTutorialClockWorkspaceSnapshot morale_tutorial_clock;
     CoachCoverageWorkspaceSnapshot coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
     PlayerSkillSetPieceWorkspaceSnapshot player_skill_set_piece;
+    GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
 
     bool operator==(const RecentLabWorkspaces&) const = default;
 };

@@ -87,6 +87,22 @@ RecentLabWorkspaces recent_perturbed() {
     ps.active_routine = "corner-right-attack";
     ps.primary_taker_id = std::string(32, 'i');
     ps.has_playstyle_plus = false;
+    auto& gn = r.goal_net_physics;
+    gn.preset_id = "futsal-street-low";
+    gn.goal_style = "championship";
+    gn.net_system = "hex";
+    gn.contact_panel = "top";
+    gn.shot_kind = "finesse";
+    gn.shot_speed_mps = 5.0f;
+    gn.ball_physics_id = "power-heavy";
+    gn.pitch_condition = "muddy-extreme";
+    gn.pitch_style = std::string(24, 'p');
+    gn.grass_style = "g";
+    gn.pitch_line_color = "orange";
+    gn.time_of_day = "night";
+    gn.weather = "rain-heavy";
+    gn.peak_pocket_bulge_m = 2.0f;
+    gn.floodlights_active = false;
     return r;
 }
 
@@ -96,7 +112,8 @@ TEST(RecentWave, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
     const std::string routes = r.morale_tutorial_clock.build_tutorial_bootstrap_route() + "\n" +
                                r.coach_coverage.build_coach_coverage_route() + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
-                               r.player_skill_set_piece.build_skill_setpiece_route() + "\n";
+                               r.player_skill_set_piece.build_skill_setpiece_route() + "\n" +
+                               r.goal_net_physics.build_goal_net_route() + "\n";
     EXPECT_EQ(routes, recent_golden("recent_default_routes.txt"));
 }
 
@@ -123,7 +140,7 @@ TEST(RecentWave, BothWavesOnOneRootLeaveEachOthersRecordsAlone) {
     json document = json::object();
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     detail::serialize_recent_lab_workspaces(document, recent_perturbed());
-    EXPECT_EQ(document.size(), 21u + 4u);
+    EXPECT_EQ(document.size(), 21u + 5u);
 
     // Reading the recent wave never touches career records, and the other way round.
     CareerLabWorkspaces career;
@@ -212,6 +229,14 @@ TEST(RecentWave, RoutesFallBack) {
     r.player_skill_set_piece.active_routine = "corner";
     EXPECT_EQ(r.player_skill_set_piece.build_skill_setpiece_route(),
               "index.html#career-squad?setpiece=free-kick-near&role=FW");
+    EXPECT_EQ(r.goal_net_physics.build_goal_net_route(),
+              "index.html#game?goalStyle=championship&netSystem=hex&time=night&weather=rain-heavy");
+    r.goal_net_physics.goal_style = "arena";
+    r.goal_net_physics.net_system = "Hex";
+    r.goal_net_physics.time_of_day = "dusk";
+    r.goal_net_physics.weather = "fog";
+    EXPECT_EQ(r.goal_net_physics.build_goal_net_route(),
+              "index.html#game?goalStyle=broadcast&netSystem=balanced&time=afternoon&weather=sunny");
     r.realism_replay.profile_id = "arcade";
     r.realism_replay.replay_angle = "behindgoal";
     EXPECT_EQ(r.realism_replay.build_realism_match_route(),
