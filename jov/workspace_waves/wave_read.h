@@ -1,0 +1,74 @@
+// Readers and writers shared by every lab group of the workspace document: each reader looks one key up in a
+// group object and changes its field only when the value has the field's JSON type, clamping numbers into
+// the field's range in a wide domain first (no overflow for any JSON number). The route builders' percent
+// encoder lives here too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace quor::jov::detail {
+
+/// Validator of an enumeration text (a record's static `is_valid_…`).
+using TextValidator = bool (*)(std::string_view);
+
+/// Any JSON number rounded with halves away from zero, then clamped to lo..hi (lo ≤ hi).
+void read_rounded_int(const nlohmann::json& group, std::string_view key, int& field, int lo, int hi);
+/// Any JSON number cut toward zero, then clamped to lo..hi (lo ≤ hi).
+void read_truncated_int(const nlohmann::json& group, std::string_view key, int& field, int lo, int hi);
+/// Any JSON number rounded with halves away from zero and saturated to int (for fields a normaliser holds).
+bool read_rounded_number(const nlohmann::json& group, std::string_view key, int& value);
+/// Any JSON number cut toward zero and saturated to int (for fields a normaliser holds).
+bool read_truncated_number(const nlohmann::json& group, std::string_view key, int& value);
+/// Any JSON number as a float, a magnitude beyond the float range giving infinity of its sign; false (value
+/// unchanged) when the key is missing or not a number.
+bool read_float_number(const nlohmann::json& group, std::string_view key, float& value);
+/// Any JSON number as a float: a magnitude beyond the float range (or a non-finite value) gives lo, anything
+/// else is clamped to lo..hi.
+void read_fraction(const nlohmann::json& group, std::string_view key, float& field, float lo, float hi);
+/// An unsigned JSON integer only; its low 32 bits, with 0 and 1 both stored as 1.
+void read_seed(const nlohmann::json& group, std::string_view key, std::uint32_t& field);
+/// A JSON boolean only.
+void read_switch(const nlohmann::json& group, std::string_view key, bool& field);
+/// A string the validator accepts, stored exactly as given.
+void read_enum(const nlohmann::json& group, std::string_view key, std::string& field, TextValidator valid);
+/// A string cut to max_bytes on a UTF-8 character boundary, stored when the cut text is not empty.
+void read_free_text(const nlohmann::json& group, std::string_view key, std::string& field, std::size_t max_bytes);
+/// A string cut like read_free_text, but an empty text is stored too (it clears the field).
+void read_free_text_or_empty(const nlohmann::json& group, std::string_view key, std::string& field,
+                             std::size_t max_bytes);
+/// A string of min_bytes..max_bytes taken whole; a longer or shorter one is ignored.
+void read_whole_text(const nlohmann::json& group, std::string_view key, std::string& field, std::size_t min_bytes,
+                     std::size_t max_bytes);
+/// A string cut to 48 bytes, stored when the cut is not empty and only ASCII letters, digits, "-" and "_".
+void read_identifier_field(const nlohmann::json& group, std::string_view key, std::string& field);
+/// A string cut to its first max_bytes bytes, stored when the validator accepts the cut text (validators of
+/// ASCII-only texts, so a byte cut cannot leave a partial character behind).
+void read_cut_checked(const nlohmann::json& group, std::string_view key, std::string& field, std::size_t max_bytes,
+                      TextValidator valid);
+/// A string of "#" and six hexadecimal digits of either case, stored as given.
+void read_hex_color_field(const nlohmann::json& group, std::string_view key, std::string& field);
+
+/// True for exactly "#" followed by six hexadecimal digits of either case.
+bool is_hex_color(std::string_view text);
+/// True for 1..max_bytes bytes, each an ASCII letter, digit, "-" or "_".
+bool is_identifier(std::string_view text, std::size_t max_bytes = 48);
+
+/// The float as the document stores it: widened to a double, a non-finite value written as `if_not_finite`
+/// (the value its reader would store for it), since the document never holds null.
+double finite_or(float value, float if_not_finite);
+
+/// The value in fixed notation with two decimals and a point, whatever the process locale ("0.10", "2.00").
+std::string format_fixed2(double value);
+
+/// Keeps "A"–"Z", "a"–"z", "0"–"9", "-", ".", "_" and "~"; every other byte becomes "%" and two upper-case
+/// hexadecimal digits.
+std::string percent_encode(std::string_view text);
+/// The career wave's and the recent wave's names of the one encoder.
+inline std::string percent_encode_cr(std::string_view text) { return percent_encode(text); }
+inline std::string percent_encode_rr(std::string_view text) { return percent_encode(text); }
+
+}  // namespace quor::jov::detail
