@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jov/workspace_waves/wave_read.h"
+
 namespace quor::jov {
 namespace {
 
@@ -15,12 +17,7 @@ int hex_digit(char c) {
 
 }  // namespace
 
-bool ClubOverrideSnapshot::is_valid_hex_color(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    for (std::size_t i = 1; i < 7; ++i)
-        if (hex_digit(text[i]) < 0) return false;
-    return true;
-}
+bool ClubOverrideSnapshot::is_valid_hex_color(std::string_view text) { return detail::is_hex_color(text); }
 
 std::array<float, 3> ClubOverrideSnapshot::hex_to_rgb01(std::string_view text) {
     if (!is_valid_hex_color(text)) return {0.96f, 0.96f, 0.98f};
