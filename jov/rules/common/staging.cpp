@@ -38,6 +38,14 @@ MaterialPbr staging_material(const Rgba& base_color, float metallic, float rough
     return m;
 }
 
+std::uint64_t spawn_staged_cube(Scene& scene, std::string name, const DVec3& position, const Vec3& scale,
+                                const StagedLook& look, std::string_view tag) {
+    return spawn_tagged(scene, std::move(name), staging_transform(position, scale), builtin_mesh(MeshKind::Cube),
+                        staging_material(Rgba{look.color[0], look.color[1], look.color[2], 1.0f}, 0.1f,
+                                         look.lit ? 0.25f : 0.55f, look.emissive),
+                        tag);
+}
+
 MeshRef builtin_mesh(MeshKind kind) {
     MeshRef mesh;
     mesh.kind = kind;

@@ -38,6 +38,20 @@ MeshRef builtin_mesh(MeshKind kind);
 /// whether or not the lookup found it).
 std::uint64_t spawn_tagged(Scene& scene, std::string name, const Transform64& transform, const MeshRef& mesh,
                            const MaterialPbr& material, std::string_view tag);
+
+/// How a staged lab cube looks: base colour, emission, and whether it glows (a glowing cube is smoother).
+struct StagedLook {
+    Rgb color{0.0f, 0.0f, 0.0f};
+    Rgb emissive{0.0f, 0.0f, 0.0f};
+    bool lit = false;
+};
+/// A glowing look with its own emission.
+constexpr StagedLook lit_look(Rgb color, Rgb emissive) { return StagedLook{color, emissive, true}; }
+/// A matte look without emission.
+constexpr StagedLook matte_look(Rgb color) { return StagedLook{color, {0.0f, 0.0f, 0.0f}, false}; }
+/// spawn_tagged of an opaque cube: metallic 0.1, roughness 0.25 when the look glows, else 0.55.
+std::uint64_t spawn_staged_cube(Scene& scene, std::string name, const DVec3& position, const Vec3& scale,
+                                const StagedLook& look, std::string_view tag);
 /// The first entity whose name equals `name`, or null. Valid until an entity is added or removed.
 Entity* find_by_name(Scene& scene, std::string_view name);
 /// When an entity named `name` exists: replaces its transform and material (name, tag, mesh stay);

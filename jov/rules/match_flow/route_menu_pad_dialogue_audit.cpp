@@ -148,22 +148,12 @@ std::uint64_t RouteMenuPadDialogueDirector::stage_route_menu_pad_dialogue_3d(Sce
     const RmpdGamepadSummary pad = active_gamepad_summary();
     const RmpdStaffDialogueSummary dialogue = active_dialogue_summary();
 
-    struct Look {
-        Rgb color;
-        Rgb emissive;
-        bool lit;
-    };
-    const auto lit = [](Rgb c, Rgb e) { return Look{c, e, true}; };
-    const auto idle = [](Rgb c) { return Look{c, {0.0f, 0.0f, 0.0f}, false}; };
+    const auto lit = lit_look;
+    const auto idle = matte_look;
     std::uint64_t count = 0;
-    const auto spawn = [&](std::string name, const DVec3& position, double sx, double sy, double sz, const Look& look) {
-        spawn_tagged(scene, std::move(name),
-                     staging_transform(position, Vec3{static_cast<float>(sx), static_cast<float>(sy),
-                                                      static_cast<float>(sz)}),
-                     builtin_mesh(MeshKind::Cube),
-                     staging_material(Rgba{look.color[0], look.color[1], look.color[2], 1.0f}, 0.1f,
-                                      look.lit ? 0.25f : 0.55f, look.emissive),
-                     kSceneTag);
+    const auto spawn = [&](std::string name, const DVec3& position, double sx, double sy, double sz, const StagedLook& look) {
+        spawn_staged_cube(scene, std::move(name), position,
+                          Vec3{static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sz)}, look, kSceneTag);
         ++count;
     };
 

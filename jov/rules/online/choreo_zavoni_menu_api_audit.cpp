@@ -178,22 +178,12 @@ std::uint64_t ChoreoZavoniMenuApiDirector::stage_choreo_zavoni_menu_api_3d(Scene
     const CzmaMenuOrchestratorSummary m = active_menu_summary();
     const CzmaCareerApiSummary api = active_career_api_summary();
 
-    struct Look {
-        Rgb color;
-        Rgb emissive;
-        bool lit;
-    };
-    const auto lit = [](Rgb c, Rgb e) { return Look{c, e, true}; };
-    const auto plain = [](Rgb c) { return Look{c, {0.0f, 0.0f, 0.0f}, false}; };
+    const auto lit = lit_look;
+    const auto plain = matte_look;
     std::uint64_t count = 0;
-    const auto spawn = [&](const char* name, const DVec3& position, double sx, double sy, double sz, const Look& look) {
-        spawn_tagged(scene, name,
-                     staging_transform(position, Vec3{static_cast<float>(sx), static_cast<float>(sy),
-                                                      static_cast<float>(sz)}),
-                     builtin_mesh(MeshKind::Cube),
-                     staging_material(Rgba{look.color[0], look.color[1], look.color[2], 1.0f}, 0.1f,
-                                      look.lit ? 0.25f : 0.55f, look.emissive),
-                     kSceneTag);
+    const auto spawn = [&](const char* name, const DVec3& position, double sx, double sy, double sz, const StagedLook& look) {
+        spawn_staged_cube(scene, name, position,
+                          Vec3{static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sz)}, look, kSceneTag);
         ++count;
     };
 

@@ -89,19 +89,11 @@ std::uint64_t MasterHostOrchestratorDirector::stage_master_host_orchestrator_3d(
     const MhoZuzadereViviSummary f = active_football_life_summary();
     const MhoCareerSyncSummary c = active_career_summary();
 
-    struct Look {
-        Rgb color;
-        Rgb emissive;
-        bool glows;
-    };
-    const auto lit = [](Rgb color, Rgb emissive) { return Look{color, emissive, true}; };
-    const auto matte = [](Rgb color) { return Look{color, {0.0f, 0.0f, 0.0f}, false}; };
+    const auto lit = lit_look;
+    const auto matte = matte_look;
     std::uint64_t count = 0;
-    const auto spawn = [&](const char* name, const DVec3& position, const Vec3& scale, const Look& look) {
-        spawn_tagged(scene, name, staging_transform(position, scale), builtin_mesh(MeshKind::Cube),
-                     staging_material(Rgba{look.color[0], look.color[1], look.color[2], 1.0f}, 0.1f,
-                                      look.glows ? 0.25f : 0.55f, look.emissive),
-                     kSceneTag);
+    const auto spawn = [&](const char* name, const DVec3& position, const Vec3& scale, const StagedLook& look) {
+        spawn_staged_cube(scene, name, position, scale, look, kSceneTag);
         ++count;
     };
 
