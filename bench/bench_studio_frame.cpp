@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_stats.h"
 #include "editor/app/studio_app.h"
 #include "editor/editor_state.h"
 #include "engine/project/export.h"
@@ -30,17 +31,8 @@ namespace {
 
 constexpr int kWarmUpFrames = 10;
 
-double mean_ms(const std::vector<double>& ms) {
-    double sum = 0.0;
-    for (const double v : ms) sum += v;
-    return ms.empty() ? 0.0 : sum / static_cast<double>(ms.size());
-}
-
-double median_ms(std::vector<double> ms) {
-    if (ms.empty()) return 0.0;
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using quor::bench::mean_ms;
+using quor::bench::median_ms;
 
 }  // namespace
 
