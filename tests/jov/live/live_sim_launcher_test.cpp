@@ -215,7 +215,7 @@ TEST(LiveSimLauncher, StopTermThenKill) {
 
     {
         JovRealMatchProcess scoped;
-        ASSERT_TRUE(scoped.start(o, &reason));
+        ASSERT_TRUE(scoped.start(o, &reason)) << reason;
         const auto scoped_pid = static_cast<pid_t>(scoped.pid());
         (void)scoped_pid;
     }  // the destructor stops it
