@@ -54,6 +54,8 @@ struct V3FlagOverridesSnapshot {
     std::string to_query_fragment() const;
     /// "baseline_off", "gk_lab", "full_tactical_v3", "home_vs_away_ab"; anything else is empty.
     static V3FlagOverridesSnapshot preset_by_name(std::string_view preset);
+
+    friend bool operator==(const V3FlagOverridesSnapshot&, const V3FlagOverridesSnapshot&) = default;
 };
 
 struct V3MechanismCatalog {

@@ -17,9 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 61> kPendingGroups{
-    // match and studio groups whose records are still to come
-    "v3Flags",
+constexpr std::array<std::string_view, 60> kPendingGroups{
     // career wave
     "competitionKit", "facilityCampus", "zuzadereVivi", "clubEconomy", "broadcastAnalytics", "onlineNetcode",
     "transferScout", "stadiumArchitect", "mediaPress", "playerDevelopment", "careerSim", "calendarReplay",
@@ -796,6 +794,40 @@ void read_venue(const json& g, VenueMatchPresetSnapshot& v) {
     read_flag(g, "v3AeroBall", v.v3_aero_ball);
 }
 
+json write_v3_flags(const V3FlagOverridesSnapshot& f) {
+    json overrides = json::object();
+    for (const auto& [name, on] : f.overrides)
+        if (V3FlagOverridesSnapshot::is_valid_flag_name(name)) overrides[name] = on;
+    json o = json::object();
+    o["overrides"] = std::move(overrides);
+    o["homeOff"] = f.home_off;
+    o["awayOff"] = f.away_off;
+    return o;
+}
+
+constexpr std::size_t kMaxV3Overrides = 128;
+
+void read_v3_side(const json& g, const char* key, bool home, V3FlagOverridesSnapshot& f) {
+    const json* list = member(g, key);
+    if (!list || !list->is_array()) return;
+    for (const json& e : *list)
+        if (e.is_string()) f.set_side_off(home, e.get_ref<const std::string&>(), true);
+}
+
+/// Starts from an empty record whatever the group holds.
+void read_v3_flags(const json& g, V3FlagOverridesSnapshot& f) {
+    f.clear();
+    if (const json* o = member(g, "overrides"); o && o->is_object()) {
+        // Entries come in key order; stop once the record is full.
+        for (auto it = o->begin(); it != o->end() && f.overrides.size() < kMaxV3Overrides; ++it) {
+            if (it.value().is_boolean() && V3FlagOverridesSnapshot::is_valid_flag_name(it.key()))
+                f.overrides[it.key()] = it.value().get<bool>();
+        }
+    }
+    read_v3_side(g, "homeOff", true, f);
+    read_v3_side(g, "awayOff", false, f);
+}
+
 json write_stadium(const StadiumEnvironmentSnapshot& s) {
     json o = json::object();
     o["pitchStyle"] = s.pitch_style;
@@ -934,6 +966,7 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["matchMomentum"] = write_momentum(match_momentum);
     root["graphicsProfile"] = write_graphics(graphics_profile);
     root["venuePreset"] = write_venue(venue_preset);
+    root["v3Flags"] = write_v3_flags(v3_flags);
     root["stadiumEnvironment"] = write_stadium(stadium_environment);
     root["choreography"] = write_choreography(choreography);
     root["crowdTifo"] = write_tifo(crowd_tifo);
@@ -979,6 +1012,7 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "matchMomentum")) read_momentum(*g, match_momentum);
         if (const json* g = group(root, "graphicsProfile")) read_graphics(*g, graphics_profile);
         if (const json* g = group(root, "venuePreset")) read_venue(*g, venue_preset);
+        if (const json* g = group(root, "v3Flags")) read_v3_flags(*g, v3_flags);
         if (const json* g = group(root, "stadiumEnvironment")) read_stadium(*g, stadium_environment);
         if (const json* g = group(root, "choreography")) read_choreography(*g, choreography);
         if (const json* g = group(root, "crowdTifo")) read_tifo(*g, crowd_tifo);

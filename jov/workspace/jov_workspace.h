@@ -10,6 +10,7 @@
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/lab_referee.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/audio_replay_snapshots.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
@@ -53,7 +54,7 @@ public:
     MatchMomentumSnapshot match_momentum;
     GraphicsProfileSnapshot graphics_profile;
     VenueMatchPresetSnapshot venue_preset;
-    // "v3Flags" (the lab simulation's tactical-mechanism switches) is still to come.
+    V3FlagOverridesSnapshot v3_flags;  ///< at most 128 overrides and 24 names per side when read
     StadiumEnvironmentSnapshot stadium_environment;
     ChoreographyWorkspaceSnapshot choreography;
     CrowdTifoSnapshot crowd_tifo;

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 
 namespace quor::jov {
@@ -62,7 +63,8 @@ std::string normalize_stadium_text(std::string_view key, std::string_view text) 
 
 bool VenueMatchPresetSnapshot::is_valid_venue(std::string_view v) { return v == "stadium" || v == "turf-court"; }
 
-std::string VenueMatchPresetSnapshot::build_live_route(bool watch, bool skip, std::int32_t speed) const {
+std::string VenueMatchPresetSnapshot::build_live_route(bool watch, bool skip, std::int32_t speed,
+                                                       const V3FlagOverridesSnapshot* overrides) const {
     const VenueMatchPresetSnapshot defaults;
     std::string r = "index.html#game?";
     if (venue == "turf-court") {
@@ -76,6 +78,9 @@ std::string VenueMatchPresetSnapshot::build_live_route(bool watch, bool skip, st
     if (watch) r += "&watch=1";
     if (skip) r += "&skip=1";
     if (speed != 2) r += "&speed=" + std::to_string(speed < 1 ? 1 : (speed > 4 ? 4 : speed));
+    if (overrides) {
+        if (const std::string fragment = overrides->to_query_fragment(); !fragment.empty()) r += "&" + fragment;
+    }
     return r;
 }
 

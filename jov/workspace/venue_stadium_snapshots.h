@@ -8,6 +8,8 @@
 
 namespace quor::jov {
 
+struct V3FlagOverridesSnapshot;
+
 /// Venue, side size, the two clubs, floodlights and three switches of the match engine.
 struct VenueMatchPresetSnapshot {
     std::string venue = "stadium";  ///< "stadium" or "turf-court"
@@ -22,8 +24,9 @@ struct VenueMatchPresetSnapshot {
     /// "stadium" or "turf-court".
     static bool is_valid_venue(std::string_view venue);
     /// The web game's live-match route ("index.html#game?…"); speed 2 adds nothing, others are held to 1..4.
-    /// The tactical-mechanism switches are appended by their own record's fragment once it exists.
-    std::string build_live_route(bool watch, bool skip, std::int32_t speed) const;
+    /// Given overrides append "&" and their query fragment, unless that fragment is empty.
+    std::string build_live_route(bool watch, bool skip, std::int32_t speed,
+                                 const V3FlagOverridesSnapshot* overrides = nullptr) const;
 
     friend bool operator==(const VenueMatchPresetSnapshot&, const VenueMatchPresetSnapshot&) = default;
 };

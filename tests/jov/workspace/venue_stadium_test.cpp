@@ -1,5 +1,8 @@
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,121 @@ TEST(VenueStadiumGroups, RoutesAndPresets) {
         ASSERT_TRUE(back.apply_json(w.to_json_pretty()));
         EXPECT_EQ(back.stadium_environment, w.stadium_environment) << name;
     }
+}
+
+
+using F = V3FlagOverridesSnapshot;
+using Overrides = std::map<std::string, bool>;
+using Names = std::vector<std::string>;
+
+std::string with_v3_flags(const std::string& group) {
+    return R"({"format":"DUDUDER_IZIVOVEZO_V1","v3Flags":)" + group + "}";
+}
+
+F filled_flags() {
+    F f;
+    f.overrides = {{"v3-epv", true}, {"v3-through", false}};
+    f.home_off = {"carry"};
+    f.away_off = {"runs"};
+    return f;
+}
+
+TEST(V3FlagsGroup, ReadingStartsFromAnEmptyRecord) {
+    struct Case {
+        std::string group;
+        Overrides overrides;
+        Names home_off;
+        Names away_off;
+    };
+    const std::string longest = "v3-" + std::string(61, 'a');  // 64 bytes: the longest accepted name
+    const Case cases[] = {
+        {"{}", {}, {}, {}},
+        {R"({"overrides":[],"homeOff":"carry","awayOff":{"runs":true}})", {}, {}, {}},
+        {R"({"overrides":{"v3-abc":true,"v3-ok":false,"v3-":true,"v3":false,"V3-caps":true,"x3-epv":true,)"
+         R"("v3-str":"on","v3-num":1,"v3-nul":null,"v3-bad name":true,"v3-\u00e7ap":true,")" + longest +
+             R"(":true,")" + longest + R"(a":true}})",
+         {{"v3-abc", true}, {"v3-ok", false}, {longest, true}}, {}, {}},
+        {R"({"homeOff":["v3-Carry","carry","CARRY",7,null,"v3-","bad name",{"a":1},["x"],"gk-depth","\u00e7ap"],)"
+         R"("awayOff":["v3-runs","v3-runs"]})",
+         {}, {"carry", "gk-depth"}, {"runs"}},
+        {R"({"overrides":{"v3-epv":false},"awayOff":["structure"]})", {{"v3-epv", false}}, {}, {"structure"}},
+    };
+    for (const Case& c : cases) {
+        W w;
+        w.v3_flags = filled_flags();
+        ASSERT_TRUE(w.apply_json(with_v3_flags(c.group))) << c.group;
+        EXPECT_EQ(w.v3_flags.overrides, c.overrides) << c.group;
+        EXPECT_EQ(w.v3_flags.home_off, c.home_off) << c.group;
+        EXPECT_EQ(w.v3_flags.away_off, c.away_off) << c.group;
+    }
+    // A group that is not an object is skipped whole, and a missing group leaves the record as it was.
+    for (const char* text : {R"({"format":"DUDUDER_IZIVOVEZO_V1","v3Flags":[]})",
+                             R"({"format":"DUDUDER_IZIVOVEZO_V1","v3Flags":"off"})",
+                             R"({"format":"DUDUDER_IZIVOVEZO_V1"})"}) {
+        W w;
+        w.v3_flags = filled_flags();
+        ASSERT_TRUE(w.apply_json(text)) << text;
+        EXPECT_EQ(w.v3_flags, filled_flags()) << text;
+    }
+}
+
+TEST(V3FlagsGroup, OverridesAndSideListsAreCapped) {
+    // 200 valid entries written in reverse, with skipped entries among them: the first 128 in key order stay.
+    std::string members;
+    for (int i = 199; i >= 0; --i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "v3-f%03d", i);
+        members += std::string(members.empty() ? "" : ",") + "\"" + name + "\":" + (i % 2 ? "true" : "false");
+        members += std::string(",\"") + name + "x\":\"on\",\"v" + std::to_string(i) + "\":true";
+    }
+    std::string home;
+    for (int i = 0; i < 30; ++i) home += std::string(home.empty() ? "" : ",") + "\"m" + std::to_string(i) + "\"";
+    W w;
+    ASSERT_TRUE(w.apply_json(with_v3_flags(R"({"overrides":{)" + members + R"(},"homeOff":[)" + home + "]}")));
+    ASSERT_EQ(w.v3_flags.overrides.size(), 128u);
+    EXPECT_EQ(w.v3_flags.overrides.begin()->first, "v3-f000");
+    EXPECT_FALSE(w.v3_flags.overrides.begin()->second);
+    EXPECT_EQ(w.v3_flags.overrides.rbegin()->first, "v3-f127");
+    EXPECT_TRUE(w.v3_flags.overrides.rbegin()->second);
+    ASSERT_EQ(w.v3_flags.home_off.size(), 24u);
+    EXPECT_EQ(w.v3_flags.home_off.front(), "m0");
+    EXPECT_EQ(w.v3_flags.home_off.back(), "m23");
+    EXPECT_TRUE(w.v3_flags.away_off.empty());
+}
+
+TEST(V3FlagsGroup, WritingAndTheLiveRoute) {
+    W w;
+    w.v3_flags = F::preset_by_name("home_vs_away_ab");
+    w.v3_flags.overrides["bad"] = true;  // not a flag name: neither written nor routed
+    w.v3_flags.home_off = {"carry", "gk-depth"};
+    const std::string text = w.to_json_pretty();
+    EXPECT_NE(text.find("  \"v3Flags\": {\n"
+                        "    \"awayOff\": [\n      \"structure\",\n      \"runs\"\n    ],\n"
+                        "    \"homeOff\": [\n      \"carry\",\n      \"gk-depth\"\n    ],\n"
+                        "    \"overrides\": {\n      \"v3-runs\": true,\n      \"v3-structure\": true\n    }\n"
+                        "  },\n"),
+              std::string::npos)
+        << text;
+    W back;
+    ASSERT_TRUE(back.apply_json(text));
+    w.v3_flags.overrides.erase("bad");
+    EXPECT_EQ(back.v3_flags, w.v3_flags);
+
+    V v;
+    v.home_club = "North FC";
+    v.away_club = "R\xC3\xADo Azul";
+    const std::string plain = "index.html#game?home=North%20FC&away=R%C3%ADo%20Azul&physics=realistic";
+    EXPECT_EQ(v.build_live_route(false, false, 2, &w.v3_flags),
+              plain + "&v3-runs=on&v3-structure=on&v3-home-off=carry.gk-depth&v3-away-off=structure.runs");
+    EXPECT_EQ(v.build_live_route(true, false, 3, &w.v3_flags),
+              plain + "&watch=1&speed=3&v3-runs=on&v3-structure=on&v3-home-off=carry.gk-depth&v3-away-off=structure.runs");
+    // Overrides whose fragment is empty add nothing, not even the "&".
+    F only_bad;
+    only_bad.overrides["v3"] = false;
+    const F none;
+    EXPECT_EQ(v.build_live_route(false, false, 2, &none), plain);
+    EXPECT_EQ(v.build_live_route(false, false, 2, &only_bad), plain);
+    EXPECT_EQ(v.build_live_route(false, false, 2, nullptr), plain);
 }
 
 }  // namespace

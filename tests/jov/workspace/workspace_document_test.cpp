@@ -335,6 +335,10 @@ W non_default_document() {
     w.character_studio = {"dreads", "goatee", "#111111", "#c68642", "#FF00FF", 1.93f, 1.1f, 77};
     w.venue_preset = {"turf-court", 7, "Kuzey Yıldızı", "Río Azul", true, false, true, false};
     w.stadium_environment = StadiumEnvironmentSnapshot::preset_by_name("derby_rain");
+    w.v3_flags = V3FlagOverridesSnapshot::preset_by_name("full_tactical_v3");
+    w.v3_flags.overrides["v3-gk-sweeper"] = false;
+    w.v3_flags.home_off = {"carry", "gk-1v1"};
+    w.v3_flags.away_off = {"epv"};
     w.set_piece_scenario = {"corner_right", "away", 11, -52.0f, -33.5f, 2, 74.5f, -55.0f};
     w.squad_lineup = SquadLineupSnapshot::from_club_squad(ClubSquad::fc_corvana_5star(), "5-3-2");
     w.squad_lineup.team_name = "Çorvana Şehir";
@@ -359,6 +363,8 @@ TEST(WorkspaceDocument, DocumentedRoundTripExceptions) {
     w.ai.shot_max_dist_m = 90.0f;            // out of range set in code: read back clamped
     w.dribbling.profile_id = "v99";          // invalid: the record keeps "v29"
     w.referee.strictness = std::numeric_limits<float>::quiet_NaN();  // written as the lower bound
+    w.v3_flags.overrides["epv"] = true;      // not a flag name: left out of the text
+    w.v3_flags.home_off = {"Carry", "v3-runs"};  // set in code unnormalised: read back normalised
     W back;
     ASSERT_TRUE(back.apply_json(w.to_json_pretty()));
     EXPECT_EQ(back.revision, 1u);
@@ -366,6 +372,8 @@ TEST(WorkspaceDocument, DocumentedRoundTripExceptions) {
     EXPECT_EQ(back.ai.shot_max_dist_m, 40.0f);
     EXPECT_EQ(back.dribbling.profile_id, "v29");
     EXPECT_EQ(back.referee.strictness, 0.05f);
+    EXPECT_TRUE(back.v3_flags.overrides.empty());
+    EXPECT_EQ(back.v3_flags.home_off, (std::vector<std::string>{"carry", "runs"}));
 }
 
 TEST(MatchTuningSnapshots, ProfileIdsAndPresets) {

@@ -82,6 +82,8 @@ groups = {
     # The two sample clubs of the lab match.
     "venuePreset": {"venue": "stadium", "teamSize": 11, "homeClub": "Castelmar", "awayClub": "FC Corvana",
                     "nightFloodlights": False, "v3TacticalRoutes": True, "v3MindSignals": True, "v3AeroBall": True},
+    # No overrides and no side switched off.
+    "v3Flags": {"overrides": {}, "homeOff": [], "awayOff": []},
     "stadiumEnvironment": {"pitchStyle": "broadcast", "grassStyle": "stadium", "pitchCondition": "pristine",
                            "pitchLineColor": "white", "weather": "sunny", "timeOfDay": "afternoon",
                            "goalStyle": "broadcast", "goalNetSystem": "balanced", "netTension": f32(1),
@@ -90,8 +92,7 @@ groups = {
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """v3Flags
-competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
+empty = """competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
 stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
 managerDiscipline animTuning setPieceProbe playStyleAdapter matchLabs streetMatch characterMotionMorph
 moraleTutorialClock coachCoverage realismReplay playerSkillSetPiece goalNetPhysics audioControlPalette
