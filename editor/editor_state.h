@@ -447,6 +447,28 @@ public:
     quor::jov::TacticalPlanV3Director tactical_plan_v3_director;
     quor::jov::TrainingTeamAiFlReplayDirector training_team_ai_fl_replay_director;
     quor::jov::WasmFfiGpfTelemetryDirector wasm_ffi_gpf_telemetry_director;
+    // Lab directors of the club, career, match-flow and online labs, staged by the arena builder.
+    quor::jov::CareerDevSimStaffDirector career_dev_sim_staff_director;
+    quor::jov::CareerOpsStaffTicketSessionDirector career_ops_staff_ticket_session_director;
+    quor::jov::CareerTacticsFlTrainingDirector career_tactics_fl_training_director;
+    quor::jov::ChoreoZavoniMenuApiDirector choreo_zavoni_menu_api_director;
+    quor::jov::ContractHairLaunchPenaltyDirector contract_hair_launch_penalty_director;
+    quor::jov::CupReplayBridgeChoreoDirector cup_replay_bridge_choreo_director;
+    quor::jov::FacilityDecorLineupGuardDirector facility_decor_lineup_guard_director;
+    quor::jov::FacilityMindBusinessFocusDirector facility_mind_business_focus_director;
+    quor::jov::FigureHubBuilderFacilitiesDirector figure_hub_builder_facilities_director;
+    quor::jov::GamepadFriendlySettlementDirector gamepad_friendly_settlement_director;
+    quor::jov::LiveMatchRuntimeDirector live_match_runtime_director;
+    quor::jov::MasterHostOrchestratorDirector master_host_orchestrator_director;
+    quor::jov::MatchLoopLabPauseDirector match_loop_lab_pause_director;
+    quor::jov::MatchResultHandoffGenAuthDirector match_result_handoff_gen_auth_director;
+    quor::jov::MilestonesTacticsBootProbeDirector milestones_tactics_boot_probe_director;
+    quor::jov::ModelViewerSavePhoneDirector model_viewer_save_phone_director;
+    quor::jov::PhoneSquadsSettingsLockerDirector phone_squads_settings_locker_director;
+    quor::jov::RouteMenuPadDialogueDirector route_menu_pad_dialogue_director;
+    quor::jov::TrophiesFinancesFriendlyMediaDirector trophies_finances_friendly_media_director;
+    quor::jov::WorkforceContractsProcgenDirector workforce_contracts_procgen_director;
+    quor::jov::ZuzadereViviStorageOnlineSessionDirector zuzadere_vivi_storage_online_session_director;
 
     // Demo match, set pieces, replay and camera track
     jov::JovTacticsSimulator tactics_sim;

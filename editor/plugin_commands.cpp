@@ -84,6 +84,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
 struct StagingOperation {
     std::string_view command;
     std::function<std::uint64_t(EditorState&)> stage;
+    ProjectTemplate venue = ProjectTemplate::FootballStadium;  ///< loaded unless a football venue shows
 };
 
 template <typename Count>
@@ -91,8 +92,8 @@ std::uint64_t staged_count(Count n) {
     return n < 0 ? 0 : static_cast<std::uint64_t>(n);
 }
 
-const std::array<StagingOperation, 18>& staging_operations() {
-    static const std::array<StagingOperation, 18> kOps{{
+const std::array<StagingOperation, 39>& staging_operations() {
+    static const std::array<StagingOperation, 39> kOps{{
         {"stage_freekick_arc_3d",
          [](EditorState& s) {
              s.set_piece_kick_probe_director.apply_preset("free-kick");
@@ -165,6 +166,52 @@ const std::array<StagingOperation, 18>& staging_operations() {
          [](EditorState& s) {
              return staged_count(s.devtools_diag_anim_editor_director.stage_devtools_diag_anim_editor_3d(s.scene));
          }},
+        {"stage_career_dev_sim_staff_3d",
+         [](EditorState& s) { return staged_count(s.career_dev_sim_staff_director.stage_career_dev_sim_staff_3d(s.scene)); }},
+        {"stage_career_ops_3d",
+         [](EditorState& s) { return staged_count(s.career_ops_staff_ticket_session_director.stage_career_ops_to_3d_scene(s.scene)); },
+         ProjectTemplate::ClubFacilityCampus},
+        {"stage_career_tactics_fl_training_3d",
+         [](EditorState& s) { return staged_count(s.career_tactics_fl_training_director.stage_career_tactics_fl_training_3d(s.scene)); }},
+        {"stage_choreo_zavoni_menu_api_3d",
+         [](EditorState& s) { return staged_count(s.choreo_zavoni_menu_api_director.stage_choreo_zavoni_menu_api_3d(s.scene)); }},
+        {"stage_contract_hair_launch_penalty_3d",
+         [](EditorState& s) { return staged_count(s.contract_hair_launch_penalty_director.stage_contract_hair_launch_penalty_3d(s.scene)); }},
+        {"stage_cup_replay_bridge_choreo_3d",
+         [](EditorState& s) { return staged_count(s.cup_replay_bridge_choreo_director.stage_cup_replay_bridge_choreo_3d(s.scene)); }},
+        {"stage_facility_decor_3d",
+         [](EditorState& s) { return staged_count(s.facility_decor_lineup_guard_director.stage_facility_decor_to_3d_scene(s.scene)); },
+         ProjectTemplate::ClubFacilityCampus},
+        {"stage_facility_mind_3d",
+         [](EditorState& s) { return staged_count(s.facility_mind_business_focus_director.stage_facility_mind_to_3d_scene(s.scene)); },
+         ProjectTemplate::ClubFacilityCampus},
+        {"stage_figure_hub_builder_facilities_3d",
+         [](EditorState& s) { return staged_count(s.figure_hub_builder_facilities_director.stage_figure_hub_builder_facilities_3d(s.scene)); }},
+        {"stage_football_life_online_session_3d",
+         [](EditorState& s) { return staged_count(s.zuzadere_vivi_storage_online_session_director.stage_football_life_online_session_3d(s.scene)); }},
+        {"stage_gamepad_settlement_3d",
+         [](EditorState& s) { return staged_count(s.gamepad_friendly_settlement_director.stage_gamepad_settlement_to_3d_scene(s.scene)); }},
+        {"stage_live_match_runtime_3d",
+         [](EditorState& s) { return staged_count(s.live_match_runtime_director.stage_live_match_runtime_3d(s.scene)); }},
+        {"stage_master_host_orchestrator_3d",
+         [](EditorState& s) { return staged_count(s.master_host_orchestrator_director.stage_master_host_orchestrator_3d(s.scene)); }},
+        {"stage_match_handoff_auth_3d",
+         [](EditorState& s) { return staged_count(s.match_result_handoff_gen_auth_director.stage_match_handoff_auth_to_3d_scene(s.scene)); }},
+        {"stage_match_loop_lab_pause_3d",
+         [](EditorState& s) { return staged_count(s.match_loop_lab_pause_director.stage_match_loop_lab_pause_3d(s.scene)); }},
+        {"stage_milestones_tactics_boot_probe_3d",
+         [](EditorState& s) { return staged_count(s.milestones_tactics_boot_probe_director.stage_milestones_tactics_boot_probe_3d(s.scene)); }},
+        {"stage_model_viewer_phone_3d",
+         [](EditorState& s) { return staged_count(s.model_viewer_save_phone_director.stage_model_viewer_to_3d_scene(s.scene)); }},
+        {"stage_phone_squads_settings_locker_3d",
+         [](EditorState& s) { return staged_count(s.phone_squads_settings_locker_director.stage_phone_squads_settings_locker_3d(s.scene)); }},
+        {"stage_route_menu_pad_dialogue_3d",
+         [](EditorState& s) { return staged_count(s.route_menu_pad_dialogue_director.stage_route_menu_pad_dialogue_3d(s.scene)); }},
+        {"stage_trophies_finances_friendly_media_3d",
+         [](EditorState& s) { return staged_count(s.trophies_finances_friendly_media_director.stage_trophies_finances_friendly_media_3d(s.scene)); }},
+        {"stage_workforce_contracts_3d",
+         [](EditorState& s) { return staged_count(s.workforce_contracts_procgen_director.stage_workforce_contracts_3d(s.scene)); },
+         ProjectTemplate::ClubFacilityCampus},
     }};
     return kOps;
 }
@@ -290,7 +337,7 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
     }
     for (const auto& op : staging_operations()) {
         if (op.command != command) continue;
-        venue_guard(state, renderer);
+        venue_guard(state, renderer, op.venue);
         const std::string n = std::to_string(op.stage(state));
         for (const auto& text : builtin_staging_replies()) {
             if (text.command == command) {

@@ -6,6 +6,7 @@
 
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/hierarchy_panel.h"
+#include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -25,6 +26,23 @@ bool begin_area_window(const DockLayout& layout, DockArea area, bool turkish, bo
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
     const std::string title(dock_window_title(area, turkish));
     return ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse);
+}
+
+/// The tools window's tab bar: the log and the plugins tab. A request for one of its tabs ("plugins") brings it to
+/// the front once and is cleared after the bar; requests for tabs drawn elsewhere are left alone.
+void draw_tool_tabs(EditorState& s) {
+    if (!ImGui::BeginTabBar("##QuorToolTabs")) return;
+    if (ImGui::BeginTabItem(tr(s, "Log###log", "G\xC3\xBCnl\xC3\xBCk###log"))) {
+        for (const auto& line : s.log_lines) ImGui::TextUnformatted(line.c_str());
+        ImGui::EndTabItem();
+    }
+    const ImGuiTabItemFlags plugins_flags = s.requested_tool_tab == "plugins" ? ImGuiTabItemFlags_SetSelected : 0;
+    if (ImGui::BeginTabItem(tr(s, "Plugins###plugins", "Eklentiler (Plugins)###plugins"), nullptr, plugins_flags)) {
+        draw_plugins_tab(s);
+        ImGui::EndTabItem();
+    }
+    ImGui::EndTabBar();
+    if (plugins_flags != 0) s.requested_tool_tab.clear();
 }
 
 void draw_menu_bar(EditorState& s, StudioShell& shell) {
@@ -198,9 +216,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
             }
         }
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) {
-            for (const auto& line : s.log_lines) ImGui::TextUnformatted(line.c_str());
-        }
+        if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) draw_tool_tabs(s);
         ImGui::End();
     }
     draw_guard_modal(s, shell);

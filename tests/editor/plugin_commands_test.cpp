@@ -1,6 +1,7 @@
 // Plugin commands through the plugin manager with the editor's dispatcher over a real editor state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,20 +40,12 @@ protected:
     std::vector<std::string> choreographies;
 };
 
-// Commands whose studio operations (campus, turf upload, kits, crowd, replay, ball, broadcast camera,
-// stadium PA, stinger, render budget and the lab directors not yet in the studio) are not in this build.
+// Commands whose studio operations (campus, kits, crowd, replay, ball, broadcast camera, stadium PA, stinger,
+// stadium upgrades, goal-net shot) are not in this build.
 const std::set<std::string> kNotBuiltYet = {
     "test_goal_net_shot", "trigger_mexican_wave", "blow_referee_whistle_pa",
     "snap_tele_broadcast_cam", "cycle_match_ball_style", "apply_studio_kits_3d", "load_facility_campus_3d",
-    "trigger_broadcast_stinger", "upgrade_stadium_3d", "capture_3d_replay_clip",
-    "stage_gamepad_settlement_3d", "stage_model_viewer_phone_3d", "stage_facility_mind_3d",
-    "stage_facility_decor_3d", "stage_career_ops_3d", "stage_match_handoff_auth_3d",
-    "stage_workforce_contracts_3d", "stage_career_dev_sim_staff_3d", "stage_football_life_online_session_3d",
-    "stage_route_menu_pad_dialogue_3d", "stage_live_match_runtime_3d", "stage_match_loop_lab_pause_3d",
-    "stage_master_host_orchestrator_3d", "stage_career_tactics_fl_training_3d", "stage_choreo_zavoni_menu_api_3d",
-    "stage_figure_hub_builder_facilities_3d", "stage_milestones_tactics_boot_probe_3d",
-    "stage_phone_squads_settings_locker_3d", "stage_contract_hair_launch_penalty_3d",
-    "stage_trophies_finances_friendly_media_3d", "stage_cup_replay_bridge_choreo_3d"};
+    "trigger_broadcast_stinger", "upgrade_stadium_3d", "capture_3d_replay_clip"};
 
 TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
     std::size_t sent = 0;
@@ -84,7 +77,7 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
         }
     }
     EXPECT_EQ(sent, 2u * (75 + 53 + 4));
-    EXPECT_EQ(answered, 2u * (75 + 53 + 4 - 31 - 1));
+    EXPECT_EQ(answered, 2u * (75 + 53 + 4 - 10 - 1));
     EXPECT_EQ(test_runs, 2);
     EXPECT_EQ(pushes, 2);
     EXPECT_EQ(launches, 4);
@@ -330,6 +323,67 @@ TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
     send(kGameManagerPluginId, "open_choreo_lab");
     EXPECT_EQ(plugins.manager.find(kGameManagerPluginId)->command_calls, 1u);
     EXPECT_EQ(plugins.manager.find(kGameManagerPluginId)->last_status, "Opened Choreography & Micro-Pose Lab");
+}
+
+TEST_F(PluginCommandsTest, EveryStagingCommandRepliesWithItsPrefixAndCountAndStagesOnce) {
+    std::size_t rows = 0;
+    for (const bool turkish : {false, true}) {
+        state.turkish = turkish;
+        for (const auto& text : builtin_staging_replies()) {
+            SCOPED_TRACE(text.command);
+            state.load_template(ProjectTemplate::FootballStadium);
+            const auto first = send(kArenaBuilderPluginId, text.command);
+            const std::size_t entities = state.scene.entities.size();
+            const auto again = send(kArenaBuilderPluginId, text.command);
+            ASSERT_TRUE(first.ok) << first.message;
+            const std::string prefix(turkish ? text.prefix_tr : text.prefix_en);
+            ASSERT_EQ(first.message.rfind(prefix, 0), 0u) << first.message;
+            ASSERT_TRUE(first.message.ends_with(" objs)")) << first.message;
+            const std::string count = first.message.substr(prefix.size(), first.message.size() - prefix.size() - 6);
+            EXPECT_FALSE(count.empty());
+            EXPECT_EQ(count.find_first_not_of("0123456789"), std::string::npos) << count;
+            EXPECT_EQ(again.message, first.message) << "a repeat replaces the director's own previews";
+            EXPECT_EQ(state.scene.entities.size(), entities);
+            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 2u * 39);
+}
+
+TEST_F(PluginCommandsTest, FacilityStagingLoadsTheCampusUnlessAFootballVenueShows) {
+    const struct {
+        ProjectTemplate before;
+        ProjectTemplate after;
+        bool scene_kept;
+    } rows[] = {
+        {ProjectTemplate::OpenWorldCity, ProjectTemplate::ClubFacilityCampus, false},
+        {ProjectTemplate::ClubFacilityCampus, ProjectTemplate::ClubFacilityCampus, false},  // loaded again
+        {ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, true},
+        {ProjectTemplate::FootballStadium, ProjectTemplate::FootballStadium, true},
+    };
+    for (const char* command :
+         {"stage_career_ops_3d", "stage_facility_decor_3d", "stage_facility_mind_3d", "stage_workforce_contracts_3d"}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(command) + " from template " + std::to_string(int(row.before)));
+            state.load_template(row.before);
+            state.live_view = true;
+            state.scene.spawn("Marker kept unless the scene is replaced", Transform64{});
+            const auto r = send(kArenaBuilderPluginId, command);
+            EXPECT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(row.after));
+            // Entity ids start again in a new scene: the marker is found by its name.
+            const bool kept = std::any_of(state.scene.entities.begin(), state.scene.entities.end(), [](const Entity& e) {
+                return e.name == "Marker kept unless the scene is replaced";
+            });
+            EXPECT_EQ(kept, row.scene_kept);
+            EXPECT_FALSE(state.live_view);
+        }
+    }
+    // A stadium-row command from the campus loads the stadium.
+    state.load_template(ProjectTemplate::ClubFacilityCampus);
+    EXPECT_TRUE(send(kArenaBuilderPluginId, "stage_live_match_runtime_3d").ok);
+    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+#include "editor/app/plugins_tab.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/plugin_commands.h"
+#include "imgui.h"
+#include "plugins/plugin_manifest.h"
+
+namespace quor::editor {
+namespace {
+
+PluginsTabLayout g_plugins_tab_layout;
+
+const char* tab_tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+
+UiRect last_item_rect() {
+    const ImVec2 a = ImGui::GetItemRectMin();
+    const ImVec2 b = ImGui::GetItemRectMax();
+    return UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+const ImVec4 kTitleColour(0.28f, 0.90f, 1.00f, 1.0f);
+const ImVec4 kScanColour(0.10f, 0.48f, 0.66f, 1.0f);
+const ImVec4 kActiveFilterColour(0.14f, 0.48f, 0.68f, 1.0f);
+const ImVec4 kOkColour(0.34f, 0.96f, 0.66f, 1.0f);
+const ImVec4 kFailColour(1.00f, 0.42f, 0.42f, 1.0f);
+const ImVec4 kEnabledHeadColour(0.30f, 0.96f, 0.68f, 1.0f);
+const ImVec4 kDisabledHeadColour(0.75f, 0.78f, 0.85f, 1.0f);
+const ImVec4 kManifestColour(0.98f, 0.82f, 0.36f, 1.0f);
+const ImVec4 kActionsColour(0.28f, 0.88f, 1.00f, 1.0f);
+const ImVec4 kSettingsColour(0.98f, 0.80f, 0.34f, 1.0f);
+
+/// Plain text in a colour; the text is never a format.
+void coloured(const ImVec4& colour, const std::string& text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopStyleColor();
+}
+
+void dimmed(const std::string& text) { coloured(ImGui::GetStyle().Colors[ImGuiCol_TextDisabled], text); }
+
+void draw_head(EditorState& s, PluginsTabState& tab) {
+    StudioPlugins& plugins = s.plugins;
+    coloured(kTitleColour, plugins_tab_head(plugins.manager, s.turkish));
+    ImGui::SameLine();
+    ImGui::PushStyleColor(ImGuiCol_Button, kScanColour);
+    const bool scan = ImGui::SmallButton(tab_tr(s, "Scan Project Plugins", "Proje Eklentilerini Tara"));
+    ImGui::PopStyleColor();
+    if (scan) s.toast(plugins_tab_scan(plugins, s.project_root, s.turkish, timestamp_hms()));
+    ImGui::SameLine();
+    if (ImGui::SmallButton(tab_tr(s, "Save Plugin State", "Eklenti Durumunu Kaydet"))) {
+        s.toast(plugins_tab_save(plugins, s.turkish, timestamp_hms()));
+    }
+    const std::string& status = plugins.manager.status_line;
+    if (!status.empty()) {
+        ImGui::SameLine();
+        coloured(status.rfind("✗", 0) == 0 ? kFailColour : kOkColour, status);
+    }
+
+    // The search box edits a 96-byte buffer: at most 95 bytes of text.
+    char buffer[PluginsTabState::kSearchMaxBytes + 1] = {};
+    std::memcpy(buffer, tab.search.data(), std::min(tab.search.size(), PluginsTabState::kSearchMaxBytes));
+    ImGui::SetNextItemWidth(220.0f);
+    if (ImGui::InputTextWithHint("##PluginSearch", tab_tr(s, "Search plugins...", "Eklenti ara..."), buffer,
+                                 sizeof buffer)) {
+        tab.search = buffer;
+    }
+    g_plugins_tab_layout.search = last_item_rect();
+
+    struct Filter {
+        const char* en;
+        const char* tr;
+        std::int32_t value;
+    };
+    static constexpr Filter kFilters[] = {{"All", "Tümü", -1},
+                                          {"Game", "Oyun Modülü", 0},
+                                          {"World", "Dünya & Saha", 4},
+                                          {"Gameplay", "Oynanış & Rig", 2},
+                                          {"Tooling", "Araçlar", 5}};
+    for (const Filter& f : kFilters) {
+        ImGui::SameLine();
+        const bool active = tab.category_filter == f.value;
+        if (active) ImGui::PushStyleColor(ImGuiCol_Button, kActiveFilterColour);
+        if (ImGui::SmallButton(tab_tr(s, f.en, f.tr))) tab.category_filter = f.value;
+        if (active) ImGui::PopStyleColor();
+    }
+}
+
+void draw_list(EditorState& s, PluginsTabState& tab) {
+    StudioPlugins& plugins = s.plugins;
+    ImGui::BeginChild("##PluginListScroll");
+    // Ids first: a change of the enabled flags may cascade through other records, never the list itself.
+    std::vector<std::string> ids;
+    ids.reserve(plugins.manager.plugins.size());
+    for (const PluginRecord& r : plugins.manager.plugins) ids.push_back(r.manifest.id);
+    for (const std::string& id : ids) {
+        const PluginRecord* record = plugins.manager.find(id);
+        if (record == nullptr || !plugins_tab_lists(*record, tab, s.turkish)) continue;
+        ImGui::PushID(id.c_str());
+        bool enabled = record->enabled;
+        if (ImGui::Checkbox("##En", &enabled)) {
+            s.toast(plugins_tab_set_enabled(plugins, tab, id, enabled, s.turkish, timestamp_hms()));
+            record = plugins.manager.find(id);
+        }
+        g_plugins_tab_layout.checkboxes[id] = last_item_rect();
+        if (record != nullptr) {
+            ImGui::SameLine();
+            // The label is drawn as plain text over an unlabelled row, so no part of a name acts as an id.
+            const std::string label = record->manifest.name + "  v" + record->manifest.version;
+            if (ImGui::Selectable("##Row", tab.selected_id == id, ImGuiSelectableFlags_None,
+                                  ImVec2(0.0f, ImGui::GetTextLineHeight()))) {
+                tab.selected_id = id;
+            }
+            g_plugins_tab_layout.rows[id] = last_item_rect();
+            ImGui::GetWindowDrawList()->AddText(ImGui::GetItemRectMin(), ImGui::GetColorU32(ImGuiCol_Text),
+                                                label.c_str(), label.c_str() + label.size());
+            ImGui::Indent(28.0f);
+            dimmed(plugins_tab_row_detail(*record, s.turkish));
+            ImGui::Unindent(28.0f);
+        }
+        ImGui::PopID();
+    }
+    ImGui::EndChild();
+}
+
+void draw_details(EditorState& s, PluginsTabState& tab) {
+    StudioPlugins& plugins = s.plugins;
+    ImGui::BeginChild("##PluginDetailScroll");
+    const PluginRecord* record = plugins.manager.find(tab.selected_id);
+    if (record == nullptr) {
+        dimmed(tab_tr(s, "Select a plugin on the left to inspect.", "İncelemek için soldan bir eklenti seçin."));
+        ImGui::EndChild();
+        return;
+    }
+    const PluginManifest& m = record->manifest;
+    const std::string id = m.id;  // the record may move while a command runs
+    coloured(record->enabled ? kEnabledHeadColour : kDisabledHeadColour,
+             m.name + "  v" + m.version + "  [" +
+                 (record->enabled ? tab_tr(s, "ENABLED", "AKTİF") : tab_tr(s, "DISABLED", "PASİF")) + "]");
+    dimmed("ID: " + m.id + " · " + tab_tr(s, "Author", "Geliştirici") + ": " + m.author);
+    if (!m.source_path.empty()) {
+        coloured(kManifestColour, "Manifest: " + std::filesystem::path(m.source_path).filename().string());
+    }
+    ImGui::TextWrapped("%s", (s.turkish ? m.description_tr : m.description_en).c_str());
+    const std::vector<std::string> caps = capability_mask_to_names(m.capabilities);
+    if (!caps.empty()) {
+        std::string joined;
+        for (const std::string& c : caps) joined += (joined.empty() ? "" : " · ") + c;
+        dimmed(std::string(tab_tr(s, "Capabilities", "Yetenekler")) + ": " + joined);
+    }
+    if (!m.commands.empty()) {
+        ImGui::Separator();
+        coloured(kActionsColour, tab_tr(s, "Plugin Actions (One-Click)", "Eklenti Komutları (Tek Tık)"));
+        const bool enabled = record->enabled;
+        const std::vector<PluginCommandSpec> commands = m.commands;  // a command may change the manager
+        ImGui::BeginDisabled(!enabled);
+        for (const PluginCommandSpec& c : commands) {
+            ImGui::PushID(c.id.c_str());
+            const std::string& title = s.turkish ? c.title_tr : c.title_en;
+            const bool pressed = ImGui::SmallButton(title.c_str());
+            g_plugins_tab_layout.commands[c.id] = last_item_rect();
+            const std::string& description = s.turkish ? c.description_tr : c.description_en;
+            if (!description.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+                ImGui::SetTooltip("%s", description.c_str());
+            }
+            if (pressed) s.toast(plugins_tab_run_command(plugins, tab, id, c.id, timestamp_hms()));
+            ImGui::PopID();
+        }
+        ImGui::EndDisabled();
+        record = plugins.manager.find(id);
+    }
+    if (!tab.last_action_line.empty()) {
+        ImGui::Spacing();
+        coloured(tab.last_action_ok ? kOkColour : kFailColour, tab.last_action_line);
+    } else if (record != nullptr && !record->last_status.empty()) {
+        dimmed(std::string(tab_tr(s, "Last Status", "Son Durum")) + ": " + record->last_status + " (calls: " +
+               std::to_string(record->command_calls) + ")");
+    }
+    if (record != nullptr && !record->manifest.settings.empty()) {
+        ImGui::Separator();
+        coloured(kSettingsColour, tab_tr(s, "Plugin Settings", "Eklenti Ayarları"));
+        for (const auto& [key, value] : record->manifest.settings) {
+            ImGui::Bullet();
+            ImGui::TextUnformatted((key + " = " + value).c_str());
+        }
+    }
+    ImGui::EndChild();
+}
+
+}  // namespace
+
+PluginsTabState& plugins_tab_state() {
+    static PluginsTabState state;
+    return state;
+}
+
+const PluginsTabLayout& last_plugins_tab_layout() { return g_plugins_tab_layout; }
+
+void draw_plugins_tab(EditorState& s) {
+    PluginsTabState& tab = plugins_tab_state();
+    g_plugins_tab_layout.checkboxes.clear();
+    g_plugins_tab_layout.rows.clear();
+    g_plugins_tab_layout.commands.clear();
+    draw_head(s, tab);
+    ImGui::Separator();
+    ImGui::Columns(2, "QuorPluginCols", true);
+    // The first column starts 390 wide; afterwards the user's drag of the border holds.
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    const ImGuiID widths_key = ImGui::GetID("##PluginColsWidthSet");
+    if (!storage->GetBool(widths_key)) {
+        ImGui::SetColumnWidth(0, 390.0f);
+        storage->SetBool(widths_key, true);
+    }
+    draw_list(s, tab);
+    ImGui::NextColumn();
+    draw_details(s, tab);
+    ImGui::Columns(1);
+}
+
+}  // namespace quor::editor

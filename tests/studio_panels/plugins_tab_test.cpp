@@ -1,0 +1,216 @@
+// The plugins tab drawn in headless UI frames over a real editor state and its plugin manager, with the mouse and
+// keys fed through the UI's input queue.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include <unistd.h>
+
+#include "editor/app/plugins_tab.h"
+#include "editor/editor_state.h"
+#include "editor/plugin_commands.h"
+#include "imgui.h"
+#include "plugins/builtin_studio_plugins.h"
+
+namespace quor::editor {
+namespace {
+
+// The plugin state file goes to a fresh home folder, never the user's.
+const bool kPluginsTabHomeSet = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quor-plugins-tab-home-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    if (made != nullptr) ::setenv("HOME", made, 1);
+    return made != nullptr;
+}();
+
+const std::string kGameManager(kGameManagerPluginId);
+const std::string kArena(kArenaBuilderPluginId);
+const std::string kRig(kArticulationPluginId);
+
+class PluginsTab : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kPluginsTabHomeSet);
+        std::error_code ec;
+        std::filesystem::remove(PluginManager::default_state_file(), ec);
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1280.0f, 800.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        state_ = std::make_unique<EditorState>();
+        state_->turkish = false;
+        setup_plugin_command_dispatcher(*state_, state_->plugins, nullptr);
+        plugins_tab_state() = PluginsTabState{};
+    }
+    void TearDown() override {
+        state_.reset();
+        ImGui::DestroyContext();
+        std::error_code ec;
+        std::filesystem::remove(PluginManager::default_state_file(), ec);
+    }
+
+    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
+        ImGuiIO& io = ImGui::GetIO();
+        if (input) input(io);
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(10, 10));
+        ImGui::SetNextWindowSize(ImVec2(1100, 700));
+        ImGui::Begin("Plugins");
+        draw_plugins_tab(*state_);
+        ImGui::End();
+        ImGui::Render();
+    }
+    static ImVec2 centre_of(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
+    static ImVec2 at(const std::unordered_map<std::string, UiRect>& rects, const std::string& id) {
+        const auto it = rects.find(id);
+        EXPECT_NE(it, rects.end()) << "nothing drawn for " << id;
+        return it == rects.end() ? ImVec2(-100, -100) : centre_of(it->second);
+    }
+    void click(ImVec2 where) {
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(where.x, where.y); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+        frame();
+    }
+    void add_project_plugin(const std::string& id, const std::string& name, std::vector<std::string> deps = {}) {
+        PluginManifest m;
+        m.id = id;
+        m.name = name;
+        m.category = PluginCategory::Rendering;
+        m.dependencies = std::move(deps);
+        ASSERT_TRUE(state_->plugins.manager.register_or_merge_manifest(m, true));
+    }
+
+    std::unique_ptr<EditorState> state_;
+};
+
+TEST_F(PluginsTab, PercentSignsInEveryUserTextDrawAsText) {
+    PluginManifest m;
+    m.id = "com.project.percent";
+    m.name = "%n%s%n##Name";
+    m.version = "%n";
+    m.author = "%s%n";
+    m.description_en = m.description_tr = "%n%n%s%s%n";
+    m.capabilities = 0x221;
+    m.source_path = "/tmp/plugins/%n%s.quorplugin.json";
+    m.commands.push_back(PluginCommandSpec{"%n%n", "%n%s", "%n%s##x", "%s%n", "%n%n", "Plugin"});
+    m.settings = {{"%n", "%s%n"}, {"key", "%n"}};
+    ASSERT_TRUE(state_->plugins.manager.register_or_merge_manifest(m, true));
+    state_->plugins.manager.status_line = "✗ %n%s";
+    plugins_tab_state().selected_id = m.id;
+    for (bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        frame();
+        frame([](ImGuiIO& io) { io.AddMousePosEvent(-1, -1); });
+        // Hover the command button for its tooltip, then press it: the reply carries the id back.
+        const ImVec2 button = at(last_plugins_tab_layout().commands, "%n%n");
+        for (int k = 0; k < 40; ++k) frame([&](ImGuiIO& io) { io.AddMousePosEvent(button.x, button.y); });
+        click(button);
+        EXPECT_FALSE(plugins_tab_state().last_action_ok);
+        const std::string reply = turkish ? "✗ Bilinmeyen eklenti komutu: %n%n (" : "✗ Unknown plugin command: %n%n (";
+        EXPECT_EQ(plugins_tab_state().last_action_line.rfind(reply, 0), 0u)
+            << plugins_tab_state().last_action_line;
+        EXPECT_EQ(state_->toast_text, plugins_tab_state().last_action_line);
+        frame();
+    }
+    EXPECT_EQ(last_plugins_tab_layout().rows.count(m.id), 1u);
+}
+
+TEST_F(PluginsTab, ClickingTheCheckboxTogglesAndARefusalKeepsTheFlag) {
+    frame();
+    click(at(last_plugins_tab_layout().checkboxes, kArena));
+    EXPECT_FALSE(state_->plugins.manager.is_enabled(kArena));
+    EXPECT_TRUE(std::regex_match(plugins_tab_state().last_action_line,
+                                 std::regex(R"(• Pro Football & Halı Saha 3D Builder -> Disabled \(\d\d:\d\d:\d\d\))")))
+        << plugins_tab_state().last_action_line;
+    EXPECT_EQ(state_->toast_text, plugins_tab_state().last_action_line);
+    EXPECT_TRUE(std::filesystem::exists(PluginManager::default_state_file())) << "saved at once";
+
+    click(at(last_plugins_tab_layout().checkboxes, kArena));
+    EXPECT_TRUE(state_->plugins.manager.is_enabled(kArena));
+    EXPECT_EQ(plugins_tab_state().last_action_line.rfind("✓ Pro Football & Halı Saha 3D Builder -> Enabled (", 0),
+              0u);
+
+    // Turning the rig off takes its dependant with it; turning the dependant on alone is refused.
+    add_project_plugin("com.project.addon", "Addon", {kRig});
+    frame();
+    click(at(last_plugins_tab_layout().checkboxes, kRig));
+    EXPECT_FALSE(state_->plugins.manager.is_enabled("com.project.addon"));
+    click(at(last_plugins_tab_layout().checkboxes, "com.project.addon"));
+    EXPECT_FALSE(state_->plugins.manager.is_enabled("com.project.addon"));
+    EXPECT_FALSE(plugins_tab_state().last_action_ok);
+    EXPECT_EQ(plugins_tab_state().last_action_line, "✗ Missing/disabled dependency: " + kRig);
+    EXPECT_EQ(state_->toast_text, plugins_tab_state().last_action_line);
+}
+
+TEST_F(PluginsTab, TypedSearchAndCategoryFilterChooseTheRows) {
+    add_project_plugin("com.project.shader", "Shader Pack");
+    frame();
+    EXPECT_EQ(last_plugins_tab_layout().rows.size(), 4u);
+
+    click(centre_of(last_plugins_tab_layout().search));
+    frame([](ImGuiIO& io) { io.AddInputCharactersUTF8("ARENA"); });
+    frame();
+    EXPECT_EQ(plugins_tab_state().search, "ARENA");
+    ASSERT_EQ(last_plugins_tab_layout().rows.size(), 1u);
+    EXPECT_EQ(last_plugins_tab_layout().rows.count(kArena), 1u);
+
+    struct Row {
+        std::int32_t filter;
+        std::vector<std::string> listed;
+    };
+    const Row rows[] = {{-1, {kGameManager, kArena, kRig, "com.project.shader"}},
+                        {0, {kGameManager}},
+                        {4, {kArena}},
+                        {2, {kRig}},
+                        {5, {}},
+                        {1, {"com.project.shader"}}};
+    plugins_tab_state().search.clear();
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Escape, true); });
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Escape, false); });
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.filter);
+        plugins_tab_state().category_filter = r.filter;
+        frame();
+        EXPECT_EQ(last_plugins_tab_layout().rows.size(), r.listed.size());
+        for (const std::string& id : r.listed) EXPECT_EQ(last_plugins_tab_layout().rows.count(id), 1u) << id;
+    }
+}
+
+TEST_F(PluginsTab, CommandButtonsRunOnlyWhileThePluginIsEnabled) {
+    frame();
+    click(at(last_plugins_tab_layout().rows, kGameManager));
+    EXPECT_EQ(plugins_tab_state().selected_id, kGameManager);
+    click(at(last_plugins_tab_layout().commands, "open_choreo_lab"));
+    EXPECT_TRUE(plugins_tab_state().last_action_ok);
+    EXPECT_TRUE(std::regex_match(plugins_tab_state().last_action_line,
+                                 std::regex(R"(✓ Opened Choreography & Micro-Pose Lab \(\d+\.\d\dms · \d\d:\d\d:\d\d\))")))
+        << plugins_tab_state().last_action_line;
+    EXPECT_EQ(state_->plugins.requested_game_manager_subtab, 9);
+    const std::uint64_t calls = state_->plugins.manager.find(kGameManager)->command_calls;
+
+    ASSERT_TRUE(state_->plugins.manager.set_enabled(kGameManager, false));
+    plugins_tab_state().last_action_line.clear();
+    frame();
+    click(at(last_plugins_tab_layout().commands, "open_choreo_lab"));
+    EXPECT_EQ(state_->plugins.manager.find(kGameManager)->command_calls, calls);
+    EXPECT_TRUE(plugins_tab_state().last_action_line.empty());
+
+    // A selection whose plugin is gone draws the hint; the commands of no plugin are laid out.
+    plugins_tab_state().selected_id = "com.project.gone";
+    frame();
+    EXPECT_TRUE(last_plugins_tab_layout().commands.empty());
+}
+
+}  // namespace
+}  // namespace quor::editor
