@@ -257,6 +257,13 @@ public:
     std::uint64_t spawn_hinge_gate();
     std::uint64_t spawn_audio_beacon();
     std::uint64_t fire_camera_projectile(const RendererLink* renderer = nullptr);
+    // --- save slots -------------------------------------------------------------------------------
+    /// Lists the slots of the default saves folder, newest first.
+    void refresh_save_slots();
+    /// Writes the game in progress (scene, progress, camera) to the named slot; false with a toast.
+    bool quick_save_slot(std::string_view slot_name);
+    /// Restores the named slot; false with a toast and nothing changed when it is missing or unreadable.
+    bool quick_load_slot(std::string_view slot_name);
     // --- play-mode keys ---------------------------------------------------------------------------
     /// Next launcher mode with a click and a toast naming it.
     void cycle_launcher_mode();

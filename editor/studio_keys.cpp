@@ -119,7 +119,9 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     } else if (k == "F3") {
         s.toast(s.show_debug_gizmos ? "3D Debug Gizmos: OFF" : "3D Collider/Light Debug Gizmos: ON (F3)");
         s.show_debug_gizmos = !s.show_debug_gizmos;
-    } else if (k == "F6") return StudioKeyEffect::ReloadShaders;
+    } else if (k == "F5") s.quick_save_slot("quicksave");
+    else if (k == "F6") return StudioKeyEffect::ReloadShaders;
+    else if (k == "F9") s.quick_load_slot("quicksave");
     else if (k == "F10") s.request_play_step_frame();
     return StudioKeyEffect::None;
 }

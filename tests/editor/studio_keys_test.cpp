@@ -1,11 +1,13 @@
 // The studio's shortcut table without a window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "editor/editor_state.h"
 #include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
+#include "engine/gameplay/save_slots.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -261,6 +263,86 @@ TEST_F(StudioKeys, HeldKeysDriveThePlayerThroughTheInputMap) {
     const float idle = speed_after("", 20);
     const float driven = speed_after("Up", 40);  // the secondary key of the default layout
     EXPECT_GT(driven, idle + 1.0f) << "idle " << idle << " driven " << driven;
+}
+
+TEST_F(StudioKeys, QuickSaveAndLoadThroughF5AndF9) {
+    SaveSlotManager::delete_slot(SaveSlotManager::default_saves_dir(), "quicksave");
+    state_.camera.distance = 31.0f;
+    state_.missions.score = 420;
+    state_.combo.best = 7;
+    state_.combo.total_score = 900;
+    const std::string scene_text = state_.scene.to_json_pretty();
+    apply_studio_key(state_, shell_, press("F5"), nullptr);
+    EXPECT_EQ(state_.toast_text, "Saved slot: quicksave");
+    ASSERT_FALSE(state_.save_slots.empty());
+    EXPECT_EQ(state_.save_slots.front().slot_name, "quicksave");
+
+    state_.camera.target = DVec3{3.0, 6.0, 0.0};
+    const std::uint64_t added = state_.spawn_quick_cube();
+    state_.camera.distance = 9.0f;
+    state_.missions.score = 1;
+    state_.combo.count = 3;
+    state_.combo.last_label = "hit";
+    state_.select_single(added);
+    state_.scene_dirty = false;
+    apply_studio_key(state_, shell_, press("F9"), nullptr);
+    EXPECT_EQ(state_.toast_text, "Loaded slot: quicksave");
+    EXPECT_EQ(state_.scene.get(added), nullptr) << "the cube spawned after the save is gone";
+    EXPECT_EQ(state_.scene.to_json_pretty(), scene_text);
+    EXPECT_FLOAT_EQ(state_.camera.distance, 31.0f);
+    EXPECT_EQ(state_.missions.score, 420u);
+    EXPECT_EQ(state_.combo.count, 0u);
+    EXPECT_EQ(state_.combo.best, 7u);
+    EXPECT_EQ(state_.combo.total_score, 900u);
+    EXPECT_TRUE(state_.combo.last_label.empty());
+    EXPECT_FALSE(state_.selected_entity);
+    EXPECT_TRUE(state_.multi_selection.empty());
+    EXPECT_FALSE(state_.scene_dirty) << "a load is not an edit";
+}
+
+TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
+    struct MissingRow {
+        bool turkish;
+        const char* toast;
+    };
+    const MissingRow missing[] = {{false, "Load error: Save slot not found: never_saved"},
+                                  {true, "Y\xC3\xBCkleme hatas\xC4\xB1: Save slot not found: never_saved"}};
+    for (const MissingRow& row : missing) {
+        state_.turkish = row.turkish;
+        EXPECT_FALSE(state_.quick_load_slot("never saved"));
+        EXPECT_EQ(state_.toast_text, row.toast);
+    }
+    state_.turkish = false;
+
+    const auto dir = SaveSlotManager::default_saves_dir();
+    SaveSlotPayload broken;
+    broken.slot_name = "broken";
+    broken.scene_json = "{";
+    ASSERT_TRUE(SaveSlotManager::save_slot(dir, broken));
+    const std::string before = state_.scene.to_json_pretty();
+    state_.missions.score = 5;
+    EXPECT_FALSE(state_.quick_load_slot("broken"));
+    EXPECT_EQ(state_.toast_text.rfind("Scene parse error: ", 0), 0u) << state_.toast_text;
+    EXPECT_EQ(state_.scene.to_json_pretty(), before);
+    EXPECT_EQ(state_.missions.score, 5u) << "nothing changes on a refused load";
+
+    struct HealthRow {
+        float saved_hp, saved_shield, hp, shield;
+    };
+    const HealthRow rows[] = {{0.5f, -3.0f, 1.0f, 0.0f},
+                              {500.0f, 900.0f, state_.player_health.max_hp, state_.player_health.max_shield},
+                              {40.0f, 12.0f, 40.0f, 12.0f}};
+    for (const HealthRow& row : rows) {
+        SaveSlotPayload p;
+        p.slot_name = "health";
+        p.scene_json = before;
+        p.health_hp = row.saved_hp;
+        p.health_shield = row.saved_shield;
+        ASSERT_TRUE(SaveSlotManager::save_slot(dir, p));
+        ASSERT_TRUE(state_.quick_load_slot("health"));
+        EXPECT_FLOAT_EQ(state_.player_health.hp, row.hp) << row.saved_hp;
+        EXPECT_FLOAT_EQ(state_.player_health.shield, row.shield) << row.saved_shield;
+    }
 }
 
 }  // namespace
