@@ -379,6 +379,13 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
                 return code != SDL_SCANCODE_UNKNOWN && static_cast<int>(code) < key_count && keys_down[code];
             },
             st.interact);
+        // The gamepad adds to the keyboard on the frames that simulate play.
+        if ((s.play_state == 1 || (s.play_state == 2 && s.step_one_frame)) && !s.photo_mode) {
+            bool camera_button = false;
+            gamepad.poll_into(input.input, &camera_button);
+            s.gamepad_name = gamepad.name();
+            if (camera_button) s.play_camera_mode = static_cast<std::uint8_t>((s.play_camera_mode + 1) % 5);
+        }
         last_ns = now_ns;
         const EditorFrameReport report = s.run_frame(input, &st.link);
         if (report.shader_check_due) {
