@@ -642,4 +642,64 @@ std::uint64_t EditorState::stamp_level_brush(const DVec3& p) {
     return id;
 }
 
+void EditorState::cycle_launcher_mode() {
+    const LauncherMode next = next_launcher_mode(static_cast<LauncherMode>(launcher_mode));
+    launcher_mode = static_cast<std::uint8_t>(next);
+    play_sound(SfxPreset::GlassUiClick, 0.75f);
+    const LauncherSpec& spec = launcher_spec(next);
+    toast(std::string("Launcher -> ") + (turkish ? spec.label_tr : spec.label_en));
+}
+
+void EditorState::toggle_gravity_grab() {
+    if (physics.grabbed_entity()) {
+        physics.release_or_throw_grabbed(Vec3{0.0f, 0.0f, 0.0f});
+        toast("GravityGrab: Released prop");
+        return;
+    }
+    const FloatingOrigin& origin = world_streamer.origin;
+    const Vec3 eye = camera.eye_local(origin.origin);
+    const Vec3 target{static_cast<float>(camera.target.x - origin.origin.x),
+                      static_cast<float>(camera.target.y - origin.origin.y),
+                      static_cast<float>(camera.target.z - origin.origin.z)};
+    Vec3 dir{target.x - eye.x, target.y - eye.y, target.z - eye.z};
+    const float len = length(dir);
+    dir = len > 0.000001f ? Vec3{dir.x / len, dir.y / len, dir.z / len} : Vec3{0.0f, 1.0f, 0.0f};
+    if (const auto hit = physics.grab_body_raycast(Ray3{eye, dir}, scene, origin, 40.0f)) {
+        play_sound(SfxPreset::GlassUiClick, 0.85f);
+        toast("GravityGrab: Locked Entity #" + std::to_string(*hit) + " ([V] Throw!)");
+    } else {
+        toast(turkish ? "GravityGrab: Dinamik nesne bulunamad\xC4\xB1" : "GravityGrab: No dynamic Jolt prop in crosshair");
+    }
+}
+
+bool EditorState::throw_grabbed_body() {
+    if (!physics.grabbed_entity()) return false;
+    const DVec3 eye = camera_eye_world();
+    Vec3 d{static_cast<float>(camera.target.x - eye.x), static_cast<float>(camera.target.y - eye.y),
+           static_cast<float>(camera.target.z - eye.z)};
+    const float len = length(d);
+    d = len > 0.000001f ? Vec3{d.x / len, d.y / len + 0.14f, d.z / len} : Vec3{0.0f, 1.14f, 0.0f};
+    const float len2 = length(d);
+    const Vec3 v = len2 > 0.000001f ? Vec3{d.x / len2 * 38.0f, d.y / len2 * 38.0f, d.z / len2 * 38.0f}
+                                    : Vec3{0.0f, 38.0f, 0.0f};
+    physics.release_or_throw_grabbed(v);
+    camera.trauma = std::clamp(camera.trauma + 0.32f, 0.0f, 1.0f);
+    play_sound(SfxPreset::NitroBoost, 0.85f);
+    floating_texts.emit(DVec3{camera.target.x, camera.target.y + 1.5, camera.target.z}, "THROW!!",
+                        Vec3{0.3f, 0.92f, 1.0f}, 1.0f);
+    toast("GravityGrab: Threw Prop (38 m/s)!");
+    return true;
+}
+
+std::uint64_t EditorState::fire_shockwave(const RendererLink* renderer) {
+    DVec3 centre = camera.target;
+    if (const auto player = scene.active_player_entity()) centre = scene.world_transform(*player).position;
+    const std::uint64_t pushed = physics.apply_radial_impulse(centre, scene, world_streamer.origin, 28.0f, 18.0f);
+    emit_sparks(renderer, DVec3{centre.x, centre.y + 1.0, centre.z}, 1.8f);
+    play_sound_3d(SfxPreset::ExplosionBoom, centre, 0.95f, 120.0f);
+    camera.trauma = std::clamp(camera.trauma + 0.62f, 0.0f, 1.0f);
+    toast("Shockwave Impulse -> " + std::to_string(pushed) + " Jolt bodies!");
+    return pushed;
+}
+
 }  // namespace quor::editor

@@ -257,6 +257,22 @@ public:
     std::uint64_t spawn_hinge_gate();
     std::uint64_t spawn_audio_beacon();
     std::uint64_t fire_camera_projectile(const RendererLink* renderer = nullptr);
+    // --- save slots -------------------------------------------------------------------------------
+    /// Lists the slots of the default saves folder, newest first.
+    void refresh_save_slots();
+    /// Writes the game in progress (scene, progress, camera) to the named slot; false with a toast.
+    bool quick_save_slot(std::string_view slot_name);
+    /// Restores the named slot; false with a toast and nothing changed when it is missing or unreadable.
+    bool quick_load_slot(std::string_view slot_name);
+    // --- play-mode keys ---------------------------------------------------------------------------
+    /// Next launcher mode with a click and a toast naming it.
+    void cycle_launcher_mode();
+    /// Lets go of a held body, else grabs the dynamic body in the camera's line of sight (40 m).
+    void toggle_gravity_grab();
+    /// Throws the held body along the camera's view, tilted up, at 38 m/s; false when nothing is held.
+    bool throw_grabbed_body();
+    /// Pushes the bodies within 28 m of the player (the camera's target without one); bodies pushed.
+    std::uint64_t fire_shockwave(const RendererLink* renderer = nullptr);
     std::uint64_t stamp_level_brush(const DVec3& point);
 
     // --- scatter and road --------------------------------------------------------------------------

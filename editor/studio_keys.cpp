@@ -74,10 +74,12 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     else if (k == "E" && edit && !key.right_mouse && !cmd) s.gizmo_operation = 1;
     else if (k == "F" && playing) return StudioKeyEffect::Interact;
     else if (k == "F" && (edit || paused)) s.focus_selected_entity();
+    else if (k == "G" && playing) s.toggle_gravity_grab();
     else if (k == "G" && edit) s.snap_enabled = !s.snap_enabled;
     else if (k == "H" && playing) s.use_inventory_item("repair_kit", renderer);
     else if (k == "N" && playing) s.use_inventory_item("nitro_cell", renderer);
     else if (k == "P") s.photo_mode = !s.photo_mode;
+    else if (k == "Q" && playing) s.cycle_launcher_mode();
     else if (k == "R" && edit && !key.right_mouse && !cmd) s.gizmo_operation = 2;
     else if (k == "R" && playing) {
         for (Entity& e : s.scene.entities)
@@ -90,8 +92,10 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
         s.scene.environment.weather = next;
         s.scene.environment.apply_weather_preset(next);
     } else if (k == "V" && edit && cmd) s.paste_clipboard_entities();
-    else if (k == "V" && (edit || paused || (playing && !s.physics.grabbed_entity()))) s.fire_camera_projectile(renderer);
+    else if (k == "V" && playing && s.throw_grabbed_body()) {
+    } else if (k == "V" && (edit || paused || (playing && !s.physics.grabbed_entity()))) s.fire_camera_projectile(renderer);
     else if (k == "W" && edit && !key.right_mouse && !cmd) s.gizmo_operation = 0;
+    else if (k == "X" && playing) s.fire_shockwave(renderer);
     else if (k == "X" && edit) {
         s.gizmo_space = s.gizmo_space == 0 ? 1 : 0;
         if (s.gizmo_space == 1) s.toast(tr ? "Gizmo Uzay\xC4\xB1: Yerel (Local)" : "Gizmo Space: Local");
@@ -115,8 +119,16 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     } else if (k == "F3") {
         s.toast(s.show_debug_gizmos ? "3D Debug Gizmos: OFF" : "3D Collider/Light Debug Gizmos: ON (F3)");
         s.show_debug_gizmos = !s.show_debug_gizmos;
-    } else if (k == "F10") s.request_play_step_frame();
+    } else if (k == "F5") s.quick_save_slot("quicksave");
+    else if (k == "F6") return StudioKeyEffect::ReloadShaders;
+    else if (k == "F9") s.quick_load_slot("quicksave");
+    else if (k == "F10") s.request_play_step_frame();
     return StudioKeyEffect::None;
+}
+
+std::string shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error) {
+    if (reloaded) return "WGSL Shaders Hot-Reloaded (#" + std::to_string(reload_count) + ")";
+    return "Shader reload error: " + std::string(error);
 }
 
 }  // namespace quor::editor

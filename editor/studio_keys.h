@@ -1,6 +1,8 @@
 // The studio's keyboard shortcuts, keyed by the windowing layer's scan-code names ("A", "1", "Tab", "F2").
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quor::editor {
@@ -19,11 +21,14 @@ struct StudioKeyPress {
 };
 
 /// What the program does after a key beyond the state changes.
-enum class StudioKeyEffect : unsigned char { None, SaveSceneDialog, Interact };
+enum class StudioKeyEffect : unsigned char { None, SaveSceneDialog, Interact, ReloadShaders };
 
 /// Runs the shortcut table: the guarded new project, palette, hub, find, saves, undo and redo, the
 /// blueprint key event (every key without Control) and the single keys of edit and play.
 StudioKeyEffect apply_studio_key(EditorState& state, StudioShell& shell, const StudioKeyPress& key,
                                  const RendererLink* renderer);
+
+/// The toast after a shader reload asked by key: the renderer's reload count on success, else its reason.
+std::string shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error);
 
 }  // namespace quor::editor

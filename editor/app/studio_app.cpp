@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/studio_ui.h"
@@ -54,6 +55,7 @@ struct Studio {
     EmbeddedGameViewport web_view;  // the null backend: no native web view on this platform
     ProjectBuildRunner build_runner;
     bool interact = false;  // the interact key was pressed this frame
+    bool text_input_started = false;  // SDL text events are on for a UI text field
     bool sdl_started = false;
 
     void shutdown() {
@@ -150,6 +152,13 @@ void handle_event(Studio& st, const SDL_Event& event) {
                     open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
                     break;
                 case StudioKeyEffect::Interact: st.interact = true; break;
+                case StudioKeyEffect::ReloadShaders: {
+                    std::string error;
+                    if (!st.renderer) break;
+                    const bool ok = st.renderer->reload_shaders(&error);
+                    s.toast(shader_reload_toast(ok, st.renderer->stats.shader_reloads, error));
+                    break;
+                }
                 case StudioKeyEffect::None: break;
             }
             break;
@@ -346,6 +355,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             probe.surface_width = st.surface.width;
             probe.surface_height = st.surface.height;
             probe.ui_draw_calls = st.ui_gpu.last_draw_calls();
+            probe.text_input_active = SDL_TextInputActive(st.window);
             hooks->before_frame(probe);
         }
         ++frame;
@@ -358,7 +368,24 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         EditorFrameInput input;
         input.raw_frame_time = static_cast<float>(static_cast<double>(now_ns - last_ns) * 1e-9);
         input.ui_frame_rate = io.Framerate;
-        input.input.interact = st.interact;
+        // Keyboard state through the studio's input map (SDL scan-code names); the frame reads it only in
+        // play mode.
+        int key_count = 0;
+        const bool* keys_down = SDL_GetKeyboardState(&key_count);
+        input.input = keyboard_gameplay_input(
+            s.input_map,
+            [&](std::string_view name) {
+                const SDL_Scancode code = SDL_GetScancodeFromName(std::string(name).c_str());
+                return code != SDL_SCANCODE_UNKNOWN && static_cast<int>(code) < key_count && keys_down[code];
+            },
+            st.interact);
+        // The gamepad adds to the keyboard on the frames that simulate play.
+        if ((s.play_state == 1 || (s.play_state == 2 && s.step_one_frame)) && !s.photo_mode) {
+            bool camera_button = false;
+            gamepad.poll_into(input.input, &camera_button);
+            s.gamepad_name = gamepad.name();
+            if (camera_button) s.play_camera_mode = static_cast<std::uint8_t>((s.play_camera_mode + 1) % 5);
+        }
         last_ns = now_ns;
         const EditorFrameReport report = s.run_frame(input, &st.link);
         if (report.shader_check_due) {
@@ -403,6 +430,11 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             title_cache = title;
         }
         place_web_view(st);
+        // SDL delivers typed text only between SDL_StartTextInput and SDL_StopTextInput, and the UI
+        // library's SDL back end calls neither: follow its wish for text input.
+        if (io.WantTextInput != st.text_input_started) {
+            st.text_input_started = io.WantTextInput ? SDL_StartTextInput(st.window) : !SDL_StopTextInput(st.window);
+        }
         ImGui::Render();
         if (present_ui(st)) ++presented;
     }

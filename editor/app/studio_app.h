@@ -29,6 +29,7 @@ struct StudioFrameProbe {
     std::uint32_t surface_width = 0;
     std::uint32_t surface_height = 0;
     std::uint32_t ui_draw_calls = 0;      ///< draw calls of the last presented UI
+    bool text_input_active = false;       ///< the window receives typed text
 };
 
 /// Observers for tests and benchmarks; the program sets none.

@@ -173,4 +173,28 @@ bool InputMap::apply_json(std::string_view text) {
     }
 }
 
+GameplayInput gameplay_input_from_actions(bool forward, bool backward, bool left, bool right, bool jump,
+                                          bool boost, bool interact) {
+    GameplayInput input;
+    if (forward) input.throttle = 1.0f;
+    if (backward) input.throttle = forward ? 0.0f : -1.0f;
+    if (right) input.steer = 1.0f;
+    if (left) input.steer = right ? 0.0f : -1.0f;
+    input.jump_handbrake = jump;
+    input.boost_sprint = boost;
+    input.interact = interact;
+    return input;
+}
+
+GameplayInput keyboard_gameplay_input(const InputMap& map, const KeyDownQuery& key_down, bool interact) {
+    const auto held = [&](GameAction action) {
+        const ActionBinding& b = map.binding(action);
+        if (!b.primary.empty() && key_down(b.primary)) return true;
+        return !b.secondary.empty() && key_down(b.secondary);
+    };
+    return gameplay_input_from_actions(held(GameAction::MoveForward), held(GameAction::MoveBackward),
+                                       held(GameAction::TurnLeft), held(GameAction::TurnRight),
+                                       held(GameAction::JumpHandbrake), held(GameAction::BoostSprint), interact);
+}
+
 }  // namespace quor

@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/gameplay_input.h"
 
 namespace quor {
 
@@ -74,5 +77,17 @@ struct InputMap {
 
     friend bool operator==(const InputMap&, const InputMap&) = default;
 };
+
+/// The keyboard's gameplay input from held actions: forward +1, backward -1 (both held: 0), side +1 for
+/// right and -1 for left (both: 0), first action from jump, second from boost, interact as given, look 0.
+GameplayInput gameplay_input_from_actions(bool forward, bool backward, bool left, bool right, bool jump,
+                                          bool boost, bool interact);
+
+/// Whether the keyboard layer's key of that name is held (a name it does not know is not held).
+using KeyDownQuery = std::function<bool(std::string_view key_name)>;
+
+/// The keyboard's gameplay input through the map: an action is held when its primary key is down, or,
+/// only when it is not, its secondary key (an empty name is never down).
+GameplayInput keyboard_gameplay_input(const InputMap& map, const KeyDownQuery& key_down, bool interact);
 
 }  // namespace quor

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/input_map.h"
+
 namespace quor::runtime {
 
 HeldKeys HeldKeys::operator|(const HeldKeys& o) const {
@@ -21,17 +23,9 @@ HeldKeys HeldKeys::operator|(const HeldKeys& o) const {
 }
 
 GameplayInput keyboard_gameplay_input(const HeldKeys& keys, bool interact) {
-    GameplayInput input;
-    const bool forward = keys.w || keys.up;
-    if (forward) input.throttle = 1.0f;
-    if (keys.s || keys.down) input.throttle = forward ? 0.0f : -1.0f;
-    const bool right = keys.d || keys.right;
-    if (right) input.steer = 1.0f;
-    if (keys.a || keys.left) input.steer = right ? 0.0f : -1.0f;
-    input.jump_handbrake = keys.space;
-    input.boost_sprint = keys.left_shift || keys.right_shift;
-    input.interact = interact;
-    return input;
+    return gameplay_input_from_actions(keys.w || keys.up, keys.s || keys.down, keys.a || keys.left,
+                                       keys.d || keys.right, keys.space, keys.left_shift || keys.right_shift,
+                                       interact);
 }
 
 float player_time_step(std::uint64_t elapsed_ns) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace quor {
 namespace {
 
@@ -133,6 +138,76 @@ TEST(InputMapDocument, WrongTypeStopsAfterEarlierSteps) {
     EXPECT_FALSE(map.apply_json(R"({"format":"QUORINPUT1","bindings":{"interact":{"primary":5}}})"));
     EXPECT_TRUE(map.apply_json(R"({"format":"QUORINPUT1","invert_y":false,"analog_deadzone":true})"));
     EXPECT_FLOAT_EQ(map.analog_deadzone, 1.0f > 0.45f ? 0.45f : 1.0f);
+}
+
+TEST(InputMapKeyboard, HeldKeysThroughTheLayouts) {
+    struct Row {
+        InputPreset preset;
+        std::vector<std::string> down;
+        float throttle;
+        float steer;
+        bool jump;
+        bool boost;
+    };
+    const Row rows[] = {
+        {InputPreset::WasdStandard, {}, 0.0f, 0.0f, false, false},
+        {InputPreset::WasdStandard, {"W"}, 1.0f, 0.0f, false, false},
+        {InputPreset::WasdStandard, {"Up"}, 1.0f, 0.0f, false, false},
+        {InputPreset::WasdStandard, {"S"}, -1.0f, 0.0f, false, false},
+        {InputPreset::WasdStandard, {"W", "Down"}, 0.0f, 0.0f, false, false},
+        {InputPreset::WasdStandard, {"D"}, 0.0f, 1.0f, false, false},
+        {InputPreset::WasdStandard, {"Left"}, 0.0f, -1.0f, false, false},
+        {InputPreset::WasdStandard, {"A", "Right"}, 0.0f, 0.0f, false, false},
+        {InputPreset::WasdStandard, {"Space", "Right Shift"}, 0.0f, 0.0f, true, true},
+        {InputPreset::WasdStandard, {"Left Shift", "W", "D"}, 1.0f, 1.0f, false, true},
+        {InputPreset::ArrowsLeftHanded, {"W"}, 1.0f, 0.0f, false, false},
+        {InputPreset::ArrowsLeftHanded, {"RCtrl"}, 0.0f, 0.0f, true, false},
+        {InputPreset::EsdfPro, {"E", "S"}, 1.0f, -1.0f, false, false},
+        {InputPreset::EsdfPro, {"W"}, 0.0f, 0.0f, false, false},
+    };
+    for (const Row& row : rows) {
+        InputMap map;
+        map.apply_preset(row.preset);
+        std::vector<std::string> asked;
+        const KeyDownQuery down = [&](std::string_view name) {
+            asked.emplace_back(name);
+            return std::find(row.down.begin(), row.down.end(), name) != row.down.end();
+        };
+        for (const bool interact : {false, true}) {
+            const GameplayInput in = keyboard_gameplay_input(map, down, interact);
+            const std::string what = std::to_string(static_cast<int>(row.preset)) + " " +
+                                     (row.down.empty() ? std::string("-") : row.down.front());
+            EXPECT_FLOAT_EQ(in.throttle, row.throttle) << what;
+            EXPECT_FLOAT_EQ(in.steer, row.steer) << what;
+            EXPECT_EQ(in.jump_handbrake, row.jump) << what;
+            EXPECT_EQ(in.boost_sprint, row.boost) << what;
+            EXPECT_EQ(in.interact, interact) << what;
+            EXPECT_FLOAT_EQ(in.look_x, 0.0f);
+            EXPECT_FLOAT_EQ(in.look_y, 0.0f);
+        }
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string()), 0) << "empty names are never asked";
+    }
+}
+
+TEST(InputMapKeyboard, SecondaryKeyAskedOnlyWhenThePrimaryIsUp) {
+    InputMap map;
+    ASSERT_TRUE(map.set_binding(GameAction::MoveForward, "I", "K"));
+    std::vector<std::string> asked;
+    const auto query_with = [&](std::vector<std::string> down) {
+        asked.clear();
+        return keyboard_gameplay_input(
+            map,
+            [&](std::string_view name) {
+                asked.emplace_back(name);
+                return std::find(down.begin(), down.end(), name) != down.end();
+            },
+            false);
+    };
+    EXPECT_FLOAT_EQ(query_with({"I"}).throttle, 1.0f);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "K"), 0);
+    EXPECT_FLOAT_EQ(query_with({"K"}).throttle, 1.0f);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "K"), 1);
+    EXPECT_FLOAT_EQ(query_with({"W"}).throttle, 0.0f) << "the old key no longer drives";
 }
 
 }  // namespace

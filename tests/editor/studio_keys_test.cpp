@@ -1,11 +1,13 @@
 // The studio's shortcut table without a window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "editor/editor_state.h"
 #include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
+#include "engine/gameplay/save_slots.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -123,6 +125,224 @@ TEST_F(StudioKeys, GuardedNewProjectAndHub) {
     apply_studio_key(state_, shell_, press("N", true, true), nullptr);
     EXPECT_FALSE(shell_.show_new_project_modal);
     EXPECT_TRUE(shell_.show_unsaved_guard);
+}
+
+TEST_F(StudioKeys, LauncherCyclesOnlyWhilePlaying) {
+    struct Row {
+        std::uint8_t before;
+        bool turkish;
+        std::uint8_t after;
+        const char* toast;
+    };
+    const Row rows[] = {{0, false, 1, "Launcher -> Plasma Burst (3x)"},
+                        {1, false, 2, "Launcher -> Cluster Shock (5x)"},
+                        {2, false, 0, "Launcher -> Kinetic Orb"},
+                        {0, true, 1, "Launcher -> Plazma Serisi (3x)"},
+                        {1, true, 2, "Launcher -> Salk\xC4\xB1m \xC5\x9Eoku (5x)"},
+                        {2, true, 0, "Launcher -> Kinetik K\xC3\xBCre"}};
+    state_.launcher_mode = 0;
+    apply_studio_key(state_, shell_, press("Q"), nullptr);
+    EXPECT_EQ(state_.launcher_mode, 0) << "Q in edit mode";
+    state_.enter_play();
+    ASSERT_EQ(state_.play_state, 1);
+    for (const Row& row : rows) {
+        state_.launcher_mode = row.before;
+        state_.turkish = row.turkish;
+        apply_studio_key(state_, shell_, press("Q"), nullptr);
+        EXPECT_EQ(state_.launcher_mode, row.after);
+        EXPECT_EQ(state_.toast_text, row.toast);
+    }
+    state_.turkish = false;
+    state_.pause_play();
+    ASSERT_EQ(state_.play_state, 2);
+    apply_studio_key(state_, shell_, press("Q"), nullptr);
+    EXPECT_EQ(state_.launcher_mode, 0) << "Q while paused";
+}
+
+// Grab, throw and shockwave on a sandbox crate that the camera looks at.
+TEST_F(StudioKeys, GrabThrowAndShockwaveWhilePlaying) {
+    state_.load_template(ProjectTemplate::BlankSandbox);
+    state_.camera.target = DVec3{0.0, 6.0, 0.0};
+    const std::uint64_t crate = state_.spawn_quick_cube();
+    state_.camera.target = state_.scene.world_transform(crate).position;
+    state_.enter_play();
+    ASSERT_EQ(state_.play_state, 1);
+
+    state_.camera.trauma = 0.0f;
+    apply_studio_key(state_, shell_, press("G"), nullptr);
+    ASSERT_EQ(state_.physics.grabbed_entity(), crate) << state_.toast_text;
+    EXPECT_EQ(state_.toast_text, "GravityGrab: Locked Entity #" + std::to_string(crate) + " ([V] Throw!)");
+    const std::uint64_t entities = state_.scene.entities.size();
+    apply_studio_key(state_, shell_, press("V"), nullptr);
+    EXPECT_FALSE(state_.physics.grabbed_entity());
+    EXPECT_EQ(state_.toast_text, "GravityGrab: Threw Prop (38 m/s)!");
+    EXPECT_FLOAT_EQ(state_.camera.trauma, 0.32f);
+    EXPECT_EQ(state_.scene.entities.size(), entities) << "a throw fires no projectile";
+
+    // G again grabs, G once more lets go.
+    apply_studio_key(state_, shell_, press("G"), nullptr);
+    ASSERT_EQ(state_.physics.grabbed_entity(), crate);
+    apply_studio_key(state_, shell_, press("G"), nullptr);
+    EXPECT_FALSE(state_.physics.grabbed_entity());
+    EXPECT_EQ(state_.toast_text, "GravityGrab: Released prop");
+
+    // Nothing in the line of sight: the miss toast in both languages.
+    struct MissRow {
+        bool turkish;
+        const char* toast;
+    };
+    const MissRow misses[] = {{false, "GravityGrab: No dynamic Jolt prop in crosshair"},
+                              {true, "GravityGrab: Dinamik nesne bulunamad\xC4\xB1"}};
+    state_.camera.target = DVec3{500.0, 300.0, 500.0};
+    for (const MissRow& row : misses) {
+        state_.turkish = row.turkish;
+        apply_studio_key(state_, shell_, press("G"), nullptr);
+        EXPECT_EQ(state_.toast_text, row.toast);
+        EXPECT_FALSE(state_.physics.grabbed_entity());
+    }
+    state_.turkish = false;
+
+    // Shockwave at the camera's target (no player here): the crate is within 28 m.
+    state_.camera.target = state_.scene.world_transform(crate).position;
+    state_.camera.trauma = 0.5f;
+    apply_studio_key(state_, shell_, press("X"), nullptr);
+    EXPECT_FLOAT_EQ(state_.camera.trauma, 1.0f) << "0.5 + 0.62 held to 1";
+    EXPECT_EQ(state_.toast_text.rfind("Shockwave Impulse -> ", 0), 0u) << state_.toast_text;
+    EXPECT_NE(state_.toast_text, "Shockwave Impulse -> 0 Jolt bodies!");
+    EXPECT_EQ(state_.toast_text.substr(state_.toast_text.size() - 13), " Jolt bodies!");
+
+    // Paused: G, X and Q do nothing (X leaves the gizmo space alone too).
+    state_.pause_play();
+    ASSERT_EQ(state_.play_state, 2);
+    state_.toast_text = "unchanged";
+    const std::uint8_t space = state_.gizmo_space;
+    const bool snap = state_.snap_enabled;
+    for (const char* key : {"G", "X", "Q"}) apply_studio_key(state_, shell_, press(key), nullptr);
+    EXPECT_EQ(state_.toast_text, "unchanged");
+    EXPECT_EQ(state_.gizmo_space, space);
+    EXPECT_EQ(state_.snap_enabled, snap);
+    EXPECT_FALSE(state_.physics.grabbed_entity());
+}
+
+TEST_F(StudioKeys, ShaderReloadInEveryState) {
+    for (const int state : {0, 1, 2}) {
+        if (state == 1) state_.enter_play();
+        if (state == 2) state_.pause_play();
+        ASSERT_EQ(state_.play_state, state);
+        EXPECT_EQ(apply_studio_key(state_, shell_, press("F6"), nullptr), StudioKeyEffect::ReloadShaders);
+    }
+    struct Row {
+        bool ok;
+        std::uint64_t count;
+        const char* error;
+        const char* toast;
+    };
+    const Row rows[] = {{true, 1, "", "WGSL Shaders Hot-Reloaded (#1)"},
+                        {true, 12, "ignored", "WGSL Shaders Hot-Reloaded (#12)"},
+                        {false, 3, "Renderer is not initialized", "Shader reload error: Renderer is not initialized"},
+                        {false, 0, "", "Shader reload error: "}};
+    for (const Row& row : rows) EXPECT_EQ(shader_reload_toast(row.ok, row.count, row.error), row.toast);
+}
+
+// The studio's held keys reach the play-mode frame through the state's input map.
+TEST_F(StudioKeys, HeldKeysDriveThePlayerThroughTheInputMap) {
+    const auto player = state_.scene.active_player_entity();
+    ASSERT_TRUE(player.has_value());
+    ASSERT_TRUE(state_.scene.get(*player)->vehicle.has_value());
+    state_.enter_play();
+    ASSERT_EQ(state_.play_state, 1);
+    const auto speed_after = [&](std::string_view held, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            EditorFrameInput in = testing::frame_of(1.0f / 60.0f);
+            in.input = keyboard_gameplay_input(
+                state_.input_map, [&](std::string_view name) { return name == held; }, false);
+            state_.run_frame(in);
+        }
+        return state_.scene.get(*state_.scene.active_player_entity())->vehicle->current_speed_kmh;
+    };
+    const float idle = speed_after("", 20);
+    const float driven = speed_after("Up", 40);  // the secondary key of the default layout
+    EXPECT_GT(driven, idle + 1.0f) << "idle " << idle << " driven " << driven;
+}
+
+TEST_F(StudioKeys, QuickSaveAndLoadThroughF5AndF9) {
+    SaveSlotManager::delete_slot(SaveSlotManager::default_saves_dir(), "quicksave");
+    state_.camera.distance = 31.0f;
+    state_.missions.score = 420;
+    state_.combo.best = 7;
+    state_.combo.total_score = 900;
+    const std::string scene_text = state_.scene.to_json_pretty();
+    apply_studio_key(state_, shell_, press("F5"), nullptr);
+    EXPECT_EQ(state_.toast_text, "Saved slot: quicksave");
+    ASSERT_FALSE(state_.save_slots.empty());
+    EXPECT_EQ(state_.save_slots.front().slot_name, "quicksave");
+
+    state_.camera.target = DVec3{3.0, 6.0, 0.0};
+    const std::uint64_t added = state_.spawn_quick_cube();
+    state_.camera.distance = 9.0f;
+    state_.missions.score = 1;
+    state_.combo.count = 3;
+    state_.combo.last_label = "hit";
+    state_.select_single(added);
+    state_.scene_dirty = false;
+    apply_studio_key(state_, shell_, press("F9"), nullptr);
+    EXPECT_EQ(state_.toast_text, "Loaded slot: quicksave");
+    EXPECT_EQ(state_.scene.get(added), nullptr) << "the cube spawned after the save is gone";
+    EXPECT_EQ(state_.scene.to_json_pretty(), scene_text);
+    EXPECT_FLOAT_EQ(state_.camera.distance, 31.0f);
+    EXPECT_EQ(state_.missions.score, 420u);
+    EXPECT_EQ(state_.combo.count, 0u);
+    EXPECT_EQ(state_.combo.best, 7u);
+    EXPECT_EQ(state_.combo.total_score, 900u);
+    EXPECT_TRUE(state_.combo.last_label.empty());
+    EXPECT_FALSE(state_.selected_entity);
+    EXPECT_TRUE(state_.multi_selection.empty());
+    EXPECT_FALSE(state_.scene_dirty) << "a load is not an edit";
+}
+
+TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
+    struct MissingRow {
+        bool turkish;
+        const char* toast;
+    };
+    const MissingRow missing[] = {{false, "Load error: Save slot not found: never_saved"},
+                                  {true, "Y\xC3\xBCkleme hatas\xC4\xB1: Save slot not found: never_saved"}};
+    for (const MissingRow& row : missing) {
+        state_.turkish = row.turkish;
+        EXPECT_FALSE(state_.quick_load_slot("never saved"));
+        EXPECT_EQ(state_.toast_text, row.toast);
+    }
+    state_.turkish = false;
+
+    const auto dir = SaveSlotManager::default_saves_dir();
+    SaveSlotPayload broken;
+    broken.slot_name = "broken";
+    broken.scene_json = "{";
+    ASSERT_TRUE(SaveSlotManager::save_slot(dir, broken));
+    const std::string before = state_.scene.to_json_pretty();
+    state_.missions.score = 5;
+    EXPECT_FALSE(state_.quick_load_slot("broken"));
+    EXPECT_EQ(state_.toast_text.rfind("Scene parse error: ", 0), 0u) << state_.toast_text;
+    EXPECT_EQ(state_.scene.to_json_pretty(), before);
+    EXPECT_EQ(state_.missions.score, 5u) << "nothing changes on a refused load";
+
+    struct HealthRow {
+        float saved_hp, saved_shield, hp, shield;
+    };
+    const HealthRow rows[] = {{0.5f, -3.0f, 1.0f, 0.0f},
+                              {500.0f, 900.0f, state_.player_health.max_hp, state_.player_health.max_shield},
+                              {40.0f, 12.0f, 40.0f, 12.0f}};
+    for (const HealthRow& row : rows) {
+        SaveSlotPayload p;
+        p.slot_name = "health";
+        p.scene_json = before;
+        p.health_hp = row.saved_hp;
+        p.health_shield = row.saved_shield;
+        ASSERT_TRUE(SaveSlotManager::save_slot(dir, p));
+        ASSERT_TRUE(state_.quick_load_slot("health"));
+        EXPECT_FLOAT_EQ(state_.player_health.hp, row.hp) << row.saved_hp;
+        EXPECT_FLOAT_EQ(state_.player_health.shield, row.shield) << row.saved_shield;
+    }
 }
 
 }  // namespace

@@ -229,6 +229,35 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
     EXPECT_TRUE(hub);
 }
 
+// F2 opens the hierarchy's rename field; the window takes typed text only while a field has the keyboard.
+TEST_F(StudioWindow, TextInputFollowsTheRenameField) {
+    const auto home = fresh_home("text");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool before = true, while_renaming = false, after = true;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        constexpr int kF2 = 59;  // scan code of F2
+        EditorState& s = *probe.state;
+        if (probe.frame == 3) {
+            before = probe.text_input_active;
+            ASSERT_FALSE(s.scene.entities.empty());
+            s.select_single(s.scene.entities.front().id);
+            push_studio_key_press(kF2, 0);
+        } else if (probe.frame == 8) {
+            while_renaming = probe.text_input_active && s.rename_entity.has_value();
+            s.rename_entity.reset();
+        } else if (probe.frame == 12) {
+            after = probe.text_input_active;
+            s.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(while_renaming);
+    EXPECT_FALSE(after);
+}
+
 TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     const auto home = fresh_home("dirty");
     setenv("HOME", home.c_str(), 1);
