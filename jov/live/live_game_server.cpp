@@ -324,7 +324,7 @@ void JovLiveGameServer::Impl::answer(int fd, Request& req) {
                 send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
                 return;
             }
-            const nlohmann::json doc = detail::json_parse_bounded_or_discarded(body);
+            const nlohmann::json doc = quor::detail::json_parse_bounded_or_discarded(body);
             const auto type_it = doc.is_object() ? doc.find("type") : doc.end();
             if (!doc.is_object() || (type_it != doc.end() && !type_it->is_string())) {
                 send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_json"), false);
@@ -336,7 +336,7 @@ void JovLiveGameServer::Impl::answer(int fd, Request& req) {
                 return;
             }
             const auto payload_it = doc.find("payload");
-            std::string payload = payload_it != doc.end() ? detail::json_dump_compact(*payload_it) : "{}";
+            std::string payload = payload_it != doc.end() ? quor::detail::json_dump_compact(*payload_it) : "{}";
             if (payload.size() > kLiveCommandPayloadBytes) {
                 send_simple_response(fd, "400 Bad Request", kJsonType, json_error("payload_too_large"), false);
                 return;
@@ -402,7 +402,7 @@ void JovLiveGameServer::Impl::answer_workspace_put(int fd, Request& req) {
         send_simple_response(fd, "400 Bad Request", kJsonType, json_error("truncated"), false);
         return;
     }
-    const nlohmann::json doc = detail::json_parse_bounded_or_discarded(body);
+    const nlohmann::json doc = quor::detail::json_parse_bounded_or_discarded(body);
     const auto format = doc.is_object() ? doc.find("format") : doc.end();
     if (!doc.is_object() || (format != doc.end() && (!format->is_string() || *format != kWorkspaceFormat))) {
         send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_schema"), false);
@@ -413,7 +413,7 @@ void JovLiveGameServer::Impl::answer_workspace_put(int fd, Request& req) {
         std::lock_guard lock(jov_workspace_write_mutex());
         std::error_code ec;
         fs::create_directories(roots.workspace_file.parent_path(), ec);
-        written = atomic_write_text(roots.workspace_file, detail::json_dump_pretty(doc) + "\n");
+        written = atomic_write_text(roots.workspace_file, quor::detail::json_dump_pretty(doc) + "\n");
     }
     if (written) send_simple_response(fd, "200 OK", kJsonType, std::string(R"({"ok":true,"format":")") + kWorkspaceFormat + "\"}", false);
     else send_simple_response(fd, "500 Internal Server Error", kJsonType, json_error("write_failed"), false);

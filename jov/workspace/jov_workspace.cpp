@@ -17,14 +17,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 60> kPendingGroups{
-    // career wave
-    "competitionKit", "facilityCampus", "zuzadereVivi", "clubEconomy", "broadcastAnalytics", "onlineNetcode",
-    "transferScout", "stadiumArchitect", "mediaPress", "playerDevelopment", "careerSim", "calendarReplay",
-    "clubBuilder", "tacticsPlanV3", "managerDiscipline", "animTuning", "setPieceProbe", "playStyleAdapter",
-    "matchLabs", "streetMatch", "characterMotionMorph",
-    // recent wave
-    "moraleTutorialClock", "coachCoverage", "realismReplay", "playerSkillSetPiece", "goalNetPhysics",
+constexpr std::array<std::string_view, 34> kPendingGroups{
+    // recent wave, records not built yet
     "audioControlPalette", "cameraEmblemLife", "gamepadFriendlySettlement", "modelSavePhone", "playerMotorPerf",
     "facilityMindFocus", "facilityDecorLineup", "matchBroadcastOffside", "careerOpsStaffTicket",
     "padTraceRealism", "matchHandoffAuth", "workforceContracts", "aiV3DecisionAudit", "wasmFfiGpf",
@@ -975,13 +969,15 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["cameraRig"] = write_camera_rig(camera_rig);
     root["gameplayControl"] = write_gameplay(gameplay_control);
     root["ballTraining"] = write_training(ball_training);
+    detail::serialize_career_lab_workspaces(root, *this);
+    detail::serialize_recent_lab_workspaces(root, *this);
     for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
-    return detail::json_dump_pretty(root);
+    return quor::detail::json_dump_pretty(root);
 }
 
 bool JovProjectWorkspace::apply_json(std::string_view text) {
     try {
-        const std::optional<json> parsed = detail::json_parse(std::string(text));
+        const std::optional<json> parsed = quor::detail::json_parse(std::string(text));
         if (!parsed || !parsed->is_object()) return false;
         const json& root = *parsed;
         const std::string* format = read_text(root, "format");
@@ -1021,6 +1017,8 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "cameraRig")) read_camera_rig(*g, camera_rig);
         if (const json* g = group(root, "gameplayControl")) read_gameplay(*g, gameplay_control);
         if (const json* g = group(root, "ballTraining")) read_training(*g, ball_training);
+        detail::parse_career_lab_workspaces(root, *this);
+        detail::parse_recent_lab_workspaces(root, *this);
         return true;
     } catch (const std::exception&) {
         return false;

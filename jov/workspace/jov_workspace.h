@@ -22,6 +22,8 @@
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "jov/workspace/studio_club_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
+#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_waves/recent_wave.h"
 
 namespace quor::jov {
 
@@ -29,8 +31,9 @@ namespace quor::jov {
 inline constexpr std::string_view kJovWorkspaceFormat = "DUDUDER_IZIVOVEZO_V1";
 
 /// The header, the groups and their records, all by value. A new document holds every default and reads
-/// nothing from disk.
-class JovProjectWorkspace {
+/// nothing from disk. The career and recent wave records are direct members through the two wave bases
+/// (`competition_kit`, `morale_tutorial_clock`, ...).
+class JovProjectWorkspace : public CareerLabWorkspaces, public RecentLabWorkspaces {
 public:
     std::string project_name = "JOV 2027 Live Workspace";  ///< at most 80 bytes when read
     std::string source_app = "QuorGameStudio";            ///< at most 40 bytes when read
@@ -74,7 +77,7 @@ public:
     /// taken only when present with an accepted kind (held to its range), everything else kept.
     bool apply_json(std::string_view text);
 
-    friend bool operator==(const JovProjectWorkspace&, const JovProjectWorkspace&) = default;
+    bool operator==(const JovProjectWorkspace&) const = default;  // a member, so it hides the bases' own
 };
 
 /// Root keys of the groups written as empty objects until their records exist, in member order.

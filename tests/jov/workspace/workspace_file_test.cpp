@@ -128,6 +128,31 @@ TEST_F(WorkspaceFile, SaveCreatesTheTreeWritesTextAndOneLineFeedAndLoadsBack) {
     }
 }
 
+TEST_F(WorkspaceFile, WaveGroupValuesSurviveASaveAndALoad) {
+    const fs::path target = default_jov_workspace_file();
+    JovProjectWorkspace changed;
+    changed.competition_kit.format = "cup";
+    changed.competition_kit.team_count = 16;
+    changed.competition_kit.seed = 77;
+    changed.competition_kit.competition_label = "Kış Kupası";
+    changed.competition_kit.home_shirt_hex = "#123456";
+    changed.anim_tuning.speed = 0.5f;
+    changed.anim_tuning.mirrored = true;
+    changed.goal_net_physics.net_system = "diamond";
+    ASSERT_TRUE(save_jov_workspace_atomic(target, changed));
+    const std::string bytes = read_all(target);
+    EXPECT_NE(bytes.find("\"competitionLabel\": \"Kış Kupası\""), std::string::npos);
+    EXPECT_NE(bytes.find("\"netSystem\": \"diamond\""), std::string::npos);
+    const auto loaded = load_jov_workspace(target);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->competition_kit, changed.competition_kit);
+    EXPECT_EQ(loaded->anim_tuning, changed.anim_tuning);
+    EXPECT_EQ(loaded->goal_net_physics.net_system, "diamond");
+    EXPECT_EQ(*loaded, changed);
+    EXPECT_NE(*loaded, JovProjectWorkspace{});
+    EXPECT_EQ(loaded->to_json_pretty() + "\n", bytes);
+}
+
 TEST_F(WorkspaceFile, FailedRenameLeavesNoTemporaryAndNothingChanged) {
     const fs::path folder = home_ / "w";
     const fs::path target = folder / "quor_jov_project.json";

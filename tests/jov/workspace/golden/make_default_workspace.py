@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes default_workspace.json: the default football workspace document, typed in from the documented
 defaults of each group (not taken from the program's output). 32-bit floats are widened to double and
-printed in the shortest form that reads back, as the document prints them. Groups whose records are not
-built yet are empty objects. Run from this folder: python3 make_default_workspace.py"""
+printed in the shortest form that reads back, as the document prints them. The career and recent wave
+groups come from the hand-written default texts of tests/jov/workspace_waves/golden/. Groups whose records
+are not built yet are empty objects. Run from this folder: python3 make_default_workspace.py"""
 import json
+import os
 import struct
 
 
@@ -92,10 +94,17 @@ groups = {
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-empty = """competitionKit facilityCampus zuzadereVivi clubEconomy broadcastAnalytics onlineNetcode transferScout
-stadiumArchitect mediaPress playerDevelopment careerSim calendarReplay clubBuilder tacticsPlanV3
-managerDiscipline animTuning setPieceProbe playStyleAdapter matchLabs streetMatch characterMotionMorph
-moraleTutorialClock coachCoverage realismReplay playerSkillSetPiece goalNetPhysics audioControlPalette
+# The wave groups already built: their documented defaults, as written by hand beside the wave tests.
+WAVE_GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "workspace_waves", "golden")
+for name, count in (("career_default.json", 21), ("recent_default.json", 5)):
+    with open(os.path.join(WAVE_GOLDEN, name), encoding="utf-8") as wave:
+        wave_groups = json.load(wave)
+    assert len(wave_groups) == count, (name, len(wave_groups))
+    for key, value in wave_groups.items():
+        assert key not in groups and isinstance(value, dict) and value, key
+        groups[key] = value
+
+empty = """audioControlPalette
 cameraEmblemLife gamepadFriendlySettlement modelSavePhone playerMotorPerf facilityMindFocus facilityDecorLineup
 matchBroadcastOffside careerOpsStaffTicket padTraceRealism matchHandoffAuth workforceContracts aiV3DecisionAudit
 wasmFfiGpf mindManagerTactical trainingTeamAiFl gfxAnimTacticalAudio careerDevSimStaff soundStadiumMudPet
