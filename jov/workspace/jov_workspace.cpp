@@ -105,65 +105,93 @@ const json* group(const json& root, const char* key) {
 
 // --- groups --------------------------------------------------------------------------------------------------
 
+// One float field of a group: its key, member and range; the lower bound is also what a non-finite value
+// is written as.
+template <class T>
+struct F32Field {
+    const char* key;
+    float T::*member;
+    float lo;
+    float hi;
+};
+
+template <class T, std::size_t N>
+void put_f32s(json& o, const T& v, const F32Field<T> (&fields)[N]) {
+    for (const F32Field<T>& f : fields) put_f32(o, f.key, v.*f.member, f.lo);
+}
+
+template <class T, std::size_t N>
+void read_f32s(const json& g, T& v, const F32Field<T> (&fields)[N]) {
+    for (const F32Field<T>& f : fields) read_f32(g, f.key, v.*f.member, f.lo, f.hi);
+}
+
+constexpr F32Field<BallPhysicsConfig> kBallFloats[] = {
+    {"dragCoeffBase", &BallPhysicsConfig::drag_coeff_base, 0.05f, 0.55f},
+    {"magnusScale", &BallPhysicsConfig::magnus_scale, 0.0f, 0.25f},
+    {"turfRestitution", &BallPhysicsConfig::turf_restitution, 0.15f, 0.9f},
+    {"turfRollDrag", &BallPhysicsConfig::turf_roll_drag, 0.2f, 4.0f},
+};
+
 json write_ball(const BallPhysicsConfig& b) {
     json o = json::object();
     o["model"] = b.model != 0 ? "classic" : "realistic";
-    put_f32(o, "dragCoeffBase", b.drag_coeff_base, 0.05f);
-    put_f32(o, "magnusScale", b.magnus_scale, 0.0f);
-    put_f32(o, "turfRestitution", b.turf_restitution, 0.15f);
-    put_f32(o, "turfRollDrag", b.turf_roll_drag, 0.2f);
+    put_f32s(o, b, kBallFloats);
     return o;
 }
 
 void read_ball(const json& g, BallPhysicsConfig& b) {
     if (const std::string* m = read_text(g, "model")) b.model = (*m == "classic" || *m == "engine") ? 1 : 0;
-    read_f32(g, "dragCoeffBase", b.drag_coeff_base, 0.05f, 0.55f);
-    read_f32(g, "magnusScale", b.magnus_scale, 0.0f, 0.25f);
-    read_f32(g, "turfRestitution", b.turf_restitution, 0.15f, 0.9f);
-    read_f32(g, "turfRollDrag", b.turf_roll_drag, 0.2f, 4.0f);
+    read_f32s(g, b, kBallFloats);
 }
+
+constexpr F32Field<AiDecisionWeights> kAiFloats[] = {
+    {"mindInfluenceScale", &AiDecisionWeights::mind_influence_scale, 0.0f, 2.0f},
+    {"shotMaxDistM", &AiDecisionWeights::shot_max_dist_m, 14.0f, 40.0f},
+    {"passProgressWeight", &AiDecisionWeights::pass_progress_weight, 0.0f, 2.0f},
+    {"dribbleSpaceWeight", &AiDecisionWeights::dribble_space_weight, 0.0f, 2.0f},
+};
 
 json write_ai(const AiDecisionWeights& a) {
     json o = json::object();
-    put_f32(o, "mindInfluenceScale", a.mind_influence_scale, 0.0f);
-    put_f32(o, "shotMaxDistM", a.shot_max_dist_m, 14.0f);
-    put_f32(o, "passProgressWeight", a.pass_progress_weight, 0.0f);
-    put_f32(o, "dribbleSpaceWeight", a.dribble_space_weight, 0.0f);
+    put_f32s(o, a, kAiFloats);
     return o;
 }
 
 void read_ai(const json& g, AiDecisionWeights& a) {
-    read_f32(g, "mindInfluenceScale", a.mind_influence_scale, 0.0f, 2.0f);
-    read_f32(g, "shotMaxDistM", a.shot_max_dist_m, 14.0f, 40.0f);
-    read_f32(g, "passProgressWeight", a.pass_progress_weight, 0.0f, 2.0f);
-    read_f32(g, "dribbleSpaceWeight", a.dribble_space_weight, 0.0f, 2.0f);
+    read_f32s(g, a, kAiFloats);
 }
+
+constexpr F32Field<RefereeConfig> kRefereeFloats[] = {
+    {"strictness", &RefereeConfig::strictness, 0.05f, 1.0f},
+    {"advantageWindowSec", &RefereeConfig::advantage_window_sec, 0.5f, 6.0f},
+    {"offsideToleranceM", &RefereeConfig::offside_tolerance_m, 0.0f, 0.5f},
+};
 
 json write_referee(const RefereeConfig& r) {
     json o = json::object();
-    put_f32(o, "strictness", r.strictness, 0.05f);
-    put_f32(o, "advantageWindowSec", r.advantage_window_sec, 0.5f);
-    put_f32(o, "offsideToleranceM", r.offside_tolerance_m, 0.0f);
+    put_f32s(o, r, kRefereeFloats);
     return o;
 }
 
 void read_referee(const json& g, RefereeConfig& r) {
-    read_f32(g, "strictness", r.strictness, 0.05f, 1.0f);
-    read_f32(g, "advantageWindowSec", r.advantage_window_sec, 0.5f, 6.0f);
-    read_f32(g, "offsideToleranceM", r.offside_tolerance_m, 0.0f, 0.5f);
+    read_f32s(g, r, kRefereeFloats);
 }
+
+constexpr F32Field<DribblingTuningSnapshot> kDribblingFloats[] = {
+    {"lowSpeedBallOffset", &DribblingTuningSnapshot::low_speed_ball_offset, 0.15f, 1.0f},
+    {"runBallOffset", &DribblingTuningSnapshot::run_ball_offset, 0.3f, 1.8f},
+    {"sprintBallOffset", &DribblingTuningSnapshot::sprint_ball_offset, 0.6f, 2.8f},
+    {"tetherSpring", &DribblingTuningSnapshot::tether_spring, 0.5f, 12.0f},
+    {"ballAutonomy", &DribblingTuningSnapshot::ball_autonomy, 0.0f, 1.0f},
+    {"footRhythmWeight", &DribblingTuningSnapshot::foot_rhythm_weight, 0.0f, 1.0f},
+    {"ballisticTouchModel", &DribblingTuningSnapshot::ballistic_touch_model, 0.0f, 1.0f},
+    {"knockChaseGain", &DribblingTuningSnapshot::knock_chase_gain, 0.0f, 1.0f},
+};
 
 json write_dribbling(const DribblingTuningSnapshot& d) {
     json o = json::object();
     o["profileId"] = d.profile_id;
-    put_f32(o, "lowSpeedBallOffset", d.low_speed_ball_offset, 0.15f);
-    put_f32(o, "runBallOffset", d.run_ball_offset, 0.3f);
-    put_f32(o, "sprintBallOffset", d.sprint_ball_offset, 0.6f);
-    put_f32(o, "tetherSpring", d.tether_spring, 0.5f);
-    put_f32(o, "ballAutonomy", d.ball_autonomy, 0.0f);
-    put_f32(o, "footRhythmWeight", d.foot_rhythm_weight, 0.0f);
-    put_f32(o, "ballisticTouchModel", d.ballistic_touch_model, 0.0f);
-    put_f32(o, "knockChaseGain", d.knock_chase_gain, 0.0f);
+    put_f32s(o, d, kDribblingFloats);
     return o;
 }
 
@@ -171,14 +199,7 @@ void read_dribbling(const json& g, DribblingTuningSnapshot& d) {
     // The profile replaces the whole record first; the numbers that follow override single values.
     if (const std::string* id = read_text(g, "profileId"); id && DribblingTuningSnapshot::is_valid_profile_id(*id))
         d = DribblingTuningSnapshot::preset_by_id(*id);
-    read_f32(g, "lowSpeedBallOffset", d.low_speed_ball_offset, 0.15f, 1.0f);
-    read_f32(g, "runBallOffset", d.run_ball_offset, 0.3f, 1.8f);
-    read_f32(g, "sprintBallOffset", d.sprint_ball_offset, 0.6f, 2.8f);
-    read_f32(g, "tetherSpring", d.tether_spring, 0.5f, 12.0f);
-    read_f32(g, "ballAutonomy", d.ball_autonomy, 0.0f, 1.0f);
-    read_f32(g, "footRhythmWeight", d.foot_rhythm_weight, 0.0f, 1.0f);
-    read_f32(g, "ballisticTouchModel", d.ballistic_touch_model, 0.0f, 1.0f);
-    read_f32(g, "knockChaseGain", d.knock_chase_gain, 0.0f, 1.0f);
+    read_f32s(g, d, kDribblingFloats);
 }
 
 json write_tactics(const TacticsV3Snapshot& t) {
@@ -203,11 +224,15 @@ void read_tactics(const json& g, TacticsV3Snapshot& t) {
     read_u32(g, "rosterFingerprint", t.roster_fingerprint);
 }
 
+constexpr F32Field<BroadcastAtmosphereSnapshot> kAtmosphereFloats[] = {
+    {"cameraHeightM", &BroadcastAtmosphereSnapshot::camera_height_m, 8.0f, 38.0f},
+    {"cameraZoom", &BroadcastAtmosphereSnapshot::camera_zoom, 0.6f, 1.6f},
+};
+
 json write_atmosphere(const BroadcastAtmosphereSnapshot& a) {
     json o = json::object();
     o["cameraPreset"] = a.camera_preset;
-    put_f32(o, "cameraHeightM", a.camera_height_m, 8.0f);
-    put_f32(o, "cameraZoom", a.camera_zoom, 0.6f);
+    put_f32s(o, a, kAtmosphereFloats);
     o["timeOfDay"] = a.time_of_day;
     o["weather"] = a.weather;
     put_f32(o, "pitchWetness", a.pitch_wetness, 0.0f);
@@ -218,8 +243,7 @@ json write_atmosphere(const BroadcastAtmosphereSnapshot& a) {
 void read_atmosphere(const json& g, BroadcastAtmosphereSnapshot& a) {
     using S = BroadcastAtmosphereSnapshot;
     if (const std::string* s = read_text(g, "cameraPreset"); s && S::is_valid_camera_preset(*s)) a.camera_preset = *s;
-    read_f32(g, "cameraHeightM", a.camera_height_m, 8.0f, 38.0f);
-    read_f32(g, "cameraZoom", a.camera_zoom, 0.6f, 1.6f);
+    read_f32s(g, a, kAtmosphereFloats);
     if (const std::string* s = read_text(g, "timeOfDay"); s && S::is_valid_time_of_day(*s)) a.time_of_day = *s;
     if (const std::string* s = read_text(g, "weather"); s && S::is_valid_weather(*s)) a.weather = *s;
     read_f32(g, "pitchWetness", a.pitch_wetness, 0.0f, 1.0f);
@@ -330,15 +354,19 @@ void read_bank(const json& g, AnimationBankSnapshot& a) {
     read_u32(g, "locomotionClips", a.locomotion_clips, 100000);
 }
 
+constexpr F32Field<AudioMixSnapshot> kAudioFloats[] = {
+    {"masterGain", &AudioMixSnapshot::master_gain, 0.0f, 1.0f},
+    {"sfxGain", &AudioMixSnapshot::sfx_gain, 0.0f, 1.0f},
+    {"crowdGain", &AudioMixSnapshot::crowd_gain, 0.0f, 1.0f},
+    {"commentaryGain", &AudioMixSnapshot::commentary_gain, 0.0f, 1.0f},
+    {"musicGain", &AudioMixSnapshot::music_gain, 0.0f, 1.0f},
+    {"crowdExcitement", &AudioMixSnapshot::crowd_excitement, 0.0f, 1.0f},
+};
+
 json write_audio(const AudioMixSnapshot& m) {
     json o = json::object();
     o["muted"] = m.muted;
-    put_f32(o, "masterGain", m.master_gain, 0.0f);
-    put_f32(o, "sfxGain", m.sfx_gain, 0.0f);
-    put_f32(o, "crowdGain", m.crowd_gain, 0.0f);
-    put_f32(o, "commentaryGain", m.commentary_gain, 0.0f);
-    put_f32(o, "musicGain", m.music_gain, 0.0f);
-    put_f32(o, "crowdExcitement", m.crowd_excitement, 0.0f);
+    put_f32s(o, m, kAudioFloats);
     o["commentaryLang"] = m.commentary_lang;
     o["musicTheme"] = m.music_theme;
     return o;
@@ -346,26 +374,25 @@ json write_audio(const AudioMixSnapshot& m) {
 
 void read_audio(const json& g, AudioMixSnapshot& m) {
     read_flag(g, "muted", m.muted);
-    read_f32(g, "masterGain", m.master_gain, 0.0f, 1.0f);
-    read_f32(g, "sfxGain", m.sfx_gain, 0.0f, 1.0f);
-    read_f32(g, "crowdGain", m.crowd_gain, 0.0f, 1.0f);
-    read_f32(g, "commentaryGain", m.commentary_gain, 0.0f, 1.0f);
-    read_f32(g, "musicGain", m.music_gain, 0.0f, 1.0f);
-    read_f32(g, "crowdExcitement", m.crowd_excitement, 0.0f, 1.0f);
+    read_f32s(g, m, kAudioFloats);
     if (const std::string* l = read_text(g, "commentaryLang"); l && AudioMixSnapshot::is_valid_commentary_lang(*l))
         m.commentary_lang = *l;
     if (const std::string* t = read_text(g, "musicTheme"); t && AudioMixSnapshot::is_valid_music_theme(*t))
         m.music_theme = *t;
 }
 
+constexpr F32Field<ReplayMomentSnapshot> kReplayFloats[] = {
+    {"playheadSec", &ReplayMomentSnapshot::playhead_sec, 0.0f, 7200.0f},
+    {"windowSec", &ReplayMomentSnapshot::window_sec, 1.5f, 15.0f},
+    {"playbackSpeed", &ReplayMomentSnapshot::playback_speed, 0.1f, 2.0f},
+};
+
 json write_replay(const ReplayMomentSnapshot& r) {
     json o = json::object();
     o["kind"] = r.kind;
     o["cameraAngle"] = r.camera_angle;
     o["matchMinute"] = r.match_minute;
-    put_f32(o, "playheadSec", r.playhead_sec, 0.0f);
-    put_f32(o, "windowSec", r.window_sec, 1.5f);
-    put_f32(o, "playbackSpeed", r.playback_speed, 0.1f);
+    put_f32s(o, r, kReplayFloats);
     o["slowMotion"] = r.slow_motion;
     o["ballCam"] = r.ball_cam;
     o["focusShirtNumber"] = r.focus_shirt_number;
@@ -378,9 +405,7 @@ void read_replay(const json& g, ReplayMomentSnapshot& r) {
     if (const std::string* a = read_text(g, "cameraAngle"); a && ReplayMomentSnapshot::is_valid_camera_angle(*a))
         r.camera_angle = *a;
     read_u32(g, "matchMinute", r.match_minute, 120);
-    read_f32(g, "playheadSec", r.playhead_sec, 0.0f, 7200.0f);
-    read_f32(g, "windowSec", r.window_sec, 1.5f, 15.0f);
-    read_f32(g, "playbackSpeed", r.playback_speed, 0.1f, 2.0f);
+    read_f32s(g, r, kReplayFloats);
     read_flag(g, "slowMotion", r.slow_motion);
     read_flag(g, "ballCam", r.ball_cam);
     read_shirt(g, "focusShirtNumber", r.focus_shirt_number);
@@ -471,6 +496,11 @@ void read_momentum(const json& g, MatchMomentumSnapshot& m) {
     m = MatchMomentumSnapshot::from_samples(std::move(samples));
 }
 
+constexpr F32Field<GraphicsProfileSnapshot> kGraphicsFloats[] = {
+    {"sharpening", &GraphicsProfileSnapshot::sharpening, 0.0f, 1.0f},
+    {"grassFeel", &GraphicsProfileSnapshot::grass_feel, 0.0f, 1.0f},
+};
+
 json write_graphics(const GraphicsProfileSnapshot& g) {
     json o = json::object();
     o["profile"] = g.profile;
@@ -479,8 +509,7 @@ json write_graphics(const GraphicsProfileSnapshot& g) {
     o["shadowQuality"] = g.shadow_quality;
     o["shadowMapSize"] = g.shadow_map_size;
     o["fxaaEnabled"] = g.fxaa_enabled;
-    put_f32(o, "sharpening", g.sharpening, 0.0f);
-    put_f32(o, "grassFeel", g.grass_feel, 0.0f);
+    put_f32s(o, g, kGraphicsFloats);
     o["stadiumHdTextures"] = g.stadium_hd_textures;
     o["crowdV2"] = g.crowd_v2;
     o["secondaryArticulation"] = g.secondary_articulation;
@@ -504,22 +533,25 @@ void read_graphics(const json& g, GraphicsProfileSnapshot& p) {
         p.shadow_map_size = (size == 512 || size == 1024 || size == 2048 || size == 4096) ? size : 2048;
     }
     read_flag(g, "fxaaEnabled", p.fxaa_enabled);
-    read_f32(g, "sharpening", p.sharpening, 0.0f, 1.0f);
-    read_f32(g, "grassFeel", p.grass_feel, 0.0f, 1.0f);
+    read_f32s(g, p, kGraphicsFloats);
     read_flag(g, "stadiumHdTextures", p.stadium_hd_textures);
     read_flag(g, "crowdV2", p.crowd_v2);
     read_flag(g, "secondaryArticulation", p.secondary_articulation);
 }
 
+constexpr F32Field<StudioAudioProfileSnapshot> kStudioAudioFloats[] = {
+    {"masterVolume", &StudioAudioProfileSnapshot::master_volume, 0.0f, 1.0f},
+    {"effectsVolume", &StudioAudioProfileSnapshot::effects_volume, 0.0f, 1.0f},
+    {"ballSoundsVolume", &StudioAudioProfileSnapshot::ball_sounds_volume, 0.0f, 1.0f},
+    {"announcerVolume", &StudioAudioProfileSnapshot::announcer_volume, 0.0f, 1.0f},
+    {"crowdVolume", &StudioAudioProfileSnapshot::crowd_volume, 0.0f, 1.0f},
+    {"refereeVolume", &StudioAudioProfileSnapshot::referee_volume, 0.0f, 1.0f},
+    {"playerVoicesVolume", &StudioAudioProfileSnapshot::player_voices_volume, 0.0f, 1.0f},
+};
+
 json write_studio_audio(const StudioAudioProfileSnapshot& a) {
     json o = json::object();
-    put_f32(o, "masterVolume", a.master_volume, 0.0f);
-    put_f32(o, "effectsVolume", a.effects_volume, 0.0f);
-    put_f32(o, "ballSoundsVolume", a.ball_sounds_volume, 0.0f);
-    put_f32(o, "announcerVolume", a.announcer_volume, 0.0f);
-    put_f32(o, "crowdVolume", a.crowd_volume, 0.0f);
-    put_f32(o, "refereeVolume", a.referee_volume, 0.0f);
-    put_f32(o, "playerVoicesVolume", a.player_voices_volume, 0.0f);
+    put_f32s(o, a, kStudioAudioFloats);
     o["announcerLanguage"] = a.announcer_language;
     put_f32(o, "stadiumReverbWet", a.stadium_reverb_wet, 0.0f);
     put_f32(o, "crowdDuckStrength", a.crowd_duck_strength, 0.0f);
@@ -528,13 +560,7 @@ json write_studio_audio(const StudioAudioProfileSnapshot& a) {
 }
 
 void read_studio_audio(const json& g, StudioAudioProfileSnapshot& a) {
-    read_f32(g, "masterVolume", a.master_volume, 0.0f, 1.0f);
-    read_f32(g, "effectsVolume", a.effects_volume, 0.0f, 1.0f);
-    read_f32(g, "ballSoundsVolume", a.ball_sounds_volume, 0.0f, 1.0f);
-    read_f32(g, "announcerVolume", a.announcer_volume, 0.0f, 1.0f);
-    read_f32(g, "crowdVolume", a.crowd_volume, 0.0f, 1.0f);
-    read_f32(g, "refereeVolume", a.referee_volume, 0.0f, 1.0f);
-    read_f32(g, "playerVoicesVolume", a.player_voices_volume, 0.0f, 1.0f);
+    read_f32s(g, a, kStudioAudioFloats);
     if (const std::string* l = read_text(g, "announcerLanguage");
         l && StudioAudioProfileSnapshot::is_valid_announcer_language(*l))
         a.announcer_language = *l;
@@ -736,6 +762,11 @@ void read_tifo(const json& g, CrowdTifoSnapshot& t) {
     read_colour(g, "awayHex", t.away_hex);
 }
 
+constexpr F32Field<CharacterAppearanceSnapshot> kCharacterFloats[] = {
+    {"heightM", &CharacterAppearanceSnapshot::height_m, 1.65f, 2.06f},
+    {"buildWidth", &CharacterAppearanceSnapshot::build_width, 0.85f, 1.18f},
+};
+
 json write_character(const CharacterAppearanceSnapshot& c) {
     json o = json::object();
     o["hairStyle"] = c.hair_style;
@@ -743,8 +774,7 @@ json write_character(const CharacterAppearanceSnapshot& c) {
     o["hairHex"] = c.hair_hex;
     o["skinHex"] = c.skin_hex;
     o["bootsHex"] = c.boots_hex;
-    put_f32(o, "heightM", c.height_m, 1.65f);
-    put_f32(o, "buildWidth", c.build_width, 0.85f);
+    put_f32s(o, c, kCharacterFloats);
     o["shirtNumber"] = c.shirt_number;
     return o;
 }
@@ -756,8 +786,7 @@ void read_character(const json& g, CharacterAppearanceSnapshot& c) {
     read_colour(g, "hairHex", c.hair_hex);
     read_colour(g, "skinHex", c.skin_hex);
     read_colour(g, "bootsHex", c.boots_hex);
-    read_f32(g, "heightM", c.height_m, 1.65f, 2.06f);
-    read_f32(g, "buildWidth", c.build_width, 0.85f, 1.18f);
+    read_f32s(g, c, kCharacterFloats);
     read_shirt(g, "shirtNumber", c.shirt_number);
 }
 
@@ -822,6 +851,11 @@ void read_v3_flags(const json& g, V3FlagOverridesSnapshot& f) {
     read_v3_side(g, "awayOff", false, f);
 }
 
+constexpr F32Field<StadiumEnvironmentSnapshot> kStadiumFloats[] = {
+    {"netTension", &StadiumEnvironmentSnapshot::net_tension, 0.4f, 2.0f},
+    {"netDamping", &StadiumEnvironmentSnapshot::net_damping, 0.4f, 2.0f},
+};
+
 json write_stadium(const StadiumEnvironmentSnapshot& s) {
     json o = json::object();
     o["pitchStyle"] = s.pitch_style;
@@ -832,8 +866,7 @@ json write_stadium(const StadiumEnvironmentSnapshot& s) {
     o["timeOfDay"] = s.time_of_day;
     o["goalStyle"] = s.goal_style;
     o["goalNetSystem"] = s.goal_net_system;
-    put_f32(o, "netTension", s.net_tension, 0.4f);
-    put_f32(o, "netDamping", s.net_damping, 0.4f);
+    put_f32s(o, s, kStadiumFloats);
     return o;
 }
 
@@ -850,17 +883,20 @@ void read_stadium(const json& g, StadiumEnvironmentSnapshot& s) {
     read_stadium_text(g, "timeOfDay", s.time_of_day);
     read_stadium_text(g, "goalStyle", s.goal_style);
     read_stadium_text(g, "goalNetSystem", s.goal_net_system);
-    read_f32(g, "netTension", s.net_tension, 0.4f, 2.0f);
-    read_f32(g, "netDamping", s.net_damping, 0.4f, 2.0f);
+    read_f32s(g, s, kStadiumFloats);
 }
+
+constexpr F32Field<SetPieceScenarioSnapshot> kSetPieceFloats[] = {
+    {"ballSpotXM", &SetPieceScenarioSnapshot::ball_spot_x_m, -52.5f, 52.5f},
+    {"ballSpotYM", &SetPieceScenarioSnapshot::ball_spot_y_m, -34.0f, 34.0f},
+};
 
 json write_set_piece(const SetPieceScenarioSnapshot& s) {
     json o = json::object();
     o["kind"] = s.kind;
     o["attackingSide"] = s.attacking_side;
     o["takerShirtNumber"] = s.taker_shirt_number;
-    put_f32(o, "ballSpotXM", s.ball_spot_x_m, -52.5f);
-    put_f32(o, "ballSpotYM", s.ball_spot_y_m, -34.0f);
+    put_f32s(o, s, kSetPieceFloats);
     o["wallCount"] = s.wall_count;
     put_f32(o, "targetPowerPct", s.target_power_pct, 10.0f);
     put_f32(o, "targetCurvePct", s.target_curve_pct, -100.0f);
@@ -871,8 +907,7 @@ void read_set_piece(const json& g, SetPieceScenarioSnapshot& s) {
     if (const std::string* k = read_text(g, "kind"); k && SetPieceScenarioSnapshot::is_valid_kind(*k)) s.kind = *k;
     if (const std::string* side = read_text(g, "attackingSide")) s.attacking_side = *side == "away" ? "away" : "home";
     read_shirt(g, "takerShirtNumber", s.taker_shirt_number);
-    read_f32(g, "ballSpotXM", s.ball_spot_x_m, -52.5f, 52.5f);
-    read_f32(g, "ballSpotYM", s.ball_spot_y_m, -34.0f, 34.0f);
+    read_f32s(g, s, kSetPieceFloats);
     read_u32(g, "wallCount", s.wall_count, 6);
     read_f32(g, "targetPowerPct", s.target_power_pct, 10.0f, 100.0f);
     read_f32(g, "targetCurvePct", s.target_curve_pct, -100.0f, 100.0f);
