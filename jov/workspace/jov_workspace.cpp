@@ -17,11 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 34> kPendingGroups{
-    // recent wave, records not built yet
-    "audioControlPalette", "cameraEmblemLife", "gamepadFriendlySettlement", "modelSavePhone", "playerMotorPerf",
-    "facilityMindFocus", "facilityDecorLineup", "matchBroadcastOffside", "careerOpsStaffTicket",
-    "padTraceRealism", "matchHandoffAuth", "workforceContracts", "aiV3DecisionAudit", "wasmFfiGpf",
+constexpr std::array<std::string_view, 20> kPendingGroups{
     // waves 100, 107 and 113
     "mindManagerTactical", "trainingTeamAiFl", "gfxAnimTacticalAudio", "careerDevSimStaff", "soundStadiumMudPet",
     "zuzadereViviOnlineSession", "crowdCharNetGlobe", "routeMenuPadDialogue", "liveMatchRuntime",

@@ -147,6 +147,452 @@ struct GoalNetPhysicsWorkspaceSnapshot {
     bool operator==(const GoalNetPhysicsWorkspaceSnapshot&) const = default;
 };
 
+/// Audio, control and palette lab: the match sound event, whistle and announcer, the local control plan and the
+/// broadcast palette.
+struct AudioControlPaletteWorkspaceSnapshot {
+    std::string preset_id = "derby-broadcast";
+    std::string w12_cue = "net_ripple";
+    float w12_power = 0.86f;
+    std::string whistle_cue = "foul";
+    std::string announcer_lang = "tr";
+    std::string voice_gender = "male";
+    bool home_human = true;
+    bool away_human = false;
+    int connected_gamepads = 1;
+    bool reverse_sides = false;
+    bool control_complete = true;
+    std::string palette_id = "emerald";
+    std::string accent_hex = "#35d875";
+    std::string bg_hex = "#04100d";
+
+    /// "derby-broadcast", "local-2p-cup", "penalty-drama" or "neon-cyber-custom".
+    static bool is_valid_preset(std::string_view preset);
+    /// "net_ripple", "keeper_catch", "keeper_parry", "body_contact", "bounce" or "header".
+    static bool is_valid_w12_cue(std::string_view cue);
+    /// "foul", "long", "short", "double", "triple", "restart" or "penalty".
+    static bool is_valid_whistle_cue(std::string_view cue);
+    /// One of the nine named palettes or "custom".
+    static bool is_valid_palette_id(std::string_view palette);
+    /// The live match with palette, whistle and announcer language (invalid ones giving the defaults).
+    std::string build_audio_palette_route() const;
+
+    bool operator==(const AudioControlPaletteWorkspaceSnapshot&) const = default;
+};
+
+/// Camera, emblem and life lab: the camera mode and geometry, the club emblem and the monthly role-play state.
+struct CameraEmblemLifeWorkspaceSnapshot {
+    std::string preset_id = "tele-derby";
+    std::string camera_mode_id = "broadcast";
+    float resolved_fov_deg = 28.3f;
+    float radar_clearance_m = 6.4f;
+    float field_scale = 1.0f;
+    std::string emblem_shape = "crown-shield";
+    std::string emblem_symbol = "lion";
+    std::string emblem_primary = "#dc2626";
+    std::string emblem_secondary = "#fbbf24";
+    int monthly_stat_points = 1;
+    bool monthly_cap_reached = false;
+    bool coach_hired = true;
+    bool doctor_hired = true;
+
+    /// "tele-derby", "life-rpg-cap", "analyst-tactics" or "player-cam-street".
+    static bool is_valid_preset(std::string_view preset);
+    /// One of the thirteen camera modes ("broadcast" … "manager-wide").
+    static bool is_valid_camera_mode(std::string_view mode);
+    /// The role-play screen with the camera mode (invalid: "broadcast") and the emblem shape (empty:
+    /// "crown-shield"; any other shape as it is).
+    std::string build_camera_emblem_route() const;
+
+    bool operator==(const CameraEmblemLifeWorkspaceSnapshot&) const = default;
+};
+
+/// Gamepad, friendly and settlement lab: the pad layout and slots, the online friendly's club and the settlement
+/// of a played match.
+struct GamepadFriendlySettlementWorkspaceSnapshot {
+    std::string preset_id = "cup-shootout-tech";
+    std::string gamepad_preset = "technical";
+    std::string movement_mode = "analog";
+    int active_slot = 0;
+    int connected_slots = 2;
+    std::string friendly_club_name{kSampleClubName};
+    float friendly_strength = 3.57f;
+    int friendly_roster_size = 18;
+    std::string match_type = "cup";
+    std::string nations_stage = "final";
+    bool is_knockout = true;
+    std::string settlement_outcome = "needs-shootout";
+    bool online_friendly = false;
+
+    /// "cup-shootout-tech", "nations-group-draw", "career-away-classic" or "friendly-online-fluid".
+    static bool is_valid_preset(std::string_view preset);
+    /// "technical", "classic", "fluid" or "custom".
+    static bool is_valid_gamepad_preset(std::string_view preset);
+    /// "exhibition", "league", "cup" or "nations-cup".
+    static bool is_valid_match_type(std::string_view type);
+    /// The menu at the match type's scene with the gamepad preset (invalid ones giving "cup" and "technical").
+    std::string build_gamepad_settlement_route() const;
+
+    bool operator==(const GamepadFriendlySettlementWorkspaceSnapshot&) const = default;
+};
+
+/// Model viewer, save and phone lab: the model shown, the squad archive entry, the save envelope, the
+/// president's phone and the pre-match glyph.
+struct ModelSavePhoneWorkspaceSnapshot {
+    std::string preset_id = "luxury-bus-showcase";
+    std::string model_category = "clubVehicles";
+    std::string model_id = "club-bus-luxury";
+    std::string model_view = "front";
+    std::string squad_team_id = "anka-sk";
+    std::string squad_player_id = "p10";
+    std::string save_slot = "career";
+    int save_schema_version = 5;
+    bool backup_recovered = false;
+    std::string phone_locale = "tr";
+    std::string phone_app = "home";
+    std::string pre_match_glyph = "cross";
+
+    /// "luxury-bus-showcase", "save-backup-recovery", "president-phone-zh" or "match-player-back".
+    static bool is_valid_preset(std::string_view preset);
+    /// "players", "goalkeepers", "referees", "managers", "goals", "goalNets" or "clubVehicles".
+    static bool is_valid_category(std::string_view category);
+    /// "tr", "en", "es" or "zh".
+    static bool is_valid_phone_locale(std::string_view locale);
+    /// "home", "club", "staff", "store", "social", "stadium" or "notifications".
+    static bool is_valid_phone_app(std::string_view app);
+    /// The model viewer at the category (the two camel-case ones hyphenated, an invalid one giving
+    /// "club-vehicles"), the model (empty: "club-bus-luxury") and the view ("back" or "front").
+    std::string build_model_viewer_route() const;
+
+    bool operator==(const ModelSavePhoneWorkspaceSnapshot&) const = default;
+};
+
+/// Player motor performance lab: locomotion, the capsule duel, the carried ball and the frame-time probe.
+struct PlayerMotorPerfWorkspaceSnapshot {
+    std::string preset_id = "sprint-carry-arc";
+    std::string dribble_mode = "sprint";
+    float target_speed_mps = 7.6f;
+    float turn_angle_deg = 18.0f;
+    std::string gait = "sprint";
+    bool pivot_active = false;
+    bool capsule_separated = false;
+    float final_duel_distance_m = 0.73f;
+    float pocket_distance_m = 0.95f;
+    float ball_launch_speed_mps = 8.45f;
+    float frame_p95_ms = 8.33f;
+    bool meets120_fps_budget = true;
+
+    /// "sprint-carry-arc", "close-control-pivot", "frame-budget-120fps" or "capsule-collision-duel".
+    static bool is_valid_preset(std::string_view preset);
+    /// "close", "normal", "sprint" or "shield".
+    static bool is_valid_dribble_mode(std::string_view mode);
+    /// "idle", "walk", "jog", "run" or "sprint".
+    static bool is_valid_gait(std::string_view gait);
+    /// The player motor page with preset and dribble mode (invalid ones giving the defaults).
+    std::string build_player_motor_route() const;
+
+    bool operator==(const PlayerMotorPerfWorkspaceSnapshot&) const = default;
+};
+
+/// Facility, mind and focus lab: the facility clock, the club pet, the mind evidence, a club business and the
+/// 2D focus move.
+struct FacilityMindFocusWorkspaceSnapshot {
+    std::string preset_id = "morning-mind-campus";
+    float preview_hour = 9.5f;
+    std::string day_period = "morning";
+    bool facility_open = true;
+    int pet_loyalty = 64;
+    std::string pet_block_reason = "ready";
+    int market_reputation = 79;
+    int keeper_handling100 = 78;
+    std::string business_id = "club-market";
+    std::string business_status = "active";
+    float business_net_weekly = 35.0f;
+    std::string focus_direction = "right";
+    std::string focus_target_id = "btn-right";
+
+    /// "morning-mind-campus", "evening-restaurant-rush", "night-pet-cooldown" or "gamepad-spatial-grid".
+    static bool is_valid_preset(std::string_view preset);
+    /// "day", "night", "morning" or "evening".
+    static bool is_valid_day_period(std::string_view period);
+    /// "club-restaurant", "sponsorships", "youth-center" or "club-market".
+    static bool is_valid_business_id(std::string_view business);
+    /// "left", "right", "up" or "down".
+    static bool is_valid_focus_direction(std::string_view direction);
+    /// The club facility screen at the day period and business (invalid ones giving the defaults).
+    std::string build_facility_mind_route() const;
+
+    bool operator==(const FacilityMindFocusWorkspaceSnapshot&) const = default;
+};
+
+/// Facility decor and line-up lab: the floor elevation, the desk accessory and its surface, morale, the money
+/// locale and the name guard's fingerprint.
+struct FacilityDecorLineupWorkspaceSnapshot {
+    std::string preset_id = "executive-suite-desk";
+    float nearest_floor_y = 7.76f;
+    std::string accessory_id = "luxury-executive-computer";
+    std::string surface_id = "president-executive";
+    bool placement_fits = true;
+    int accessory_price_eur = 4800;
+    int morale_value = 88;
+    std::string morale_arrow = "strong_up";
+    std::string money_locale = "tr";
+    std::string name_fingerprint = "00000000";
+
+    /// "executive-suite-desk", "media-dual-monitor", "tactical-xi-realign" or "fnv-name-guard-audit".
+    static bool is_valid_preset(std::string_view preset);
+    /// "up", "down", "steady", "strong_up" or "strong_down".
+    static bool is_valid_morale_arrow(std::string_view arrow);
+    /// "tr", "en", "es" or "zh".
+    static bool is_valid_money_locale(std::string_view locale);
+    /// The club facility screen with the accessory and the surface (empty ones giving the defaults).
+    std::string build_facility_decor_route() const;
+
+    bool operator==(const FacilityDecorLineupWorkspaceSnapshot&) const = default;
+};
+
+/// Match broadcast and offside lab: the broadcast station and replay angle, the offside verdict, the
+/// commentary cue and the artificial turf.
+struct MatchBroadcastOffsideWorkspaceSnapshot {
+    std::string preset_id = "goal-celebration-box-high";
+    std::string station_id = "box-high";
+    std::string replay_angle = "behindGoal";
+    float station_fov_deg = 8.4f;
+    int offside_margin_cm = 23;
+    int offside_body_part = 8;
+    bool offside_marginal = true;
+    std::string commentary_cue = "save";
+    bool commentary_allowed = true;
+    int turf_roll_count = 4;
+    int turf_staged_bytes = 1409408;
+
+    /// "goal-celebration-box-high", "var-marginal-offside", "w12-post-goal-silence" or "halisaha-3g-turf-audit".
+    static bool is_valid_preset(std::string_view preset);
+    /// One of the seven broadcast stations ("main" … "pitchside-low").
+    static bool is_valid_station(std::string_view station);
+    /// "broadcast", "behindGoal", "reverse", "low", "corner" or "trail".
+    static bool is_valid_replay_angle(std::string_view angle);
+    /// One of the nineteen commentary cues ("penaltyMissed" … "backPass").
+    static bool is_valid_commentary_cue(std::string_view cue);
+    /// The live match at the station and replay angle (invalid ones giving the defaults).
+    std::string build_match_broadcast_route() const;
+
+    bool operator==(const MatchBroadcastOffsideWorkspaceSnapshot&) const = default;
+};
+
+/// Career operations, staff and ticket lab: staff impact, ticket pricing, the transfer clause and the session.
+struct CareerOpsStaffTicketWorkspaceSnapshot {
+    std::string preset_id = "champions-ticket-peak";
+    std::string dev_focus = "attack";
+    float role_fit = 1.12f;
+    float attack_strength_mult = 1.0295f;
+    int ticket_price = 9;
+    int recommended_ticket_price = 9;
+    int projected_attendance = 34200;
+    int projected_revenue = 307800;
+    int negotiation_round = 1;
+    int upfront_pct = 75;
+    std::string training_focus = "dribbling";
+    std::string refresh_mode = "reuse";
+
+    /// "champions-ticket-peak", "staff-specialist-attack", "transfer-round3-clause" or "fl-session-verify-retry".
+    static bool is_valid_preset(std::string_view preset);
+    /// "attack", "defense", "physical" or "goalkeeper".
+    static bool is_valid_dev_focus(std::string_view focus);
+    /// "dribbling", "finishing", "passing", "pace" or "stamina".
+    static bool is_valid_training_focus(std::string_view focus);
+    /// "reuse", "blocking" or "background".
+    static bool is_valid_refresh_mode(std::string_view mode);
+    /// The career screen with the development and training focus (invalid ones giving the defaults).
+    std::string build_career_ops_route() const;
+
+    bool operator==(const CareerOpsStaffTicketWorkspaceSnapshot&) const = default;
+};
+
+/// Pad, trace and realism lab: the local pad roster, the action trace, the realism score and replay authority.
+struct PadTraceRealismWorkspaceSnapshot {
+    std::string preset_id = "local-2p-split-watch";
+    bool second_seat_human = true;
+    std::string keyboard_mode = "p2-full";
+    bool pad_stalled = true;
+    int trace_version = 2;
+    std::string trace_purpose = "first_1v1";
+    int trace_shot_mask = 10;
+    bool aim_stick_valid = true;
+    float realism_score = 97.5f;
+    int replay_schema_version = 2;
+    std::string replay_player_model = "jov";
+    bool authority_valid = true;
+
+    /// "local-2p-split-watch", "fl-trace-v2-aimstick", "realism-v0-derby-benchmark" or
+    /// "replay-authority-v1-legacy".
+    static bool is_valid_preset(std::string_view preset);
+    /// "solo", "split" or "p2-full".
+    static bool is_valid_keyboard_mode(std::string_view mode);
+    /// "training", "first_1v1", "practice_1v1" or "weekly_objective".
+    static bool is_valid_trace_purpose(std::string_view purpose);
+    /// "fullbody" or "jov".
+    static bool is_valid_player_model(std::string_view model);
+    /// The live match with keyboard mode, trace version ("1" only for exactly 1) and replay player model.
+    std::string build_pad_trace_realism_route() const;
+
+    bool operator==(const PadTraceRealismWorkspaceSnapshot&) const = default;
+};
+
+/// Match hand-off and authority lab: the game mode, the hand-off, the finished match's counts and the career
+/// generation with the request that must respect it.
+struct MatchHandoffAuthWorkspaceSnapshot {
+    std::string preset_id = "fulltime-derby-events";
+    std::string game_mode = "Normal";
+    int clip_source = 1;
+    std::string handoff_mode = "match";
+    std::string match_outcome = "completed";
+    std::string post_match_action = "menu";
+    bool telemetry_valid = true;
+    int played_steps = 5400;
+    int game_duration_steps = 5400;
+    float final_fatigue = 0.32f;
+    int career_generation = 2;
+    bool has_career_id = true;
+    std::string mutation_path = "/api/online-career/match/start";
+    bool authority_valid = true;
+
+    /// "fulltime-derby-events", "career-gen-conflict-409", "online-career-live-auth" or "training-handoff-guard".
+    static bool is_valid_preset(std::string_view preset);
+    /// "Normal", "KickOff", "GoalKick", "FreeKick", "Corner", "ThrowIn" or "Penalty".
+    static bool is_valid_game_mode(std::string_view mode);
+    /// "match" or "training".
+    static bool is_valid_handoff_mode(std::string_view mode);
+    /// "completed" or "aborted".
+    static bool is_valid_match_outcome(std::string_view outcome);
+    /// "menu", "replay" or "team-selection".
+    static bool is_valid_post_match_action(std::string_view action);
+    /// A same-site path of 1..96 bytes: a leading "/" not followed by another "/", no "..", no backslash and
+    /// no control byte.
+    static bool is_valid_mutation_path(std::string_view path);
+    /// The live match (or training, for a training hand-off) with game mode, outcome and generation.
+    std::string build_match_handoff_auth_route() const;
+
+    bool operator==(const MatchHandoffAuthWorkspaceSnapshot&) const = default;
+};
+
+/// Workforce and contracts lab: the staff member, a generated player, a transfer offer and the contract.
+struct WorkforceContractsWorkspaceSnapshot {
+    std::string preset_id = "elite-transfer-signing";
+    std::string staff_department = "technical";
+    std::string staff_domain = "football";
+    std::string staff_pay_period = "annual";
+    float staff_effect_strength = 1.18f;
+    std::string proc_country_code = "tr";
+    std::string proc_position = "CF";
+    std::string proc_focus = "finishing";
+    std::string offer_status = "pending";
+    std::string offer_squad_role = "star";
+    std::string offer_medical_status = "passed";
+    int installment_interval_days = 30;
+    int contract_duration_years = 4;
+    float agent_career_success_rate = 78.5f;
+    int agent_reputation_delta = 4;
+    int injury_insurance_percent = 75;
+
+    /// "elite-transfer-signing", "youth-scout-procgen", "agent-clause-audit" or "workforce-medical-board".
+    static bool is_valid_preset(std::string_view preset);
+    /// "board", "medical", "technical", "operations", "recruitment" or "communications".
+    static bool is_valid_department(std::string_view department);
+    /// "football", "medical", "management", "operations" or "analysis".
+    static bool is_valid_domain(std::string_view domain);
+    /// "hourly", "daily", "weekly", "monthly" or "annual".
+    static bool is_valid_pay_period(std::string_view period);
+    /// One of the thirteen upper-case position codes ("GK" … "CF").
+    static bool is_valid_position(std::string_view position);
+    /// "pace", "physical", "technical", "finishing" or "defending".
+    static bool is_valid_focus(std::string_view focus);
+    /// "pending", "accepted", "rejected", "withdrawn" or "expired".
+    static bool is_valid_offer_status(std::string_view status);
+    /// "star", "important", "rotation" or "prospect".
+    static bool is_valid_squad_role(std::string_view role);
+    /// "passed", "conditional" or "failed".
+    static bool is_valid_medical_status(std::string_view status);
+    /// The career screen with department, position and squad role (invalid ones giving the defaults).
+    std::string build_workforce_contracts_route() const;
+
+    bool operator==(const WorkforceContractsWorkspaceSnapshot&) const = default;
+};
+
+/// AI v3 decision audit lab: the AI override, the kick context, the engine state contract, the player decision
+/// profile and the tactical plan adapter.
+struct AiV3DecisionAuditWorkspaceSnapshot {
+    std::string preset_id = "v3-box-threat-override";
+    int override_reason_code = 3;
+    int controller_mode = 2;
+    std::string zavoni_kick_context = "match-history";
+    std::string shot_reaction_role = "shooter";
+    int match_phase = 1;
+    int drill_reject_reason = 0;
+    float carry_pressure_reach_m = 0.7f;
+    float through_aim_cone_deg = 8.0f;
+    int forced_shot_type = 0;
+    std::string condition_grade = "B";
+    int form_value = 6;
+    float initial_energy = 0.934f;
+    float expression_score = 0.92f;
+    std::string tactical_delivery = "near";
+    std::string assignment_duty = "runner";
+    float assignment_lane = -0.65f;
+    float anchor_radius = 0.14f;
+    float anchor_authority = 0.72f;
+    int runner_count = 3;
+
+    /// "v3-box-threat-override", "schema5-corner-routine", "drill-throughball-debug" or
+    /// "wonderkid-decision-profile".
+    static bool is_valid_preset(std::string_view preset);
+    /// "match-history" or "fresh-reception".
+    static bool is_valid_kick_context(std::string_view context);
+    /// "shooter", "teammate" or "ignored-teammate".
+    static bool is_valid_shot_role(std::string_view role);
+    /// One byte, "A" to "E".
+    static bool is_valid_condition_grade(std::string_view grade);
+    /// "near", "far", "central", "short", "mixed" or "shot".
+    static bool is_valid_delivery(std::string_view delivery);
+    /// "runner", "taker", "screener", "defender", "rebound" or "safety".
+    static bool is_valid_duty(std::string_view duty);
+    /// The live match's AI audit with delivery, duty and condition grade (invalid ones giving the defaults).
+    std::string build_ai_v3_decision_audit_route() const;
+
+    bool operator==(const AiV3DecisionAuditWorkspaceSnapshot&) const = default;
+};
+
+/// Team AI telemetry and strategy lab: the replay version, runners, the referee switches, movement timing, the
+/// player's role and the side's strategy with its lines.
+struct WasmFfiGpfWorkspaceSnapshot {
+    std::string preset_id = "v3-telemetry-full-ffi";
+    int gfr_version = 5;
+    int active_runner_count = 2;
+    bool offside_shadow_enabled = true;
+    bool exact_replay_restore = true;
+    float tired_factor = 0.2f;
+    float physical_velocity = 0.75f;
+    float max_velocity_mps = 7.9f;
+    float usual_time_ms = 1280.0f;
+    bool need_defend_move = true;
+    std::string role = "CM";
+    std::string strategy_kind = "mid";
+    float mindset = 0.5f;
+    float offside_trap_xm = 18.0f;
+    float compressed_xm = 17.6f;
+    float force_field_speed_mps = 3.33f;
+
+    /// "v3-telemetry-full-ffi", "gpf-sprint-intercept", "offside-trap-high-line" or "force-field-support-mid".
+    static bool is_valid_preset(std::string_view preset);
+    /// "GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM" or "CF".
+    static bool is_valid_role(std::string_view role);
+    /// "def", "mid" or "off".
+    static bool is_valid_strategy_kind(std::string_view kind);
+    /// The live match's team AI view with role, strategy (invalid ones giving the defaults) and replay version.
+    std::string build_wasm_ffi_gpf_route() const;
+
+    bool operator==(const WasmFfiGpfWorkspaceSnapshot&) const = default;
+};
+
 /// The recent wave's records as the workspace holds them, one member per group.
 struct RecentLabWorkspaces {
     MoraleTutorialClockWorkspaceSnapshot morale_tutorial_clock;
@@ -154,6 +600,20 @@ struct RecentLabWorkspaces {
     RealismReplayWorkspaceSnapshot realism_replay;
     PlayerSkillSetPieceWorkspaceSnapshot player_skill_set_piece;
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
+    AudioControlPaletteWorkspaceSnapshot audio_control_palette;
+    CameraEmblemLifeWorkspaceSnapshot camera_emblem_life;
+    GamepadFriendlySettlementWorkspaceSnapshot gamepad_friendly_settlement;
+    ModelSavePhoneWorkspaceSnapshot model_save_phone;
+    PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
+    FacilityMindFocusWorkspaceSnapshot facility_mind_focus;
+    FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;
+    MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
+    CareerOpsStaffTicketWorkspaceSnapshot career_ops_staff_ticket;
+    PadTraceRealismWorkspaceSnapshot pad_trace_realism;
+    MatchHandoffAuthWorkspaceSnapshot match_handoff_auth;
+    WorkforceContractsWorkspaceSnapshot workforce_contracts;
+    AiV3DecisionAuditWorkspaceSnapshot ai_v3_decision_audit;
+    WasmFfiGpfWorkspaceSnapshot wasm_ffi_gpf;
 
     bool operator==(const RecentLabWorkspaces&) const = default;
 };

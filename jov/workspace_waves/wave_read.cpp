@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -158,6 +159,33 @@ void read_identifier_field(const json& group, std::string_view key, std::string&
 
 void read_hex_color_field(const json& group, std::string_view key, std::string& field) {
     if (const std::string* text = find_string(group, key); text && is_hex_color(*text)) field = *text;
+}
+
+void read_lowered_letters(const json& group, std::string_view key, std::string& field, std::size_t count) {
+    const std::string* text = find_string(group, key);
+    if (!text || text->size() != count) return;
+    std::string lowered = *text;
+    for (char& ch : lowered) {
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+        else if (ch < 'a' || ch > 'z')
+            return;
+    }
+    field = std::move(lowered);
+}
+
+bool is_hex_digits(std::string_view text) {
+    for (const char ch : text)
+        if (!is_hex_digit(static_cast<unsigned char>(ch))) return false;
+    return true;
+}
+
+bool is_letter_digit_hyphen(std::string_view text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!is_ascii_alnum(c) && c != '-') return false;
+    }
+    return true;
 }
 
 bool is_hex_color(std::string_view text) {

@@ -52,8 +52,17 @@ void read_cut_checked(const nlohmann::json& group, std::string_view key, std::st
 /// A string of "#" and six hexadecimal digits of either case, stored as given.
 void read_hex_color_field(const nlohmann::json& group, std::string_view key, std::string& field);
 
+/// A string of exactly `count` ASCII letters, stored lower-cased.
+void read_lowered_letters(const nlohmann::json& group, std::string_view key, std::string& field, std::size_t count);
+
 /// True for exactly "#" followed by six hexadecimal digits of either case.
 bool is_hex_color(std::string_view text);
+/// True when every byte is a hexadecimal digit of either case (also for the empty text; callers check the
+/// length).
+bool is_hex_digits(std::string_view text);
+/// True when every byte is an ASCII letter, an ASCII digit or "-" (also for the empty text; callers check the
+/// length).
+bool is_letter_digit_hyphen(std::string_view text);
 /// True for 1..max_bytes bytes, each an ASCII letter, digit, "-" or "_".
 bool is_identifier(std::string_view text, std::size_t max_bytes = 48);
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -103,6 +105,209 @@ RecentLabWorkspaces recent_perturbed() {
     gn.weather = "rain-heavy";
     gn.peak_pocket_bulge_m = 2.0f;
     gn.floodlights_active = false;
+    auto& ac = r.audio_control_palette;
+    ac.preset_id = "neon-cyber-custom";
+    ac.w12_cue = "header";
+    ac.w12_power = 0.25f;
+    ac.whistle_cue = "triple";
+    ac.announcer_lang = "tr-browser";
+    ac.voice_gender = "neutral";
+    ac.home_human = false;
+    ac.away_human = true;
+    ac.connected_gamepads = 4;
+    ac.reverse_sides = true;
+    ac.control_complete = false;
+    ac.palette_id = "console_pro";
+    ac.accent_hex = "#ABCDEF";
+    ac.bg_hex = "#zz0000";
+    auto& ce = r.camera_emblem_life;
+    ce.preset_id = "player-cam-street";
+    ce.camera_mode_id = "manager-wide";
+    ce.resolved_fov_deg = 68.0f;
+    ce.radar_clearance_m = 0.5f;
+    ce.field_scale = 0.4f;
+    ce.emblem_shape = std::string(27, 'a') + "-";
+    ce.emblem_symbol = "Eagle9";
+    ce.emblem_primary = "#000000";
+    ce.emblem_secondary = "#FFFFFF";
+    ce.monthly_stat_points = 2;
+    ce.monthly_cap_reached = true;
+    ce.coach_hired = false;
+    ce.doctor_hired = false;
+    auto& gf = r.gamepad_friendly_settlement;
+    gf.preset_id = "friendly-online-fluid";
+    gf.gamepad_preset = "custom";
+    gf.movement_mode = "dpad";
+    gf.active_slot = 11;
+    gf.connected_slots = 12;
+    gf.friendly_club_name.clear();
+    for (int i = 0; i < 24; ++i) gf.friendly_club_name += "\xC3\x87";  // 48 bytes of two-byte letters
+    gf.friendly_strength = 1.0f;
+    gf.friendly_roster_size = 40;
+    gf.match_type = "nations-cup";
+    gf.nations_stage = "group";
+    gf.is_knockout = false;
+    gf.settlement_outcome = "reported";
+    gf.online_friendly = true;
+    auto& ms = r.model_save_phone;
+    ms.preset_id = "match-player-back";
+    ms.model_category = "goalNets";
+    ms.model_id = std::string(36, 'm');
+    ms.model_view = "back";
+    ms.squad_team_id = "team_1";
+    ms.squad_player_id = std::string(32, 'p');
+    ms.save_slot = std::string(28, 's');
+    ms.save_schema_version = 99;
+    ms.backup_recovered = true;
+    ms.phone_locale = "zh";
+    ms.phone_app = "notifications";
+    ms.pre_match_glyph = "key";
+    auto& pm = r.player_motor_perf;
+    pm.preset_id = "capsule-collision-duel";
+    pm.dribble_mode = "shield";
+    pm.target_speed_mps = 0.0f;
+    pm.turn_angle_deg = 180.0f;
+    pm.gait = "idle";
+    pm.pivot_active = true;
+    pm.capsule_separated = true;
+    pm.final_duel_distance_m = 5.0f;
+    pm.pocket_distance_m = 0.34f;
+    pm.ball_launch_speed_mps = 40.0f;
+    pm.frame_p95_ms = 50.0f;
+    pm.meets120_fps_budget = false;
+    auto& fm = r.facility_mind_focus;
+    fm.preset_id = "gamepad-spatial-grid";
+    fm.preview_hour = 23.99f;
+    fm.day_period = "evening";
+    fm.facility_open = false;
+    fm.pet_loyalty = 0;
+    fm.pet_block_reason = "cooldown";
+    fm.market_reputation = 100;
+    fm.keeper_handling100 = 1;
+    fm.business_id = "youth-center";
+    fm.business_status = "out-of-stock";
+    fm.business_net_weekly = -5000.0f;
+    fm.focus_direction = "down";
+    fm.focus_target_id = "a b/c";
+    auto& fd = r.facility_decor_lineup;
+    fd.preset_id = "fnv-name-guard-audit";
+    fd.nearest_floor_y = 11.76f;
+    fd.accessory_id = "Desk_Lamp-2";
+    fd.surface_id = std::string(36, 's');
+    fd.placement_fits = false;
+    fd.accessory_price_eur = 20000;
+    fd.morale_value = 0;
+    fd.morale_arrow = "strong_down";
+    fd.money_locale = "zh";
+    fd.name_fingerprint = "DeadBeef";
+    auto& mb = r.match_broadcast_offside;
+    mb.preset_id = "halisaha-3g-turf-audit";
+    mb.station_id = "pitchside-low";
+    mb.replay_angle = "trail";
+    mb.station_fov_deg = 30.0f;
+    mb.offside_margin_cm = -200;
+    mb.offside_body_part = 0;
+    mb.offside_marginal = false;
+    mb.commentary_cue = "backPass";
+    mb.commentary_allowed = false;
+    mb.turf_roll_count = 8;
+    mb.turf_staged_bytes = 65536;
+    auto& co = r.career_ops_staff_ticket;
+    co.preset_id = "fl-session-verify-retry";
+    co.dev_focus = "goalkeeper";
+    co.role_fit = 0.0f;
+    co.attack_strength_mult = 0.968f;
+    co.ticket_price = 100;
+    co.recommended_ticket_price = 1;
+    co.projected_attendance = 120000;
+    co.projected_revenue = 12000000;
+    co.negotiation_round = 4;
+    co.upfront_pct = 25;
+    co.training_focus = "stamina";
+    co.refresh_mode = "background";
+    auto& pt = r.pad_trace_realism;
+    pt.preset_id = "replay-authority-v1-legacy";
+    pt.second_seat_human = false;
+    pt.keyboard_mode = "solo";
+    pt.pad_stalled = false;
+    pt.trace_version = 1;
+    pt.trace_purpose = "weekly_objective";
+    pt.trace_shot_mask = 0;
+    pt.aim_stick_valid = false;
+    pt.realism_score = 0.5f;
+    pt.replay_schema_version = 1;
+    pt.replay_player_model = "fullbody";
+    pt.authority_valid = false;
+    auto& mh = r.match_handoff_auth;
+    mh.preset_id = "training-handoff-guard";
+    mh.game_mode = "Penalty";
+    mh.clip_source = 0;
+    mh.handoff_mode = "training";
+    mh.match_outcome = "aborted";
+    mh.post_match_action = "team-selection";
+    mh.telemetry_valid = false;
+    mh.played_steps = 360000;
+    mh.game_duration_steps = 1;
+    mh.final_fatigue = 1.0f;
+    mh.career_generation = 9999;
+    mh.has_career_id = false;
+    mh.mutation_path = "/api/career.v2/match";
+    mh.authority_valid = false;
+    auto& wc = r.workforce_contracts;
+    wc.preset_id = "workforce-medical-board";
+    wc.staff_department = "communications";
+    wc.staff_domain = "analysis";
+    wc.staff_pay_period = "hourly";
+    wc.staff_effect_strength = 0.7f;
+    wc.proc_country_code = "gb";
+    wc.proc_position = "LWF";
+    wc.proc_focus = "defending";
+    wc.offer_status = "expired";
+    wc.offer_squad_role = "prospect";
+    wc.offer_medical_status = "failed";
+    wc.installment_interval_days = 365;
+    wc.contract_duration_years = 1;
+    wc.agent_career_success_rate = 100.0f;
+    wc.agent_reputation_delta = -6;
+    wc.injury_insurance_percent = 0;
+    auto& ai = r.ai_v3_decision_audit;
+    ai.preset_id = "wonderkid-decision-profile";
+    ai.override_reason_code = 8;
+    ai.controller_mode = 0;
+    ai.zavoni_kick_context = "fresh-reception";
+    ai.shot_reaction_role = "ignored-teammate";
+    ai.match_phase = 2;
+    ai.drill_reject_reason = 6;
+    ai.carry_pressure_reach_m = 1.1f;
+    ai.through_aim_cone_deg = 2.0f;
+    ai.forced_shot_type = 4;
+    ai.condition_grade = "E";
+    ai.form_value = 1;
+    ai.initial_energy = 1.0f;
+    ai.expression_score = 0.72f;
+    ai.tactical_delivery = "shot";
+    ai.assignment_duty = "safety";
+    ai.assignment_lane = 0.75f;
+    ai.anchor_radius = 0.35f;
+    ai.anchor_authority = 0.0f;
+    ai.runner_count = 1;
+    auto& wg = r.wasm_ffi_gpf;
+    wg.preset_id = "force-field-support-mid";
+    wg.gfr_version = 1;
+    wg.active_runner_count = 0;
+    wg.offside_shadow_enabled = false;
+    wg.exact_replay_restore = false;
+    wg.tired_factor = 1.0f;
+    wg.physical_velocity = 0.0f;
+    wg.max_velocity_mps = 10.0f;
+    wg.usual_time_ms = 15000.0f;
+    wg.need_defend_move = false;
+    wg.role = "GK";
+    wg.strategy_kind = "off";
+    wg.mindset = 0.0f;
+    wg.offside_trap_xm = -55.0f;
+    wg.compressed_xm = 55.0f;
+    wg.force_field_speed_mps = 8.0f;
     return r;
 }
 
@@ -113,8 +318,41 @@ TEST(RecentWave, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                r.coach_coverage.build_coach_coverage_route() + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
                                r.player_skill_set_piece.build_skill_setpiece_route() + "\n" +
-                               r.goal_net_physics.build_goal_net_route() + "\n";
+                               r.goal_net_physics.build_goal_net_route() + "\n" +
+                               r.audio_control_palette.build_audio_palette_route() + "\n" +
+                               r.camera_emblem_life.build_camera_emblem_route() + "\n" +
+                               r.gamepad_friendly_settlement.build_gamepad_settlement_route() + "\n" +
+                               r.model_save_phone.build_model_viewer_route() + "\n" +
+                               r.player_motor_perf.build_player_motor_route() + "\n" +
+                               r.facility_mind_focus.build_facility_mind_route() + "\n" +
+                               r.facility_decor_lineup.build_facility_decor_route() + "\n" +
+                               r.match_broadcast_offside.build_match_broadcast_route() + "\n" +
+                               r.career_ops_staff_ticket.build_career_ops_route() + "\n" +
+                               r.pad_trace_realism.build_pad_trace_realism_route() + "\n" +
+                               r.match_handoff_auth.build_match_handoff_auth_route() + "\n" +
+                               r.workforce_contracts.build_workforce_contracts_route() + "\n" +
+                               r.ai_v3_decision_audit.build_ai_v3_decision_audit_route() + "\n" +
+                               r.wasm_ffi_gpf.build_wasm_ffi_gpf_route() + "\n";
     EXPECT_EQ(routes, recent_golden("recent_default_routes.txt"));
+}
+
+TEST(RecentWave, WritesNineteenGroupsOfTheirOwnFieldCounts) {
+    json document = json::object();
+    detail::serialize_recent_lab_workspaces(document, RecentLabWorkspaces{});
+    const std::vector<std::pair<const char*, std::size_t>> groups = {
+        {"moraleTutorialClock", 11}, {"coachCoverage", 11},        {"realismReplay", 12},
+        {"playerSkillSetPiece", 12}, {"goalNetPhysics", 15},       {"audioControlPalette", 14},
+        {"cameraEmblemLife", 13},    {"gamepadFriendlySettlement", 13}, {"modelSavePhone", 12},
+        {"playerMotorPerf", 12},     {"facilityMindFocus", 13},    {"facilityDecorLineup", 10},
+        {"matchBroadcastOffside", 11}, {"careerOpsStaffTicket", 12}, {"padTraceRealism", 12},
+        {"matchHandoffAuth", 14},    {"workforceContracts", 16},   {"aiV3DecisionAudit", 20},
+        {"wasmFfiGpf", 16}};
+    EXPECT_EQ(document.size(), groups.size());
+    std::size_t fields = 0;
+    for (const auto& [key, count] : groups) fields += count;
+    EXPECT_EQ(groups.size(), 19u);
+    EXPECT_EQ(fields, 249u);
+    for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
 
 TEST(RecentWave, RoundTripsReproduceEveryField) {
@@ -140,7 +378,7 @@ TEST(RecentWave, BothWavesOnOneRootLeaveEachOthersRecordsAlone) {
     json document = json::object();
     detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
     detail::serialize_recent_lab_workspaces(document, recent_perturbed());
-    EXPECT_EQ(document.size(), 21u + 5u);
+    EXPECT_EQ(document.size(), 21u + 19u);
 
     // Reading the recent wave never touches career records, and the other way round.
     CareerLabWorkspaces career;

@@ -96,7 +96,7 @@ groups = {
 
 # The wave groups already built: their documented defaults, as written by hand beside the wave tests.
 WAVE_GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "workspace_waves", "golden")
-for name, count in (("career_default.json", 21), ("recent_default.json", 5)):
+for name, count in (("career_default.json", 21), ("recent_default.json", 19)):
     with open(os.path.join(WAVE_GOLDEN, name), encoding="utf-8") as wave:
         wave_groups = json.load(wave)
     assert len(wave_groups) == count, (name, len(wave_groups))
@@ -104,10 +104,7 @@ for name, count in (("career_default.json", 21), ("recent_default.json", 5)):
         assert key not in groups and isinstance(value, dict) and value, key
         groups[key] = value
 
-empty = """audioControlPalette
-cameraEmblemLife gamepadFriendlySettlement modelSavePhone playerMotorPerf facilityMindFocus facilityDecorLineup
-matchBroadcastOffside careerOpsStaffTicket padTraceRealism matchHandoffAuth workforceContracts aiV3DecisionAudit
-wasmFfiGpf mindManagerTactical trainingTeamAiFl gfxAnimTacticalAudio careerDevSimStaff soundStadiumMudPet
+empty = """mindManagerTactical trainingTeamAiFl gfxAnimTacticalAudio careerDevSimStaff soundStadiumMudPet
 zuzadereViviOnlineSession crowdCharNetGlobe routeMenuPadDialogue liveMatchRuntime matchLoopLabPause
 devtoolsDiagAnimEditor masterHostOrchestrator careerTacticsFlTraining choreoZavoniMenuApi
 figureHubBuilderFacilities milestonesTacticsBootProbe phoneSquadsSettingsLocker contractHairLaunchPenalty
