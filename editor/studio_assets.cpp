@@ -124,7 +124,7 @@ bool apply_texture(EditorState& state, const std::filesystem::path& path, const 
 bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
                          const RendererLink* renderer, std::optional<DVec3> drop_position) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return open_project_workspace(state, shell, path);
+    if (std::filesystem::is_directory(path, ec)) return open_project_workspace(state, shell, path, true, renderer);
     const DVec3 base = drop_position ? *drop_position : state.camera.target;
     const std::string ext = dropped_extension(path);
     std::string error;
@@ -137,7 +137,7 @@ bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::file
         return place_mesh(state, std::move(mesh), error, renderer, base);
     }
     if (ext == ".quorprefab") return stamp_prefab(state, path, base);
-    if (ext == ".quorscene" || ext == ".quorproj") return load_project_file(state, path);
+    if (ext == ".quorscene" || ext == ".quorproj") return load_project_file(state, path, &shell);
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga")
         return apply_texture(state, path, renderer);
     state.toast("Unsupported dropped file: " + path.filename().string());

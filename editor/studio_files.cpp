@@ -12,8 +12,10 @@
 #include <sstream>
 
 #include "editor/editor_state.h"
+#include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "engine/core/atomic_file.h"
+#include "engine/core/text_util.h"
 
 extern char** environ;
 
@@ -95,7 +97,7 @@ std::filesystem::path dialog_default_location(const EditorState& state, PendingD
     return {};
 }
 
-bool load_project_file(EditorState& state, const std::filesystem::path& path) {
+bool load_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell) {
     std::ifstream in(path, std::ios::binary);
     if (!in || !is_regular(path)) {
         state.toast("Cannot open: " + path.string());
@@ -117,6 +119,7 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path) {
             state.blueprint_commands.clear();
         }
     }
+    state.physics.reset();
     state.undo_stack.clear();
     state.redo_stack.clear();
     state.scene_dirty = false;
@@ -127,11 +130,30 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path) {
     state.gizmo_drag = GizmoDragState{};
     state.live_view = false;
     state.select_single(state.scene.active_player_entity());
+    if (shell != nullptr) {
+        ProjectWorkspaceState& ws = shell->workspace;
+        const auto rel = path_inside_project(project_folder_of(state.project_root), path);
+        if (rel) {
+            if (ws.manifest) {
+                ws.manifest->active_scene = *rel;
+                save_studio_project_manifest(project_folder_of(state.project_root), *ws.manifest);
+            }
+        } else {
+            // A scene from outside the project: its own folder becomes the workspace.
+            shell->project_index = jov::inspect_project_directory(path, 3000);
+            state.project_root = shell->project_index.summary.root_path;
+            ws.manifest = load_studio_project_manifest(path.parent_path());
+            if (ws.manifest) state.game_name = ws.manifest->name;
+            else if (!shell->project_index.summary.name.empty()) state.game_name = shell->project_index.summary.name;
+            else state.game_name = path.stem().string();
+            refresh_project_scenes_and_browser(state, *shell);
+        }
+    }
     state.toast(files_tr(state, "Scene opened: ", "Sahne a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + path.filename().string());
     return true;
 }
 
-bool save_project_file(EditorState& state, const std::filesystem::path& path) {
+bool save_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell) {
     state.scene.blueprint = state.blueprint.to_json_pretty();
     std::string error;
     if (!atomic_write_text(path, state.scene.to_json_pretty(), &error)) {
@@ -140,16 +162,33 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path) {
     }
     state.scene_path = path;
     state.scene_dirty = false;
+    if (shell != nullptr && !state.project_root.empty() && shell->workspace.manifest) {
+        const std::filesystem::path folder = project_folder_of(state.project_root);
+        if (const auto rel = path_inside_project(folder, path)) {
+            StudioProjectManifest& m = *shell->workspace.manifest;
+            m.active_scene = *rel;
+            if (std::find(m.scenes.begin(), m.scenes.end(), *rel) == m.scenes.end()) m.scenes.push_back(*rel);
+            save_studio_project_manifest(folder, m);
+        }
+        refresh_project_scenes_and_browser(state, *shell);
+    }
     state.toast(files_tr(state, "Scene saved: ", "Sahne kaydedildi: ") + path.filename().string());
     return true;
 }
 
-bool save_current_scene(EditorState& state) {
-    if (state.scene_path.empty()) return false;
-    return save_project_file(state, state.scene_path);
+bool save_current_scene(EditorState& state, StudioShell* shell) {
+    if (!state.scene_path.empty()) return save_project_file(state, state.scene_path, shell);
+    if (shell == nullptr || state.project_root.empty() || !shell->workspace.manifest ||
+        shell->workspace.manifest->active_scene.empty())
+        return false;
+    // Only a scene path that stays inside the project; anything else asks for a file instead.
+    const auto file = resolve_project_scene_file(project_folder_of(state.project_root), *shell->workspace.manifest);
+    if (!file) return false;
+    return save_project_file(state, *file, shell);
 }
 
-bool open_project_workspace(EditorState& state, StudioShell& shell, const std::filesystem::path& path) {
+bool open_project_workspace(EditorState& state, StudioShell& shell, const std::filesystem::path& path, bool football_tab,
+                            const RendererLink* renderer) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) {
         state.toast(files_tr(state, "Project path not found: ", "Proje yolu bulunamad\xC4\xB1: ") + path.string());
@@ -157,21 +196,78 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     }
     if (is_regular(path)) {
         const std::string ext = lower_extension(path);
-        if (ext == ".quorproj" || ext == ".quorscene") return load_project_file(state, path);
+        if (ext == ".quorproj" || ext == ".quorscene") return load_project_file(state, path, &shell);
     }
     jov::StudioProjectIndex index = jov::inspect_project_directory(path, 3000);
     if (index.summary.root_path.empty()) {
         state.toast(files_tr(state, "Could not index project: ", "Proje indekslenemedi: ") + path.string());
         return false;
     }
+    ProjectWorkspaceState& ws = shell.workspace;
     state.project_root = index.summary.root_path;
     state.last_project_root = state.project_root;
     state.game_name = index.summary.name;
     shell.project_index = std::move(index);
+    const jov::StudioProjectSummary& summary = shell.project_index.summary;
+    ws.hub_path = std::string(detail::utf8_truncate(summary.root_path, kHubPathMaxBytes));
+    // Code tabs and the project window start over.
     shell.code_tabs.clear();
     shell.active_code_tab = -1;
     shell.legacy = OpenCodeTab{};
     sync_active_tab_to_legacy_fields(shell);
+    ws.pending_delete_path.clear();
+    ws.search_text.clear();
+    ws.layer_filter = summary.menu_ts_file_count > 0 ? 0 : -1;
+    ws.category_filter = -1;
+    if (!shell.project_index.files.empty()) {
+        std::string first = shell.project_index.files.front().rel_path;
+        for (const auto& entry : shell.project_index.files)
+            if (entry.rel_path == "client/src/menu.ts" || entry.rel_path == "jov_web/src/menu.ts") {
+                first = entry.rel_path;
+                break;
+            }
+        select_project_file(state, shell, first);
+    }
+    const std::filesystem::path folder = project_folder_of(state.project_root);
+    if (summary.kind == jov::StudioProjectKind::QuorJovGame) {
+        state.bundle_id = "com.marlowind.quorjov";
+        state.workspace_mode = 1;
+        ws.manifest.reset();
+        state.v3_mechanism_catalog.load_from_quorjov_root(folder);
+        state.jov_club_catalog.load_from_quorjov_root(folder);
+        state.jov_zavoni_catalog.load_from_quorjov_root(folder);
+        state.animation_bank_summary = state.jov_zavoni_catalog.to_animation_bank_snapshot();
+        state.jov_choreo_catalog.load_from_quorjov_root(folder);
+        if (state.current_template != 2 && state.current_template != 3)
+            state.load_template(ProjectTemplate::FootballStadium, renderer);
+        if (football_tab)
+            state.requested_tool_tab =
+                state.plugins.manager.is_tab_enabled("jov_game_manager") ? "jov_game_manager" : "jov_modular_lab";
+    } else {
+        ws.manifest = load_studio_project_manifest(folder);
+        if (ws.manifest) {
+            state.game_name = ws.manifest->name;
+            state.bundle_id = ws.manifest->bundle_id;
+            state.workspace_mode = 0;
+            // The manifest's scene, only when it stays inside the project.
+            if (const auto scene_file = resolve_project_scene_file(folder, *ws.manifest); scene_file && is_regular(*scene_file))
+                load_project_file(state, *scene_file, &shell);
+        }
+    }
+    ws.browser_subfolder.clear();
+    state.plugins.manager.clear_external_project_plugins();
+    const PluginDiscoveryReport report = state.plugins.manager.discover_project_plugins(folder);
+    state.plugins.manager.load_state(PluginManager::default_state_file());
+    if (report.loaded > 0)
+        state.plugins.manager.status_line =
+            "\xE2\x9C\x93 " + std::to_string(report.loaded) +
+            files_tr(state, " project plugin(s) linked", " proje eklentisi ba\xC4\x9Fland\xC4\xB1");
+    refresh_project_scenes_and_browser(state, shell);
+    refresh_discovered_projects(shell);
+    std::string message = files_tr(state, "Opened project: ", "Proje a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + summary.name;
+    if (!summary.version.empty()) message += " " + summary.version;
+    message += " (" + std::to_string(summary.total_indexed_files) + " files)";
+    state.toast(std::move(message));
     return true;
 }
 
@@ -180,11 +276,11 @@ void poll_pending_project_dialog(EditorState& state, StudioShell& shell) {
     if (!answer) return;
     auto& [path, kind] = *answer;
     switch (kind) {
-        case PendingDialogKind::ProjectFolder: open_project_workspace(state, shell, path); break;
-        case PendingDialogKind::SceneFile: load_project_file(state, path); break;
+        case PendingDialogKind::ProjectFolder: open_project_workspace(state, shell, path, true, shell.renderer); break;
+        case PendingDialogKind::SceneFile: load_project_file(state, path, &shell); break;
         case PendingDialogKind::SaveSceneAs:
             if (path.extension().empty()) path += ".quorscene";
-            save_project_file(state, path);
+            save_project_file(state, path, &shell);
             break;
         case PendingDialogKind::ImportAsset:
             if (shell.runners.import_asset) shell.runners.import_asset(path);

@@ -17,6 +17,7 @@ namespace quor::editor {
 
 class EditorState;
 struct StudioShell;
+struct RendererLink;
 
 /// Which dialog produced an answer, and so what the frame loop does with it.
 enum class PendingDialogKind : std::uint8_t { ProjectFolder = 0, SceneFile = 1, SaveSceneAs = 2, ImportAsset = 3 };
@@ -47,16 +48,24 @@ private:
 /// The folder a dialog opens in; empty for none.
 std::filesystem::path dialog_default_location(const EditorState& state, PendingDialogKind kind);
 
-/// Indexes a folder (or the folder of a file) as the project: its name becomes the game name, the code
-/// tabs close. A scene or project file is loaded instead. False with a toast when it cannot be opened.
-bool open_project_workspace(EditorState& state, StudioShell& shell, const std::filesystem::path& path);
-/// Loads a scene document as the scene being edited; false with a toast when it cannot be read.
-bool load_project_file(EditorState& state, const std::filesystem::path& path);
+/// Indexes a folder (or the folder of a file) as the project: its name (or its manifest's) becomes the
+/// game name, the code tabs close, the first code file opens, the manifest's scene loads, a football
+/// project loads its catalogues and stadium, project plugins are linked. A scene or project file is
+/// loaded instead. False with a toast, and nothing changed, when it cannot be opened. `football_tab`
+/// brings the football tools to the front.
+bool open_project_workspace(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
+                            bool football_tab = false, const RendererLink* renderer = nullptr);
+/// Loads a scene document as the scene being edited; false with a toast when it cannot be read. With the
+/// shell, a file inside the project becomes the manifest's active scene and a file outside it makes its
+/// own folder the workspace.
+bool load_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell = nullptr);
 /// Writes the scene document to the path through a sibling temporary file and one rename; false with a
-/// toast on failure (the old file is kept).
-bool save_project_file(EditorState& state, const std::filesystem::path& path);
-/// Writes the scene to its own file; false when it has none or the write fails.
-bool save_current_scene(EditorState& state);
+/// toast on failure (the old file is kept). With the shell, a file inside the project is recorded in the
+/// manifest and the scene list is read again.
+bool save_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell = nullptr);
+/// Writes the scene to its own file, else (with the shell) to the manifest's active scene when that stays
+/// inside the project; false when there is none or the write fails.
+bool save_current_scene(EditorState& state, StudioShell* shell = nullptr);
 
 /// Acts on a waiting dialog answer: opens the folder, loads the scene, saves the scene under the path
 /// (".quorscene" added when it has no extension) or hands the file to the asset import.

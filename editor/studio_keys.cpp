@@ -54,7 +54,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
             save_active_project_file(s, shell);
             return StudioKeyEffect::None;
         }
-        return save_current_scene(s) ? StudioKeyEffect::None : StudioKeyEffect::SaveSceneDialog;
+        return save_current_scene(s, &shell) ? StudioKeyEffect::None : StudioKeyEffect::SaveSceneDialog;
     }
     if (key.text_input) return StudioKeyEffect::None;
     if (cmd && k == "Z") {

@@ -85,6 +85,9 @@ void execute_pending_dirty_action(EditorState& state, StudioShell& shell) {
             if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
             shell.show_project_hub = true;
             break;
+        case PendingDirtyAction::OpenProjectWorkspace:
+            if (!path.empty()) open_project_workspace(state, shell, path, shell.pending_football_tab, shell.renderer);
+            break;
     }
 }
 

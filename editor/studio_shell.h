@@ -12,6 +12,7 @@
 
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
+#include "editor/studio_projects.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "engine/world/scene_templates.h"
@@ -19,10 +20,11 @@
 namespace quor::editor {
 
 class EditorState;
+struct RendererLink;
 
 /// An action that throws away unsaved work and therefore goes through the guard.
 enum class PendingDirtyAction : std::uint8_t { None = 0, Quit = 1, OpenProjectFile = 2, LoadTemplate = 3,
-                                               NewProject = 4, ProjectHub = 5 };
+                                               NewProject = 4, ProjectHub = 5, OpenProjectWorkspace = 6 };
 
 /// One open project file.
 struct OpenCodeTab {
@@ -75,6 +77,13 @@ struct StudioShell {
     bool build_status_ok = false;
     /// Whether the loopback live-game server runs (no live game is served yet).
     bool live_server_running = false;
+
+    // Project window, hub and the new-project and new-scene modals: the workspace's files and fields, the
+    // football-tab request of a parked workspace opening, and the renderer the project operations hand on
+    // (set by the program; null in headless use).
+    ProjectWorkspaceState workspace;
+    bool pending_football_tab = false;
+    const RendererLink* renderer = nullptr;
 };
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.

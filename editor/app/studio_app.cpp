@@ -21,6 +21,7 @@
 #include "editor/studio_files.h"
 #include "editor/studio_keys.h"
 #include "editor/studio_layout.h"
+#include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "editor/web_view.h"
 #include "imgui.h"
@@ -108,21 +109,6 @@ std::string one_line(const char* text) {
     std::string s = text != nullptr ? text : "";
     std::replace(s.begin(), s.end(), '\n', ' ');
     return s;
-}
-
-/// Opens the last project folder when it still exists; false otherwise.
-bool open_last_project(EditorState& state, StudioShell& shell) {
-    std::error_code ec;
-    if (state.last_project_root.empty() || !std::filesystem::is_directory(state.last_project_root, ec)) return false;
-    jov::StudioProjectIndex index = jov::inspect_project_directory(state.last_project_root, 3000);
-    if (index.summary.root_path.empty()) return false;
-    state.project_root = index.summary.root_path;
-    state.game_name = index.summary.name;
-    shell.project_index = std::move(index);
-    shell.code_tabs.clear();
-    shell.active_code_tab = -1;
-    sync_active_tab_to_legacy_fields(shell);
-    return true;
 }
 
 void handle_event(Studio& st, const SDL_Event& event) {
@@ -326,13 +312,16 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     EditorState& s = *st.state;
     s.shader_dir = shader_dir.string();
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
+    st.shell.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
+    st.shell.renderer = &st.link;
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
     // 11. The embedded web view (never attaches where the platform has none).
     st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
     st.shell.window = st.window;
     // 12-14. Preferences, then the last project; without one the studio opens on the stadium template.
     s.load_studio_prefs(st.renderer.get());
-    if (!open_last_project(s, st.shell)) s.load_template(ProjectTemplate::FootballStadium, &st.link);
+    if (!init_project_workspace(s, st.shell, program_path, &st.link))
+        s.load_template(ProjectTemplate::FootballStadium, &st.link);
     // 16.
     if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.shader_dir);
 
@@ -416,6 +405,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         ctx.scene_height = &scene_height;
         ctx.layout_built = &layout_built;
         ctx.frame_time = report.frame_time;
+        ctx.renderer = st.renderer.get();
+        ctx.build_runner = &st.build_runner;
         st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
         poll_pending_project_dialog(s, st.shell);

@@ -6,6 +6,8 @@
 
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/hierarchy_panel.h"
+#include "editor/app/main_menu_bar.h"
+#include "editor/app/project_panel.h"
 #include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
@@ -45,38 +47,6 @@ void draw_tool_tabs(EditorState& s) {
     if (plugins_flags != 0) s.requested_tool_tab.clear();
 }
 
-void draw_menu_bar(EditorState& s, StudioShell& shell) {
-    if (!ImGui::BeginMainMenuBar()) return;
-    if (ImGui::BeginMenu(tr(s, "File", "Dosya"))) {
-        if (ImGui::MenuItem(tr(s, "New Project...", "Yeni Proje..."), "Ctrl+Shift+N"))
-            request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-        if (ImGui::MenuItem(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC A\xC3\xA7...")))
-            open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ProjectFolder);
-        if (ImGui::MenuItem(tr(s, "Open Scene...", "Sahne A\xC3\xA7...")))
-            open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SceneFile);
-        if (ImGui::MenuItem(tr(s, "Save Scene As...", "Sahneyi Farkl\xC4\xB1 Kaydet..."), "Ctrl+Shift+S"))
-            open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SaveSceneAs);
-        if (ImGui::MenuItem(tr(s, "Import Asset...", "Varl\xC4\xB1k \xC4\xB0\xC3\xA7" "e Aktar...")))
-            open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ImportAsset);
-        ImGui::Separator();
-        if (ImGui::MenuItem(tr(s, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F")))
-            request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
-        ImGui::EndMenu();
-    }
-    if (ImGui::BeginMenu(tr(s, "View", "G\xC3\xB6r\xC3\xBCn\xC3\xBCm"))) {
-        if (ImGui::MenuItem("English / T\xC3\xBCrk\xC3\xA7" "e")) {
-            s.turkish = !s.turkish;
-            s.reset_dock_layout = true;
-        }
-        if (ImGui::MenuItem(tr(s, "Reset Dock Layout", "Yerle\xC5\x9Fimi S\xC4\xB1" "f\xC4\xB1rla")))
-            s.reset_dock_layout = true;
-        ImGui::EndMenu();
-    }
-    ImGui::SameLine(ImGui::GetWindowWidth() - 220.0f);
-    ImGui::Text("%.0f FPS  |  %zu entities", static_cast<double>(s.fps), s.scene.entities.size());
-    ImGui::EndMainMenuBar();
-}
-
 void draw_toolbar(EditorState& s, float top) {
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(ImVec2(vp->Pos.x, vp->Pos.y + top - 40.0f));
@@ -98,52 +68,6 @@ void draw_toolbar(EditorState& s, float top) {
         }
     }
     ImGui::End();
-}
-
-void draw_guard_modal(EditorState& s, StudioShell& shell) {
-    if (!shell.show_unsaved_guard) return;
-    const char* title = tr(s, "Unsaved Changes", "Kaydedilmemi\xC5\x9F De\xC4\x9Fi\xC5\x9Fiklikler");
-    if (!ImGui::IsPopupOpen(title)) {
-        ImGui::OpenPopup(title);
-        const ImGuiViewport* vp = ImGui::GetMainViewport();
-        ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-        ImGui::SetNextWindowSize(ImVec2(470.0f, 175.0f));
-    }
-    bool open = true;
-    if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
-        ImGui::TextWrapped("%s", tr(s, "You have unsaved changes in the active scene or code editor. Save before continuing?",
-                                    "Mevcut sahnede veya kod edit\xC3\xB6r\xC3\xBCnde kaydedilmemi\xC5\x9F de\xC4\x9Fi\xC5\x9Fiklikler "
-                                    "var. Devam etmeden \xC3\xB6nce kaydetmek ister misiniz?"));
-        ImGui::Spacing();
-        ImGui::Separator();
-        if (ImGui::Button(tr(s, "Save & Continue", "Kaydet ve Devam Et"), ImVec2(165, 28))) {
-            for (auto& tab : shell.code_tabs)
-                if (tab.modified && !tab.read_only) {
-                    const int before = shell.active_code_tab;
-                    shell.active_code_tab = static_cast<int>(&tab - shell.code_tabs.data());
-                    save_active_project_file(s, shell);
-                    shell.active_code_tab = before;
-                }
-            sync_active_tab_to_legacy_fields(shell);
-            execute_pending_dirty_action(s, shell);
-            ImGui::CloseCurrentPopup();
-        }
-        ImGui::SameLine();
-        if (ImGui::Button(tr(s, "Discard Changes", "Kaydetmeden Devam Et"), ImVec2(165, 28))) {
-            s.scene_dirty = false;
-            for (auto& tab : shell.code_tabs) tab.modified = false;
-            sync_active_tab_to_legacy_fields(shell);
-            execute_pending_dirty_action(s, shell);
-            ImGui::CloseCurrentPopup();
-        }
-        ImGui::SameLine();
-        if (ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(90, 28))) {
-            cancel_pending_dirty_action(shell);
-            ImGui::CloseCurrentPopup();
-        }
-        ImGui::EndPopup();
-    }
-    if (!open) shell.show_unsaved_guard = false;
 }
 
 }  // namespace
@@ -172,7 +96,8 @@ void setup_studio_fonts_and_style(float content_scale) {
 void draw_studio_ui(StudioUiContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
-    draw_menu_bar(s, shell);
+    const StudioMenuServices services{ctx.renderer, ctx.build_runner};
+    draw_main_menu_bar(s, shell, services);
     const float top = dock_host_top_offset(ImGui::GetFrameHeight());
     draw_toolbar(s, top);
 
@@ -195,14 +120,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
     ImGui::End();
 
     if (!s.photo_mode) {
-        if (begin_area_window(layout, DockArea::Project, s.turkish, apply)) {
-            ImGui::TextUnformatted(s.game_name.c_str());
-            ImGui::TextWrapped("%s", s.project_root.empty() ? tr(s, "No project folder", "Proje klas\xC3\xB6r\xC3\xBC yok")
-                                                            : s.project_root.string().c_str());
-            for (const auto& file : shell.project_index.files) {
-                if (ImGui::Selectable(file.rel_path.c_str())) select_project_file(s, shell, file.rel_path);
-            }
-        }
+        if (begin_area_window(layout, DockArea::Project, s.turkish, apply)) draw_project_workspace_panel(s, shell, services);
         ImGui::End();
         if (begin_area_window(layout, DockArea::Hierarchy, s.turkish, apply)) draw_hierarchy_panel_body(s);
         ImGui::End();
@@ -219,7 +137,10 @@ void draw_studio_ui(StudioUiContext& ctx) {
         if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) draw_tool_tabs(s);
         ImGui::End();
     }
-    draw_guard_modal(s, shell);
+    draw_project_hub_modal(s, shell, services);
+    draw_new_project_modal(s, shell, services);
+    draw_new_scene_modal(s, shell, services);
+    draw_unsaved_guard_modal(s, shell, services);
 }
 
 }  // namespace quor::editor

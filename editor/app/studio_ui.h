@@ -5,10 +5,15 @@
 
 typedef struct WGPUTextureViewImpl* WGPUTextureView;
 
+namespace quor {
+class WgpuRenderer;
+}
+
 namespace quor::editor {
 
 class EditorState;
 struct StudioShell;
+class ProjectBuildRunner;
 
 /// What the UI frame needs from the program besides the editor state.
 struct StudioUiContext {
@@ -19,6 +24,9 @@ struct StudioUiContext {
     std::uint32_t* scene_height = nullptr;
     bool* layout_built = nullptr;
     float frame_time = 0.0f;
+    // Menu bar, modals and project window: the renderer (shader reload, draw counts) and the build runner.
+    WgpuRenderer* renderer = nullptr;
+    ProjectBuildRunner* build_runner = nullptr;
 };
 
 /// Loads DejaVu Sans (Turkish letters and the texts' symbols) when installed, else keeps the default font,

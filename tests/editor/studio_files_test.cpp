@@ -136,13 +136,14 @@ TEST(StudioFiles, OpenProjectByKind) {
     shell.code_tabs.push_back(OpenCodeTab{"old.ts", 0, "x", false, false});
     shell.active_code_tab = 0;
 
-    // A folder becomes the workspace and closes the tabs.
+    // A folder becomes the workspace: the old tabs close and its first file opens.
     shell.dialogs.enqueue(dir / "Arena", PendingDialogKind::ProjectFolder);
     poll_pending_project_dialog(state, shell);
     EXPECT_EQ(fs::path(state.project_root), fs::canonical(dir / "Arena"));
     EXPECT_FALSE(shell.project_index.files.empty());
-    EXPECT_TRUE(shell.code_tabs.empty());
-    EXPECT_EQ(shell.active_code_tab, -1);
+    ASSERT_EQ(shell.code_tabs.size(), 1u);
+    EXPECT_EQ(shell.code_tabs[0].path, "scripts/main.ts");
+    EXPECT_EQ(shell.active_code_tab, 0);
 
     // A scene file is loaded as the scene.
     ASSERT_TRUE(save_project_file(state, dir / "Arena" / "a.quorscene"));

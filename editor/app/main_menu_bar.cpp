@@ -1,0 +1,430 @@
+#include "editor/app/main_menu_bar.h"
+
+#include <cstring>
+#include <string>
+
+#include "editor/app/studio_dialogs.h"
+#include "editor/editor_state.h"
+#include "editor/studio_menu_rules.h"
+#include "editor/studio_projects.h"
+#include "editor/studio_shell.h"
+#include "engine/core/text_util.h"
+#include "imgui.h"
+#include "platform/webgpu/renderer/wgpu_renderer.h"
+
+namespace quor::editor {
+namespace {
+
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+
+void open_dialog(EditorState& s, StudioShell& shell, PendingDialogKind kind) {
+    open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, kind);
+}
+
+/// A text field over a string of at most `max_bytes`; true in the frame the text changes.
+bool string_field(const char* label, std::string& text, std::size_t max_bytes, const char* hint = nullptr) {
+    std::string buffer(max_bytes + 1, '\0');
+    const std::string_view cut = detail::utf8_truncate(text, max_bytes);
+    std::memcpy(buffer.data(), cut.data(), cut.size());
+    const bool changed = hint != nullptr ? ImGui::InputTextWithHint(label, hint, buffer.data(), buffer.size())
+                                         : ImGui::InputText(label, buffer.data(), buffer.size());
+    if (changed) text = buffer.c_str();
+    return changed;
+}
+
+/// Opens the popup while its flag is set, centred and sized in the frame it opens.
+void open_centred(const char* title, float w, float h) {
+    if (ImGui::IsPopupOpen(title)) return;
+    ImGui::OpenPopup(title);
+    ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowSize(ImVec2(w, h), ImGuiCond_Always);
+}
+
+bool coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0)) {
+    ImGui::PushStyleColor(ImGuiCol_Button, colour);
+    const bool pressed = ImGui::Button(label, size);
+    ImGui::PopStyleColor();
+    return pressed;
+}
+
+void draw_file_menu(EditorState& s, StudioShell& shell) {
+    const bool menu_open = ImGui::BeginMenu(tr(s, "File", "Dosya"));
+    note_studio_item("menu:File");
+    if (!menu_open) return;
+    if (ImGui::MenuItem(tr(s, "New Project...", "Yeni Proje..."), "Cmd+Shift+N"))
+        request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+    if (ImGui::MenuItem(tr(s, "New Scene...", "Yeni Sahne..."))) shell.show_new_scene_modal = true;
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Project Hub...", "Proje Hub..."), "Cmd+O")) {
+        refresh_discovered_projects(shell);
+        shell.show_project_hub = true;
+    }
+    if (ImGui::MenuItem(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC A\xC3\xA7...")))
+        open_dialog(s, shell, PendingDialogKind::ProjectFolder);
+    if (ImGui::MenuItem(tr(s, "Open Scene (.quorscene)...", "Sahne A\xC3\xA7 (.quorscene)...")))
+        open_dialog(s, shell, PendingDialogKind::SceneFile);
+    if (ImGui::MenuItem(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"))) open_quorjov_guarded(s, shell);
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Save Scene", "Sahneyi Kaydet"), "Cmd+S")) {
+        if (!save_current_scene(s, &shell)) open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
+    }
+    if (ImGui::MenuItem(tr(s, "Save Scene As...", "Farkl\xC4\xB1 Kaydet..."), "Cmd+Shift+S"))
+        open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Import Asset (GLB/PNG/WAV)...", "Varl\xC4\xB1k \xC4\xB0\xC3\xA7" "e Aktar (GLB/PNG/WAV)...")))
+        open_dialog(s, shell, PendingDialogKind::ImportAsset);
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F"), "Cmd+Q"))
+        request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+    ImGui::EndMenu();
+}
+
+void draw_edit_menu(EditorState& s) {
+    const bool menu_open = ImGui::BeginMenu(tr(s, "Edit", "D\xC3\xBCzenle"));
+    note_studio_item("menu:Edit");
+    if (!menu_open) return;
+    const EditMenuEnabled on = edit_menu_enabled(s);
+    const bool undo = ImGui::MenuItem(tr(s, "Undo", "Geri Al"), "Cmd+Z", false, on.undo);
+    note_studio_item("Undo");
+    if (undo) s.undo();
+    if (ImGui::MenuItem(tr(s, "Redo", "Yinele"), "Cmd+Shift+Z", false, on.redo)) s.redo();
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Copy", "Kopyala"), "Cmd+C", false, on.copy)) s.copy_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Paste", "Yap\xC4\xB1\xC5\x9Ft\xC4\xB1r"), "Cmd+V", false, on.paste)) s.paste_clipboard_entities();
+    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), "Cmd+D", false, on.copy)) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Delete", "Sil"), "Del", false, on.copy)) s.delete_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Select All", "T\xC3\xBCm\xC3\xBCn\xC3\xBC Se\xC3\xA7"), "Cmd+A")) s.select_all_entities();
+    if (ImGui::MenuItem(tr(s, "Rename", "Yeniden Adland\xC4\xB1r"), "F2", false, on.rename) && s.selected_entity) {
+        if (const Entity* e = s.scene.get(*s.selected_entity)) {
+            s.rename_entity = e->id;
+            s.rename_buffer = rename_buffer_text(e->name);
+            s.rename_focus_pending = true;
+        }
+    }
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Clear Selection", "Se\xC3\xA7imi Temizle"), "Esc")) s.select_single(std::nullopt);
+    if (ImGui::MenuItem(tr(s, "Find & Replace in Code", "Kod Edit\xC3\xB6r\xC3\xBCnde Bul / De\xC4\x9Fi\xC5\x9Ftir"), "Cmd+F")) {
+        // The code tab opens its find bar when it is asked for with this request.
+        s.requested_tool_tab = "project_code";
+    }
+    if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), "Cmd+K")) {
+        s.palette_open = true;
+        s.palette_focus_request = true;
+        s.palette_query.clear();
+    }
+    ImGui::EndMenu();
+}
+
+void draw_gameobject_menu(EditorState& s) {
+    const bool menu_open = ImGui::BeginMenu(tr(s, "GameObject", "Varl\xC4\xB1k"));
+    note_studio_item("menu:GameObject");
+    if (!menu_open) return;
+    if (ImGui::MenuItem(tr(s, "Create Empty", "Bo\xC5\x9F Varl\xC4\xB1k (Empty)"))) s.spawn_empty_entity();
+    if (s.selected_entity) {
+        const bool child = ImGui::MenuItem(tr(s, "Create Empty Child", "Se\xC3\xA7iliye Alt Bo\xC5\x9F Varl\xC4\xB1k Ekle"));
+        note_studio_item("Create Empty Child");
+        if (child) s.spawn_empty_entity(s.selected_entity);
+    }
+    ImGui::Separator();
+    if (ImGui::BeginMenu(tr(s, "3D Primitives", "3B \xC5\x9Eekiller"))) {
+        const struct {
+            const char* en;
+            const char* tr_text;
+            const char* name;
+            MeshKind kind;
+        } prims[] = {{"Cube", "K\xC3\xBCp (Cube)", "Cube", MeshKind::Cube},
+                     {"Sphere", "K\xC3\xBCre (Sphere)", "Sphere", MeshKind::Sphere},
+                     {"Cylinder", "Silindir (Cylinder)", "Cylinder", MeshKind::Cylinder},
+                     {"Plane", "D\xC3\xBCzlem (Plane)", "Plane", MeshKind::Plane}};
+        for (const auto& p : prims)
+            if (ImGui::MenuItem(tr(s, p.en, p.tr_text))) s.spawn_primitive_entity(p.name, MeshRef{p.kind, {}});
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu(tr(s, "Lights & Camera", "I\xC5\x9F\xC4\xB1klar & Kamera"))) {
+        if (ImGui::MenuItem(tr(s, "Scene Camera", "Ana Kamera (Scene Camera)"))) s.spawn_scene_camera();
+        ImGui::Separator();
+        if (ImGui::MenuItem(tr(s, "Point Light", "Nokta I\xC5\x9F\xC4\xB1k (Point Light)"))) s.spawn_quick_light();
+        if (ImGui::MenuItem(tr(s, "Spot Light", "Spot I\xC5\x9F\xC4\xB1k (Spot Light)"))) s.spawn_spot_light();
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu(tr(s, "Physics & Gameplay", "Fizik & Oynan\xC4\xB1\xC5\x9F"))) {
+        if (ImGui::MenuItem(tr(s, "Dynamic Crate", "Fiziksel K\xC3\xBCp"))) s.spawn_quick_cube();
+        if (ImGui::MenuItem(tr(s, "Stunt Ramp", "Akrobasi Rampas\xC4\xB1"))) s.spawn_quick_ramp();
+        if (ImGui::MenuItem(tr(s, "Speed/Jump Trigger", "Tetikleyici Alan (H\xC4\xB1z/Z\xC4\xB1plama)")))
+            s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
+        if (ImGui::MenuItem(tr(s, "Destructible Wall", "K\xC4\xB1r\xC4\xB1labilir Duvar"))) s.spawn_destructible_wall();
+        if (ImGui::MenuItem(tr(s, "3D Audio Emitter", "3B Ses Kayna\xC4\x9F\xC4\xB1"))) s.spawn_audio_beacon();
+        if (ImGui::MenuItem(tr(s, "3D Particle VFX (Fire)", "3B Par\xC3\xA7" "ac\xC4\xB1k VFX (Ate\xC5\x9F)")))
+            s.spawn_particle_emitter(ParticlePresetKind::Fire);
+        if (ImGui::MenuItem(tr(s, "3D Particle VFX (Magic Ring)", "3B Par\xC3\xA7" "ac\xC4\xB1k VFX (B\xC3\xBCy\xC3\xBC Halkas\xC4\xB1)")))
+            s.spawn_particle_emitter(static_cast<ParticlePresetKind>(3));
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu(tr(s, "Architecture & Props", "Mimari & \xC3\x87" "evre"))) {
+        if (ImGui::MenuItem(tr(s, "Pine Tree", "\xC3\x87" "am A\xC4\x9F" "ac\xC4\xB1"))) s.spawn_prop_mesh("stylized_tree", false);
+        if (ImGui::MenuItem(tr(s, "Street Lamp", "Sokak Lambas\xC4\xB1"))) s.spawn_prop_mesh("street_lamp", true);
+        if (ImGui::MenuItem(tr(s, "Watchtower", "G\xC3\xB6zetleme Kulesi"))) s.spawn_prop_mesh("watchtower", false);
+        if (ImGui::MenuItem(tr(s, "Floodlight Tower", "Projekt\xC3\xB6r Kulesi"))) s.spawn_prop_mesh("floodlight_tower", true);
+        ImGui::EndMenu();
+    }
+    ImGui::EndMenu();
+}
+
+void draw_view_menu(EditorState& s) {
+    const bool menu_open = ImGui::BeginMenu(tr(s, "View", "G\xC3\xB6r\xC3\xBCn\xC3\xBCm"));
+    note_studio_item("menu:View");
+    if (!menu_open) return;
+    if (ImGui::BeginMenu(tr(s, "Workspace Preset", "\xC3\x87" "al\xC4\xB1\xC5\x9Fma Alan\xC4\xB1 Modu"))) {
+        const char* modes[][2] = {{"Studio Clean (Recommended)", "St\xC3\xBC" "dyo (Sade \xE2\x80\x94 \xC3\x96nerilen)"},
+                                  {"JOV 2027 Studio", "JOV 2027 Geli\xC5\x9Ftirme"},
+                                  {"All Tools (Full 18 Tabs)", "T\xC3\xBCm Ara\xC3\xA7lar (18 Sekme)"}};
+        for (int m = 0; m < 3; ++m)
+            if (ImGui::MenuItem(tr(s, modes[m][0], modes[m][1]), nullptr, s.workspace_mode == m))
+                s.workspace_mode = static_cast<std::uint8_t>(m);
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu(tr(s, "Camera View", "Kamera A\xC3\xA7\xC4\xB1s\xC4\xB1"))) {
+        const char* views[][2] = {{"Perspective (3/4)", "Perspektif (3/4)"}, {"Top View", "\xC3\x9Cstten (Top)"},
+                                  {"Front View", "\xC3\x96nden (Front)"}, {"Right View", "Yandan (Right)"}};
+        for (int v = 0; v < 4; ++v)
+            if (ImGui::MenuItem(tr(s, views[v][0], views[v][1]))) s.set_camera_view_preset(v);
+        ImGui::Separator();
+        if (ImGui::MenuItem(tr(s, "Focus Selected", "Se\xC3\xA7iliye Odaklan"), "F", false, s.selected_entity.has_value()))
+            s.focus_selected_entity();
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu(tr(s, "Gizmo Space", "Gizmo Uzay\xC4\xB1"))) {
+        if (ImGui::MenuItem(tr(s, "World Space", "D\xC3\xBCnya (World)"), "X", s.gizmo_space == 0)) s.gizmo_space = 0;
+        if (ImGui::MenuItem(tr(s, "Local Space", "Yerel (Local)"), "X", s.gizmo_space == 1)) s.gizmo_space = 1;
+        ImGui::EndMenu();
+    }
+    ImGui::Separator();
+    ImGui::MenuItem(tr(s, "3D Debug Gizmos", "3B Debug \xC3\x87izgileri"), "F3", &s.show_debug_gizmos);
+    ImGui::MenuItem(tr(s, "Photo Mode", "Foto Modu (Temiz Ekran)"), "P", &s.photo_mode);
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Plugin Manager...", "Eklenti Y\xC3\xB6neticisi (Plugins)..."))) s.requested_tool_tab = "plugins";
+    if (s.plugins.manager.is_tab_enabled("jov_game_manager") &&
+        ImGui::MenuItem(tr(s, "JOV Game Manager...", "JOV Oyun Y\xC3\xB6neticisi..."))) {
+        s.workspace_mode = 1;
+        s.requested_tool_tab = "jov_game_manager";
+    }
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Reset Dock Layout", "Panel D\xC3\xBCzenini S\xC4\xB1" "f\xC4\xB1rla"))) s.reset_dock_layout = true;
+    if (ImGui::MenuItem(tr(s, "Language: English -> T\xC3\xBCrk\xC3\xA7" "e", "Dil: T\xC3\xBCrk\xC3\xA7" "e -> English"))) {
+        s.turkish = !s.turkish;
+        s.reset_dock_layout = true;
+    }
+    ImGui::EndMenu();
+}
+
+void draw_play_menu(EditorState& s, const StudioMenuServices& services) {
+    const bool menu_open = ImGui::BeginMenu(tr(s, "Play", "Oynat"));
+    note_studio_item("menu:Play");
+    if (!menu_open) return;
+    if (s.play_state == 0) {
+        if (ImGui::MenuItem(tr(s, "Start Play Mode", "Oyunu Ba\xC5\x9Flat (Play)"))) s.enter_play();
+    } else {
+        const bool paused = s.play_state == 2;
+        if (ImGui::MenuItem(paused ? tr(s, "Resume", "Devam Et") : tr(s, "Pause", "Duraklat"))) s.pause_play();
+        if (ImGui::MenuItem(tr(s, "Step Single Frame (+16.7ms)", "Tek Kare \xC4\xB0lerle (+16.7ms)"), "F10"))
+            s.request_play_step_frame();
+        if (ImGui::MenuItem(tr(s, "Stop Play Mode", "Durdur ve D\xC3\xBCzenlemeye D\xC3\xB6n"))) s.stop_play();
+    }
+    ImGui::Separator();
+    if (ImGui::BeginMenu(tr(s, "Time Scale", "Zaman \xC3\x96l\xC3\xA7" "e\xC4\x9Fi"))) {
+        const int checked = time_scale_choice(s.time_scale);
+        for (int row = 0; row < 4; ++row) {
+            const std::string label(time_scale_label(row));
+            if (ImGui::MenuItem(label.c_str(), nullptr, checked == row)) s.time_scale = time_scale_of_choice(row);
+        }
+        ImGui::EndMenu();
+    }
+    ImGui::Separator();
+    if (ImGui::MenuItem(tr(s, "Hot-Reload WGSL Shaders", "WGSL Shader Yenile"), "F6") && services.renderer != nullptr) {
+        std::string error;
+        const bool ok = services.renderer->reload_shaders(&error);
+        s.toast(menu_shader_reload_toast(ok, services.renderer->stats.shader_reloads, error));
+    }
+    ImGui::EndMenu();
+}
+
+void draw_help_menu(EditorState& s) {
+    const bool menu_open = ImGui::BeginMenu(tr(s, "Help", "Yard\xC4\xB1m"));
+    note_studio_item("menu:Help");
+    if (!menu_open) return;
+    if (ImGui::MenuItem(tr(s, "Keyboard & Mouse Shortcuts", "Klavye & Fare K\xC4\xB1sayollar\xC4\xB1"), "F1"))
+        s.show_shortcuts = true;
+    ImGui::Separator();
+    ImGui::MenuItem("QuorGameStudio v4.67.0 (#701)", nullptr, false, false);
+    ImGui::EndMenu();
+}
+
+}  // namespace
+
+std::map<std::string, UiRect>& studio_item_rects() {
+    static std::map<std::string, UiRect> rects;
+    return rects;
+}
+
+void note_studio_item(std::string_view key) {
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    studio_item_rects()[std::string(key)] = UiRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
+    if (!ImGui::BeginMainMenuBar()) return;
+    draw_file_menu(s, shell);
+    draw_edit_menu(s);
+    draw_gameobject_menu(s);
+    draw_view_menu(s);
+    draw_play_menu(s, services);
+    draw_help_menu(s);
+    const std::uint64_t draws = services.renderer != nullptr ? services.renderer->stats.draws : 0;
+    const std::uint64_t tris = services.renderer != nullptr ? services.renderer->stats.triangles : 0;
+    const std::string status = menu_status_text(s.workspace_mode, s.turkish, s.fps, draws, tris);
+    if (const auto offset =
+            menu_status_offset(ImGui::GetContentRegionAvail().x, ImGui::CalcTextSize(status.c_str()).x)) {
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() + *offset);
+        ImGui::TextDisabled("%s", status.c_str());
+        note_studio_item("status");
+    }
+    ImGui::EndMainMenuBar();
+}
+
+void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
+    if (!shell.show_new_project_modal) return;
+    const char* title = tr(s, "Create New Game Project###NewProjectModal", "Yeni Oyun Projesi Olu\xC5\x9Ftur###NewProjectModal");
+    open_centred(title, 560.0f, 340.0f);
+    bool open = true;
+    if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
+        ImGui::TextColored(ImVec4(0.26f, 0.88f, 1.0f, 1.0f), "%s",
+                           tr(s, "Independent QuorGameStudio Project Scaffold (project.quorproj.json + scenes/ + assets/)",
+                              "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z QuorGameStudio Proje \xC4\xB0skeleti (project.quorproj.json + "
+                              "scenes/ + assets/)"));
+        ImGui::Separator();
+        if (s.new_project_folder.empty()) s.new_project_folder = default_new_project_folder();
+        if (string_field(tr(s, "Project Name", "Proje Ad\xC4\xB1"), s.new_project_name, kNewProjectNameMaxBytes))
+            s.new_project_bundle_id = new_project_bundle_id(s.new_project_name);
+        note_studio_item("newproject:name");
+        string_field("Bundle ID", s.new_project_bundle_id, kNewProjectBundleMaxBytes);
+        string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.new_project_folder, kNewProjectFolderMaxBytes);
+        s.new_project_template = clamp_new_project_template(s.new_project_template);
+        const std::string preview(new_project_template_label(s.new_project_template, s.turkish));
+        if (ImGui::BeginCombo(tr(s, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"), preview.c_str())) {
+            for (int row = 0; row < kNewProjectTemplateRows; ++row) {
+                const std::string label(new_project_template_label(row, s.turkish));
+                if (ImGui::Selectable(label.c_str(), row == s.new_project_template)) s.new_project_template = row;
+            }
+            ImGui::EndCombo();
+        }
+        ImGui::Spacing();
+        const std::string target = new_project_target_line(s.turkish, s.new_project_folder, s.new_project_name);
+        ImGui::TextDisabled("%s", target.c_str());
+        note_studio_item("newproject:target");
+        ImGui::Separator();
+        const bool pressed_newproject_create = coloured_button(tr(s, "Create & Open Project", "Projeyi Olu\xC5\x9Ftur & A\xC3\xA7"),
+                            ImVec4(0.1f, 0.58f, 0.36f, 1.0f), ImVec2(200, 30));
+        note_studio_item("newproject:create");
+        if (pressed_newproject_create) {
+            if (create_and_open_new_project(s, shell, s.new_project_folder, s.new_project_name, s.new_project_bundle_id,
+                                            s.new_project_template, shell.renderer)) {
+                shell.show_new_project_modal = false;
+                ImGui::CloseCurrentPopup();
+            }
+        }
+        ImGui::SameLine();
+        const bool pressed_newproject_cancel = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(100, 30));
+        note_studio_item("newproject:cancel");
+        if (pressed_newproject_cancel) {
+            shell.show_new_project_modal = false;
+            ImGui::CloseCurrentPopup();
+        }
+        ImGui::EndPopup();
+    }
+    if (!open) shell.show_new_project_modal = false;
+}
+
+void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
+    if (!shell.show_new_scene_modal) return;
+    const char* title = tr(s, "Create New Scene (.quorscene)###NewSceneModal", "Yeni Sahne Olu\xC5\x9Ftur (.quorscene)###NewSceneModal");
+    open_centred(title, 430.0f, 200.0f);
+    bool open = true;
+    if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
+        string_field(tr(s, "Scene Name", "Sahne Ad\xC4\xB1"), s.new_scene_name, kNewSceneNameMaxBytes);
+        ImGui::Checkbox(tr(s, "Start as clean empty 3D scene (unchecked clones current)",
+                           "Temiz bo\xC5\x9F 3B sahne (i\xC5\x9Faretsizse mevcut sahne kopyalan\xC4\xB1r)"),
+                        &s.new_scene_clean);
+        ImGui::Separator();
+        const bool pressed_newscene_create = coloured_button(tr(s, "Create & Switch", "Olu\xC5\x9Ftur & Ge\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
+                            ImVec2(150, 28));
+        note_studio_item("newscene:create");
+        if (pressed_newscene_create) {
+            bool go = true;
+            if (s.new_scene_clean && has_unsaved_work(s, shell)) {
+                // A clean scene replaces the current one: unsaved work is saved first or nothing happens.
+                go = guard_save_all(s, shell);
+            }
+            if (go && create_and_open_new_scene(s, shell, s.new_scene_name, s.new_scene_clean, shell.renderer)) {
+                shell.show_new_scene_modal = false;
+                ImGui::CloseCurrentPopup();
+            }
+        }
+        ImGui::SameLine();
+        const bool pressed_newscene_cancel = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(90, 28));
+        note_studio_item("newscene:cancel");
+        if (pressed_newscene_cancel) {
+            shell.show_new_scene_modal = false;
+            ImGui::CloseCurrentPopup();
+        }
+        ImGui::EndPopup();
+    }
+    if (!open) shell.show_new_scene_modal = false;
+}
+
+void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
+    if (!shell.show_unsaved_guard) return;
+    const char* title = tr(s, "Unsaved Changes###UnsavedGuard", "Kaydedilmemi\xC5\x9F De\xC4\x9Fi\xC5\x9Fiklikler###UnsavedGuard");
+    open_centred(title, 470.0f, 175.0f);
+    bool open = true;
+    if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
+        ImGui::TextWrapped("%s", tr(s, "You have unsaved changes in the active scene or code editor. Save before continuing?",
+                                    "Mevcut sahnede veya kod edit\xC3\xB6r\xC3\xBCnde kaydedilmemi\xC5\x9F de\xC4\x9Fi\xC5\x9Fiklikler "
+                                    "var. Devam etmeden \xC3\xB6nce kaydetmek ister misiniz?"));
+        ImGui::Spacing();
+        ImGui::Separator();
+        const bool pressed_guard_save = coloured_button(tr(s, "Save & Continue", "Kaydet ve Devam Et"), ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
+                            ImVec2(165, 28));
+        note_studio_item("guard:save");
+        if (pressed_guard_save) {
+            // The parked action runs only when everything was saved; otherwise the guard stays open.
+            if (guard_save_all(s, shell)) {
+                execute_pending_dirty_action(s, shell);
+                ImGui::CloseCurrentPopup();
+            }
+        }
+        ImGui::SameLine();
+        const bool pressed_guard_discard = coloured_button(tr(s, "Discard Changes", "Kaydetmeden Devam Et"), ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
+                            ImVec2(165, 28));
+        note_studio_item("guard:discard");
+        if (pressed_guard_discard) {
+            guard_discard_all(s, shell);
+            execute_pending_dirty_action(s, shell);
+            ImGui::CloseCurrentPopup();
+        }
+        ImGui::SameLine();
+        const bool pressed_guard_cancel = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(90, 28));
+        note_studio_item("guard:cancel");
+        if (pressed_guard_cancel) {
+            cancel_pending_dirty_action(shell);
+            ImGui::CloseCurrentPopup();
+        }
+        ImGui::EndPopup();
+    }
+    if (!open) {
+        shell.show_unsaved_guard = false;
+        shell.pending_action = PendingDirtyAction::None;
+    }
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,400 @@
+#include "editor/app/project_panel.h"
+
+#include <cstring>
+#include <string>
+
+#include "editor/app/studio_dialogs.h"
+#include "editor/editor_state.h"
+#include "editor/studio_build.h"
+#include "editor/studio_files.h"
+#include "editor/studio_menu_rules.h"
+#include "editor/studio_projects.h"
+#include "editor/studio_shell.h"
+#include "engine/core/text_util.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+
+ImVec4 vec(const RgbaColour& c) { return ImVec4(c[0], c[1], c[2], c[3]); }
+
+bool coloured_small_button(const char* label, ImVec4 colour) {
+    ImGui::PushStyleColor(ImGuiCol_Button, colour);
+    const bool pressed = ImGui::SmallButton(label);
+    ImGui::PopStyleColor();
+    return pressed;
+}
+
+bool coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0)) {
+    ImGui::PushStyleColor(ImGuiCol_Button, colour);
+    const bool pressed = ImGui::Button(label, size);
+    ImGui::PopStyleColor();
+    return pressed;
+}
+
+/// A text field over a string of at most `max_bytes`; true in the frame it changes or confirms.
+bool string_field(const char* label, std::string& text, std::size_t max_bytes, const char* hint,
+                  ImGuiInputTextFlags flags = 0) {
+    std::string buffer(max_bytes + 1, '\0');
+    const std::string_view cut = detail::utf8_truncate(text, max_bytes);
+    std::memcpy(buffer.data(), cut.data(), cut.size());
+    const bool result = hint != nullptr ? ImGui::InputTextWithHint(label, hint, buffer.data(), buffer.size(), flags)
+                                        : ImGui::InputText(label, buffer.data(), buffer.size(), flags);
+    text = buffer.c_str();
+    return result;
+}
+
+void open_folder_dialog(EditorState& s, StudioShell& shell) {
+    open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ProjectFolder);
+}
+
+void open_hub(StudioShell& shell) {
+    refresh_discovered_projects(shell);
+    shell.show_project_hub = true;
+}
+
+void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
+    const jov::StudioProjectSummary& summary = shell.project_index.summary;
+    const bool running = services.build_runner != nullptr && services.build_runner->running.load();
+    const ProjectBuildRow row = project_build_row(summary, running, shell.workspace.layer_filter);
+    const auto build = [&](ProjectBuildKind kind) {
+        if (services.build_runner != nullptr) trigger_project_build(s, shell, *services.build_runner, kind);
+    };
+    switch (row) {
+        case ProjectBuildRow::None: return;
+        case ProjectBuildRow::Running:
+            ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.28f, 1.0f), "%s...",
+                               project_build_kind_label(services.build_runner->active_kind.load(), s.turkish));
+            ImGui::SameLine();
+            if (coloured_small_button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec4(0.68f, 0.18f, 0.18f, 1.0f)))
+                services.build_runner->cancel();
+            break;
+        case ProjectBuildRow::MenuBuild:
+            if (coloured_button(tr(s, "Build TS Menu & Reload", "TS Men\xC3\xBC Derle & Yenile"), ImVec4(0.1f, 0.52f, 0.72f, 1.0f)))
+                build(ProjectBuildKind::TsMenuVite);
+            break;
+        case ProjectBuildRow::CppBuilds:
+            if (coloured_button(tr(s, "Build C++", "C++ Derle"), ImVec4(0.74f, 0.34f, 0.14f, 1.0f)))
+                build(ProjectBuildKind::NativeCmake);
+            ImGui::SameLine();
+            if (coloured_button(tr(s, "Build WASM Match", "WASM Ma\xC3\xA7 Derle"), ImVec4(0.64f, 0.24f, 0.48f, 1.0f)))
+                build(ProjectBuildKind::WasmMatchEngine);
+            break;
+        case ProjectBuildRow::Sync:
+            // The football workspace's push and pull are not part of this studio yet; the app launch is.
+            if (summary.has_quorjov_app && ImGui::Button("App")) launch_quorjov_app_safely(s);
+            break;
+    }
+}
+
+void draw_file_list(EditorState& s, StudioShell& shell) {
+    ProjectWorkspaceState& ws = shell.workspace;
+    const bool read_only = shell.project_index.summary.read_only_source;
+    const fs::path folder = project_folder_of(s.project_root);
+    if (!ImGui::BeginChild("##ProjFileTree", ImVec2(0, 0), true)) {
+        ImGui::EndChild();
+        return;
+    }
+    const ProjectFileListing listing = list_project_files(shell.project_index, ws.layer_filter, ws.category_filter, ws.search_text);
+    for (const std::size_t i : listing.rows) {
+        const jov::ProjectFileEntry entry = shell.project_index.files[i];
+        const bool selected = entry.rel_path == shell.legacy.path;
+        ImGui::PushStyleColor(ImGuiCol_Text, selected ? ImVec4(1, 1, 1, 1) : vec(project_category_colour(static_cast<int>(entry.category))));
+        ImGui::PushID(entry.rel_path.c_str());
+        const bool clicked = ImGui::Selectable(entry.rel_path.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick);
+        note_studio_item("row:" + entry.rel_path);
+        ImGui::PopStyleColor();
+        if (clicked) {
+            select_project_file(s, shell, entry.rel_path);
+            if (entry.category == jov::ProjectFileCategory::Html && ImGui::IsMouseDoubleClicked(0)) {
+                // The live game shows the page when it runs; the code tab opens either way.
+                s.live_route = fs::path(entry.rel_path).filename().string();
+            } else {
+                s.requested_tool_tab = "project_code";
+            }
+        }
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", project_file_tooltip(entry, s.turkish).c_str());
+        if (ImGui::BeginPopupContextItem("##ProjFileCtx")) {
+            if (ImGui::MenuItem(tr(s, "Open in Code Tab", "Kod Sekmesinde A\xC3\xA7"))) {
+                select_project_file(s, shell, entry.rel_path);
+                s.requested_tool_tab = "project_code";
+            }
+            if (ImGui::MenuItem(tr(s, "Open Externally", "D\xC4\xB1\xC5\x9F Edit\xC3\xB6rde A\xC3\xA7"))) {
+                std::error_code ec;
+                const fs::path file = folder / entry.rel_path;
+                if (fs::exists(file, ec)) spawn_detached({std::string(kDesktopOpener), file.string()});
+            }
+            if (ImGui::MenuItem(tr(s, "Reveal in Finder", "Finder'da G\xC3\xB6ster")))
+                reveal_in_file_manager_safely(folder / entry.rel_path);
+            if (!read_only) {
+                ImGui::Separator();
+                if (ImGui::MenuItem(tr(s, "Delete File...", "Dosyay\xC4\xB1 Sil..."))) ws.pending_delete_path = entry.rel_path;
+            }
+            ImGui::EndPopup();
+        }
+        ImGui::PopID();
+    }
+    if (listing.refine) ImGui::TextDisabled("%s", tr(s, "... refine search", "... aramayla daralt\xC4\xB1n"));
+    if (listing.empty)
+        ImGui::TextDisabled("%s", tr(s, "No matching files in this layer.", "Bu katmanda e\xC5\x9Fle\xC5\x9Fen dosya yok."));
+    ImGui::EndChild();
+}
+
+void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
+    ProjectWorkspaceState& ws = shell.workspace;
+    const char* title = tr(s, "Confirm File Deletion###ConfirmFileDeletion", "Dosya Silme Onay\xC4\xB1###ConfirmFileDeletion");
+    if (ws.pending_delete_path.empty()) return;
+    if (!ImGui::IsPopupOpen(title)) ImGui::OpenPopup(title);
+    if (ImGui::BeginPopupModal(title, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+        ImGui::TextWrapped("%s\n%s",
+                           tr(s, "This project file will be permanently deleted from disk:",
+                              "Bu proje dosyas\xC4\xB1 diskten kal\xC4\xB1" "c\xC4\xB1 olarak silinecek:"),
+                           ws.pending_delete_path.c_str());
+        ImGui::Separator();
+        const bool erase = coloured_button(tr(s, "Delete Permanently", "Kal\xC4\xB1" "c\xC4\xB1 Olarak Sil"),
+                                           ImVec4(0.72f, 0.2f, 0.2f, 1.0f), ImVec2(160, 0));
+        note_studio_item("delete:confirm");
+        if (erase) {
+            const std::string path = std::move(ws.pending_delete_path);
+            ws.pending_delete_path.clear();
+            delete_project_file_and_close_tab(s, shell, path);
+            ImGui::CloseCurrentPopup();
+        }
+        ImGui::SameLine();
+        const bool keep = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(90, 0));
+        note_studio_item("delete:cancel");
+        if (keep) {
+            ws.pending_delete_path.clear();
+            ImGui::CloseCurrentPopup();
+        }
+        ImGui::EndPopup();
+    }
+}
+
+}  // namespace
+
+void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
+    ProjectWorkspaceState& ws = shell.workspace;
+    if (coloured_small_button(tr(s, "Project Hub", "Proje Hub"), ImVec4(0.12f, 0.44f, 0.66f, 1.0f))) open_hub(shell);
+    ImGui::SameLine();
+    if (coloured_small_button(tr(s, "Open JOV", "JOV A\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) open_quorjov_guarded(s, shell);
+    ImGui::SameLine();
+    if (ImGui::SmallButton(tr(s, "Folder...", "Klas\xC3\xB6r..."))) open_folder_dialog(s, shell);
+    ImGui::Separator();
+
+    if (s.project_root.empty()) {
+        ImGui::TextWrapped("%s", tr(s, "No project workspace open. Click 'Open JOV' for QuorJOV or open a folder / .quorproj via "
+                                       "Project Hub.",
+                                    "Hen\xC3\xBCz bir proje klas\xC3\xB6r\xC3\xBC a\xC3\xA7\xC4\xB1lmad\xC4\xB1. 'JOV A\xC3\xA7' ile "
+                                    "QuorJOV projesini y\xC3\xBCkleyebilir veya 'Proje Hub' \xC3\xBCzerinden klas\xC3\xB6r / "
+                                    ".quorproj se\xC3\xA7" "ebilirsiniz."));
+        if (ImGui::Button(tr(s, "Open QuorJOV Project", "QuorJOV Projesini A\xC3\xA7"), ImVec2(-1, 0))) open_quorjov_guarded(s, shell);
+        if (ImGui::Button(tr(s, "Choose Project Folder...", "Klas\xC3\xB6r Se\xC3\xA7 (Finder)..."), ImVec2(-1, 0)))
+            open_folder_dialog(s, shell);
+        return;
+    }
+    const jov::StudioProjectSummary& summary = shell.project_index.summary;
+    const bool football = summary.kind == jov::StudioProjectKind::QuorJovGame;
+    ImGui::TextColored(football ? ImVec4(0.26f, 0.96f, 0.72f, 1.0f) : ImVec4(0.34f, 0.82f, 1.0f, 1.0f), "%s %s",
+                       summary.name.c_str(), summary.version.c_str());
+    if (summary.read_only_source)
+        ImGui::TextColored(ImVec4(1.0f, 0.62f, 0.24f, 1.0f), "%s",
+                           tr(s, "Read-Only Reference Source", "Salt-Okunur Kaynak (jov2027)"));
+
+    bool first = true;
+    for (const ProjectLayerButton& b : project_layer_buttons(summary, s.turkish)) {
+        if (!first) ImGui::SameLine();
+        first = false;
+        const bool active = ws.layer_filter == b.layer;
+        if (active) ImGui::PushStyleColor(ImGuiCol_Button, vec(b.highlight));
+        if (ImGui::SmallButton(b.label.c_str())) {
+            ws.layer_filter = b.layer;
+            ws.category_filter = -1;
+        }
+        if (active) ImGui::PopStyleColor();
+    }
+    draw_build_row(s, shell, services);
+
+    if (ImGui::SmallButton(tr(s, "Refresh", "Yenile"))) {
+        shell.project_index = jov::inspect_project_directory(s.project_root, 3000);
+        s.project_root = shell.project_index.summary.root_path;
+        s.toast(tr(s, "Project file index refreshed", "Proje dosya indeksi yenilendi"));
+    }
+    if (!summary.read_only_source) {
+        ImGui::SameLine();
+        if (ImGui::SmallButton(tr(s, "+ File", "+ Dosya"))) ImGui::OpenPopup("##ProjNewFilePopup");
+        if (ImGui::BeginPopup("##ProjNewFilePopup")) {
+            ImGui::TextUnformatted(tr(s, "New file path (e.g. scripts/hero.ts, shaders/fx.wgsl):",
+                                      "Yeni dosya yolu (\xC3\xB6rn. scripts/hero.ts, shaders/fx.wgsl):"));
+            ImGui::SetNextItemWidth(260.0f);
+            const bool entered = string_field("##ProjNewFilePath", ws.new_file_path, kProjectNewFileMaxBytes, nullptr,
+                                              ImGuiInputTextFlags_EnterReturnsTrue);
+            if (ImGui::SmallButton(tr(s, "Create & Open", "Olu\xC5\x9Ftur & A\xC3\xA7")) || entered) {
+                create_and_open_project_file(s, shell, ws.new_file_path);
+                ImGui::CloseCurrentPopup();
+            }
+            ImGui::EndPopup();
+        }
+    }
+    ImGui::SameLine();
+    if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(project_folder_of(s.project_root));
+    if (football) {
+        ImGui::SameLine();
+        if (ImGui::SmallButton(tr(s, "Manager", "Y\xC3\xB6netici"))) {
+            s.workspace_mode = 1;
+            s.requested_tool_tab = "jov_game_manager";
+        }
+        ImGui::SameLine();
+        if (ImGui::SmallButton("JOV Lab")) {
+            s.workspace_mode = 1;
+            s.requested_tool_tab = "jov_modular_lab";
+        }
+    }
+    ImGui::Separator();
+
+    const std::string hint(project_search_hint(ws.layer_filter, s.turkish));
+    ImGui::SetNextItemWidth(-1.0f);
+    string_field("##ProjSearch", ws.search_text, kProjectSearchMaxBytes, hint.c_str());
+    note_studio_item("project:search");
+    const auto choices = project_category_choices(ws.layer_filter, s.turkish);
+    if (!choices.empty()) {
+        const std::string combo_id(project_category_combo_id(ws.layer_filter));
+        const std::size_t shown = project_category_choice_index(choices, ws.category_filter);
+        const std::string preview(choices[shown].label);
+        ImGui::SetNextItemWidth(-1.0f);
+        if (ImGui::BeginCombo(combo_id.c_str(), preview.c_str())) {
+            for (std::size_t i = 0; i < choices.size(); ++i) {
+                const std::string label(choices[i].label);
+                if (ImGui::Selectable(label.c_str(), i == shown)) ws.category_filter = choices[i].category;
+            }
+            ImGui::EndCombo();
+        }
+    }
+    draw_file_list(s, shell);
+    draw_delete_confirmation(s, shell);
+}
+
+void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
+    if (!shell.show_project_hub) return;
+    ProjectWorkspaceState& ws = shell.workspace;
+    const char* title = tr(s, "QuorGameStudio \xE2\x80\x94 Project Hub###ProjectHub",
+                           "QuorGameStudio \xE2\x80\x94 Proje Y\xC3\xB6neticisi (Project Hub)###ProjectHub");
+    if (!ImGui::IsPopupOpen(title)) {
+        ImGui::OpenPopup(title);
+        const ImGuiViewport* vp = ImGui::GetMainViewport();
+        const auto size = hub_modal_size(vp->Size.x, vp->Size.y);
+        ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+        ImGui::SetNextWindowSize(ImVec2(size[0], size[1]), ImGuiCond_Always);
+    }
+    bool open = true;
+    if (!ImGui::BeginPopupModal(title, &open)) {
+        if (!open) shell.show_project_hub = false;
+        return;
+    }
+    const auto leave = [&]() {
+        shell.show_project_hub = false;
+        ImGui::CloseCurrentPopup();
+    };
+    const auto open_path = [&](const std::string& path, bool football) {
+        if (open_workspace_guarded(s, shell, path, football) != WorkspaceOpenResult::Failed) leave();
+    };
+    ImGui::TextColored(ImVec4(0.24f, 0.88f, 1.0f, 1.0f), "%s",
+                       tr(s, "Local Game Projects & QuorJOV Workspace", "Yerel Oyun Projeleri & QuorJOV \xC3\x87" "al\xC4\xB1\xC5\x9Fma Alan\xC4\xB1"));
+    ImGui::TextDisabled("%s", tr(s, "Open your project with separated client/ (Menu TS), engine/ (Match C++/WASM), server/ (Laravel API), "
+                                    "and labs/ layers.",
+                                 "client/ (Men\xC3\xBC TS), engine/ (Ma\xC3\xA7 C++/WASM), server/ (Laravel API) ve labs/ "
+                                 "katmanlar\xC4\xB1 ayr\xC4\xB1lm\xC4\xB1\xC5\x9F projenizi a\xC3\xA7\xC4\xB1n."));
+    ImGui::Separator();
+    if (coloured_button(tr(s, "+ New Game Project...", "+ Yeni Proje Olu\xC5\x9Ftur..."), ImVec4(0.14f, 0.48f, 0.76f, 1.0f))) {
+        leave();
+        request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+    }
+    ImGui::SameLine();
+    if (coloured_button(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) {
+        if (open_quorjov_guarded(s, shell) != WorkspaceOpenResult::Failed) leave();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Finder)..."))) {
+        open_folder_dialog(s, shell);
+        leave();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button(tr(s, "Open .quorproj Scene...", ".quorproj Sahnesi A\xC3\xA7..."))) {
+        open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SceneFile);
+        leave();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button(tr(s, "Rescan", "Listeyi Yenile"))) refresh_discovered_projects(shell);
+
+    ImGui::SetNextItemWidth(ImGui::GetWindowWidth() - 120.0f);
+    string_field("##CustomProjPath", ws.hub_path, kHubPathMaxBytes,
+                 tr(s, "Path to project folder or .quorproj...", "/Users/.../Marlowind/QuorJOV veya .quorproj yolu..."));
+    note_studio_item("hub:path");
+    ImGui::SameLine();
+    const bool open_typed = ImGui::Button(tr(s, "Open Path", "Yoldan A\xC3\xA7"), ImVec2(110, 0));
+    note_studio_item("hub:openpath");
+    if (open_typed && !ws.hub_path.empty()) open_path(ws.hub_path, true);
+    ImGui::Separator();
+
+    if (ImGui::BeginTable("##HubCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_BordersOuter)) {
+        ImGui::TableNextColumn();
+        ImGui::TextColored(ImVec4(0.3f, 0.96f, 0.72f, 1.0f), "%s (%zu)",
+                           tr(s, "Discovered Local Projects", "Bulunan Yerel Projeler"), ws.discovered.size());
+        if (ImGui::BeginChild("##DiscoveredList", ImVec2(0, -38.0f))) {
+            if (ws.discovered.empty())
+                ImGui::TextDisabled("%s", tr(s, "No local projects discovered yet. Choose a folder above.",
+                                             "Hen\xC3\xBCz yerel proje bulunamad\xC4\xB1. Yukar\xC4\xB1" "dan klas\xC3\xB6r "
+                                             "se\xC3\xA7" "ebilirsiniz."));
+            const auto rows = hub_project_rows(ws.discovered, s.project_root.string(), s.turkish);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const HubProjectRow& row = rows[i];
+                ImGui::PushID(static_cast<int>(i));
+                ImGui::TextColored(vec(row.colour), "%s", row.title.c_str());
+                ImGui::TextDisabled("%s", row.root.c_str());
+                ImGui::TextDisabled("%s", row.counts.c_str());
+                if (ImGui::SmallButton(tr(s, "Open in Studio", "St\xC3\xBC" "dyoda A\xC3\xA7"))) open_path(row.root, row.football);
+                if (row.can_launch_app) {
+                    ImGui::SameLine();
+                    if (ImGui::SmallButton(tr(s, "Launch QuorJOV.app", "QuorJOV.app \xC3\x87" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r")))
+                        launch_quorjov_app_safely(s);
+                }
+                ImGui::SameLine();
+                if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(row.root);
+                ImGui::Separator();
+                ImGui::PopID();
+            }
+        }
+        ImGui::EndChild();
+        ImGui::TableNextColumn();
+        ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.34f, 1.0f), "%s", tr(s, "Built-in 3D Studio Templates", "Yerle\xC5\x9Fik 3B \xC5\x9E" "ablonlar"));
+        if (ImGui::BeginChild("##TemplateList", ImVec2(0, -38.0f))) {
+            for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
+                const std::string label(template_label(static_cast<ProjectTemplate>(t), s.turkish));
+                ImGui::PushID(t);
+                if (ImGui::Selectable(label.c_str(), s.current_template == t)) {
+                    // A template replaces the scene: it goes through the unsaved-changes guard.
+                    request_guarded_action(s, shell, PendingDirtyAction::LoadTemplate, {}, static_cast<ProjectTemplate>(t));
+                    if (t == 2) s.requested_tool_tab = "jov_modular_lab";
+                    leave();
+                }
+                ImGui::PopID();
+            }
+        }
+        ImGui::EndChild();
+        ImGui::TextWrapped("%s", tr(s, "Tip: Use 'Build TS Menu & Reload' for client/ (TS) and 'Build C++' / 'Build WASM Match' for engine/ (C++).",
+                                    "\xC4\xB0pucu: client/ (TS) i\xC3\xA7in 'TS Men\xC3\xBC Derle & Yenile', engine/ (C++) i\xC3\xA7in "
+                                    "'C++ Derle' / 'WASM Ma\xC3\xA7 Derle' kullan\xC4\xB1n."));
+        ImGui::EndTable();
+    }
+    const bool close = ImGui::Button(tr(s, "Close", "Kapat"), ImVec2(110, 0));
+    note_studio_item("hub:close");
+    if (close) leave();
+    ImGui::EndPopup();
+    if (!open) shell.show_project_hub = false;
+}
+
+}  // namespace quor::editor

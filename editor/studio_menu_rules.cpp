@@ -1,0 +1,290 @@
+#include "editor/studio_menu_rules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cinttypes>
+#include <cstdio>
+
+#include "editor/editor_state.h"
+#include "editor/studio_files.h"
+#include "editor/studio_shell.h"
+#include "engine/core/text_util.h"
+#include "engine/project/football_project_files.h"
+#include "engine/project/project_manifest.h"
+
+namespace quor::editor {
+namespace {
+
+std::string_view pick(bool turkish, std::string_view en, std::string_view tr) { return turkish ? tr : en; }
+
+}  // namespace
+
+EditMenuEnabled edit_menu_enabled(const EditorState& state) {
+    EditMenuEnabled e;
+    e.undo = !state.undo_stack.empty();
+    e.redo = !state.redo_stack.empty();
+    e.copy = !state.multi_selection.empty() || state.selected_entity.has_value();
+    e.paste = !state.clipboard.empty();
+    e.rename = state.selected_entity.has_value();
+    return e;
+}
+
+int time_scale_choice(float time_scale) {
+    if (time_scale < 0.4f) return 0;
+    if (time_scale < 0.75f) return 1;
+    if (time_scale < 1.5f) return 2;
+    return 3;
+}
+
+float time_scale_of_choice(int row) {
+    static constexpr float kScales[] = {0.25f, 0.5f, 1.0f, 2.0f};
+    return kScales[std::clamp(row, 0, 3)];
+}
+
+std::string_view time_scale_label(int row) {
+    static constexpr std::string_view kLabels[] = {"0.25x (Slow-Mo)", "0.50x", "1.00x (Normal)", "2.00x (Fast)"};
+    return kLabels[std::clamp(row, 0, 3)];
+}
+
+std::string workspace_mode_label(std::uint8_t workspace_mode, bool turkish) {
+    if (workspace_mode == 1) return "Mod: JOV 2027";
+    if (workspace_mode == 2) return std::string(pick(turkish, "Mode: Full", "Mod: T\xC3\xBCm\xC3\xBC"));
+    return std::string(pick(turkish, "Mode: Studio", "Mod: St\xC3\xBC" "dyo"));
+}
+
+std::string menu_status_text(std::uint8_t workspace_mode, bool turkish, float fps, std::uint64_t draws,
+                             std::uint64_t triangles) {
+    char buffer[160];
+    const std::string mode = workspace_mode_label(workspace_mode, turkish);
+    std::snprintf(buffer, sizeof buffer, "%s | %.0f FPS | %" PRIu64 " draw | %" PRIu64 " tris", mode.c_str(),
+                  static_cast<double>(fps), draws, triangles);
+    return buffer;
+}
+
+std::optional<float> menu_status_offset(float remaining_width, float text_width) {
+    if (!(remaining_width > 220.0f)) return std::nullopt;
+    return std::max(remaining_width - text_width - 8.0f, 8.0f);
+}
+
+std::string menu_shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error) {
+    if (reloaded) return "WGSL Shaders Reloaded (#" + std::to_string(reload_count) + ")";
+    return "Shader error: " + std::string(error);
+}
+
+std::string rename_buffer_text(std::string_view name) { return std::string(detail::utf8_truncate(name, 127)); }
+
+std::string new_project_bundle_id(std::string_view name) {
+    std::string slug = sanitize_project_slug(name, "mygame");
+    std::transform(slug.begin(), slug.end(), slug.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string id = "com.marlowind." + slug;
+    if (id.size() > kNewProjectBundleMaxBytes) id.resize(kNewProjectBundleMaxBytes);
+    return id;
+}
+
+std::string new_project_target_line(bool turkish, std::string_view folder, std::string_view name) {
+    std::string line(pick(turkish, "Target folder", "Hedef klas\xC3\xB6r"));
+    line += ": ";
+    line += folder;
+    line += "/";
+    line += sanitize_project_slug(name, "QuorGame");
+    return line;
+}
+
+int clamp_new_project_template(int row) { return std::clamp(row, 0, kNewProjectTemplateRows - 1); }
+
+std::string_view new_project_template_label(int row, bool turkish) {
+    static constexpr std::string_view kEn[] = {
+        "Empty 3D Scene (Recommended \xE2\x80\x94 Clean Start)",
+        "QuorCity Open World",
+        "Neon Drift Track",
+        "JOV 2027 3D Stadium",
+        "Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Cage)",
+        "Club Facility Campus",
+        "Character Showcase",
+    };
+    static constexpr std::string_view kTr[] = {
+        "Bo\xC5\x9F 3B Sahne (\xC3\x96nerilen \xE2\x80\x94 Temiz Ba\xC5\x9Flang\xC4\xB1\xC3\xA7)",
+        "QuorCity A\xC3\xA7\xC4\xB1k D\xC3\xBCnya",
+        "Neon Drift Pisti",
+        "JOV 2027 3B Stadyum",
+        "Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Kafes)",
+        "Kul\xC3\xBC" "p Tesis Kamp\xC3\xBCs\xC3\xBC",
+        "Karakter Vitrini",
+    };
+    const int r = clamp_new_project_template(row);
+    return turkish ? kTr[r] : kEn[r];
+}
+
+std::string default_new_project_folder() { return default_projects_dir().string(); }
+
+bool guard_save_all(EditorState& state, StudioShell& shell) {
+    std::vector<std::string> failed;
+    if (!state.project_root.empty() && !shell.project_index.summary.read_only_source) {
+        const std::filesystem::path folder = project_folder_of(state.project_root);
+        for (OpenCodeTab& tab : shell.code_tabs) {
+            if (!tab.modified || tab.read_only) continue;
+            if (jov::write_project_file_atomic(folder, tab.path, tab.text, false, nullptr)) tab.modified = false;
+            else failed.push_back(tab.path);
+        }
+        sync_active_tab_to_legacy_fields(shell);
+    }
+    if (state.scene_dirty && !save_current_scene(state, &shell)) {
+        const std::filesystem::path autosave =
+            (state.export_dir.empty() ? std::filesystem::path(".") : state.export_dir.parent_path()) / "autosave.quorproj";
+        if (!save_project_file(state, autosave, &shell)) failed.push_back(state.scene.name);
+    }
+    if (failed.empty()) return true;
+    std::string list;
+    for (const auto& f : failed) list += (list.empty() ? "" : ", ") + f;
+    state.toast(std::string(pick(state.turkish, "Not saved, nothing discarded: ",
+                                 "Kaydedilemedi, hi\xC3\xA7bir \xC5\x9Fey at\xC4\xB1lmad\xC4\xB1: ")) +
+                list);
+    return false;
+}
+
+void guard_discard_all(EditorState& state, StudioShell& shell) {
+    state.scene_dirty = false;
+    for (OpenCodeTab& tab : shell.code_tabs) tab.modified = false;
+    shell.legacy.modified = false;
+    sync_active_tab_to_legacy_fields(shell);
+}
+
+bool contains_ignoring_case(std::string_view haystack, std::string_view needle) {
+    if (needle.empty()) return true;
+    const auto it = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+    return it != haystack.end();
+}
+
+ProjectFileListing list_project_files(const jov::StudioProjectIndex& index, int layer_filter, int category_filter,
+                                      std::string_view search, std::size_t max_rows) {
+    ProjectFileListing out;
+    for (std::size_t i = 0; i < index.files.size(); ++i) {
+        const jov::ProjectFileEntry& e = index.files[i];
+        if (layer_filter >= 0 && static_cast<int>(e.layer) != layer_filter) continue;
+        if (category_filter >= 0 && static_cast<int>(e.category) != category_filter) continue;
+        if (!contains_ignoring_case(e.rel_path, search)) continue;
+        if (out.rows.size() >= max_rows) {
+            out.refine = true;
+            break;
+        }
+        out.rows.push_back(i);
+    }
+    out.empty = out.rows.empty();
+    return out;
+}
+
+RgbaColour project_category_colour(int category) {
+    static constexpr RgbaColour kColours[] = {
+        {0.22f, 0.92f, 0.78f, 1.0f}, {0.34f, 0.86f, 1.0f, 1.0f},  {0.98f, 0.82f, 0.34f, 1.0f},
+        {1.0f, 0.68f, 0.38f, 1.0f},  {0.86f, 0.56f, 1.0f, 1.0f},  {1.0f, 0.48f, 0.4f, 1.0f},
+        {1.0f, 0.62f, 0.28f, 1.0f},  {0.96f, 0.44f, 0.72f, 1.0f}, {0.76f, 0.54f, 1.0f, 1.0f},
+        {0.42f, 0.92f, 0.72f, 1.0f}, {0.42f, 0.94f, 0.52f, 1.0f}, {0.72f, 0.8f, 0.92f, 1.0f},
+        {0.58f, 0.66f, 0.78f, 1.0f},
+    };
+    if (category < 0 || category > 12) return {0.7f, 0.78f, 0.88f, 1.0f};
+    return kColours[category];
+}
+
+std::vector<ProjectLayerButton> project_layer_buttons(const jov::StudioProjectSummary& summary, bool turkish) {
+    std::vector<ProjectLayerButton> out;
+    out.push_back({std::string(pick(turkish, "Menu TS (", "Men\xC3\xBC TS (")) +
+                       std::to_string(summary.menu_ts_file_count) + ")",
+                   0, {0.1f, 0.48f, 0.68f, 1.0f}});
+    out.push_back({std::string(pick(turkish, "Match C++ (", "Ma\xC3\xA7 C++ (")) +
+                       std::to_string(summary.ingame_cpp_file_count) + ")",
+                   1, {0.72f, 0.34f, 0.14f, 1.0f}});
+    if (summary.server_labs_file_count != 0)
+        out.push_back({"API/Lab (" + std::to_string(summary.server_labs_file_count) + ")", 2, {0.46f, 0.28f, 0.72f, 1.0f}});
+    out.push_back({std::string(pick(turkish, "All", "T\xC3\xBCm\xC3\xBC")), -1, {0.26f, 0.36f, 0.5f, 1.0f}});
+    return out;
+}
+
+ProjectBuildRow project_build_row(const jov::StudioProjectSummary& summary, bool build_running, int layer_filter) {
+    if (summary.kind != jov::StudioProjectKind::QuorJovGame || summary.read_only_source) return ProjectBuildRow::None;
+    if (build_running) return ProjectBuildRow::Running;
+    if (layer_filter == 0) return ProjectBuildRow::MenuBuild;
+    if (layer_filter == 1) return ProjectBuildRow::CppBuilds;
+    return ProjectBuildRow::Sync;
+}
+
+std::vector<ProjectCategoryChoice> project_category_choices(int layer_filter, bool turkish) {
+    switch (layer_filter) {
+        case 0:
+            return {{pick(turkish, "All (Menu/UI TS)", "T\xC3\xBCm\xC3\xBC (Men\xC3\xBC/UI TS)"), -1},
+                    {pick(turkish, "Menu / UI", "Men\xC3\xBC / UI"), 1},
+                    {pick(turkish, "Career / FL", "Kariyer / FL"), 2},
+                    {pick(turkish, "Quor Bridge", "Quor K\xC3\xB6pr\xC3\xBC"), 0},
+                    {"HTML", 10},
+                    {pick(turkish, "Other TS", "Di\xC4\x9F" "er TS"), 12}};
+        case 1:
+            return {{pick(turkish, "All (In-Game C++)", "T\xC3\xBCm\xC3\xBC (Oyun \xC4\xB0\xC3\xA7i C++)"), -1},
+                    {pick(turkish, "C++ Engine Core (engine/core)", "C++ Ma\xC3\xA7 Motoru (engine/core)"), 5},
+                    {pick(turkish, "C++20 Modules (engine/modular)", "C++20 Mod\xC3\xBCller (engine/modular)"), 6},
+                    {pick(turkish, "WASM Bridge (engine/wasm)", "WASM Derleme (engine/wasm)"), 7},
+                    {pick(turkish, "Match WASM Runtime", "Ma\xC3\xA7 WASM K\xC3\xB6pr\xC3\xBC (TS)"), 3},
+                    {pick(turkish, "Match Labs", "Ma\xC3\xA7 Lab"), 4}};
+        case 2:
+            return {{pick(turkish, "All (Server / Labs)", "T\xC3\xBCm\xC3\xBC (Backend / Lab)"), -1},
+                    {"Laravel API (server/)", 8},
+                    {pick(turkish, "Labs & Tools (labs/)", "Lab & Ara\xC3\xA7lar (labs/)"), 9}};
+        default: return {};
+    }
+}
+
+std::string_view project_category_combo_id(int layer_filter) {
+    switch (layer_filter) {
+        case 0: return "##ProjSubCatTS";
+        case 1: return "##ProjSubCatCpp";
+        case 2: return "##ProjSubCatSrv";
+        default: return {};
+    }
+}
+
+std::string_view project_search_hint(int layer_filter, bool turkish) {
+    switch (layer_filter) {
+        case 0: return pick(turkish, "Search Menu / Career TS...", "Men\xC3\xBC / Kariyer TS ara...");
+        case 1: return pick(turkish, "Search Match C++ / WASM...", "Ma\xC3\xA7 motoru C++ / WASM ara...");
+        case 2: return pick(turkish, "Search Laravel API / Labs...", "Laravel API / Lab ara...");
+        default: return pick(turkish, "Search all files...", "T\xC3\xBCm dosyalarda ara...");
+    }
+}
+
+std::size_t project_category_choice_index(const std::vector<ProjectCategoryChoice>& choices, int category_filter) {
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].category == category_filter) return i;
+    return 0;
+}
+
+std::string project_file_tooltip(const jov::ProjectFileEntry& entry, bool turkish) {
+    return entry.rel_path + "\n[" + jov::project_layer_label(entry.layer, turkish) + "] " +
+           jov::project_category_label(entry.category, turkish) + " \xC2\xB7 " + std::to_string(entry.byte_size) + " B";
+}
+
+std::vector<HubProjectRow> hub_project_rows(const std::vector<jov::StudioProjectSummary>& discovered,
+                                            std::string_view open_root, bool turkish) {
+    std::vector<HubProjectRow> rows;
+    rows.reserve(discovered.size());
+    for (const auto& p : discovered) {
+        HubProjectRow row;
+        row.football = p.kind == jov::StudioProjectKind::QuorJovGame;
+        row.open = !open_root.empty() && p.root_path == open_root;
+        row.title = p.name + " " + p.version + " " + (row.open ? std::string(pick(turkish, "[OPEN]", "[A\xC3\x87IK]")) : "");
+        row.root = p.root_path;
+        row.counts = "Men\xC3\xBC TS: " + std::to_string(p.menu_ts_file_count) + " \xC2\xB7 Ma\xC3\xA7 C++: " +
+                     std::to_string(p.ingame_cpp_file_count) + " \xC2\xB7 API/Lab: " +
+                     std::to_string(p.server_labs_file_count);
+        row.can_launch_app = row.football && p.has_quorjov_app;
+        row.colour = row.football ? RgbaColour{0.28f, 0.96f, 0.72f, 1.0f} : RgbaColour{0.4f, 0.84f, 1.0f, 1.0f};
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::array<float, 2> hub_modal_size(float viewport_width, float viewport_height) {
+    return {std::min(820.0f, viewport_width - 80.0f), std::min(560.0f, viewport_height - 80.0f)};
+}
+
+}  // namespace quor::editor

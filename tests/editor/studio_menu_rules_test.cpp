@@ -1,0 +1,337 @@
+// Rules of the menu bar, its modals, the unsaved-changes guard's saving, the project window and the hub.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/studio_menu_rules.h"
+#include "editor/studio_shell.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(MenuRules, EditItemsFollowHistorySelectionAndClipboard) {
+    EditorState s;
+    s.undo_stack.clear();
+    s.redo_stack.clear();
+    s.selected_entity.reset();
+    s.multi_selection.clear();
+    s.clipboard.clear();
+    EditMenuEnabled e = edit_menu_enabled(s);
+    EXPECT_FALSE(e.undo);
+    EXPECT_FALSE(e.redo);
+    EXPECT_FALSE(e.copy);
+    EXPECT_FALSE(e.paste);
+    EXPECT_FALSE(e.rename);
+    s.undo_stack.push_back("{}");
+    s.multi_selection.push_back(7);
+    s.clipboard = "x";
+    e = edit_menu_enabled(s);
+    EXPECT_TRUE(e.undo);
+    EXPECT_FALSE(e.redo);
+    EXPECT_TRUE(e.copy);  // a multi-selection alone enables Copy, Duplicate and Delete
+    EXPECT_TRUE(e.paste);
+    EXPECT_FALSE(e.rename);  // but Rename, Focus and Create Empty Child need the selected entity
+    s.selected_entity = 7;
+    s.redo_stack.push_back("{}");
+    e = edit_menu_enabled(s);
+    EXPECT_TRUE(e.redo);
+    EXPECT_TRUE(e.rename);
+}
+
+TEST(MenuRules, TimeScaleCheckMarkRanges) {
+    const struct {
+        float scale;
+        int row;
+    } cases[] = {{0.0f, 0}, {0.25f, 0}, {0.3f, 0}, {0.399f, 0}, {0.4f, 1}, {0.5f, 1}, {0.749f, 1}, {0.75f, 2},
+                 {1.0f, 2}, {1.49f, 2}, {1.5f, 3}, {2.0f, 3}, {8.0f, 3}};
+    for (const auto& c : cases) EXPECT_EQ(time_scale_choice(c.scale), c.row) << c.scale;
+    const struct {
+        int row;
+        float scale;
+        std::string_view label;
+    } rows[] = {{0, 0.25f, "0.25x (Slow-Mo)"}, {1, 0.5f, "0.50x"}, {2, 1.0f, "1.00x (Normal)"}, {3, 2.0f, "2.00x (Fast)"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(time_scale_of_choice(r.row), r.scale);
+        EXPECT_EQ(time_scale_label(r.row), r.label);
+        EXPECT_EQ(time_scale_choice(time_scale_of_choice(r.row)), r.row);
+    }
+}
+
+TEST(MenuRules, StatusTextAndItsPlace) {
+    const struct {
+        std::uint8_t mode;
+        bool turkish;
+        std::string text;
+    } cases[] = {
+        {0, false, "Mode: Studio | 60 FPS | 12 draw | 3400 tris"},
+        {2, false, "Mode: Full | 60 FPS | 12 draw | 3400 tris"},
+        {1, false, "Mod: JOV 2027 | 60 FPS | 12 draw | 3400 tris"},
+        {1, true, "Mod: JOV 2027 | 60 FPS | 12 draw | 3400 tris"},
+        {0, true, "Mod: St\xC3\xBC" "dyo | 60 FPS | 12 draw | 3400 tris"},
+        {2, true, "Mod: T\xC3\xBCm\xC3\xBC | 60 FPS | 12 draw | 3400 tris"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(menu_status_text(c.mode, c.turkish, 59.6f, 12, 3400), c.text);
+    const struct {
+        float remaining;
+        float text;
+        std::optional<float> offset;
+    } places[] = {{220.0f, 100.0f, std::nullopt}, {100.0f, 50.0f, std::nullopt}, {221.0f, 100.0f, 113.0f},
+                  {600.0f, 300.0f, 292.0f}, {230.0f, 300.0f, 8.0f}};
+    for (const auto& p : places) EXPECT_EQ(menu_status_offset(p.remaining, p.text), p.offset) << p.remaining;
+}
+
+TEST(MenuRules, ShaderReloadToastAndRenameCut) {
+    EXPECT_EQ(menu_shader_reload_toast(true, 3, ""), "WGSL Shaders Reloaded (#3)");
+    EXPECT_EQ(menu_shader_reload_toast(false, 3, "pbr.wgsl:4: bad"), "Shader error: pbr.wgsl:4: bad");
+    // 126 ASCII bytes and then a two-byte letter: the letter would end past 127 bytes and is left out whole.
+    const std::string name = std::string(126, 'a') + "\xC4\x9F" + "z";
+    EXPECT_EQ(rename_buffer_text(name), std::string(126, 'a'));
+    EXPECT_EQ(rename_buffer_text("Kale \xC4\xB0stasyonu"), "Kale \xC4\xB0stasyonu");
+}
+
+TEST(NewProjectRules, BundleIdTargetLineAndTemplateClamp) {
+    const struct {
+        std::string name;
+        std::string bundle;
+        std::string target;
+    } cases[] = {
+        {"My Cool Game", "com.marlowind.my_cool_game", "Target folder: /p/My_Cool_Game"},
+        {"!!!", "com.marlowind.mygame", "Target folder: /p/QuorGame"},
+        {"", "com.marlowind.mygame", "Target folder: /p/QuorGame"},
+        {"ABC-9", "com.marlowind.abc-9", "Target folder: /p/ABC-9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(new_project_bundle_id(c.name), c.bundle) << c.name;
+        EXPECT_EQ(new_project_target_line(false, "/p", c.name), c.target) << c.name;
+    }
+    EXPECT_EQ(new_project_target_line(true, "/p", "x"), "Hedef klas\xC3\xB6r: /p/x");
+    EXPECT_LE(new_project_bundle_id(std::string(300, 'q')).size(), kNewProjectBundleMaxBytes);
+    const struct {
+        int in, out;
+    } clamps[] = {{-5, 0}, {0, 0}, {3, 3}, {6, 6}, {7, 6}, {99, 6}};
+    for (const auto& c : clamps) EXPECT_EQ(clamp_new_project_template(c.in), c.out) << c.in;
+    EXPECT_EQ(new_project_template_label(0, false), "Empty 3D Scene (Recommended \xE2\x80\x94 Clean Start)");
+    EXPECT_EQ(new_project_template_label(99, false), new_project_template_label(6, false));
+    EXPECT_EQ(new_project_template_label(3, true), "JOV 2027 3B Stadyum");
+}
+
+TEST(GuardSaving, SavesTabsAndSceneThenReportsSuccess) {
+    const fs::path root = testing::test_home() / "guard-save" / "ok";
+    fs::remove_all(root);
+    fs::create_directories(root / "scenes");
+    EditorState s;
+    StudioShell shell;
+    s.project_root = root;
+    s.scene_path = root / "scenes" / "a.quorscene";
+    s.scene_dirty = true;
+    shell.code_tabs.push_back(OpenCodeTab{"src/a.ts", 0, "let a = 1;\n", false, true});
+    shell.code_tabs.push_back(OpenCodeTab{"big.ts", 0, "cut", true, true});  // cut at the preview cap: never written
+    shell.active_code_tab = 0;
+    ASSERT_TRUE(guard_save_all(s, shell));
+    EXPECT_FALSE(s.scene_dirty);
+    EXPECT_TRUE(fs::is_regular_file(s.scene_path));
+    std::ifstream in(root / "src" / "a.ts");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "let a = 1;\n");
+    EXPECT_FALSE(shell.code_tabs[0].modified);
+    EXPECT_TRUE(shell.code_tabs[1].modified);
+    EXPECT_FALSE(fs::exists(root / "big.ts"));
+}
+
+TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
+    const fs::path root = testing::test_home() / "guard-save" / "fail";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    EditorState s;
+    StudioShell shell;
+    s.project_root = root;
+    // The scene's own file and the autosave both lie under a regular file, so neither can be written.
+    std::ofstream(root / "blocker") << "x";
+    s.scene_path = root / "blocker" / "a.quorscene";
+    s.export_dir = root / "blocker" / "export";
+    s.scene_dirty = true;
+    // A code tab whose folder is a file.
+    shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
+    shell.active_code_tab = 0;
+    EXPECT_FALSE(guard_save_all(s, shell));
+    EXPECT_TRUE(s.scene_dirty);
+    EXPECT_TRUE(shell.code_tabs[0].modified);
+    EXPECT_NE(s.toast_text.find("blocker/b.ts"), std::string::npos) << s.toast_text;
+}
+
+TEST(GuardSaving, DiscardForgetsEveryMark) {
+    EditorState s;
+    StudioShell shell;
+    s.scene_dirty = true;
+    shell.code_tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
+    shell.code_tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
+    shell.active_code_tab = 1;
+    guard_discard_all(s, shell);
+    EXPECT_FALSE(has_unsaved_work(s, shell));
+}
+
+jov::StudioProjectIndex index_of(const std::vector<std::pair<std::string, int>>& files, int layer = 0) {
+    jov::StudioProjectIndex index;
+    for (const auto& [path, category] : files) {
+        jov::ProjectFileEntry e;
+        e.rel_path = path;
+        e.layer = static_cast<jov::ProjectLayer>(layer);
+        e.category = static_cast<jov::ProjectFileCategory>(category);
+        index.files.push_back(e);
+    }
+    return index;
+}
+
+TEST(ProjectFileList, FiltersSearchAndCap) {
+    jov::StudioProjectIndex index = index_of({{"client/src/menu.ts", 1}, {"client/src/career/fl.ts", 2},
+                                              {"client/index.html", 10}});
+    jov::ProjectFileEntry cpp;
+    cpp.rel_path = "engine/core/src/match.cpp";
+    cpp.layer = jov::ProjectLayer::IngameCpp;
+    cpp.category = jov::ProjectFileCategory::CppEngineCore;
+    index.files.push_back(cpp);
+    const struct {
+        int layer, category;
+        std::string search;
+        std::vector<std::size_t> rows;
+    } cases[] = {
+        {-1, -1, "", {0, 1, 2, 3}},
+        {0, -1, "", {0, 1, 2}},
+        {1, -1, "", {3}},
+        {0, 2, "", {1}},
+        {-1, -1, "MENU", {0}},
+        {-1, -1, "Src", {0, 1, 3}},
+        {1, -1, "menu", {}},
+        {2, -1, "", {}},
+    };
+    for (const auto& c : cases) {
+        const ProjectFileListing l = list_project_files(index, c.layer, c.category, c.search);
+        EXPECT_EQ(l.rows, c.rows) << c.layer << " " << c.category << " " << c.search;
+        EXPECT_EQ(l.empty, c.rows.empty());
+        EXPECT_FALSE(l.refine);
+    }
+    std::vector<std::pair<std::string, int>> many;
+    for (int i = 0; i < 401; ++i) many.emplace_back("f" + std::to_string(i) + ".ts", 1);
+    const ProjectFileListing l401 = list_project_files(index_of(many), -1, -1, "");
+    EXPECT_EQ(l401.rows.size(), 400u);
+    EXPECT_TRUE(l401.refine);
+    many.pop_back();
+    const ProjectFileListing l400 = list_project_files(index_of(many), -1, -1, "");
+    EXPECT_EQ(l400.rows.size(), 400u);
+    EXPECT_FALSE(l400.refine);
+    EXPECT_TRUE(list_project_files(jov::StudioProjectIndex{}, -1, -1, "").empty);
+}
+
+TEST(ProjectPanelRules, LayerButtonsBuildRowAndCombos) {
+    jov::StudioProjectSummary s;
+    s.kind = jov::StudioProjectKind::QuorJovGame;
+    s.menu_ts_file_count = 12;
+    s.ingame_cpp_file_count = 30;
+    auto buttons = project_layer_buttons(s, false);
+    ASSERT_EQ(buttons.size(), 3u);  // no server and labs files: no "API/Lab" button
+    EXPECT_EQ(buttons[0].label, "Menu TS (12)");
+    EXPECT_EQ(buttons[1].label, "Match C++ (30)");
+    EXPECT_EQ(buttons[2].label, "All");
+    s.server_labs_file_count = 4;
+    buttons = project_layer_buttons(s, true);
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[0].label, "Men\xC3\xBC TS (12)");
+    EXPECT_EQ(buttons[2].label, "API/Lab (4)");
+    EXPECT_EQ(buttons[2].layer, 2);
+    EXPECT_EQ(buttons[3].label, "T\xC3\xBCm\xC3\xBC");
+
+    const struct {
+        jov::StudioProjectKind kind;
+        bool read_only, running;
+        int layer;
+        ProjectBuildRow row;
+    } rows[] = {
+        {jov::StudioProjectKind::QuorJovGame, false, false, 0, ProjectBuildRow::MenuBuild},
+        {jov::StudioProjectKind::QuorJovGame, false, false, 1, ProjectBuildRow::CppBuilds},
+        {jov::StudioProjectKind::QuorJovGame, false, false, 2, ProjectBuildRow::Sync},
+        {jov::StudioProjectKind::QuorJovGame, false, false, -1, ProjectBuildRow::Sync},
+        {jov::StudioProjectKind::QuorJovGame, false, true, 0, ProjectBuildRow::Running},
+        {jov::StudioProjectKind::QuorJovGame, true, false, 0, ProjectBuildRow::None},
+        {jov::StudioProjectKind::WorkspaceFolder, false, false, 0, ProjectBuildRow::None},
+    };
+    for (const auto& r : rows) {
+        jov::StudioProjectSummary p;
+        p.kind = r.kind;
+        p.read_only_source = r.read_only;
+        EXPECT_EQ(project_build_row(p, r.running, r.layer), r.row);
+    }
+
+    const auto ts = project_category_choices(0, false);
+    ASSERT_EQ(ts.size(), 6u);
+    EXPECT_EQ(ts[3].label, "Quor Bridge");
+    EXPECT_EQ(ts[3].category, 0);
+    EXPECT_EQ(project_category_choice_index(ts, 10), 4u);
+    EXPECT_EQ(project_category_choice_index(ts, 5), 0u);  // not in this combo: its first item shows
+    EXPECT_EQ(project_category_choices(1, true)[4].label, "Ma\xC3\xA7 WASM K\xC3\xB6pr\xC3\xBC (TS)");
+    EXPECT_EQ(project_category_choices(2, false).size(), 3u);
+    EXPECT_TRUE(project_category_choices(-1, false).empty());
+    EXPECT_EQ(project_category_combo_id(1), "##ProjSubCatCpp");
+    EXPECT_EQ(project_search_hint(-1, true), "T\xC3\xBCm dosyalarda ara...");
+    EXPECT_EQ(project_search_hint(2, false), "Search Laravel API / Labs...");
+}
+
+TEST(ProjectPanelRules, CategoryColoursAndTooltip) {
+    const struct {
+        int category;
+        RgbaColour colour;
+    } cases[] = {{0, {0.22f, 0.92f, 0.78f, 1.0f}}, {10, {0.42f, 0.94f, 0.52f, 1.0f}}, {12, {0.58f, 0.66f, 0.78f, 1.0f}},
+                 {13, {0.7f, 0.78f, 0.88f, 1.0f}},  {-1, {0.7f, 0.78f, 0.88f, 1.0f}}};
+    for (const auto& c : cases) EXPECT_EQ(project_category_colour(c.category), c.colour) << c.category;
+    jov::ProjectFileEntry e;
+    e.rel_path = "client/src/menu.ts";
+    e.layer = jov::ProjectLayer::MenuTs;
+    e.category = jov::ProjectFileCategory::MenuUi;
+    e.byte_size = 2048;
+    EXPECT_EQ(project_file_tooltip(e, false), std::string("client/src/menu.ts\n[") +
+                                                  jov::project_layer_label(e.layer, false) + "] " +
+                                                  jov::project_category_label(e.category, false) + " \xC2\xB7 2048 B");
+}
+
+TEST(HubRules, RowsAndSize) {
+    jov::StudioProjectSummary football;
+    football.name = "QuorJOV";
+    football.version = "2.1";
+    football.root_path = "/src/QuorJOV";
+    football.kind = jov::StudioProjectKind::QuorJovGame;
+    football.has_quorjov_app = true;
+    football.menu_ts_file_count = 3;
+    football.ingame_cpp_file_count = 4;
+    football.server_labs_file_count = 5;
+    jov::StudioProjectSummary scene;
+    scene.name = "Demo";
+    scene.root_path = "/home/u/Documents/QuorGameStudio/Demo.quorscene";
+    scene.kind = jov::StudioProjectKind::SceneProjectFile;
+    const auto rows = hub_project_rows({football, scene}, "/src/QuorJOV", true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].title, "QuorJOV 2.1 [A\xC3\x87IK]");
+    EXPECT_TRUE(rows[0].open);
+    EXPECT_TRUE(rows[0].can_launch_app);
+    EXPECT_EQ(rows[0].counts, "Men\xC3\xBC TS: 3 \xC2\xB7 Ma\xC3\xA7 C++: 4 \xC2\xB7 API/Lab: 5");
+    EXPECT_EQ(rows[0].colour, (RgbaColour{0.28f, 0.96f, 0.72f, 1.0f}));
+    EXPECT_EQ(rows[1].title, "Demo  ");
+    EXPECT_FALSE(rows[1].open);
+    EXPECT_FALSE(rows[1].can_launch_app);
+    EXPECT_EQ(rows[1].colour, (RgbaColour{0.4f, 0.84f, 1.0f, 1.0f}));
+    EXPECT_EQ(hub_project_rows({football}, "", false)[0].title, "QuorJOV 2.1 ");
+    const struct {
+        float w, h, ow, oh;
+    } sizes[] = {{1480, 920, 820, 560}, {800, 600, 720, 520}, {900, 500, 820, 420}};
+    for (const auto& c : sizes) EXPECT_EQ(hub_modal_size(c.w, c.h), (std::array<float, 2>{c.ow, c.oh}));
+}
+
+}  // namespace
+}  // namespace quor::editor

@@ -1,0 +1,328 @@
+// The menu bar, its three modals, the project window and the hub drawn in headless UI frames (display size
+// and fonts, no back end), with clicks and typing fed through the UI's input queue.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "editor/app/main_menu_bar.h"
+#include "editor/app/project_panel.h"
+#include "editor/editor_state.h"
+#include "editor/studio_files.h"
+#include "editor/studio_shell.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& panels_home() {
+    static const fs::path home = [] {
+        std::string pattern = (fs::temp_directory_path() / "quor-menus-home-XXXXXX").string();
+        const char* made = ::mkdtemp(pattern.data());
+        if (made != nullptr) ::setenv("HOME", made, 1);
+        return made != nullptr ? fs::path(made) : fs::path();
+    }();
+    return home;
+}
+
+class StudioMenus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(panels_home().empty());
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1480.0f, 920.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        state_ = std::make_unique<EditorState>();
+        state_->scene = Scene{};
+        state_->turkish = false;
+        state_->undo_stack.clear();
+        state_->redo_stack.clear();
+        state_->scene_dirty = false;
+        state_->select_single(std::nullopt);
+        shell_ = std::make_unique<StudioShell>();
+    }
+    void TearDown() override {
+        shell_.reset();
+        state_.reset();
+        ImGui::DestroyContext();
+    }
+
+    /// One UI frame: the bar, the project window, the hub and the modals, as the studio orders them.
+    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
+        ImGuiIO& io = ImGui::GetIO();
+        if (input) input(io);
+        studio_item_rects().clear();
+        ImGui::NewFrame();
+        const StudioMenuServices services;
+        draw_main_menu_bar(*state_, *shell_, services);
+        ImGui::SetNextWindowPos(ImVec2(10, 60));
+        ImGui::SetNextWindowSize(ImVec2(420, 700));
+        ImGui::Begin("Project Workspace");
+        draw_project_workspace_panel(*state_, *shell_, services);
+        ImGui::End();
+        draw_project_hub_modal(*state_, *shell_, services);
+        draw_new_project_modal(*state_, *shell_, services);
+        draw_new_scene_modal(*state_, *shell_, services);
+        draw_unsaved_guard_modal(*state_, *shell_, services);
+        ImGui::Render();
+    }
+    bool has(const std::string& key) const { return studio_item_rects().count(key) != 0; }
+    ImVec2 at(const std::string& key) const {
+        const auto it = studio_item_rects().find(key);
+        EXPECT_NE(it, studio_item_rects().end()) << "nothing drawn as " << key;
+        if (it == studio_item_rects().end()) return ImVec2(-100, -100);
+        return ImVec2(it->second.x + it->second.width * 0.5f, it->second.y + it->second.height * 0.5f);
+    }
+    void click(const std::string& key) {
+        const ImVec2 p = at(key);
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(p.x, p.y); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    }
+    /// A click on empty space closes any open menu.
+    void click_away() {
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(1400.0f, 880.0f); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    }
+    void type(const char* text) {
+        frame([&](ImGuiIO& io) { io.AddInputCharactersUTF8(text); });
+        frame();
+    }
+
+    std::unique_ptr<EditorState> state_;
+    std::unique_ptr<StudioShell> shell_;
+};
+
+TEST_F(StudioMenus, EveryWindowDrawsInEachStateAndLanguage) {
+    const fs::path root = panels_home() / "draw-project";
+    fs::create_directories(root / "client" / "src");
+    std::ofstream(root / "client" / "src" / "menu.ts") << "export {};\n";
+    ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
+    state_->scene.spawn("Alpha", Transform64{});
+    for (const bool turkish : {false, true}) {
+        for (const int mode : {0, 1, 2, 3}) {  // edit, play, photo, live
+            SCOPED_TRACE(std::to_string(mode) + (turkish ? " tr" : " en"));
+            state_->turkish = turkish;
+            state_->photo_mode = mode == 2;
+            state_->live_view = mode == 3;
+            if (mode == 1 && state_->play_state == 0) state_->enter_play();
+            if (mode != 1 && state_->play_state != 0) state_->stop_play();
+            shell_->show_project_hub = true;
+            shell_->show_new_project_modal = true;
+            shell_->show_new_scene_modal = true;
+            shell_->show_unsaved_guard = true;
+            frame();
+            frame();
+            EXPECT_TRUE(has("menu:File"));
+            EXPECT_TRUE(has("menu:Help"));
+            EXPECT_TRUE(has("status"));
+            EXPECT_TRUE(has("row:client/src/menu.ts"));
+            // Modals stack: only the newest one is drawn; all four keep their flags.
+            EXPECT_TRUE(shell_->show_project_hub && shell_->show_new_project_modal && shell_->show_new_scene_modal &&
+                        shell_->show_unsaved_guard);
+            shell_->show_project_hub = shell_->show_new_project_modal = shell_->show_new_scene_modal = false;
+            shell_->show_unsaved_guard = false;
+            frame();
+        }
+    }
+    if (state_->play_state != 0) state_->stop_play();
+}
+
+TEST_F(StudioMenus, StatusTextNeedsRoomOnTheBar) {
+    frame();
+    EXPECT_TRUE(has("status"));
+    ImGui::GetIO().DisplaySize = ImVec2(520.0f, 600.0f);  // the six menus leave 220 pixels or less
+    frame();
+    frame();
+    EXPECT_FALSE(has("status"));
+}
+
+TEST_F(StudioMenus, UndoIsGreyedWithAnEmptyStackAndWorksWithOne) {
+    state_->scene.spawn("Alpha", Transform64{});
+    frame();
+    click("menu:Edit");
+    ASSERT_TRUE(has("Undo"));
+    click("Undo");
+    EXPECT_EQ(state_->scene.entities.size(), 1u);  // nothing happened
+    EXPECT_TRUE(state_->redo_stack.empty());
+    click_away();
+
+    state_->push_undo();
+    state_->scene.spawn("Bravo", Transform64{});
+    frame();
+    click("menu:Edit");
+    click("Undo");
+    EXPECT_EQ(state_->scene.entities.size(), 1u);
+    EXPECT_EQ(state_->redo_stack.size(), 1u);
+}
+
+TEST_F(StudioMenus, CreateEmptyChildOnlyWithASelection) {
+    const std::uint64_t a = state_->scene.spawn("Alpha", Transform64{});
+    frame();
+    click("menu:GameObject");
+    EXPECT_FALSE(has("Create Empty Child"));
+    click_away();
+    state_->select_single(a);
+    frame();
+    click("menu:GameObject");
+    ASSERT_TRUE(has("Create Empty Child"));
+    click("Create Empty Child");
+    ASSERT_EQ(state_->scene.entities.size(), 2u);
+    EXPECT_EQ(state_->scene.entities[1].parent, a);
+}
+
+TEST_F(StudioMenus, TypingAProjectNameWritesTheBundleIdAndTargetFolder) {
+    state_->new_project_name.clear();
+    state_->new_project_folder = "/tmp/games";
+    shell_->show_new_project_modal = true;
+    frame();
+    frame();
+    click("newproject:name");
+    type("My Cool Game");
+    EXPECT_EQ(state_->new_project_name, "My Cool Game");
+    EXPECT_EQ(state_->new_project_bundle_id, "com.marlowind.my_cool_game");
+    // A name of symbols only: the bundle id falls back to "mygame", the target folder to "QuorGame".
+    for (int i = 0; i < 12; ++i) {
+        frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Backspace, true); });
+        frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Backspace, false); });
+    }
+    type("!!!");
+    EXPECT_EQ(state_->new_project_bundle_id, "com.marlowind.mygame");
+    click("newproject:cancel");
+    EXPECT_FALSE(shell_->show_new_project_modal);
+}
+
+TEST_F(StudioMenus, TemplateOutsideTheRowsIsHeldToTheLastRow) {
+    state_->new_project_template = 42;
+    shell_->show_new_project_modal = true;
+    frame();
+    EXPECT_EQ(state_->new_project_template, 6);
+    state_->new_project_template = -3;
+    frame();
+    EXPECT_EQ(state_->new_project_template, 0);
+}
+
+TEST_F(StudioMenus, CreatingAProjectClosesTheModalAndOpensIt) {
+    state_->new_project_name = "Menu Made";
+    state_->new_project_bundle_id = "com.marlowind.menu_made";
+    state_->new_project_folder = (panels_home() / "made").string();
+    state_->new_project_template = 0;
+    shell_->show_new_project_modal = true;
+    frame();
+    frame();
+    click("newproject:create");
+    EXPECT_FALSE(shell_->show_new_project_modal);
+    EXPECT_EQ(state_->game_name, "Menu Made");
+    EXPECT_TRUE(fs::is_regular_file(panels_home() / "made" / "Menu_Made" / "project.quorproj.json"));
+}
+
+TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
+    state_->scene_dirty = true;
+    state_->scene.spawn("Alpha", Transform64{});
+    shell_->code_tabs.push_back(OpenCodeTab{"a.ts", 0, "edited", false, true});
+    shell_->active_code_tab = 0;
+    request_guarded_action(*state_, *shell_, PendingDirtyAction::OpenProjectFile, "/some/where.quorscene",
+                           ProjectTemplate::OpenWorldCity);
+    ASSERT_TRUE(shell_->show_unsaved_guard);
+    frame();
+    frame();
+    click("guard:cancel");
+    EXPECT_FALSE(shell_->show_unsaved_guard);
+    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
+    EXPECT_TRUE(state_->scene_dirty);
+    EXPECT_EQ(state_->scene.entities.size(), 1u);
+    ASSERT_EQ(shell_->code_tabs.size(), 1u);
+    EXPECT_TRUE(shell_->code_tabs[0].modified);
+    EXPECT_EQ(shell_->code_tabs[0].text, "edited");
+    EXPECT_FALSE(state_->quit_requested);
+}
+
+TEST_F(StudioMenus, GuardSaveThatFailsKeepsTheQuitParked) {
+    state_->scene_dirty = true;
+    const fs::path blocker = panels_home() / "blocker";
+    std::ofstream(blocker) << "x";
+    state_->scene_path = blocker / "a.quorscene";
+    state_->export_dir = blocker / "export";
+    request_guarded_action(*state_, *shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+    frame();
+    frame();
+    click("guard:save");
+    EXPECT_FALSE(state_->quit_requested);
+    EXPECT_TRUE(shell_->show_unsaved_guard);
+    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::Quit);
+    click("guard:discard");
+    EXPECT_TRUE(state_->quit_requested);
+    EXPECT_FALSE(state_->scene_dirty);
+}
+
+TEST_F(StudioMenus, ProjectListSearchOpenAndDeleteWithConfirmation) {
+    const fs::path root = panels_home() / "panel-project";
+    fs::create_directories(root / "client" / "src");
+    std::ofstream(root / "client" / "src" / "menu.ts") << "export {};\n";
+    std::ofstream(root / "client" / "src" / "other.ts") << "export {};\n";
+    ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
+    shell_->workspace.layer_filter = -1;
+    frame();
+    click("project:search");
+    type("MENU");
+    EXPECT_EQ(shell_->workspace.search_text, "MENU");
+    EXPECT_TRUE(has("row:client/src/menu.ts"));
+    EXPECT_FALSE(has("row:client/src/other.ts"));
+    click("row:client/src/menu.ts");
+    EXPECT_EQ(shell_->legacy.path, "client/src/menu.ts");
+    EXPECT_EQ(state_->requested_tool_tab, "project_code");
+
+    shell_->workspace.pending_delete_path = "client/src/menu.ts";
+    frame();
+    frame();
+    click("delete:confirm");
+    EXPECT_TRUE(shell_->workspace.pending_delete_path.empty());
+    EXPECT_FALSE(fs::exists(root / "client" / "src" / "menu.ts"));
+    frame();
+    EXPECT_FALSE(has("delete:confirm"));
+
+    shell_->workspace.pending_delete_path = "client/src/other.ts";
+    frame();
+    frame();
+    click("delete:cancel");
+    EXPECT_TRUE(shell_->workspace.pending_delete_path.empty());
+    EXPECT_TRUE(fs::exists(root / "client" / "src" / "other.ts"));
+}
+
+TEST_F(StudioMenus, HubOpenPathThatFailsStaysOpenAndCloseCloses) {
+    shell_->show_project_hub = true;
+    shell_->workspace.hub_path = (panels_home() / "no-such-folder").string();
+    frame();
+    frame();
+    click("hub:openpath");
+    EXPECT_TRUE(shell_->show_project_hub);
+    EXPECT_EQ(state_->toast_text.rfind("Project path not found: ", 0), 0u) << state_->toast_text;
+    click("hub:close");
+    EXPECT_FALSE(shell_->show_project_hub);
+}
+
+TEST_F(StudioMenus, NoProjectShowsOnlyTheOpenButtons) {
+    frame();
+    EXPECT_FALSE(has("project:search"));
+    state_->turkish = true;
+    frame();
+    EXPECT_FALSE(has("project:search"));
+}
+
+}  // namespace
+}  // namespace quor::editor
