@@ -9,6 +9,7 @@ namespace quor::editor {
 
 class EditorState;
 struct StudioShell;
+struct RendererLink;
 
 /// What the UI frame needs from the program besides the editor state.
 struct StudioUiContext {
@@ -19,10 +20,11 @@ struct StudioUiContext {
     std::uint32_t* scene_height = nullptr;
     bool* layout_built = nullptr;
     float frame_time = 0.0f;
+    const RendererLink* renderer = nullptr;  ///< the toolbar's viewport capture; may be null
 };
 
-/// Loads DejaVu Sans (Turkish letters and the texts' symbols) when installed, else keeps the default font,
-/// and applies the studio's colours.
+/// Applies the studio's theme, then loads DejaVu Sans (Turkish letters and the texts' symbols) when installed,
+/// else keeps the default font.
 void setup_studio_fonts_and_style(float content_scale);
 
 /// Builds the frame's UI (between NewFrame and Render).
