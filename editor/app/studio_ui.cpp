@@ -8,7 +8,10 @@
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/main_menu_bar.h"
 #include "editor/app/project_panel.h"
+#include "editor/app/inspector_panel.h"
 #include "editor/app/plugins_tab.h"
+#include "editor/app/studio_theme.h"
+#include "editor/app/top_toolbar.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -47,45 +50,15 @@ void draw_tool_tabs(EditorState& s) {
     if (plugins_flags != 0) s.requested_tool_tab.clear();
 }
 
-void draw_toolbar(EditorState& s, float top) {
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(ImVec2(vp->Pos.x, vp->Pos.y + top - 40.0f));
-    ImGui::SetNextWindowSize(ImVec2(vp->Size.x, 40.0f));
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                   ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoSavedSettings |
-                                   ImGuiWindowFlags_NoBringToFrontOnFocus;
-    if (ImGui::Begin("##QuorToolbar", nullptr, flags)) {
-        if (s.play_state == 0) {
-            if (ImGui::Button(tr(s, "Play", "Oynat"))) s.enter_play();
-        } else if (ImGui::Button(tr(s, "Stop", "Durdur"))) {
-            s.stop_play();
-        }
-        ImGui::SameLine();
-        ImGui::TextUnformatted(s.game_name.c_str());
-        if (s.toast_time_left > 0.0f && !s.toast_text.empty()) {
-            ImGui::SameLine();
-            ImGui::TextColored(ImVec4(0.45f, 0.85f, 1.0f, 1.0f), "%s", s.toast_text.c_str());
-        }
-    }
-    ImGui::End();
-}
-
 }  // namespace
 
 void setup_studio_fonts_and_style(float content_scale) {
     ImGuiIO& io = ImGui::GetIO();
-    ImGui::StyleColorsDark();
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowRounding = 6.0f;
-    style.FrameRounding = 4.0f;
-    style.Colors[ImGuiCol_WindowBg] = ImVec4(0.06f, 0.09f, 0.14f, 0.96f);
-    style.Colors[ImGuiCol_TitleBgActive] = ImVec4(0.08f, 0.30f, 0.46f, 1.0f);
-    style.Colors[ImGuiCol_TitleBg] = ImVec4(0.06f, 0.16f, 0.26f, 1.0f);
-    style.Colors[ImGuiCol_MenuBarBg] = ImVec4(0.05f, 0.08f, 0.13f, 1.0f);
+    apply_deep_sea_glass_theme();
     // Basic Latin and Latin-1, Latin Extended-A (Turkish letters), general punctuation (the dash),
-    // arrows, geometric shapes and miscellaneous symbols used in the texts.
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x2190, 0x21FF,
-                                     0x25A0, 0x25FF, 0x2600, 0x26FF, 0};
+    // arrows, technical symbols, geometric shapes, miscellaneous symbols and dingbats used in the texts.
+    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x2190, 0x21FF, 0x2300,
+                                     0x23FF, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
     const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const float scale = content_scale > 0.0f ? content_scale : 1.0f;
     std::error_code ec;
@@ -98,8 +71,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
     StudioShell& shell = *ctx.shell;
     const StudioMenuServices services{ctx.renderer, ctx.build_runner};
     draw_main_menu_bar(s, shell, services);
-    const float top = dock_host_top_offset(ImGui::GetFrameHeight());
-    draw_toolbar(s, top);
+    draw_top_toolbar(s, shell, ctx.link, ctx.frame_time);
 
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     const UiRect host = dock_host_rect(UiRect{vp->Pos.x, vp->Pos.y, vp->Size.x, vp->Size.y}, ImGui::GetFrameHeight());
@@ -124,15 +96,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
         ImGui::End();
         if (begin_area_window(layout, DockArea::Hierarchy, s.turkish, apply)) draw_hierarchy_panel_body(s);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Inspector, s.turkish, apply)) {
-            const Entity* e = s.selected_entity ? s.scene.get(*s.selected_entity) : nullptr;
-            if (e == nullptr) {
-                ImGui::TextUnformatted(tr(s, "Nothing selected", "Se\xC3\xA7im yok"));
-            } else {
-                ImGui::Text("%s", e->name.c_str());
-                ImGui::Text("id %llu", static_cast<unsigned long long>(e->id));
-            }
-        }
+        if (begin_area_window(layout, DockArea::Inspector, s.turkish, apply)) draw_inspector_panel_body(s, shell);
         ImGui::End();
         if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) draw_tool_tabs(s);
         ImGui::End();

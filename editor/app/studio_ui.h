@@ -14,6 +14,7 @@ namespace quor::editor {
 class EditorState;
 struct StudioShell;
 class ProjectBuildRunner;
+struct RendererLink;
 
 /// What the UI frame needs from the program besides the editor state.
 struct StudioUiContext {
@@ -27,10 +28,11 @@ struct StudioUiContext {
     // Menu bar, modals and project window: the renderer (shader reload, draw counts) and the build runner.
     WgpuRenderer* renderer = nullptr;
     ProjectBuildRunner* build_runner = nullptr;
+    const RendererLink* link = nullptr;     ///< the toolbar's viewport capture; may be null
 };
 
-/// Loads DejaVu Sans (Turkish letters and the texts' symbols) when installed, else keeps the default font,
-/// and applies the studio's colours.
+/// Applies the studio's theme, then loads DejaVu Sans (Turkish letters and the texts' symbols) when installed,
+/// else keeps the default font.
 void setup_studio_fonts_and_style(float content_scale);
 
 /// Builds the frame's UI (between NewFrame and Render).

@@ -181,15 +181,15 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
     stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
 
     // Each window's title bar sits at the top of its area of the layout: the title bar colours of the
-    // studio's style (inactive (15, 41, 66), active (20, 77, 117)), and the windows' body below.
-    const float frame_height = 15.0f + 2 * 3.0f;  // DejaVu Sans 15 px plus the frame padding
+    // studio's theme (inactive (9, 14, 24), active (17, 27, 46)), and the windows' body below.
+    const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
     const DockLayout layout = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
     for (std::size_t i = 0; i < kDockAreaCount; ++i) {
         const UiRect& r = layout[i];
         const int x = win_x + static_cast<int>(r.x + r.width / 2);
-        const int y = win_y + static_cast<int>(r.y + 6);
+        const int y = win_y + static_cast<int>(r.y + 2);  // above the title text
         const unsigned char* p = shot.at(x, y);
-        EXPECT_TRUE(near_colour(p, 15, 41, 66, 6) || near_colour(p, 20, 77, 117, 6))
+        EXPECT_TRUE(near_colour(p, 9, 14, 24, 3) || near_colour(p, 17, 27, 46, 3))
             << "area " << i << " title bar at " << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << ","
             << int(p[2]);
         // Text: bright pixels inside the area.
@@ -280,7 +280,7 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
                 // Its title bar (the active title colour) sits 175 / 2 above the centre.
                 const int cx = probe.window_x + 1480 / 2, cy = probe.window_y + 920 / 2 - 175 / 2 + 6;
                 const unsigned char* p = shot.at(cx, cy);
-                EXPECT_TRUE(near_colour(p, 20, 77, 117, 6)) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+                EXPECT_TRUE(near_colour(p, 17, 27, 46, 3)) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
             }
             // The modal's Discard Changes.
             probe.state->scene_dirty = false;

@@ -1,0 +1,391 @@
+#include "editor/app/inspector_panel.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "editor/app/inspector_widgets.h"
+#include "editor/app/studio_dialogs.h"
+#include "editor/editor_state.h"
+#include "editor/inspector_files.h"
+#include "editor/inspector_rules.h"
+#include "editor/studio_shell.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/scene/scene_tools.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace inspector_ui {
+
+bool section_header(std::size_t index, bool turkish, bool part_present) {
+    const InspectorSectionHeader& h = inspector_section_headers()[index];
+    const bool open = h.open == SectionOpen::Yes || (h.open == SectionOpen::WhilePresent && part_present);
+    ImGui::SetNextItemOpen(open, ImGuiCond_Once);
+    const std::string title = inspector_section_title(index, turkish);
+    const bool shown = ImGui::CollapsingHeader(title.c_str());
+    note(title);
+    return shown;
+}
+
+bool wide_button(const char* label) {
+    const bool pressed = ImGui::Button(label, ImVec2(-1.0f, 0.0f));
+    note(label);
+    return pressed;
+}
+
+bool small_button(const char* label) {
+    const bool pressed = ImGui::SmallButton(label);
+    note(label);
+    return pressed;
+}
+
+bool button(const char* label) {
+    const bool pressed = ImGui::Button(label);
+    note(label);
+    return pressed;
+}
+
+}  // namespace inspector_ui
+
+namespace {
+
+using inspector_ui::commit;
+using inspector_ui::section_header;
+using inspector_ui::tracked;
+using inspector_ui::wide_button;
+using inspector_ui::small_button;
+using inspector_ui::button;
+using inspector_ui::note;
+
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+
+/// Copies a text into a fixed buffer, cut at a character boundary.
+template <std::size_t N>
+void fill_buffer(char (&buffer)[N], const std::string& text) {
+    const std::string cut = utf8_cut(text, N - 1);
+    std::memcpy(buffer, cut.data(), cut.size());
+    buffer[cut.size()] = '\0';
+}
+
+/// The batch line; true when something was done.
+void draw_batch_line(EditorState& s, const Entity& e) {
+    if (s.multi_selection.size() < 2) return;
+    ImGui::TextColored(ImVec4(0.98f, 0.8f, 0.32f, 1.0f), "%s", batch_line_text(s.multi_selection.size(), s.turkish).c_str());
+    if (small_button(tr(s, "Drop to Y=0", "Zemine İndir (Y=0)"))) {
+        s.push_undo();
+        drop_entities_to_ground(s.scene, s.multi_selection, 0.0);
+    }
+    ImGui::SameLine();
+    if (small_button(tr(s, "Toggle Vis", "Gizle/Göster"))) {
+        const bool inspected_visible = e.visible;
+        s.push_undo();
+        toggle_visibility_of(s.scene, s.multi_selection, inspected_visible);
+    }
+    ImGui::Separator();
+}
+
+void draw_identity_row(EditorState& s, Entity& e) {
+    char name[kNameFieldBytes];
+    fill_buffer(name, e.name);
+    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - 70.0f);
+    const bool name_changed = ImGui::InputText("##EntName", name, sizeof name);
+    note("EntName");
+    if (ImGui::IsItemActivated()) s.push_undo();
+    if (name_changed) {
+        if (auto committed = inspector_name_commit(utf8_cut(name, kNameFieldBytes - 1))) {
+            e.name = std::move(*committed);
+            s.mark_scene_dirty();
+        }
+    }
+    ImGui::SameLine();
+    ImGui::TextDisabled("#%llu", static_cast<unsigned long long>(e.id));
+
+    char tag[kTagFieldBytes];
+    fill_buffer(tag, e.tag);
+    ImGui::SetNextItemWidth(130.0f);
+    const bool tag_changed = ImGui::InputText(tr(s, "Tag", "Etiket"), tag, sizeof tag);
+    note(tr(s, "Tag", "Etiket"));
+    if (ImGui::IsItemActivated()) s.push_undo();
+    if (tag_changed) {
+        e.tag = utf8_cut(tag, kTagFieldBytes - 1);
+        s.mark_scene_dirty();
+    }
+    ImGui::SameLine();
+    tracked(s, e.visible, [&] { return ImGui::Checkbox(tr(s, "Visible", "Görünür"), &e.visible); });
+    note(tr(s, "Visible", "Görünür"));
+}
+
+/// The action row; false when the entity set changed and the window ends for this frame.
+bool draw_action_row(EditorState& s) {
+    if (small_button(tr(s, "Duplicate", "Kopyala"))) {
+        s.duplicate_selected_entities();
+        return false;
+    }
+    ImGui::SameLine();
+    if (small_button(tr(s, "Focus (F)", "Odaklan (F)"))) s.focus_selected_entity();
+    ImGui::SameLine();
+    if (small_button("Prefab")) save_selected_as_prefab(s);
+    ImGui::SameLine();
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.65f, 0.18f, 0.2f, 1.0f));
+    const std::string label = delete_button_label(s.multi_selection.size(), s.turkish) + "###InspDelete";
+    const bool deleted = small_button(label.c_str());
+    ImGui::PopStyleColor();
+    if (deleted) {
+        s.delete_selected_entities();
+        return false;
+    }
+    ImGui::Separator();
+    return true;
+}
+
+void draw_parent_section(EditorState& s, std::uint64_t id) {
+    if (!section_header(0, s.turkish, true)) return;
+    const Entity* e = s.scene.get(id);
+    const Entity* parent = e->parent ? s.scene.get(*e->parent) : nullptr;
+    const std::string preview = parent != nullptr ? parent->name : std::string("(Root)");
+    const bool open = ImGui::BeginCombo("Parent", preview.c_str());
+    note("Parent");
+    if (!open) return;
+    if (ImGui::Selectable("(Root)", !e->parent.has_value())) {
+        s.push_undo();
+        s.scene.set_parent(id, std::nullopt);
+        s.mark_scene_dirty();
+    }
+    for (const std::uint64_t candidate : parent_candidates(s.scene, id)) {
+        const Entity* c = s.scene.get(candidate);
+        const std::string label = c->name + "##p" + std::to_string(candidate);
+        const bool selected = s.scene.get(id)->parent == candidate;
+        const bool chosen = ImGui::Selectable(label.c_str(), selected);
+        note(label);
+        if (chosen) {
+            s.push_undo();
+            s.scene.set_parent(id, candidate);  // a cycle is refused by the scene
+            s.mark_scene_dirty();
+        }
+    }
+    ImGui::EndCombo();
+}
+
+void draw_transform_section(EditorState& s, Entity& e) {
+    if (!section_header(1, s.turkish, true)) return;
+    Transform64& t = e.transform;
+    tracked(s, t, [&] {
+        float p[3] = {static_cast<float>(t.position.x), static_cast<float>(t.position.y), static_cast<float>(t.position.z)};
+        const bool changed = ImGui::DragFloat3("Position", p, 0.25f, 0.0f, 0.0f, "%.3f");
+        note("Position");
+        if (!changed) return false;
+        t.position = DVec3{p[0], p[1], p[2]};
+        return true;
+    });
+    tracked(s, t, [&] {
+        const Vec3 euler = t.euler_degrees();
+        float r[3] = {euler.x, euler.y, euler.z};
+        const bool changed = ImGui::DragFloat3("Rotation", r, 1.0f, 0.0f, 0.0f, "%.3f");
+        note("Rotation");
+        if (!changed) return false;
+        t.rotation = Quat::from_euler_yxz_deg(Vec3{r[0], r[1], r[2]});
+        return true;
+    });
+    tracked(s, t, [&] {
+        float sc[3] = {t.scale.x, t.scale.y, t.scale.z};
+        const bool changed = ImGui::DragFloat3("Scale", sc, 0.05f, 0.05f, 500.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
+        note("Scale");
+        if (!changed) return false;
+        t.scale = clamp_inspector_scale(Vec3{sc[0], sc[1], sc[2]});
+        return true;
+    });
+    if (small_button(tr(s, "Reset Transform", "Dönüşümü Sıfırla")))
+        commit(s, [&] { reset_transform_keep_position(t); });
+}
+
+void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
+    if (!section_header(2, s.turkish, true)) return;
+    MaterialPbr& m = e.material;
+    constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
+    tracked(s, m.base_color, [&] { return ImGui::ColorEdit4("Base Color", m.base_color.data()); });
+    tracked(s, m.metallic, [&] { return ImGui::SliderFloat("Metallic", &m.metallic, 0.0f, 1.0f, "%.3f", clamp); });
+    tracked(s, m.roughness, [&] { return ImGui::SliderFloat("Roughness", &m.roughness, 0.04f, 1.0f, "%.3f", clamp); });
+    tracked(s, m.emissive, [&] { return ImGui::ColorEdit3("Emissive", m.emissive.data()); });
+    tracked(s, m.uv_scale, [&] { return ImGui::SliderFloat("UV Scale", &m.uv_scale, 0.1f, 32.0f, "%.3f", clamp); });
+    tracked(s, m.is_water, [&] { return ImGui::Checkbox("Animated Water", &m.is_water); });
+
+    const char* none = "(None / Embedded)";
+    if (ImGui::BeginCombo("PBR Texture", m.texture_id.empty() ? none : m.texture_id.c_str())) {
+        const auto row = [&](const std::string& label, const std::string& value, const char* hidden_id) {
+            const std::string shown = label + hidden_id;
+            if (ImGui::Selectable(shown.c_str(), m.texture_id == value)) commit(s, [&] { m.texture_id = value; });
+        };
+        row(none, std::string(), "##none");
+        if (!s.pbr_texture_ids.empty()) {
+            ImGui::Separator();
+            for (std::size_t i = 0; i < s.pbr_texture_ids.size(); ++i)
+                row(s.pbr_texture_ids[i], s.pbr_texture_ids[i], ("##tex" + std::to_string(i)).c_str());
+            ImGui::Separator();
+        }
+        for (std::uint8_t p = 0; p < 8; ++p) {
+            const auto preset = static_cast<PbrMaterialPreset>(p);
+            row(std::string(pbr_preset_label(preset)), std::string(pbr_preset_id(preset)),
+                ("##preset" + std::to_string(p)).c_str());
+        }
+        ImGui::EndCombo();
+    }
+    if (small_button(tr(s, "+ Import PNG/JPG Texture...", "+ PNG/JPG Doku İçe Aktar...")))
+        open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ImportAsset);
+    ImGui::SameLine();
+    if (small_button(tr(s, "Save .quormat", "Kaydet (.quormat)"))) save_selected_material_asset(s);
+}
+
+void draw_collider_section(EditorState& s, Entity& e) {
+    if (!section_header(3, s.turkish, true)) return;
+    if (!e.physics) {
+        if (button("+ Add Static Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, false); });
+        ImGui::SameLine();
+        if (button("+ Add Dynamic Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, true); });
+        return;
+    }
+    PhysicsBodyComponent& b = *e.physics;
+    constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
+    static const char* const kKinds[] = {"Static", "Dynamic", "Kinematic"};
+    static const char* const kShapes[] = {"Box", "Sphere", "CapsuleY"};
+    tracked(s, b.kind, [&] {
+        int k = static_cast<int>(b.kind);
+        if (!ImGui::Combo("Body Kind", &k, kKinds, 3)) return false;
+        b.kind = static_cast<RigidBodyKind>(k);
+        return true;
+    });
+    tracked(s, b.shape, [&] {
+        int k = static_cast<int>(b.shape);
+        if (!ImGui::Combo("Shape", &k, kShapes, 3)) return false;
+        b.shape = static_cast<ColliderKind>(k);
+        return true;
+    });
+    if (b.shape == ColliderKind::Sphere) {
+        tracked(s, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 100.0f, "%.3f", clamp); });
+    } else if (b.shape == ColliderKind::CapsuleY) {
+        tracked(s, b.half_height,
+                [&] { return ImGui::DragFloat("Half Height", &b.half_height, 0.05f, 0.05f, 100.0f, "%.3f", clamp); });
+        tracked(s, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 50.0f, "%.3f", clamp); });
+    } else {
+        tracked(s, b.half_extents, [&] {
+            return ImGui::DragFloat3("Half Extents", &b.half_extents.x, 0.05f, 0.05f, 500.0f, "%.3f", clamp);
+        });
+    }
+    tracked(s, b.mass_kg, [&] { return ImGui::DragFloat("Mass (kg)", &b.mass_kg, 5.0f, 0.0f, 25000.0f, "%.3f", clamp); });
+    tracked(s, b.friction, [&] { return ImGui::SliderFloat("Friction", &b.friction, 0.0f, 1.5f, "%.3f", clamp); });
+    tracked(s, b.restitution, [&] { return ImGui::SliderFloat("Restitution", &b.restitution, 0.0f, 1.0f, "%.3f", clamp); });
+    if (button("Fit Bounds")) {
+        commit(s, [&] { fit_collider_bounds(b, e.transform.scale); });
+        s.physics.reset();
+    }
+    ImGui::SameLine();
+    if (button("Remove Physics")) {
+        commit(s, [&] { e.physics.reset(); });
+        s.physics.reset();
+    }
+}
+
+void draw_animation_section(EditorState& s, Entity& e) {
+    if (!e.mesh) return;
+    const MeshAsset* asset = s.assets.get(e.mesh->key());
+    if (asset == nullptr || asset->skeleton.bones.empty()) return;
+    if (!section_header(4, s.turkish, true)) return;
+    ImGui::TextDisabled("Rig: %zu bones | %zu clips", asset->skeleton.bones.size(), asset->skeleton.clips.size());
+    if (!e.animation) {
+        if (button("+ Enable Animation Player")) commit(s, [&] { e.animation = default_animation_player(); });
+        return;
+    }
+    AnimationPlayerComponent& p = *e.animation;
+    if (ImGui::BeginCombo("Active Clip", p.active_clip.c_str())) {
+        for (std::size_t i = 0; i < asset->skeleton.clips.size(); ++i) {
+            const std::string& clip = asset->skeleton.clips[i].name;
+            const std::string label = clip + "##clip" + std::to_string(i);
+            if (ImGui::Selectable(label.c_str(), clip == p.active_clip)) commit(s, [&] { p.active_clip = clip; });
+        }
+        ImGui::EndCombo();
+    }
+    tracked(s, p.speed, [&] { return ImGui::SliderFloat("Speed", &p.speed, 0.0f, 3.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp); });
+    tracked(s, p.playing, [&] { return ImGui::Checkbox("Playing", &p.playing); });
+    ImGui::SameLine();
+    tracked(s, p.looping, [&] { return ImGui::Checkbox("Loop", &p.looping); });
+}
+
+void draw_clip_field(EditorState& s, const char* label, std::string& clip) {
+    char buffer[64];
+    fill_buffer(buffer, clip);
+    const bool changed = ImGui::InputText(label, buffer, sizeof buffer);
+    if (ImGui::IsItemActivated()) s.push_undo();
+    if (changed) {
+        clip = utf8_cut(buffer, sizeof buffer - 1);
+        s.mark_scene_dirty();
+    }
+}
+
+void draw_animator_section(EditorState& s, Entity& e) {
+    if (!section_header(5, s.turkish, e.animator.has_value())) return;
+    if (!e.animator) {
+        if (button(tr(s, "+ Add Animator State Machine", "+ Animatör Durum Makinesi Ekle")))
+            commit(s, [&] { add_animator_state_machine(e); });
+        return;
+    }
+    AnimatorStateMachineComponent& a = *e.animator;
+    constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
+    tracked(s, a.enabled, [&] { return ImGui::Checkbox(tr(s, "Animator Enabled", "Durum Makinesi Aktif"), &a.enabled); });
+    if (e.animation) {
+        ImGui::SameLine();
+        ImGui::TextColored(ImVec4(0.35f, 0.92f, 1.0f, 1.0f), "[%s]", e.animation->active_clip.c_str());
+    }
+    draw_clip_field(s, "Idle Clip", a.idle_clip);
+    draw_clip_field(s, "Walk Clip", a.walk_clip);
+    draw_clip_field(s, "Run Clip", a.run_clip);
+    draw_clip_field(s, "Action Clip", a.action_clip);
+    tracked(s, a.walk_speed_threshold, [&] {
+        return ImGui::SliderFloat(tr(s, "Walk Threshold (m/s)", "Yürüme Eşiği (m/s)"), &a.walk_speed_threshold, 0.1f,
+                                  8.0f, "%.3f", clamp);
+    });
+    tracked(s, a.run_speed_threshold, [&] {
+        return ImGui::SliderFloat(tr(s, "Run Threshold (m/s)", "Koşu Eşiği (m/s)"), &a.run_speed_threshold, 1.0f,
+                                  18.0f, "%.3f", clamp);
+    });
+    tracked(s, a.blend_duration_sec, [&] {
+        return ImGui::SliderFloat(tr(s, "Crossfade (s)", "Geçiş Süresi (sn)"), &a.blend_duration_sec, 0.04f, 0.8f,
+                                  "%.3f", clamp);
+    });
+    // The preview speed drives the animator only while editing; it is not part of the saved scene.
+    ImGui::SliderFloat(tr(s, "Preview Speed (m/s)", "Önizleme Hızı (m/s)"), &a.current_speed_mps, 0.0f, 12.0f, "%.3f",
+                       clamp);
+    if (small_button(tr(s, "Trigger Action Clip", "Aksiyonu Tetikle (Kick)"))) trigger_animator_action(a);
+    ImGui::SameLine();
+    if (small_button(tr(s, "Remove Animator", "Animatörü Kaldır"))) commit(s, [&] { e.animator.reset(); });
+}
+
+}  // namespace
+
+void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
+    inspector_items().clear();
+    if (!s.selected_entity) {
+        ImGui::TextDisabled("%s", tr(s, "Select an entity in Viewport or Hierarchy.",
+                                     "3D sahnede veya hiyerarşide bir nesne seçin."));
+        return;
+    }
+    const std::uint64_t id = *s.selected_entity;
+    if (s.scene.get(id) == nullptr) {
+        s.selected_entity.reset();
+        return;
+    }
+    draw_batch_line(s, *s.scene.get(id));
+    draw_identity_row(s, *s.scene.get(id));
+    if (!draw_action_row(s)) return;
+    // Every section looks the entity up again: a section may have changed the scene (parent, undo snapshot).
+    draw_parent_section(s, id);
+    if (Entity* e = s.scene.get(id)) draw_transform_section(s, *e);
+    if (Entity* e = s.scene.get(id)) draw_material_section(s, shell, *e);
+    if (Entity* e = s.scene.get(id)) draw_collider_section(s, *e);
+    if (Entity* e = s.scene.get(id)) draw_animation_section(s, *e);
+    if (Entity* e = s.scene.get(id)) draw_animator_section(s, *e);
+    if (s.scene.get(id) == nullptr) return;
+    inspector_ui::draw_part_sections(s, id);
+    if (s.scene.get(id) == nullptr) return;
+    draw_dynamic_components_section(s, id);
+}
+
+}  // namespace quor::editor

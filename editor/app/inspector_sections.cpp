@@ -1,0 +1,329 @@
+// The inspector's gameplay part sections: behaviour, point light, trigger, destructible, pickup, AI brain, joint,
+// scene camera, spatial audio emitter and particle emitter.
+#include <string>
+
+#include "editor/app/inspector_widgets.h"
+#include "editor/editor_state.h"
+#include "editor/inspector_rules.h"
+#include "imgui.h"
+
+namespace quor::editor::inspector_ui {
+namespace {
+
+constexpr ImGuiSliderFlags kClamp = ImGuiSliderFlags_AlwaysClamp;
+
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+
+bool slider(EditorState& s, const char* label, float& value, float lo, float hi, const char* format = "%.3f") {
+    return tracked(s, value, [&] { return ImGui::SliderFloat(label, &value, lo, hi, format, kClamp); });
+}
+bool checkbox(EditorState& s, const char* label, bool& value) {
+    return tracked(s, value, [&] { return ImGui::Checkbox(label, &value); });
+}
+/// A combo over an enumeration stored in one byte: the preview, then one row per listed value.
+template <class Enum, std::size_t N>
+bool enum_combo(EditorState& s, const char* label, Enum& value, std::string_view preview,
+                const std::array<const char*, N>& rows) {
+    bool chosen = false;
+    const std::string shown(preview);
+    if (ImGui::BeginCombo(label, shown.c_str())) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (ImGui::Selectable(rows[i], static_cast<std::size_t>(value) == i)) {
+                commit(s, [&] { value = static_cast<Enum>(i); });
+                chosen = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    return chosen;
+}
+
+void behavior_section(EditorState& s, Entity& e) {
+    if (!section_header(6, s.turkish, e.behavior.has_value())) return;
+    if (!e.behavior) {
+        if (wide_button("+ Add Behavior Rule")) commit(s, [&] { e.behavior = BehaviorComponent{}; });
+        return;
+    }
+    BehaviorComponent& b = *e.behavior;
+    checkbox(s, "Behavior Active", b.enabled);
+    enum_combo(s, "Behavior Kind", b.kind, behavior_kind_preview(b.kind), kBehaviorKindRows);
+    slider(s, "Speed", b.speed, 0.1f, 8.0f);
+    slider(s, "Amplitude", b.amplitude, 0.05f, 8.0f);
+    slider(s, "Trigger Radius (m)", b.trigger_radius_m, 2.0f, 120.0f);
+    if (wide_button("Remove Behavior")) commit(s, [&] { e.behavior.reset(); });
+}
+
+void light_section(EditorState& s, Entity& e) {
+    if (!section_header(7, s.turkish, e.point_light.has_value())) return;
+    if (!e.point_light) {
+        if (wide_button("+ Add Point Light")) commit(s, [&] { e.point_light = PointLightComponent{}; });
+        return;
+    }
+    PointLightComponent& l = *e.point_light;
+    tracked(s, l.color, [&] { return ImGui::ColorEdit3("Light Color", l.color.data()); });
+    slider(s, "Intensity", l.intensity, 0.5f, 80.0f);
+    slider(s, "Radius (m)", l.radius_m, 2.0f, 160.0f);
+    slider(s, "Pulse Hz", l.pulse_hz, 0.0f, 8.0f);
+    checkbox(s, "Police Strobe", l.police_strobe);
+    ImGui::SameLine();
+    checkbox(s, "Directional SpotLight", l.is_spot);
+    if (l.is_spot) {
+        slider(s, "Spot Cone (deg)", l.spot_cone_deg, 10.0f, 80.0f);
+        tracked(s, l.spot_dir, [&] { return ImGui::DragFloat3("Spot Dir", &l.spot_dir.x, 0.05f, -1.0f, 1.0f, "%.3f", kClamp); });
+    }
+    if (wide_button("Remove Light")) commit(s, [&] { e.point_light.reset(); });
+}
+
+void trigger_section(EditorState& s, Entity& e) {
+    if (!section_header(8, s.turkish, e.trigger_volume.has_value())) return;
+    if (!e.trigger_volume) {
+        if (wide_button("+ Add Trigger Volume")) commit(s, [&] { e.trigger_volume = TriggerVolumeComponent{}; });
+        return;
+    }
+    TriggerVolumeComponent& t = *e.trigger_volume;
+    checkbox(s, "Trigger Enabled", t.enabled);
+    enum_combo(s, "Trigger Kind", t.kind, trigger_kind_preview(t.kind), kTriggerKindRows);
+    tracked(s, t.half_extents,
+            [&] { return ImGui::DragFloat3("Half Extents", &t.half_extents.x, 0.25f, 0.5f, 40.0f, "%.3f", kClamp); });
+    slider(s, "Magnitude", t.magnitude, 1.0f, 80.0f);
+    slider(s, "Cooldown (s)", t.cooldown_sec, 0.2f, 10.0f);
+    if (wide_button("Remove Trigger")) commit(s, [&] { e.trigger_volume.reset(); });
+}
+
+void destructible_section(EditorState& s, Entity& e) {
+    if (!section_header(9, s.turkish, e.destructible.has_value())) return;
+    if (!e.destructible) {
+        if (wide_button("+ Make Destructible (Jolt Shards)")) commit(s, [&] { e.destructible = DestructibleComponent{}; });
+        return;
+    }
+    DestructibleComponent& d = *e.destructible;
+    slider(s, "Integrity HP", d.health, 1.0f, 150.0f);
+    tracked(s, d.shard_count, [&] {
+        int shards = d.shard_count;
+        if (!ImGui::SliderInt("Shard Count", &shards, 3, 10, "%d", kClamp)) return false;
+        d.shard_count = static_cast<std::uint8_t>(shards);
+        return true;
+    });
+    if (d.fractured) {
+        const bool restore = ImGui::Button("Restore Fractured Prop");
+        note("Restore Fractured Prop");
+        if (restore) {
+            commit(s, [&] {
+                d.fractured = false;
+                d.health = d.max_health;
+                e.visible = true;
+            });
+        }
+    }
+    if (wide_button("Remove Destructible")) commit(s, [&] { e.destructible.reset(); });
+}
+
+void pickup_section(EditorState& s, Entity& e) {
+    if (!section_header(10, s.turkish, e.pickup.has_value())) return;
+    if (!e.pickup) {
+        if (wide_button("+ Add 3D Loot Pickup")) commit(s, [&] { e.pickup = PickupComponent{}; });
+        return;
+    }
+    PickupComponent& p = *e.pickup;
+    checkbox(s, "Pickup Enabled", p.enabled);
+    if (ImGui::BeginCombo("Catalog Item", p.item_id.c_str())) {
+        for (const char* item : kCatalogItems)
+            if (ImGui::Selectable(item, p.item_id == item)) commit(s, [&] { p.item_id = item; });
+        ImGui::EndCombo();
+    }
+    tracked(s, p.quantity, [&] {
+        int q = static_cast<int>(std::min<std::uint32_t>(p.quantity, 1000000u));
+        if (!ImGui::SliderInt("Quantity", &q, 1, 10, "%d", kClamp)) return false;
+        p.quantity = static_cast<std::uint32_t>(q);
+        return true;
+    });
+    slider(s, "Pickup Radius (m)", p.pickup_radius_m, 1.0f, 12.0f);
+    slider(s, "Respawn Delay (s)", p.respawn_sec, 0.0f, 60.0f);
+    if (wide_button("Remove Pickup")) commit(s, [&] { e.pickup.reset(); });
+}
+
+void ai_section(EditorState& s, Entity& e) {
+    if (!section_header(11, s.turkish, e.ai_brain.has_value())) return;
+    if (!e.ai_brain) {
+        if (wide_button("+ Add AI Brain (FSM + Vision Cone)")) commit(s, [&] { e.ai_brain = AiBrainComponent{}; });
+        return;
+    }
+    AiBrainComponent& a = *e.ai_brain;
+    const std::string state(ai_state_label(a.state));
+    ImGui::TextColored(ImVec4(0.3f, 0.88f, 1.0f, 1.0f), "Active State: [%s]", state.c_str());
+    checkbox(s, "AI Brain Enabled", a.enabled);
+    ImGui::SameLine();
+    checkbox(s, "Hostile (Chase vs Flee)", a.hostile);
+    slider(s, "Sight Range (m)", a.sight_range_m, 4.0f, 65.0f);
+    slider(s, "Vision FOV (deg)", a.fov_deg, 25.0f, 240.0f);
+    slider(s, "Patrol Speed", a.patrol_speed_mps, 1.0f, 15.0f);
+    slider(s, "Chase Speed", a.chase_speed_mps, 2.0f, 24.0f);
+    if (wide_button("Remove AI Brain")) commit(s, [&] { e.ai_brain.reset(); });
+}
+
+void joint_section(EditorState& s, Entity& e) {
+    if (!section_header(12, s.turkish, e.joint.has_value())) return;
+    if (!e.joint) {
+        if (wide_button("+ Add 3D Physics Joint")) {
+            commit(s, [&] { e.joint = default_joint(e.transform); });
+            s.physics.reset();
+        }
+        return;
+    }
+    PhysicsJointComponent& j = *e.joint;
+    checkbox(s, "Joint Enabled", j.enabled);
+    if (enum_combo(s, "Joint Type", j.kind, joint_kind_preview(j.kind), kJointKindRows)) s.physics.reset();
+    if (j.kind == JointKind::DistanceSpring) {
+        slider(s, "Max Tether (m)", j.max_dist_m, 0.5f, 30.0f);
+        slider(s, "Spring Hz", j.spring_hz, 0.0f, 12.0f);
+        slider(s, "Damping", j.damping, 0.0f, 1.5f);
+    }
+    if (wide_button("Remove Joint")) {
+        commit(s, [&] { e.joint.reset(); });
+        s.physics.reset();
+    }
+}
+
+/// The camera section; false when the camera was added or removed (the entity may have moved in memory).
+void camera_section(EditorState& s, std::uint64_t id) {
+    Entity& e = *s.scene.get(id);
+    if (!section_header(13, s.turkish, e.camera.has_value())) return;
+    if (!e.camera) {
+        const bool add = ImGui::Button(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
+        note(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
+        if (add) add_scene_camera(s, id);
+        return;
+    }
+    CameraComponent& c = *e.camera;
+    const bool piloted = s.camera_view_entity == id;
+    ImGui::PushStyleColor(ImGuiCol_Button, piloted ? ImVec4(0.72f, 0.22f, 0.24f, 1.0f) : ImVec4(0.14f, 0.52f, 0.78f, 1.0f));
+    const char* pilot_label = piloted ? tr(s, "Exit Pilot View###Pilot", "Kameradan Çık###Pilot")
+                                      : tr(s, "Pilot Camera###Pilot", "Kameradan Bak (Pilot)###Pilot");
+    const bool pilot_pressed = ImGui::Button(pilot_label);
+    note(pilot_label);
+    ImGui::PopStyleColor();
+    if (pilot_pressed) {
+        if (piloted) {
+            s.camera_view_entity.reset();
+        } else {
+            s.camera_view_entity = id;
+        }
+    }
+    ImGui::SameLine();
+    if (ImGui::SmallButton(tr(s, "Align to View", "Görünüme Hizala"))) s.align_camera_entity_to_viewport(id);
+    checkbox(s, tr(s, "Primary Camera", "Ana Kamera (Primary)"), c.is_primary);
+    ImGui::SameLine();
+    checkbox(s, tr(s, "Enabled", "Aktif"), c.enabled);
+    slider(s, "FOV (deg)", c.fov_y_deg, 25.0f, 115.0f, "%.0f°");
+    tracked(s, c.near_clip, [&] { return ImGui::DragFloat("Near Clip", &c.near_clip, 0.05f, 0.05f, 10.0f, "%.2f m", kClamp); });
+    tracked(s, c.far_clip, [&] { return ImGui::DragFloat("Far Clip", &c.far_clip, 10.0f, 30.0f, 6000.0f, "%.0f m", kClamp); });
+    checkbox(s, tr(s, "Follow Player", "Oyuncuyu Takip Et"), c.follow_player);
+    if (c.follow_player) {
+        tracked(s, c.follow_offset, [&] {
+            return ImGui::DragFloat3(tr(s, "Follow Offset", "Takip Ofseti"), &c.follow_offset.x, 0.25f, -60.0f, 60.0f,
+                                     "%.3f", kClamp);
+        });
+    }
+    const bool remove = ImGui::SmallButton(tr(s, "Remove Camera", "Kamerayı Kaldır"));
+    note(tr(s, "Remove Camera", "Kamerayı Kaldır"));
+    if (remove) remove_scene_camera(s, id);
+}
+
+void audio_section(EditorState& s, Entity& e) {
+    if (!section_header(14, s.turkish, e.audio_emitter.has_value())) return;
+    if (!e.audio_emitter) {
+        if (wide_button("+ Add 3D Audio Emitter")) commit(s, [&] { e.audio_emitter = AudioEmitterComponent{}; });
+        return;
+    }
+    AudioEmitterComponent& a = *e.audio_emitter;
+    checkbox(s, "Emitter Enabled", a.enabled);
+    ImGui::SameLine();
+    if (ImGui::SmallButton("Test 3D")) {
+        const DVec3 at = s.scene.world_transform(e.id).position;
+        const AudioTestChoice choice = audio_test_choice(a, !a.clip_id.empty() && s.audio.has_audio_clip(a.clip_id));
+        if (choice.use_clip) {
+            s.audio.play_clip_3d(a.clip_id, at, a.gain, a.max_dist_m);
+        } else {
+            s.audio.play_preset_3d(choice.preset, at, a.gain, a.max_dist_m);
+        }
+    }
+    const char* builtin = "(Use Built-in SFX Preset)";
+    if (ImGui::BeginCombo(tr(s, "Custom WAV Clip", "Özel WAV Ses"), a.clip_id.empty() ? builtin : a.clip_id.c_str())) {
+        if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s, [&] { a.clip_id.clear(); });
+        const std::vector<std::string> clips = s.audio.registered_clip_ids();
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            const std::string label = clips[i] + "##clip" + std::to_string(i);
+            if (ImGui::Selectable(label.c_str(), a.clip_id == clips[i])) commit(s, [&] { a.clip_id = clips[i]; });
+        }
+        ImGui::EndCombo();
+    }
+    if (a.clip_id.empty()) {
+        const std::string preview(sfx_preset_label(clamp_sfx_preset(a.preset_index)));
+        if (ImGui::BeginCombo("SFX Preset", preview.c_str())) {
+            for (std::uint8_t p = 0; p < 10; ++p) {
+                const std::string label = std::string(sfx_preset_label(static_cast<SfxPreset>(p))) + "##sfx" + std::to_string(p);
+                if (ImGui::Selectable(label.c_str(), a.preset_index == p)) commit(s, [&] { a.preset_index = p; });
+            }
+            ImGui::EndCombo();
+        }
+    }
+    slider(s, "Gain", a.gain, 0.05f, 1.2f);
+    slider(s, "Max Range (m)", a.max_dist_m, 8.0f, 180.0f);
+    slider(s, "Interval (s)", a.interval_sec, 0.4f, 15.0f);
+    if (wide_button("Remove Audio Emitter")) commit(s, [&] { e.audio_emitter.reset(); });
+}
+
+void particle_section(EditorState& s, Entity& e) {
+    if (!section_header(15, s.turkish, e.particle_emitter.has_value())) return;
+    if (!e.particle_emitter) {
+        const bool add = ImGui::Button(tr(s, "+ Add 3D Particle Emitter", "+ 3B Parçacık Yayıcı Ekle"));
+        note(tr(s, "+ Add 3D Particle Emitter", "+ 3B Parçacık Yayıcı Ekle"));
+        if (add)
+            commit(s, [&] { e.particle_emitter = default_particle_emitter(); });
+        return;
+    }
+    ParticleEmitterComponent& p = *e.particle_emitter;
+    checkbox(s, tr(s, "VFX Enabled", "VFX Aktif"), p.enabled);
+    const std::string preview(particle_preset_label(p.preset));
+    const bool preset_open = ImGui::BeginCombo(tr(s, "VFX Preset", "VFX Şablonu"), preview.c_str());
+    note(tr(s, "VFX Preset", "VFX Şablonu"));
+    if (preset_open) {
+        for (std::uint8_t k = 0; k < 6; ++k) {
+            const auto kind = static_cast<ParticlePresetKind>(k);
+            const std::string label(particle_preset_label(kind));
+            const bool chosen = ImGui::Selectable(label.c_str(), p.preset == kind);
+            note(label);
+            if (chosen) commit(s, [&] { apply_particle_preset(p, kind); });
+        }
+        ImGui::EndCombo();
+    }
+    tracked(s, p.color_start, [&] { return ImGui::ColorEdit4(tr(s, "Particle Color", "Parçacık Rengi"), p.color_start.data()); });
+    slider(s, tr(s, "Emit Rate (/s)", "Hız (parçacık/sn)"), p.emit_rate, 1.0f, 120.0f, "%.0f");
+    slider(s, tr(s, "Speed (m/s)", "Fırlatma Hızı"), p.speed_mps, 0.2f, 25.0f);
+    slider(s, tr(s, "Spread Radius", "Yayılma Yarıçapı"), p.spread_radius, 0.0f, 12.0f);
+    slider(s, tr(s, "Size", "Boyut"), p.particle_size, 0.05f, 1.5f);
+    slider(s, tr(s, "Lifetime (s)", "Ömür (sn)"), p.lifetime_sec, 0.15f, 5.0f);
+    if (ImGui::SmallButton(tr(s, "Remove VFX", "VFX Kaldır"))) commit(s, [&] { e.particle_emitter.reset(); });
+}
+
+}  // namespace
+
+void draw_part_sections(EditorState& s, std::uint64_t id) {
+    using Section = void (*)(EditorState&, Entity&);
+    static constexpr Section kBefore[] = {behavior_section, light_section,  trigger_section,
+                                          destructible_section, pickup_section, ai_section, joint_section};
+    for (const Section section : kBefore) {
+        Entity* e = s.scene.get(id);
+        if (e == nullptr) return;
+        section(s, *e);
+    }
+    if (s.scene.get(id) == nullptr) return;
+    camera_section(s, id);
+    for (const Section section : {audio_section, particle_section}) {
+        Entity* e = s.scene.get(id);
+        if (e == nullptr) return;
+        section(s, *e);
+    }
+}
+
+}  // namespace quor::editor::inspector_ui

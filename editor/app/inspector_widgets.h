@@ -1,0 +1,54 @@
+// Shared by the inspector's drawing files: edits tracked for undo and the modified flag, and the sections' entry
+// points. Internal to the studio program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "editor/app/panel_items.h"
+#include "editor/editor_state.h"
+#include "imgui.h"
+
+namespace quor::editor::inspector_ui {
+
+/// Runs one widget bound to `field`. In the frame the widget becomes active one undo snapshot is taken of the
+/// scene as it was before the widget (the value is put back for the snapshot when the widget changed it in that
+/// same frame, as a slider does on its first click); every frame it changes the value marks the scene modified.
+template <class T, class Widget>
+bool tracked(EditorState& s, T& field, Widget&& widget) {
+    const T before = field;
+    const bool changed = widget();
+    if (ImGui::IsItemActivated()) {
+        if (changed) {
+            T after = field;
+            field = before;
+            s.push_undo();
+            field = std::move(after);
+        } else {
+            s.push_undo();
+        }
+    }
+    if (changed) s.mark_scene_dirty();
+    return changed;
+}
+
+/// A one-shot change (a button, a combo row): undo snapshot, the change, modified flag.
+template <class Change>
+void commit(EditorState& s, Change&& change) {
+    s.push_undo();
+    change();
+    s.mark_scene_dirty();
+}
+
+/// Records the last item for the panel tests under its visible label.
+inline void note(std::string_view label) { inspector_items().note(label); }
+
+/// A collapsing header whose starting state follows the section table.
+bool section_header(std::size_t index, bool turkish, bool part_present);
+/// A full-width button.
+bool wide_button(const char* label);
+
+/// The ten part sections, in drawing order (behaviour to particle emitter).
+void draw_part_sections(EditorState& s, std::uint64_t id);
+
+}  // namespace quor::editor::inspector_ui

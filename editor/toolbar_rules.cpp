@@ -1,0 +1,114 @@
+#include "editor/toolbar_rules.h"
+
+#include <cstdio>
+
+#include "editor/editor_state.h"
+
+namespace quor::editor {
+
+std::string scene_switcher_preview(const EditorState& state) {
+    std::string text = state.scene_path.empty() ? state.scene.name : state.scene_path.filename().string();
+    if (state.scene_dirty) text += " *";
+    return text;
+}
+
+std::vector<ProjectSceneRow> project_scene_rows(const std::filesystem::path& project_root,
+                                                const std::vector<std::string>& project_scenes,
+                                                const std::filesystem::path& scene_path) {
+    std::vector<ProjectSceneRow> rows;
+    if (project_scenes.empty() || project_root.empty()) return rows;
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::is_regular_file(project_root, ec) ? project_root.parent_path() : project_root;
+    rows.reserve(project_scenes.size());
+    for (const std::string& rel : project_scenes) {
+        ProjectSceneRow row;
+        row.label = rel;
+        row.file = folder / rel;
+        row.marked = !scene_path.empty() && scene_path.filename() == row.file.filename();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string template_row_label(ProjectTemplate tpl, bool turkish) {
+    return std::string(turkish ? "\xC5\x9E" "ablon: " : "Template: ") + std::string(template_label(tpl, turkish));
+}
+
+bool template_row_marked(const std::filesystem::path& scene_path, std::uint8_t current_template, ProjectTemplate tpl) {
+    return scene_path.empty() && current_template == static_cast<std::uint8_t>(tpl);
+}
+
+float next_snap_step(float step) {
+    if (step < 0.75f) return 1.0f;
+    if (step < 1.5f) return 2.0f;
+    return 0.5f;
+}
+
+std::string snap_button_label(bool enabled, float step) {
+    if (!enabled) return "Snap OFF";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "Snap %.1fm", static_cast<double>(step));
+    return buffer;
+}
+
+std::vector<PlayControl> play_controls(std::uint8_t play_state, bool turkish) {
+    const auto t = [turkish](const char* en, const char* tr) { return std::string(turkish ? tr : en); };
+    if (play_state == 0) return {{t("\xE2\x96\xB6 Play", "\xE2\x96\xB6 Oynat"), PlayControlAction::EnterPlay}};
+    std::vector<PlayControl> out;
+    if (play_state == 2) {
+        out.push_back({t("\xE2\x96\xB6 Resume", "\xE2\x96\xB6 Devam"), PlayControlAction::TogglePause});
+    } else {
+        out.push_back({t("\xE2\x9D\x9A\xE2\x9D\x9A Pause", "\xE2\x9D\x9A\xE2\x9D\x9A Duraklat"),
+                       PlayControlAction::TogglePause});
+    }
+    out.push_back({t("\xE2\x8F\xAD Step", "\xE2\x8F\xAD +1 Kare"), PlayControlAction::StepFrame});
+    out.push_back({t("\xE2\x96\xA0 Stop", "\xE2\x96\xA0 Durdur"), PlayControlAction::StopPlay});
+    return out;
+}
+
+std::string_view save_button_label(bool dirty, bool turkish) {
+    if (dirty) return turkish ? "Kaydet*" : "Save*";
+    return turkish ? "Kaydet" : "Save";
+}
+
+std::filesystem::path capture_folder(const char* home) {
+    std::filesystem::path base;
+    if (home != nullptr && *home != '\0') {
+        base = home;
+    } else {
+        std::error_code ec;
+        base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+    }
+    return base / "Documents" / "QuorGameStudio" / "Captures";
+}
+
+std::string capture_file_name(std::uint64_t ticks_ms) { return "capture_" + std::to_string(ticks_ms) + ".png"; }
+
+std::string capture_toast(bool ok, std::uint32_t width, std::uint32_t height, std::string_view file_name,
+                          std::string_view error) {
+    if (!ok) return "PNG error: " + std::string(error);
+    return "PNG saved (" + std::to_string(width) + "x" + std::to_string(height) + "): " + std::string(file_name);
+}
+
+ToolbarTexts toolbar_texts(bool turkish) {
+    if (turkish) {
+        return {"+ Yeni Sahne Olu\xC5\x9Ftur...",
+                "Sahne A\xC3\xA7 (.quorscene)...",
+                "Sol t\xC4\xB1k: Snap a\xC3\xA7/kapa (G) \xC2\xB7 Sa\xC4\x9F t\xC4\xB1k: Ad\xC4\xB1m (0.5 / 1 / 2m)",
+                "Duraklat\xC4\xB1p tam 1 fizik/animasyon karesi (16.7ms) ilerlet (F10)",
+                "+ Yeni Proje",
+                "JOV A\xC3\xA7",
+                {"St\xC3\xBC" "dyo (Sade)", "JOV 2027", "T\xC3\xBCm Ara\xC3\xA7lar"}};
+    }
+    return {"+ Create New Scene...",
+            "Open Scene File...",
+            "LMB: Toggle Snap (G) \xC2\xB7 RMB: Step (0.5 / 1 / 2m)",
+            "Pause and advance exactly 1 physics/animation frame (16.7ms, F10)",
+            "+ New Project",
+            "Open JOV",
+            {"Studio Clean", "JOV 2027", "All Tools"}};
+}
+
+}  // namespace quor::editor

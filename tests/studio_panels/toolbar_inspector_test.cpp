@@ -1,0 +1,410 @@
+// The theme, the top toolbar and the inspector drawn in headless UI frames (display size and fonts, no back end),
+// with the mouse and keys fed through the UI's input queue, in every play state and in both languages.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "editor/app/inspector_panel.h"
+#include "editor/app/panel_items.h"
+#include "editor/app/studio_theme.h"
+#include "editor/app/top_toolbar.h"
+#include "editor/editor_state.h"
+#include "editor/inspector_rules.h"
+#include "editor/studio_shell.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+// The studio folder and preferences go to a fresh home folder, never the user's.
+const bool kHomeSet = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quor-toolbar-home-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    if (made != nullptr) ::setenv("HOME", made, 1);
+    return made != nullptr;
+}();
+
+class ToolbarInspector : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kHomeSet);
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        apply_deep_sea_glass_theme();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1480.0f, 3200.0f);  // tall enough for every section open at once
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        state_ = std::make_unique<EditorState>();
+        state_->scene = Scene{};
+        state_->scene.name = "Test Scene";
+        state_->turkish = false;
+    }
+    void TearDown() override {
+        state_.reset();
+        ImGui::DestroyContext();
+    }
+
+    /// One UI frame: the toolbar under a menu bar, and the inspector window at a fixed place.
+    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
+        ImGuiIO& io = ImGui::GetIO();
+        if (input) input(io);
+        ImGui::NewFrame();
+        if (ImGui::BeginMainMenuBar()) ImGui::EndMainMenuBar();
+        draw_top_toolbar(*state_, shell_, nullptr, 1.0f / 60.0f);
+        if (!state_->photo_mode) {
+            ImGui::SetNextWindowPos(ImVec2(1000, 80));
+            ImGui::SetNextWindowSize(ImVec2(470, 3100));
+            ImGui::Begin("Inspector");
+            draw_inspector_panel_body(*state_, shell_);
+            ImGui::End();
+        }
+        ImGui::Render();
+    }
+    static ImVec2 centre(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
+    void click(ImVec2 at, int button = 0) {
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(at.x, at.y); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(button, true); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(button, false); });
+        frame();
+    }
+    void click_toolbar(const char* label, int button = 0) {
+        ASSERT_TRUE(toolbar_items().has(label)) << label;
+        click(centre(toolbar_items().rect(label)), button);
+    }
+    void click_inspector(const std::string& label) {
+        ASSERT_TRUE(inspector_items().has(label)) << label;
+        click(centre(inspector_items().rect(label)));
+    }
+    void keys(std::initializer_list<ImGuiKey> chord) {
+        frame([&](ImGuiIO& io) { for (ImGuiKey k : chord) io.AddKeyEvent(k, true); });
+        frame([&](ImGuiIO& io) { for (ImGuiKey k : chord) io.AddKeyEvent(k, false); });
+    }
+    void type(const char* text) {
+        frame([&](ImGuiIO& io) { io.AddInputCharactersUTF8(text); });
+        frame();
+    }
+    std::uint64_t select_new(const char* name) {
+        const std::uint64_t id = state_->scene.spawn(name, Transform64{});
+        state_->select_single(id);
+        return id;
+    }
+
+    std::unique_ptr<EditorState> state_;
+    StudioShell shell_;
+};
+
+TEST_F(ToolbarInspector, ThemeValuesOnTopOfTheDarkStyle) {
+    const ImGuiStyle& st = ImGui::GetStyle();
+    struct Scalar {
+        float value;
+        float expected;
+    };
+    const Scalar scalars[] = {{st.WindowRounding, 8},   {st.WindowBorderSize, 1}, {st.ChildRounding, 6},
+                              {st.PopupRounding, 7},    {st.FramePadding.x, 8},   {st.FramePadding.y, 4.5f},
+                              {st.FrameRounding, 5},    {st.FrameBorderSize, 0.5f}, {st.ItemSpacing.x, 8},
+                              {st.ItemSpacing.y, 6},    {st.GrabRounding, 5},     {st.TabRounding, 6}};
+    for (const Scalar& s : scalars) EXPECT_EQ(s.value, s.expected);
+    struct Colour {
+        ImGuiCol slot;
+        ImVec4 rgba;
+    };
+    const Colour colours[] = {
+        {ImGuiCol_Text, {0.91f, 0.945f, 0.985f, 1}},     {ImGuiCol_WindowBg, {0.045f, 0.068f, 0.115f, 0.98f}},
+        {ImGuiCol_CheckMark, {0.22f, 0.82f, 1, 1}},       {ImGuiCol_Button, {0.11f, 0.185f, 0.31f, 0.92f}},
+        {ImGuiCol_TabActive, {0.15f, 0.36f, 0.58f, 1}},   {ImGuiCol_TitleBgActive, {0.065f, 0.105f, 0.18f, 1}},
+        {ImGuiCol_Border, {0.2f, 0.34f, 0.52f, 0.38f}},   {ImGuiCol_HeaderActive, {0.22f, 0.52f, 0.78f, 1}},
+    };
+    for (const Colour& c : colours) {
+        const ImVec4& v = st.Colors[c.slot];
+        EXPECT_EQ(v.x, c.rgba.x) << c.slot;
+        EXPECT_EQ(v.y, c.rgba.y) << c.slot;
+        EXPECT_EQ(v.z, c.rgba.z) << c.slot;
+        EXPECT_EQ(v.w, c.rgba.w) << c.slot;
+    }
+    // A slot the theme leaves alone keeps the dark style's value.
+    ImGuiStyle dark;
+    ImGui::StyleColorsDark(&dark);
+    EXPECT_EQ(st.Colors[ImGuiCol_MenuBarBg].x, dark.Colors[ImGuiCol_MenuBarBg].x);
+    EXPECT_EQ(st.ScrollbarSize, dark.ScrollbarSize);
+}
+
+TEST_F(ToolbarInspector, ToolbarControlsByPlayStateAndLanguage) {
+    struct Case {
+        std::uint8_t play_state;
+        bool turkish;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+    };
+    const Case cases[] = {
+        {0, false, {"▶ Play", "Save", "+ New Project", "Open JOV", "PNG", "W Move", "World (X)"}, {"■ Stop", "▶ Resume"}},
+        {0, true, {"▶ Oynat", "Kaydet", "+ Yeni Proje", "JOV Aç"}, {"■ Durdur"}},
+        {1, false, {"❚❚ Pause", "⏭ Step", "■ Stop"}, {"▶ Play", "▶ Resume"}},
+        {2, false, {"▶ Resume", "⏭ Step", "■ Stop"}, {"▶ Play", "❚❚ Pause"}},
+        {2, true, {"▶ Devam", "⏭ +1 Kare", "■ Durdur"}, {"▶ Oynat"}},
+    };
+    select_new("Box");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.play_state) + (c.turkish ? " tr" : " en"));
+        state_->play_state = c.play_state;
+        state_->turkish = c.turkish;
+        frame();
+        for (const char* label : c.shown) EXPECT_TRUE(toolbar_items().has(label)) << label;
+        for (const char* label : c.hidden) EXPECT_FALSE(toolbar_items().has(label)) << label;
+    }
+}
+
+TEST_F(ToolbarInspector, ToolbarClicksDriveTheEditorState) {
+    frame();
+    click_toolbar("E Rot");
+    EXPECT_EQ(state_->gizmo_operation, 1);
+    click_toolbar("World (X)");
+    EXPECT_EQ(state_->gizmo_space, 1);
+    EXPECT_TRUE(toolbar_items().has("Local (X)"));
+
+    state_->snap_enabled = true;
+    state_->snap_translate = 0.5f;
+    frame();
+    click_toolbar("Snap 0.5m", 1);  // right click: the step
+    EXPECT_EQ(state_->snap_translate, 1.0f);
+    EXPECT_TRUE(state_->snap_enabled);
+    click_toolbar("Snap 1.0m", 1);
+    EXPECT_EQ(state_->snap_translate, 2.0f);
+    click_toolbar("Snap 2.0m");  // left click: off
+    EXPECT_FALSE(state_->snap_enabled);
+    EXPECT_TRUE(toolbar_items().has("Snap OFF"));
+
+    click_toolbar("▶ Play");
+    EXPECT_EQ(state_->play_state, 1);
+    click_toolbar("❚❚ Pause");
+    EXPECT_EQ(state_->play_state, 2);
+    click_toolbar("▶ Resume");
+    EXPECT_EQ(state_->play_state, 1);
+    click_toolbar("■ Stop");
+    EXPECT_EQ(state_->play_state, 0);
+
+    // The capture without a renderer reports the error by toast.
+    click_toolbar("PNG");
+    EXPECT_EQ(state_->toast_text, "PNG error: no renderer");
+}
+
+TEST_F(ToolbarInspector, SceneSwitcherTemplateRowGoesThroughTheGuard) {
+    state_->scene_dirty = true;
+    frame();
+    click_toolbar("SceneSwitch");
+    frame();
+    const std::string row = "Template: " + std::string(template_label(ProjectTemplate::FootballStadium, false));
+    click_toolbar(row.c_str());
+    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::LoadTemplate);
+    EXPECT_EQ(shell_.pending_template, ProjectTemplate::FootballStadium);
+    EXPECT_TRUE(shell_.show_unsaved_guard);  // the scene is modified: the guard asks first
+}
+
+TEST_F(ToolbarInspector, NoSelectionAndAVanishedSelection) {
+    frame();
+    EXPECT_TRUE(inspector_items().all().empty());
+    state_->selected_entity = 4242;  // names no entity
+    frame();
+    EXPECT_FALSE(state_->selected_entity.has_value());
+}
+
+TEST_F(ToolbarInspector, PositionDragMovesTheEntityAndOneUndoRestoresIt) {
+    const std::uint64_t id = select_new("Mover");
+    state_->scene.get(id)->transform.position = DVec3{1.0, 2.0, 3.0};
+    frame();
+    frame();
+    const UiRect field = inspector_items().rect("Position");
+    ASSERT_GT(field.width, 0.0f);
+    const ImVec2 x_part(field.x + field.width * 0.1f, field.y + field.height * 0.5f);
+    const std::size_t undo_before = state_->undo_stack.size();
+    frame([&](ImGuiIO& io) { io.AddMousePosEvent(x_part.x, x_part.y); });
+    frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+    for (int k = 1; k <= 8; ++k) frame([&](ImGuiIO& io) { io.AddMousePosEvent(x_part.x + 5.0f * k, x_part.y); });
+    frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    frame();
+    const DVec3 moved = state_->scene.get(id)->transform.position;
+    EXPECT_GT(moved.x, 1.0);
+    EXPECT_EQ(moved.y, 2.0);
+    EXPECT_EQ(moved.z, 3.0);
+    EXPECT_TRUE(state_->scene_dirty);
+    EXPECT_EQ(state_->undo_stack.size(), undo_before + 1) << "one snapshot for the whole drag";
+    state_->undo();
+    EXPECT_EQ(state_->scene.get(id)->transform.position, (DVec3{1.0, 2.0, 3.0}));
+}
+
+TEST_F(ToolbarInspector, RenameThroughTheNameFieldAndAnEmptiedNameKeepsTheOld) {
+    const std::uint64_t id = select_new("Alpha");
+    frame();
+    click_inspector("EntName");
+    EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+    keys({ImGuiMod_Ctrl, ImGuiKey_A});
+    keys({ImGuiKey_Backspace});
+    EXPECT_EQ(state_->scene.get(id)->name, "Alpha") << "an emptied field changes nothing";
+    type("Keeper");
+    EXPECT_EQ(state_->scene.get(id)->name, "Keeper");
+    EXPECT_TRUE(state_->scene_dirty);
+    state_->undo();
+    EXPECT_EQ(state_->scene.get(id)->name, "Alpha");
+
+    // The tag field clears the tag when emptied.
+    frame();
+    click_inspector("Tag");
+    keys({ImGuiMod_Ctrl, ImGuiKey_A});
+    keys({ImGuiKey_Backspace});
+    EXPECT_EQ(state_->scene.get(id)->tag, "");
+}
+
+TEST_F(ToolbarInspector, BatchLineDeleteLabelAndToggleVisibility) {
+    Scene& scene = state_->scene;
+    const std::uint64_t a = scene.spawn("A", Transform64{});
+    const std::uint64_t b = scene.spawn("B", Transform64{});
+    const std::uint64_t c = scene.spawn("C", Transform64{});
+    state_->select_single(a);
+    frame();
+    EXPECT_TRUE(inspector_items().has("Delete"));
+    state_->toggle_multi_select(b);
+    state_->toggle_multi_select(c);
+    ASSERT_EQ(state_->multi_selection.size(), 3u);
+    frame();
+    EXPECT_TRUE(inspector_items().has("Delete (3)"));
+    click_inspector("Toggle Vis");
+    EXPECT_FALSE(scene.get(a)->visible);
+    EXPECT_FALSE(scene.get(b)->visible);
+    EXPECT_FALSE(scene.get(c)->visible);
+    click_inspector("Toggle Vis");
+    EXPECT_TRUE(scene.get(b)->visible);
+}
+
+TEST_F(ToolbarInspector, StaticBoxThenFitBounds) {
+    const std::uint64_t id = select_new("Small");
+    state_->scene.get(id)->transform.scale = Vec3{0.1f, 0.1f, 0.1f};
+    frame();
+    click_inspector("+ Add Static Box");
+    ASSERT_TRUE(state_->scene.get(id)->physics.has_value());
+    EXPECT_FLOAT_EQ(state_->scene.get(id)->physics->half_extents.x, 0.05f);
+    EXPECT_TRUE(state_->scene_dirty);
+    click_inspector("Fit Bounds");
+    EXPECT_EQ(state_->scene.get(id)->physics->half_extents.x, 0.1f);
+    EXPECT_EQ(state_->scene.get(id)->physics->half_extents.z, 0.1f);
+}
+
+TEST_F(ToolbarInspector, ParticlePresetChoiceIsOneUndoStep) {
+    const std::uint64_t id = select_new("Torch");
+    frame();
+    click_inspector("3D Particle VFX Emitter");  // opens the closed section
+    click_inspector("+ Add 3D Particle Emitter");
+    ASSERT_TRUE(state_->scene.get(id)->particle_emitter.has_value());
+    state_->scene.get(id)->particle_emitter->color_start = {0.1f, 0.2f, 0.3f, 0.4f};
+    frame();
+    const std::size_t undo_before = state_->undo_stack.size();
+    click_inspector("VFX Preset");
+    frame();
+    click_inspector("Smoke Plume");
+    EXPECT_EQ(state_->scene.get(id)->particle_emitter->color_start, (Rgba{0.58f, 0.62f, 0.68f, 0.52f}));
+    EXPECT_EQ(state_->undo_stack.size(), undo_before + 1);
+    state_->undo();
+    EXPECT_EQ(state_->scene.get(id)->particle_emitter->color_start, (Rgba{0.1f, 0.2f, 0.3f, 0.4f}));
+}
+
+TEST_F(ToolbarInspector, RemovingAPilotedCameraEndsThePilotView) {
+    const std::uint64_t id = select_new("Cam");
+    frame();
+    click_inspector("Scene Camera");
+    click_inspector("+ Add Scene Camera");
+    ASSERT_TRUE(state_->scene.get(id)->camera.has_value());
+    frame();
+    click_inspector("Pilot Camera");
+    EXPECT_EQ(state_->camera_view_entity, id);
+    EXPECT_TRUE(inspector_items().has("Exit Pilot View"));
+    click_inspector("Remove Camera");
+    EXPECT_FALSE(state_->scene.get(id)->camera.has_value());
+    EXPECT_FALSE(state_->camera_view_entity.has_value());
+}
+
+TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
+    Scene& scene = state_->scene;
+    std::vector<std::uint64_t> ids;
+    const auto add = [&](const char* name, const std::function<void(Entity&)>& fill) {
+        const std::uint64_t id = scene.spawn(name, Transform64{});
+        fill(*scene.get(id));
+        ids.push_back(id);
+    };
+    add("Empty", [](Entity&) {});
+    add("Mesh", [](Entity& e) { e.mesh = MeshRef{}; e.physics = PhysicsBodyComponent{}; });
+    add("Sphere body", [](Entity& e) { e.physics = PhysicsBodyComponent{}; e.physics->shape = ColliderKind::Sphere; });
+    add("Capsule body", [](Entity& e) { e.physics = PhysicsBodyComponent{}; e.physics->shape = ColliderKind::CapsuleY; });
+    add("Light", [](Entity& e) { e.point_light = PointLightComponent{}; e.point_light->is_spot = true; });
+    add("Camera", [](Entity& e) { e.camera = CameraComponent{}; e.camera->follow_player = true; });
+    add("VFX", [](Entity& e) { e.particle_emitter = ParticleEmitterComponent{}; });
+    add("Trigger", [](Entity& e) { e.trigger_volume = TriggerVolumeComponent{}; e.trigger_volume->kind = TriggerVolumeKind(9); });
+    add("Guard", [](Entity& e) { e.ai_brain = AiBrainComponent{}; e.behavior = BehaviorComponent{}; });
+    add("Gate", [](Entity& e) { e.joint = PhysicsJointComponent{}; e.destructible = DestructibleComponent{}; e.destructible->fractured = true; });
+    add("Beacon", [](Entity& e) { e.audio_emitter = AudioEmitterComponent{}; e.audio_emitter->preset_index = 200; });
+    add("Loot", [](Entity& e) { e.pickup = PickupComponent{}; e.pickup->item_id = "unknown"; });
+    add("Player", [](Entity& e) { e.animation = AnimationPlayerComponent{}; e.animator = AnimatorStateMachineComponent{}; });
+    const std::uint64_t child = scene.spawn("Child", Transform64{});
+    scene.set_parent(child, ids[1]);
+    ids.push_back(child);
+
+    struct Mode {
+        std::uint8_t play_state;
+        bool photo;
+        bool live;
+    };
+    const Mode modes[] = {{0, false, false}, {1, false, false}, {2, false, false}, {0, true, false}, {1, false, true}};
+    // Open the sections that start closed once (they stay open for every entity), so that each one's widgets are
+    // drawn below.
+    state_->select_single(ids[0]);
+    frame();
+    for (std::size_t i = 0; i < inspector_section_headers().size(); ++i) {
+        if (inspector_section_headers()[i].open != SectionOpen::No) continue;
+        const std::string title = inspector_section_title(i, false);
+        click_inspector(title.substr(0, title.find("##")));
+    }
+    for (const bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        for (const std::uint64_t id : ids) {
+            state_->select_single(id);
+            for (const Mode& m : modes) {
+                SCOPED_TRACE(scene.get(id)->name + " state " + std::to_string(m.play_state) + (m.photo ? " photo" : "") +
+                             (m.live ? " live" : "") + (turkish ? " tr" : " en"));
+                state_->play_state = m.play_state;
+                state_->photo_mode = m.photo;
+                state_->live_view = m.live;
+                frame();
+                frame();
+                EXPECT_TRUE(toolbar_items().has("PNG"));
+                if (!m.photo) {
+                    EXPECT_TRUE(inspector_items().has("EntName"));
+                    EXPECT_TRUE(inspector_items().has(turkish ? "Sil" : "Delete"));
+                }
+            }
+        }
+    }
+    state_->play_state = 0;
+    state_->photo_mode = false;
+    state_->live_view = false;
+    // A fractured prop offers the restore button, which shows a hidden prop again.
+    const std::uint64_t gate = ids[9];
+    scene.get(gate)->visible = false;
+    state_->select_single(gate);
+    state_->turkish = false;
+    frame();
+    click_inspector("Restore Fractured Prop");
+    EXPECT_TRUE(scene.get(gate)->visible);
+    EXPECT_FALSE(scene.get(gate)->destructible->fractured);
+    frame();
+    EXPECT_FALSE(inspector_items().has("Restore Fractured Prop"));
+}
+
+}  // namespace
+}  // namespace quor::editor
