@@ -416,6 +416,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         ctx.scene_height = &scene_height;
         ctx.layout_built = &layout_built;
         ctx.frame_time = report.frame_time;
+        ctx.renderer = &st.link;
+        ctx.web_view = &st.web_view;
         st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
         poll_pending_project_dialog(s, st.shell);

@@ -9,6 +9,8 @@ namespace quor::editor {
 
 class EditorState;
 struct StudioShell;
+struct RendererLink;
+class EmbeddedGameViewport;
 
 /// What the UI frame needs from the program besides the editor state.
 struct StudioUiContext {
@@ -19,6 +21,8 @@ struct StudioUiContext {
     std::uint32_t* scene_height = nullptr;
     bool* layout_built = nullptr;
     float frame_time = 0.0f;
+    const RendererLink* renderer = nullptr;   ///< viewport panel: drops and terrain sculpting
+    EmbeddedGameViewport* web_view = nullptr;  ///< viewport panel: the live web game
 };
 
 /// Loads DejaVu Sans (Turkish letters and the texts' symbols) when installed, else keeps the default font,
