@@ -209,6 +209,7 @@ void EditorState::step_jov_match_demo(float dt, const RendererLink* renderer) {
     const DVec3 ball{frame.ball_position.x, frame.ball_position.y, frame.ball_position.z};
     if (result.kick_event) play_sound_3d(SfxPreset::AsphaltStep, ball, 0.42f, 110.0f);
     if (result.rebound_event) {
+        ++cage_rebounds;
         const DVec3 at{ball.x, ball.y + 0.25, ball.z};
         emit_sparks(renderer, at, 0.45f);
         play_sound_3d(SfxPreset::ImpactCrash, at, 0.36f, 60.0f);

@@ -139,6 +139,14 @@ struct GizmoDragState {
     float angle_deg = 0.0f;
 };
 
+/// Box selection of the viewport: armed by a left press on empty space, moved after 6 px, resolved on release.
+struct BoxSelectState {
+    bool active = false;
+    bool moved = false;
+    Vec2 start{};
+    Vec2 end{};
+};
+
 /// Overlay switches and titles of the broadcast HUD.
 struct BroadcastHudState {
     bool show_scoreboard = true;
@@ -355,6 +363,8 @@ public:
 
     // Viewport, hierarchy and palette interaction
     GizmoDragState gizmo_drag;
+    BoxSelectState box_select;  // viewport panel: box selection
+    std::uint32_t cage_rebounds = 0;  // viewport panel: cage rebounds of the demo match, for the scoreboard
     std::optional<std::uint64_t> rename_entity;
     std::string rename_buffer;
     bool rename_focus_pending = false;

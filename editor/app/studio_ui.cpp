@@ -12,6 +12,7 @@
 #include "editor/app/plugins_tab.h"
 #include "editor/app/studio_theme.h"
 #include "editor/app/top_toolbar.h"
+#include "editor/app/viewport_panel.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -80,16 +81,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
     s.reset_dock_layout = false;
     *ctx.layout_built = true;
 
-    // Viewport: the renderer's offscreen target, at the size of the window's content.
-    if (begin_area_window(layout, DockArea::Viewport, s.turkish, apply)) {
-        const ImVec2 avail = ImGui::GetContentRegionAvail();
-        if (avail.x >= 64.0f && avail.y >= 64.0f) {
-            *ctx.scene_width = static_cast<std::uint32_t>(avail.x);
-            *ctx.scene_height = static_cast<std::uint32_t>(avail.y);
-        }
-        if (ctx.scene_view != nullptr) ImGui::Image(static_cast<ImTextureID>(ctx.scene_view), avail);
-    }
-    ImGui::End();
+    draw_viewport_panel(ctx, layout[static_cast<std::size_t>(DockArea::Viewport)], apply);
 
     if (!s.photo_mode) {
         if (begin_area_window(layout, DockArea::Project, s.turkish, apply)) draw_project_workspace_panel(s, shell, services);

@@ -15,6 +15,7 @@ class EditorState;
 struct StudioShell;
 class ProjectBuildRunner;
 struct RendererLink;
+class EmbeddedGameViewport;
 
 /// What the UI frame needs from the program besides the editor state.
 struct StudioUiContext {
@@ -28,7 +29,8 @@ struct StudioUiContext {
     // Menu bar, modals and project window: the renderer (shader reload, draw counts) and the build runner.
     WgpuRenderer* renderer = nullptr;
     ProjectBuildRunner* build_runner = nullptr;
-    const RendererLink* link = nullptr;     ///< the toolbar's viewport capture; may be null
+    const RendererLink* link = nullptr;     ///< toolbar capture, viewport drops and sculpting; may be null
+    EmbeddedGameViewport* web_view = nullptr;  ///< viewport panel: the live web game
 };
 
 /// Applies the studio's theme, then loads DejaVu Sans (Turkish letters and the texts' symbols) when installed,

@@ -1,0 +1,571 @@
+#include "editor/app/viewport_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/app/studio_ui.h"
+#include "editor/editor_state.h"
+#include "editor/studio_assets.h"
+#include "editor/studio_layout.h"
+#include "editor/studio_shell.h"
+#include "editor/viewport_geometry.h"
+#include "editor/viewport_texts.h"
+#include "editor/web_view.h"
+#include "engine/core/vec_ops.h"
+#include "engine/render/camera.h"
+#include "imgui.h"
+
+namespace quor::editor {
+
+using detail::add;
+using detail::mul;
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+
+ViewportArea g_last_area;
+
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+ImVec2 iv(Vec2 v) { return ImVec2(v.x, v.y); }
+Vec2 qv(ImVec2 v) { return Vec2{v.x, v.y}; }
+ImVec2 plus(ImVec2 a, float x, float y) { return ImVec2(a.x + x, a.y + y); }
+
+ImU32 accent_of(const EditorState& s) {
+    const Vec3 c = s.broadcast_hud.accent_color;
+    const auto byte = [](float v) { return static_cast<int>(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f); };
+    return IM_COL32(byte(c.x), byte(c.y), byte(c.z), 255);
+}
+
+DVec3 origin_of(const EditorState& s) { return s.world_streamer.origin.origin; }
+
+/// Screen point of a point relative to the floating origin through `camera`; empty when it does not project.
+std::optional<ImVec2> project_with(const EditorState& s, const ViewportCamera& camera, const ViewportArea& a, Vec3 local) {
+    const DVec3 o = origin_of(s);
+    const auto uv = project_to_viewport(DVec3{o.x + local.x, o.y + local.y, o.z + local.z}, camera, a.aspect, o);
+    if (!uv) return std::nullopt;
+    return ImVec2(a.pos.x + uv->x * a.size.x, a.pos.y + uv->y * a.size.y);
+}
+
+void segment(ImDrawList* dl, const std::optional<ImVec2>& p, const std::optional<ImVec2>& q, ImU32 colour, float thickness) {
+    if (p && q) dl->AddLine(*p, *q, colour, thickness);
+}
+
+// --- gizmo -----------------------------------------------------------------------------------------------------
+
+constexpr ImU32 kHighlight = IM_COL32(255, 235, 90, 255);
+const std::array<ImU32, 3> kAxisLine = {IM_COL32(255, 85, 95, 245), IM_COL32(85, 240, 125, 245), IM_COL32(85, 180, 255, 245)};
+const std::array<ImU32, 3> kRing = {IM_COL32(255, 85, 95, 235), IM_COL32(85, 240, 125, 235), IM_COL32(85, 180, 255, 235)};
+const std::array<ImU32, 3> kPlaneFill = {IM_COL32(255, 85, 95, 70), IM_COL32(85, 240, 125, 70), IM_COL32(85, 180, 255, 70)};
+const std::array<ImU32, 3> kPlaneLine = {IM_COL32(255, 85, 95, 210), IM_COL32(85, 240, 125, 210), IM_COL32(85, 180, 255, 210)};
+
+void draw_gizmo(const EditorState& s, ImDrawList* dl, const ViewportArea& a, const GizmoFrame& f) {
+    const auto project = [&](Vec3 local) { return project_with(s, s.camera, a, local); };
+    const std::optional<ImVec2> centre = project(f.pivot);
+    if (!centre) return;
+    const auto highlighted = static_cast<GizmoHandleKind>(s.gizmo_drag.dragging ? s.gizmo_drag.active_handle
+                                                                                 : s.gizmo_drag.hover_handle);
+    const std::array<Vec3, 3> axes = {f.basis.x, f.basis.y, f.basis.z};
+    const auto tip_of = [&](std::size_t k) { return project(add(f.pivot, mul(axes[k], f.size))); };
+
+    const auto draw_axis = [&](std::size_t k, bool square_tip) {
+        const std::optional<ImVec2> tip = tip_of(k);
+        if (!tip) return;
+        const bool hot = highlighted == static_cast<GizmoHandleKind>(int(GizmoHandleKind::AxisX) + int(k));
+        const ImU32 colour = hot ? kHighlight : kAxisLine[k];
+        dl->AddLine(*centre, *tip, colour, hot ? 4.0f : 2.8f);
+        if (square_tip) {
+            const float h = hot ? 7.0f : 5.5f;
+            dl->AddRectFilled(plus(*tip, -h, -h), plus(*tip, h, h), colour, 1.5f);
+        } else {
+            const float dx = tip->x - centre->x, dy = tip->y - centre->y;
+            const float len = std::sqrt(dx * dx + dy * dy);
+            if (len > 4.0f) {
+                const float ux = dx / len, uy = dy / len;
+                const float back = hot ? 13.0f : 10.5f, half = hot ? 6.5f : 5.2f;
+                const ImVec2 base(tip->x - ux * back, tip->y - uy * back);
+                dl->AddTriangleFilled(*tip, ImVec2(base.x - uy * half, base.y + ux * half),
+                                      ImVec2(base.x + uy * half, base.y - ux * half), colour);
+            } else {
+                dl->AddCircleFilled(*tip, 6.0f, colour);
+            }
+        }
+        static constexpr const char* kLetters[] = {"X", "Y", "Z"};
+        dl->AddText(plus(*tip, 8.0f, -7.0f), colour, kLetters[k]);
+    };
+    const auto draw_centre_disc = [&] {
+        if (highlighted == GizmoHandleKind::UniformScale) {
+            dl->AddCircleFilled(*centre, 8.0f, IM_COL32(255, 240, 110, 255));
+        } else {
+            dl->AddCircleFilled(*centre, 5.5f, IM_COL32(245, 220, 100, 235));
+        }
+    };
+
+    if (s.gizmo_operation == 0) {
+        // Plane squares take the colour of the axis perpendicular to them: XY blue, XZ green, YZ red.
+        constexpr std::array<std::pair<GizmoHandleKind, std::size_t>, 3> planes = {
+            {{GizmoHandleKind::PlaneXY, 2}, {GizmoHandleKind::PlaneXZ, 1}, {GizmoHandleKind::PlaneYZ, 0}}};
+        for (const auto& [plane, colour_axis] : planes) {
+            const auto ab = plane_handle_axes(plane, f.basis);
+            const auto corners = plane_handle_square(f.pivot, ab[0], ab[1], f.size);
+            std::array<ImVec2, 4> screen{};
+            bool all = true;
+            for (std::size_t k = 0; k < 4; ++k) {
+                const auto p = project(corners[k]);
+                if (!p) all = false;
+                else screen[k] = *p;
+            }
+            if (!all) continue;
+            const bool hot = highlighted == plane;
+            dl->AddConvexPolyFilled(screen.data(), 4, hot ? IM_COL32(255, 235, 90, 155) : kPlaneFill[colour_axis]);
+            dl->AddPolyline(screen.data(), 4, hot ? IM_COL32(255, 240, 110, 255) : kPlaneLine[colour_axis],
+                            ImDrawFlags_Closed, hot ? 2.2f : 1.3f);
+        }
+        for (std::size_t k = 0; k < 3; ++k) draw_axis(k, false);
+        draw_centre_disc();
+    } else if (s.gizmo_operation == 1) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::vector<ImVec2> points;
+            points.reserve(kRingDrawSegments + 1);
+            for (int i = 0; i <= kRingDrawSegments; ++i) {
+                const auto p = project(ring_point(f.pivot, axes[k], f.size, float(i) / float(kRingDrawSegments) * kTwoPi));
+                if (!p) break;
+                points.push_back(*p);
+            }
+            if (points.size() != std::size_t(kRingDrawSegments + 1)) continue;
+            const bool hot = highlighted == static_cast<GizmoHandleKind>(int(GizmoHandleKind::RingX) + int(k));
+            dl->AddPolyline(points.data(), int(points.size()), hot ? kHighlight : kRing[k], ImDrawFlags_None,
+                            hot ? 3.8f : 2.2f);
+        }
+        dl->AddCircleFilled(*centre, 4.5f, IM_COL32(250, 220, 90, 220));
+        if (s.gizmo_drag.dragging) {
+            const std::string text = gizmo_angle_text(s.gizmo_drag.angle_deg);
+            dl->AddText(plus(*centre, 14.0f, -22.0f), IM_COL32(255, 240, 120, 255), text.c_str());
+        }
+    } else if (s.gizmo_operation == 2) {
+        for (std::size_t k = 0; k < 3; ++k) draw_axis(k, true);
+        draw_centre_disc();
+    }
+}
+
+void draw_selected_helpers(const EditorState& s, ImDrawList* dl, const ViewportArea& a, std::uint64_t id) {
+    const Entity* e = s.scene.get(id);
+    if (e == nullptr) return;
+    const Transform64 world = s.scene.world_transform(id);
+    const Vec3 position = detail::to_local(world.position, origin_of(s));
+    const Quat rotation = detail::normalize_quat(world.rotation);
+    const auto project = [&](Vec3 local) { return project_with(s, s.camera, a, local); };
+    if (e->physics) {
+        Vec3 h = e->physics->half_extents;
+        if (e->physics->shape == ColliderKind::Sphere) h = Vec3{e->physics->radius, e->physics->radius, e->physics->radius};
+        if (e->physics->shape == ColliderKind::CapsuleY)
+            h = Vec3{e->physics->radius, e->physics->radius + e->physics->half_height, e->physics->radius};
+        std::array<std::optional<ImVec2>, 8> c;
+        for (int k = 0; k < 8; ++k) {
+            const Vec3 corner{(k & 1) ? h.x : -h.x, (k & 2) ? h.y : -h.y, (k & 4) ? h.z : -h.z};
+            c[std::size_t(k)] = project(add(position, detail::quat_rotate(rotation, corner)));
+        }
+        static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                              {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+        for (const auto& edge : kEdges)
+            segment(dl, c[std::size_t(edge[0])], c[std::size_t(edge[1])], IM_COL32(72, 245, 138, 195), 1.6f);
+    }
+    if (e->point_light) {
+        const PointLightComponent& light = *e->point_light;
+        if (light.is_spot) {
+            const SpotCircle circle = spot_light_circle(light.radius_m, light.spot_cone_deg);
+            const Vec3 dir = detail::normalize_or_up(detail::quat_rotate(rotation, light.spot_dir));
+            const Vec3 centre = add(position, mul(dir, circle.distance));
+            const RingPlane plane = ring_plane(dir);
+            std::array<std::optional<ImVec2>, 21> ring;
+            for (int k = 0; k <= 20; ++k) {
+                const float t = float(k) / 20.0f * kTwoPi;
+                const Vec3 p = add(centre, mul(add(mul(plane.u2, std::sin(t)), mul(plane.u1, std::cos(t))), circle.radius));
+                ring[std::size_t(k)] = project(p);
+            }
+            for (int k = 1; k <= 20; ++k)
+                segment(dl, ring[std::size_t(k - 1)], ring[std::size_t(k)], IM_COL32(255, 224, 90, 195), 1.6f);
+            const std::optional<ImVec2> at = project(position);
+            for (int k = 0; k <= 20; k += 5) segment(dl, at, ring[std::size_t(k)], IM_COL32(255, 210, 80, 165), 1.3f);
+        } else {
+            const float r = std::clamp(light.radius_m, 1.0f, 160.0f);
+            std::array<std::optional<ImVec2>, 29> ring;
+            for (int k = 0; k <= 28; ++k) {
+                const float t = float(k) / 28.0f * kTwoPi;
+                ring[std::size_t(k)] = project(add(position, Vec3{std::cos(t) * r, 0.0f, std::sin(t) * r}));
+            }
+            for (int k = 1; k <= 28; ++k)
+                segment(dl, ring[std::size_t(k - 1)], ring[std::size_t(k)], IM_COL32(255, 215, 85, 155), 1.4f);
+        }
+    }
+}
+
+void draw_camera_frustums(const EditorState& s, ImDrawList* dl, const ViewportArea& a) {
+    const ViewportCamera rendered = s.active_render_camera();
+    for (const Entity& e : s.scene.entities) {
+        if (!e.visible || !e.camera || !e.camera->enabled) continue;
+        if (s.camera_view_entity && *s.camera_view_entity == e.id) continue;
+        const Transform64 world = s.scene.world_transform(e.id);
+        const FrustumCorners f =
+            camera_frustum(detail::to_local(world.position, origin_of(s)), world.rotation, e.camera->fov_y_deg);
+        const bool selected = s.selected_entity && *s.selected_entity == e.id;
+        const ImU32 edge = selected ? IM_COL32(72, 232, 255, 240) : IM_COL32(150, 205, 240, 145);
+        const float rect_thickness = selected ? 1.8f : 1.1f;
+        const float side_thickness = selected ? 1.5f : 1.0f;
+        std::array<std::optional<ImVec2>, 4> n, fa;
+        for (std::size_t k = 0; k < 4; ++k) {
+            n[k] = project_with(s, rendered, a, f.near_corners[k]);
+            fa[k] = project_with(s, rendered, a, f.far_corners[k]);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            segment(dl, n[k], n[(k + 1) % 4], edge, rect_thickness);
+            segment(dl, fa[k], fa[(k + 1) % 4], edge, rect_thickness);
+            segment(dl, n[k], fa[k], edge, side_thickness);
+        }
+        const std::optional<ImVec2> apex = project_with(s, rendered, a, f.apex);
+        if (fa[0] && fa[1] && apex)
+            dl->AddTriangleFilled(*fa[0], *fa[1], *apex, selected ? IM_COL32(72, 232, 255, 150) : IM_COL32(72, 232, 255, 75));
+    }
+}
+
+// --- HUD -------------------------------------------------------------------------------------------------------
+
+void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
+    const bool football = s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+                          s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (football) {
+        const ImVec2 p(pos.x + size.x - 210.0f, pos.y + size.y - 142.0f);
+        dl->AddRectFilled(p, plus(p, 196.0f, 128.0f), IM_COL32(14, 72, 34, 215), 6.0f);
+        dl->AddRect(p, plus(p, 196.0f, 128.0f), IM_COL32(235, 248, 235, 210), 6.0f, 0, 1.5f);
+        const ImU32 line = IM_COL32(230, 245, 230, 180);
+        dl->AddLine(plus(p, 98.0f, 3.0f), plus(p, 98.0f, 125.0f), line, 1.2f);
+        dl->AddCircle(plus(p, 98.0f, 64.0f), 16.0f, line, 24, 1.2f);
+        dl->AddRect(plus(p, 2.0f, 38.0f), plus(p, 26.0f, 90.0f), IM_COL32(230, 245, 230, 170), 0.0f, 0, 1.1f);
+        dl->AddRect(plus(p, 170.0f, 38.0f), plus(p, 194.0f, 90.0f), IM_COL32(230, 245, 230, 170), 0.0f, 0, 1.1f);
+        const bool cage = s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+        for (const Entity& e : s.scene.entities) {
+            if (!e.visible) continue;
+            float radius = 0.0f;
+            ImU32 colour = 0;
+            if (e.tag == "HomePlayer") {
+                radius = 3.2f;
+                colour = IM_COL32(252, 252, 255, 255);
+            } else if (e.tag == "AwayPlayer") {
+                radius = 3.2f;
+                colour = IM_COL32(235, 55, 70, 255);
+            } else if (e.tag == "Ball" || e.tag == "MatchBall") {
+                radius = 4.0f;
+                colour = IM_COL32(255, 230, 50, 255);
+            } else {
+                continue;
+            }
+            const DVec3 w = s.scene.world_transform(e.id).position;
+            const Vec2 uv = minimap_uv(w.x, w.z, cage);
+            dl->AddCircleFilled(plus(p, 196.0f * uv.x, 128.0f * uv.y), radius, colour);
+        }
+        return;
+    }
+    if (s.play_state == 0) return;
+    const ImVec2 c(pos.x + size.x - 90.0f, pos.y + size.y - 90.0f);
+    dl->AddCircleFilled(c, 76.0f, IM_COL32(8, 16, 30, 215), 36);
+    dl->AddCircle(c, 74.0f, accent_of(s), 36, 1.8f);
+    DVec3 ref = s.camera.target;
+    if (const auto player = s.scene.active_player_entity()) ref = s.scene.world_transform(*player).position;
+    for (const Entity& e : s.scene.entities) {
+        ImU32 colour = 0;
+        if (e.police_pursuit) colour = IM_COL32(255, 65, 85, 255);
+        else if (e.tag == "QuestNPC") colour = IM_COL32(255, 215, 70, 255);
+        else if (e.tag == "StuntRamp") colour = IM_COL32(80, 210, 255, 220);
+        else continue;
+        const DVec3 w = s.scene.world_transform(e.id).position;
+        if (const auto offset = radar_offset(w.x - ref.x, w.z - ref.z))
+            dl->AddCircleFilled(plus(c, offset->x, offset->y), 3.5f, colour);
+    }
+    dl->AddCircleFilled(c, 4.5f, IM_COL32(80, 255, 165, 255));
+}
+
+// --- panel -----------------------------------------------------------------------------------------------------
+
+bool live_available(const StudioUiContext& ctx) {
+    const EditorState& s = *ctx.state;
+    const bool server = s.live_server.is_running() || (ctx.shell != nullptr && ctx.shell->live_server_running);
+    return server && ctx.web_view != nullptr && ctx.web_view->is_attached();
+}
+
+void navigate_live_route(StudioUiContext& ctx, const std::string& route) {
+    EditorState& s = *ctx.state;
+    s.live_route = route;
+    if (ctx.web_view != nullptr && s.live_server.is_running()) ctx.web_view->load_url(s.live_server.route_url(route));
+}
+
+void draw_live_bar(StudioUiContext& ctx, bool shown) {
+    EditorState& s = *ctx.state;
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.035f, 0.062f, 0.105f, 1.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8.0f, 4.0f));
+    const bool open = ImGui::BeginChild("##ViewportLiveBar", ImVec2(0.0f, 32.0f), ImGuiChildFlags_AlwaysUseWindowPadding,
+                                        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    if (open) {
+        const auto coloured_button = [](const char* label, bool tinted, ImVec4 colour) {
+            if (tinted) ImGui::PushStyleColor(ImGuiCol_Button, colour);
+            const bool pressed = ImGui::SmallButton(label);
+            if (tinted) ImGui::PopStyleColor();
+            return pressed;
+        };
+        if (coloured_button(tr(s, "Live JOV Game", "Ger\xC3\xA7" "ek JOV Oyunu"), shown, ImVec4(0.10f, 0.58f, 0.38f, 1.0f)))
+            s.live_view = true;
+        ImGui::SameLine();
+        if (coloured_button(tr(s, "WebGPU 3D Scene", "WebGPU 3B Sahne"), !shown, ImVec4(0.16f, 0.46f, 0.72f, 1.0f)))
+            s.live_view = false;
+        if (shown) {
+            ImGui::SameLine();
+            ImGui::BeginDisabled();
+            ImGui::SmallButton("|");
+            ImGui::EndDisabled();
+            for (const LiveRoute& r : live_routes()) {
+                ImGui::SameLine();
+                const std::string label(s.turkish ? r.turkish : r.english);
+                if (coloured_button(label.c_str(), r.route == s.live_route, ImVec4(0.14f, 0.48f, 0.64f, 1.0f)))
+                    navigate_live_route(ctx, r.route);
+            }
+            ImGui::SameLine();
+            if (ImGui::SmallButton("F1 Lab") && ctx.web_view != nullptr)
+                ctx.web_view->eval_js("window.QuorJOV && window.QuorJOV.toggleLab();");
+            ImGui::SameLine();
+            if (ImGui::SmallButton(tr(s, "Reload", "Yenile")) && ctx.web_view != nullptr) ctx.web_view->reload();
+        }
+    }
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor();
+}
+
+void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
+    EditorState& s = *ctx.state;
+    const StudioShell* shell = ctx.shell;
+    const bool hidden = (shell != nullptr && (shell->show_project_hub || shell->show_new_project_modal ||
+                                              shell->show_new_scene_modal || shell->show_unsaved_guard)) ||
+                        s.palette_open || s.show_shortcuts || s.dialogue.active ||
+                        ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
+    if (ctx.shell != nullptr) {
+        const ImVec2 origin = ImGui::GetMainViewport()->Pos;
+        ctx.shell->web_view_rect = UiRect{pos.x - origin.x, pos.y - origin.y, std::max(avail.x, 0.0f), std::max(avail.y, 0.0f)};
+        ctx.shell->web_view_visible = !hidden && avail.x >= 48.0f && avail.y >= 48.0f;
+    }
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(pos, plus(pos, std::max(avail.x, 0.0f), std::max(avail.y, 0.0f)), IM_COL32(6, 18, 13, 255));
+    dl->AddText(plus(pos, 18.0f, 18.0f), ImGui::GetColorU32(ImVec4(0.26f, 0.96f, 0.72f, 1.0f)),
+                tr(s, "QuorJOV 2027 \xE2\x80\x94 Real Live Game Viewport",
+                   "QuorJOV 2027 \xE2\x80\x94 Ger\xC3\xA7" "ek Canl\xC4\xB1 Oyun G\xC3\xB6r\xC3\xBCnt\xC3\xBCleyici"));
+    const std::string url = s.live_server.is_running() ? s.live_server.route_url(s.live_route) : s.live_route;
+    const char* status = hidden ? tr(s, "Temporarily hidden behind modal/popup", "\xC3\x9Cst men\xC3\xBC a\xC3\xA7\xC4\xB1kken ge\xC3\xA7ici gizli")
+                                : tr(s, "Metal WKWebView active", "Metal WKWebView aktif");
+    ImGui::SetCursorScreenPos(plus(pos, 18.0f, 40.0f));
+    ImGui::TextDisabled("%s (%s)", url.c_str(), status);
+    ImGui::SetCursorScreenPos(pos);
+    ImGui::Dummy(ImVec2(std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)));
+}
+
+void accept_drops(StudioUiContext& ctx, const ViewportArea& area) {
+    EditorState& s = *ctx.state;
+    if (!ImGui::BeginDragDropTarget()) return;
+    const Vec2 mouse = qv(ImGui::GetIO().MousePos);
+    if (const ImGuiPayload* p = ImGui::AcceptDragDropPayload("QUOR_DISK_ASSET")) {
+        const std::string path = drop_payload_text(p->Data, p->DataSize);
+        if (!path.empty()) {
+            if (is_material_or_image_drop(path)) {
+                if (const auto hit = viewport_pick(s, area, mouse)) s.select_single(*hit);
+            }
+            if (ctx.shell != nullptr)
+                handle_dropped_file(s, *ctx.shell, path, ctx.link, viewport_drop_point(s, area, mouse));
+        }
+    }
+    if (const ImGuiPayload* p = ImGui::AcceptDragDropPayload("QUOR_BUILTIN_MESH")) {
+        const std::string name = drop_payload_text(p->Data, p->DataSize);
+        if (!name.empty()) drop_builtin_mesh(s, name, viewport_drop_point(s, area, mouse));
+    }
+    if (const ImGuiPayload* p = ImGui::AcceptDragDropPayload("QUOR_BUILTIN_TEX")) {
+        const std::string id = drop_payload_text(p->Data, p->DataSize);
+        if (!id.empty()) drop_builtin_texture(s, id, viewport_pick(s, area, mouse));
+    }
+    ImGui::EndDragDropTarget();
+}
+
+ViewportInput gather_input() {
+    const ImGuiIO& io = ImGui::GetIO();
+    ViewportInput in;
+    in.mouse = qv(io.MousePos);
+    in.mouse_delta = ImGui::IsMousePosValid() ? qv(io.MouseDelta) : Vec2{};
+    in.wheel = io.MouseWheel;
+    in.left_down = io.MouseDown[0];
+    in.left_clicked = io.MouseClicked[0];
+    in.right_down = io.MouseDown[1];
+    in.middle_down = io.MouseDown[2];
+    in.shift = io.KeyShift;
+    in.command = io.KeySuper;
+    in.left_shift = ImGui::IsKeyDown(ImGuiKey_LeftShift);
+    in.key_w = ImGui::IsKeyDown(ImGuiKey_W);
+    in.key_a = ImGui::IsKeyDown(ImGuiKey_A);
+    in.key_s = ImGui::IsKeyDown(ImGuiKey_S);
+    in.key_d = ImGui::IsKeyDown(ImGuiKey_D);
+    in.key_q = ImGui::IsKeyDown(ImGuiKey_Q);
+    in.key_e = ImGui::IsKeyDown(ImGuiKey_E);
+    return in;
+}
+
+void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size) {
+    if (!s.camera_view_entity) return;
+    const Entity* e = s.scene.get(*s.camera_view_entity);
+    if (e == nullptr || !e->camera) {
+        s.camera_view_entity.reset();
+        return;
+    }
+    dl->AddRect(plus(pos, 10.0f, 10.0f), plus(pos, size.x - 10.0f, size.y - 10.0f), IM_COL32(72, 232, 255, 180), 4.0f, 0, 2.0f);
+    const ImVec2 bar = plus(pos, 18.0f, 18.0f);
+    dl->AddRectFilled(bar, plus(bar, 410.0f, 28.0f), IM_COL32(8, 22, 38, 230), 6.0f);
+    dl->AddCircleFilled(plus(bar, 13.0f, 14.0f), 4.5f, IM_COL32(255, 68, 80, 255));
+    const std::string text = camera_preview_text(e->name, e->camera->fov_y_deg, e->camera->near_clip, e->camera->far_clip);
+    dl->AddText(plus(bar, 24.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
+    ImGui::SetCursorScreenPos(plus(bar, 418.0f, 2.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.68f, 0.22f, 0.24f, 0.92f));
+    if (ImGui::SmallButton(tr(s, "Exit Cam View", "Kameradan \xC3\x87\xC4\xB1k"))) s.camera_view_entity.reset();
+    ImGui::PopStyleColor();
+}
+
+void draw_toast_banner(const EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size) {
+    if (!(s.toast_time_left > 0.0f) || s.toast_text.empty()) return;
+    const ImVec2 box(pos.x + size.x * 0.5f - 190.0f, pos.y + 14.0f);
+    dl->AddRectFilled(box, plus(box, 380.0f, 30.0f), IM_COL32(14, 42, 68, 235), 8.0f);
+    dl->AddRect(box, plus(box, 380.0f, 30.0f), IM_COL32(56, 189, 248, 220), 8.0f, 0, 1.0f);
+    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), s.toast_text.c_str());
+}
+
+}  // namespace
+
+ViewportArea last_viewport_image_area() { return g_last_area; }
+
+void draw_viewport_gizmos_and_frustums(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size, float aspect) {
+    ViewportArea a;
+    a.pos = pos;
+    a.size = size;
+    a.aspect = aspect;
+    if (s.box_select.moved && s.play_state == 0) {
+        const ImVec2 p0(std::min(s.box_select.start.x, s.box_select.end.x), std::min(s.box_select.start.y, s.box_select.end.y));
+        const ImVec2 p1(std::max(s.box_select.start.x, s.box_select.end.x), std::max(s.box_select.start.y, s.box_select.end.y));
+        dl->AddRectFilled(p0, p1, IM_COL32(48, 198, 255, 42), 2.0f);
+        dl->AddRect(p0, p1, IM_COL32(72, 224, 255, 225), 2.0f, 0, 1.6f);
+    }
+    if (s.play_state == 0 && !s.photo_mode && s.selected_entity) {
+        if (const std::optional<GizmoFrame> f = selected_gizmo_frame(s)) {
+            draw_gizmo(s, dl, a, *f);
+            if (s.show_debug_gizmos) draw_selected_helpers(s, dl, a, f->entity);
+        }
+    }
+    if (s.show_debug_gizmos && !s.photo_mode) draw_camera_frustums(s, dl, a);
+}
+
+void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos_in, Vec2 size_in) {
+    const ImVec2 pos = iv(pos_in), size = iv(size_in);
+    if (s.replay.playing) {
+        const ImVec2 box(pos.x + size.x - 270.0f, pos.y + 12.0f);
+        dl->AddRectFilled(box, plus(box, 256.0f, 28.0f), IM_COL32(160, 22, 34, 235), 6.0f);
+        const std::string text = replay_hud_text(s.replay.speed, s.replay.cursor_normalized());
+        dl->AddText(plus(box, 12.0f, 6.0f), IM_COL32(255, 245, 245, 255), text.c_str());
+    }
+    const ImU32 accent = accent_of(s);
+    if (s.photo_mode) {
+        const ImVec2 box = plus(pos, 14.0f, 12.0f);
+        dl->AddRectFilled(box, plus(box, 330.0f, 28.0f), IM_COL32(10, 16, 30, 210), 6.0f);
+        dl->AddText(plus(box, 10.0f, 6.0f), accent,
+                    tr(s, "PHOTO MODE (P: Exit | RMB: Free Orbit)", "FOTO MODU (P: Cikis | RMB: Serbest Kamera)"));
+        return;
+    }
+    const bool football = s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+                          s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (s.play_state != 0 && s.broadcast_hud.show_vehicle) {
+        if (s.scene.active_player_entity()) {
+            const ImVec2 box(pos.x + 14.0f, pos.y + size.y - 44.0f);
+            dl->AddRectFilled(box, plus(box, 540.0f, 32.0f), IM_COL32(8, 14, 26, 220), 8.0f);
+            dl->AddRect(box, plus(box, 540.0f, 32.0f), accent, 8.0f, 0, 1.0f);
+            const std::string text = player_status_text(s);
+            dl->AddText(plus(box, 12.0f, 8.0f), IM_COL32(230, 245, 255, 255), text.c_str());
+        }
+    } else if (football && s.broadcast_hud.show_scoreboard) {
+        const std::string text = scoreboard_text(s);
+        const float width = std::max(ImGui::CalcTextSize(text.c_str()).x + 24.0f, 470.0f);
+        const ImVec2 box = plus(pos, 14.0f, 12.0f);
+        dl->AddRectFilled(box, plus(box, width, 30.0f), IM_COL32(8, 16, 30, 230), 8.0f);
+        dl->AddRect(box, plus(box, width, 30.0f), accent, 8.0f, 0, 1.0f);
+        dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
+    }
+    if (s.broadcast_hud.show_lower_third && !s.broadcast_hud.lower_third_text.empty()) {
+        const ImVec2 box(pos.x + 14.0f, pos.y + size.y - 82.0f);
+        dl->AddRectFilled(box, plus(box, 420.0f, 28.0f), IM_COL32(10, 18, 34, 225), 6.0f);
+        dl->AddRectFilled(box, plus(box, 5.0f, 28.0f), accent, 2.0f);
+        dl->AddText(plus(box, 14.0f, 6.0f), IM_COL32(240, 248, 255, 255), s.broadcast_hud.lower_third_text.c_str());
+    }
+    if (s.broadcast_hud.show_radar && minimap_visible(size_in)) draw_minimap(s, dl, pos_in, size_in);
+}
+
+void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layout) {
+    EditorState& s = *ctx.state;
+    const ImGuiCond cond = apply_layout ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
+    ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
+    ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    const std::string title(dock_window_title(DockArea::Viewport, s.turkish));
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
+                                   ImGuiWindowFlags_NoScrollWithMouse;
+    if (!ImGui::Begin(title.c_str(), nullptr, flags)) {
+        ImGui::End();
+        ImGui::PopStyleVar();
+        return;
+    }
+    g_last_area = ViewportArea{};
+    const bool available = live_available(ctx);
+    const bool live_shown = available && s.live_view;
+    if (available && !s.photo_mode) draw_live_bar(ctx, live_shown);
+
+    const ImVec2 avail = ImGui::GetContentRegionAvail();
+    const float scale = ImGui::GetIO().DisplayFramebufferScale.x;
+    if (ctx.scene_width != nullptr) *ctx.scene_width = viewport_target_extent(avail.x, scale);
+    if (ctx.scene_height != nullptr) *ctx.scene_height = viewport_target_extent(avail.y, scale);
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+
+    if (live_shown) {
+        draw_live_game_area(ctx, pos, avail);
+        ImGui::End();
+        ImGui::PopStyleVar();
+        return;
+    }
+
+    if (ctx.shell != nullptr) ctx.shell->web_view_visible = false;
+    const ImVec2 area_size(std::max(avail.x, 1.0f), std::max(avail.y, 1.0f));
+    // One item over the whole image takes the mouse (so a press never moves the window); the buttons drawn over
+    // the image later may still take it from there.
+    ImGui::SetNextItemAllowOverlap();
+    ImGui::InvisibleButton("##ViewportImage", area_size,
+                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
+                               ImGuiButtonFlags_MouseButtonMiddle);
+    const bool hovered = ImGui::IsItemHovered();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    if (ctx.scene_view != nullptr)
+        dl->AddImage(static_cast<ImTextureID>(ctx.scene_view), pos, plus(pos, avail.x, avail.y), ImVec2(0, 0), ImVec2(1, 1));
+    const ViewportArea area = make_viewport_area(qv(pos), qv(avail));
+    g_last_area = area;
+
+    accept_drops(ctx, area);
+    run_viewport_input(s, area, gather_input(), ctx.frame_time, hovered, ctx.link != nullptr ? ctx.link->device : nullptr);
+
+    draw_viewport_gizmos_and_frustums(s, dl, area.pos, area.size, area.aspect);
+    draw_camera_preview_frame(s, dl, pos, avail);
+    draw_viewport_hud_and_minimap(s, dl, area.pos, area.size);
+    draw_toast_banner(s, dl, pos, avail);
+    ImGui::End();
+    ImGui::PopStyleVar();
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,392 @@
+#include "editor/viewport_interaction.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/viewport_geometry.h"
+#include "engine/assets/terrain.h"
+#include "engine/core/vec_ops.h"
+#include "engine/physics/physics_simulation.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+
+namespace quor::editor {
+
+using detail::add;
+using detail::mul;
+using detail::sub;
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+
+DVec3 floating_origin(const EditorState& s) { return s.world_streamer.origin.origin; }
+
+std::array<Vec3, 3> axes_of(const GizmoBasis& b) { return {b.x, b.y, b.z}; }
+
+float distance_to_polyline(Vec2 p, const std::vector<std::optional<Vec2>>& points) {
+    float best = 1e9f;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        if (!points[k - 1] || !points[k]) continue;
+        best = std::min(best, point_to_segment_distance_2d(p, *points[k - 1], *points[k]));
+    }
+    return best;
+}
+
+bool is_move_handle(GizmoHandleKind h) {
+    return h == GizmoHandleKind::AxisX || h == GizmoHandleKind::AxisY || h == GizmoHandleKind::AxisZ;
+}
+
+}  // namespace
+
+ViewportArea make_viewport_area(Vec2 pos, Vec2 size) {
+    ViewportArea a;
+    a.pos = pos;
+    a.size = size;
+    a.aspect = std::max(size.x / std::max(size.y, 1.0f), 0.1f);
+    return a;
+}
+
+std::optional<GizmoFrame> selected_gizmo_frame(const EditorState& s) {
+    if (!s.selected_entity || s.scene.get(*s.selected_entity) == nullptr) return std::nullopt;
+    const Transform64 world = s.scene.world_transform(*s.selected_entity);
+    GizmoFrame f;
+    f.entity = *s.selected_entity;
+    f.pivot = detail::to_local(world.position, floating_origin(s));
+    f.basis = compute_gizmo_basis(world.rotation, static_cast<GizmoSpace>(s.gizmo_space));
+    f.size = gizmo_size(s.camera.distance);
+    return f;
+}
+
+std::optional<Vec2> project_local_point(const EditorState& s, const ViewportArea& area, Vec3 local) {
+    const DVec3 o = floating_origin(s);
+    const DVec3 world{o.x + local.x, o.y + local.y, o.z + local.z};
+    const std::optional<Vec2> uv = project_to_viewport(world, s.camera, area.aspect, o);
+    if (!uv) return std::nullopt;
+    return Vec2{area.pos.x + uv->x * area.size.x, area.pos.y + uv->y * area.size.y};
+}
+
+Ray3 viewport_mouse_ray(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+    const float u = (mouse.x - area.pos.x) / std::max(area.size.x, 1.0f);
+    const float v = (mouse.y - area.pos.y) / std::max(area.size.y, 1.0f);
+    return s.camera.screen_ray(u, v, area.aspect, floating_origin(s));
+}
+
+GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+    if (s.play_state != 0) return GizmoHandleKind::None;
+    const std::optional<GizmoFrame> f = selected_gizmo_frame(s);
+    if (!f) return GizmoHandleKind::None;
+    const std::optional<Vec2> centre = project_local_point(s, area, f->pivot);
+    if (!centre) return GizmoHandleKind::None;
+    const auto axes = axes_of(f->basis);
+
+    if (s.gizmo_operation == 0) {
+        constexpr std::array<GizmoHandleKind, 3> planes = {GizmoHandleKind::PlaneXY, GizmoHandleKind::PlaneXZ,
+                                                           GizmoHandleKind::PlaneYZ};
+        for (GizmoHandleKind plane : planes) {
+            const auto ab = plane_handle_axes(plane, f->basis);
+            const auto at = project_local_point(s, area, plane_handle_point(f->pivot, ab[0], ab[1], f->size));
+            if (at && within_pixels(*at, mouse, kPlaneHitPx)) return plane;
+        }
+    } else if (s.gizmo_operation == 2) {
+        if (within_pixels(*centre, mouse, kUniformHitPx)) return GizmoHandleKind::UniformScale;
+    } else if (s.gizmo_operation == 1) {
+        std::array<float, 3> distances{};
+        for (std::size_t a = 0; a < 3; ++a) {
+            std::vector<std::optional<Vec2>> points;
+            points.reserve(kRingHitSegments + 1);
+            for (int k = 0; k <= kRingHitSegments; ++k) {
+                const float theta = float(k) / float(kRingHitSegments) * kTwoPi;
+                points.push_back(project_local_point(s, area, ring_point(f->pivot, axes[a], f->size, theta)));
+            }
+            distances[a] = distance_to_polyline(mouse, points);
+        }
+        const std::optional<int> ring = nearest_axis_within(distances, kRingHitPx);
+        return ring ? static_cast<GizmoHandleKind>(int(GizmoHandleKind::RingX) + *ring) : GizmoHandleKind::None;
+    }
+    if (s.gizmo_operation == 0 || s.gizmo_operation == 2) {
+        std::array<float, 3> distances{};
+        for (std::size_t a = 0; a < 3; ++a) {
+            const auto tip = project_local_point(s, area, add(f->pivot, mul(axes[a], f->size)));
+            distances[a] = tip ? point_to_segment_distance_2d(mouse, *centre, *tip) : 1e9f;
+        }
+        const std::optional<int> axis = nearest_axis_within(distances, kAxisHitPx);
+        if (axis) return static_cast<GizmoHandleKind>(int(GizmoHandleKind::AxisX) + *axis);
+    }
+    return GizmoHandleKind::None;
+}
+
+bool start_gizmo_drag(EditorState& s, GizmoHandleKind h, const Ray3& ray) {
+    const std::optional<GizmoFrame> f = selected_gizmo_frame(s);
+    if (!f) return false;
+    const Entity* e = s.scene.get(f->entity);
+    s.push_undo();
+    GizmoDragState& d = s.gizmo_drag;
+    d.dragging = true;
+    d.active_handle = static_cast<std::uint8_t>(h);
+    d.pivot = f->pivot;
+    d.size = f->size;
+    d.start_position = e->transform.position;
+    d.start_rotation = e->transform.rotation;
+    d.start_scale = e->transform.scale;
+    d.angle_deg = 0.0f;
+    d.group.clear();
+    for (std::uint64_t id : s.multi_selection) {
+        if (const Entity* m = s.scene.get(id)) d.group.push_back({id, m->transform.position});
+    }
+    const auto axes = axes_of(f->basis);
+    if (is_move_handle(h)) {
+        const Vec3 axis = axes[std::size_t(int(h) - int(GizmoHandleKind::AxisX))];
+        d.start_t = project_ray_to_axis(ray, f->pivot, axis).value_or(0.0f);
+        d.start_point = add(f->pivot, mul(axis, d.start_t));
+    } else if (h == GizmoHandleKind::UniformScale) {
+        const Vec3 xy = add(f->basis.x, f->basis.y);
+        const Vec3 dir = detail::length(xy) < 1e-6f ? Vec3{0.0f, 1.0f, 0.0f} : detail::normalize_or_up(xy);
+        d.start_t = project_ray_to_axis(ray, f->pivot, dir).value_or(0.0f);
+        d.start_point = f->pivot;
+    } else {
+        Vec3 normal = f->basis.z;
+        if (h == GizmoHandleKind::PlaneXZ || h == GizmoHandleKind::RingY) normal = f->basis.y;
+        if (h == GizmoHandleKind::PlaneYZ || h == GizmoHandleKind::RingX) normal = f->basis.x;
+        d.start_point = intersect_ray_plane(ray, f->pivot, normal).value_or(add(f->pivot, f->basis.x));
+    }
+    return true;
+}
+
+bool continue_gizmo_drag(EditorState& s, const Ray3& ray) {
+    GizmoDragState& d = s.gizmo_drag;
+    if (!s.selected_entity) return false;
+    Entity* e = s.scene.get(*s.selected_entity);
+    if (e == nullptr) return false;
+    const auto handle = static_cast<GizmoHandleKind>(d.active_handle);
+    const GizmoBasis basis = compute_gizmo_basis(d.start_rotation, static_cast<GizmoSpace>(s.gizmo_space));
+    if (s.gizmo_operation == 2) {
+        const auto scale = evaluate_gizmo_scale(handle, basis, ray, d.pivot, d.start_t, d.size, d.start_scale, 0.1f,
+                                                s.snap_enabled);
+        if (!scale) return false;
+        e->transform.scale = *scale;
+    } else if (s.gizmo_operation == 1) {
+        float angle = 0.0f;
+        const auto rotation = evaluate_gizmo_rotation(handle, basis, ray, d.pivot, sub(d.start_point, d.pivot),
+                                                      d.start_rotation, s.snap_rotate_deg, s.snap_enabled, &angle);
+        if (!rotation) return false;
+        e->transform.rotation = *rotation;
+        d.angle_deg = angle;
+    } else {
+        const auto delta =
+            evaluate_gizmo_move_delta(handle, basis, ray, d.pivot, d.start_point, s.snap_translate, s.snap_enabled);
+        if (!delta) return false;
+        const auto moved = [&](const DVec3& from) {
+            return DVec3{from.x + delta->x, from.y + delta->y, from.z + delta->z};
+        };
+        e->transform.position = moved(d.start_position);
+        for (const GizmoDragState::Member& m : d.group) {
+            if (m.id == e->id) continue;
+            if (Entity* other = s.scene.get(m.id)) other->transform.position = moved(m.start_position);
+        }
+    }
+    s.mark_scene_dirty();
+    return true;
+}
+
+void release_box_select(EditorState& s, const ViewportArea& area, bool left_down, bool additive) {
+    BoxSelectState& box = s.box_select;
+    if (!box.active || left_down) return;
+    if (box.moved && s.play_state == 0) {
+        const Vec2 a = image_uv(box.start, area.pos, area.size);
+        const Vec2 b = image_uv(box.end, area.pos, area.size);
+        const std::vector<std::uint64_t> hits = select_entities_in_screen_rect(
+            s.scene, s.active_render_camera(), area.aspect, floating_origin(s), a, b, true);
+        if (!additive) {
+            s.multi_selection.clear();
+            s.selected_entity.reset();
+        }
+        for (std::uint64_t id : hits) {
+            if (std::find(s.multi_selection.begin(), s.multi_selection.end(), id) == s.multi_selection.end())
+                s.multi_selection.push_back(id);
+        }
+        if (!s.multi_selection.empty()) s.selected_entity = s.multi_selection.back();
+        if (!hits.empty())
+            s.toast(std::to_string(hits.size()) + (s.turkish ? " varl\xC4\xB1k kutu ile se\xC3\xA7ildi" : " entities box-selected"));
+    }
+    box.active = false;
+    box.moved = false;
+}
+
+void run_viewport_input(EditorState& s, const ViewportArea& area, const ViewportInput& in, float dt, bool hovered,
+                        IRenderDevice* device) {
+    if (hovered && (s.play_state == 0 || s.photo_mode)) {
+        ViewportCamera& cam = s.camera;
+        cam.distance = wheel_zoom_distance(cam.distance, in.wheel);
+        if (in.right_down) {
+            cam.yaw = orbit_yaw(cam.yaw, in.mouse_delta.x);
+            cam.pitch = orbit_pitch(cam.pitch, in.mouse_delta.y);
+        }
+        const double sn = std::sin(cam.yaw), cs = std::cos(cam.yaw);
+        if (in.right_down) {
+            const double speed = (in.left_shift ? 64.0 : 22.0) * double(dt);
+            const auto nudge = [&](double x, double y, double z) {
+                cam.target.x += x * speed;
+                cam.target.y += y * speed;
+                cam.target.z += z * speed;
+            };
+            if (in.key_w) nudge(-sn, 0.0, -cs);
+            if (in.key_s) nudge(sn, 0.0, cs);
+            if (in.key_d) nudge(cs, 0.0, -sn);
+            if (in.key_a) nudge(-cs, 0.0, sn);
+            if (in.key_e) nudge(0.0, 1.0, 0.0);
+            if (in.key_q) nudge(0.0, -1.0, 0.0);
+        }
+        if (in.middle_down) {
+            const double k = double(cam.distance) * 0.0018;
+            cam.target.x -= cs * k * in.mouse_delta.x;
+            cam.target.z += sn * k * in.mouse_delta.x;
+            cam.target.y += k * in.mouse_delta.y;
+        }
+        if (!in.left_down) {
+            s.gizmo_drag.dragging = false;
+            s.gizmo_drag.active_handle = 0;
+            s.gizmo_drag.hover_handle = static_cast<std::uint8_t>(viewport_gizmo_hit_test(s, area, in.mouse));
+        }
+        const Ray3 ray = viewport_mouse_ray(s, area, in.mouse);
+        const bool fresh_click = in.left_clicked && !in.right_down;
+        if (s.terrain_brush.mode != TerrainBrushMode::Off && in.left_down) {
+            if (MeshAsset* terrain = s.assets.get_mut("terrain_basin")) {
+                const DVec3 o = floating_origin(s);
+                const Vec3 offset{float(48.0 - o.x), float(0.0 - o.y), float(48.0 - o.z)};
+                if (const std::optional<Vec3> hit = intersect_terrain_ray(ray, offset, *terrain)) {
+                    if (sculpt_terrain_mesh(*terrain, *hit, s.terrain_brush.radius, s.terrain_brush.strength * dt * 20.0f,
+                                            s.terrain_brush.mode, s.terrain_params.height)) {
+                        if (device != nullptr) device->invalidate_mesh("terrain_basin");
+                        s.mark_scene_dirty();
+                    }
+                }
+            }
+        } else if (s.level_brush != 0 && s.play_state == 0 && in.left_clicked && !in.right_down) {
+            if (const auto ground = ground_point(ray.origin, ray.direction, floating_origin(s), 480.0f, s.snap_enabled,
+                                                 s.snap_translate))
+                s.stamp_level_brush(*ground);
+        } else if (!fresh_click) {
+            if (s.box_select.active && in.left_down && s.play_state == 0 && !s.gizmo_drag.dragging) {
+                s.box_select.end = in.mouse;
+                if (box_select_moved(s.box_select.start, in.mouse)) s.box_select.moved = true;
+            } else if (s.gizmo_drag.dragging && in.left_down && s.selected_entity && s.play_state == 0) {
+                continue_gizmo_drag(s, ray);
+            }
+        } else {
+            const GizmoHandleKind h = viewport_gizmo_hit_test(s, area, in.mouse);
+            if (h != GizmoHandleKind::None && s.selected_entity) {
+                start_gizmo_drag(s, h, ray);
+            } else {
+                if (s.play_state == 0) {
+                    s.box_select.active = true;
+                    s.box_select.moved = false;
+                    s.box_select.start = in.mouse;
+                    s.box_select.end = in.mouse;
+                }
+                // With Shift or Command a press on empty space keeps the selection, so that the box it may
+                // start adds to it.
+                const std::optional<std::uint64_t> hit = pick_entity_ray(ray, s.scene, s.world_streamer.origin);
+                if (in.shift || in.command) {
+                    if (hit) s.toggle_multi_select(*hit);
+                } else {
+                    s.select_single(hit);
+                }
+            }
+        }
+    }
+    release_box_select(s, area, in.left_down, in.shift || in.command);
+}
+
+DVec3 viewport_drop_point(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+    const Vec2 uv = image_uv(mouse, area.pos, area.size);
+    const Ray3 ray = s.active_render_camera().screen_ray(uv.x, uv.y, area.aspect, floating_origin(s));
+    const auto ground =
+        ground_point(ray.origin, ray.direction, floating_origin(s), 500.0f, s.snap_enabled, s.snap_translate);
+    return ground ? *ground : s.camera.target;
+}
+
+std::optional<std::uint64_t> viewport_pick(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+    const Vec2 uv = image_uv(mouse, area.pos, area.size);
+    const Ray3 ray = s.active_render_camera().screen_ray(uv.x, uv.y, area.aspect, floating_origin(s));
+    return pick_entity_ray(ray, s.scene, s.world_streamer.origin);
+}
+
+bool is_material_or_image_drop(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    std::string ext(name.substr(dot));
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".quormat" || ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga";
+}
+
+std::string drop_payload_text(const void* data, int size) {
+    if (data == nullptr || size < 2) return {};
+    const char* text = static_cast<const char*>(data);
+    const void* nul = std::memchr(text, '\0', static_cast<std::size_t>(size));
+    const std::size_t length = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : std::size_t(size);
+    return std::string(text, length);
+}
+
+std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 drop) {
+    const MeshAsset* mesh = s.assets.get(name);
+    if (mesh == nullptr) return 0;
+    const std::string display = !mesh->source_name.empty() ? mesh->source_name
+                                : !mesh->name.empty()      ? mesh->name
+                                                           : std::string(name);
+    const MaterialPbr material = mesh->material;
+    const double half_height = (mesh->bounds.max.y - mesh->bounds.min.y) * 0.5;
+    const bool animated = !mesh->skeleton.clips.empty();
+    s.push_undo();
+    MeshRef ref;
+    static constexpr std::array<std::pair<std::string_view, MeshKind>, 5> kPrimitives = {
+        {{"cube", MeshKind::Cube}, {"sphere", MeshKind::Sphere}, {"cylinder", MeshKind::Cylinder},
+         {"plane", MeshKind::Plane}, {"vehicle_body", MeshKind::VehicleBody}}};
+    ref.kind = MeshKind::Imported;
+    ref.asset_id = std::string(name);
+    for (const auto& [key, kind] : kPrimitives) {
+        if (key == name) {
+            ref.kind = kind;
+            ref.asset_id.clear();
+        }
+    }
+    Transform64 t;
+    t.position = DVec3{drop.x, drop.y + std::max(half_height, 0.5), drop.z};
+    const std::uint64_t id = s.scene.spawn_mesh(display, t, ref, material);
+    if (animated) {
+        if (Entity* e = s.scene.get(id)) {
+            AnimationPlayerComponent anim;
+            anim.active_clip = "Run";
+            anim.playing = true;
+            anim.looping = true;
+            anim.speed = 1.0f;
+            anim.blend_duration = 0.18f;
+            e->animation = anim;
+        }
+    }
+    s.select_single(id);
+    s.toast(std::string(s.turkish ? "3B Sahneye Yerle\xC5\x9Ftirildi: " : "Placed in 3D Scene: ") + display);
+    return id;
+}
+
+bool drop_builtin_texture(EditorState& s, std::string_view id, std::optional<std::uint64_t> under_mouse) {
+    std::optional<std::uint64_t> target = under_mouse;
+    if (!target || s.scene.get(*target) == nullptr) target = s.selected_entity;
+    if (!target || s.scene.get(*target) == nullptr) return false;
+    s.push_undo();
+    Entity* e = s.scene.get(*target);
+    e->material.texture_id = std::string(id);
+    const std::string name = e->name;
+    s.select_single(*target);
+    s.toast(std::string(s.turkish ? "Doku uyguland\xC4\xB1: " : "Applied texture: ") + std::string(id) + " -> " + name);
+    return true;
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,292 @@
+// The viewport window drawn in headless UI frames (display size and fonts, no back end) in edit, play, photo and
+// live states, with the mouse fed through the UI's input queue: click and box selection, gizmo drag with undo and
+// wheel zoom.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "editor/app/studio_ui.h"
+#include "editor/app/viewport_panel.h"
+#include "editor/editor_state.h"
+#include "editor/studio_layout.h"
+#include "editor/studio_shell.h"
+#include "editor/web_view.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+const bool kHomeSet = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quor-viewport-home-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    if (made != nullptr) ::setenv("HOME", made, 1);
+    return made != nullptr;
+}();
+
+class ViewportPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kHomeSet);
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1280.0f, 800.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        state_ = std::make_unique<EditorState>();
+        state_->scene = Scene{};
+        state_->turkish = false;
+        state_->world_streamer.origin.origin = DVec3{};
+        state_->camera.target = DVec3{0.0, 0.0, 0.0};
+        state_->camera.distance = 20.0f;
+        state_->camera.yaw = 0.0f;
+        state_->camera.pitch = 0.3f;
+        state_->camera.trauma = 0.0f;
+        state_->undo_stack.clear();
+    }
+    void TearDown() override {
+        state_.reset();
+        ImGui::DestroyContext();
+    }
+
+    /// One UI frame with the viewport window at `rect`; `input` queues events before it.
+    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
+        ImGuiIO& io = ImGui::GetIO();
+        if (input) input(io);
+        ImGui::NewFrame();
+        StudioUiContext ctx;
+        ctx.state = state_.get();
+        ctx.shell = &shell_;
+        ctx.scene_width = &width_;
+        ctx.scene_height = &height_;
+        ctx.frame_time = 1.0f / 60.0f;
+        ctx.web_view = web_view_.get();
+        shell_.web_view_visible = false;
+        draw_viewport_panel(ctx, rect_, true);
+        ImGui::Render();
+    }
+    void move_to(Vec2 p) {
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(p.x, p.y); });
+    }
+    void button(int b, bool down) {
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(b, down); });
+    }
+    /// Screen point of a point near the world origin with the editor camera, in the last frame's image.
+    Vec2 screen_of(Vec3 p) {
+        const auto at = project_local_point(*state_, last_viewport_image_area(), p);
+        EXPECT_TRUE(at.has_value());
+        return at.value_or(Vec2{-100.0f, -100.0f});
+    }
+    std::uint64_t cube_at(double x, double y, double z, const char* name) {
+        Transform64 t;
+        t.position = DVec3{x, y, z};
+        return state_->scene.spawn_mesh(name, t, MeshRef{}, MaterialPbr{});
+    }
+    int vertices_drawn() const {
+        int n = 0;
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int k = 0; data != nullptr && k < data->CmdListsCount; ++k) n += data->CmdLists[k]->VtxBuffer.Size;
+        return n;
+    }
+
+    std::unique_ptr<EditorState> state_;
+    StudioShell shell_;
+    std::vector<WebViewCall> calls_;
+    std::unique_ptr<EmbeddedGameViewport> web_view_;
+    std::uint32_t width_ = 0, height_ = 0;
+    UiRect rect_{100.0f, 60.0f, 1000.0f, 700.0f};
+};
+
+TEST_F(ViewportPanel, ClickSelectsTheEntityUnderTheMouse) {
+    const std::uint64_t a = cube_at(-4, 0, 0, "A");
+    const std::uint64_t b = cube_at(4, 0, 0, "B");
+    frame();
+    EXPECT_EQ(last_viewport_image_area().pos.x, rect_.x);
+    EXPECT_GT(last_viewport_image_area().pos.y, rect_.y) << "below the title bar";
+    for (std::uint64_t id : {b, a}) {
+        const Vec3 at = id == a ? Vec3{-4, 0, 0} : Vec3{4, 0, 0};
+        move_to(screen_of(at));
+        button(0, true);
+        button(0, false);
+        EXPECT_EQ(state_->selected_entity, std::optional<std::uint64_t>(id));
+        EXPECT_EQ(state_->multi_selection, std::vector<std::uint64_t>{id});
+    }
+    // A click on the empty sky clears the selection.
+    const ViewportArea area = last_viewport_image_area();
+    move_to(Vec2{area.pos.x + 30.0f, area.pos.y + 30.0f});
+    button(0, true);
+    button(0, false);
+    EXPECT_FALSE(state_->selected_entity.has_value());
+}
+
+TEST_F(ViewportPanel, BoxSelectPastTheThresholdSelectsSeveral) {
+    const std::uint64_t a = cube_at(-4, 0, 0, "A");
+    const std::uint64_t b = cube_at(4, 0, 0, "B");
+    frame();
+    const ViewportArea area = last_viewport_image_area();
+    const Vec2 start{area.pos.x + 20.0f, area.pos.y + 20.0f};
+    // 5 px: a click only.
+    move_to(start);
+    button(0, true);
+    move_to(Vec2{start.x + 5.0f, start.y});
+    EXPECT_FALSE(state_->box_select.moved);
+    button(0, false);
+    EXPECT_TRUE(state_->multi_selection.empty());
+    // Across the whole image: both cubes, the last one primary, and a toast.
+    move_to(start);
+    button(0, true);
+    for (int k = 1; k <= 4; ++k)
+        move_to(Vec2{start.x + (area.size.x - 60.0f) * float(k) / 4.0f, start.y + (area.size.y - 60.0f) * float(k) / 4.0f});
+    EXPECT_TRUE(state_->box_select.moved);
+    button(0, false);
+    EXPECT_EQ(state_->multi_selection, (std::vector<std::uint64_t>{a, b}));
+    EXPECT_EQ(state_->selected_entity, std::optional<std::uint64_t>(b));
+    EXPECT_EQ(state_->toast_text, "2 entities box-selected");
+}
+
+TEST_F(ViewportPanel, GizmoDragMovesFromStartValuesAndOneUndoRestores) {
+    const std::uint64_t a = cube_at(0, 0, 0, "A");
+    state_->select_single(a);
+    state_->snap_enabled = true;
+    state_->snap_translate = 0.5f;
+    frame();
+    const Vec2 press = screen_of(Vec3{2.5f, 0.0f, 0.0f});
+    move_to(press);
+    frame();  // the image counts as hovered from the frame after the mouse came over it
+    EXPECT_EQ(state_->gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::AxisX));
+    button(0, true);
+    ASSERT_TRUE(state_->gizmo_drag.dragging);
+    for (int k = 1; k <= 5; ++k) move_to(Vec2{press.x + 24.0f * float(k), press.y});
+    const DVec3 moved = state_->scene.get(a)->transform.position;
+    EXPECT_GT(moved.x, 2.0);
+    EXPECT_EQ(moved.x * 2.0, std::round(moved.x * 2.0)) << "half-metre snapping";
+    EXPECT_EQ(moved.y, 0.0);
+    EXPECT_EQ(moved.z, 0.0);
+    EXPECT_TRUE(state_->scene_dirty);
+    button(0, false);
+    EXPECT_FALSE(state_->gizmo_drag.dragging);
+    EXPECT_EQ(state_->undo_stack.size(), 1u);
+    state_->undo();
+    EXPECT_EQ(state_->scene.get(a)->transform.position, (DVec3{0, 0, 0}));
+    frame();
+}
+
+TEST_F(ViewportPanel, WheelZoomClampsAndTheTargetSizeFollowsTheWindow) {
+    frame();
+    const ViewportArea area = last_viewport_image_area();
+    move_to(Vec2{area.pos.x + area.size.x * 0.5f, area.pos.y + area.size.y * 0.5f});
+    for (int k = 0; k < 40; ++k) frame([](ImGuiIO& io) { io.AddMouseWheelEvent(0.0f, 3.0f); });
+    EXPECT_FLOAT_EQ(state_->camera.distance, 1.5f);
+    for (int k = 0; k < 60; ++k) frame([](ImGuiIO& io) { io.AddMouseWheelEvent(0.0f, -5.0f); });
+    EXPECT_FLOAT_EQ(state_->camera.distance, 380.0f);
+    EXPECT_EQ(width_, 1000u);
+    EXPECT_EQ(height_, static_cast<std::uint32_t>(area.size.y));
+    // A window 40 px tall still asks for 64; a 2x display doubles the pixels.
+    rect_ = UiRect{100.0f, 60.0f, 500.0f, 40.0f};
+    frame();
+    EXPECT_EQ(height_, 64u);
+    ImGui::GetIO().DisplayFramebufferScale = ImVec2(2.0f, 2.0f);
+    rect_ = UiRect{100.0f, 60.0f, 500.0f, 340.0f};
+    frame();
+    EXPECT_EQ(width_, 1000u);
+}
+
+TEST_F(ViewportPanel, DrawsEveryStateInBothLanguages) {
+    const std::uint64_t a = cube_at(0, 0, 0, "A");
+    Transform64 cam_at;
+    cam_at.position = DVec3{0, 3, 12};
+    const std::uint64_t cam = state_->scene.spawn("Camera", cam_at);
+    state_->scene.get(cam)->camera = CameraComponent{};
+    Transform64 light_at;
+    light_at.position = DVec3{3, 6, 0};
+    const std::uint64_t spot = state_->scene.spawn("Spot", light_at);
+    state_->scene.get(spot)->point_light = PointLightComponent{};
+    state_->scene.get(spot)->point_light->is_spot = true;
+    state_->scene.get(a)->physics = PhysicsBodyComponent{};
+    const std::uint64_t player = state_->scene.spawn("Car", Transform64{});
+    state_->scene.get(player)->vehicle = VehicleComponent{};
+    const std::uint64_t pursuer = state_->scene.spawn("Police", Transform64{});
+    state_->scene.get(pursuer)->police_pursuit = PolicePursuitComponent{};
+    state_->scene.get(pursuer)->tag = "QuestNPC";
+    state_->broadcast_hud.show_lower_third = true;
+    state_->toast("Hello");
+
+    for (bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        state_->select_single(a);
+        // Edit mode, each gizmo tool, on a football template and elsewhere.
+        for (std::uint8_t tpl : {std::uint8_t(0), std::uint8_t(2), std::uint8_t(3)}) {
+            state_->current_template = tpl;
+            for (std::uint8_t op = 0; op < 3; ++op) {
+                state_->gizmo_operation = op;
+                frame();
+                EXPECT_GT(vertices_drawn(), 200);
+            }
+        }
+        state_->gizmo_operation = 0;
+        state_->current_template = 0;
+        // Looking through a camera, then that camera losing its camera part.
+        state_->camera_view_entity = cam;
+        frame();
+        EXPECT_EQ(state_->camera_view_entity, std::optional<std::uint64_t>(cam));
+        // Play mode with the radar, paused, and photo mode.
+        state_->play_state = 1;
+        frame();
+        state_->play_state = 2;
+        frame();
+        state_->photo_mode = true;
+        frame();
+        state_->photo_mode = false;
+        state_->play_state = 0;
+        state_->camera_view_entity.reset();
+    }
+    state_->camera_view_entity = a;  // no camera part: the preview ends
+    frame();
+    EXPECT_FALSE(state_->camera_view_entity.has_value());
+}
+
+TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
+    web_view_ = std::make_unique<EmbeddedGameViewport>(std::make_unique<RecordingWebViewBackend>(&calls_));
+    int native_window = 0;
+    ASSERT_TRUE(web_view_->attach(&native_window));
+    shell_.live_server_running = true;
+    frame();
+    EXPECT_FALSE(shell_.web_view_visible) << "available but not chosen: the scene stays";
+    state_->live_view = true;
+    struct Row {
+        bool turkish;
+        bool palette;
+        float width;
+        bool visible;
+    };
+    for (const Row& r : {Row{false, false, 1000.0f, true}, Row{true, false, 1000.0f, true},
+                         Row{false, true, 1000.0f, false}, Row{false, false, 47.0f, false}}) {
+        state_->turkish = r.turkish;
+        state_->palette_open = r.palette;
+        rect_.width = r.width;
+        frame();
+        EXPECT_EQ(shell_.web_view_visible, r.visible) << r.turkish << r.palette << r.width;
+        EXPECT_EQ(last_viewport_image_area().size.x, 0.0f) << "no scene image in live mode";
+    }
+    // Photo mode hides the bar but keeps the live game.
+    state_->palette_open = false;
+    rect_.width = 1000.0f;
+    state_->photo_mode = true;
+    frame();
+    EXPECT_TRUE(shell_.web_view_visible);
+    EXPECT_EQ(shell_.web_view_rect.width, 1000.0f);
+}
+
+}  // namespace
+}  // namespace quor::editor
