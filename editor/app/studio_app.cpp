@@ -411,6 +411,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         StudioUiContext ctx;
         ctx.state = &s;
         ctx.shell = &st.shell;
+        ctx.build_runner = &st.build_runner;
         ctx.scene_view = st.renderer->is_valid() ? st.renderer->offscreen_color_view() : nullptr;
         ctx.scene_width = &scene_width;
         ctx.scene_height = &scene_height;

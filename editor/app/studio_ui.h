@@ -9,6 +9,7 @@ namespace quor::editor {
 
 class EditorState;
 struct StudioShell;
+class ProjectBuildRunner;
 
 /// What the UI frame needs from the program besides the editor state.
 struct StudioUiContext {
@@ -18,6 +19,7 @@ struct StudioUiContext {
     std::uint32_t* scene_width = nullptr;  ///< the viewport writes the size it wants
     std::uint32_t* scene_height = nullptr;
     bool* layout_built = nullptr;
+    ProjectBuildRunner* build_runner = nullptr;  ///< the code editor tab's build buttons and output
     float frame_time = 0.0f;
 };
 
