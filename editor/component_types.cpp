@@ -6,7 +6,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "editor/editor_state.h"
+#include "engine/components/builtin_catalog.h"
 #include "engine/core/atomic_file.h"
+#include "engine/project/football_project_signature.h"
 
 namespace quor::editor {
 
@@ -97,6 +100,246 @@ std::optional<ComponentRegistry::LoadReport> load_component_definitions(Componen
         *log_line = (turkish ? "Bileşen tipleri yüklendi: " : "Component types loaded: ") + std::to_string(report.changed);
     }
     return report;
+}
+
+// --- the component types window and the inspector's dynamic section ------------------------------------------
+
+namespace {
+
+/// The read-only reference tree of the football game keeps its folder untouched (as its project index says).
+bool read_only_project_source(const fs::path& root) {
+    std::error_code ec;
+    if (root.empty() || !fs::is_directory(root, ec)) return false;
+    const fs::path canonical = fs::weakly_canonical(root, ec);
+    const fs::path& dir = ec ? root : canonical;
+    return !jov::has_quorjov_signature(dir) && jov::is_jov2027_source_signature(dir);
+}
+
+std::string trim_blanks(std::string_view text) {
+    std::size_t a = 0, b = text.size();
+    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+    return std::string(text.substr(a, b - a));
+}
+
+std::string label_for(const LanguageMap& labels, std::string_view lang) {
+    const auto it = labels.find(lang);
+    return it == labels.end() ? std::string() : it->second;
+}
+
+FieldDraft new_field_draft() { return FieldDraft{}; }
+
+}  // namespace
+
+ComponentPanelHost host_for(EditorState& state) {
+    ComponentPanelHost host;
+    host.state = &state;
+    host.turkish = state.turkish;
+    host.window_open = &state.show_component_types;
+    host.project_root = state.project_root.string();
+    EditorState* s = &state;
+    host.resolve_definitions_path = [s] {
+        const char* home = std::getenv("HOME");
+        return component_definitions_path(s->project_root, read_only_project_source(s->project_root),
+                                          home != nullptr ? home : "");
+    };
+    host.push_undo = [s] { s->push_undo(); };
+    host.mark_dirty = [s] { s->mark_scene_dirty(); };
+    host.log = [s](const std::string& line) { s->log(line); };
+    return host;
+}
+
+TypesUi& component_types_ui() {
+    static TypesUi ui;
+    return ui;
+}
+
+void component_types_new_draft() {
+    TypesUi& ui = component_types_ui();
+    ui.draft = TypeDraft{};
+    ui.draft.fields.push_back(new_field_draft());
+    ui.selected_id.clear();
+    ui.selected_editable = true;
+    ui.confirm_delete = false;
+    ui.last_result.visible = false;
+}
+
+bool component_types_select(std::string_view id) {
+    const ComponentTypeDesc* type = component_registry()->find(id);
+    if (type == nullptr) return false;
+    TypesUi& ui = component_types_ui();
+    ui.selected_id = std::string(id);
+    ui.selected_editable = type->origin != ComponentOrigin::Native;
+    if (ui.selected_editable) {
+        TypeDraft d;
+        d.is_new = false;
+        set_text_buffer(d.id, type->id);
+        set_text_buffer(d.name_en, label_for(type->labels, "en"));
+        set_text_buffer(d.name_tr, label_for(type->labels, "tr"));
+        set_text_buffer(d.category, type->category);
+        set_text_buffer(d.description, type->description);
+        for (const FieldDesc& f : type->fields) {
+            FieldDraft fd;
+            set_text_buffer(fd.name, f.name);
+            fd.kind = f.kind;
+            fd.default_value = f.default_value;
+            fd.has_min = f.min.has_value();
+            fd.min = f.min.value_or(0.0);
+            fd.has_max = f.max.has_value();
+            fd.max = f.max.value_or(100.0);
+            std::string joined;
+            for (std::size_t i = 0; i < f.options.size(); ++i) joined += (i ? ", " : "") + f.options[i];
+            set_text_buffer(fd.options, joined);
+            set_text_buffer(fd.label_en, label_for(f.labels, "en"));
+            set_text_buffer(fd.label_tr, label_for(f.labels, "tr"));
+            fd.transient = f.transient;
+            d.fields.push_back(std::move(fd));
+        }
+        ui.draft = std::move(d);
+    }
+    ui.confirm_delete = false;
+    ui.last_result.visible = false;
+    return true;
+}
+
+FieldDesc field_from_draft(const FieldDraft& draft) {
+    FieldDesc f;
+    f.name = std::string(text_of(draft.name));
+    f.kind = draft.kind;
+    f.default_value = draft.default_value;
+    if (draft.kind == FieldKind::Int || draft.kind == FieldKind::Float) {
+        if (draft.has_min) f.min = draft.min;
+        if (draft.has_max) f.max = draft.max;
+    }
+    if (draft.kind == FieldKind::Enum) {
+        const std::string_view all = text_of(draft.options);
+        std::size_t start = 0;
+        while (start <= all.size()) {
+            const std::size_t comma = all.find(',', start);
+            const std::size_t end = comma == std::string_view::npos ? all.size() : comma;
+            std::string piece = trim_blanks(all.substr(start, end - start));
+            if (!piece.empty()) f.options.push_back(std::move(piece));
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
+    }
+    if (!text_of(draft.label_en).empty()) f.labels["en"] = std::string(text_of(draft.label_en));
+    if (!text_of(draft.label_tr).empty()) f.labels["tr"] = std::string(text_of(draft.label_tr));
+    f.transient = draft.transient;
+    return f;
+}
+
+ComponentTypeDesc type_from_draft(const TypeDraft& draft) {
+    ComponentTypeDesc d;
+    d.id = std::string(text_of(draft.id));
+    if (!text_of(draft.name_en).empty()) d.labels["en"] = std::string(text_of(draft.name_en));
+    if (!text_of(draft.name_tr).empty()) d.labels["tr"] = std::string(text_of(draft.name_tr));
+    d.category = text_of(draft.category).empty() ? std::string("Gameplay") : std::string(text_of(draft.category));
+    d.description = std::string(text_of(draft.description));
+    d.origin = ComponentOrigin::Data;
+    for (const FieldDraft& f : draft.fields) d.fields.push_back(field_from_draft(f));
+    return d;
+}
+
+void set_banner(ResultBanner& banner, bool ok, std::string_view message) {
+    banner.visible = true;
+    banner.ok = ok;
+    banner.text = component_banner_text(message, std::time(nullptr));
+}
+
+bool component_types_apply(const ComponentPanelHost& host) {
+    TypesUi& ui = component_types_ui();
+    if (!ui.selected_editable || host.state == nullptr) return false;
+    ComponentTypeDesc desc = type_from_draft(ui.draft);
+    const std::string id = desc.id;
+    const ComponentApplyResult r = apply_component_type(host.state->scene.component_store, std::move(desc),
+                                                        ui.draft.is_new, ui.definitions_path, host.turkish);
+    set_banner(ui.last_result, r.ok, r.message);
+    if (!r.registered) return false;
+    if (r.mark_dirty && host.mark_dirty) host.mark_dirty();
+    ui.draft.is_new = false;
+    ui.selected_id = id;
+    ui.confirm_delete = false;
+    return r.saved;
+}
+
+ResultBanner component_types_last_result() { return component_types_ui().last_result; }
+
+void component_types_reset_ui() { component_types_ui() = TypesUi{}; }
+
+bool save_definitions(std::string* error) {
+    return save_component_definitions(*component_registry(), component_types_ui().definitions_path, error);
+}
+
+std::optional<ComponentRegistry::LoadReport> load_definitions(const ComponentPanelHost& host) {
+    if (host.state == nullptr) return std::nullopt;
+    std::string line;
+    auto report = load_component_definitions(host.state->scene.component_store, component_types_ui().definitions_path,
+                                             host.turkish, &line);
+    if (!line.empty() && host.log) host.log(line);
+    return report;
+}
+
+void auto_load_definitions(const ComponentPanelHost& host) {
+    TypesUi& ui = component_types_ui();
+    if (host.state == nullptr) return;
+    if (ui.loaded && ui.loaded_root == host.project_root) return;
+    ui.loaded = true;
+    ui.loaded_root = host.project_root;
+    ui.definitions_path = host.resolve_definitions_path ? host.resolve_definitions_path() : fs::path();
+    load_definitions(host);
+}
+
+std::string next_field_name(const TypeDraft& draft) {
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? std::string("value") : "value" + std::to_string(n);
+        bool taken = false;
+        for (const FieldDraft& f : draft.fields) taken = taken || text_of(f.name) == name;
+        if (!taken) return name;
+    }
+}
+
+bool component_types_delete_selected(const ComponentPanelHost& host) {
+    TypesUi& ui = component_types_ui();
+    if (host.state == nullptr) return false;
+    const std::string id = ui.selected_id;
+    const bool tr = host.turkish;
+    ui.confirm_delete = false;
+    if (id.empty() || !component_registry()->unregister_type(id)) {
+        set_banner(ui.file_result, false, (tr ? "✗ Silinemedi: " : "✗ Cannot delete: ") + id);
+        return false;
+    }
+    std::string error;
+    const bool saved = save_definitions(&error);
+    std::string message = (tr ? "✓ Silindi: " : "✓ Deleted: ") + id;
+    message += saved ? (tr ? " · dosyaya kaydedildi" : " · saved to file")
+                     : (tr ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + error;
+    set_banner(ui.file_result, saved, message);
+    component_types_new_draft();
+    return saved;
+}
+
+bool component_types_reload(const ComponentPanelHost& host) {
+    TypesUi& ui = component_types_ui();
+    if (host.state == nullptr) return false;
+    const bool tr = host.turkish;
+    const auto report = load_definitions(host);
+    if (!report) {
+        set_banner(ui.file_result, false, tr ? "✗ Tanım dosyası okunamadı" : "✗ Could not read the definitions file");
+        return false;
+    }
+    const std::string n = std::to_string(report->changed);
+    if (report->rejected > 0) {
+        const std::string first = report->errors.empty() ? std::string() : report->errors.front();
+        set_banner(ui.file_result, false,
+                   (tr ? "✗ Dosyada reddedilen tip: " : "✗ Types refused in the file: ") +
+                       std::to_string(report->rejected) + " — " + first);
+        return false;
+    }
+    set_banner(ui.file_result, true,
+               tr ? "✓ Dosyadan yeniden yüklendi: " + n + " tip eklendi veya değişti"
+                  : "✓ Reloaded from file: " + n + " type(s) added or changed");
+    return true;
 }
 
 }  // namespace quor::editor

@@ -2,14 +2,18 @@
 // a type does to the scene's live instances and what the user is told.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/components/component_registry.h"
 #include "engine/components/component_store.h"
+#include "editor/text_buffer.h"
 
 namespace quor::editor {
 
@@ -56,5 +60,102 @@ ComponentApplyResult apply_component_type(ComponentStore& store, ComponentTypeDe
 std::optional<ComponentRegistry::LoadReport> load_component_definitions(ComponentStore& store,
                                                                         const std::filesystem::path& path,
                                                                         bool turkish, std::string* log_line);
+
+// --- the component types window and the inspector's dynamic section ------------------------------------------
+
+class EditorState;
+
+/// What the window and the inspector's section reach of the editor, built per call by host_for.
+struct ComponentPanelHost {
+    EditorState* state = nullptr;  ///< null makes every operation a no-op
+    bool turkish = false;          ///< Turkish texts and the locale "tr" (else "en")
+    bool* window_open = nullptr;   ///< the editor's show_component_types flag
+    std::string project_root;
+    std::function<std::filesystem::path()> resolve_definitions_path;
+    std::function<void()> push_undo;
+    std::function<void()> mark_dirty;
+    std::function<void(const std::string&)> log;
+};
+
+/// The host of the editor state: its language, window flag, project root and history, and the definitions
+/// file of the open project (evaluated on each call).
+ComponentPanelHost host_for(EditorState& state);
+
+/// The banner the window shows (same record as the apply outcome above).
+using ResultBanner = ComponentTypesBanner;
+
+/// One field of the type being edited.
+struct FieldDraft {
+    TextBuffer<49> name = make_text_buffer<49>("value");
+    FieldKind kind = FieldKind::Float;
+    FieldValue default_value = 0.0;
+    bool has_min = false;
+    bool has_max = false;
+    double min = 0.0;
+    double max = 100.0;
+    TextBuffer<256> options = make_text_buffer<256>("A, B");  ///< comma separated (enumeration kind)
+    TextBuffer<64> label_en{};
+    TextBuffer<64> label_tr{};
+    bool transient = false;
+};
+
+/// The type being edited.
+struct TypeDraft {
+    bool is_new = true;
+    TextBuffer<65> id = make_text_buffer<65>("game.NewComponent");
+    TextBuffer<64> name_en = make_text_buffer<64>("New Component");
+    TextBuffer<64> name_tr = make_text_buffer<64>("Yeni Bileşen");
+    TextBuffer<48> category = make_text_buffer<48>("Gameplay");
+    TextBuffer<192> description{};
+    std::vector<FieldDraft> fields;
+};
+
+/// The window's values, one record for the whole run.
+struct TypesUi {
+    std::string selected_id;
+    bool selected_editable = false;  ///< the draft may be applied (a new draft or a data-defined type)
+    bool confirm_delete = false;
+    TypeDraft draft;
+    ResultBanner last_result;        ///< outcome of the last apply
+    ResultBanner file_result;        ///< outcome of the window's file actions
+    std::string loaded_root;         ///< project root the definitions were last loaded for
+    bool loaded = false;
+    std::filesystem::path definitions_path;
+};
+TypesUi& component_types_ui();
+
+/// Replaces the draft with a new one holding one field; the new draft may be applied.
+void component_types_new_draft();
+/// Selects a registered type and, when it is data-defined, loads it into the draft; false (nothing changed)
+/// for an unknown id. A built-in type keeps the previous draft and turns applying off.
+bool component_types_select(std::string_view id);
+/// Registers the draft as a data-defined type, migrates live instances and writes the definitions file; true only
+/// when it was registered and the file written. The outcome goes to the last-result banner.
+bool component_types_apply(const ComponentPanelHost& host);
+ResultBanner component_types_last_result();
+/// Back to the initial values; the next auto-load reads the definitions file again.
+void component_types_reset_ui();
+
+/// Shows a banner: the message with the local time.
+void set_banner(ResultBanner& banner, bool ok, std::string_view message);
+/// Writes every data-defined type to the current definitions file.
+bool save_definitions(std::string* error);
+/// Loads the definitions file once per project root and logs how many types it added or changed.
+void auto_load_definitions(const ComponentPanelHost& host);
+/// Reads the current definitions file into the registry and migrates the scene; empty when it cannot be read.
+std::optional<ComponentRegistry::LoadReport> load_definitions(const ComponentPanelHost& host);
+/// The field description of a draft: limits only for integer and float fields with their flags set, the
+/// enumeration's options split at commas (blanks trimmed, empty pieces dropped), labels when not empty.
+FieldDesc field_from_draft(const FieldDraft& draft);
+/// The type description the draft registers as (category "Gameplay" when empty, data-defined origin).
+ComponentTypeDesc type_from_draft(const TypeDraft& draft);
+
+/// Name for a field added to the draft: "value", else "value2", "value3"… (the first one the draft lacks).
+std::string next_field_name(const TypeDraft& draft);
+/// The window's delete: unregisters the selected data-defined type, rewrites the file and starts a new draft; the
+/// outcome goes to the file banner. False for a built-in or unknown type (nothing changes then).
+bool component_types_delete_selected(const ComponentPanelHost& host);
+/// The window's reload: reads the definitions file again; the outcome goes to the file banner.
+bool component_types_reload(const ComponentPanelHost& host);
 
 }  // namespace quor::editor

@@ -44,7 +44,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
         return StudioKeyEffect::None;
     }
     if (cmd && k == "F") {
-        s.requested_tool_tab = "project_code";
+        open_code_find_bar(s, shell);
         return StudioKeyEffect::None;
     }
     if (cmd && k == "S") {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/code_editor_view.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_projects.h"
@@ -62,6 +63,8 @@ struct StudioShell {
     jov::StudioProjectIndex project_index;
     /// The older single-file editor's fields, mirroring the active tab.
     OpenCodeTab legacy;
+    /// Code editor tab: display mode, find bar, go-to line and new-file path.
+    CodeEditorView code_view;
 
     GuardedActionRunners runners;
     /// Answers of the native dialogs, taken once per frame.

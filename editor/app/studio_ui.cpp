@@ -5,6 +5,8 @@
 #include <string>
 
 #include "editor/app/studio_dialogs.h"
+#include "editor/app/code_editor_tab.h"
+#include "editor/app/component_types_window.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/main_menu_bar.h"
 #include "editor/app/project_panel.h"
@@ -36,8 +38,17 @@ bool begin_area_window(const DockLayout& layout, DockArea area, bool turkish, bo
 
 /// The tools window's tab bar: the log and the plugins tab. A request for one of its tabs ("plugins") brings it to
 /// the front once and is cleared after the bar; requests for tabs drawn elsewhere are left alone.
-void draw_tool_tabs(EditorState& s) {
+void draw_tool_tabs(EditorState& s, StudioShell& shell, ProjectBuildRunner* runner) {
     if (!ImGui::BeginTabBar("##QuorToolTabs")) return;
+    // Code editor and component types tabs.
+    const ImGuiTabItemFlags code_flags = s.requested_tool_tab == "project_code" ? ImGuiTabItemFlags_SetSelected : 0;
+    if (ImGui::BeginTabItem(tr(s, "Code Editor###project_code", "Kod Edit\xC3\xB6r\xC3\xBC###project_code"), nullptr, code_flags)) {
+        draw_project_preview_tab(CodeEditorTabContext{&s, &shell, runner, {}});
+        ImGui::EndTabItem();
+    }
+    const bool types_request = s.requested_tool_tab == "component_types";
+    if (types_request) s.show_component_types = true;
+    draw_component_types_window(s, types_request);
     if (ImGui::BeginTabItem(tr(s, "Log###log", "G\xC3\xBCnl\xC3\xBCk###log"))) {
         for (const auto& line : s.log_lines) ImGui::TextUnformatted(line.c_str());
         ImGui::EndTabItem();
@@ -48,7 +59,7 @@ void draw_tool_tabs(EditorState& s) {
         ImGui::EndTabItem();
     }
     ImGui::EndTabBar();
-    if (plugins_flags != 0) s.requested_tool_tab.clear();
+    if (plugins_flags != 0 || code_flags != 0 || types_request) s.requested_tool_tab.clear();
 }
 
 }  // namespace
@@ -90,7 +101,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
         ImGui::End();
         if (begin_area_window(layout, DockArea::Inspector, s.turkish, apply)) draw_inspector_panel_body(s, shell);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) draw_tool_tabs(s);
+        if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) draw_tool_tabs(s, shell, ctx.build_runner);
         ImGui::End();
     }
     draw_project_hub_modal(s, shell, services);

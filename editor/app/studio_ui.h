@@ -26,7 +26,8 @@ struct StudioUiContext {
     std::uint32_t* scene_height = nullptr;
     bool* layout_built = nullptr;
     float frame_time = 0.0f;
-    // Menu bar, modals and project window: the renderer (shader reload, draw counts) and the build runner.
+    // Menu bar, modals, project window and code editor tab: the renderer (shader reload, draw counts) and the
+    // build runner.
     WgpuRenderer* renderer = nullptr;
     ProjectBuildRunner* build_runner = nullptr;
     const RendererLink* link = nullptr;     ///< toolbar capture, viewport drops and sculpting; may be null

@@ -1,0 +1,456 @@
+#include "editor/app/code_editor_tab.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/code_editor_text.h"
+#include "editor/code_editor_view.h"
+#include "editor/editor_state.h"
+#include "editor/studio_build.h"
+#include "editor/studio_files.h"
+#include "editor/studio_shell.h"
+#include "engine/project/build_runner.h"
+#include "engine/project/football_project_index.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+const char* pick(bool turkish, const char* en, const char* tr) { return turkish ? tr : en; }
+
+ImVec4 rgba(float r, float g, float b, float a = 1.0f) { return ImVec4(r, g, b, a); }
+
+std::unordered_map<std::string, UiRect>& layout() {
+    static std::unordered_map<std::string, UiRect> rects;
+    return rects;
+}
+
+void record(const std::string& name) {
+    const ImVec2 a = ImGui::GetItemRectMin();
+    const ImVec2 b = ImGui::GetItemRectMax();
+    layout()[name] = UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+/// Lets the text widget grow the string it edits in place.
+int std_string_resize_cb(ImGuiInputTextCallbackData* data) {
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
+        auto* text = static_cast<std::string*>(data->UserData);
+        text->resize(static_cast<std::size_t>(data->BufTextLen));
+        data->Buf = text->data();
+    }
+    return 0;
+}
+
+bool highlighted_small_button(const char* label, bool on, ImVec4 colour) {
+    if (on) ImGui::PushStyleColor(ImGuiCol_Button, colour);
+    const bool pressed = ImGui::SmallButton(label);
+    if (on) ImGui::PopStyleColor();
+    return pressed;
+}
+
+bool coloured_small_button(const char* label, ImVec4 colour) { return highlighted_small_button(label, true, colour); }
+
+/// Tab the UI last saw as active: a change made elsewhere (a file opened from the project panel) selects it.
+int& seen_active_tab() {
+    static int seen = -1;
+    return seen;
+}
+
+/// A modified tab whose close box was pressed waits here for the discard confirmation.
+std::string& tab_waiting_discard() {
+    static std::string path;
+    return path;
+}
+
+void draw_no_project(const CodeEditorTabContext& ctx) {
+    EditorState& s = *ctx.state;
+    StudioShell& shell = *ctx.shell;
+    const bool tr = s.turkish;
+    ImGui::TextColored(rgba(0.3f, 0.88f, 1.0f), "%s",
+                       pick(tr, "Code Editor — Open or Create a Project", "Kod Editörü — Proje Aç veya Yeni Proje Oluştur"));
+    if (ImGui::Button(pick(tr, "+ New Game Project", "+ Yeni Proje Oluştur")))
+        request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+    ImGui::SameLine();
+    if (ImGui::Button(pick(tr, "Open QuorJOV Project", "QuorJOV Projesini Aç")) && ctx.open_quorjov_project)
+        ctx.open_quorjov_project();
+    ImGui::SameLine();
+    if (ImGui::Button(pick(tr, "Project Hub (Cmd+O)", "Proje Hub (Cmd+O)"))) {
+        if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
+        shell.show_project_hub = true;
+    }
+}
+
+void draw_tab_bar(StudioShell& shell, bool turkish) {
+    if (shell.code_tabs.empty()) return;
+    if (!ImGui::BeginTabBar("##OpenCodeTabs", ImGuiTabBarFlags_AutoSelectNewTabs | ImGuiTabBarFlags_FittingPolicyScroll))
+        return;
+    const bool select_from_outside = shell.active_code_tab != seen_active_tab();
+    int close_index = -1;
+    for (std::size_t i = 0; i < shell.code_tabs.size(); ++i) {
+        const OpenCodeTab& tab = shell.code_tabs[i];
+        const std::string label = code_tab_label(tab.path, tab.modified, i);
+        ImGuiTabItemFlags flags = tab.modified ? ImGuiTabItemFlags_UnsavedDocument : 0;
+        if (select_from_outside && static_cast<int>(i) == shell.active_code_tab) flags |= ImGuiTabItemFlags_SetSelected;
+        bool open = true;
+        const bool selected = ImGui::BeginTabItem(label.c_str(), &open, flags);
+        record("tab" + std::to_string(i));
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tab.path.c_str());
+        if (selected) {
+            if (static_cast<int>(i) != shell.active_code_tab && !select_from_outside) {
+                shell.active_code_tab = static_cast<int>(i);
+                sync_active_tab_to_legacy_fields(shell);
+            }
+            ImGui::EndTabItem();
+        }
+        if (!open) close_index = static_cast<int>(i);
+    }
+    ImGui::EndTabBar();
+    seen_active_tab() = shell.active_code_tab;
+    if (close_index >= 0) {
+        const OpenCodeTab& tab = shell.code_tabs[static_cast<std::size_t>(close_index)];
+        if (tab.modified) {
+            // Closing would throw the unsaved text away: ask first.
+            tab_waiting_discard() = tab.path;
+            ImGui::OpenPopup("##DiscardCodeTab");
+        } else {
+            close_code_tab(shell, close_index);
+        }
+    }
+    if (ImGui::BeginPopup("##DiscardCodeTab")) {
+        const std::string& path = tab_waiting_discard();
+        ImGui::Text("%s %s", pick(turkish, "Unsaved changes in", "Kaydedilmemiş değişiklikler:"), path.c_str());
+        if (ImGui::SmallButton(pick(turkish, "Close without saving", "Kaydetmeden kapat"))) {
+            for (std::size_t i = 0; i < shell.code_tabs.size(); ++i)
+                if (shell.code_tabs[i].path == path) {
+                    close_code_tab(shell, static_cast<int>(i));
+                    break;
+                }
+            ImGui::CloseCurrentPopup();
+        }
+        record("discard");
+        ImGui::SameLine();
+        if (ImGui::SmallButton(pick(turkish, "Cancel", "İptal"))) ImGui::CloseCurrentPopup();
+        ImGui::EndPopup();
+    }
+}
+
+void draw_syntax_view(const OpenCodeTab& tab, const CodeEditorView& view, const std::set<int>& match_lines,
+                      float height) {
+    ImGui::BeginChild("##SyntaxCodeView", ImVec2(0.0f, height), ImGuiChildFlags_Border,
+                      ImGuiWindowFlags_HorizontalScrollbar);
+    record("syntax");
+    const std::vector<std::string_view> lines = split_code_lines(tab.text);
+    const float line_height = ImGui::GetTextLineHeight();
+    const ImU32 band = IM_COL32(82, 66, 20, 125);
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(lines.size()), ImGui::GetTextLineHeightWithSpacing());
+    const bool scroll_to_line = view.find_open && view.go_to_line >= 1 &&
+                                view.go_to_line <= static_cast<int>(lines.size());
+    if (scroll_to_line) clipper.IncludeItemByIndex(view.go_to_line - 1);
+    while (clipper.Step()) {
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+            const int number = i + 1;
+            if (scroll_to_line && number == view.go_to_line) ImGui::SetScrollHereY(0.35f);
+            const bool has_match = match_lines.count(number) != 0;
+            if (has_match) {
+                const ImVec2 p = ImGui::GetCursorScreenPos();
+                const float width = std::max(200.0f, ImGui::GetContentRegionAvail().x);
+                ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + width, p.y + line_height), band);
+            }
+            ImGui::TextColored(has_match ? rgba(1.0f, 0.86f, 0.32f) : rgba(0.42f, 0.52f, 0.64f), "%4d | ", number);
+            const std::string_view line = lines[static_cast<std::size_t>(i)];
+            for (const CodeToken& token : tokenize_code_line(line)) {
+                const auto c = code_token_color(token.kind);
+                ImGui::SameLine(0.0f, 0.0f);
+                ImGui::PushStyleColor(ImGuiCol_Text, rgba(c[0], c[1], c[2], c[3]));
+                const char* begin = line.data() + token.offset;
+                ImGui::TextUnformatted(begin, begin + token.length);
+                ImGui::PopStyleColor();
+            }
+        }
+    }
+    ImGui::EndChild();
+}
+
+void draw_edit_view(StudioShell& shell, OpenCodeTab& tab, float height) {
+    ImGui::BeginChild("##CodeEditContainer", ImVec2(0.0f, height), ImGuiChildFlags_Border,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    const ImVec2 avail = ImGui::GetContentRegionAvail();
+    ImGui::BeginChild("##LineGutter", ImVec2(48.0f, avail.y), ImGuiChildFlags_None, ImGuiWindowFlags_NoScrollbar);
+    const std::size_t numbers = gutter_line_count(code_line_count(tab.text));
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(numbers));
+    while (clipper.Step())
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+            ImGui::TextColored(rgba(0.46f, 0.56f, 0.68f), "%4zu", static_cast<std::size_t>(i) + 1);
+    ImGui::EndChild();
+    ImGui::SameLine(0.0f, 4.0f);
+    const std::size_t wanted = code_edit_capacity(tab.text.size(), tab.text.capacity());
+    if (wanted != tab.text.capacity()) tab.text.reserve(wanted);
+    const float width = std::max(120.0f, avail.x - 52.0f);
+    // Each file gets its own widget identity, so text typed into one never lands in another after a tab switch.
+    ImGui::PushID(tab.path.c_str());
+    const bool edited = ImGui::InputTextMultiline(
+        "##ProCodeInput", tab.text.data(), tab.text.capacity() + 1, ImVec2(width, avail.y),
+        ImGuiInputTextFlags_AllowTabInput | ImGuiInputTextFlags_CallbackResize, std_string_resize_cb, &tab.text);
+    record("code");
+    ImGui::PopID();
+    if (edited) mark_active_code_tab_edited(shell);
+    ImGui::EndChild();
+}
+
+void draw_build_output(ProjectBuildRunner& runner, const std::deque<std::string>& lines, bool turkish) {
+    const bool running = runner.running.load();
+    const ProjectBuildKind kind = runner.active_kind.load();
+    const ImVec4 colour = running ? rgba(1.0f, 0.84f, 0.28f)
+                          : runner.last_exit_code.load() != 0 ? rgba(1.0f, 0.42f, 0.4f)
+                                                                : rgba(0.28f, 0.96f, 0.62f);
+    ImGui::TextColored(colour, "%s — %s", pick(turkish, "Build Output", "Derleme Çıktısı"),
+                       project_build_kind_label(kind, turkish));
+    ImGui::BeginChild("##BuildLogScroll", ImVec2(0.0f, 0.0f), ImGuiChildFlags_Border,
+                      ImGuiWindowFlags_HorizontalScrollbar);
+    for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());
+    if (running) ImGui::SetScrollHereY(1.0f);
+    ImGui::EndChild();
+}
+
+}  // namespace
+
+const std::unordered_map<std::string, UiRect>& last_code_editor_tab_layout() { return layout(); }
+
+void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
+    if (ctx.state == nullptr || ctx.shell == nullptr) return;
+    EditorState& s = *ctx.state;
+    StudioShell& shell = *ctx.shell;
+    CodeEditorView& view = shell.code_view;
+    const bool tr = s.turkish;
+    layout().clear();
+    const jov::StudioProjectSummary& summary = shell.project_index.summary;
+    if (summary.root_path.empty()) {
+        draw_no_project(ctx);
+        return;
+    }
+    const bool source_read_only = summary.read_only_source;
+
+    // 1. Open files.
+    draw_tab_bar(shell, tr);
+
+    // 2. Header of the active file.
+    OpenCodeTab* tab = active_code_tab_ptr(shell);
+    const bool read_only = tab != nullptr && code_tab_is_read_only(shell, *tab);
+    if (tab != nullptr) {
+        const auto lc = code_layer_color(tab->layer);
+        ImGui::TextColored(rgba(lc[0], lc[1], lc[2]), "[%s]",
+                           jov::project_layer_label(static_cast<jov::ProjectLayer>(tab->layer), tr));
+        ImGui::SameLine();
+        ImGui::TextUnformatted(tab->path.c_str());
+        if (tab->modified) {
+            ImGui::SameLine();
+            ImGui::TextColored(rgba(1.0f, 0.78f, 0.24f), "%s", pick(tr, "● Modified", "● Değiştirildi"));
+        }
+        if (source_read_only) {
+            ImGui::SameLine();
+            ImGui::TextColored(rgba(1.0f, 0.45f, 0.35f), "[READ-ONLY]");
+        }
+        if (!read_only) {
+            ImGui::SameLine();
+            if (highlighted_small_button(pick(tr, "Save (Cmd+S)", "Kaydet (Cmd+S)"), tab->modified,
+                                         rgba(0.1f, 0.6f, 0.36f)))
+                save_active_project_file(s, shell);
+            record("save");
+            ImGui::SameLine();
+            if (ImGui::SmallButton(pick(tr, "Revert", "Geri Al"))) revert_active_project_file(s, shell);
+            record("revert");
+        }
+        ImGui::SameLine();
+        const char* toggle = view.syntax_view ? pick(tr, "Edit Mode", "Düzenleme Modu")
+                                              : pick(tr, "Syntax View", "Renkli Görünüm");
+        if (highlighted_small_button(toggle, view.syntax_view, rgba(0.22f, 0.48f, 0.76f)))
+            view.syntax_view = !view.syntax_view;
+        record("syntax_toggle");
+        ImGui::SameLine();
+        if (highlighted_small_button(pick(tr, "Find/Replace (Cmd+F)", "Bul/Değiştir (Cmd+F)"), view.find_open,
+                                     rgba(0.42f, 0.34f, 0.72f)))
+            toggle_code_find_bar(view);
+        record("find_toggle");
+        tab = active_code_tab_ptr(shell);  // a revert may have replaced the text
+    } else {
+        // 3.
+        ImGui::TextDisabled("%s", pick(tr, "Select a file from Project Workspace or click '+ New File'.",
+                                       "Soldaki 'Proje Alanı'ndan bir dosya seçin veya '+ Yeni Dosya' oluşturun."));
+    }
+
+    // 4. New file.
+    if (!source_read_only) {
+        ImGui::SameLine();
+        if (ImGui::SmallButton(pick(tr, "+ New File", "+ Yeni Dosya"))) ImGui::OpenPopup("##NewCodeFilePopup");
+        record("new_file");
+        if (ImGui::BeginPopup("##NewCodeFilePopup")) {
+            ImGui::TextUnformatted(pick(tr, "Relative file path (e.g. scripts/player.ts, shaders/fx.wgsl):",
+                                        "Göreli dosya yolu (örn. scripts/player.ts, shaders/fx.wgsl):"));
+            ImGui::SetNextItemWidth(300.0f);
+            bool create = ImGui::InputText("##NewCodeFileInput", view.new_file_path.data(), view.new_file_path.size(),
+                                           ImGuiInputTextFlags_EnterReturnsTrue);
+            record("new_file_input");
+            ImGui::SameLine();
+            create = ImGui::SmallButton(pick(tr, "Create & Open", "Oluştur & Aç")) || create;
+            if (create) {
+                create_and_open_project_file(s, shell, text_of(view.new_file_path));
+                ImGui::CloseCurrentPopup();
+            }
+            ImGui::EndPopup();
+        }
+        tab = active_code_tab_ptr(shell);
+    }
+
+    // 5. Build buttons.
+    ProjectBuildRunner* runner = ctx.build_runner;
+    if (runner != nullptr) {
+        const CodeBuildButtons buttons =
+            code_build_buttons(summary.kind == jov::StudioProjectKind::QuorJovGame, source_read_only,
+                               runner->running.load(), tab != nullptr, tab != nullptr ? tab->layer : -1);
+        switch (buttons) {
+            case CodeBuildButtons::None: break;
+            case CodeBuildButtons::Running:
+                ImGui::SameLine();
+                ImGui::TextColored(rgba(1.0f, 0.84f, 0.28f), "%s...",
+                                   project_build_kind_label(runner->active_kind.load(), tr));
+                ImGui::SameLine();
+                if (ImGui::SmallButton(pick(tr, "Stop", "Durdur"))) runner->cancel();
+                break;
+            case CodeBuildButtons::Native:
+                ImGui::SameLine();
+                if (coloured_small_button(pick(tr, "Build C++", "C++ Derle"), rgba(0.74f, 0.34f, 0.14f)))
+                    trigger_project_build(s, shell, *runner, ProjectBuildKind::NativeCmake);
+                ImGui::SameLine();
+                if (coloured_small_button(pick(tr, "Build WASM", "WASM Maç Derle"), rgba(0.64f, 0.24f, 0.48f)))
+                    trigger_project_build(s, shell, *runner, ProjectBuildKind::WasmMatchEngine);
+                break;
+            case CodeBuildButtons::Menu:
+                ImGui::SameLine();
+                if (coloured_small_button(pick(tr, "Build TS & Reload", "TS Menü Derle & Yenile"),
+                                          rgba(0.1f, 0.52f, 0.72f)))
+                    trigger_project_build(s, shell, *runner, ProjectBuildKind::TsMenuVite);
+                break;
+        }
+        tab = active_code_tab_ptr(shell);
+    }
+
+    // 6. Desktop opener.
+    if (tab != nullptr) {
+        const std::filesystem::path full = std::filesystem::path(summary.root_path) / tab->path;
+        ImGui::SameLine();
+        if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(full);
+        ImGui::SameLine();
+        if (ImGui::SmallButton(pick(tr, "Ext Editor", "Dış Editör")))
+            spawn_detached({std::string(kDesktopOpener), full.string()});
+    }
+
+    // 7. Find bar.
+    std::vector<jov::CodeTextMatch> matches;
+    if (tab != nullptr && view.find_open) {
+        ImGui::Separator();
+        if (view.find_focus_request) {
+            ImGui::SetKeyboardFocusHere();
+            view.find_focus_request = false;
+        }
+        ImGui::SetNextItemWidth(170.0f);
+        ImGui::InputTextWithHint("##CodeFind", pick(tr, "Find in file...", "Dosyada ara..."), view.find_text.data(),
+                                 view.find_text.size());
+        record("find");
+        ImGui::SameLine();
+        ImGui::Checkbox("Aa", &view.case_sensitive);
+        record("case");
+        matches = find_code_matches(tab->text, text_of(view.find_text), view.case_sensitive);
+        if (!matches.empty()) {
+            view.current_match = clamp_match_index(view.current_match, matches.size());
+            ImGui::SameLine();
+            ImGui::TextColored(rgba(0.98f, 0.84f, 0.32f), "%d/%zu (L%d)", view.current_match + 1, matches.size(),
+                               matches[static_cast<std::size_t>(view.current_match)].line);
+            record("count");
+            ImGui::SameLine();
+            if (ImGui::SmallButton("<")) step_code_find_match(shell, false);
+            record("prev");
+            ImGui::SameLine();
+            if (ImGui::SmallButton(">")) step_code_find_match(shell, true);
+            record("next");
+        } else if (!text_of(view.find_text).empty()) {
+            ImGui::SameLine();
+            ImGui::TextDisabled("%s", pick(tr, "No matches", "Eşleşme yok"));
+            record("no_matches");
+        }
+        if (!read_only) {
+            ImGui::SameLine();
+            ImGui::SetNextItemWidth(140.0f);
+            ImGui::InputTextWithHint("##CodeReplace", pick(tr, "Replace...", "Değiştir..."), view.replace_text.data(),
+                                     view.replace_text.size());
+            record("replace");
+            ImGui::SameLine();
+            if (ImGui::SmallButton(pick(tr, "Replace All", "Tümünü Değiştir")) && !matches.empty()) {
+                replace_all_in_active_tab(s, shell);
+                matches = find_code_matches(tab->text, text_of(view.find_text), view.case_sensitive);
+            }
+            record("replace_all");
+        }
+        ImGui::SameLine();
+        ImGui::SetNextItemWidth(64.0f);
+        int line = view.go_to_line;
+        if (ImGui::InputInt(pick(tr, "Line", "Satır"), &line, 0, 0)) set_code_go_to_line(view, line);
+        record("line");
+    }
+
+    // 8. Code beside the build output.
+    ImGui::Separator();
+    std::deque<std::string> log_lines;
+    bool show_build = false;
+    if (runner != nullptr) {
+        log_lines = runner->snapshot_logs();
+        show_build = runner->running.load() || !log_lines.empty();
+    }
+    if (show_build) {
+        ImGui::Columns(2, "##CodeAndBuildCols", true);
+        if (ImGui::GetColumnWidth(0) < 220.0f) ImGui::SetColumnWidth(0, ImGui::GetWindowWidth() * 0.66f);
+    }
+
+    // 9.-12. The code and its status line.
+    if (tab != nullptr) {
+        const std::size_t lines = code_line_count(tab->text);
+        if (tab->read_only)
+            ImGui::TextColored(rgba(1.0f, 0.72f, 0.3f), "%s",
+                               pick(tr, "[File > 512 KB — read-only preview; use External Editor to edit]",
+                                    "[512 KB üzeri dosya — salt-okunur önizleme; düzenlemek için 'Dış Editör' kullanın]"));
+        const float height = std::max(80.0f, ImGui::GetContentRegionAvail().y - 20.0f);
+        const bool syntax = read_only || view.syntax_view;
+        if (syntax) {
+            std::set<int> match_lines;
+            for (const jov::CodeTextMatch& m : matches) match_lines.insert(m.line);
+            draw_syntax_view(*tab, view, match_lines, height);
+        } else {
+            draw_edit_view(shell, *tab, height);
+        }
+        const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
+                                                    shell.code_tabs.size(), syntax, tr);
+        ImGui::TextDisabled("%s", status.c_str());
+        record("status");
+    } else {
+        // 13.
+        ImGui::TextDisabled("%s", pick(tr,
+                                       "Open any project file for multi-tab editing, line numbers, syntax highlighting, "
+                                       "and Find/Replace.",
+                                       "Çoklu sekme, satır numaraları, sözdizimi renklendirme ve Bul/Değiştir için bir "
+                                       "dosya açın."));
+    }
+
+    // 14. Build output.
+    if (show_build) {
+        ImGui::NextColumn();
+        draw_build_output(*runner, log_lines, tr);
+        ImGui::Columns(1);
+    }
+}
+
+}  // namespace quor::editor

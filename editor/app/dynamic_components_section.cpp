@@ -1,0 +1,267 @@
+#include "editor/app/dynamic_components_section.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/dynamic_components_rules.h"
+#include "editor/editor_state.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+const char* pick(bool turkish, const char* en, const char* tr) { return turkish ? tr : en; }
+
+std::unordered_map<std::string, UiRect>& layout() {
+    static std::unordered_map<std::string, UiRect> rects;
+    return rects;
+}
+
+void record(const std::string& name) {
+    const ImVec2 a = ImGui::GetItemRectMin();
+    const ImVec2 b = ImGui::GetItemRectMax();
+    layout()[name] = UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+template <typename T>
+T current_or(const FieldValue& value, T fallback) {
+    if (const T* v = std::get_if<T>(&value)) return *v;
+    return fallback;
+}
+
+/// Limits held where the slider widgets accept them.
+double safe_limit(double v) { return std::clamp(v, -1e300, 1e300); }
+
+bool edit_int(const char* label, const FieldDesc* field, FieldValue& value, bool* activated) {
+    std::int64_t v = current_or<std::int64_t>(value, 0);
+    bool changed = false;
+    const bool has_min = field != nullptr && field->min.has_value();
+    const bool has_max = field != nullptr && field->max.has_value();
+    if (has_min && has_max) {
+        const IntSliderBounds b = int_slider_bounds(*field->min, *field->max);
+        const std::int64_t lo = b.min, hi = b.max;
+        changed = ImGui::SliderScalar(label, ImGuiDataType_S64, &v, &lo, &hi);
+    } else {
+        const std::int64_t lo = has_min ? int_slider_bounds(*field->min, 0).min : 0;
+        const std::int64_t hi = has_max ? int_slider_bounds(0, *field->max).max : 0;
+        changed = ImGui::DragScalar(label, ImGuiDataType_S64, &v, 0.25f, has_min ? &lo : nullptr, has_max ? &hi : nullptr);
+    }
+    if (activated != nullptr && ImGui::IsItemActivated()) *activated = true;
+    if (changed) value = v;
+    return changed;
+}
+
+bool edit_float(const char* label, const FieldDesc* field, FieldValue& value, bool* activated) {
+    double v = current_or<double>(value, 0.0);
+    bool changed = false;
+    const bool has_min = field != nullptr && field->min.has_value();
+    const bool has_max = field != nullptr && field->max.has_value();
+    if (has_min && has_max) {
+        const double lo = safe_limit(*field->min), hi = safe_limit(*field->max);
+        changed = ImGui::SliderScalar(label, ImGuiDataType_Double, &v, &lo, &hi, "%.3f");
+    } else {
+        const double lo = has_min ? safe_limit(*field->min) : 0.0;
+        const double hi = has_max ? safe_limit(*field->max) : 0.0;
+        changed = ImGui::DragScalar(label, ImGuiDataType_Double, &v, 0.05f, has_min ? &lo : nullptr,
+                                    has_max ? &hi : nullptr, "%.3f");
+    }
+    if (activated != nullptr && ImGui::IsItemActivated()) *activated = true;
+    if (changed) value = v;
+    return changed;
+}
+
+bool edit_text(const char* label, FieldValue& value, bool* activated) {
+    std::array<char, 512> buffer{};
+    const std::string start = text_field_start(current_or<std::string>(value, std::string()));
+    std::copy(start.begin(), start.end(), buffer.begin());
+    const bool changed = ImGui::InputText(label, buffer.data(), buffer.size());
+    if (activated != nullptr && ImGui::IsItemActivated()) *activated = true;
+    if (changed) value = std::string(buffer.data());
+    return changed;
+}
+
+bool edit_entity(const char* label, FieldValue& value, const Scene& scene, bool turkish, bool* activated) {
+    const std::uint64_t current = current_or<EntityRef>(value, EntityRef{}).id;
+    const std::string preview = entity_ref_preview(scene, current, turkish);
+    bool changed = false;
+    if (ImGui::BeginCombo(label, preview.c_str())) {
+        std::optional<std::uint64_t> chosen;
+        if (ImGui::Selectable(pick(turkish, "(none)", "(yok)"), current == 0)) chosen = 0;
+        record(std::string("item:") + pick(turkish, "(none)", "(yok)"));
+        for (const Entity& e : scene.entities) {
+            ImGui::PushID(static_cast<int>(e.id & 0x7fffffff));
+            ImGui::PushID(static_cast<int>(e.id >> 31));
+            const std::string item = entity_ref_item(e.name, e.id);
+            if (ImGui::Selectable(item.c_str(), e.id == current)) chosen = e.id;
+            record("item:" + item);
+            ImGui::PopID();
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+        if (chosen) {
+            value = EntityRef{*chosen};
+            changed = true;
+        }
+    }
+    if (changed && activated != nullptr) *activated = true;
+    return changed;
+}
+
+bool edit_enum(const char* label, const FieldDesc* field, FieldValue& value, bool* activated) {
+    std::int64_t v = current_or<std::int64_t>(value, 0);
+    if (field == nullptr || field->options.empty()) {
+        const bool changed = ImGui::DragScalar(label, ImGuiDataType_S64, &v, 0.1f);
+        if (activated != nullptr && ImGui::IsItemActivated()) *activated = true;
+        if (changed) value = v;
+        return changed;
+    }
+    const std::int64_t index = clamp_enum_index(v, field->options.size());
+    bool changed = false;
+    if (ImGui::BeginCombo(label, field->options[static_cast<std::size_t>(index)].c_str())) {
+        for (std::size_t i = 0; i < field->options.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(field->options[i].c_str(), static_cast<std::int64_t>(i) == index)) {
+                value = static_cast<std::int64_t>(i);
+                changed = true;
+            }
+            record("item:" + field->options[i]);
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    if (changed && activated != nullptr) *activated = true;
+    return changed;
+}
+
+}  // namespace
+
+bool edit_field_value(const char* label, FieldKind kind, const FieldDesc* field, FieldValue& value, const Scene& scene,
+                      bool turkish, bool* activated) {
+    switch (kind) {
+        case FieldKind::Bool: {
+            bool v = current_or<bool>(value, false);
+            if (!ImGui::Checkbox(label, &v)) return false;
+            value = v;
+            if (activated != nullptr) *activated = true;
+            return true;
+        }
+        case FieldKind::Int: return edit_int(label, field, value, activated);
+        case FieldKind::Float: return edit_float(label, field, value, activated);
+        case FieldKind::String:
+        case FieldKind::Asset: return edit_text(label, value, activated);
+        case FieldKind::Vec3: {
+            FieldVec3 v = current_or<FieldVec3>(value, FieldVec3{0.0, 0.0, 0.0});
+            const bool changed = ImGui::DragScalarN(label, ImGuiDataType_Double, v.data(), 3, 0.05f, nullptr, nullptr, "%.3f");
+            if (activated != nullptr && ImGui::IsItemActivated()) *activated = true;
+            if (changed) value = v;
+            return changed;
+        }
+        case FieldKind::Color: {
+            FieldColor v = current_or<FieldColor>(value, FieldColor{1.0f, 1.0f, 1.0f, 1.0f});
+            const bool changed = ImGui::ColorEdit4(label, v.data());
+            if (activated != nullptr && ImGui::IsItemActivated()) *activated = true;
+            if (changed) value = v;
+            return changed;
+        }
+        case FieldKind::Entity: return edit_entity(label, value, scene, turkish, activated);
+        case FieldKind::Enum: return edit_enum(label, field, value, activated);
+    }
+    return false;
+}
+
+const std::unordered_map<std::string, UiRect>& last_dynamic_components_layout() { return layout(); }
+
+void draw_dynamic_components_section(EditorState& state, std::uint64_t entity) {
+    const ComponentPanelHost host = host_for(state);
+    draw_dynamic_components_section(host, entity);
+}
+
+void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64_t entity) {
+    if (host.state == nullptr) return;
+    layout().clear();
+    auto_load_definitions(host);
+    const bool tr = host.turkish;
+    Scene& scene = host.state->scene;
+    ComponentStore& store = scene.component_store;
+    if (!ImGui::CollapsingHeader(pick(tr, "Dynamic Components", "Dinamik Bileşenler"), ImGuiTreeNodeFlags_DefaultOpen))
+        return;
+    ImGui::PushID("dynamic_components");
+    std::optional<std::string> pending_removal;
+    for (const std::string& type_id : store.types_of(entity)) {
+        const ComponentTypeDesc* type = store.registry()->find(type_id);
+        const std::string title = dynamic_component_title(type, type_id, tr);
+        ImGui::PushID(type_id.c_str());
+        const bool open = ImGui::TreeNodeEx("##component", ImGuiTreeNodeFlags_DefaultOpen | ImGuiTreeNodeFlags_AllowOverlap,
+                                            "%s", title.c_str());
+        ImGui::SameLine();
+        if (ImGui::SmallButton(pick(tr, "Remove", "Kaldır"))) pending_removal = type_id;
+        record("remove:" + type_id);
+        if (open) {
+            // The layout is copied: writing a value may migrate the pool and move its slots.
+            const std::vector<ComponentStore::FieldSlot> slots(store.layout_of(type_id).begin(),
+                                                               store.layout_of(type_id).end());
+            for (const ComponentStore::FieldSlot& slot : slots) {
+                const FieldDesc* field = field_desc_for_slot(type, slot);
+                std::optional<FieldValue> value = store.get(entity, type_id, slot.name);
+                if (!value) continue;
+                const std::string label = dynamic_field_label(field, slot.name, tr);
+                bool activated = false;
+                const bool changed = edit_field_value(label.c_str(), slot.kind, field, *value, scene, tr, &activated);
+                record("field:" + type_id + "/" + slot.name);
+                if (field != nullptr && !field->tooltips.empty() && ImGui::IsItemHovered()) {
+                    const std::string tip(localized_text(field->tooltips, component_locale(tr), ""));
+                    ImGui::SetTooltip("%s", tip.c_str());
+                }
+                if (activated && host.push_undo) host.push_undo();
+                if (changed) {
+                    scene.set_field(entity, type_id, slot.name, *value);
+                    if (host.mark_dirty) host.mark_dirty();
+                }
+            }
+            ImGui::TreePop();
+        }
+        ImGui::PopID();
+    }
+    if (pending_removal) {
+        if (host.push_undo) host.push_undo();
+        scene.remove_component(entity, *pending_removal);
+    }
+    if (has_data_defined_types(*store.registry())) {
+        const std::vector<AddComponentCandidate> candidates = add_component_candidates(store, entity, tr);
+        ImGui::SetNextItemWidth(220.0f);
+        if (ImGui::BeginCombo("##add_component", pick(tr, "+ Add Component", "+ Bileşen Ekle"))) {
+            if (candidates.empty()) {
+                ImGui::TextDisabled("%s", pick(tr, "This entity already has every type", "Tüm tipler bu varlıkta zaten var"));
+            }
+            const std::string* previous_category = nullptr;
+            for (const AddComponentCandidate& c : candidates) {
+                if (previous_category == nullptr || *previous_category != c.category)
+                    ImGui::TextDisabled("%s", c.category.c_str());
+                previous_category = &c.category;
+                if (ImGui::Selectable(c.item.c_str())) {
+                    if (host.push_undo) host.push_undo();
+                    scene.add_component(entity, c.id);
+                }
+                record("item:" + c.item);
+            }
+            ImGui::EndCombo();
+        }
+        record("add");
+        ImGui::SameLine();
+    } else {
+        ImGui::TextWrapped("%s", pick(tr,
+                                      "No dynamic component types are defined yet. Open the type editor to define one "
+                                      "without recompiling.",
+                                      "Henüz tanımlı bir dinamik bileşen tipi yok. Kod derlemeden yeni bir bileşen "
+                                      "tanımlamak için tip düzenleyiciyi açın."));
+    }
+    if (ImGui::Button(pick(tr, "Component Types…", "Bileşen Tipleri…")) && host.window_open != nullptr)
+        *host.window_open = true;
+    record("types_button");
+    ImGui::PopID();
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,282 @@
+// The component types window's draft: new drafts, selecting registered types into it, applying it through the
+// editor state's host (banner, file, migration, dirty scene), deleting, reloading and the auto-load per project.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "editor/component_types.h"
+#include "editor/editor_state.h"
+#include "engine/components/builtin_catalog.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_draft_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool banner_ends_with_clock(const std::string& text) {
+    // "  ·  HH:MM:SS"
+    const std::string sep = "  \xC2\xB7  ";
+    if (text.size() < sep.size() + 8) return false;
+    const std::string tail = text.substr(text.size() - 8);
+    return text.compare(text.size() - 8 - sep.size(), sep.size(), sep) == 0 && tail[2] == ':' && tail[5] == ':';
+}
+
+class ComponentTypesDraft : public ::testing::Test {
+protected:
+    void SetUp() override {
+        component_types_reset_ui();
+        root_ = testing::test_home() / ("types-project-" + std::to_string(counter_++));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        state_.project_root = root_;
+        state_.turkish = false;
+        state_.scene_dirty = false;
+    }
+    void TearDown() override { component_types_reset_ui(); }
+    fs::path file() const { return root_ / "Components" / "components.quorcomponents.json"; }
+    std::string unique_id(const std::string& stem) { return "test." + stem + std::to_string(counter_); }
+
+    static inline int counter_ = 0;
+    fs::path root_;
+    EditorState state_;
+};
+
+TEST_F(ComponentTypesDraft, NewDraftValues) {
+    const TypesUi& ui = component_types_ui();
+    EXPECT_TRUE(ui.draft.fields.empty());  // the initial record has no field
+    EXPECT_FALSE(ui.selected_editable);
+    component_types_new_draft();
+    EXPECT_TRUE(ui.draft.is_new);
+    EXPECT_EQ(text_of(ui.draft.id), "game.NewComponent");
+    EXPECT_EQ(text_of(ui.draft.name_en), "New Component");
+    EXPECT_EQ(text_of(ui.draft.name_tr), "Yeni Bileşen");
+    EXPECT_EQ(text_of(ui.draft.category), "Gameplay");
+    EXPECT_EQ(text_of(ui.draft.description), "");
+    ASSERT_EQ(ui.draft.fields.size(), 1u);
+    const FieldDraft& f = ui.draft.fields[0];
+    EXPECT_EQ(text_of(f.name), "value");
+    EXPECT_EQ(f.kind, FieldKind::Float);
+    EXPECT_EQ(f.default_value, FieldValue(0.0));
+    EXPECT_FALSE(f.has_min || f.has_max || f.transient);
+    EXPECT_EQ(f.min, 0.0);
+    EXPECT_EQ(f.max, 100.0);
+    EXPECT_EQ(text_of(f.options), "A, B");
+    EXPECT_TRUE(ui.selected_editable);
+    EXPECT_TRUE(ui.selected_id.empty());
+    EXPECT_EQ(next_field_name(ui.draft), "value2");
+}
+
+TEST_F(ComponentTypesDraft, FieldFromDraftKeepsLimitsOnlyForNumbersAndSplitsOptions) {
+    struct Row {
+        FieldKind kind;
+        const char* options;
+        std::vector<std::string> expected_options;
+        bool limits;
+    };
+    const Row rows[] = {
+        {FieldKind::Enum, " Low ,\tMid,, High ,", {"Low", "Mid", "High"}, false},
+        {FieldKind::Enum, ",,", {}, false},
+        {FieldKind::Int, "A, B", {}, true},
+        {FieldKind::Float, "A, B", {}, true},
+        {FieldKind::String, "A, B", {}, false},
+    };
+    for (const Row& r : rows) {
+        FieldDraft d;
+        d.kind = r.kind;
+        d.has_min = d.has_max = true;
+        d.min = 2;
+        d.max = 8;
+        set_text_buffer(d.options, r.options);
+        set_text_buffer(d.label_tr, "Değer");
+        const FieldDesc f = field_from_draft(d);
+        EXPECT_EQ(f.options, r.expected_options) << r.options;
+        EXPECT_EQ(f.min.has_value(), r.limits);
+        EXPECT_EQ(f.max.has_value(), r.limits);
+        EXPECT_EQ(f.labels.size(), 1u);  // the empty English label is left out
+        EXPECT_EQ(f.labels.at("tr"), "Değer");
+    }
+}
+
+TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
+    ComponentPanelHost host = host_for(state_);
+    EXPECT_EQ(host.resolve_definitions_path(), file());
+    EXPECT_EQ(host.window_open, &state_.show_component_types);
+    // Applying needs an editable selection.
+    EXPECT_FALSE(component_types_apply(host));
+    auto_load_definitions(host);
+    component_types_new_draft();
+    const std::string id = unique_id("score");
+    set_text_buffer(component_types_ui().draft.id, id);
+    EXPECT_TRUE(component_types_apply(host));
+    ResultBanner b = component_types_last_result();
+    EXPECT_TRUE(b.visible && b.ok);
+    EXPECT_EQ(b.text.rfind("✓ Applied — the type is ready to use · saved to file", 0), 0u) << b.text;
+    EXPECT_TRUE(banner_ends_with_clock(b.text)) << b.text;
+    EXPECT_NE(read_draft_file(file()).find("\"" + id + "\""), std::string::npos);
+    EXPECT_FALSE(component_types_ui().draft.is_new);
+    EXPECT_EQ(component_types_ui().selected_id, id);
+    EXPECT_FALSE(state_.scene_dirty);
+
+    // Three entities carry it; a changed definition migrates them and marks the scene.
+    for (const char* name : {"a", "b", "c"}) {
+        const std::uint64_t e = state_.scene.spawn(name, Transform64{});
+        ASSERT_TRUE(state_.scene.add_component(e, id));
+    }
+    component_types_ui().draft.fields.push_back(FieldDraft{});
+    set_text_buffer(component_types_ui().draft.fields.back().name, "bonus");
+    component_types_ui().draft.fields.back().kind = FieldKind::Int;
+    component_types_ui().draft.fields.back().default_value = std::int64_t{4};
+    EXPECT_TRUE(component_types_apply(host));
+    EXPECT_EQ(component_types_last_result().text.rfind(
+                  "✓ Applied — 3 instance(s) in the scene migrated to the new definition · saved to file", 0),
+              0u);
+    EXPECT_TRUE(state_.scene_dirty);
+    EXPECT_EQ(state_.scene.component_store.layout_of(id).size(), 2u);
+
+    // Unchanged: still rewrites the file.
+    fs::remove(file());
+    EXPECT_TRUE(component_types_apply(host));
+    EXPECT_EQ(component_types_last_result().text.rfind("✓ Up to date — definition unchanged · saved to file", 0), 0u);
+    EXPECT_TRUE(fs::exists(file()));
+
+    // A new draft with a taken id (also a built-in one) fails before validation, in Turkish too.
+    host.turkish = true;
+    component_types_new_draft();
+    set_text_buffer(component_types_ui().draft.id, id);
+    EXPECT_FALSE(component_types_apply(host));
+    EXPECT_FALSE(component_types_last_result().ok);
+    EXPECT_EQ(component_types_last_result().text.rfind("✗ Bu kimlikle bir tip zaten var: " + id, 0), 0u);
+    // A refused description: the registry's reason.
+    component_types_new_draft();
+    set_text_buffer(component_types_ui().draft.id, "9 not an id");
+    EXPECT_FALSE(component_types_apply(host));
+    EXPECT_EQ(component_types_last_result().text.rfind("✗ ", 0), 0u);
+    EXPECT_TRUE(component_types_ui().draft.is_new);
+}
+
+TEST_F(ComponentTypesDraft, NoFileLocationBeforeTheAutoLoad) {
+    ComponentPanelHost host = host_for(state_);
+    component_types_new_draft();
+    set_text_buffer(component_types_ui().draft.id, unique_id("nofile"));
+    EXPECT_FALSE(component_types_apply(host));  // registered, but not written
+    const ResultBanner b = component_types_last_result();
+    EXPECT_FALSE(b.ok);
+    EXPECT_NE(b.text.find(" · COULD NOT WRITE FILE: no definition file location"), std::string::npos) << b.text;
+    std::string error;
+    EXPECT_FALSE(save_definitions(&error));
+    EXPECT_EQ(error, "no definition file location");
+}
+
+TEST_F(ComponentTypesDraft, SelectLoadsDataTypesAndKeepsTheDraftForBuiltIns) {
+    ComponentTypeDesc d;
+    d.id = unique_id("sel");
+    d.labels = {{"en", "Selected"}, {"tr", "Seçili"}};
+    d.category = "Combat";
+    d.description = std::string(300, 'x');
+    FieldDesc level;
+    level.name = "level";
+    level.kind = FieldKind::Enum;
+    level.options = {"Low", "Mid", "High"};
+    level.default_value = std::int64_t{1};
+    level.labels = {{"en", "Level"}};
+    FieldDesc hp;
+    hp.name = "hp";
+    hp.kind = FieldKind::Float;
+    hp.default_value = 5.0;
+    hp.max = 50.0;
+    d.fields = {level, hp};
+    ASSERT_TRUE(component_registry()->register_type(d).ok);
+
+    EXPECT_FALSE(component_types_select("no.such.type"));
+    EXPECT_TRUE(component_types_ui().selected_id.empty());
+    ASSERT_TRUE(component_types_select(d.id));
+    const TypesUi& ui = component_types_ui();
+    EXPECT_TRUE(ui.selected_editable);
+    EXPECT_FALSE(ui.draft.is_new);
+    EXPECT_EQ(text_of(ui.draft.id), d.id);
+    EXPECT_EQ(text_of(ui.draft.name_tr), "Seçili");
+    EXPECT_EQ(text_of(ui.draft.category), "Combat");
+    EXPECT_EQ(text_of(ui.draft.description).size(), 191u);  // cut to the buffer
+    ASSERT_EQ(ui.draft.fields.size(), 2u);
+    EXPECT_EQ(text_of(ui.draft.fields[0].options), "Low, Mid, High");
+    EXPECT_EQ(text_of(ui.draft.fields[0].label_en), "Level");
+    EXPECT_FALSE(ui.draft.fields[1].has_min);
+    EXPECT_EQ(ui.draft.fields[1].min, 0.0);
+    EXPECT_TRUE(ui.draft.fields[1].has_max);
+    EXPECT_EQ(ui.draft.fields[1].max, 50.0);
+
+    // A built-in type: the draft stays, applying is off.
+    const ComponentTypeDesc* builtin = nullptr;
+    for (const ComponentTypeDesc* t : component_registry()->types())
+        if (t->origin == ComponentOrigin::Native) builtin = t;
+    ASSERT_NE(builtin, nullptr);
+    ASSERT_TRUE(component_types_select(builtin->id));
+    EXPECT_FALSE(ui.selected_editable);
+    EXPECT_EQ(text_of(ui.draft.id), d.id);
+    EXPECT_FALSE(component_types_apply(host_for(state_)));
+}
+
+TEST_F(ComponentTypesDraft, DeleteReloadAndAutoLoadPerProject) {
+    ComponentPanelHost host = host_for(state_);
+    auto_load_definitions(host);
+    component_types_new_draft();
+    const std::string id = unique_id("del");
+    set_text_buffer(component_types_ui().draft.id, id);
+    ASSERT_TRUE(component_types_apply(host));
+
+    // Delete: gone from the registry and the file, a new draft follows.
+    ASSERT_TRUE(component_types_delete_selected(host));
+    EXPECT_EQ(component_registry()->find(id), nullptr);
+    EXPECT_EQ(read_draft_file(file()).find("\"" + id + "\""), std::string::npos);
+    EXPECT_EQ(component_types_ui().file_result.text.rfind("✓ Deleted: " + id + " · saved to file", 0), 0u);
+    EXPECT_TRUE(component_types_ui().draft.is_new);
+    // A built-in or unknown type is refused.
+    component_types_ui().selected_id = "no.such.type";
+    EXPECT_FALSE(component_types_delete_selected(host));
+    EXPECT_FALSE(component_types_ui().file_result.ok);
+
+    // Another project's file is read when the root changes, and logged.
+    const fs::path other = testing::test_home() / ("types-other-" + std::to_string(counter_++));
+    fs::create_directories(other / "Components");
+    const std::string other_id = unique_id("other");
+    {
+        ComponentRegistry scratch;
+        ComponentTypeDesc t;
+        t.id = other_id;
+        FieldDesc f;
+        f.name = "x";
+        t.fields = {f};
+        ASSERT_TRUE(scratch.register_type(t).ok);
+        std::ofstream(other / "Components" / "components.quorcomponents.json") << scratch.to_json_pretty();
+    }
+    state_.project_root = other;
+    state_.log_lines.clear();
+    auto_load_definitions(host_for(state_));
+    EXPECT_NE(component_registry()->find(other_id), nullptr);
+    ASSERT_FALSE(state_.log_lines.empty());
+    EXPECT_NE(state_.log_lines.back().find("Component types loaded: 1"), std::string::npos) << state_.log_lines.back();
+    EXPECT_EQ(component_types_ui().definitions_path, other / "Components" / "components.quorcomponents.json");
+    // Same root: no second load.
+    state_.log_lines.clear();
+    auto_load_definitions(host_for(state_));
+    EXPECT_TRUE(state_.log_lines.empty());
+    // Reload from file: nothing changed now.
+    EXPECT_TRUE(component_types_reload(host_for(state_)));
+    EXPECT_EQ(component_types_ui().file_result.text.rfind("✓ Reloaded from file: 0 type(s) added or changed", 0), 0u);
+    // A missing file: reload says so, auto-load stays silent.
+    fs::remove(other / "Components" / "components.quorcomponents.json");
+    EXPECT_FALSE(component_types_reload(host_for(state_)));
+    EXPECT_EQ(component_types_ui().file_result.text.rfind("✗ Could not read the definitions file", 0), 0u);
+}
+
+}  // namespace
+}  // namespace quor::editor

@@ -1,0 +1,419 @@
+// The code editor tab, the component types tab and the inspector's dynamic component section drawn in headless UI
+// frames (display size and fonts, no back end), with the mouse and keys fed through the UI's input queue.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "editor/app/code_editor_tab.h"
+#include "editor/app/component_types_window.h"
+#include "editor/app/dynamic_components_section.h"
+#include "editor/component_types.h"
+#include "editor/editor_state.h"
+#include "editor/studio_keys.h"
+#include "editor/studio_shell.h"
+#include "engine/components/builtin_catalog.h"
+#include "engine/project/football_project_index.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fresh_code_panel_folder(const std::string& tag) {
+    std::string pattern = (fs::temp_directory_path() / ("quor-code-panels-" + tag + "-XXXXXX")).string();
+    const char* made = ::mkdtemp(pattern.data());
+    return made != nullptr ? fs::path(made) : fs::path();
+}
+
+class CodeAndComponentPanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1280.0f, 800.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        state_ = std::make_unique<EditorState>();
+        state_->scene = Scene{};
+        state_->turkish = false;
+        root_ = fresh_code_panel_folder("project");
+        ASSERT_FALSE(root_.empty());
+        fs::create_directories(root_ / "src");
+        state_->project_root = root_;
+        shell_ = std::make_unique<StudioShell>();
+        shell_->project_index = jov::inspect_project_directory(root_, 3000);
+        component_types_reset_ui();
+    }
+    void TearDown() override {
+        component_types_reset_ui();
+        shell_.reset();
+        state_.reset();
+        ImGui::DestroyContext();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    void open_file(const std::string& rel, const std::string& text) {
+        std::ofstream(root_ / rel, std::ios::binary) << text;
+        ASSERT_TRUE(select_project_file(*state_, *shell_, rel));
+    }
+
+    /// One UI frame: the tools window with the code editor and component types tabs, or the dynamic section of
+    /// `entity_` in an inspector-like window; `input` queues events before it.
+    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
+        ImGuiIO& io = ImGui::GetIO();
+        if (input) input(io);
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(10, 10));
+        ImGui::SetNextWindowSize(ImVec2(1200, 760));
+        ImGui::Begin("Tools");
+        if (entity_ != 0) {
+            draw_dynamic_components_section(*state_, entity_);
+        } else if (ImGui::BeginTabBar("##Tools")) {
+            if (ImGui::BeginTabItem("Code###project_code")) {
+                draw_project_preview_tab(CodeEditorTabContext{state_.get(), shell_.get(), nullptr, {}});
+                ImGui::EndTabItem();
+            }
+            draw_component_types_window(*state_);
+            ImGui::EndTabBar();
+        }
+        ImGui::End();
+        ImGui::Render();
+    }
+    static ImVec2 centre_of(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
+    static ImVec2 at(const std::unordered_map<std::string, UiRect>& rects, const std::string& name) {
+        const auto it = rects.find(name);
+        EXPECT_NE(it, rects.end()) << "nothing drawn for " << name;
+        return it == rects.end() ? ImVec2(-100, -100) : centre_of(it->second);
+    }
+    void click(ImVec2 where) {
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(where.x, where.y); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+        frame();
+    }
+    void drag(ImVec2 from, float dx) {
+        frame([&](ImGuiIO& io) { io.AddMousePosEvent(from.x, from.y); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        for (int k = 1; k <= 5; ++k)
+            frame([&](ImGuiIO& io) { io.AddMousePosEvent(from.x + dx * float(k) / 5.0f, from.y); });
+        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+        frame();
+    }
+    void key(ImGuiKey k, bool ctrl = false) {
+        frame([&](ImGuiIO& io) {
+            if (ctrl) io.AddKeyEvent(ImGuiMod_Ctrl, true);
+            io.AddKeyEvent(k, true);
+        });
+        frame([&](ImGuiIO& io) {
+            io.AddKeyEvent(k, false);
+            if (ctrl) io.AddKeyEvent(ImGuiMod_Ctrl, false);
+        });
+    }
+    void type(const std::string& text) {
+        frame([&](ImGuiIO& io) { io.AddInputCharactersUTF8(text.c_str()); });
+        frame();
+    }
+    /// Clicks a text field, selects all it holds and types over it.
+    void retype(ImVec2 field, const std::string& text) {
+        click(field);
+        key(ImGuiKey_A, true);
+        type(text);
+    }
+    const std::unordered_map<std::string, UiRect>& code() const { return last_code_editor_tab_layout(); }
+    const std::unordered_map<std::string, UiRect>& types() const { return last_component_types_layout(); }
+    const std::unordered_map<std::string, UiRect>& section() const { return last_dynamic_components_layout(); }
+
+    std::unique_ptr<EditorState> state_;
+    std::unique_ptr<StudioShell> shell_;
+    fs::path root_;
+    std::uint64_t entity_ = 0;
+};
+
+TEST_F(CodeAndComponentPanels, TypingInTheCodeMarksTheFileModified) {
+    for (bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish);
+        state_->turkish = turkish;
+        const std::string rel = turkish ? "src/menu_tr.ts" : "src/menu.ts";
+        open_file(rel, "let a = 1;\n");
+        frame();
+        frame();
+        EXPECT_FALSE(active_code_tab_ptr(*shell_)->modified);
+        click(at(code(), "code"));
+        key(ImGuiKey_End, true);
+        type("// typed ğ");
+        const OpenCodeTab* tab = active_code_tab_ptr(*shell_);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->modified);
+        EXPECT_EQ(tab->text, "let a = 1;\n// typed ğ");
+        EXPECT_TRUE(shell_->legacy.modified);
+        // Save through the header's button.
+        click(at(code(), "save"));
+        EXPECT_FALSE(active_code_tab_ptr(*shell_)->modified);
+        std::ifstream in(root_ / rel, std::ios::binary);
+        std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(saved, "let a = 1;\n// typed ğ");
+    }
+}
+
+TEST_F(CodeAndComponentPanels, CtrlFOpensTheFindBarWithTheKeyboardInTheFindField) {
+    open_file("src/menu.ts", "foo\nbar foo\nfoo");
+    frame();
+    EXPECT_EQ(code().count("find"), 0u);
+    StudioKeyPress ctrl_f;
+    ctrl_f.name = "F";
+    ctrl_f.command = true;
+    apply_studio_key(*state_, *shell_, ctrl_f, nullptr);
+    EXPECT_EQ(state_->requested_tool_tab, "project_code");
+    frame();
+    frame();
+    EXPECT_FALSE(shell_->code_view.find_focus_request);
+    type("foo");
+    EXPECT_EQ(text_of(shell_->code_view.find_text), "foo");
+    EXPECT_EQ(code().count("count"), 1u);  // "1/3 (L1)"
+    // The header's button closes it again.
+    click(at(code(), "find_toggle"));
+    EXPECT_FALSE(shell_->code_view.find_open);
+    EXPECT_EQ(code().count("find"), 0u);
+}
+
+TEST_F(CodeAndComponentPanels, FindStepReplaceAllAndGoToLineThroughTheBar) {
+    for (bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish);
+        state_->turkish = turkish;
+        shell_->code_view = CodeEditorView{};
+        open_file("src/menu.ts", "foo\nbar foo\nfoo");
+        revert_active_project_file(*state_, *shell_);
+        frame();
+        click(at(code(), "find_toggle"));
+        ASSERT_TRUE(shell_->code_view.find_open);
+        type("foo");
+        click(at(code(), "next"));
+        EXPECT_EQ(shell_->code_view.current_match, 1);
+        EXPECT_EQ(shell_->code_view.go_to_line, 2);
+        click(at(code(), "prev"));
+        click(at(code(), "prev"));  // from the first back to the last
+        EXPECT_EQ(shell_->code_view.current_match, 2);
+        EXPECT_EQ(shell_->code_view.go_to_line, 3);
+
+        // Go-to line: 0 becomes 1.
+        retype(at(code(), "line"), "0");
+        EXPECT_EQ(shell_->code_view.go_to_line, 1);
+        retype(at(code(), "line"), "2");
+        key(ImGuiKey_Enter);
+        EXPECT_EQ(shell_->code_view.go_to_line, 2);
+
+        click(at(code(), "replace"));
+        type("baz");
+        click(at(code(), "replace_all"));
+        const OpenCodeTab* tab = active_code_tab_ptr(*shell_);
+        EXPECT_EQ(tab->text, "baz\nbar baz\nbaz");
+        EXPECT_TRUE(tab->modified);
+        EXPECT_EQ(state_->toast_text, turkish ? "3 eşleşme değiştirildi" : "3 matches replaced");
+        frame();
+        EXPECT_EQ(code().count("no_matches"), 1u);
+        // The coloured view draws the same file.
+        click(at(code(), "syntax_toggle"));
+        EXPECT_TRUE(shell_->code_view.syntax_view);
+        EXPECT_EQ(code().count("syntax"), 1u);
+        EXPECT_EQ(code().count("code"), 0u);
+        click(at(code(), "syntax_toggle"));
+        revert_active_project_file(*state_, *shell_);
+    }
+}
+
+TEST_F(CodeAndComponentPanels, LargeFileShowsTheColouredViewWithoutSaveRevertOrReplace) {
+    std::string big(600 * 1024, 'a');
+    for (std::size_t i = 80; i < big.size(); i += 81) big[i] = '\n';
+    open_file("src/big.json", big);
+    shell_->code_view.find_open = true;
+    frame();
+    frame();
+    EXPECT_EQ(code().count("syntax"), 1u);
+    for (const char* absent : {"save", "revert", "replace", "replace_all", "code"})
+        EXPECT_EQ(code().count(absent), 0u) << absent;
+    EXPECT_EQ(code().count("find"), 1u);
+}
+
+TEST_F(CodeAndComponentPanels, NoProjectAndNoFileDrawTheirHints) {
+    shell_->project_index = jov::StudioProjectIndex{};
+    frame();
+    EXPECT_TRUE(code().empty());
+    shell_->project_index = jov::inspect_project_directory(root_, 3000);
+    frame();
+    EXPECT_EQ(code().count("new_file"), 1u);
+    // New file through the popup.
+    click(at(code(), "new_file"));
+    retype(at(code(), "new_file_input"), "src/fresh.ts");
+    key(ImGuiKey_Enter);
+    frame();
+    EXPECT_TRUE(fs::exists(root_ / "src" / "fresh.ts"));
+    ASSERT_NE(active_code_tab_ptr(*shell_), nullptr);
+    EXPECT_EQ(active_code_tab_ptr(*shell_)->path, "src/fresh.ts");
+}
+
+TEST_F(CodeAndComponentPanels, ClosingAModifiedTabAsksBeforeDiscarding) {
+    open_file("src/a.ts", "a");
+    open_file("src/b.ts", "b");
+    frame();
+    frame();
+    active_code_tab_ptr(*shell_)->modified = true;
+    frame();
+    frame();  // the tab bar lays the longer label out a frame later
+    frame();
+    // The close box sits at the right end of the active tab.
+    const UiRect tab = code().at("tab1");
+    click(ImVec2(tab.x + tab.width - 15.0f, tab.y + tab.height * 0.5f));
+    EXPECT_EQ(shell_->code_tabs.size(), 2u);  // still open: the question shows
+    click(at(code(), "discard"));
+    ASSERT_EQ(shell_->code_tabs.size(), 1u);
+    EXPECT_EQ(shell_->code_tabs[0].path, "src/a.ts");
+}
+
+TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
+    for (bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish);
+        state_->turkish = turkish;
+        state_->show_component_types = true;
+        frame();
+        frame();
+        click(at(types(), "new_type"));
+        ASSERT_TRUE(component_types_ui().selected_editable);
+        click(at(types(), "add_field"));
+        ASSERT_EQ(component_types_ui().draft.fields.size(), 2u);
+        EXPECT_EQ(text_of(component_types_ui().draft.fields[1].name), "value2");
+        const std::string id = turkish ? "ui.Stamina" : "ui.Mana";
+        retype(at(types(), "id"), id);
+        EXPECT_EQ(text_of(component_types_ui().draft.id), id);
+        click(at(types(), "apply"));
+        const ResultBanner banner = component_types_last_result();
+        EXPECT_TRUE(banner.ok) << banner.text;
+        EXPECT_EQ(banner.text.rfind(turkish ? "✓ Uygulandı — tip kullanıma hazır · dosyaya kaydedildi"
+                                            : "✓ Applied — the type is ready to use · saved to file",
+                                    0),
+                  0u)
+            << banner.text;
+        const fs::path file = root_ / "Components" / "components.quorcomponents.json";
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\"" + id + "\""), std::string::npos);
+        EXPECT_NE(text.find("\"value2\""), std::string::npos);
+        const ComponentTypeDesc* t = component_registry()->find(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->fields.size(), 2u);
+        // The new type is in the list; selecting it loads it back.
+        frame();
+        click(at(types(), "type:" + id));
+        EXPECT_EQ(component_types_ui().selected_id, id);
+        EXPECT_FALSE(component_types_ui().draft.is_new);
+        // Delete it again (so the second language starts clean).
+        click(at(types(), "delete"));
+        click(at(types(), "delete_confirm"));
+        EXPECT_EQ(component_registry()->find(id), nullptr);
+    }
+}
+
+TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
+    ComponentTypeDesc d;
+    d.id = "ui.everykind";
+    d.labels = {{"en", "Every Kind"}, {"tr", "Her Tür"}};
+    auto field = [](const char* name, FieldKind kind) {
+        FieldDesc f;
+        f.name = name;
+        f.kind = kind;
+        f.default_value = default_field_value(kind);
+        return f;
+    };
+    FieldDesc level = field("level", FieldKind::Int);
+    level.min = 0.6;
+    level.max = 9.4;
+    FieldDesc mode = field("mode", FieldKind::Enum);
+    mode.options = {"Idle", "Walk", "Run"};
+    d.fields = {field("flag", FieldKind::Bool), level, field("speed", FieldKind::Float), field("title", FieldKind::String),
+                field("offset", FieldKind::Vec3), field("tint", FieldKind::Color), field("target", FieldKind::Entity),
+                mode, field("mesh", FieldKind::Asset)};
+    ASSERT_TRUE(component_registry()->register_type(d).ok);
+    for (bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish);
+        state_->turkish = turkish;
+        state_->scene = Scene{};
+        const std::uint64_t target = state_->scene.spawn("Target", Transform64{});
+        entity_ = state_->scene.spawn("Holder", Transform64{});
+        ASSERT_TRUE(state_->scene.add_component(entity_, d.id));
+        state_->undo_stack.clear();
+        state_->scene_dirty = false;
+        frame();
+        frame();
+        const auto value = [&](const char* name) { return *state_->scene.get_field(entity_, d.id, name); };
+        const auto where = [&](const char* name) { return at(section(), "field:" + d.id + "/" + name); };
+
+        click(where("flag"));
+        EXPECT_EQ(value("flag"), FieldValue(true));
+        EXPECT_EQ(state_->undo_stack.size(), 1u);  // the undo step comes before the change
+        EXPECT_TRUE(state_->scene_dirty);
+
+        // Slider from 1 to 9: its left end gives 1, its right end 9.
+        const UiRect lv = section().at("field:" + d.id + "/level");
+        click(ImVec2(lv.x + 4.0f, lv.y + lv.height * 0.5f));
+        EXPECT_EQ(value("level"), FieldValue(std::int64_t{1}));
+        drag(ImVec2(lv.x + 4.0f, lv.y + lv.height * 0.5f), 1500.0f);  // held at the right end
+        EXPECT_EQ(value("level"), FieldValue(std::int64_t{9}));
+
+        drag(where("speed"), 40.0f);
+        EXPECT_GT(std::get<double>(value("speed")), 0.5);
+
+        click(where("title"));
+        type("Kale ğ");
+        EXPECT_EQ(value("title"), FieldValue(std::string("Kale ğ")));
+
+        const UiRect off = section().at("field:" + d.id + "/offset");
+        drag(ImVec2(off.x + 20.0f, off.y + off.height * 0.5f), 30.0f);
+        EXPECT_GT(std::get<FieldVec3>(value("offset"))[0], 0.5);
+
+        const UiRect tint = section().at("field:" + d.id + "/tint");
+        drag(ImVec2(tint.x + 20.0f, tint.y + tint.height * 0.5f), -60.0f);
+        EXPECT_LT(std::get<FieldColor>(value("tint"))[0], 1.0f);
+
+        click(where("target"));
+        click(at(section(), "item:Target  #" + std::to_string(target)));
+        EXPECT_EQ(value("target"), FieldValue(EntityRef{target}));
+
+        click(where("mode"));
+        click(at(section(), "item:Run"));
+        EXPECT_EQ(value("mode"), FieldValue(std::int64_t{2}));
+
+        click(where("mesh"));
+        type("meshes/ball.glb");
+        EXPECT_EQ(value("mesh"), FieldValue(std::string("meshes/ball.glb")));
+
+        EXPECT_GE(state_->undo_stack.size(), 9u);
+
+        // Remove the component through its button; the section then offers it in the add combo.
+        click(at(section(), "remove:" + d.id));
+        EXPECT_FALSE(state_->scene.has_component(entity_, d.id));
+        click(at(section(), "add"));
+        click(at(section(), std::string("item:") + (turkish ? "Her Tür" : "Every Kind") + "   " + d.id));
+        EXPECT_TRUE(state_->scene.has_component(entity_, d.id));
+        // The types button opens the component types tab.
+        state_->show_component_types = false;
+        click(at(section(), "types_button"));
+        EXPECT_TRUE(state_->show_component_types);
+        entity_ = 0;
+    }
+    component_registry()->unregister_type(d.id);
+}
+
+}  // namespace
+}  // namespace quor::editor
