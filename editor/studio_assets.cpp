@@ -13,7 +13,11 @@
 #include "engine/assets/gltf_import.h"
 #include "engine/assets/image_import.h"
 #include "engine/assets/obj_io.h"
+#include "engine/core/atomic_file.h"
+#include "engine/project/football_project_index.h"
+#include "engine/project/project_assets.h"
 #include "engine/project/project_manifest.h"
+#include "engine/scene/documents.h"
 #include "engine/render/render_device.h"
 
 namespace quor::editor {
@@ -64,12 +68,61 @@ bool place_mesh(EditorState& state, std::optional<MeshAsset> mesh, const std::st
     return true;
 }
 
-bool stamp_prefab(EditorState& state, const std::filesystem::path& path, const DVec3& base) {
-    std::ifstream in(path, std::ios::binary);
+/// The targets of a material change: the primary selection while nothing else is selected, else every
+/// entity of the multi-selection that exists; one undo step before the change when there is a target
+/// list. The number of entities changed.
+template <typename Change>
+std::size_t change_selected_materials(EditorState& state, Change change) {
+    std::size_t changed = 0;
+    if (state.multi_selection.empty()) {
+        if (state.selected_entity && state.scene.get(*state.selected_entity) != nullptr) {
+            state.push_undo();
+            change(state.scene.get(*state.selected_entity)->material);
+            changed = 1;
+        }
+    } else {
+        state.push_undo();
+        for (std::uint64_t sel : state.multi_selection)
+            if (Entity* e = state.scene.get(sel)) {
+                change(e->material);
+                ++changed;
+            }
+    }
+    return changed;
+}
+
+/// The folder of the project root (its parent when the root is a file); empty without a project.
+std::filesystem::path project_folder(const EditorState& state) {
+    if (state.project_root.empty()) return {};
+    std::error_code ec;
+    return std::filesystem::is_regular_file(state.project_root, ec) ? state.project_root.parent_path()
+                                                                      : state.project_root;
+}
+
+/// Where saved materials and prefabs go: the writable project's assets/<kind>, else the studio's folder.
+std::filesystem::path saved_asset_folder(const EditorState& state, const StudioShell& shell, const char* project_kind,
+                                         const char* studio_kind) {
+    if (!state.project_root.empty() && !shell.project_index.summary.read_only_source) {
+        const std::filesystem::path root = project_folder(state);
+        std::error_code ec;
+        if (std::filesystem::is_directory(root, ec)) return root / "assets" / project_kind;
+    }
+    return default_projects_dir() / studio_kind;
+}
+
+std::string read_file_text(const std::filesystem::path& path, bool* opened = nullptr) {
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+    if (opened != nullptr) *opened = in.is_open();
     std::ostringstream text;
-    if (in) text << in.rdbuf();
+    if (in.is_open()) text << in.rdbuf();
+    return text.str();
+}
+
+bool stamp_prefab(EditorState& state, const std::filesystem::path& path, const DVec3& base) {
     std::string error;
-    std::optional<PrefabAsset> prefab = PrefabAsset::from_json(text.str(), &error);
+    std::optional<PrefabAsset> prefab = PrefabAsset::from_json(read_file_text(path), &error);
     if (!prefab) {
         state.toast("Prefab error: " + error);
         return false;
@@ -83,7 +136,10 @@ bool stamp_prefab(EditorState& state, const std::filesystem::path& path, const D
     return true;
 }
 
-bool apply_texture(EditorState& state, const std::filesystem::path& path, const RendererLink* renderer) {
+}  // namespace
+
+bool load_custom_pbr_texture_file(EditorState& state, const std::filesystem::path& path, const RendererLink* renderer,
+                                  bool apply) {
     std::string error;
     std::optional<PbrTextureSet> set = load_pbr_texture_image_file(path, 1.6f, 0.55f, 0.05f, &error);
     if (!set) {
@@ -96,20 +152,7 @@ bool apply_texture(EditorState& state, const std::filesystem::path& path, const 
         state.pbr_texture_ids.push_back(id);
     state.pbr_texture_set_name = id;
     std::size_t changed = 0;
-    if (state.multi_selection.empty()) {
-        if (state.selected_entity && state.scene.get(*state.selected_entity) != nullptr) {
-            state.push_undo();
-            state.scene.get(*state.selected_entity)->material.texture_id = id;
-            changed = 1;
-        }
-    } else {
-        state.push_undo();
-        for (std::uint64_t sel : state.multi_selection)
-            if (Entity* e = state.scene.get(sel)) {
-                e->material.texture_id = id;
-                ++changed;
-            }
-    }
+    if (apply) changed = change_selected_materials(state, [&](MaterialPbr& m) { m.texture_id = id; });
     char text[192];
     std::snprintf(text, sizeof text,
                   state.turkish ? "PBR Doku y\xC3\xBCklendi: %s (%ux%u, %zu nesneye uyguland\xC4\xB1)"
@@ -118,8 +161,6 @@ bool apply_texture(EditorState& state, const std::filesystem::path& path, const 
     state.toast(text);
     return true;
 }
-
-}  // namespace
 
 bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
                          const RendererLink* renderer, std::optional<DVec3> drop_position) {
@@ -139,9 +180,132 @@ bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::file
     if (ext == ".quorprefab") return stamp_prefab(state, path, base);
     if (ext == ".quorscene" || ext == ".quorproj") return load_project_file(state, path, &shell);
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga")
-        return apply_texture(state, path, renderer);
+        return load_custom_pbr_texture_file(state, path, renderer, true);
+    if (ext == ".wav") {
+        const bool assign = state.selected_entity && state.scene.get(*state.selected_entity) != nullptr &&
+                            state.scene.get(*state.selected_entity)->audio_emitter.has_value();
+        return load_custom_audio_clip_file(state, path, true, assign);
+    }
+    if (ext == ".quormat") return apply_material_asset_file(state, path);
     state.toast("Unsupported dropped file: " + path.filename().string());
     return false;
+}
+
+bool load_custom_audio_clip_file(EditorState& state, const std::filesystem::path& path, bool play, bool assign) {
+    const bool tr = state.turkish;
+    const std::string id = "wav:" + sanitize_project_slug(path.stem().string(), "clip");
+    std::string error;
+    if (!state.audio.load_audio_clip_file(id, path, &error)) {
+        state.toast(std::string(tr ? "Ses dosyas\xC4\xB1 okunamad\xC4\xB1: " : "Audio load error: ") + error);
+        return false;
+    }
+    if (play && state.audio.is_ready()) state.audio.play_clip(id, 0.85f);
+    bool assigned = false;
+    if (assign && state.selected_entity && state.scene.get(*state.selected_entity) != nullptr) {
+        state.push_undo();
+        Entity* e = state.scene.get(*state.selected_entity);
+        if (!e->audio_emitter) e->audio_emitter = AudioEmitterComponent{};
+        e->audio_emitter->clip_id = id;
+        assigned = true;
+    }
+    std::string text = std::string(tr ? "WAV Ses y\xC3\xBCklendi: " : "Loaded WAV clip: ") + id;
+    if (assigned) text += tr ? " (AudioEmitter'a atand\xC4\xB1)" : " (assigned to AudioEmitter)";
+    state.toast(std::move(text));
+    return true;
+}
+
+bool apply_material_asset_file(EditorState& state, const std::filesystem::path& path) {
+    const bool tr = state.turkish;
+    bool opened = false;
+    const std::string text = read_file_text(path, &opened);
+    if (!opened) {
+        state.toast(std::string(tr ? "Materyal dosyas\xC4\xB1 okunamad\xC4\xB1: " : "Cannot open material: ") +
+                    path.filename().string());
+        return false;
+    }
+    std::string error;
+    const std::optional<MaterialAsset> asset = MaterialAsset::from_json(text, &error);
+    if (!asset) {
+        state.toast(std::string(tr ? "Ge\xC3\xA7" "ersiz .quormat: " : "Invalid .quormat: ") + error);
+        return false;
+    }
+    const std::size_t changed = change_selected_materials(state, [&](MaterialPbr& m) { m = asset->material; });
+    state.toast(std::string(tr ? "Materyal uyguland\xC4\xB1: " : "Applied material: ") + asset->name + " (" +
+                std::to_string(changed) + (tr ? " nesne)" : " entity)"));
+    return true;
+}
+
+bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
+                                  const RendererLink* renderer) {
+    const bool tr = state.turkish;
+    const std::filesystem::path root = project_folder(state);
+    if (root.empty()) return handle_dropped_file(state, shell, path, renderer, std::nullopt);
+    std::string relative, error;
+    const std::optional<std::filesystem::path> copy = import_external_asset_into_project(root, path, &relative, &error);
+    if (!copy) {
+        state.toast(std::string(tr ? "\xC4\xB0\xC3\xA7" "e aktarma hatas\xC4\xB1: " : "Import error: ") + error);
+        return false;
+    }
+    shell.project_index = jov::inspect_project_directory(state.project_root, 3000);
+    switch (classify_disk_asset_extension(copy->extension().string())) {
+        case DiskAssetKind::Scene:
+        case DiskAssetKind::Mesh:
+        case DiskAssetKind::Prefab: handle_dropped_file(state, shell, *copy, renderer, std::nullopt); break;
+        case DiskAssetKind::Texture: load_custom_pbr_texture_file(state, *copy, renderer, true); break;
+        case DiskAssetKind::Material: apply_material_asset_file(state, *copy); break;
+        case DiskAssetKind::Audio:
+            if (copy->extension() == ".wav") {
+                const bool assign = state.selected_entity && state.scene.get(*state.selected_entity) != nullptr &&
+                                    state.scene.get(*state.selected_entity)->audio_emitter.has_value();
+                load_custom_audio_clip_file(state, *copy, true, assign);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            state.toast(std::string(tr ? "Projeye i\xC3\xA7" "e aktar\xC4\xB1ld\xC4\xB1: " : "Imported into project: ") +
+                        relative);
+            break;
+    }
+    return true;
+}
+
+bool save_selected_material_asset(EditorState& state, const StudioShell& shell) {
+    const Entity* e = state.selected_entity ? state.scene.get(*state.selected_entity) : nullptr;
+    if (e == nullptr) return false;
+    const bool tr = state.turkish;
+    MaterialAsset asset;
+    asset.name = e->name + " Mat";
+    asset.material = e->material;
+    const std::filesystem::path folder = saved_asset_folder(state, shell, "materials", "Materials");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string file_name = sanitize_project_slug(e->name, "material") + ".quormat";
+    std::string error;
+    if (!atomic_write_text(folder / file_name, asset.to_json_pretty(), &error)) {
+        state.toast(std::string(tr ? "Materyal kaydedilemedi: " : "Material save failed: ") + error);
+        return false;
+    }
+    state.toast(std::string(tr ? "Materyal kaydedildi: " : "Saved Material: ") + file_name);
+    return true;
+}
+
+bool save_selected_as_prefab(EditorState& state, const StudioShell& shell) {
+    const Entity* e = state.selected_entity ? state.scene.get(*state.selected_entity) : nullptr;
+    if (e == nullptr) return false;
+    const bool tr = state.turkish;
+    const std::string file_name = sanitize_project_slug(e->name, "prefab") + ".quorprefab";
+    state.prefabs.push_back(state.scene.make_prefab(e->id));
+    const std::filesystem::path folder = saved_asset_folder(state, shell, "prefabs", "Prefabs");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string error;
+    // A failed write is reported like a failed material save; the prefab stays in the list either way.
+    if (!atomic_write_text(folder / file_name, state.prefabs.back().to_json_pretty(), &error)) {
+        state.toast(std::string(tr ? "Prefab kaydedilemedi: " : "Prefab save failed: ") + error);
+        return false;
+    }
+    state.toast(std::string(tr ? "Prefab kaydedildi: " : "Prefab saved: ") + file_name);
+    return true;
 }
 
 }  // namespace quor::editor

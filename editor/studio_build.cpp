@@ -56,7 +56,7 @@ void poll_project_build_completion(EditorState& state, StudioShell& shell, Proje
     if (!done) return;
     shell.last_build = *done;
     const bool ok = done->exit_code == 0;
-    const bool reload = ok && done->reload_live_view && state.live_view && shell.live_server_running &&
+    const bool reload = ok && done->reload_live_view && state.live_view && state.live_server.is_running() &&
                         web_view != nullptr && web_view->is_attached();
     if (reload) web_view->reload();
     const std::string message = build_completion_message(*done, state.turkish, reload);

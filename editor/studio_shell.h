@@ -14,6 +14,7 @@
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_projects.h"
+#include "editor/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "engine/world/scene_templates.h"
@@ -78,15 +79,14 @@ struct StudioShell {
     std::optional<ProjectBuildCompletion> last_build;
     std::string build_status;
     bool build_status_ok = false;
-    /// Whether the loopback live-game server runs (no live game is served yet).
-    bool live_server_running = false;
-
     // Project window, hub and the new-project and new-scene modals: the workspace's files and fields, the
     // football-tab request of a parked workspace opening, and the renderer the project operations hand on
     // (set by the program; null in headless use).
     ProjectWorkspaceState workspace;
     bool pending_football_tab = false;
     const RendererLink* renderer = nullptr;
+    /// The embedded web view of the live game (the editor state owns the live-game server).
+    EmbeddedGameViewport web_view;
 };
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.

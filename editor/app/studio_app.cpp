@@ -22,6 +22,7 @@
 #include "editor/studio_keys.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_projects.h"
+#include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
 #include "editor/web_view.h"
 #include "imgui.h"
@@ -53,15 +54,16 @@ struct Studio {
     std::unique_ptr<EditorState> state;
     StudioShell shell;
     RendererLink link;
-    EmbeddedGameViewport web_view;  // the null backend: no native web view on this platform
     ProjectBuildRunner build_runner;
     bool interact = false;  // the interact key was pressed this frame
     bool text_input_started = false;  // SDL text events are on for a UI text field
     bool sdl_started = false;
 
     void shutdown() {
-        build_runner.cancel();
-        web_view.detach();
+        // The build, the web view (the null backend here: no native web view on this platform), the
+        // live-game server, the live-match receiver and the sound device stop before the UI and the device.
+        if (state) stop_studio_services(*state, shell, build_runner);
+        else build_runner.cancel();
         ui_gpu.shutdown();
         if (ui_sdl) ImGui_ImplSDL3_Shutdown();
         ui_sdl = false;
@@ -167,11 +169,11 @@ void place_web_view(Studio& st) {
     if (!web_view_covered(cover)) cover.any_popup = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     const UiRect& r = st.shell.web_view_rect;
     const bool visible = st.shell.web_view_visible && !web_view_covered(cover);
-    st.web_view.set_rect_and_visible(r.x, r.y, r.width, r.height, visible);
+    st.shell.web_view.set_rect_and_visible(r.x, r.y, r.width, r.height, visible);
     if (visible && ImGui::IsMouseClicked(0, false)) {
         const ImVec2 m = ImGui::GetMousePos();
         const ImVec2 o = ImGui::GetMainViewport()->Pos;
-        if (click_outside_rect(m.x - o.x, m.y - o.y, r)) st.web_view.return_keyboard_focus_to_host();
+        if (click_outside_rect(m.x - o.x, m.y - o.y, r)) st.shell.web_view.return_keyboard_focus_to_host();
     }
 }
 
@@ -184,7 +186,7 @@ bool present_ui(Studio& st) {
         current.status == WGPUSurfaceGetCurrentTextureStatus_Lost) {
         if (current.texture != nullptr) wgpuTextureRelease(current.texture);
         gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), st.surface.width,
-                               st.surface.height, &st.surface);
+                               st.surface.height, &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst);
         return false;
     }
     if (current.status != WGPUSurfaceGetCurrentTextureStatus_SuccessOptimal || current.texture == nullptr) {
@@ -283,7 +285,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     }
     if (!gpu_ready ||
         !gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
-                                &st.surface)) {
+                                &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst)) {
         err << "WebGPU initialization failed\n";
         err.flush();
         return kStudioExitGpuFailed;
@@ -314,14 +316,20 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
     st.shell.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
     st.shell.renderer = &st.link;
+    st.shell.runners.import_asset = [&st](const std::filesystem::path& file) {
+        import_asset_file_to_project(*st.state, st.shell, file, &st.link);
+    };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
+    install_studio_plugin_hooks(s, st.shell, st.build_runner, st.renderer.get());
     // 11. The embedded web view (never attaches where the platform has none).
-    st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
+    st.shell.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
     st.shell.window = st.window;
     // 12-14. Preferences, then the last project; without one the studio opens on the stadium template.
     s.load_studio_prefs(st.renderer.get());
     if (!init_project_workspace(s, st.shell, program_path, &st.link))
         s.load_template(ProjectTemplate::FootballStadium, &st.link);
+    // 15.
+    sync_articulation_to_renderer(s, st.renderer.get());
     // 16.
     if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.shader_dir);
 
@@ -386,9 +394,9 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         if (width >= 1 && height >= 1 &&
             (static_cast<std::uint32_t>(width) != st.surface.width || static_cast<std::uint32_t>(height) != st.surface.height))
             gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
-                                   &st.surface);
-        // 34. Scene render into the renderer's own target.
-        if (st.renderer->is_valid()) {
+                                   &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst);
+        // 34. Scene render into the renderer's own target, unless the live game covers the viewport.
+        if (st.renderer->is_valid() && !is_live_game_viewport_visible(s, st.shell)) {
             st.renderer->ensure_size(scene_width, scene_height);
             st.renderer->render_scene(s.scene, s.assets, s.active_render_camera(), s.world_streamer.origin.origin,
                                       s.selected_entity, static_cast<ShadingMode>(s.shading_mode), nullptr);
@@ -408,11 +416,11 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         ctx.renderer = st.renderer.get();
         ctx.build_runner = &st.build_runner;
         ctx.link = &st.link;
-        ctx.web_view = &st.web_view;
+        ctx.web_view = &st.shell.web_view;
         st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
         poll_pending_project_dialog(s, st.shell);
-        poll_project_build_completion(s, st.shell, st.build_runner, &st.web_view);
+        poll_project_build_completion(s, st.shell, st.build_runner, &st.shell.web_view);
         reap_finished_children();
         if (!st.shell.show_unsaved_guard && st.shell.pending_action != PendingDirtyAction::None)
             execute_pending_dirty_action(s, st.shell);
@@ -432,8 +440,10 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         if (present_ui(st)) ++presented;
     }
 
-    // Shutdown: preferences first, then the UI, the surface and device, the window and SDL.
+    // Shutdown: preferences and the plugin state first, then the studio's services, the UI, the surface and
+    // device, the window and SDL.
     s.save_studio_prefs(st.renderer.get());
+    s.plugins.manager.save_state_atomic(PluginManager::default_state_file());
     st.shutdown();
     return 0;
 }

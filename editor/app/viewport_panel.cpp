@@ -292,7 +292,7 @@ void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
 
 bool live_available(const StudioUiContext& ctx) {
     const EditorState& s = *ctx.state;
-    const bool server = s.live_server.is_running() || (ctx.shell != nullptr && ctx.shell->live_server_running);
+    const bool server = s.live_server.is_running();
     return server && ctx.web_view != nullptr && ctx.web_view->is_attached();
 }
 

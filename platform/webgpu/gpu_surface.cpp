@@ -10,6 +10,7 @@
 #endif
 
 #include <cstring>
+#include <vector>
 
 namespace quor::gpu {
 
@@ -83,8 +84,18 @@ WGPUSurface create_window_surface(WGPUInstance instance, SDL_Window* window, std
     return surface;
 }
 
+std::uint32_t choose_surface_format(const std::uint32_t* offered, std::size_t count, SurfaceFormatRule rule) {
+    const auto bgra = static_cast<std::uint32_t>(WGPUTextureFormat_BGRA8Unorm);
+    const auto rgba = static_cast<std::uint32_t>(WGPUTextureFormat_RGBA8Unorm);
+    if (offered == nullptr) count = 0;
+    if (rule == SurfaceFormatRule::BgraElseFirst) return count == 0 || offers(offered, count, bgra) ? bgra : offered[0];
+    if (count == 0) return 0;
+    if (offers(offered, count, bgra)) return bgra;
+    return offers(offered, count, rgba) ? rgba : offered[0];
+}
+
 bool configure_surface(WGPUSurface surface, WGPUAdapter adapter, WGPUDevice device, std::uint32_t width,
-                       std::uint32_t height, SurfaceSetup* setup, std::string* error) {
+                       std::uint32_t height, SurfaceSetup* setup, std::string* error, SurfaceFormatRule rule) {
     if (surface == nullptr || adapter == nullptr || device == nullptr) {
         set_error(error, "no surface, adapter or device");
         return false;
@@ -94,7 +105,12 @@ bool configure_surface(WGPUSurface surface, WGPUAdapter adapter, WGPUDevice devi
         return false;
     }
     WGPUSurfaceCapabilities caps{};
-    if (wgpuSurfaceGetCapabilities(surface, adapter, &caps) != WGPUStatus_Success || caps.formatCount == 0) {
+    const bool listed = wgpuSurfaceGetCapabilities(surface, adapter, &caps) == WGPUStatus_Success;
+    std::vector<std::uint32_t> formats;
+    if (listed)
+        for (std::size_t i = 0; i < caps.formatCount; ++i) formats.push_back(static_cast<std::uint32_t>(caps.formats[i]));
+    const std::uint32_t format = choose_surface_format(formats.data(), formats.size(), rule);
+    if (format == 0) {
         wgpuSurfaceCapabilitiesFreeMembers(caps);
         set_error(error, "the surface offers no texture format for this adapter");
         return false;
@@ -104,9 +120,7 @@ bool configure_surface(WGPUSurface surface, WGPUAdapter adapter, WGPUDevice devi
     config.usage = WGPUTextureUsage_RenderAttachment;
     config.width = width;
     config.height = height;
-    config.format = offers(caps.formats, caps.formatCount, WGPUTextureFormat_BGRA8Unorm)   ? WGPUTextureFormat_BGRA8Unorm
-                    : offers(caps.formats, caps.formatCount, WGPUTextureFormat_RGBA8Unorm) ? WGPUTextureFormat_RGBA8Unorm
-                                                                                           : caps.formats[0];
+    config.format = static_cast<WGPUTextureFormat>(format);
     config.presentMode = offers(caps.presentModes, caps.presentModeCount, WGPUPresentMode_Fifo) || caps.presentModeCount == 0
                              ? WGPUPresentMode_Fifo
                              : caps.presentModes[0];

@@ -1,6 +1,7 @@
 // A WebGPU surface for an SDL3 window, configured with a format the surface offers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,10 +27,20 @@ struct SurfaceSetup {
 /// the window's video driver is not one of these.
 WGPUSurface create_window_surface(WGPUInstance instance, SDL_Window* window, std::string* error = nullptr);
 
-/// Configures the surface for the device at the given size (render-attachment use) with BGRA8Unorm or else
-/// RGBA8Unorm when offered (otherwise the first offered format); call again after a resize. False with a reason
-/// for a zero size, a surface that offers no format, or a configuration the device rejects.
+/// Which of the offered texture formats a surface is configured with.
+enum class SurfaceFormatRule : std::uint8_t {
+    BgraThenRgba,      ///< BGRA8Unorm, else RGBA8Unorm, else the first offered; nothing offered: no format
+    BgraElseFirst,     ///< BGRA8Unorm when offered or when nothing is listed, else the first offered
+};
+
+/// The format the rule picks from the offered ones (webgpu.h WGPUTextureFormat values); 0 for none.
+std::uint32_t choose_surface_format(const std::uint32_t* offered, std::size_t count, SurfaceFormatRule rule);
+
+/// Configures the surface for the device at the given size (render-attachment use) with the format the rule
+/// picks; call again after a resize. False with a reason for a zero size, a surface that offers no format
+/// under the first rule, or a configuration the device rejects.
 bool configure_surface(WGPUSurface surface, WGPUAdapter adapter, WGPUDevice device, std::uint32_t width,
-                       std::uint32_t height, SurfaceSetup* setup = nullptr, std::string* error = nullptr);
+                       std::uint32_t height, SurfaceSetup* setup = nullptr, std::string* error = nullptr,
+                       SurfaceFormatRule rule = SurfaceFormatRule::BgraThenRgba);
 
 }  // namespace quor::gpu

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -260,7 +261,11 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     web_view_ = std::make_unique<EmbeddedGameViewport>(std::make_unique<RecordingWebViewBackend>(&calls_));
     int native_window = 0;
     ASSERT_TRUE(web_view_->attach(&native_window));
-    shell_.live_server_running = true;
+    // A real loopback server over a project whose web game is built into dist/.
+    const std::filesystem::path project = std::filesystem::path(std::getenv("HOME")) / "live-project";
+    std::filesystem::create_directories(project / "dist");
+    std::ofstream(project / "dist" / "index.html") << "<html>live game</html>";
+    ASSERT_TRUE(state_->live_server.start_for_project(project, 0));
     frame();
     EXPECT_FALSE(shell_.web_view_visible) << "available but not chosen: the scene stays";
     state_->live_view = true;
@@ -286,6 +291,7 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     frame();
     EXPECT_TRUE(shell_.web_view_visible);
     EXPECT_EQ(shell_.web_view_rect.width, 1000.0f);
+    state_->live_server.stop();
 }
 
 }  // namespace

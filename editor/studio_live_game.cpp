@@ -1,0 +1,104 @@
+#include "editor/studio_live_game.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "editor/editor_state.h"
+#include "editor/studio_build.h"
+#include "editor/studio_shell.h"
+#include "engine/project/build_runner.h"
+#include "engine/render/render_settings.h"
+#include "jov/live/live_game_server.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
+#include "plugins/builtin_studio_plugins.h"
+
+namespace quor::editor {
+namespace {
+
+/// The local wall-clock time as "HH:MM:SS".
+std::string local_clock_text() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+void open_route(EditorState& state, StudioShell& shell) {
+    const std::string url = state.live_server.route_url(state.live_route);
+    shell.web_view.load_url(url);
+    state.live_view = true;
+    state.log("Live QuorJOV 2027 Viewport -> " + url);
+}
+
+}  // namespace
+
+bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std::filesystem::path& project_root,
+                              std::string_view route) {
+    std::string error;
+    if (!state.live_server.start_for_project(project_root, jov::kLiveGameDefaultPort, &error)) {
+        state.toast(std::string(state.turkish ? "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "
+                                              : "Live game server error: ") +
+                    error);
+        return false;
+    }
+    state.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
+    if (!shell.web_view.is_attached()) return false;
+    open_route(state, shell);
+    return true;
+}
+
+void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::string_view route) {
+    if (route.empty()) return;
+    state.live_route = std::string(route);
+    if (!state.live_server.is_running()) {
+        if (!state.project_root.empty()) start_embedded_live_game(state, shell, state.project_root, route);
+        return;
+    }
+    if (shell.web_view.is_attached()) open_route(state, shell);
+}
+
+bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell) {
+    return state.live_view && state.live_server.is_running() && shell.web_view.is_attached();
+}
+
+void sync_articulation_to_renderer(const EditorState& state, RenderSettings* renderer) {
+    if (renderer == nullptr) return;
+    const bool plugin_on = state.plugins.manager.is_enabled(kArticulationPluginId);
+    renderer->articulation_enabled = plugin_on && state.plugins.secondary_articulation;
+    renderer->articulation_intensity = plugin_on ? 1.0f : 0.0f;
+}
+
+void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettings* renderer) {
+    jov::VenueMatchPresetSnapshot preset;
+    if (jov::VenueMatchPresetSnapshot::is_valid_venue(state.plugins.venue_id)) preset.venue = state.plugins.venue_id;
+    if (state.plugins.team_size > 0) preset.team_size = static_cast<std::uint32_t>(state.plugins.team_size);
+    const std::string route = preset.build_live_route(false, false, 2);
+    navigate_embedded_live_game(state, shell, route);
+    sync_articulation_to_renderer(state, renderer);
+    shell.build_status = std::string(state.turkish ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
+                                                   : "\xE2\x9C\x93 Launched live route: ") +
+                         route + " (" + local_clock_text() + ")";
+    shell.build_status_ok = true;
+    state.toast(shell.build_status);
+}
+
+void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner,
+                                 RenderSettings* renderer) {
+    StudioPluginHooks& hooks = state.plugins.hooks;
+    hooks.launch_venue_live = [&state, &shell, renderer] { launch_venue_live_game(state, shell, renderer); };
+    hooks.run_ts_tests = [&state, &shell, &runner] {
+        return trigger_project_build(state, shell, runner, ProjectBuildKind::TsTypecheckTests);
+    };
+}
+
+void stop_studio_services(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner) {
+    runner.cancel();
+    shell.web_view.detach();
+    state.live_server.stop();
+    state.udp_receiver.stop();
+    state.audio.shutdown();
+}
+
+}  // namespace quor::editor

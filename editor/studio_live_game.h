@@ -1,0 +1,50 @@
+// The live web game in the studio: the loopback live-game server started for a project, the route the
+// embedded web view shows, the venue launches of the game-manager plugin, and the studio's services
+// stopped at shutdown.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quor {
+struct RenderSettings;
+}
+
+namespace quor::editor {
+
+class EditorState;
+struct StudioShell;
+class ProjectBuildRunner;
+
+/// The route stored for an empty one.
+inline constexpr std::string_view kDefaultLiveRoute = "index.html#menu";
+
+/// Starts the live-game server for the project (port 41747, or a later free one) and opens the route in
+/// the web view; false with a toast when the server does not start, false without one when the web view
+/// is not attached (the server keeps running and the route stays stored).
+bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std::filesystem::path& project_root,
+                              std::string_view route);
+/// Shows another route: starts the live game for the open project when the server is not running.
+/// An empty route changes nothing.
+void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::string_view route);
+/// True while the live game replaces the 3D scene: live view on, server running, web view attached.
+bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell);
+
+/// The renderer's humanoid articulation follows the studio's toggle while the articulation plugin is
+/// enabled (intensity 1), else it is off (intensity 0). A null renderer changes nothing.
+void sync_articulation_to_renderer(const EditorState& state, RenderSettings* renderer);
+
+/// Opens the venue preset's live match (venue and side size of the plugin state) in the embedded game,
+/// keeps "✓ Launched live route: <route> (<time>)" as the status line and shows it.
+void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettings* renderer);
+
+/// Fills the plugin hooks the studio shell answers: the venue launches and the TS test build.
+void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner,
+                                 RenderSettings* renderer);
+
+/// Shutdown of the studio's own services, in order: the running build is cancelled, the web view
+/// detached, the live-game server and the live-match receiver stopped, the sound device closed.
+void stop_studio_services(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner);
+
+}  // namespace quor::editor

@@ -1,0 +1,279 @@
+// The live web game in the studio: a real loopback server started for a project, the routes the web view
+// is sent to, the reload after a build, the venue launches of the plugin commands and the shutdown.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/studio_build.h"
+#include "editor/studio_live_game.h"
+#include "editor/studio_shell.h"
+#include "engine/render/render_settings.h"
+#include "plugins/builtin_studio_plugins.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path live_scratch(const std::string& name) {
+    const fs::path dir = testing::test_home() / "studio-live" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+/// A project whose web game is built into dist/.
+fs::path live_web_game_project(const std::string& name) {
+    const fs::path dir = live_scratch(name);
+    fs::create_directories(dir / "dist");
+    std::ofstream(dir / "dist" / "index.html") << "<html>live game</html>";
+    return dir;
+}
+
+/// One GET over loopback; the whole answer.
+std::string live_http_get(std::uint16_t port, const std::string& path) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return {};
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                    std::to_string(port) + "\r\nConnection: close\r\n\r\n";
+        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+            char buf[4096];
+            for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return answer;
+}
+
+/// The studio side of the tests: editor state, shell and a web view that records what it is sent.
+struct LiveStudio {
+    std::vector<WebViewCall> calls;  // outlives the web view, which records its detach
+    EditorState state;
+    StudioShell shell;
+    int window = 0;
+    LiveStudio() {
+        state.turkish = false;
+        shell.web_view.replace_backend(std::make_unique<RecordingWebViewBackend>(&calls));
+    }
+    ~LiveStudio() { state.live_server.stop(); }
+    void attach() { ASSERT_TRUE(shell.web_view.attach(&window)); }
+    std::vector<std::string> loaded() const {
+        std::vector<std::string> urls;
+        for (const WebViewCall& c : calls)
+            if (c.name == "load_url") urls.push_back(c.text);
+        return urls;
+    }
+};
+
+TEST(StudioLiveGame, StartsTheServerAndOpensTheFirstPage) {
+    const fs::path project = live_web_game_project("start");
+    LiveStudio st;
+    st.attach();
+    ASSERT_TRUE(start_embedded_live_game(st.state, st.shell, project, ""));
+    ASSERT_TRUE(st.state.live_server.is_running());
+    EXPECT_EQ(st.state.live_route, "index.html#menu");
+    EXPECT_TRUE(st.state.live_view);
+    const std::string url = st.state.live_server.base_url() + "/index.html#menu";
+    EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u);
+    ASSERT_EQ(st.loaded(), std::vector<std::string>{url});
+    EXPECT_EQ(st.shell.web_view.current_url(), url);
+    EXPECT_EQ(st.state.log_lines.front(), "Live QuorJOV 2027 Viewport -> " + url);
+    EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
+    // The page the view was sent to is really served.
+    const std::string answer = live_http_get(st.state.live_server.port(), "/index.html");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 80);
+    EXPECT_NE(answer.find("<html>live game</html>"), std::string::npos);
+
+    // Navigating: an empty route changes nothing, another route is stored and loaded.
+    const std::size_t loads = st.loaded().size();
+    navigate_embedded_live_game(st.state, st.shell, "");
+    EXPECT_EQ(st.state.live_route, "index.html#menu");
+    EXPECT_EQ(st.loaded().size(), loads);
+    st.state.live_view = false;
+    navigate_embedded_live_game(st.state, st.shell, "index.html#game?watch=1");
+    EXPECT_EQ(st.state.live_route, "index.html#game?watch=1");
+    EXPECT_TRUE(st.state.live_view);
+    EXPECT_EQ(st.loaded().back(), st.state.live_server.base_url() + "/index.html#game?watch=1");
+}
+
+TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
+    LiveStudio st;
+    st.attach();
+    const fs::path empty = live_scratch("no-web-game");
+    struct Row {
+        bool turkish;
+        std::string toast;
+    };
+    const Row rows[] = {
+        {false, "Live game server error: Primary web dist directory not found"},
+        {true, "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: Primary web dist directory not found"},
+    };
+    for (const Row& row : rows) {
+        st.state.turkish = row.turkish;
+        st.state.live_route = "index.html#career";
+        EXPECT_FALSE(start_embedded_live_game(st.state, st.shell, empty, "index.html#game"));
+        EXPECT_EQ(st.state.toast_text, row.toast);
+        EXPECT_EQ(st.state.live_route, "index.html#career");
+        EXPECT_FALSE(st.state.live_view);
+        EXPECT_TRUE(st.loaded().empty());
+    }
+
+    // Without an attached view the server still runs and the route is kept, but nothing shows.
+    LiveStudio detached;
+    const fs::path project = live_web_game_project("detached");
+    EXPECT_FALSE(start_embedded_live_game(detached.state, detached.shell, project, "index.html#game"));
+    EXPECT_TRUE(detached.state.live_server.is_running());
+    EXPECT_EQ(detached.state.live_route, "index.html#game");
+    EXPECT_FALSE(detached.state.live_view);
+    EXPECT_FALSE(is_live_game_viewport_visible(detached.state, detached.shell));
+}
+
+TEST(StudioLiveGame, NavigatingStartsTheGameOnlyForAnOpenProject) {
+    LiveStudio st;
+    st.attach();
+    st.state.project_root.clear();
+    navigate_embedded_live_game(st.state, st.shell, "index.html#game");
+    EXPECT_EQ(st.state.live_route, "index.html#game");
+    EXPECT_FALSE(st.state.live_server.is_running());
+    EXPECT_FALSE(st.state.live_view);
+    EXPECT_TRUE(st.loaded().empty());
+
+    st.state.project_root = live_web_game_project("navigate");
+    navigate_embedded_live_game(st.state, st.shell, "index.html#club");
+    ASSERT_TRUE(st.state.live_server.is_running());
+    EXPECT_EQ(st.loaded(), std::vector<std::string>{st.state.live_server.base_url() + "/index.html#club"});
+    EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
+
+    // Each of the three conditions of the shown live game.
+    st.state.live_view = false;
+    EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
+    st.state.live_view = true;
+    st.shell.web_view.detach();
+    EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
+    st.attach();
+    st.state.live_server.stop();
+    EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
+}
+
+TEST(StudioLiveGame, AMatchEngineBuildReloadsTheShownGame) {
+    const fs::path project = live_web_game_project("reload");
+    fs::create_directories(project / "engine" / "wasm");
+    std::ofstream(project / "engine" / "wasm" / "build.sh") << "exit 0\n";
+    LiveStudio st;
+    st.attach();
+    ASSERT_TRUE(start_embedded_live_game(st.state, st.shell, project, ""));
+    st.state.project_root = project;
+    ProjectBuildRunner runner;
+    for (const bool shown : {true, false}) {
+        st.state.live_view = shown;
+        st.calls.clear();
+        ASSERT_TRUE(trigger_project_build(st.state, st.shell, runner, ProjectBuildKind::WasmMatchEngine))
+            << st.state.toast_text;
+        for (int i = 0; i < 600 && !st.shell.last_build; ++i) {
+            poll_project_build_completion(st.state, st.shell, runner, &st.shell.web_view);
+            if (!st.shell.last_build) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(st.shell.last_build);
+        st.shell.last_build.reset();
+        const std::string label = project_build_kind_label(ProjectBuildKind::WasmMatchEngine, false);
+        const bool reloaded = !st.calls.empty() && st.calls.back().name == "reload";
+        EXPECT_EQ(reloaded, shown);
+        EXPECT_EQ(st.state.toast_text.rfind(label + (shown ? " (" : " succeeded ("), 0), 0u) << st.state.toast_text;
+        EXPECT_EQ(st.state.toast_text.find("Live game reloaded!") != std::string::npos, shown) << st.state.toast_text;
+        EXPECT_TRUE(st.shell.build_status_ok);
+    }
+}
+
+TEST(StudioLiveGame, VenueCommandsOpenTheLiveMatch) {
+    const fs::path project = live_web_game_project("venue");
+    LiveStudio st;
+    st.attach();
+    st.state.project_root = project;
+    ProjectBuildRunner runner;
+    install_studio_plugin_hooks(st.state, st.shell, runner, nullptr);
+    setup_plugin_command_dispatcher(st.state, st.state.plugins, nullptr);
+    struct Row {
+        const char* command;
+        std::string route;
+        std::string reply;
+    };
+    const Row rows[] = {
+        {"launch_hali_saha_5v5", "index.html#game?street=1&venue=turf-court&size=5&physics=realistic",
+         "Launched Pro Halı Saha 5v5 in live viewport"},
+        {"launch_stadium_match", "index.html#game?home=Castelmar&away=FC%20Corvana&physics=realistic",
+         "Launched stadium match in live viewport"},
+    };
+    for (const Row& row : rows) {
+        const PluginCommandResult result =
+            dispatch_studio_plugin_command(st.state, st.state.plugins, nullptr, kGameManagerPluginId, row.command);
+        EXPECT_TRUE(result.ok) << row.command;
+        EXPECT_EQ(result.message, row.reply);
+        EXPECT_EQ(st.state.live_route, row.route);
+        EXPECT_EQ(st.loaded().back(), st.state.live_server.base_url() + "/" + row.route);
+        EXPECT_EQ(st.shell.build_status.rfind("\xE2\x9C\x93 Launched live route: " + row.route + " (", 0), 0u)
+            << st.shell.build_status;
+        EXPECT_EQ(st.shell.build_status.size(), ("\xE2\x9C\x93 Launched live route: " + row.route + " (00:00:00)").size());
+        EXPECT_TRUE(st.shell.build_status_ok);
+    }
+    EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
+
+    // The TS tests start a build of their kind (this project has no client/ folder, so it is refused).
+    const PluginCommandResult tests =
+        dispatch_studio_plugin_command(st.state, st.state.plugins, nullptr, kGameManagerPluginId, "run_ts_tests");
+    EXPECT_FALSE(tests.ok);
+    fs::create_directories(project / "client");
+    EXPECT_TRUE(
+        dispatch_studio_plugin_command(st.state, st.state.plugins, nullptr, kGameManagerPluginId, "run_ts_tests").ok);
+    EXPECT_EQ(runner.active_kind.load(), ProjectBuildKind::TsTypecheckTests);
+
+    // Shutdown stops the build, detaches the view and stops the server.
+    stop_studio_services(st.state, st.shell, runner);
+    EXPECT_FALSE(st.shell.web_view.is_attached());
+    EXPECT_FALSE(st.state.live_server.is_running());
+    EXPECT_FALSE(st.state.audio.is_ready());
+}
+
+TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
+    LiveStudio st;
+    struct Row {
+        bool plugin_enabled;
+        bool toggle;
+        bool enabled;
+        float intensity;
+    };
+    const Row rows[] = {{true, true, true, 1.0f}, {true, false, false, 1.0f}, {false, true, false, 0.0f},
+                        {false, false, false, 0.0f}};
+    for (const Row& row : rows) {
+        ASSERT_TRUE(st.state.plugins.manager.set_enabled(kArticulationPluginId, row.plugin_enabled));
+        st.state.plugins.secondary_articulation = row.toggle;
+        RenderSettings settings;
+        settings.articulation_enabled = !row.enabled;
+        settings.articulation_intensity = 0.4f;
+        sync_articulation_to_renderer(st.state, &settings);
+        EXPECT_EQ(settings.articulation_enabled, row.enabled);
+        EXPECT_EQ(settings.articulation_intensity, row.intensity);
+    }
+    sync_articulation_to_renderer(st.state, nullptr);
+}
+
+}  // namespace
+}  // namespace quor::editor
