@@ -327,6 +327,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     s.shader_dir = shader_dir.string();
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
+    connect_plugin_build_runner(s, s.plugins, st.shell, st.build_runner);
     // 11. The embedded web view (never attaches where the platform has none).
     st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
     st.shell.window = st.window;
