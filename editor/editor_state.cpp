@@ -442,6 +442,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
         tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
         tactics_sim.reset_kickoff(0, 0);
         jov::apply_jov_frame_to_scene(tactics_sim.frame, scene);
+        rebuild_goal_nets(renderer);
         blueprint = BlueprintGraph::jov_goal_pyrotechnics();
     } else {
         blueprint = BlueprintGraph::city_trigger_surge();

@@ -20,6 +20,7 @@
 #include "engine/audio/audio_cue_director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/sfx.h"
+#include "engine/audio/stadium_sounds.h"
 #include "engine/core/input_map.h"
 #include "engine/core/math.h"
 #include "engine/gameplay/achievements.h"
@@ -38,6 +39,7 @@
 #include "engine/gameplay/quests.h"
 #include "engine/gameplay/save_slots.h"
 #include "engine/gameplay/time_trial.h"
+#include "engine/physics/cloth_net_solver.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/documents.h"
@@ -70,6 +72,8 @@
 #include "jov/match/penalty_shootout.h"
 #include "jov/match/replay_recorder.h"
 #include "jov/match/tactics_simulator.h"
+#include "jov/motion/choreography_player.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor {
 
@@ -522,6 +526,39 @@ public:
     // Plugins: the manager with the built-in plugins and their saved state, and what plugin commands
     // ask of the studio
     StudioPlugins plugins;
+
+    // Arena builder operations (editor/arena_operations.cpp): the football workspace's groups as the
+    // studio edits them, the two cloth goal nets, the choreography player and the stadium sound preview
+    jov::JovProjectWorkspace jov_workspace;
+    std::uint32_t workspace_revision = 0;
+    ClothNetSolver home_goal_net;
+    ClothNetSolver away_goal_net;
+    jov::ChoreographyPlayer choreo_player;
+    std::vector<float> stadium_sfx_preview;
+    /// Sets the renderer's secondary articulation from the toggle while the rig plugin is enabled.
+    void sync_articulation_to_renderer(const RendererLink* renderer);
+    /// Saves the workspace groups as the football workspace file; false (with a toast) when it failed.
+    bool sync_push_jov_workspace();
+    /// Rebuilds the 32-panel ball in the selected style and puts it on the scene's balls.
+    void apply_match_ball_style_3d(const RendererLink* renderer);
+    /// Synthesises one stadium sound through the PA reverb, keeps its preview and plays it.
+    void play_stadium_sfx_pa(StadiumSfxKind kind);
+    /// Rebuilds the stadium crowd from the crowd tifo group; returns the crowd members placed.
+    std::size_t apply_crowd_tifo_3d(const RendererLink* renderer);
+    /// Replaces the scene with the club facility campus built from the facility group.
+    void load_club_facility_campus_3d(const RendererLink* renderer);
+    /// Builds the stadium architect's upgrades into the football stadium.
+    StadiumSceneUpgradeResult apply_stadium_architect_3d(const RendererLink* renderer);
+    /// Dresses the scene's players in the kits of the competition and kit group; returns the count.
+    std::size_t apply_studio_kits_3d(const RendererLink* renderer);
+    /// Moves the viewport camera to the broadcast camera director's shot (at once when `snap`).
+    void apply_broadcast_camera_rig_3d(bool snap);
+    /// Builds both goal nets afresh from the stadium environment group and the current template.
+    void rebuild_goal_nets(const RendererLink* renderer);
+    /// Shoots a ball into the away (true) or home net; true when the net took the impact.
+    bool trigger_goal_net_impact(bool away, Vec3 point, Vec3 velocity, const RendererLink* renderer);
+    /// Loads and starts a choreography on the scene's actor; always true.
+    bool launch_choreography_3d(std::string_view id, const RendererLink* renderer);
 
     // Live match link: the loopback receiver and sender, the outside simulator process, the web game
     // server, and the pose and referee state last applied to the scene (editor clock stamps)

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/studio_build.h"
+#include "editor/studio_shell.h"
+#include "engine/assets/match_balls.h"
 #include "engine/assets/pbr_textures.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
@@ -52,6 +55,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
                                                         const RendererLink* renderer, std::string_view command) {
     if (command == "toggle_articulation") {
         plugins.secondary_articulation = !plugins.secondary_articulation;
+        sync_articulation_to_renderer(plugins, renderer);
         return plugins.secondary_articulation
                    ? reply(state, true, "Secondary Articulation Rig: ON", "İkincil Rig Eklemlemesi: AÇIK")
                    : reply(state, true, "Secondary Articulation Rig: OFF", "İkincil Rig Eklemlemesi: KAPALI");
@@ -59,7 +63,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     if (command == "spawn_3d_rig_mannequin") {
         venue_guard(state, renderer);
         const int joints = state.skeletal_anim_tuning_director.sync_skeleton_mannequin_to_3d_scene(
-            state.scene, 0.5, false, DVec3{0.0, 0.0, 0.0});
+            state.scene, 0.5, state.jov_workspace.anim_tuning.mirrored, DVec3{0.0, 0.0, 0.0});
         const std::string n = std::to_string(joints);
         return reply(state, true, "Spawned 14-joint 3D FK rig mannequin (" + n + " joints)",
                      "14-eklemli 3B FK iskelet mankeni sahneye kuruldu (" + n + " joints)");
@@ -71,8 +75,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
                      "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
     }
     if (command == "play_freekick_choreo_3d") {
-        if (!plugins.hooks.launch_choreography) return not_available(state, command);
-        plugins.hooks.launch_choreography("ball_place_freekick");
+        state.launch_choreography_3d("ball_place_freekick", renderer);
         return reply(state, true, "Started 3D Freekick Ball Placement choreography",
                      "3B Frikik Top Koyma koreografisi başlatıldı");
     }
@@ -216,14 +219,103 @@ const std::array<StagingOperation, 39>& staging_operations() {
     return kOps;
 }
 
-bool is_declared(std::span<const BuiltinCommandText> commands, std::string_view command) {
-    for (const auto& c : commands) {
-        if (c.id == command) return true;
+// --- arena builder venue and effect commands ----------------------------------------------------------
+
+std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& state, const RendererLink* renderer,
+                                                                 std::string_view command) {
+    if (command == "load_facility_campus_3d") {
+        state.load_club_facility_campus_3d(renderer);
+        return reply(state, true, "Loaded 4-Story 33-Room 3D Club Facility Campus",
+                     "4-Katlı 33 Odalı 3B Kulüp Tesisi Kampüsü yüklendi");
     }
-    return false;
+    if (command == "upgrade_stadium_3d") {
+        const StadiumSceneUpgradeResult r = state.apply_stadium_architect_3d(renderer);
+        state.live_view = false;
+        const std::string t = std::to_string(r.tier);
+        const std::string n = std::to_string(r.spawned);
+        const std::string m = std::to_string(r.mascots);
+        return reply(state, true, "Applied 3D Stadium upgrades (Tier " + t + " · " + n + " structs · " + m + " mascots)",
+                     "3B Stadyum yükseltmesi uygulandı (Kat " + t + " · " + n + " yapı · " + m + " maskot)");
+    }
+    if (command == "test_goal_net_shot") {
+        venue_guard(state, renderer);
+        const bool cage = static_cast<ProjectTemplate>(state.current_template) == ProjectTemplate::FiveVsFiveCage;
+        const Vec3 point = cage ? Vec3{0.95f, 1.25f, 0.9f} : Vec3{1.48f, 1.55f, 0.9f};
+        state.trigger_goal_net_impact(true, point, Vec3{25.0f, 2.5f, 3.5f}, renderer);
+        return reply(state, true, "Fired test shot into 3D Spring-Mass goal net",
+                     "3B Spring-Mass kale ağına test şutu gönderildi");
+    }
+    if (command == "apply_studio_kits_3d") {
+        if (!football_venue(state)) state.load_template(ProjectTemplate::FootballStadium, renderer);
+        const std::string n = std::to_string(state.apply_studio_kits_3d(renderer));
+        state.live_view = false;
+        return reply(state, true, "Applied 14-pattern PBR kits in 3D: " + n + " players",
+                     "14-desen PBR formalar 3B sahaya giydirildi: " + n + " oyuncu");
+    }
+    if (command == "trigger_mexican_wave") {
+        state.jov_workspace.crowd_tifo.wave_mode = "mexican_wave";
+        const std::string n = std::to_string(state.apply_crowd_tifo_3d(renderer));
+        return reply(state, true, "Started 360° Mexican Wave: " + n + " GPU fans",
+                     "360° Meksika Dalgası başlatıldı: " + n + " GPU fans");
+    }
+    if (command == "capture_3d_replay_clip") {
+        venue_guard(state, renderer);
+        const std::string n = std::to_string(state.replay.synthesize_highlight_clip(state.scene, 4.0f, 30.0f));
+        state.replay.start_replay(0.35f, 4.0f);
+        return reply(state, true, "Captured 3D goal highlight reel: " + n + " frames · 3 bookmarks",
+                     "3B gol tekrarı yakalandı: " + n + " kare · 3 yer imi");
+    }
+    if (command == "cycle_match_ball_style") {
+        const auto& styles = all_ball_styles();
+        std::string& current = state.jov_workspace.ball_training.ball_style;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i + 1 < styles.size(); ++i) {
+            if (styles[i].id == current) next = i + 1;
+        }
+        current = std::string(styles[next].id);
+        state.apply_match_ball_style_3d(renderer);
+        return reply(state, true, "Switched 32-panel ball style: " + std::string(styles[next].label_en),
+                     "32-panelli top stili değiştirildi: " + std::string(styles[next].label_tr));
+    }
+    if (command == "snap_tele_broadcast_cam") {
+        venue_guard(state, renderer);
+        state.jov_workspace.camera_rig.mode = "tele";
+        state.apply_broadcast_camera_rig_3d(true);
+        return reply(state, true, "Framed 3D stadium with 26° Tele Broadcast lens",
+                     "3B stadyum 26° Tele Yayın kamerasına kadrajlandı");
+    }
+    if (command == "blow_referee_whistle_pa") {
+        state.play_stadium_sfx_pa(StadiumSfxKind::RefereeWhistle);
+        (void)state.audio_cue_director.trigger("match_has_started", state.editor_clock, true);
+        return reply(state, true, "Played Referee Whistle with Stadium PA Reverb",
+                     "Hakem düdüğü + Stadyum PA yankısı çalındı");
+    }
+    if (command == "trigger_broadcast_stinger") {
+        std::string& variant = state.jov_workspace.broadcast_analytics.stinger_variant;
+        variant = std::string(jov::stinger_variant_id(state.broadcast_stinger_director.next_variant(variant)));
+        state.broadcast_stinger_director.trigger_cover_then_reveal(0.14f, 0);
+        state.live_view = false;
+        return reply(state, true, "Triggered 3D Broadcast Stinger: " + variant,
+                     "3B Yayın Stinger perdesi oynatıldı: " + variant);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
+
+void sync_articulation_to_renderer(const StudioPlugins& plugins, const RendererLink* renderer) {
+    if (renderer == nullptr || renderer->settings == nullptr) return;
+    const bool enabled = plugins.manager.is_enabled(kArticulationPluginId);
+    renderer->settings->articulation_enabled = enabled && plugins.secondary_articulation;
+    renderer->settings->articulation_intensity = enabled ? 1.0f : 0.0f;
+}
+
+void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,
+                                 ProjectBuildRunner& runner) {
+    plugins.hooks.run_ts_tests = [&state, &shell, &runner] {
+        return trigger_project_build(state, shell, runner, ProjectBuildKind::TsTypecheckTests);
+    };
+}
 
 void start_studio_plugins(StudioPlugins& plugins) {
     register_builtin_studio_plugins(plugins.manager);
@@ -266,12 +358,12 @@ std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& stat
         return reply(state, true, lab.reply_en, lab.reply_tr);
     }
     if (command == "run_ts_tests") {
-        const bool started = !state.project_root.empty() && plugins.hooks.run_ts_tests && plugins.hooks.run_ts_tests();
+        const bool started = plugins.hooks.run_ts_tests && plugins.hooks.run_ts_tests();
         return started ? reply(state, true, "Started QuorJOV TS + Modular tests", "QuorJOV TS + Modüler testleri başlatıldı")
                        : reply(state, false, "Could not start tests", "Test başlatılamadı (proje açık mı?)");
     }
     if (command == "sync_workspace_push") {
-        const bool pushed = plugins.hooks.push_workspace && plugins.hooks.push_workspace();
+        const bool pushed = state.sync_push_jov_workspace();
         return pushed ? reply(state, true, "Pushed DUDUDER_IZIVOVEZO_V1 to live game",
                               "DUDUDER_IZIVOVEZO_V1 canlı oyuna gönderildi")
                       : reply(state, false, "Workspace sync failed", "Çalışma alanı eşitlenemedi");
@@ -281,6 +373,8 @@ std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& stat
         if (!plugins.hooks.launch_venue_live) return not_available(state, command);
         plugins.venue_id = stadium ? "stadium" : "turf-court";
         plugins.team_size = stadium ? 11 : 5;
+        state.jov_workspace.venue_preset.venue = plugins.venue_id;
+        state.jov_workspace.venue_preset.team_size = static_cast<std::uint32_t>(plugins.team_size);
         plugins.hooks.launch_venue_live();
         return stadium ? reply(state, true, "Launched stadium match in live viewport",
                                "Stadyum maçı gömülü görünümde başlatıldı")
@@ -324,9 +418,12 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         return reply(state, true, "Uploaded Pro 3G/4G Turf PBR to GPU", "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
     }
     if (command == "audit_render_budget") {
-        // The renderer link carries no viewport size: the audit takes the 16:9 aspect.
-        const float aspect = 16.0f / 9.0f;
-        const float scale = renderer != nullptr && renderer->settings != nullptr ? renderer->settings->lod_bias : 1.0f;
+        const RenderSettings* settings = renderer != nullptr ? renderer->settings : nullptr;
+        float aspect = 16.0f / 9.0f;
+        if (settings != nullptr && settings->viewport_height > 0) {
+            aspect = static_cast<float>(settings->viewport_width) / static_cast<float>(settings->viewport_height);
+        }
+        const float scale = settings != nullptr ? settings->lod_bias : 1.0f;
         plugins.last_render_budget = audit_scene_render_budget(state.scene, state.assets, state.camera, aspect,
                                                                state.world_streamer.origin.origin, scale);
         const RenderBudgetReport& r = *plugins.last_render_budget;
@@ -335,6 +432,7 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
                                  " culled";
         return reply(state, true, "WebGPU Render Budget " + tail, "WebGPU Render Bütçesi " + tail);
     }
+    if (auto answer = dispatch_arena_effect_command(state, renderer, command)) return answer;
     for (const auto& op : staging_operations()) {
         if (op.command != command) continue;
         venue_guard(state, renderer, op.venue);
@@ -346,7 +444,6 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
             }
         }
     }
-    if (is_declared(builtin_arena_commands(), command)) return not_available(state, command);
     return std::nullopt;
 }
 

@@ -15,16 +15,16 @@
 namespace quor::editor {
 
 class EditorState;
+class ProjectBuildRunner;
 struct RendererLink;
+struct StudioShell;
 
 /// Studio operations that the plugin commands start and that live outside the editor state's core.
 /// An empty hook means the operation is not available in this build: the command then reports the
 /// failure its reply has for it.
 struct StudioPluginHooks {
     std::function<bool()> run_ts_tests;            ///< start the web game's TS and modular tests
-    std::function<bool()> push_workspace;          ///< push the football workspace to the live game
     std::function<void()> launch_venue_live;       ///< launch the venue preset in the embedded game
-    std::function<bool(std::string_view)> launch_choreography;  ///< play a choreography on the scene
 };
 
 /// The studio's plugin state: the one plugin manager and what plugin commands ask of the studio.
@@ -41,6 +41,15 @@ struct StudioPlugins {
     std::optional<RenderBudgetReport> last_render_budget;
     StudioPluginHooks hooks;
 };
+
+/// Sets the renderer's secondary articulation: the toggle at full intensity while the rig plugin is
+/// enabled, else off at intensity 0; nothing without a renderer.
+void sync_articulation_to_renderer(const StudioPlugins& plugins, const RendererLink* renderer);
+
+/// Lets "run_ts_tests" start the TS typecheck and modular tests through the studio's build runner (all
+/// four outlive the plugin manager's use of the hook).
+void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,
+                                 ProjectBuildRunner& runner);
 
 /// Registers the three built-in plugins and reads the default plugin state file.
 void start_studio_plugins(StudioPlugins& plugins);

@@ -320,6 +320,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
+    connect_plugin_build_runner(s, s.plugins, st.shell, st.build_runner);
     install_studio_plugin_hooks(s, st.shell, st.build_runner, st.renderer.get());
     // 11. The embedded web view (never attaches where the platform has none).
     st.shell.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));

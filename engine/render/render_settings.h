@@ -38,6 +38,8 @@ struct RenderSettings {
     float articulation_intensity = 1.0f;  ///< 0..1.5
     float lod_bias = 1.0f;              ///< 0.4..2.2; divides the LOD distance
     float time_seconds = 0.0f;          ///< animation clock advanced by the host
+    std::uint32_t viewport_width = 0;   ///< size of the render targets last asked for; 0 until then
+    std::uint32_t viewport_height = 0;
 };
 
 }  // namespace quor

@@ -2,13 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
+#include "editor/studio_shell.h"
+#include "engine/assets/match_balls.h"
 #include "engine/assets/pbr_textures.h"
+#include "engine/physics/cloth_net_solver.h"
+#include "engine/project/build_runner.h"
+#include "engine/project/football_workspace_path.h"
+#include "engine/render/render_settings.h"
+#include "engine/world/facility_campus.h"
+#include "engine/world/team_kit.h"
+#include "jov/match/broadcast_camera.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
 #include "plugins/builtin_studio_plugins.h"
@@ -23,10 +36,8 @@ protected:
         state.turkish = false;
         register_builtin_studio_plugins(plugins.manager);
         setup_plugin_command_dispatcher(state, plugins, nullptr);
-        plugins.hooks.run_ts_tests = [this] { return ++test_runs, true; };
-        plugins.hooks.push_workspace = [this] { return ++pushes, true; };
+        plugins.hooks.run_ts_tests = [this] { return !state.project_root.empty() && (++test_runs, true); };
         plugins.hooks.launch_venue_live = [this] { ++launches; };
-        plugins.hooks.launch_choreography = [this](std::string_view id) { return choreographies.emplace_back(id), true; };
     }
     PluginCommandResult send(std::string_view plugin, std::string_view command, std::string_view args = "") {
         return plugins.manager.dispatch_command(plugin, command, args);
@@ -35,17 +46,8 @@ protected:
     EditorState state;
     StudioPlugins plugins;
     int test_runs = 0;
-    int pushes = 0;
     int launches = 0;
-    std::vector<std::string> choreographies;
 };
-
-// Commands whose studio operations (campus, kits, crowd, replay, ball, broadcast camera, stadium PA, stinger,
-// stadium upgrades, goal-net shot) are not in this build.
-const std::set<std::string> kNotBuiltYet = {
-    "test_goal_net_shot", "trigger_mexican_wave", "blow_referee_whistle_pa",
-    "snap_tele_broadcast_cam", "cycle_match_ball_style", "apply_studio_kits_3d", "load_facility_campus_3d",
-    "trigger_broadcast_stinger", "upgrade_stadium_3d", "capture_3d_replay_clip"};
 
 TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
     std::size_t sent = 0;
@@ -66,22 +68,19 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
                     EXPECT_EQ(r.message, "Renderer unavailable");
                     continue;
                 }
-                if (kNotBuiltYet.count(command.id)) {
-                    EXPECT_FALSE(r.ok);
-                    EXPECT_EQ(r.message, (turkish ? "Bu sürümde kullanılamıyor: " : "Not available in this build: ") + command.id);
-                    continue;
-                }
+                EXPECT_EQ(r.message.find("Not available in this build"), std::string::npos);
+                EXPECT_EQ(r.message.find("Bu sürümde kullanılamıyor"), std::string::npos);
                 ++answered;
                 EXPECT_TRUE(r.ok) << r.message;
             }
         }
     }
     EXPECT_EQ(sent, 2u * (75 + 53 + 4));
-    EXPECT_EQ(answered, 2u * (75 + 53 + 4 - 10 - 1));
+    EXPECT_EQ(answered, 2u * (75 + 53 + 4 - 1));
     EXPECT_EQ(test_runs, 2);
-    EXPECT_EQ(pushes, 2);
+    EXPECT_EQ(state.workspace_revision, 2u);
     EXPECT_EQ(launches, 4);
-    EXPECT_EQ(choreographies, (std::vector<std::string>{"ball_place_freekick", "ball_place_freekick"}));
+    EXPECT_EQ(state.choreo_player.sequence.id, "ball_place_freekick");
 }
 
 TEST_F(PluginCommandsTest, FixedRepliesInEnglishAndTurkish) {
@@ -156,13 +155,6 @@ TEST_F(PluginCommandsTest, LabOpenersRequestTheirSubTab) {
 }
 
 TEST_F(PluginCommandsTest, TestsAndPushReportTheirFailures) {
-    state.project_root.clear();
-    EXPECT_FALSE(send(kGameManagerPluginId, "run_ts_tests").ok);
-    EXPECT_EQ(test_runs, 0);
-    plugins.hooks.push_workspace = [] { return false; };
-    const auto r = send(kGameManagerPluginId, "sync_workspace_push");
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Workspace sync failed");
     plugins.hooks = {};
     state.project_root = "/tmp/p";
     EXPECT_EQ(send(kGameManagerPluginId, "run_ts_tests").message, "Could not start tests");
@@ -177,6 +169,11 @@ TEST_F(PluginCommandsTest, VenuePresetFollowsTheLaunches) {
     send(kGameManagerPluginId, "launch_stadium_match");
     EXPECT_EQ(plugins.venue_id, "stadium");
     EXPECT_EQ(plugins.team_size, 11);
+    EXPECT_EQ(state.jov_workspace.venue_preset.venue, "stadium");
+    EXPECT_EQ(state.jov_workspace.venue_preset.team_size, 11u);
+    send(kGameManagerPluginId, "launch_hali_saha_5v5");
+    EXPECT_EQ(state.jov_workspace.venue_preset.venue, "turf-court");
+    EXPECT_EQ(state.jov_workspace.venue_preset.team_size, 5u);
 }
 
 TEST_F(PluginCommandsTest, ArticulationToggleFlipsAndIgnoresArguments) {
@@ -252,7 +249,7 @@ public:
     void render_scene(const Scene&, const AssetRegistry&, const ViewportCamera&, const DVec3&,
                       std::optional<std::uint64_t>, ShadingMode, TextureViewHandle) override {}
     TextureViewHandle offscreen_color_view() const override { return nullptr; }
-    void invalidate_mesh(const std::string&) override {}
+    void invalidate_mesh(const std::string& name) override { invalidated.push_back(name); }
     void upload_pbr_texture(const std::string& name, const PbrTextureSet& set) override {
         uploads.push_back(name);
         sizes.push_back(set.width);
@@ -262,6 +259,7 @@ public:
     }
     std::vector<std::string> uploads;
     std::vector<std::uint32_t> sizes;
+    std::vector<std::string> invalidated;
 };
 
 TEST_F(PluginCommandsTest, TurfUploadGoesToTheDeviceAndTheSelection) {
@@ -386,5 +384,470 @@ TEST_F(PluginCommandsTest, FacilityStagingLoadsTheCampusUnlessAFootballVenueShow
     EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
 
+
+// Whether the string starts with `head` and ends with `end`, with a decimal number between them.
+bool is_count_reply(const std::string& text, std::string_view head, std::string_view end, std::string* number = nullptr) {
+    if (!text.starts_with(head) || !text.ends_with(end) || text.size() <= head.size() + end.size()) return false;
+    const std::string n = text.substr(head.size(), text.size() - head.size() - end.size());
+    if (number != nullptr) *number = n;
+    return n.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::size_t count_tagged(const Scene& scene, std::string_view a, std::string_view b = {}) {
+    return static_cast<std::size_t>(std::count_if(scene.entities.begin(), scene.entities.end(),
+                                                  [&](const Entity& e) { return e.tag == a || (!b.empty() && e.tag == b); }));
+}
+
+TEST_F(PluginCommandsTest, EffectCommandsWithFixedRepliesInBothLanguages) {
+    const struct {
+        const char* command;
+        ProjectTemplate before;
+        ProjectTemplate after;
+        const char* en;
+        const char* tr;
+    } rows[] = {
+        {"load_facility_campus_3d", ProjectTemplate::FootballStadium, ProjectTemplate::ClubFacilityCampus,
+         "Loaded 4-Story 33-Room 3D Club Facility Campus", "4-Katlı 33 Odalı 3B Kulüp Tesisi Kampüsü yüklendi"},
+        {"test_goal_net_shot", ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium,
+         "Fired test shot into 3D Spring-Mass goal net", "3B Spring-Mass kale ağına test şutu gönderildi"},
+        {"test_goal_net_shot", ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage,
+         "Fired test shot into 3D Spring-Mass goal net", "3B Spring-Mass kale ağına test şutu gönderildi"},
+        {"snap_tele_broadcast_cam", ProjectTemplate::NeonDriftTrack, ProjectTemplate::FootballStadium,
+         "Framed 3D stadium with 26° Tele Broadcast lens", "3B stadyum 26° Tele Yayın kamerasına kadrajlandı"},
+    };
+    for (const auto& row : rows) {
+        for (const bool turkish : {false, true}) {
+            SCOPED_TRACE(std::string(row.command) + (turkish ? " tr" : " en"));
+            state.load_template(row.before);
+            state.live_view = true;
+            state.turkish = turkish;
+            const auto r = send(kArenaBuilderPluginId, row.command);
+            EXPECT_TRUE(r.ok);
+            EXPECT_EQ(r.message, turkish ? row.tr : row.en);
+            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(row.after));
+            EXPECT_FALSE(state.live_view);
+        }
+    }
+}
+
+TEST_F(PluginCommandsTest, WhistleLeavesSceneTemplateAndLiveFlag) {
+    state.load_template(ProjectTemplate::BlankSandbox);
+    state.live_view = true;
+    const std::size_t entities = state.scene.entities.size();
+    for (const bool turkish : {false, true}) {
+        state.turkish = turkish;
+        state.stadium_sfx_preview.clear();
+        const auto r = send(kArenaBuilderPluginId, "blow_referee_whistle_pa");
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.message, turkish ? "Hakem düdüğü + Stadyum PA yankısı çalındı"
+                                     : "Played Referee Whistle with Stadium PA Reverb");
+        EXPECT_EQ(state.stadium_sfx_preview.size(), 96u);
+    }
+    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));
+    EXPECT_EQ(state.scene.entities.size(), entities);
+    EXPECT_TRUE(state.live_view);
+}
+
+TEST_F(PluginCommandsTest, BallStyleCyclesThroughTheTable) {
+    const struct {
+        const char* current;
+        const char* next;
+        const char* en;
+        const char* tr;
+        float drag;
+        float restitution;
+    } rows[] = {
+        {"classic", "orange", "Switched 32-panel ball style: Winter Orange", "32-panelli top stili değiştirildi: Turuncu", 0.22f, 0.54f},
+        {"futsal", "training-light", "Switched 32-panel ball style: Training Light",
+         "32-panelli top stili değiştirildi: Hafif Antrenman", 0.2464f, 0.6048f},
+        {"training-light", "power-heavy", "Switched 32-panel ball style: Power Heavy",
+         "32-panelli top stili değiştirildi: Ağır Güç Topu", 0.198f, 0.4968f},
+        {"power-heavy", "classic", "Switched 32-panel ball style: Classic", "32-panelli top stili değiştirildi: Klasik", 0.22f, 0.54f},
+        {"no-such-ball", "classic", "Switched 32-panel ball style: Classic", "32-panelli top stili değiştirildi: Klasik", 0.22f, 0.54f},
+        {"", "classic", "Switched 32-panel ball style: Classic", "32-panelli top stili değiştirildi: Klasik", 0.22f, 0.54f},
+    };
+    UploadRecorder device;
+    RendererLink link{&device, nullptr, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    state.load_template(ProjectTemplate::FootballStadium);
+    for (const auto& row : rows) {
+        for (const bool turkish : {false, true}) {
+            SCOPED_TRACE(row.current);
+            state.turkish = turkish;
+            state.jov_workspace.ball_training.ball_style = row.current;
+            device.invalidated.clear();
+            const auto r = send(kArenaBuilderPluginId, "cycle_match_ball_style");
+            EXPECT_TRUE(r.ok);
+            EXPECT_EQ(r.message, turkish ? row.tr : row.en);
+            EXPECT_EQ(state.jov_workspace.ball_training.ball_style, row.next);
+            EXPECT_NEAR(state.jov_workspace.ball.drag_coeff_base, row.drag, 1e-5f);
+            EXPECT_NEAR(state.jov_workspace.ball.turf_restitution, row.restitution, 1e-5f);
+            EXPECT_EQ(device.invalidated, (std::vector<std::string>{"soccer_ball"}));
+        }
+    }
+    ASSERT_NE(state.assets.get("soccer_ball"), nullptr);
+    const auto ball = std::find_if(state.scene.entities.begin(), state.scene.entities.end(),
+                                   [](const Entity& e) { return e.tag == "Ball"; });
+    ASSERT_NE(ball, state.scene.entities.end());
+    ASSERT_TRUE(ball->mesh);
+    EXPECT_EQ(ball->mesh->kind, MeshKind::Imported);
+    EXPECT_EQ(ball->mesh->asset_id, "soccer_ball");
+    EXPECT_EQ(ball->material.base_color, (Rgba{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_FLOAT_EQ(ball->material.metallic, 0.02f);
+    EXPECT_FLOAT_EQ(ball->material.roughness, ball_style_spec("classic").roughness_b);
+}
+
+TEST_F(PluginCommandsTest, StudioKitsDressEveryPlayer) {
+    UploadRecorder device;
+    RendererLink link{&device, nullptr, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    for (const auto& [before, after] : {std::pair{ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium},
+                                        std::pair{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage}}) {
+        for (const bool turkish : {false, true}) {
+            state.load_template(before);
+            state.live_view = true;
+            state.turkish = turkish;
+            device.uploads.clear();
+            device.sizes.clear();
+            const auto r = send(kArenaBuilderPluginId, "apply_studio_kits_3d");
+            EXPECT_TRUE(r.ok);
+            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(after));
+            EXPECT_FALSE(state.live_view);
+            const std::size_t players = count_tagged(state.scene, "HomePlayer", "AwayPlayer");
+            EXPECT_GT(players, 0u);
+            EXPECT_EQ(r.message, turkish ? "14-desen PBR formalar 3B sahaya giydirildi: " + std::to_string(players) + " oyuncu"
+                                         : "Applied 14-pattern PBR kits in 3D: " + std::to_string(players) + " players");
+            EXPECT_EQ(device.uploads, (std::vector<std::string>{"jov_kit_home", "jov_kit_away"}));
+            EXPECT_EQ(device.sizes, (std::vector<std::uint32_t>{256, 256}));
+            for (const Entity& e : state.scene.entities) {
+                if (e.tag != "HomePlayer" && e.tag != "AwayPlayer") continue;
+                EXPECT_EQ(e.material.texture_id, e.tag == "HomePlayer" ? "jov_kit_home" : "jov_kit_away");
+                EXPECT_FLOAT_EQ(e.material.metallic, 0.04f);
+                EXPECT_FLOAT_EQ(e.material.roughness, 0.68f);
+            }
+        }
+    }
+    // Without a renderer the players are dressed all the same, and nothing is uploaded.
+    setup_plugin_command_dispatcher(state, plugins, nullptr);
+    device.uploads.clear();
+    state.turkish = false;
+    EXPECT_TRUE(send(kArenaBuilderPluginId, "apply_studio_kits_3d").ok);
+    EXPECT_TRUE(device.uploads.empty());
+}
+
+TEST_F(PluginCommandsTest, MexicanWaveRebuildsOneCrowdOnTheStadium) {
+    for (const ProjectTemplate before : {ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FootballStadium}) {
+        for (const bool turkish : {false, true}) {
+            state.load_template(before);
+            state.live_view = true;
+            state.turkish = turkish;
+            state.jov_workspace.crowd_tifo.wave_mode = "calm";
+            state.jov_workspace.crowd_tifo.banner_code = "ab-c!d";
+            const auto first = send(kArenaBuilderPluginId, "trigger_mexican_wave");
+            const auto again = send(kArenaBuilderPluginId, "trigger_mexican_wave");
+            EXPECT_TRUE(first.ok);
+            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+            EXPECT_FALSE(state.live_view);
+            EXPECT_EQ(state.jov_workspace.crowd_tifo.wave_mode, "mexican_wave");
+            EXPECT_EQ(state.jov_workspace.crowd_tifo.banner_code, "ABCD");
+            std::size_t batches = 0;
+            std::size_t members = 0;
+            for (const InstanceBatch& b : state.scene.instance_batches) {
+                if (b.name.find("Stadium Crowd") == std::string::npos) continue;
+                ++batches;
+                members = b.items.size();
+            }
+            EXPECT_EQ(batches, 1u);
+            EXPECT_GT(members, 0u);
+            const std::string n = std::to_string(members);
+            EXPECT_EQ(first.message, turkish ? "360° Meksika Dalgası başlatıldı: " + n + " GPU fans"
+                                             : "Started 360° Mexican Wave: " + n + " GPU fans");
+            EXPECT_EQ(again.message, first.message);
+        }
+    }
+}
+
+TEST_F(PluginCommandsTest, ReplayClipCapturesAndPlaysBack) {
+    for (const bool turkish : {false, true}) {
+        state.load_template(ProjectTemplate::OpenWorldCity);
+        state.turkish = turkish;
+        const auto r = send(kArenaBuilderPluginId, "capture_3d_replay_clip");
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        std::string frames;
+        EXPECT_TRUE(turkish ? is_count_reply(r.message, "3B gol tekrarı yakalandı: ", " kare · 3 yer imi", &frames)
+                            : is_count_reply(r.message, "Captured 3D goal highlight reel: ", " frames · 3 bookmarks", &frames))
+            << r.message;
+        EXPECT_GE(std::stoul(frames), 120u);  // 4 s at 30 per second
+        EXPECT_TRUE(state.replay.playing);
+        EXPECT_FLOAT_EQ(state.replay.speed, 0.35f);
+    }
+}
+
+TEST_F(PluginCommandsTest, TeleCameraSnapsTheViewportToTheDirectorsShot) {
+    state.load_template(ProjectTemplate::OpenWorldCity);
+    state.jov_workspace.camera_rig.mode = "broadcast";
+    ASSERT_TRUE(send(kArenaBuilderPluginId, "snap_tele_broadcast_cam").ok);
+    EXPECT_EQ(state.jov_workspace.camera_rig.mode, "tele");
+    EXPECT_EQ(state.broadcast_camera_director.mode, jov::broadcast_camera_mode_from_key("tele"));
+    EXPECT_TRUE(state.broadcast_camera_director.has_shot);
+    ViewportCamera expected = state.camera;
+    jov::broadcast_shot_to_orbit(state.broadcast_camera_director.current, expected.target, expected.distance,
+                                 expected.yaw, expected.pitch, expected.fov_deg);
+    EXPECT_EQ(state.camera.target.x, expected.target.x);
+    EXPECT_EQ(state.camera.target.z, expected.target.z);
+    EXPECT_EQ(state.camera.distance, expected.distance);
+    EXPECT_EQ(state.camera.yaw, expected.yaw);
+    EXPECT_EQ(state.camera.pitch, expected.pitch);
+    EXPECT_EQ(state.camera.fov_deg, expected.fov_deg);
+}
+
+TEST_F(PluginCommandsTest, StingerTakesTheNextVariantAndRemembersIt) {
+    std::set<std::string> seen;
+    for (const bool turkish : {false, true, false, true}) {
+        state.turkish = turkish;
+        state.live_view = true;
+        const std::string before = state.jov_workspace.broadcast_analytics.stinger_variant;
+        const auto r = send(kArenaBuilderPluginId, "trigger_broadcast_stinger");
+        const std::string& now = state.jov_workspace.broadcast_analytics.stinger_variant;
+        EXPECT_TRUE(r.ok);
+        EXPECT_NE(now, before);
+        EXPECT_TRUE(jov::BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant(now)) << now;
+        EXPECT_EQ(r.message, (turkish ? "3B Yayın Stinger perdesi oynatıldı: " : "Triggered 3D Broadcast Stinger: ") + now);
+        EXPECT_FALSE(state.live_view);
+        seen.insert(now);
+    }
+    EXPECT_GE(seen.size(), 2u);
+}
+
+TEST_F(PluginCommandsTest, StadiumUpgradesReportTierStructuresAndMascots) {
+    state.load_template(ProjectTemplate::FiveVsFiveCage);
+    state.live_view = true;
+    auto r = send(kArenaBuilderPluginId, "upgrade_stadium_3d");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state.live_view);
+    EXPECT_TRUE(r.message.starts_with("Applied 3D Stadium upgrades (Tier 1 · ")) << r.message;
+    EXPECT_TRUE(r.message.ends_with(" structs · 0 mascots)")) << r.message;
+    const auto& env = state.jov_workspace.stadium_environment;
+    EXPECT_EQ(env.pitch_condition, "worn");
+    EXPECT_EQ(env.grass_style, "community");
+    EXPECT_EQ(env.pitch_style, "classic");
+    EXPECT_EQ(env.goal_style, "classic");
+    EXPECT_EQ(env.goal_net_system, "loose");
+    EXPECT_EQ(state.jov_workspace.stadium_architect.seat_capacity, 600);
+
+    StadiumBuildState& build = state.stadium_architect_director.state;
+    build.seat_capacity = 2000;
+    build.mascots[0] = StadiumMascotSlot{"live-lion", true};
+    state.turkish = true;
+    r = send(kArenaBuilderPluginId, "upgrade_stadium_3d");
+    const std::size_t entities = state.scene.entities.size();
+    const auto again = send(kArenaBuilderPluginId, "upgrade_stadium_3d");
+    EXPECT_TRUE(r.message.starts_with("3B Stadyum yükseltmesi uygulandı (Kat 4 · ")) << r.message;
+    EXPECT_TRUE(r.message.ends_with(" yapı · 1 maskot)")) << r.message;
+    EXPECT_EQ(again.message, r.message);
+    EXPECT_EQ(state.scene.entities.size(), entities) << "a second build replaces the first";
+    EXPECT_EQ(state.jov_workspace.stadium_architect.seat_capacity, 2000);
+    EXPECT_EQ(state.jov_workspace.stadium_architect.mascot_nw, "live-lion");
+    EXPECT_EQ(state.jov_workspace.club_economy.stadium_capacity, 2000);
+    EXPECT_EQ(state.jov_workspace.club_economy.live_mascot_count, 1);
+}
+
+TEST_F(PluginCommandsTest, CampusLoadFollowsTheFacilityGroup) {
+    state.load_template(ProjectTemplate::FootballStadium);
+    state.live_view = true;
+    state.jov_workspace.facility_campus.unlocked_floors = 9;
+    ASSERT_TRUE(send(kArenaBuilderPluginId, "load_facility_campus_3d").ok);
+    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_FALSE(state.live_view);
+    EXPECT_EQ(state.camera.target.x, -12.0);
+    EXPECT_EQ(state.camera.target.y, 4.0);
+    EXPECT_EQ(state.camera.distance, 64.0f);
+    EXPECT_EQ(state.camera.yaw, 0.42f);
+    EXPECT_EQ(state.camera.pitch, 0.58f);
+    EXPECT_EQ(state.selected_entity, state.scene.active_player_entity());
+    FacilityCampusSpec spec;
+    spec.unlocked_floors = 4;
+    spec.primary_hex = parse_kit_hex(state.jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
+    spec.secondary_hex = parse_kit_hex(state.jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
+    EXPECT_EQ(state.scene.entities.size(), build_club_facility_campus_scene(spec).entities.size());
+}
+
+TEST_F(PluginCommandsTest, GoalNetShotMovesTheAwayNet) {
+    UploadRecorder device;
+    RendererLink link{&device, nullptr, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    for (const auto& [tpl, half_width] : {std::pair{ProjectTemplate::FiveVsFiveCage, 2.1f},
+                                          std::pair{ProjectTemplate::FootballStadium, 3.66f}}) {
+        device.invalidated.clear();
+        state.load_template(tpl, &link);  // builds both nets for the venue
+        EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_home", "goal_net_away"}));
+        device.invalidated.clear();
+        ASSERT_TRUE(send(kArenaBuilderPluginId, "test_goal_net_shot").ok);
+        float widest = 0.0f;
+        bool moved = false;
+        for (const ClothParticle& p : state.away_goal_net.particles()) {
+            widest = std::max(widest, std::abs(p.rest.z));
+            moved = moved || p.position.x != p.rest.x || p.position.y != p.rest.y || p.position.z != p.rest.z;
+        }
+        EXPECT_NEAR(widest, half_width, 1e-4f);
+        EXPECT_TRUE(moved);
+        const MeshAsset* mesh = state.assets.get("goal_net_away");
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->vertices.size(), state.away_goal_net.particles().size());
+        EXPECT_EQ(mesh->source_name, "Away Cloth Goal Net");
+        EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_away"}));
+    }
+    // A ball slower than 0.25 m/s does not reach the net.
+    EXPECT_FALSE(state.trigger_goal_net_impact(false, Vec3{-1.0f, 1.2f, 0.0f}, Vec3{-0.1f, 0.0f, 0.1f}, nullptr));
+}
+
+TEST_F(PluginCommandsTest, FreekickChoreographyStartsOnTheTenthHomePlayer) {
+    for (const auto& [before, after, spot_x, spot_z, distance] :
+         {std::tuple{ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium, 28.0, 4.5, 10.5f},
+          std::tuple{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, 10.5, 2.0, 8.5f}}) {
+        state.load_template(before);
+        state.live_view = true;
+        ASSERT_TRUE(send(kArticulationPluginId, "play_freekick_choreo_3d").ok);
+        EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(after));
+        EXPECT_FALSE(state.live_view);
+        EXPECT_TRUE(state.choreo_player.playing);
+        EXPECT_EQ(state.choreo_player.sequence.id, "ball_place_freekick");
+        EXPECT_EQ(state.jov_workspace.choreography.active_id, "ball_place_freekick");
+        std::vector<std::uint64_t> homes;
+        for (const Entity& e : state.scene.entities) {
+            if (e.tag == "HomePlayer") homes.push_back(e.id);
+        }
+        ASSERT_FALSE(homes.empty());
+        EXPECT_EQ(state.selected_entity, homes.size() >= 10 ? homes[9] : homes[0]);
+        EXPECT_EQ(state.camera.target.x, spot_x);
+        EXPECT_EQ(state.camera.target.y, 1.15);
+        EXPECT_EQ(state.camera.target.z, spot_z);
+        EXPECT_EQ(state.camera.distance, distance);
+    }
+}
+
+TEST_F(PluginCommandsTest, ArticulationReachesTheRenderer) {
+    RenderSettings settings;
+    RendererLink link{nullptr, &settings, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    for (int i = 0; i < 3; ++i) {
+        send(kArticulationPluginId, "toggle_articulation");
+        EXPECT_EQ(settings.articulation_enabled, plugins.secondary_articulation);
+        EXPECT_EQ(settings.articulation_intensity, 1.0f);
+    }
+    plugins.manager.set_enabled(std::string(kArticulationPluginId), false);
+    sync_articulation_to_renderer(plugins, &link);
+    EXPECT_FALSE(settings.articulation_enabled);
+    EXPECT_EQ(settings.articulation_intensity, 0.0f);
+    sync_articulation_to_renderer(plugins, nullptr);  // nothing to do, nothing breaks
+}
+
+TEST_F(PluginCommandsTest, RenderBudgetAuditTakesTheViewportAspect) {
+    state.load_template(ProjectTemplate::FootballStadium);
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+        float lod;
+        float aspect;
+    } rows[] = {
+        {1000, 500, 1.0f, 2.0f},
+        {640, 960, 1.5f, 640.0f / 960.0f},
+        {800, 0, 0.5f, 1.7777778f},
+        {0, 0, 1.0f, 1.7777778f},
+    };
+    for (const auto& row : rows) {
+        RenderSettings settings;
+        settings.viewport_width = row.width;
+        settings.viewport_height = row.height;
+        settings.lod_bias = row.lod;
+        RendererLink link{nullptr, &settings, nullptr};
+        setup_plugin_command_dispatcher(state, plugins, &link);
+        const auto r = send(kArenaBuilderPluginId, "audit_render_budget");
+        ASSERT_TRUE(plugins.last_render_budget);
+        const RenderBudgetReport expected = audit_scene_render_budget(
+            state.scene, state.assets, state.camera, row.aspect, state.world_streamer.origin.origin, row.lod);
+        EXPECT_EQ(plugins.last_render_budget->estimated_draw_calls, expected.estimated_draw_calls);
+        EXPECT_EQ(plugins.last_render_budget->estimated_triangles, expected.estimated_triangles);
+        EXPECT_EQ(plugins.last_render_budget->culled_entities, expected.culled_entities);
+        EXPECT_EQ(r.message, std::string("WebGPU Render Budget [") + expected.grade + "]: " +
+                                 std::to_string(expected.estimated_draw_calls) + " draw · " +
+                                 std::to_string(expected.estimated_triangles) + " tris · " +
+                                 std::to_string(expected.culled_entities) + " culled");
+    }
+}
+
+TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
+    (void)testing::test_home();
+    const std::filesystem::path file = jov::default_jov_workspace_file();
+    std::filesystem::remove_all(file);
+    state.jov_workspace.crowd_tifo.banner_code = "PUSH1";
+    state.jov_workspace.audio_mix.commentary_lang = "en";
+    state.turkish = true;
+    auto r = send(kGameManagerPluginId, "sync_workspace_push");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.message, "DUDUDER_IZIVOVEZO_V1 canlı oyuna gönderildi");
+    EXPECT_EQ(state.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
+    jov::JovProjectWorkspace read;
+    {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(read.apply_json(text));
+    }
+    EXPECT_EQ(read.crowd_tifo.banner_code, "PUSH1");
+    EXPECT_EQ(read.audio_mix.commentary_lang, "tr");
+    EXPECT_EQ(read.revision, 1u);
+    EXPECT_EQ(read.source_app, "QuorGameStudio");
+
+    // A folder in the file's place: the save fails, the number is used up all the same.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocker");
+    state.turkish = false;
+    r = send(kGameManagerPluginId, "sync_workspace_push");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Workspace sync failed");
+    EXPECT_EQ(state.toast_text, "Workspace sync failed");
+    state.turkish = true;
+    EXPECT_EQ(send(kGameManagerPluginId, "sync_workspace_push").message, "Çalışma alanı eşitlenemedi");
+    std::filesystem::remove_all(file);
+    EXPECT_TRUE(send(kGameManagerPluginId, "sync_workspace_push").ok);
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(read.apply_json(text));
+    EXPECT_EQ(read.revision, 4u);
+    in.close();
+    std::filesystem::remove_all(file);
+}
+
+TEST_F(PluginCommandsTest, TsTestsGoThroughTheBuildRunner) {
+    StudioShell shell;
+    ProjectBuildRunner runner;
+    connect_plugin_build_runner(state, plugins, shell, runner);
+    const std::filesystem::path root = testing::test_home() / "ts-tests-project";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+
+    state.project_root.clear();
+    auto r = send(kGameManagerPluginId, "run_ts_tests");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Could not start tests");
+    EXPECT_EQ(state.toast_text, "Open a project first.");
+
+    state.project_root = root;  // no client/ folder: the runner refuses
+    state.turkish = true;
+    r = send(kGameManagerPluginId, "run_ts_tests");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Test başlatılamadı (proje açık mı?)");
+
+    std::filesystem::create_directories(root / "client");
+    state.turkish = false;
+    state.requested_tool_tab.clear();
+    r = send(kGameManagerPluginId, "run_ts_tests");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.message, "Started QuorJOV TS + Modular tests");
+    EXPECT_EQ(state.requested_tool_tab, "project_code");
+    EXPECT_TRUE(state.toast_text.starts_with("Building: ")) << state.toast_text;
+}
 }  // namespace
 }  // namespace quor::editor

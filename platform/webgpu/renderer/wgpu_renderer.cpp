@@ -751,6 +751,8 @@ bool WgpuRenderer::ensure_size(std::uint32_t width, std::uint32_t height) {
     if (!impl_ || impl_->device == nullptr) return false;
     const std::uint32_t w = std::clamp<std::uint32_t>(width, 64, impl_->max_texture_size);
     const std::uint32_t h = std::clamp<std::uint32_t>(height, 64, impl_->max_texture_size);
+    viewport_width = w;
+    viewport_height = h;
     if (w == impl_->width && h == impl_->height) return false;
     if (impl_->init_finished) {
         impl_->recreate_targets(w, h);

@@ -1,0 +1,401 @@
+// Operations of the editor state that the arena builder's commands and the lab tabs share: the rig's
+// articulation switch, the workspace push, the match ball, stadium sounds, crowd, campus, stadium
+// upgrades, kits, the broadcast camera, the cloth goal nets and choreographies.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "editor/editor_state.h"
+#include "engine/assets/match_balls.h"
+#include "engine/audio/wav.h"
+#include "engine/project/football_workspace_path.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_settings.h"
+#include "engine/world/crowd_tifo.h"
+#include "engine/world/facility_campus.h"
+#include "engine/world/kit_textures.h"
+#include "engine/world/team_kit.h"
+#include "jov/match/broadcast_camera.h"
+#include "jov/workspace/workspace_file.h"
+
+namespace quor::editor {
+namespace {
+
+bool arena_ops_football_venue(std::uint8_t tpl) {
+    return tpl == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+           tpl == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+}
+
+// The templates name their ball "Match Ball" and tag it "Ball": either the name or the tag marks a ball.
+bool arena_ops_is_ball(const Entity& e) {
+    return e.name == "MatchBall" || e.name == "Ball" || e.tag == "MatchBall" || e.tag == "Ball";
+}
+
+TifoRgb arena_ops_rgb(std::string_view hex) {
+    const std::array<float, 3> c = jov::ClubOverrideSnapshot::hex_to_rgb01(hex);
+    return TifoRgb{c[0], c[1], c[2]};
+}
+
+CrowdTifoSpec arena_ops_tifo_spec(const jov::CrowdTifoSnapshot& s) {
+    CrowdTifoSpec spec;
+    spec.banner_code = sanitize_tifo_banner_code(s.banner_code);
+    spec.pattern = crowd_tifo_pattern_from_id(s.pattern);
+    spec.wave_mode = crowd_wave_mode_from_id(s.wave_mode);
+    spec.density = std::isfinite(s.density) ? std::clamp(s.density, 0.35f, 1.0f) : 0.35f;
+    spec.primary_rgb = arena_ops_rgb(s.primary_hex);
+    spec.secondary_rgb = arena_ops_rgb(s.secondary_hex);
+    spec.accent_rgb = arena_ops_rgb(s.accent_hex);
+    spec.away_rgb = arena_ops_rgb(s.away_hex);
+    spec.seed = 0x2027F00Du;
+    return spec;
+}
+
+TeamKitDesign arena_ops_kit(std::string_view shirt, std::uint32_t shirt_fallback, std::string_view shorts,
+                            std::uint32_t shorts_fallback, std::string_view socks, std::uint32_t socks_fallback,
+                            std::string_view pattern, std::uint32_t pattern_fallback, std::int32_t pattern_index) {
+    TeamKitDesign kit;
+    kit.shirt_hex = parse_kit_hex(shirt, shirt_fallback);
+    kit.shorts_hex = parse_kit_hex(shorts, shorts_fallback);
+    kit.socks_hex = parse_kit_hex(socks, socks_fallback);
+    kit.pattern_hex = parse_kit_hex(pattern, pattern_fallback);
+    kit.text_hex = resolve_contrast_text_hex(kit.shirt_hex);
+    kit.pattern_index = clamp_kit_pattern_index(pattern_index);
+    kit.pattern_strength = 0.95f;
+    kit.texture_size = 256;
+    return kit;
+}
+
+void arena_ops_write_net_mesh(const ClothNetSolver& net, MeshAsset& mesh, std::string_view name) {
+    const std::vector<Vec3> normals = net.compute_normals();
+    const std::vector<ClothParticle>& particles = net.particles();
+    mesh.name = std::string(name);
+    mesh.source_name = name == "goal_net_home" ? "Home Cloth Goal Net" : "Away Cloth Goal Net";
+    mesh.vertices.resize(particles.size());
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        Vertex& v = mesh.vertices[i];
+        v.position = particles[i].position;
+        v.normal = i < normals.size() ? normals[i] : Vec3{0.0f, 1.0f, 0.0f};
+        v.uv = Vec2{particles[i].u, particles[i].v};
+        v.color = {0.95f, 0.98f, 1.0f, 0.58f};
+        v.joints = {0, 0, 0, 0};
+        v.weights = {1.0f, 0.0f, 0.0f, 0.0f};
+    }
+    mesh.indices = net.indices();
+    mesh.recompute_bounds();
+}
+
+// The tenth home player, else the first one, else the selection, else the first animated entity.
+std::optional<std::uint64_t> arena_ops_choreo_actor(const EditorState& state) {
+    std::optional<std::uint64_t> first_home;
+    int homes = 0;
+    for (const Entity& e : state.scene.entities) {
+        if (e.tag != "HomePlayer") continue;
+        if (!first_home) first_home = e.id;
+        if (++homes == 10) return e.id;
+    }
+    if (first_home) return first_home;
+    if (state.selected_entity && state.scene.get(*state.selected_entity) != nullptr) return state.selected_entity;
+    for (const Entity& e : state.scene.entities) {
+        if (e.animation) return e.id;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void EditorState::sync_articulation_to_renderer(const RendererLink* renderer) {
+    editor::sync_articulation_to_renderer(plugins, renderer);
+}
+
+bool EditorState::sync_push_jov_workspace() {
+    jov::JovProjectWorkspace document = jov_workspace;
+    document.source_app = "QuorGameStudio";
+    ++workspace_revision;
+    document.revision = workspace_revision;
+    document.animation_bank = jov::AnimationBankSnapshot{
+        animation_bank_summary.total_clips,      animation_bank_summary.looped_clips,
+        animation_bank_summary.contact_marked_clips, animation_bank_summary.families_count,
+        animation_bank_summary.goalkeeper_clips, animation_bank_summary.celebration_clips,
+        animation_bank_summary.locomotion_clips};
+    jov_workspace.audio_mix.commentary_lang = turkish ? "tr" : "en";
+    jov_workspace.replay_moment.ball_cam = replay_ball_cam;
+    if (replay.playing) jov_workspace.replay_moment.playback_speed = replay.speed;
+    document.audio_mix = jov_workspace.audio_mix;
+    document.replay_moment = jov_workspace.replay_moment;
+    document.v3_flags = v3_flag_overrides_snapshot;
+    const bool saved = jov::save_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
+    toast(saved ? "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!" : "Workspace sync failed");
+    return saved;
+}
+
+void EditorState::apply_match_ball_style_3d(const RendererLink* renderer) {
+    const BallStyleSpec& style = ball_style_spec(jov_workspace.ball_training.ball_style);
+    jov_workspace.ball_training.ball_style = std::string(style.id);
+    assets.insert(generate_truncated_icosahedron_ball_mesh(style.id, 0.5f, "soccer_ball"));
+    if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh("soccer_ball");
+    for (Entity& e : scene.entities) {
+        if (!arena_ops_is_ball(e)) continue;
+        e.mesh = MeshRef{MeshKind::Imported, "soccer_ball"};
+        e.material.base_color = Rgba{1.0f, 1.0f, 1.0f, 1.0f};
+        e.material.metallic = 0.02f;
+        e.material.roughness = style.roughness_b;
+    }
+    jov_workspace.ball.drag_coeff_base = std::clamp(0.22f * style.drag_scale, 0.05f, 0.55f);
+    jov_workspace.ball.turf_restitution = std::clamp(0.54f * style.bounce_scale, 0.20f, 0.85f);
+}
+
+void EditorState::play_stadium_sfx_pa(StadiumSfxKind kind) {
+    const jov::StudioAudioProfileSnapshot& a = jov_workspace.studio_audio;
+    const float kind_volume = kind == StadiumSfxKind::RefereeWhistle ? a.referee_volume
+                              : kind == StadiumSfxKind::BallStrike   ? a.ball_sounds_volume
+                                                                     : a.effects_volume;
+    const float product = kind_volume * a.master_volume;
+    const float gain = std::isfinite(product) ? std::clamp(product, 0.05f, 1.0f) : 0.05f;
+    const double ms = std::isfinite(editor_clock) && editor_clock > 0.0 ? std::floor(editor_clock * 1000.0) : 0.0;
+    const auto clock_ms = static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::min(ms, 1.8e19)));
+    const std::uint32_t seed = clock_ms ^ (static_cast<std::uint32_t>(kind) * 7919u + 2027u);
+    std::vector<float> samples = synthesize_stadium_sfx(kind, 0.9f, seed);
+    if (a.stadium_reverb_wet > 0.01f) {
+        samples = apply_stadium_pa_reverb(samples, std::min(a.stadium_reverb_wet, 0.85f), 1.45f, 28.0f);
+    }
+    stadium_sfx_preview = waveform_preview(samples, 96);
+    if (audio.is_ready()) audio.play_samples(samples, gain);
+}
+
+std::size_t EditorState::apply_crowd_tifo_3d(const RendererLink* renderer) {
+    if (current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
+        load_template(ProjectTemplate::FootballStadium, renderer);
+    }
+    live_view = false;
+    const CrowdTifoSpec spec = arena_ops_tifo_spec(jov_workspace.crowd_tifo);
+    jov_workspace.crowd_tifo.banner_code = spec.banner_code;
+    return apply_stadium_crowd_tifo_to_scene(scene, spec);
+}
+
+void EditorState::load_club_facility_campus_3d(const RendererLink* /*renderer*/) {
+    current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
+    live_view = false;
+    match_demo_enabled = false;
+    replay.clear();
+    physics.reset();
+    const jov::FacilityCampusWorkspaceSnapshot& f = jov_workspace.facility_campus;
+    FacilityCampusSpec spec;
+    spec.unlocked_floors = std::clamp(f.unlocked_floors, 1, 4);
+    spec.cutaway_floor = std::clamp(f.cutaway_floor, 0, 4);
+    spec.show_roof = f.show_roof;
+    spec.include_training_pitch = f.include_training_pitch;
+    spec.president_office_tier = f.president_office_tier;
+    spec.primary_hex = parse_kit_hex(jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
+    spec.secondary_hex = parse_kit_hex(jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
+    scene = build_club_facility_campus_scene(spec);
+    camera.target = DVec3{-12.0, 4.0, 0.0};
+    camera.distance = 64.0f;
+    camera.yaw = 0.42f;
+    camera.pitch = 0.58f;
+    selected_entity = scene.active_player_entity();
+    reset_template_bookmarks(ProjectTemplate::ClubFacilityCampus);
+}
+
+StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const RendererLink* renderer) {
+    if (current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
+        load_template(ProjectTemplate::FootballStadium, renderer);
+    }
+    const StadiumBuildState& build = stadium_architect_director.state;
+    jov::StadiumEnvironmentSnapshot& env = jov_workspace.stadium_environment;
+    env.pitch_condition = build.pitch_condition;
+    env.grass_style = build.grass_style;
+    env.pitch_style = build.mowing_pattern;
+    env.goal_style = build.goal_style;
+    env.goal_net_system = build.goal_net;
+    rebuild_goal_nets(renderer);
+    const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(scene, build, broadcast_hud.accent_color);
+    jov::StadiumArchitectWorkspaceSnapshot& arch = jov_workspace.stadium_architect;
+    arch.seat_capacity = build.seat_capacity;
+    arch.seat_color_hex = build.seat_paint_hex;
+    arch.line_quality = build.line_visibility;
+    arch.mascot_nw = build.mascots[0].mascot_id;
+    arch.mascot_ne = build.mascots[1].mascot_id;
+    arch.mascot_sw = build.mascots[2].mascot_id;
+    arch.mascot_se = build.mascots[3].mascot_id;
+    arch.budget = stadium_architect_director.budget;
+    jov_workspace.club_economy.stadium_capacity = build.seat_capacity;
+    jov_workspace.club_economy.live_mascot_count = build.live_mascot_count();
+    return result;
+}
+
+std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
+    const jov::CompetitionKitWorkspaceSnapshot& k = jov_workspace.competition_kit;
+    const TeamKitDesign home = arena_ops_kit(k.home_shirt_hex, 0xA90432, k.home_shorts_hex, 0xFFFFFF, k.home_socks_hex,
+                                             0xA90432, k.home_pattern_hex, 0xFDB912, k.home_pattern);
+    const TeamKitDesign away = arena_ops_kit(k.away_shirt_hex, 0x0F172A, k.away_shorts_hex, 0x1E293B, k.away_socks_hex,
+                                             0x0F172A, k.away_pattern_hex, 0x38BDF8, k.away_pattern);
+    if (renderer != nullptr && renderer->device != nullptr) {
+        renderer->device->upload_pbr_texture("jov_kit_home", generate_procedural_kit_pbr(home));
+        renderer->device->upload_pbr_texture("jov_kit_away", generate_procedural_kit_pbr(away));
+    }
+    std::size_t dressed = 0;
+    for (Entity& e : scene.entities) {
+        const bool is_home = e.tag == "HomePlayer";
+        if (!is_home && e.tag != "AwayPlayer") continue;
+        e.material.texture_id = is_home ? "jov_kit_home" : "jov_kit_away";
+        e.material.base_color = Rgba{1.0f, 1.0f, 1.0f, 1.0f};
+        e.material.metallic = 0.04f;
+        e.material.roughness = 0.68f;
+        ++dressed;
+    }
+    return dressed;
+}
+
+void EditorState::apply_broadcast_camera_rig_3d(bool snap) {
+    const jov::CameraRigWorkspaceSnapshot& rig = jov_workspace.camera_rig;
+    broadcast_camera_director.mode = jov::broadcast_camera_mode_from_key(rig.mode);
+    jov::BroadcastCameraTuning& t = broadcast_camera_director.tuning;
+    t.height = rig.height;
+    t.zoom = rig.zoom;
+    t.tracking_speed = rig.tracking_speed;
+    t.ball_focus = rig.ball_focus;
+    t.lateral_offset = rig.lateral_offset;
+    t.pitch_angle = rig.pitch_angle;
+    t.dynamic_zoom = rig.dynamic_zoom;
+    t.power_shot_zoom = rig.power_shot_zoom;
+
+    jov::BroadcastCameraSnapshot snapshot;
+    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (cage || rig.context == "street") {
+        snapshot.pitch_half_length = 22.0f;
+        snapshot.pitch_half_width = 12.0f;
+        snapshot.venue_scale = 0.48f;
+    }
+    if (arena_ops_football_venue(current_template)) {
+        const jov::JovMatchFrame& frame = tactics_sim.frame;
+        snapshot.ball_position = frame.ball_position;
+        snapshot.ball_velocity = frame.ball_velocity;
+        const std::size_t count = std::min<std::size_t>(frame.player_count, 22);
+        for (std::size_t i = 0; i < count; ++i) {
+            const jov::JovPlayerPose& p = frame.players[i];
+            if (!p.has_ball) continue;
+            snapshot.has_focus_player = true;
+            snapshot.focus_has_ball = true;
+            snapshot.focus_position = p.position;
+            snapshot.attack_sign = i < 11 ? 1.0f : -1.0f;
+            const Vec3 facing{std::sin(p.heading), 0.0f, std::cos(p.heading)};
+            const float len2 = facing.x * facing.x + facing.z * facing.z;
+            snapshot.focus_facing = len2 > 0.05f ? Vec3{facing.x / std::sqrt(len2), 0.0f, facing.z / std::sqrt(len2)}
+                                                 : Vec3{snapshot.attack_sign, 0.0f, 0.0f};
+            const float speed = p.speed * 7.5f;
+            snapshot.focus_velocity = Vec3{snapshot.focus_facing.x * speed, 0.0f, snapshot.focus_facing.z * speed};
+            break;
+        }
+    }
+    const jov::BroadcastCameraShot shot = snap ? broadcast_camera_director.snap_immediate(snapshot)
+                                               : broadcast_camera_director.step(1.0f / 60.0f, snapshot);
+    jov::broadcast_shot_to_orbit(shot, camera.target, camera.distance, camera.yaw, camera.pitch, camera.fov_deg);
+}
+
+void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
+    const jov::StadiumEnvironmentSnapshot& env = jov_workspace.stadium_environment;
+    const GoalNetStyleProfile profile = goal_net_profile_by_style(env.goal_style);
+    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    ClothNetParams params;
+    params.width = cage ? 4.2f : 7.32f;
+    params.height = cage ? 2.05f : 2.44f;
+    params.top_depth = profile.top_depth * (cage ? 0.72f : 1.0f);
+    params.bottom_depth = profile.bottom_depth * (cage ? 0.72f : 1.0f);
+    params.facing = 1.0f;
+    params.columns = cage ? 12u : 16u;
+    params.rows = 8;
+    params.depth_segments = 5;
+    apply_goal_net_system_preset(params, env.goal_net_system);
+    params.tension = env.net_tension;
+    params.damping_scale = env.net_damping;
+    params.facing = -1.0f;
+    home_goal_net.rebuild(params);
+    params.facing = 1.0f;
+    away_goal_net.rebuild(params);
+    for (const auto& [net, name] : {std::pair<const ClothNetSolver*, const char*>{&home_goal_net, "goal_net_home"},
+                                    std::pair<const ClothNetSolver*, const char*>{&away_goal_net, "goal_net_away"}}) {
+        MeshAsset mesh;
+        arena_ops_write_net_mesh(*net, mesh, name);
+        assets.insert(std::move(mesh));
+    }
+    const bool street = profile.style_id == "street";
+    for (Entity& e : scene.entities) {
+        if (e.tag != "GoalFrame") continue;
+        e.material.roughness = profile.frame_roughness;
+        e.material.metallic = profile.frame_metallic;
+        e.material.base_color = street ? Rgba{0.85f, 0.82f, 0.73f, 1.0f} : Rgba{0.98f, 0.99f, 1.0f, 1.0f};
+    }
+    if (renderer != nullptr && renderer->device != nullptr) {
+        renderer->device->invalidate_mesh("goal_net_home");
+        renderer->device->invalidate_mesh("goal_net_away");
+    }
+}
+
+bool EditorState::trigger_goal_net_impact(bool away, Vec3 point, Vec3 velocity, const RendererLink* renderer) {
+    ClothNetSolver& net = away ? away_goal_net : home_goal_net;
+    if (net.particles().empty()) rebuild_goal_nets(renderer);
+    const bool accepted = net.apply_ball_impact(point, velocity, 0.22f);
+    if (!accepted) return false;
+    net.step(1.0f / 60.0f);
+    const char* name = away ? "goal_net_away" : "goal_net_home";
+    if (MeshAsset* mesh = assets.get_mut(name)) {
+        arena_ops_write_net_mesh(net, *mesh, name);
+        if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh(name);
+    }
+    return true;
+}
+
+bool EditorState::launch_choreography_3d(std::string_view id, const RendererLink* renderer) {
+    if (!arena_ops_football_venue(current_template)) load_template(ProjectTemplate::FootballStadium, renderer);
+    match_demo_enabled = false;
+    live_view = false;
+    jov::ChoreoSequence seq = jov::ChoreoSequence::preset_by_id(id);
+    if (const jov::JovChoreoCatalogEntry* entry = jov_choreo_catalog.find(id); entry != nullptr && entry->id != seq.id) {
+        seq = jov::ChoreoSequence::preset_by_id(entry->kind == "anim" ? "pose_strike_swing" : "ball_place_freekick");
+        seq.id = entry->id;
+        seq.label = entry->id;
+        seq.type = entry->kind;
+        if (!entry->phases.empty() && !seq.phases.empty()) {
+            seq.phases.front().name = entry->phases.front();
+            seq.phases.front().seconds = std::isfinite(entry->duration_s) ? std::clamp(entry->duration_s, 0.2f, 8.0f) : 0.2f;
+        }
+    }
+    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const DVec3 spot = cage ? DVec3{10.5, 0.0, 2.0} : DVec3{28.0, 0.0, 4.5};
+    choreo_player.load(std::move(seq));
+    choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f}, jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
+    if (const std::optional<std::uint64_t> actor = arena_ops_choreo_actor(*this)) {
+        std::optional<std::uint64_t> ball;
+        for (const Entity& e : scene.entities) {
+            if (e.tag == "Ball" || e.tag == "MatchBall") {
+                ball = e.id;
+                break;
+            }
+        }
+        choreo_player.apply_to_scene(scene, *actor, ball);
+        selected_entity = actor;
+    }
+    camera.target = DVec3{spot.x, 1.15, spot.z};
+    camera.distance = cage ? 8.5f : 10.5f;
+    camera.yaw = 0.72f;
+    camera.pitch = 0.24f;
+    jov::ChoreographyWorkspaceSnapshot& snap = jov_workspace.choreography;
+    snap.active_id = choreo_player.sequence.id;
+    snap.type = choreo_player.sequence.type;
+    snap.speed_scale = choreo_player.speed_scale;
+    snap.side_sign = choreo_player.side_sign < 0.0f ? -1 : 1;
+    snap.loop = choreo_player.loop;
+    snap.retime_enabled = choreo_player.retime_enabled;
+    const std::size_t phases = choreo_player.sequence.active_phase_count();
+    snap.phase_count = phases <= 1 ? 1u : static_cast<std::uint32_t>(phases);
+    snap.duration_sec = choreo_player.sequence.total_duration_sec();
+    const jov::ChoreoSamplePose pose = choreo_player.evaluate();
+    if (pose.valid) snap.ball_mode = std::string(jov::choreo_ball_mode_id(pose.ball_mode));
+    return true;
+}
+
+}  // namespace quor::editor
