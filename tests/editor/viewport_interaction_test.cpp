@@ -209,6 +209,7 @@ TEST_F(ViewportRules, BoxSelectionNeedsSixPixelsAndHonoursShift) {
         {Vec2{960.0f, 660.0f}, false, {far}, {a, b}, b, "2 entities box-selected"},
         {Vec2{960.0f, 660.0f}, true, {far}, {far, a, b}, b, "2 entities box-selected"},
     };
+    // (The Turkish toast is checked after the table.)
     for (const Row& r : rows) {
         s_->select_single(std::nullopt);
         for (std::uint64_t id : r.before) s_->toggle_multi_select(id);
@@ -230,6 +231,12 @@ TEST_F(ViewportRules, BoxSelectionNeedsSixPixelsAndHonoursShift) {
         EXPECT_EQ(s_->toast_text, r.toast) << r.to.x;
         EXPECT_FALSE(s_->box_select.active);
     }
+    s_->turkish = true;
+    input(at(empty, true, true));
+    input(at(Vec2{960.0f, 660.0f}, true));
+    input(at(Vec2{960.0f, 660.0f}));
+    EXPECT_EQ(s_->toast_text, "2 varl\xC4\xB1k kutu ile se\xC3\xA7ildi");
+    s_->turkish = false;
     // Play mode with photo mode on picks but starts no box.
     s_->play_state = 1;
     s_->photo_mode = true;
@@ -292,6 +299,67 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
     EXPECT_TRUE(drop_builtin_texture(*s_, "brick", std::nullopt));
     EXPECT_EQ(s_->scene.get(under)->material.texture_id, "brick") << "falls back to the selection";
     EXPECT_EQ(s_->undo_stack.size(), undo_before + 2);
+}
+
+TEST_F(ViewportRules, ReleaseOutsideTheImageKeepsTheDragUntilTheMouseIsBack) {
+    const std::uint64_t a = cube_at(0, 0, 0);
+    s_->select_single(a);
+    const Vec2 press = screen_of(Vec3{2.5f, 0.0f, 0.0f});
+    input(at(press));
+    input(at(press, true, true));
+    ASSERT_TRUE(s_->gizmo_drag.dragging);
+    // Away from the image with the button up: nothing runs, the drag stays and nothing moves.
+    run_viewport_input(*s_, area_, at(Vec2{press.x + 200.0f, press.y}), 1.0f / 60.0f, false, nullptr);
+    EXPECT_TRUE(s_->gizmo_drag.dragging);
+    EXPECT_EQ(s_->scene.get(a)->transform.position, (DVec3{0, 0, 0}));
+    input(at(press));
+    EXPECT_FALSE(s_->gizmo_drag.dragging);
+    EXPECT_EQ(s_->gizmo_drag.active_handle, 0);
+}
+
+TEST_F(ViewportRules, BrushesStampAndSculptOnlyWhereTheyHit) {
+    // Level brush: a click on the ground stamps (snapped); with the right button held, or looking at the sky, not.
+    s_->level_brush = 6;
+    s_->camera.pitch = 0.6f;
+    struct Row {
+        Vec2 mouse;
+        bool right;
+        std::size_t added;
+    };
+    for (const Row& r : {Row{Vec2{500, 400}, false, 1}, Row{Vec2{500, 400}, true, 0}, Row{Vec2{500, 2}, false, 0}}) {
+        s_->camera.pitch = r.mouse.y < 10.0f ? 0.1f : 0.6f;
+        const std::size_t before = s_->scene.entities.size();
+        ViewportInput in = at(r.mouse, true, true);
+        in.right_down = r.right;
+        input(in);
+        input(at(r.mouse));
+        EXPECT_EQ(s_->scene.entities.size(), before + r.added) << r.mouse.y << r.right;
+    }
+    EXPECT_EQ(s_->camera.target, (DVec3{0, 0, 0})) << "the brush leaves the camera where it was";
+    s_->level_brush = 0;
+
+    // Terrain: the basin sits at (48, 0, 48); a raise under the mouse changes it and dirties the scene.
+    ASSERT_NE(s_->assets.get("terrain_basin"), nullptr);
+    s_->terrain_brush.mode = TerrainBrushMode::Raise;
+    s_->camera.target = DVec3{48.0, 0.0, 48.0};
+    s_->camera.pitch = 1.2f;
+    s_->scene_dirty = false;
+    const auto before = s_->assets.get("terrain_basin")->vertices.size();
+    const MeshAsset copy = *s_->assets.get("terrain_basin");
+    input(at(Vec2{500, 350}, true, true));
+    EXPECT_TRUE(s_->scene_dirty);
+    EXPECT_EQ(s_->assets.get("terrain_basin")->vertices.size(), before);
+    bool changed = false;
+    for (std::size_t k = 0; k < before; ++k)
+        changed = changed || s_->assets.get("terrain_basin")->vertices[k].position.y != copy.vertices[k].position.y;
+    EXPECT_TRUE(changed);
+    input(at(Vec2{500, 350}));
+    // Without the basin nothing changes and the scene stays clean; the brush also starts no selection.
+    s_->assets.meshes.erase("terrain_basin");
+    s_->scene_dirty = false;
+    input(at(Vec2{500, 350}, true, true));
+    EXPECT_FALSE(s_->scene_dirty);
+    EXPECT_FALSE(s_->box_select.active);
 }
 
 TEST(ViewportDrops, PayloadTextAndFileKinds) {

@@ -75,6 +75,20 @@ protected:
         ctx.web_view = web_view_.get();
         shell_.web_view_visible = false;
         draw_viewport_panel(ctx, rect_, true);
+        if (payload_id_ != nullptr) {
+            // A small window whose button carries a drag payload, like the content browser's tiles.
+            ImGui::SetNextWindowPos(ImVec2(1140.0f, 60.0f));
+            ImGui::SetNextWindowSize(ImVec2(120.0f, 90.0f));
+            ImGui::Begin("Source");
+            ImGui::Button("Tile", ImVec2(80.0f, 30.0f));
+            source_centre_ = Vec2{(ImGui::GetItemRectMin().x + ImGui::GetItemRectMax().x) * 0.5f,
+                                  (ImGui::GetItemRectMin().y + ImGui::GetItemRectMax().y) * 0.5f};
+            if (ImGui::BeginDragDropSource()) {
+                ImGui::SetDragDropPayload(payload_id_, payload_.data(), payload_.size());
+                ImGui::EndDragDropSource();
+            }
+            ImGui::End();
+        }
         ImGui::Render();
     }
     void move_to(Vec2 p) {
@@ -101,8 +115,25 @@ protected:
         return n;
     }
 
+    /// Drags the source tile onto `to` and lets go.
+    void drag_tile_to(Vec2 to) {
+        move_to(source_centre_);
+        move_to(source_centre_);
+        button(0, true);
+        const Vec2 from = source_centre_;
+        for (int k = 1; k <= 6; ++k) {
+            const float t = float(k) / 6.0f;
+            move_to(Vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        button(0, false);
+        frame();
+    }
+
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
+    const char* payload_id_ = nullptr;
+    std::string payload_;
+    Vec2 source_centre_{};
     std::vector<WebViewCall> calls_;
     std::unique_ptr<EmbeddedGameViewport> web_view_;
     std::uint32_t width_ = 0, height_ = 0;
@@ -181,6 +212,47 @@ TEST_F(ViewportPanel, GizmoDragMovesFromStartValuesAndOneUndoRestores) {
     state_->undo();
     EXPECT_EQ(state_->scene.get(a)->transform.position, (DVec3{0, 0, 0}));
     frame();
+}
+
+TEST_F(ViewportPanel, DropsSpawnMeshesAndApplyTextures) {
+    frame();
+    const ViewportArea area = last_viewport_image_area();
+    const Vec2 centre{area.pos.x + area.size.x * 0.5f, area.pos.y + area.size.y * 0.5f};
+    struct Row {
+        const char* id;
+        std::string data;
+        std::size_t entities_after;
+        std::string toast;
+    };
+    const Row rows[] = {
+        {"QUOR_BUILTIN_MESH", std::string("c"), 0, ""},                      // one byte: ignored
+        {"QUOR_BUILTIN_MESH", std::string("nothing\0", 8), 0, ""},           // unknown mesh: nothing
+        {"QUOR_BUILTIN_TEX", std::string("grass\0", 6), 0, ""},              // no target
+        {"QUOR_BUILTIN_MESH", std::string("cube\0", 5), 1, "Placed in 3D Scene: Unit Cube"},
+        {"QUOR_BUILTIN_TEX", std::string("grass\0", 6), 1, "Applied texture: grass -> Unit Cube"},
+    };
+    for (const Row& r : rows) {
+        payload_id_ = r.id;
+        payload_ = r.data;
+        state_->toast_text.clear();
+        frame();
+        drag_tile_to(centre);
+        EXPECT_EQ(state_->scene.entities.size(), r.entities_after) << r.id << " " << r.data;
+        EXPECT_EQ(state_->toast_text, r.toast) << r.id << " " << r.data;
+    }
+    const Entity& cube = state_->scene.entities.front();
+    EXPECT_EQ(cube.transform.position.y, 0.5) << "standing on the ground";
+    EXPECT_EQ(cube.material.texture_id, "grass");
+    EXPECT_EQ(state_->selected_entity, std::optional<std::uint64_t>(cube.id));
+    EXPECT_EQ(state_->undo_stack.size(), 2u);
+    // An image file (extension in capitals) dropped on the cube selects it before the file is handled.
+    state_->select_single(std::nullopt);
+    payload_id_ = "QUOR_DISK_ASSET";
+    payload_ = std::string("/nonexistent-folder/WALL.PNG") + '\0';
+    frame();
+    drag_tile_to(centre);
+    EXPECT_EQ(state_->selected_entity, std::optional<std::uint64_t>(cube.id));
+    EXPECT_FALSE(state_->toast_text.empty()) << "the file's handler answered";
 }
 
 TEST_F(ViewportPanel, WheelZoomClampsAndTheTargetSizeFollowsTheWindow) {
