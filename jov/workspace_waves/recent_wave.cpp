@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <concepts>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -78,171 +79,7 @@ bool is_match_state(std::string_view text) { return in_list(text, kMatchStates);
 bool is_personality(std::string_view text) { return in_list(text, kPersonalities); }
 bool is_ball_flight_model(std::string_view text) { return in_list(text, kBallFlightModels); }
 
-// Writers and readers of the groups, fields in record order.
-
-json write_group(const MoraleTutorialClockWorkspaceSnapshot& r) {
-    using detail::finite_or;
-    return json{{"season", r.season},
-                {"week", r.week},
-                {"fixtureId", r.fixture_id},
-                {"matchLengthMinutes", r.match_length_minutes},
-                {"secondHalf", r.second_half},
-                {"matchState", r.match_state},
-                {"tutorialCompletedCount", r.tutorial_completed_count},
-                {"activeTutorialStep", r.active_tutorial_step},
-                {"inputDeadzone", finite_or(r.input_deadzone, 0.05f)},
-                {"inputResponseRate", finite_or(r.input_response_rate, 2.0f)},
-                {"showHeavyRainPuddles", r.show_heavy_rain_puddles}};
-}
-
-void read_group(const json& g, MoraleTutorialClockWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_truncated_int(g, "season", r.season, 1, 99);
-    read_truncated_int(g, "week", r.week, 1, 52);
-    read_whole_text(g, "fixtureId", r.fixture_id, 1, 64);
-    if (int minutes = 0; read_truncated_number(g, "matchLengthMinutes", minutes))
-        r.match_length_minutes = MoraleTutorialClockWorkspaceSnapshot::normalize_match_length(minutes);
-    read_switch(g, "secondHalf", r.second_half);
-    read_enum(g, "matchState", r.match_state, &is_match_state);
-    read_truncated_int(g, "tutorialCompletedCount", r.tutorial_completed_count, 0, 16);
-    read_enum(g, "activeTutorialStep", r.active_tutorial_step,
-              &MoraleTutorialClockWorkspaceSnapshot::is_valid_tutorial_step);
-    read_fraction(g, "inputDeadzone", r.input_deadzone, 0.05f, 0.4f);
-    read_fraction(g, "inputResponseRate", r.input_response_rate, 2.0f, 30.0f);
-    read_switch(g, "showHeavyRainPuddles", r.show_heavy_rain_puddles);
-}
-
-json write_group(const CoachCoverageWorkspaceSnapshot& r) {
-    return json{{"clubName", r.club_name},
-                {"managerName", r.manager_name},
-                {"personalitySlug", r.personality_slug},
-                {"defensiveStyle", r.defensive_style},
-                {"defensiveDepth", r.defensive_depth},
-                {"buildUpPlay", r.build_up_play},
-                {"chanceCreation", r.chance_creation},
-                {"narrowAttackingWidth", r.narrow_attacking_width},
-                {"ballFlightModel", r.ball_flight_model},
-                {"uniformPattern", r.uniform_pattern},
-                {"coverageViolations", r.coverage_violations}};
-}
-
-void read_group(const json& g, CoachCoverageWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_whole_text(g, "clubName", r.club_name, 1, 48);
-    read_free_text_or_empty(g, "managerName", r.manager_name, 48);
-    read_enum(g, "personalitySlug", r.personality_slug, &is_personality);
-    read_enum(g, "defensiveStyle", r.defensive_style, &CoachCoverageWorkspaceSnapshot::is_valid_defensive_style);
-    read_truncated_int(g, "defensiveDepth", r.defensive_depth, 1, 100);
-    read_enum(g, "buildUpPlay", r.build_up_play, &CoachCoverageWorkspaceSnapshot::is_valid_build_up);
-    read_enum(g, "chanceCreation", r.chance_creation, &CoachCoverageWorkspaceSnapshot::is_valid_chance_creation);
-    read_switch(g, "narrowAttackingWidth", r.narrow_attacking_width);
-    read_enum(g, "ballFlightModel", r.ball_flight_model, &is_ball_flight_model);
-    read_truncated_int(g, "uniformPattern", r.uniform_pattern, 0, 13);
-    read_truncated_int(g, "coverageViolations", r.coverage_violations, 0, 9);
-}
-
-json write_group(const RealismReplayWorkspaceSnapshot& r) {
-    using detail::finite_or;
-    return json{{"profileId", r.profile_id},
-                {"realTimebase", r.real_timebase},
-                {"overallScore", finite_or(r.overall_score, 0.0f)},
-                {"probeShotX", finite_or(r.probe_shot_x, 50.0f)},
-                {"probeShotY", finite_or(r.probe_shot_y, -34.0f)},
-                {"probeIsHeader", r.probe_is_header},
-                {"probePassKind", r.probe_pass_kind},
-                {"replayAngle", r.replay_angle},
-                {"replayLoops", r.replay_loops},
-                {"varOffsideDepthM", finite_or(r.var_offside_depth_m, 0.0f)},
-                {"hapticEvent", r.haptic_event},
-                {"hapticIntensity", finite_or(r.haptic_intensity, 0.0f)}};
-}
-
-void read_group(const json& g, RealismReplayWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "profileId", r.profile_id, &RealismReplayWorkspaceSnapshot::is_valid_profile_id);
-    read_switch(g, "realTimebase", r.real_timebase);
-    read_fraction(g, "overallScore", r.overall_score, 0.0f, 100.0f);
-    read_fraction(g, "probeShotX", r.probe_shot_x, 50.0f, 105.0f);
-    read_fraction(g, "probeShotY", r.probe_shot_y, -34.0f, 34.0f);
-    read_switch(g, "probeIsHeader", r.probe_is_header);
-    read_truncated_int(g, "probePassKind", r.probe_pass_kind, 0, 6);
-    read_enum(g, "replayAngle", r.replay_angle, &RealismReplayWorkspaceSnapshot::is_valid_replay_angle);
-    read_truncated_int(g, "replayLoops", r.replay_loops, 1, 4);
-    read_fraction(g, "varOffsideDepthM", r.var_offside_depth_m, 0.0f, 50.0f);
-    read_enum(g, "hapticEvent", r.haptic_event, &RealismReplayWorkspaceSnapshot::is_valid_haptic_event);
-    read_fraction(g, "hapticIntensity", r.haptic_intensity, 0.0f, 1.0f);
-}
-
-json write_group(const PlayerSkillSetPieceWorkspaceSnapshot& r) {
-    return json{{"archetypePreset", r.archetype_preset},
-                {"role", r.role},
-                {"primaryPosition", r.primary_position},
-                {"overall", r.overall},
-                {"dribblingStat", r.dribbling_stat},
-                {"tightPossessionStat", r.tight_possession_stat},
-                {"finishingStat", r.finishing_stat},
-                {"lowPassStat", r.low_pass_stat},
-                {"touchLengthScale", detail::finite_or(r.touch_length_scale, 0.74f)},
-                {"activeRoutine", r.active_routine},
-                {"primaryTakerId", r.primary_taker_id},
-                {"hasPlaystylePlus", r.has_playstyle_plus}};
-}
-
-void read_group(const json& g, PlayerSkillSetPieceWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "archetypePreset", r.archetype_preset, &PlayerSkillSetPieceWorkspaceSnapshot::is_valid_archetype_preset);
-    read_enum(g, "role", r.role, &is_skill_role);
-    read_enum(g, "primaryPosition", r.primary_position, &is_position_code);
-    read_truncated_int(g, "overall", r.overall, 40, 99);
-    read_truncated_int(g, "dribblingStat", r.dribbling_stat, 40, 99);
-    read_truncated_int(g, "tightPossessionStat", r.tight_possession_stat, 40, 99);
-    read_truncated_int(g, "finishingStat", r.finishing_stat, 40, 99);
-    read_truncated_int(g, "lowPassStat", r.low_pass_stat, 40, 99);
-    read_fraction(g, "touchLengthScale", r.touch_length_scale, 0.74f, 1.48f);
-    read_enum(g, "activeRoutine", r.active_routine, &PlayerSkillSetPieceWorkspaceSnapshot::is_valid_routine_kind);
-    read_whole_text(g, "primaryTakerId", r.primary_taker_id, 1, 32);
-    read_switch(g, "hasPlaystylePlus", r.has_playstyle_plus);
-}
-
-json write_group(const GoalNetPhysicsWorkspaceSnapshot& r) {
-    using detail::finite_or;
-    return json{{"presetId", r.preset_id},
-                {"goalStyle", r.goal_style},
-                {"netSystem", r.net_system},
-                {"contactPanel", r.contact_panel},
-                {"shotKind", r.shot_kind},
-                {"shotSpeedMps", finite_or(r.shot_speed_mps, 5.0f)},
-                {"ballPhysicsId", r.ball_physics_id},
-                {"pitchCondition", r.pitch_condition},
-                {"pitchStyle", r.pitch_style},
-                {"grassStyle", r.grass_style},
-                {"pitchLineColor", r.pitch_line_color},
-                {"timeOfDay", r.time_of_day},
-                {"weather", r.weather},
-                {"peakPocketBulgeM", finite_or(r.peak_pocket_bulge_m, 0.0f)},
-                {"floodlightsActive", r.floodlights_active}};
-}
-
-void read_group(const json& g, GoalNetPhysicsWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "presetId", r.preset_id, &GoalNetPhysicsWorkspaceSnapshot::is_valid_preset);
-    read_enum(g, "goalStyle", r.goal_style, &GoalNetPhysicsWorkspaceSnapshot::is_valid_goal_style);
-    read_enum(g, "netSystem", r.net_system, &GoalNetPhysicsWorkspaceSnapshot::is_valid_net_system);
-    read_enum(g, "contactPanel", r.contact_panel, &is_contact_panel);
-    read_enum(g, "shotKind", r.shot_kind, &GoalNetPhysicsWorkspaceSnapshot::is_valid_shot_kind);
-    read_fraction(g, "shotSpeedMps", r.shot_speed_mps, 5.0f, 55.0f);
-    read_enum(g, "ballPhysicsId", r.ball_physics_id, &is_net_ball_physics);
-    read_enum(g, "pitchCondition", r.pitch_condition, &is_net_pitch_condition);
-    read_whole_text(g, "pitchStyle", r.pitch_style, 1, 24);
-    read_whole_text(g, "grassStyle", r.grass_style, 1, 24);
-    read_enum(g, "pitchLineColor", r.pitch_line_color, &is_line_color);
-    read_enum(g, "timeOfDay", r.time_of_day, &is_time_of_day);
-    read_enum(g, "weather", r.weather, &is_net_weather);
-    read_fraction(g, "peakPocketBulgeM", r.peak_pocket_bulge_m, 0.0f, 2.0f);
-    read_switch(g, "floodlightsActive", r.floodlights_active);
-}
-
-// Lists of the later groups.
+// Lists of the groups from the audio palette on.
 
 constexpr std::array<std::string_view, 4> kAudioPresets{"derby-broadcast", "local-2p-cup", "penalty-drama",
                                                         "neon-cyber-custom"};
@@ -376,8 +213,10 @@ bool is_emblem_word(std::string_view text) {
 bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
 bool is_id32(std::string_view text) { return detail::is_identifier(text, 32); }
 bool is_id28(std::string_view text) { return detail::is_identifier(text, 28); }
+bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
 bool is_any_text_1_to_48(std::string_view text) { return !text.empty() && text.size() <= 48; }
+bool is_any_text_1_to_64(std::string_view text) { return !text.empty() && text.size() <= 64; }
 /// Eight hexadecimal digits of either case.
 bool is_fingerprint(std::string_view text) { return text.size() == 8 && detail::is_hex_digits(text); }
 
@@ -386,9 +225,9 @@ std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view
     return valid(value) ? value : fallback;
 }
 
-// The later groups are walked field by field in record order by one function per record, shared by the writer
-// (which puts each value into the group object) and the reader (which applies each field's rule), so every key,
-// rule and bound is named once for both directions.
+// Every group is walked field by field in record order by one function per record, shared by the writer (which
+// puts each value into the group object) and the reader (which applies each field's rule), so every key, rule
+// and bound is named once for both directions.
 
 class GroupWriter {
 public:
@@ -399,6 +238,8 @@ public:
     void fraction(const char* key, float value, float lo, float) { group_[key] = detail::finite_or(value, lo); }
     void flag(const char* key, bool value) { group_[key] = value; }
     void letter_pair(const char* key, const std::string& value) { group_[key] = value; }
+    void cut_text(const char* key, const std::string& value, std::size_t) { group_[key] = value; }
+    void match_length(const char* key, int value) { group_[key] = value; }
 
 private:
     json& group_;
@@ -418,6 +259,15 @@ public:
     void fraction(const char* key, float& field, float lo, float hi) { detail::read_fraction(group_, key, field, lo, hi); }
     void flag(const char* key, bool& field) { detail::read_switch(group_, key, field); }
     void letter_pair(const char* key, std::string& field) { detail::read_lowered_letters(group_, key, field, 2); }
+    /// Any text cut to max_bytes on a character boundary, the empty text included.
+    void cut_text(const char* key, std::string& field, std::size_t max_bytes) {
+        detail::read_free_text_or_empty(group_, key, field, max_bytes);
+    }
+    /// Any number, saturated to int, then the nearest allowed match length.
+    void match_length(const char* key, int& field) {
+        if (int minutes = 0; detail::read_truncated_number(group_, key, minutes))
+            field = MoraleTutorialClockWorkspaceSnapshot::normalize_match_length(minutes);
+    }
 
 private:
     const json& group_;
@@ -425,6 +275,92 @@ private:
 
 template <class R, class T>
 concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+
+template <class F, RecordOf<MoraleTutorialClockWorkspaceSnapshot> R>
+void walk(F& f, R& r) {
+    using S = MoraleTutorialClockWorkspaceSnapshot;
+    f.whole("season", r.season, 1, 99);
+    f.whole("week", r.week, 1, 52);
+    f.text("fixtureId", r.fixture_id, &is_any_text_1_to_64);
+    f.match_length("matchLengthMinutes", r.match_length_minutes);
+    f.flag("secondHalf", r.second_half);
+    f.text("matchState", r.match_state, &is_match_state);
+    f.whole("tutorialCompletedCount", r.tutorial_completed_count, 0, 16);
+    f.text("activeTutorialStep", r.active_tutorial_step, &S::is_valid_tutorial_step);
+    f.fraction("inputDeadzone", r.input_deadzone, 0.05f, 0.4f);
+    f.fraction("inputResponseRate", r.input_response_rate, 2.0f, 30.0f);
+    f.flag("showHeavyRainPuddles", r.show_heavy_rain_puddles);
+}
+
+template <class F, RecordOf<CoachCoverageWorkspaceSnapshot> R>
+void walk(F& f, R& r) {
+    using S = CoachCoverageWorkspaceSnapshot;
+    f.text("clubName", r.club_name, &is_any_text_1_to_48);
+    f.cut_text("managerName", r.manager_name, 48);
+    f.text("personalitySlug", r.personality_slug, &is_personality);
+    f.text("defensiveStyle", r.defensive_style, &S::is_valid_defensive_style);
+    f.whole("defensiveDepth", r.defensive_depth, 1, 100);
+    f.text("buildUpPlay", r.build_up_play, &S::is_valid_build_up);
+    f.text("chanceCreation", r.chance_creation, &S::is_valid_chance_creation);
+    f.flag("narrowAttackingWidth", r.narrow_attacking_width);
+    f.text("ballFlightModel", r.ball_flight_model, &is_ball_flight_model);
+    f.whole("uniformPattern", r.uniform_pattern, 0, 13);
+    f.whole("coverageViolations", r.coverage_violations, 0, 9);
+}
+
+template <class F, RecordOf<RealismReplayWorkspaceSnapshot> R>
+void walk(F& f, R& r) {
+    using S = RealismReplayWorkspaceSnapshot;
+    f.text("profileId", r.profile_id, &S::is_valid_profile_id);
+    f.flag("realTimebase", r.real_timebase);
+    f.fraction("overallScore", r.overall_score, 0.0f, 100.0f);
+    f.fraction("probeShotX", r.probe_shot_x, 50.0f, 105.0f);
+    f.fraction("probeShotY", r.probe_shot_y, -34.0f, 34.0f);
+    f.flag("probeIsHeader", r.probe_is_header);
+    f.whole("probePassKind", r.probe_pass_kind, 0, 6);
+    f.text("replayAngle", r.replay_angle, &S::is_valid_replay_angle);
+    f.whole("replayLoops", r.replay_loops, 1, 4);
+    f.fraction("varOffsideDepthM", r.var_offside_depth_m, 0.0f, 50.0f);
+    f.text("hapticEvent", r.haptic_event, &S::is_valid_haptic_event);
+    f.fraction("hapticIntensity", r.haptic_intensity, 0.0f, 1.0f);
+}
+
+template <class F, RecordOf<PlayerSkillSetPieceWorkspaceSnapshot> R>
+void walk(F& f, R& r) {
+    using S = PlayerSkillSetPieceWorkspaceSnapshot;
+    f.text("archetypePreset", r.archetype_preset, &S::is_valid_archetype_preset);
+    f.text("role", r.role, &is_skill_role);
+    f.text("primaryPosition", r.primary_position, &is_position_code);
+    f.whole("overall", r.overall, 40, 99);
+    f.whole("dribblingStat", r.dribbling_stat, 40, 99);
+    f.whole("tightPossessionStat", r.tight_possession_stat, 40, 99);
+    f.whole("finishingStat", r.finishing_stat, 40, 99);
+    f.whole("lowPassStat", r.low_pass_stat, 40, 99);
+    f.fraction("touchLengthScale", r.touch_length_scale, 0.74f, 1.48f);
+    f.text("activeRoutine", r.active_routine, &S::is_valid_routine_kind);
+    f.text("primaryTakerId", r.primary_taker_id, &is_any_text_1_to_32);
+    f.flag("hasPlaystylePlus", r.has_playstyle_plus);
+}
+
+template <class F, RecordOf<GoalNetPhysicsWorkspaceSnapshot> R>
+void walk(F& f, R& r) {
+    using S = GoalNetPhysicsWorkspaceSnapshot;
+    f.text("presetId", r.preset_id, &S::is_valid_preset);
+    f.text("goalStyle", r.goal_style, &S::is_valid_goal_style);
+    f.text("netSystem", r.net_system, &S::is_valid_net_system);
+    f.text("contactPanel", r.contact_panel, &is_contact_panel);
+    f.text("shotKind", r.shot_kind, &S::is_valid_shot_kind);
+    f.fraction("shotSpeedMps", r.shot_speed_mps, 5.0f, 55.0f);
+    f.text("ballPhysicsId", r.ball_physics_id, &is_net_ball_physics);
+    f.text("pitchCondition", r.pitch_condition, &is_net_pitch_condition);
+    f.text("pitchStyle", r.pitch_style, &is_any_text_1_to_24);
+    f.text("grassStyle", r.grass_style, &is_any_text_1_to_24);
+    f.text("pitchLineColor", r.pitch_line_color, &is_line_color);
+    f.text("timeOfDay", r.time_of_day, &is_time_of_day);
+    f.text("weather", r.weather, &is_net_weather);
+    f.fraction("peakPocketBulgeM", r.peak_pocket_bulge_m, 0.0f, 2.0f);
+    f.flag("floodlightsActive", r.floodlights_active);
+}
 
 template <class F, RecordOf<AudioControlPaletteWorkspaceSnapshot> R>
 void walk(F& f, R& r) {
@@ -685,9 +621,7 @@ void walk(F& f, R& r) {
 }
 
 template <class Record>
-json write_group(const Record& r)
-    requires requires(GroupWriter& w) { walk(w, r); }
-{
+json write_group(const Record& r) {
     json group = json::object();
     GroupWriter writer(group);
     walk(writer, r);
@@ -695,9 +629,7 @@ json write_group(const Record& r)
 }
 
 template <class Record>
-void read_group(const json& g, Record& r)
-    requires requires(GroupReader& rd) { walk(rd, r); }
-{
+void read_group(const json& g, Record& r) {
     GroupReader reader(g);
     walk(reader, r);
 }

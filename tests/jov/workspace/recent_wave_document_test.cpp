@@ -1,0 +1,60 @@
+// The recent wave's groups inside the whole workspace document: every one written with its fields, read back
+// through the document, and none of them left among the groups still written empty.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "jov/workspace/jov_workspace.h"
+
+namespace quor::jov {
+namespace {
+
+constexpr std::string_view kRecentGroupKeys[] = {
+    "moraleTutorialClock", "coachCoverage",        "realismReplay",     "playerSkillSetPiece",
+    "goalNetPhysics",      "audioControlPalette",  "cameraEmblemLife",  "gamepadFriendlySettlement",
+    "modelSavePhone",      "playerMotorPerf",      "facilityMindFocus", "facilityDecorLineup",
+    "matchBroadcastOffside", "careerOpsStaffTicket", "padTraceRealism", "matchHandoffAuth",
+    "workforceContracts",  "aiV3DecisionAudit",    "wasmFfiGpf"};
+
+TEST(RecentWaveDocument, EveryRecentGroupIsWrittenAndNoneIsPending) {
+    const nlohmann::json root = nlohmann::json::parse(JovProjectWorkspace{}.to_json_pretty());
+    const auto pending = jov_workspace_pending_group_keys();
+    for (const std::string_view key : kRecentGroupKeys) {
+        const auto it = root.find(key);
+        ASSERT_NE(it, root.end()) << key;
+        EXPECT_TRUE(it->is_object() && !it->empty()) << key;
+        EXPECT_EQ(std::find(pending.begin(), pending.end(), key), pending.end()) << key;
+    }
+}
+
+TEST(RecentWaveDocument, LaterGroupsTravelThroughTheDocument) {
+    JovProjectWorkspace changed;
+    changed.audio_control_palette.palette_id = "cyberpunk";
+    changed.model_save_phone.model_category = "goalNets";
+    changed.facility_mind_focus.focus_target_id = "Gol — Çağrı";
+    changed.match_handoff_auth.mutation_path = "/api/online-career/match/end";
+    changed.workforce_contracts.proc_country_code = "gb";
+    changed.ai_v3_decision_audit.assignment_lane = 0.125f;
+    changed.wasm_ffi_gpf.offside_trap_xm = -12.5f;
+    const std::string text = changed.to_json_pretty();
+    EXPECT_NE(text.find("\"offsideTrapXM\": -12.5"), std::string::npos);
+
+    JovProjectWorkspace loaded;
+    ASSERT_TRUE(loaded.apply_json(text));
+    EXPECT_EQ(loaded, changed);
+    EXPECT_EQ(loaded.to_json_pretty(), text);
+
+    // A document that leaves a recent group out keeps what the workspace held for it.
+    nlohmann::json root = nlohmann::json::parse(text);
+    root.erase("wasmFfiGpf");
+    root["workforceContracts"] = nlohmann::json::array();
+    JovProjectWorkspace kept = changed;
+    ASSERT_TRUE(kept.apply_json(root.dump()));
+    EXPECT_EQ(kept, changed);
+}
+
+}  // namespace
+}  // namespace quor::jov
