@@ -17,17 +17,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 34> kPendingGroups{
+constexpr std::array<std::string_view, 14> kPendingGroups{
     // recent wave, records not built yet
     "audioControlPalette", "cameraEmblemLife", "gamepadFriendlySettlement", "modelSavePhone", "playerMotorPerf",
     "facilityMindFocus", "facilityDecorLineup", "matchBroadcastOffside", "careerOpsStaffTicket",
-    "padTraceRealism", "matchHandoffAuth", "workforceContracts", "aiV3DecisionAudit", "wasmFfiGpf",
-    // waves 100, 107 and 113
-    "mindManagerTactical", "trainingTeamAiFl", "gfxAnimTacticalAudio", "careerDevSimStaff", "soundStadiumMudPet",
-    "zuzadereViviOnlineSession", "crowdCharNetGlobe", "routeMenuPadDialogue", "liveMatchRuntime",
-    "matchLoopLabPause", "devtoolsDiagAnimEditor", "masterHostOrchestrator", "careerTacticsFlTraining",
-    "choreoZavoniMenuApi", "figureHubBuilderFacilities", "milestonesTacticsBootProbe", "phoneSquadsSettingsLocker",
-    "contractHairLaunchPenalty", "trophiesFinancesFriendlyMedia", "cupReplayBridgeChoreo"};
+    "padTraceRealism", "matchHandoffAuth", "workforceContracts", "aiV3DecisionAudit", "wasmFfiGpf"};
 
 // --- writing -------------------------------------------------------------------------------------------------
 
@@ -1006,6 +1000,9 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["ballTraining"] = write_training(ball_training);
     detail::serialize_career_lab_workspaces(root, *this);
     detail::serialize_recent_lab_workspaces(root, *this);
+    detail::serialize_w100_lab_workspaces(root, *this);
+    detail::serialize_w107_lab_workspaces(root, *this);
+    detail::serialize_w113_lab_workspaces(root, *this);
     for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
     return quor::detail::json_dump_pretty(root);
 }
@@ -1054,6 +1051,9 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "ballTraining")) read_training(*g, ball_training);
         detail::parse_career_lab_workspaces(root, *this);
         detail::parse_recent_lab_workspaces(root, *this);
+        detail::parse_w100_lab_workspaces(root, *this);
+        detail::parse_w107_lab_workspaces(root, *this);
+        detail::parse_w113_lab_workspaces(root, *this);
         return true;
     } catch (const std::exception&) {
         return false;
