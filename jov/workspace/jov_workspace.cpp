@@ -17,13 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 20> kPendingGroups{
-    // waves 100, 107 and 113
-    "mindManagerTactical", "trainingTeamAiFl", "gfxAnimTacticalAudio", "careerDevSimStaff", "soundStadiumMudPet",
-    "zuzadereViviOnlineSession", "crowdCharNetGlobe", "routeMenuPadDialogue", "liveMatchRuntime",
-    "matchLoopLabPause", "devtoolsDiagAnimEditor", "masterHostOrchestrator", "careerTacticsFlTraining",
-    "choreoZavoniMenuApi", "figureHubBuilderFacilities", "milestonesTacticsBootProbe", "phoneSquadsSettingsLocker",
-    "contractHairLaunchPenalty", "trophiesFinancesFriendlyMedia", "cupReplayBridgeChoreo"};
 
 // --- writing -------------------------------------------------------------------------------------------------
 
@@ -964,8 +957,6 @@ void read_lineup(const json& g, SquadLineupSnapshot& l) {
 
 }  // namespace
 
-std::span<const std::string_view> jov_workspace_pending_group_keys() { return kPendingGroups; }
-
 std::string JovProjectWorkspace::to_json_pretty() const {
     json root = json::object();
     root["format"] = std::string(kJovWorkspaceFormat);
@@ -1002,7 +993,9 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["ballTraining"] = write_training(ball_training);
     detail::serialize_career_lab_workspaces(root, *this);
     detail::serialize_recent_lab_workspaces(root, *this);
-    for (const std::string_view key : kPendingGroups) root[std::string(key)] = json::object();
+    detail::serialize_w100_lab_workspaces(root, *this);
+    detail::serialize_w107_lab_workspaces(root, *this);
+    detail::serialize_w113_lab_workspaces(root, *this);
     return quor::detail::json_dump_pretty(root);
 }
 
@@ -1050,6 +1043,9 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
         if (const json* g = group(root, "ballTraining")) read_training(*g, ball_training);
         detail::parse_career_lab_workspaces(root, *this);
         detail::parse_recent_lab_workspaces(root, *this);
+        detail::parse_w100_lab_workspaces(root, *this);
+        detail::parse_w107_lab_workspaces(root, *this);
+        detail::parse_w113_lab_workspaces(root, *this);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -24,6 +24,9 @@
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace_waves/career_wave.h"
 #include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_waves/wave_100.h"
+#include "jov/workspace_waves/wave_107.h"
+#include "jov/workspace_waves/wave_113.h"
 
 namespace quor::jov {
 
@@ -33,7 +36,12 @@ inline constexpr std::string_view kJovWorkspaceFormat = "DUDUDER_IZIVOVEZO_V1";
 /// The header, the groups and their records, all by value. A new document holds every default and reads
 /// nothing from disk. The career and recent wave records are direct members through the two wave bases
 /// (`competition_kit`, `morale_tutorial_clock`, ...).
-class JovProjectWorkspace : public CareerLabWorkspaces, public RecentLabWorkspaces {
+class JovProjectWorkspace : public CareerLabWorkspaces,
+                            public RecentLabWorkspaces,
+                            // waves 100, 107 and 113 (`mind_manager_tactical`, ... `cup_replay_bridge_choreo`)
+                            public W100LabWorkspaces,
+                            public W107LabWorkspaces,
+                            public W113LabWorkspaces {
 public:
     std::string project_name = "JOV 2027 Live Workspace";  ///< at most 80 bytes when read
     std::string source_app = "QuorGameStudio";            ///< at most 40 bytes when read
@@ -79,8 +87,5 @@ public:
 
     bool operator==(const JovProjectWorkspace&) const = default;  // a member, so it hides the bases' own
 };
-
-/// Root keys of the groups written as empty objects until their records exist, in member order.
-std::span<const std::string_view> jov_workspace_pending_group_keys();
 
 }  // namespace quor::jov

@@ -66,6 +66,11 @@ bool is_hex_digit(unsigned char c) {
 
 }  // namespace
 
+const json* find_group(const json& document, std::string_view key) {
+    const json* value = find_member(document, key);
+    return value && value->is_object() ? value : nullptr;
+}
+
 void read_rounded_int(const json& group, std::string_view key, int& field, int lo, int hi) {
     read_whole(group, key, field, lo, hi, true);
 }
@@ -188,6 +193,33 @@ bool is_letter_digit_hyphen(std::string_view text) {
     return true;
 }
 
+void read_hex_color_lowered(const json& group, std::string_view key, std::string& field) {
+    const std::string* text = find_string(group, key);
+    if (!text || !is_hex_color(*text)) return;
+    field = *text;
+    for (char& c : field)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+}
+
+void read_truncated_choice(const json& group, std::string_view key, int& field, std::initializer_list<int> allowed) {
+    int value = 0;
+    if (!read_truncated_number(group, key, value)) return;
+    for (const int a : allowed)
+        if (a == value) field = value;
+}
+
+void read_signed_fraction(const json& group, std::string_view key, float& field, float lo, float hi) {
+    float value = 0.0f;
+    if (!read_float_number(group, key, value)) return;
+    field = std::isnan(value) ? lo : std::clamp(value, lo, hi);
+}
+
+bool one_of(std::string_view text, std::initializer_list<std::string_view> words) {
+    for (const std::string_view w : words)
+        if (w == text) return true;
+    return false;
+}
+
 bool is_hex_color(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return false;
     for (std::size_t i = 1; i < text.size(); ++i)
@@ -206,6 +238,12 @@ bool is_identifier(std::string_view text, std::size_t max_bytes) {
 
 double finite_or(float value, float if_not_finite) {
     return static_cast<double>(std::isfinite(value) ? value : if_not_finite);
+}
+
+double finite_within(float value, float lo, float hi) {
+    if (std::isnan(value)) return static_cast<double>(lo);
+    if (std::isinf(value)) return static_cast<double>(value > 0 ? hi : lo);
+    return static_cast<double>(value);
 }
 
 std::string format_fixed2(double value) {

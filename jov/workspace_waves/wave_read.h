@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace quor::jov::detail {
 
 /// Validator of an enumeration text (a record's static `is_valid_…`).
 using TextValidator = bool (*)(std::string_view);
+
+/// The document's member `key` when the document is an object and the member is an object too, else null.
+const nlohmann::json* find_group(const nlohmann::json& document, std::string_view key);
 
 /// Any JSON number rounded with halves away from zero, then clamped to lo..hi (lo ≤ hi).
 void read_rounded_int(const nlohmann::json& group, std::string_view key, int& field, int lo, int hi);
@@ -51,6 +55,16 @@ void read_cut_checked(const nlohmann::json& group, std::string_view key, std::st
                       TextValidator valid);
 /// A string of "#" and six hexadecimal digits of either case, stored as given.
 void read_hex_color_field(const nlohmann::json& group, std::string_view key, std::string& field);
+/// A string of "#" and six hexadecimal digits of either case, stored with its digits in lower case.
+void read_hex_color_lowered(const nlohmann::json& group, std::string_view key, std::string& field);
+/// Any JSON number cut toward zero and saturated to int, stored only when it is one of `allowed`.
+void read_truncated_choice(const nlohmann::json& group, std::string_view key, int& field,
+                           std::initializer_list<int> allowed);
+/// Any JSON number as a float held to lo..hi, an infinity going to the bound of its sign (NaN to lo).
+void read_signed_fraction(const nlohmann::json& group, std::string_view key, float& field, float lo, float hi);
+
+/// True when `text` is exactly one of `words` (bytes, case and length).
+bool one_of(std::string_view text, std::initializer_list<std::string_view> words);
 
 /// A string of exactly `count` ASCII letters, stored lower-cased.
 void read_lowered_letters(const nlohmann::json& group, std::string_view key, std::string& field, std::size_t count);
@@ -70,6 +84,9 @@ bool is_identifier(std::string_view text, std::size_t max_bytes = 48);
 /// (the value its reader would store for it), since the document never holds null.
 double finite_or(float value, float if_not_finite);
 
+/// The float as read_signed_fraction would store it when it is not finite: NaN and -inf as lo, +inf as hi.
+double finite_within(float value, float lo, float hi);
+
 /// The value in fixed notation with two decimals and a point, whatever the process locale ("0.10", "2.00").
 std::string format_fixed2(double value);
 
@@ -79,5 +96,9 @@ std::string percent_encode(std::string_view text);
 /// The career wave's and the recent wave's names of the one encoder.
 inline std::string percent_encode_cr(std::string_view text) { return percent_encode(text); }
 inline std::string percent_encode_rr(std::string_view text) { return percent_encode(text); }
+/// The late waves' names of the same encoder.
+inline std::string percent_encode_w100(std::string_view text) { return percent_encode(text); }
+inline std::string percent_encode_w107(std::string_view text) { return percent_encode(text); }
+inline std::string percent_encode_w113(std::string_view text) { return percent_encode(text); }
 
 }  // namespace quor::jov::detail

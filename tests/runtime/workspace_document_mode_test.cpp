@@ -51,6 +51,8 @@ TEST(WorkspaceDocumentMode, PrintsTheDocumentAndWritesNothing) {
     EXPECT_NE(r.out.find("\"weather\": \"rain\""), std::string::npos);
     EXPECT_NE(r.out.find("\"pitchWetness\": 0.8199999928474426"), std::string::npos);
     EXPECT_NE(r.out.find("\"sourceApp\": \"QuorGameStudio\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"presetId\": \"cup-replay-bridge-choreo-ok\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"probeInspectFov\": 45.0"), std::string::npos);
     const auto w = read_back(r.out.substr(0, r.out.size() - 1));
     EXPECT_EQ(w.to_json_pretty() + "\n", r.out);
 }

@@ -19,14 +19,12 @@ constexpr std::string_view kRecentGroupKeys[] = {
     "matchBroadcastOffside", "careerOpsStaffTicket", "padTraceRealism", "matchHandoffAuth",
     "workforceContracts",  "aiV3DecisionAudit",    "wasmFfiGpf"};
 
-TEST(RecentWaveDocument, EveryRecentGroupIsWrittenAndNoneIsPending) {
+TEST(RecentWaveDocument, EveryRecentGroupIsWritten) {
     const nlohmann::json root = nlohmann::json::parse(JovProjectWorkspace{}.to_json_pretty());
-    const auto pending = jov_workspace_pending_group_keys();
     for (const std::string_view key : kRecentGroupKeys) {
         const auto it = root.find(key);
         ASSERT_NE(it, root.end()) << key;
         EXPECT_TRUE(it->is_object() && !it->empty()) << key;
-        EXPECT_EQ(std::find(pending.begin(), pending.end(), key), pending.end()) << key;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "jov/lab/lab_match.h"
 #include "jov/workspace/jov_workspace.h"
@@ -495,6 +496,32 @@ TEST(BroadcastTelemetrySnapshots, ScoreboardHeadline) {
     t.away_xg = 0.8f;
     EXPECT_EQ(t.format_scoreboard_headline("Castelmar", "Corvana"), "Castelmar 2 - 1 Corvana (90' | xG 1.50-0.80)");
     EXPECT_EQ(t.format_scoreboard_headline(std::string(300, 'h'), "a").size(), 159u);
+}
+
+TEST(WorkspaceDocument, LateWaveGroupsAreReadAfterTheOlderGroupsAndNotLeftEmpty) {
+    const std::string text = W{}.to_json_pretty();
+    for (const auto& [key, value] : nlohmann::json::parse(text).items())
+        EXPECT_TRUE(!value.is_object() || !value.empty()) << key << " is written as an empty group";
+    for (const char* key : {"mindManagerTactical", "crowdCharNetGlobe", "routeMenuPadDialogue", "careerTacticsFlTraining",
+                            "choreoZavoniMenuApi", "cupReplayBridgeChoreo"})
+        EXPECT_EQ(text.find(std::string("\"") + key + "\": {}"), std::string::npos) << key;
+
+    W w;
+    ASSERT_TRUE(w.apply_json(doc(R"("mindManagerTactical":{"playerStat99":120,"managerAction":"improve-attack"},)"
+                                 R"("matchLoopLabPause":{"maxFps":60.5},)"
+                                 R"("phoneSquadsSettingsLocker":{"settingsHomeShirtHex":"#1E3A8A","lockerTeammateId":"keeper_quendo"},)"
+                                 R"("milestonesTacticsBootProbe":{"probeRainIntensity":1e39},)"
+                                 R"("careerDevSimStaff":[],"cupReplayBridgeChoreo":"x")")));
+    W expected;
+    expected.mind_manager_tactical.player_stat99 = 99;
+    expected.mind_manager_tactical.manager_action = "improve-attack";
+    expected.match_loop_lab_pause.max_fps = 60;
+    expected.phone_squads_settings_locker.locker_teammate_id = "keeper_quendo";
+    expected.milestones_tactics_boot_probe.probe_rain_intensity = 2.0f;
+    EXPECT_EQ(w, expected);
+    W again;
+    ASSERT_TRUE(again.apply_json(w.to_json_pretty()));
+    EXPECT_EQ(again, w);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes default_workspace.json: the default football workspace document, typed in from the documented
 defaults of each group (not taken from the program's output). 32-bit floats are widened to double and
-printed in the shortest form that reads back, as the document prints them. The career and recent wave
-groups come from the hand-written default texts of tests/jov/workspace_waves/golden/. Groups whose records
-are not built yet are empty objects. Run from this folder: python3 make_default_workspace.py"""
+printed in the shortest form that reads back, as the document prints them. The career, recent and late
+wave groups come from the hand-written default texts of tests/jov/workspace_waves/golden/. Groups whose
+records are not built yet are empty objects. Run from this folder: python3 make_default_workspace.py"""
 import json
 import os
 import struct
@@ -96,7 +96,8 @@ groups = {
 
 # The wave groups already built: their documented defaults, as written by hand beside the wave tests.
 WAVE_GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "workspace_waves", "golden")
-for name, count in (("career_default.json", 21), ("recent_default.json", 19)):
+for name, count in (("career_default.json", 21), ("recent_default.json", 19), ("w100_default.json", 7),
+                    ("w107_default.json", 6), ("w113_default.json", 7)):
     with open(os.path.join(WAVE_GOLDEN, name), encoding="utf-8") as wave:
         wave_groups = json.load(wave)
     assert len(wave_groups) == count, (name, len(wave_groups))
@@ -104,11 +105,7 @@ for name, count in (("career_default.json", 21), ("recent_default.json", 19)):
         assert key not in groups and isinstance(value, dict) and value, key
         groups[key] = value
 
-empty = """mindManagerTactical trainingTeamAiFl gfxAnimTacticalAudio careerDevSimStaff soundStadiumMudPet
-zuzadereViviOnlineSession crowdCharNetGlobe routeMenuPadDialogue liveMatchRuntime matchLoopLabPause
-devtoolsDiagAnimEditor masterHostOrchestrator careerTacticsFlTraining choreoZavoniMenuApi
-figureHubBuilderFacilities milestonesTacticsBootProbe phoneSquadsSettingsLocker contractHairLaunchPenalty
-trophiesFinancesFriendlyMedia cupReplayBridgeChoreo""".split()
+empty = []
 
 root = {"format": "DUDUDER_IZIVOVEZO_V1", "schemaVersion": 1, "projectName": "JOV 2027 Live Workspace",
         "sourceApp": "QuorGameStudio", "revision": 1}

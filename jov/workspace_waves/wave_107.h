@@ -1,0 +1,257 @@
+// Snapshot records of the six labs of wave 107 and the writer and reader of their workspace groups. The
+// records hold texts, whole numbers and switches only; a whole number is cut toward zero before its clamp,
+// mapping or set test. Each record carries static validators and a route builder giving the web game's
+// relative address of its lab.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace quor::jov {
+
+/// Route, main menu, gamepad and staff dialogue lab of the web game's front end.
+struct RouteMenuPadDialogueWorkspaceSnapshot {
+    std::string preset_id = "home-matches-dual-pad";
+    std::string route_kind = "menu";
+    std::string tournament_mode = "none";
+    int street_side_size = 3;
+    std::string football_life_view = "hub";  ///< JSON key "zuzadereViviView"
+    bool soundtrack_widget_visible = true;
+    std::string menu_section = "matches";
+    int character_slide_index = 0;
+    bool reduced_motion = false;
+    int gamepad_slot_count = 2;
+    std::string gamepad_preset = "default";
+    std::string movement_mode = "analog";
+    bool read_only_test = false;
+    int gamepad_swap_count = 0;
+    std::string dialogue_locale = "tr";
+    std::string dialogue_view = "main";
+    std::string dialogue_approach = "inspire";
+    int staff_morale = 78;
+    int staff_workload = 62;
+    int contract_months_delta = 12;  ///< -12, -6, 6, 12 or 24
+    int contract_pay_percent = 110;  ///< 90, 100, 110 or 120
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_route_kind(std::string_view kind);
+    static bool is_valid_tournament_mode(std::string_view mode);
+    static bool is_valid_football_life_view(std::string_view view);
+    static bool is_valid_menu_section(std::string_view section);
+    static bool is_valid_gamepad_preset(std::string_view preset);
+    static bool is_valid_movement_mode(std::string_view mode);
+    static bool is_valid_dialogue_locale(std::string_view locale);
+    static bool is_valid_dialogue_view(std::string_view view);
+    static bool is_valid_dialogue_approach(std::string_view approach);
+    /// The team facility page for the career kind, the street match for the street kind, else the menu.
+    std::string build_route_menu_pad_dialogue_route() const;
+
+    bool operator==(const RouteMenuPadDialogueWorkspaceSnapshot&) const = default;
+};
+
+/// Live match runtime lab: manager mode, broadcast camera, tactics and substitutions, tutorial.
+struct LiveMatchRuntimeWorkspaceSnapshot {
+    std::string preset_id = "v3-derby-broadcast-live";
+    int ai_v3_mode = 2;
+    int match_step = 1800;
+    int match_phase = 1;
+    bool football_life_session = false;  ///< JSON key "zuzadereViviSession"
+    bool online_career_live = false;
+    int set_piece_mode = 3;  ///< -1 none, 3 free kick, 4 corner, 6 penalty
+    bool goal_celebration_active = false;
+    bool inside_goal_replay_active = false;
+    bool real_broadcast_live = false;
+    std::string formation = "4-3-3";
+    int plan_revision = 5;
+    int substitutions_used = 1;
+    bool w12_sub_board_enabled = true;
+    bool fl_owner_sub_blocked = false;
+    std::string tutorial_step_id = "beat_defender";
+    int tutorial_completed_steps = 9;
+    int tutorial_action_successes = 1;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_formation(std::string_view formation);
+    /// One of the 16 tutorial step ids.
+    static bool is_valid_tutorial_step(std::string_view step);
+    /// The online match while a career match is live, the tutorial for the tutorial preset with steps left,
+    /// else the match with formation, AI generation and step.
+    std::string build_live_match_runtime_route() const;
+
+    bool operator==(const LiveMatchRuntimeWorkspaceSnapshot&) const = default;
+};
+
+/// Match loop, lab runner and pause menu lab.
+struct MatchLoopLabPauseWorkspaceSnapshot {
+    std::string preset_id = "broadcast120-144hz-live";
+    std::string render_style = "broadcast2027";
+    std::string graphics_profile = "broadcast120";
+    int max_fps = 120;  ///< 0 (no cap), 30, 60, 90 or 120
+    int fixed_frame_ms = 0;
+    bool football_life_authority = false;  ///< JSON key "zuzadereViviAuthority"
+    bool online_lockstep_active = false;
+    bool instant_replay_active = false;
+    bool paused = false;
+    int high_refresh_confidence = 3;
+    std::string active_lab = "tactical-phase";
+    bool role_profile_defensive = false;
+    bool kit_lab_artificial = false;
+    bool pause_menu_open = false;
+    bool gameplay_mutations_locked = false;
+    std::string keyboard_mode = "single";
+    int saved_replay_frames = 640;
+    int replay_card_used = 4;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_render_style(std::string_view style);
+    static bool is_valid_graphics_profile(std::string_view profile);
+    static bool is_valid_active_lab(std::string_view lab);
+    static bool is_valid_keyboard_mode(std::string_view mode);
+    /// The native match page for the two lab-runner presets, else the match page.
+    std::string build_match_loop_lab_pause_route() const;
+
+    bool operator==(const MatchLoopLabPauseWorkspaceSnapshot&) const = default;
+};
+
+/// Dev tools, diagnostics and animation editor lab.
+struct DevtoolsDiagAnimEditorWorkspaceSnapshot {
+    std::string preset_id = "f8-f9-live-tuning-debug";
+    bool tuning_panel_open = true;
+    std::string tuning_target_kind = "clip";
+    int tuning_clip_source = 1;
+    bool tuning_mirrored_view = false;
+    bool tuning_symmetry_enabled = true;
+    int tuning_active_joint = 6;
+    int tuning_undo_depth = 4;
+    bool debug_panel_open = true;
+    int debug_function_code = 8;
+    int debug_phase_code = 3;
+    bool debug_naturalness_enabled = true;
+    int debug_naturalness_style = 3;
+    bool debug_profile_dirty = false;
+    bool debug_profile_conflict = false;
+    bool defense_audit_enabled = true;
+    int defense_target_phase = 0;
+    int editor_current_frame = 24;
+    int editor_playback_speed_pct = 100;  ///< 25, 50, 100 or 150
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_target_kind(std::string_view kind);
+    static bool is_valid_speed_pct(int pct);
+    /// The animation editor page for the clip editor preset, else the match page.
+    std::string build_devtools_diag_anim_editor_route() const;
+
+    bool operator==(const DevtoolsDiagAnimEditorWorkspaceSnapshot&) const = default;
+};
+
+/// Master host orchestrator lab: the host's main loop, engine start-up, the life mode's hub and the career.
+struct MasterHostOrchestratorWorkspaceSnapshot {
+    std::string preset_id = "live-match-ready-career-apply";
+    std::string fl_training_purpose = "weekly_objective";
+    int native_step = 1200;
+    bool reload_invalidated = false;
+    bool shot_outcome_matched = false;
+    int quiet_pause_leases = 0;
+    std::string engine_startup_state = "ready";
+    std::string engine_local_celebrations = "loaded";
+    bool engine_online_lockstep = false;
+    int engine_finalized_episodes = 3;
+    int engine_valid_slot_mask = 31;
+    std::string fl_active_view = "hub";
+    std::string fl_active_hub_tab = "story";
+    std::string fl_position = "CF";
+    std::string fl_locale = "tr";
+    std::string fl_training_return_status = "complete";
+    bool fl_reward_verification_available = true;
+    int career_season = 1;
+    int career_week = 12;
+    int career_sync_http_status = 200;  ///< 200, 401, 500 or 503
+    bool career_online_pyramid = false;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_purpose(std::string_view purpose);
+    static bool is_valid_startup_state(std::string_view state);
+    static bool is_valid_local_celebrations(std::string_view state);
+    static bool is_valid_fl_view(std::string_view view);
+    static bool is_valid_fl_hub_tab(std::string_view tab);
+    static bool is_valid_fl_position(std::string_view position);
+    static bool is_valid_fl_locale(std::string_view locale);
+    /// One of the return states, or the empty text (none).
+    static bool is_valid_fl_return_status(std::string_view status);
+    static bool is_valid_sync_status(int status);
+    /// The life mode, the online career or the native match page, chosen by the preset.
+    std::string build_master_host_orchestrator_route() const;
+
+    bool operator==(const MasterHostOrchestratorWorkspaceSnapshot&) const = default;
+};
+
+/// Career transfers, tactics, life-mode training and contracts lab.
+struct CareerTacticsFlTrainingWorkspaceSnapshot {
+    std::string preset_id = "transfer-counter-lineup-verified";
+    std::string transfer_route = "#career-transfers";
+    int negotiation_round = 2;
+    int upfront_percent = 50;
+    int installment_count = 4;  ///< 0, 2, 4 or 6
+    int sell_on_percent = 15;
+    bool release_clause_triggered = false;
+    std::string insurance_status = "active";
+    std::string agent_mandate_status = "formal_offer_received";  ///< at most 48 bytes when read
+    std::string tactics_tab = "lineup";
+    std::string formation = "4-3-3";
+    bool is_pre_game = false;
+    int layout_version = 2;
+    int subs_used = 1;
+    std::string fl_purpose = "weekly_objective";
+    std::string fl_focus = "finishing";
+    std::string fl_activity = "1v1";
+    std::string fl_verify_status = "verified";
+    int fl_http_status = 200;
+    std::string honour_kind = "league-title";
+    std::string clause_type = "sell_on_profit";
+    std::string clause_status = "active";
+    int loan_days_elapsed = 45;
+    bool loan_active_injury = false;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_transfer_route(std::string_view route);
+    static bool is_valid_installment_count(int count);
+    static bool is_valid_insurance_status(std::string_view status);
+    static bool is_valid_tactics_tab(std::string_view tab);
+    static bool is_valid_formation(std::string_view formation);
+    static bool is_valid_fl_purpose(std::string_view purpose);
+    static bool is_valid_fl_focus(std::string_view focus);
+    static bool is_valid_fl_activity(std::string_view activity);
+    static bool is_valid_fl_verify_status(std::string_view status);
+    static bool is_valid_fl_http_status(int status);
+    static bool is_valid_honour_kind(std::string_view kind);
+    static bool is_valid_clause_type(std::string_view type);
+    static bool is_valid_clause_status(std::string_view status);
+    /// The training, the tactics or the transfer page, chosen by the preset.
+    std::string build_career_tactics_fl_training_route() const;
+
+    bool operator==(const CareerTacticsFlTrainingWorkspaceSnapshot&) const = default;
+};
+
+/// The six records of wave 107, as the workspace document holds them.
+struct W107LabWorkspaces {
+    RouteMenuPadDialogueWorkspaceSnapshot route_menu_pad_dialogue;
+    LiveMatchRuntimeWorkspaceSnapshot live_match_runtime;
+    MatchLoopLabPauseWorkspaceSnapshot match_loop_lab_pause;
+    DevtoolsDiagAnimEditorWorkspaceSnapshot devtools_diag_anim_editor;
+    MasterHostOrchestratorWorkspaceSnapshot master_host_orchestrator;
+    CareerTacticsFlTrainingWorkspaceSnapshot career_tactics_fl_training;
+
+    bool operator==(const W107LabWorkspaces&) const = default;
+};
+
+namespace detail {
+
+/// Stores every wave-107 group under its key in the document object, replacing what was there.
+void serialize_w107_lab_workspaces(nlohmann::json& document, const W107LabWorkspaces& records);
+/// Applies every wave-107 group that is present and an object onto its record; anything else is left alone.
+void parse_w107_lab_workspaces(const nlohmann::json& document, W107LabWorkspaces& records);
+
+}  // namespace detail
+}  // namespace quor::jov

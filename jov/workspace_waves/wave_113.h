@@ -1,0 +1,257 @@
+// Snapshot records of the seven labs of wave 113 and the writer and reader of their workspace groups. Whole
+// numbers are cut toward zero before their clamp or set test; the two fractions of the wave are held to their
+// range with an infinity going to the bound of its sign. Each record carries static validators and a route
+// builder giving the web game's relative address of its lab.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace quor::jov {
+
+/// Choreography editor, Zavoni rig library, main menu and career API lab.
+struct ChoreoZavoniMenuApiWorkspaceSnapshot {
+    std::string preset_id = "choreo-freekick-zavoni-menu-ok";
+    std::string choreo_key = "ball_place_freekick";
+    int choreo_variant_index = -1;
+    bool choreo_bone_mode = false;
+    bool choreo_auto_loop = true;
+    std::string zavoni_library_mode = "zavoni";
+    std::string zavoni_category = "locomotion";
+    bool zavoni_mirror = false;
+    bool zavoni_celebration_pending = false;
+    std::string menu_scene = "standard";
+    std::string menu_tactics_tab = "lineup";
+    std::string menu_club_id = "42";
+    std::string menu_club_name = "Castelmar";
+    std::string menu_draft_id = "match-01";
+    bool career_api_authenticated = true;
+    int career_api_http_status = 200;
+    int career_api_per_page = 25;
+    std::string career_api_severity = "success";
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_zavoni_library_mode(std::string_view mode);
+    static bool is_valid_zavoni_category(std::string_view category);
+    static bool is_valid_menu_scene(std::string_view scene);
+    static bool is_valid_menu_tactics_tab(std::string_view tab);
+    static bool is_valid_career_api_http_status(int status);
+    static bool is_valid_career_api_severity(std::string_view severity);
+    /// The notifications page, the choreography editor or the menu, chosen by the preset.
+    std::string build_choreo_zavoni_menu_api_route() const;
+
+    bool operator==(const ChoreoZavoniMenuApiWorkspaceSnapshot&) const = default;
+};
+
+/// Character studio figure, career hub, squad builder and club facilities lab.
+struct FigureHubBuilderFacilitiesWorkspaceSnapshot {
+    std::string preset_id = "figure-dive-hub-builder-ok";
+    std::string figure_mesh_name = "ch38_shirt";
+    std::string figure_gk_archetype = "dive";
+    bool figure_loop = true;
+    int hub_career_id = 42;
+    int hub_revision = 7;
+    std::string hub_season_sync_state = "ready";
+    int hub_stored_receipts = 18;
+    int builder_owned_count = 18;
+    int builder_primary_kit_index = 0;
+    int builder_secondary_kit_index = 2;
+    std::string builder_name_error_kind = "none";
+    std::string facilities_target_id = "stadium";
+    int facilities_club_budget = 50000;
+    int facilities_termination_due = 12500;
+    int facilities_vacancy_days = 6;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_gk_archetype(std::string_view archetype);
+    static bool is_valid_season_sync_state(std::string_view state);
+    static bool is_valid_name_error_kind(std::string_view kind);
+    static bool is_valid_facility_id(std::string_view id);
+    /// The character studio, the club, the builder or the career hub page, chosen by the preset.
+    std::string build_figure_hub_builder_facilities_route() const;
+
+    bool operator==(const FigureHubBuilderFacilitiesWorkspaceSnapshot&) const = default;
+};
+
+/// Life-mode milestones, tactics overlay, main boot and probes lab.
+struct MilestonesTacticsBootProbeWorkspaceSnapshot {
+    std::string preset_id = "fl-drill-tactics-boot-ok";
+    std::string fl_weekly_drill_id = "drill_freekick";
+    std::string fl_medical_treatment_id = "ice_bath";
+    int fl_fatigue_pct = 28;
+    int fl_balance = 450;
+    std::string tactics_formation = "4-3-3";
+    int tactics_defensive_depth = 71;
+    int tactics_player_stat = 82;
+    bool tactics_out_of_position = false;
+    std::string boot_route_mode = "game";
+    bool boot_draft_corrupted = false;
+    int boot_frame_perf_frames = 1200;
+    int probe_roster_mismatches = 0;
+    int probe_cadence_ticks = 120;
+    float probe_inspect_fov = 45.0f;
+    float probe_rain_intensity = 0.0f;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_weekly_drill(std::string_view drill);
+    static bool is_valid_medical_treatment(std::string_view treatment);
+    static bool is_valid_formation(std::string_view formation);
+    static bool is_valid_boot_route_mode(std::string_view mode);
+    /// The page the boot route mode names (the preset plays no part).
+    std::string build_milestones_tactics_boot_probe_route() const;
+
+    bool operator==(const MilestonesTacticsBootProbeWorkspaceSnapshot&) const = default;
+};
+
+/// President's phone, opponent squads, career settings and locker room lab.
+struct PhoneSquadsSettingsLockerWorkspaceSnapshot {
+    std::string preset_id = "phone-squads-settings-locker-ok";
+    std::string phone_locale = "tr";
+    std::string phone_active_app = "home";
+    int phone_unread = 12;
+    bool phone_social_available = true;
+    std::string squads_tactical_identity = "pressing";
+    std::string squads_player_position = "CF";
+    int squads_player_ovr = 82;
+    std::string squads_view_mode = "pitch";
+    std::string settings_home_shirt_hex = "#1e3a8a";
+    std::string settings_home_shorts_hex = "#ffffff";
+    bool settings_palette_changed = false;
+    bool settings_offline_ai = false;
+    int locker_team_chemistry = 84;
+    int locker_coach_trust = 92;
+    std::string locker_teammate_id = "captain_tessun";
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_phone_locale(std::string_view locale);
+    static bool is_valid_phone_app(std::string_view app);
+    static bool is_valid_tactical_identity(std::string_view identity);
+    static bool is_valid_view_mode(std::string_view mode);
+    /// "winger_ostav", "playmaker_lirbo", "captain_tessun" or "keeper_quendo".
+    static bool is_valid_teammate_id(std::string_view id);
+    /// The locker, facility, settings or opponents page, chosen by the preset.
+    std::string build_phone_squads_settings_locker_route() const;
+
+    bool operator==(const PhoneSquadsSettingsLockerWorkspaceSnapshot&) const = default;
+};
+
+/// Contract offer, hair editor, match launch and console penalty lab.
+struct ContractHairLaunchPenaltyWorkspaceSnapshot {
+    std::string preset_id = "contract-hair-launch-penalty-ok";
+    std::string contract_squad_role = "star";
+    int contract_weekly_wage = 14000;
+    int contract_duration_years = 3;
+    bool contract_free_agent = false;
+    std::string hair_base_mode = "bald";
+    std::string hair_active_tool = "paint";
+    int hair_brush_px = 18;
+    int hair_part_count = 3;
+    std::string launch_native_lab = "none";
+    std::string launch_side_select_mode = "free";
+    bool launch_online_career_live = false;
+    bool launch_fl_authority = false;
+    std::string penalty_role = "kick";
+    int penalty_player_score = 2;
+    int penalty_opponent_score = 1;
+    bool penalty_sudden_death = false;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_squad_role(std::string_view role);
+    static bool is_valid_hair_base(std::string_view base);
+    static bool is_valid_hair_tool(std::string_view tool);
+    static bool is_valid_native_lab(std::string_view lab);
+    static bool is_valid_side_select_mode(std::string_view mode);
+    static bool is_valid_penalty_role(std::string_view role);
+    /// The penalty mini-game, the hair editor, the transfers or the match page, chosen by the preset.
+    std::string build_contract_hair_launch_penalty_route() const;
+
+    bool operator==(const ContractHairLaunchPenaltyWorkspaceSnapshot&) const = default;
+};
+
+/// Trophy cabinet, career finances, online friendly and fan media lab.
+struct TrophiesFinancesFriendlyMediaWorkspaceSnapshot {
+    std::string preset_id = "trophies-finances-friendly-media-ok";
+    int trophies_unlocked = 5;
+    int trophies_milestones = 6;
+    int trophies_ballon_dor_rank = 2;
+    std::string trophies_afterlife_path = "manager";
+    int finances_season_gross = 92000;
+    int finances_op_due = 19000;
+    bool finances_sim_locked = false;
+    bool finances_op_waiting = false;
+    std::string friendly_status = "in_progress";
+    std::string friendly_role = "host";
+    int friendly_entry_fee = 50;
+    int friendly_http_status = 200;
+    std::string media_chapter_id = "ch5_league_glory";
+    int media_fan_reputation = 72;
+    std::string media_post_id = "post_celebration";
+    bool media_doc_premiered = false;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_afterlife_path(std::string_view path);
+    static bool is_valid_friendly_status(std::string_view status);
+    static bool is_valid_friendly_role(std::string_view role);
+    static bool is_valid_chapter_id(std::string_view id);
+    static bool is_valid_post_id(std::string_view id);
+    /// The finances, media, online or trophies page, chosen by the preset.
+    std::string build_trophies_finances_friendly_media_route() const;
+
+    bool operator==(const TrophiesFinancesFriendlyMediaWorkspaceSnapshot&) const = default;
+};
+
+/// Cup set-up, replay presentation, engine bridge and choreography timing lab.
+struct CupReplayBridgeChoreoWorkspaceSnapshot {
+    std::string preset_id = "cup-replay-bridge-choreo-ok";
+    int cup_team_count = 16;  ///< 4, 8, 16 or 32
+    int cup_human_count = 2;
+    std::string cup_preview_mode = "bracket";
+    int cup_featured_rating = 87;
+    std::string replay_stinger_mode = "auto";
+    bool replay_foul_enabled = true;
+    bool replay_halftime_enabled = true;
+    int replay_cut_style = 1;
+    bool bridge_online_lockstep = false;
+    bool bridge_fl_authority = false;
+    int bridge_sliding_version = 2;  ///< 1 or 2
+    bool bridge_joint_tuning = true;
+    std::string choreo_ease = "smooth";
+    std::string choreo_ball_mode = "hand_r";
+    bool choreo_left_foot_mirror = false;
+    bool choreo_phase_disabled = false;
+
+    static bool is_valid_preset(std::string_view id);
+    static bool is_valid_preview_mode(std::string_view mode);
+    static bool is_valid_stinger_mode(std::string_view mode);
+    static bool is_valid_choreo_ease(std::string_view ease);
+    static bool is_valid_choreo_ball_mode(std::string_view mode);
+    /// The match, choreography editor, league or cup page, chosen by the preset.
+    std::string build_cup_replay_bridge_choreo_route() const;
+
+    bool operator==(const CupReplayBridgeChoreoWorkspaceSnapshot&) const = default;
+};
+
+/// The seven records of wave 113, as the workspace document holds them.
+struct W113LabWorkspaces {
+    ChoreoZavoniMenuApiWorkspaceSnapshot choreo_zavoni_menu_api;
+    FigureHubBuilderFacilitiesWorkspaceSnapshot figure_hub_builder_facilities;
+    MilestonesTacticsBootProbeWorkspaceSnapshot milestones_tactics_boot_probe;
+    PhoneSquadsSettingsLockerWorkspaceSnapshot phone_squads_settings_locker;
+    ContractHairLaunchPenaltyWorkspaceSnapshot contract_hair_launch_penalty;
+    TrophiesFinancesFriendlyMediaWorkspaceSnapshot trophies_finances_friendly_media;
+    CupReplayBridgeChoreoWorkspaceSnapshot cup_replay_bridge_choreo;
+
+    bool operator==(const W113LabWorkspaces&) const = default;
+};
+
+namespace detail {
+
+/// Stores every wave-113 group under its key in the document object, replacing what was there.
+void serialize_w113_lab_workspaces(nlohmann::json& document, const W113LabWorkspaces& records);
+/// Applies every wave-113 group that is present and an object onto its record; anything else is left alone.
+void parse_w113_lab_workspaces(const nlohmann::json& document, W113LabWorkspaces& records);
+
+}  // namespace detail
+}  // namespace quor::jov
