@@ -369,7 +369,9 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
                 ImGui::TextColored(vec(row.colour), "%s", row.title.c_str());
                 ImGui::TextDisabled("%s", row.root.c_str());
                 ImGui::TextDisabled("%s", row.counts.c_str());
-                if (ImGui::SmallButton(tr(s, "Open in Studio", "St\xC3\xBC" "dyoda A\xC3\xA7"))) open_path(row.root, row.football);
+                const bool open_row = ImGui::SmallButton(tr(s, "Open in Studio", "St\xC3\xBC" "dyoda A\xC3\xA7"));
+                note_studio_item("hub:open:" + std::to_string(i));
+                if (open_row) open_path(row.root, row.football);
                 if (row.can_launch_app) {
                     ImGui::SameLine();
                     if (ImGui::SmallButton(tr(s, "Launch QuorJOV.app", "QuorJOV.app \xC3\x87" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r")))

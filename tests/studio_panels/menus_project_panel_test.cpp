@@ -316,6 +316,78 @@ TEST_F(StudioMenus, HubOpenPathThatFailsStaysOpenAndCloseCloses) {
     EXPECT_FALSE(shell_->show_project_hub);
 }
 
+TEST_F(StudioMenus, GuardSaveThatWorksRunsTheParkedAction) {
+    state_->scene_dirty = true;
+    state_->scene_path = panels_home() / "saved.quorscene";
+    request_guarded_action(*state_, *shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+    frame();
+    frame();
+    click("guard:save");
+    EXPECT_TRUE(fs::is_regular_file(panels_home() / "saved.quorscene"));
+    EXPECT_FALSE(state_->scene_dirty);
+    EXPECT_TRUE(state_->quit_requested);
+    EXPECT_FALSE(shell_->show_unsaved_guard);
+}
+
+TEST_F(StudioMenus, HubOpensADiscoveredProjectAndCloses) {
+    const fs::path root = panels_home() / "hub-project";
+    fs::create_directories(root / "scripts");
+    std::ofstream(root / "scripts" / "a.ts") << "export {};\n";
+    jov::StudioProjectSummary listed;
+    listed.name = "hub-project";
+    listed.root_path = root.string();
+    shell_->workspace.discovered = {listed};
+    shell_->show_project_hub = true;
+    frame();
+    frame();
+    click("hub:open:0");
+    EXPECT_FALSE(shell_->show_project_hub);
+    EXPECT_EQ(fs::path(state_->project_root), fs::canonical(root));
+
+    // With unsaved work the opening waits behind the guard, and the hub closes.
+    state_->scene_dirty = true;
+    shell_->workspace.discovered = {listed};
+    shell_->show_project_hub = true;
+    frame();
+    frame();
+    click("hub:open:0");
+    EXPECT_FALSE(shell_->show_project_hub);
+    EXPECT_TRUE(shell_->show_unsaved_guard);
+    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::OpenProjectWorkspace);
+    frame();
+    click("guard:discard");
+    EXPECT_FALSE(state_->scene_dirty);
+    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
+}
+
+TEST_F(StudioMenus, DoubleClickOnAPageRoutesTheLiveGame) {
+    const fs::path root = panels_home() / "page-project";
+    fs::create_directories(root / "client" / "src");
+    std::ofstream(root / "client" / "index.html") << "<html></html>\n";
+    std::ofstream(root / "client" / "src" / "menu.ts") << "export {};\n";
+    ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
+    shell_->workspace.layer_filter = -1;
+    state_->live_route = "index.html#menu";
+    frame();
+    const ImVec2 page = at("row:client/index.html");
+    frame([&](ImGuiIO& io) { io.AddMousePosEvent(page.x, page.y); });
+    for (int k = 0; k < 2; ++k) {
+        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    }
+    EXPECT_EQ(shell_->legacy.path, "client/index.html");
+    EXPECT_EQ(state_->live_route, "index.html");
+    state_->live_route = "index.html#menu";
+    const ImVec2 ts = at("row:client/src/menu.ts");
+    frame([&](ImGuiIO& io) { io.AddMousePosEvent(ts.x, ts.y); });
+    for (int k = 0; k < 2; ++k) {
+        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    }
+    EXPECT_EQ(shell_->legacy.path, "client/src/menu.ts");
+    EXPECT_EQ(state_->live_route, "index.html#menu");
+}
+
 TEST_F(StudioMenus, NoProjectShowsOnlyTheOpenButtons) {
     frame();
     EXPECT_FALSE(has("project:search"));
