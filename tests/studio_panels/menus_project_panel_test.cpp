@@ -231,6 +231,33 @@ TEST_F(StudioMenus, CreatingAProjectClosesTheModalAndOpensIt) {
     EXPECT_TRUE(fs::is_regular_file(panels_home() / "made" / "Menu_Made" / "project.quorproj.json"));
 }
 
+TEST_F(StudioMenus, AProjectThatCannotBeMadeKeepsTheModalAndItsValues) {
+    std::ofstream(panels_home() / "not-a-folder") << "x";
+    state_->new_project_name = "Blocked";
+    state_->new_project_bundle_id = "com.marlowind.blocked";
+    state_->new_project_folder = (panels_home() / "not-a-folder").string();
+    shell_->show_new_project_modal = true;
+    frame();
+    frame();
+    click("newproject:create");
+    EXPECT_TRUE(shell_->show_new_project_modal);
+    EXPECT_EQ(state_->new_project_name, "Blocked");
+    EXPECT_EQ(state_->toast_text.rfind("New project failed: ", 0), 0u) << state_->toast_text;
+}
+
+TEST_F(StudioMenus, NewSceneModalCreatesAndSwitches) {
+    state_->new_scene_name = "Level_02";
+    state_->new_scene_clean = true;
+    shell_->show_new_scene_modal = true;
+    frame();
+    frame();
+    click("newscene:create");
+    EXPECT_FALSE(shell_->show_new_scene_modal);
+    EXPECT_EQ(state_->scene.name, "Level_02");
+    EXPECT_EQ(state_->scene_path.filename(), "Level_02.quorscene");
+    EXPECT_TRUE(fs::is_regular_file(state_->scene_path));
+}
+
 TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
     state_->scene_dirty = true;
     state_->scene.spawn("Alpha", Transform64{});
