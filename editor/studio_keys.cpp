@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
+#include "editor/studio_menu_rules.h"
 #include "editor/studio_shell.h"
 
 namespace quor::editor {
@@ -112,7 +113,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
         if (s.selected_entity) {
             if (const Entity* e = s.scene.get(*s.selected_entity)) {
                 s.rename_entity = e->id;
-                s.rename_buffer = e->name.substr(0, 127);
+                s.rename_buffer = rename_buffer_text(e->name);
                 s.rename_focus_pending = true;
             }
         }

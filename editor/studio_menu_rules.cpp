@@ -131,7 +131,7 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
     }
     if (state.scene_dirty && !save_current_scene(state, &shell)) {
         const std::filesystem::path autosave =
-            (state.export_dir.empty() ? std::filesystem::path(".") : state.export_dir.parent_path()) / "autosave.quorproj";
+            (state.export_dir.empty() ? default_projects_dir() : state.export_dir.parent_path()) / "autosave.quorproj";
         if (!save_project_file(state, autosave, &shell)) failed.push_back(state.scene.name);
     }
     if (failed.empty()) return true;

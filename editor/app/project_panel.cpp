@@ -48,6 +48,14 @@ bool string_field(const char* label, std::string& text, std::size_t max_bytes, c
     return result;
 }
 
+/// Keeps the next small button on the current row when it fits there, else starts a new row.
+void same_row_if_fits(const char* next_label) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = ImGui::CalcTextSize(next_label, nullptr, true).x + style.FramePadding.x * 2.0f;
+    const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
+    if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) ImGui::SameLine();
+}
+
 void open_folder_dialog(EditorState& s, StudioShell& shell) {
     open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ProjectFolder);
 }
@@ -207,7 +215,7 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
 
     bool first = true;
     for (const ProjectLayerButton& b : project_layer_buttons(summary, s.turkish)) {
-        if (!first) ImGui::SameLine();
+        if (!first) same_row_if_fits(b.label.c_str());
         first = false;
         const bool active = ws.layer_filter == b.layer;
         if (active) ImGui::PushStyleColor(ImGuiCol_Button, vec(b.highlight));
@@ -225,7 +233,7 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
         s.toast(tr(s, "Project file index refreshed", "Proje dosya indeksi yenilendi"));
     }
     if (!summary.read_only_source) {
-        ImGui::SameLine();
+        same_row_if_fits(tr(s, "+ File", "+ Dosya"));
         if (ImGui::SmallButton(tr(s, "+ File", "+ Dosya"))) ImGui::OpenPopup("##ProjNewFilePopup");
         if (ImGui::BeginPopup("##ProjNewFilePopup")) {
             ImGui::TextUnformatted(tr(s, "New file path (e.g. scripts/hero.ts, shaders/fx.wgsl):",
@@ -240,15 +248,15 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
             ImGui::EndPopup();
         }
     }
-    ImGui::SameLine();
+    same_row_if_fits("Finder");
     if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(project_folder_of(s.project_root));
     if (football) {
-        ImGui::SameLine();
+        same_row_if_fits(tr(s, "Manager", "Y\xC3\xB6netici"));
         if (ImGui::SmallButton(tr(s, "Manager", "Y\xC3\xB6netici"))) {
             s.workspace_mode = 1;
             s.requested_tool_tab = "jov_game_manager";
         }
-        ImGui::SameLine();
+        same_row_if_fits("JOV Lab");
         if (ImGui::SmallButton("JOV Lab")) {
             s.workspace_mode = 1;
             s.requested_tool_tab = "jov_modular_lab";
@@ -330,7 +338,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
     ImGui::SameLine();
     if (ImGui::Button(tr(s, "Rescan", "Listeyi Yenile"))) refresh_discovered_projects(shell);
 
-    ImGui::SetNextItemWidth(ImGui::GetWindowWidth() - 120.0f);
+    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - 120.0f);
     string_field("##CustomProjPath", ws.hub_path, kHubPathMaxBytes,
                  tr(s, "Path to project folder or .quorproj...", "/Users/.../Marlowind/QuorJOV veya .quorproj yolu..."));
     note_studio_item("hub:path");
@@ -340,15 +348,20 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
     if (open_typed && !ws.hub_path.empty()) open_path(ws.hub_path, true);
     ImGui::Separator();
 
+    // The lists leave 38 points below them, and the row of the Close button stays in view under the table.
+    const float list_height = -(38.0f + ImGui::GetFrameHeightWithSpacing() + ImGui::GetStyle().CellPadding.y * 2.0f);
     if (ImGui::BeginTable("##HubCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_BordersOuter)) {
         ImGui::TableNextColumn();
         ImGui::TextColored(ImVec4(0.3f, 0.96f, 0.72f, 1.0f), "%s (%zu)",
                            tr(s, "Discovered Local Projects", "Bulunan Yerel Projeler"), ws.discovered.size());
-        if (ImGui::BeginChild("##DiscoveredList", ImVec2(0, -38.0f))) {
-            if (ws.discovered.empty())
-                ImGui::TextDisabled("%s", tr(s, "No local projects discovered yet. Choose a folder above.",
-                                             "Hen\xC3\xBCz yerel proje bulunamad\xC4\xB1. Yukar\xC4\xB1" "dan klas\xC3\xB6r "
-                                             "se\xC3\xA7" "ebilirsiniz."));
+        if (ImGui::BeginChild("##DiscoveredList", ImVec2(0, list_height))) {
+            if (ws.discovered.empty()) {
+                ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+                ImGui::TextWrapped("%s", tr(s, "No local projects discovered yet. Choose a folder above.",
+                                            "Hen\xC3\xBCz yerel proje bulunamad\xC4\xB1. Yukar\xC4\xB1" "dan klas\xC3\xB6r "
+                                            "se\xC3\xA7" "ebilirsiniz."));
+                ImGui::PopStyleColor();
+            }
             const auto rows = hub_project_rows(ws.discovered, s.project_root.string(), s.turkish);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const HubProjectRow& row = rows[i];
@@ -356,7 +369,9 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
                 ImGui::TextColored(vec(row.colour), "%s", row.title.c_str());
                 ImGui::TextDisabled("%s", row.root.c_str());
                 ImGui::TextDisabled("%s", row.counts.c_str());
-                if (ImGui::SmallButton(tr(s, "Open in Studio", "St\xC3\xBC" "dyoda A\xC3\xA7"))) open_path(row.root, row.football);
+                const bool open_row = ImGui::SmallButton(tr(s, "Open in Studio", "St\xC3\xBC" "dyoda A\xC3\xA7"));
+                note_studio_item("hub:open:" + std::to_string(i));
+                if (open_row) open_path(row.root, row.football);
                 if (row.can_launch_app) {
                     ImGui::SameLine();
                     if (ImGui::SmallButton(tr(s, "Launch QuorJOV.app", "QuorJOV.app \xC3\x87" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r")))
@@ -371,7 +386,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
         ImGui::EndChild();
         ImGui::TableNextColumn();
         ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.34f, 1.0f), "%s", tr(s, "Built-in 3D Studio Templates", "Yerle\xC5\x9Fik 3B \xC5\x9E" "ablonlar"));
-        if (ImGui::BeginChild("##TemplateList", ImVec2(0, -38.0f))) {
+        if (ImGui::BeginChild("##TemplateList", ImVec2(0, list_height))) {
             for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
                 const std::string label(template_label(static_cast<ProjectTemplate>(t), s.turkish));
                 ImGui::PushID(t);

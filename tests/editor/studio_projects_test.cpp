@@ -213,6 +213,33 @@ TEST(OpenWorkspace, ManifestSceneLoadsAndSetsTheGame) {
     EXPECT_EQ(t.workspace_mode, 0);
 }
 
+TEST(FootballProject, OpensOnTheStadiumUnlessTheCageIsShown) {
+    const fs::path root = scratch("football") / "QuorJOV";
+    fs::create_directories(root / "client" / "src" / "quor");
+    write(root / "client" / "src" / "menu.ts", "export {};\n");
+    write(root / "engine" / "core" / "src" / "match.cpp", "int x;\n");
+    const struct {
+        ProjectTemplate before;
+        std::uint8_t after;
+    } cases[] = {{ProjectTemplate::OpenWorldCity, 2}, {ProjectTemplate::FiveVsFiveCage, 3},
+                 {ProjectTemplate::FootballStadium, 2}};
+    for (const auto& c : cases) {
+        EditorState s;
+        StudioShell shell;
+        s.turkish = false;
+        s.load_template(c.before);
+        ASSERT_TRUE(open_project_workspace(s, shell, root, true, nullptr));
+        EXPECT_EQ(s.current_template, c.after) << int(c.before);
+        EXPECT_EQ(s.bundle_id, "com.marlowind.quorjov");
+        EXPECT_EQ(s.workspace_mode, 1);
+        EXPECT_FALSE(shell.workspace.manifest);
+        EXPECT_EQ(shell.workspace.layer_filter, 0);  // the project has menu TS files
+        EXPECT_EQ(shell.code_tabs.at(0).path, "client/src/menu.ts");
+        EXPECT_TRUE(s.requested_tool_tab == "jov_game_manager" || s.requested_tool_tab == "jov_modular_lab")
+            << s.requested_tool_tab;
+    }
+}
+
 TEST(FootballProject, NotFoundOpensTheHub) {
     EditorState s;
     StudioShell shell;

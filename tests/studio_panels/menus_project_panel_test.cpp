@@ -231,6 +231,33 @@ TEST_F(StudioMenus, CreatingAProjectClosesTheModalAndOpensIt) {
     EXPECT_TRUE(fs::is_regular_file(panels_home() / "made" / "Menu_Made" / "project.quorproj.json"));
 }
 
+TEST_F(StudioMenus, AProjectThatCannotBeMadeKeepsTheModalAndItsValues) {
+    std::ofstream(panels_home() / "not-a-folder") << "x";
+    state_->new_project_name = "Blocked";
+    state_->new_project_bundle_id = "com.marlowind.blocked";
+    state_->new_project_folder = (panels_home() / "not-a-folder").string();
+    shell_->show_new_project_modal = true;
+    frame();
+    frame();
+    click("newproject:create");
+    EXPECT_TRUE(shell_->show_new_project_modal);
+    EXPECT_EQ(state_->new_project_name, "Blocked");
+    EXPECT_EQ(state_->toast_text.rfind("New project failed: ", 0), 0u) << state_->toast_text;
+}
+
+TEST_F(StudioMenus, NewSceneModalCreatesAndSwitches) {
+    state_->new_scene_name = "Level_02";
+    state_->new_scene_clean = true;
+    shell_->show_new_scene_modal = true;
+    frame();
+    frame();
+    click("newscene:create");
+    EXPECT_FALSE(shell_->show_new_scene_modal);
+    EXPECT_EQ(state_->scene.name, "Level_02");
+    EXPECT_EQ(state_->scene_path.filename(), "Level_02.quorscene");
+    EXPECT_TRUE(fs::is_regular_file(state_->scene_path));
+}
+
 TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
     state_->scene_dirty = true;
     state_->scene.spawn("Alpha", Transform64{});
@@ -314,6 +341,78 @@ TEST_F(StudioMenus, HubOpenPathThatFailsStaysOpenAndCloseCloses) {
     EXPECT_EQ(state_->toast_text.rfind("Project path not found: ", 0), 0u) << state_->toast_text;
     click("hub:close");
     EXPECT_FALSE(shell_->show_project_hub);
+}
+
+TEST_F(StudioMenus, GuardSaveThatWorksRunsTheParkedAction) {
+    state_->scene_dirty = true;
+    state_->scene_path = panels_home() / "saved.quorscene";
+    request_guarded_action(*state_, *shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+    frame();
+    frame();
+    click("guard:save");
+    EXPECT_TRUE(fs::is_regular_file(panels_home() / "saved.quorscene"));
+    EXPECT_FALSE(state_->scene_dirty);
+    EXPECT_TRUE(state_->quit_requested);
+    EXPECT_FALSE(shell_->show_unsaved_guard);
+}
+
+TEST_F(StudioMenus, HubOpensADiscoveredProjectAndCloses) {
+    const fs::path root = panels_home() / "hub-project";
+    fs::create_directories(root / "scripts");
+    std::ofstream(root / "scripts" / "a.ts") << "export {};\n";
+    jov::StudioProjectSummary listed;
+    listed.name = "hub-project";
+    listed.root_path = root.string();
+    shell_->workspace.discovered = {listed};
+    shell_->show_project_hub = true;
+    frame();
+    frame();
+    click("hub:open:0");
+    EXPECT_FALSE(shell_->show_project_hub);
+    EXPECT_EQ(fs::path(state_->project_root), fs::canonical(root));
+
+    // With unsaved work the opening waits behind the guard, and the hub closes.
+    state_->scene_dirty = true;
+    shell_->workspace.discovered = {listed};
+    shell_->show_project_hub = true;
+    frame();
+    frame();
+    click("hub:open:0");
+    EXPECT_FALSE(shell_->show_project_hub);
+    EXPECT_TRUE(shell_->show_unsaved_guard);
+    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::OpenProjectWorkspace);
+    frame();
+    click("guard:discard");
+    EXPECT_FALSE(state_->scene_dirty);
+    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
+}
+
+TEST_F(StudioMenus, DoubleClickOnAPageRoutesTheLiveGame) {
+    const fs::path root = panels_home() / "page-project";
+    fs::create_directories(root / "client" / "src");
+    std::ofstream(root / "client" / "index.html") << "<html></html>\n";
+    std::ofstream(root / "client" / "src" / "menu.ts") << "export {};\n";
+    ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
+    shell_->workspace.layer_filter = -1;
+    state_->live_route = "index.html#menu";
+    frame();
+    const ImVec2 page = at("row:client/index.html");
+    frame([&](ImGuiIO& io) { io.AddMousePosEvent(page.x, page.y); });
+    for (int k = 0; k < 2; ++k) {
+        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    }
+    EXPECT_EQ(shell_->legacy.path, "client/index.html");
+    EXPECT_EQ(state_->live_route, "index.html");
+    state_->live_route = "index.html#menu";
+    const ImVec2 ts = at("row:client/src/menu.ts");
+    frame([&](ImGuiIO& io) { io.AddMousePosEvent(ts.x, ts.y); });
+    for (int k = 0; k < 2; ++k) {
+        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    }
+    EXPECT_EQ(shell_->legacy.path, "client/src/menu.ts");
+    EXPECT_EQ(state_->live_route, "index.html#menu");
 }
 
 TEST_F(StudioMenus, NoProjectShowsOnlyTheOpenButtons) {
