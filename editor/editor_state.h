@@ -533,8 +533,6 @@ public:
     std::filesystem::path last_project_root;
     std::filesystem::path scene_path;
     bool scene_dirty = false;
-    // Top toolbar's scene switcher: the project's scene files, relative to its folder, listed when it opens
-    std::vector<std::string> project_scenes;
     bool live_view = false;
     std::string live_route = "index.html#menu";
     std::string requested_tool_tab;

@@ -14,7 +14,6 @@
 #include "editor/editor_state.h"
 #include "editor/studio_shell.h"
 #include "engine/core/atomic_file.h"
-#include "engine/project/project_assets.h"
 
 extern char** environ;
 
@@ -168,7 +167,6 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     state.project_root = index.summary.root_path;
     state.last_project_root = state.project_root;
     state.game_name = index.summary.name;
-    state.project_scenes = list_project_scenes(state.project_root);
     shell.project_index = std::move(index);
     shell.code_tabs.clear();
     shell.active_code_tab = -1;

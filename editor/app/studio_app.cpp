@@ -412,11 +412,11 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         ctx.state = &s;
         ctx.shell = &st.shell;
         ctx.scene_view = st.renderer->is_valid() ? st.renderer->offscreen_color_view() : nullptr;
+        ctx.renderer_link = &st.link;
         ctx.scene_width = &scene_width;
         ctx.scene_height = &scene_height;
         ctx.layout_built = &layout_built;
         ctx.frame_time = report.frame_time;
-        ctx.renderer = &st.link;
         st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
         poll_pending_project_dialog(s, st.shell);

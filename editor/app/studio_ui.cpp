@@ -6,13 +6,13 @@
 
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/hierarchy_panel.h"
-#include "editor/app/inspector_panel.h"
 #include "editor/app/plugins_tab.h"
-#include "editor/app/studio_theme.h"
-#include "editor/app/top_toolbar.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
+#include "editor/app/inspector_panel.h"
+#include "editor/app/studio_theme.h"
+#include "editor/app/top_toolbar.h"
 #include "imgui.h"
 
 namespace quor::editor {
@@ -146,7 +146,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
     draw_menu_bar(s, shell);
-    draw_top_toolbar(s, shell, ctx.renderer, ctx.frame_time);
+    draw_top_toolbar(s, shell, ctx.renderer_link, ctx.frame_time);
 
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     const UiRect host = dock_host_rect(UiRect{vp->Pos.x, vp->Pos.y, vp->Size.x, vp->Size.y}, ImGui::GetFrameHeight());

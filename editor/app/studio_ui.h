@@ -16,11 +16,11 @@ struct StudioUiContext {
     EditorState* state = nullptr;
     StudioShell* shell = nullptr;
     WGPUTextureView scene_view = nullptr;  ///< the renderer's offscreen target, shown by the viewport
+    const RendererLink* renderer_link = nullptr;  ///< the toolbar's viewport capture; may be null
     std::uint32_t* scene_width = nullptr;  ///< the viewport writes the size it wants
     std::uint32_t* scene_height = nullptr;
     bool* layout_built = nullptr;
     float frame_time = 0.0f;
-    const RendererLink* renderer = nullptr;  ///< the toolbar's viewport capture; may be null
 };
 
 /// Applies the studio's theme, then loads DejaVu Sans (Turkish letters and the texts' symbols) when installed,

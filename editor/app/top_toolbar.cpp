@@ -13,6 +13,7 @@
 #include "editor/studio_shell.h"
 #include "editor/toolbar_rules.h"
 #include "engine/project/football_project_discovery.h"
+#include "engine/project/project_assets.h"
 #include "engine/render/render_device.h"
 #include "imgui.h"
 
@@ -49,6 +50,20 @@ bool open_football_project(EditorState& s, StudioShell& shell) {
     return false;
 }
 
+/// The open project's scene files (relative paths), read again whenever another project root is open.
+const std::vector<std::string>& toolbar_project_scenes(const EditorState& s) {
+    static std::filesystem::path listed_root;
+    static std::vector<std::string> scenes;
+    if (s.project_root != listed_root) {
+        listed_root = s.project_root;
+        std::error_code ec;
+        const std::filesystem::path folder =
+            std::filesystem::is_regular_file(listed_root, ec) ? listed_root.parent_path() : listed_root;
+        scenes = listed_root.empty() ? std::vector<std::string>{} : list_project_scenes(folder);
+    }
+    return scenes;
+}
+
 void capture_viewport(EditorState& s, const RendererLink* renderer) {
     const std::filesystem::path folder = capture_folder(std::getenv("HOME"));
     std::error_code ec;
@@ -67,7 +82,7 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
     const bool open = ImGui::BeginCombo("##SceneSwitch", preview.c_str());
     toolbar_items().note("SceneSwitch");
     if (!open) return;
-    const auto rows = project_scene_rows(s.project_root, s.project_scenes, s.scene_path);
+    const auto rows = project_scene_rows(s.project_root, toolbar_project_scenes(s), s.scene_path);
     for (const ProjectSceneRow& row : rows) {
         const bool chosen = ImGui::Selectable(row.label.c_str(), row.marked);
         toolbar_items().note(row.label);
