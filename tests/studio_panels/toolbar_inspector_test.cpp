@@ -19,6 +19,7 @@
 #include "editor/inspector_rules.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 
 namespace quor::editor {
 namespace {
@@ -69,6 +70,14 @@ protected:
             draw_inspector_panel_body(*state_, shell_);
             ImGui::End();
         }
+        // Every push has its pop and every window, popup and combo is closed (the UI library's own checks are
+        // compiled out of this build).
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        EXPECT_EQ(g.CurrentWindowStack.Size, 1);  // the implicit fallback window
+        EXPECT_EQ(g.ColorStack.Size, 0);
+        EXPECT_EQ(g.StyleVarStack.Size, 0);
+        EXPECT_EQ(g.BeginPopupStack.Size, 0);
+        EXPECT_EQ(g.CurrentWindow->IDStack.Size, 1);
         ImGui::Render();
     }
     static ImVec2 centre(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
@@ -433,6 +442,36 @@ TEST_F(ToolbarInspector, APositionBeyondSinglePrecisionKeepsItsFractionUntilTheP
     click_inspector("Reset Transform");
     EXPECT_EQ(state_->scene.get(id)->transform.scale.x, 1.0f);
     EXPECT_EQ(state_->scene.get(id)->transform.position, far);
+}
+
+TEST_F(ToolbarInspector, MaterialAndPartEditsMarkTheSceneModifiedInOneUndoStep) {
+    const std::uint64_t id = select_new("Lamp");
+    state_->scene.get(id)->material.metallic = 0.1f;
+    state_->scene.get(id)->point_light = PointLightComponent{};
+    frame();
+    click_inspector("Dynamic Point Light");
+    struct Case {
+        const char* slider;
+        std::function<float()> value;
+        float before;
+    };
+    const Case cases[] = {
+        {"Metallic", [&] { return state_->scene.get(id)->material.metallic; }, 0.1f},
+        {"Intensity", [&] { return state_->scene.get(id)->point_light->intensity; }, 14.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slider);
+        state_->scene_dirty = false;
+        const std::size_t undo_before = state_->undo_stack.size();
+        const UiRect r = inspector_items().rect(c.slider);
+        click(ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));  // the slider jumps to the click
+        EXPECT_GT(c.value(), c.before);
+        EXPECT_TRUE(state_->scene_dirty);
+        EXPECT_EQ(state_->undo_stack.size(), undo_before + 1);
+        state_->undo();
+        EXPECT_EQ(c.value(), c.before) << "the snapshot holds the value before the click";
+        frame();
+    }
 }
 
 TEST_F(ToolbarInspector, SkeletalSectionOnlyForARiggedMeshAndItsPlayer) {
