@@ -204,6 +204,7 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
     constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
     tracked(s, m.base_color, [&] { return ImGui::ColorEdit4("Base Color", m.base_color.data()); });
     tracked(s, m.metallic, [&] { return ImGui::SliderFloat("Metallic", &m.metallic, 0.0f, 1.0f, "%.3f", clamp); });
+    note("Metallic");
     tracked(s, m.roughness, [&] { return ImGui::SliderFloat("Roughness", &m.roughness, 0.04f, 1.0f, "%.3f", clamp); });
     tracked(s, m.emissive, [&] { return ImGui::ColorEdit3("Emissive", m.emissive.data()); });
     tracked(s, m.uv_scale, [&] { return ImGui::SliderFloat("UV Scale", &m.uv_scale, 0.1f, 32.0f, "%.3f", clamp); });

@@ -15,10 +15,14 @@ constexpr ImGuiSliderFlags kClamp = ImGuiSliderFlags_AlwaysClamp;
 const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
 
 bool slider(EditorState& s, const char* label, float& value, float lo, float hi, const char* format = "%.3f") {
-    return tracked(s, value, [&] { return ImGui::SliderFloat(label, &value, lo, hi, format, kClamp); });
+    const bool changed = tracked(s, value, [&] { return ImGui::SliderFloat(label, &value, lo, hi, format, kClamp); });
+    note(label);
+    return changed;
 }
 bool checkbox(EditorState& s, const char* label, bool& value) {
-    return tracked(s, value, [&] { return ImGui::Checkbox(label, &value); });
+    const bool changed = tracked(s, value, [&] { return ImGui::Checkbox(label, &value); });
+    note(label);
+    return changed;
 }
 /// A combo over an enumeration stored in one byte: the preview, then one row per listed value.
 template <class Enum, std::size_t N>

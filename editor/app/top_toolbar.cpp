@@ -10,9 +10,9 @@
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
+#include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "editor/toolbar_rules.h"
-#include "engine/project/football_project_discovery.h"
 #include "engine/render/render_device.h"
 #include "imgui.h"
 
@@ -33,20 +33,6 @@ bool coloured_small_button(const char* label, const ImVec4* colour) {
     toolbar_items().note(label);
     if (colour != nullptr) ImGui::PopStyleColor();
     return pressed;
-}
-
-/// Opens the football game's folder found at its usual place as the project; without one the project hub opens
-/// with a toast.
-bool open_football_project(EditorState& s, StudioShell& shell) {
-    std::filesystem::path hint;
-    if (const char* base = SDL_GetBasePath()) hint = base;
-    if (const auto dir = jov::resolve_default_quorjov_project_dir(hint)) {
-        return open_project_workspace(s, shell, *dir);
-    }
-    shell.show_project_hub = true;
-    s.toast(s.turkish ? "QuorJOV klasörü otomatik bulunamadı — lütfen Proje Hub'dan klasörü seçin."
-                      : "QuorJOV folder not auto-detected — please pick the folder in Project Hub.");
-    return false;
 }
 
 void capture_viewport(EditorState& s, const RendererLink* renderer) {
@@ -184,7 +170,7 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     if (new_project)
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     ImGui::SameLine();
-    if (coloured_small_button(texts.open_football.data(), &kFootballColour)) open_football_project(s, shell);
+    if (coloured_small_button(texts.open_football.data(), &kFootballColour)) open_quorjov_project(s, shell, renderer);
     ImGui::SameLine();
     const bool capture = ImGui::SmallButton("PNG");
     toolbar_items().note("PNG");

@@ -15,9 +15,11 @@
 #include "editor/app/studio_theme.h"
 #include "editor/app/top_toolbar.h"
 #include "editor/editor_state.h"
+#include "engine/assets/asset_registry.h"
 #include "editor/inspector_rules.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 
 namespace quor::editor {
 namespace {
@@ -68,6 +70,14 @@ protected:
             draw_inspector_panel_body(*state_, shell_);
             ImGui::End();
         }
+        // Every push has its pop and every window, popup and combo is closed (the UI library's own checks are
+        // compiled out of this build).
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        EXPECT_EQ(g.CurrentWindowStack.Size, 1);  // the implicit fallback window
+        EXPECT_EQ(g.ColorStack.Size, 0);
+        EXPECT_EQ(g.StyleVarStack.Size, 0);
+        EXPECT_EQ(g.BeginPopupStack.Size, 0);
+        EXPECT_EQ(g.CurrentWindow->IDStack.Size, 1);
         ImGui::Render();
     }
     static ImVec2 centre(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
@@ -404,6 +414,91 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
     EXPECT_FALSE(scene.get(gate)->destructible->fractured);
     frame();
     EXPECT_FALSE(inspector_items().has("Restore Fractured Prop"));
+}
+
+}  // namespace
+}  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+TEST_F(ToolbarInspector, APositionBeyondSinglePrecisionKeepsItsFractionUntilThePositionChanges) {
+    const std::uint64_t id = select_new("Far");
+    const DVec3 far{1e9 + 0.25, 0.5, -2e9 - 0.75};
+    state_->scene.get(id)->transform.position = far;
+    frame();
+    frame();
+    // A scale drag leaves the position alone.
+    const UiRect scale = inspector_items().rect("Scale");
+    const ImVec2 at(scale.x + scale.width * 0.1f, scale.y + scale.height * 0.5f);
+    frame([&](ImGuiIO& io) { io.AddMousePosEvent(at.x, at.y); });
+    frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+    for (int k = 1; k <= 6; ++k) frame([&](ImGuiIO& io) { io.AddMousePosEvent(at.x + 6.0f * k, at.y); });
+    frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    frame();
+    EXPECT_GT(state_->scene.get(id)->transform.scale.x, 1.0f);
+    EXPECT_EQ(state_->scene.get(id)->transform.position, far);
+    // "Reset Transform" restores rotation and scale and keeps the position, fraction and all.
+    click_inspector("Reset Transform");
+    EXPECT_EQ(state_->scene.get(id)->transform.scale.x, 1.0f);
+    EXPECT_EQ(state_->scene.get(id)->transform.position, far);
+}
+
+TEST_F(ToolbarInspector, MaterialAndPartEditsMarkTheSceneModifiedInOneUndoStep) {
+    const std::uint64_t id = select_new("Lamp");
+    state_->scene.get(id)->material.metallic = 0.1f;
+    state_->scene.get(id)->point_light = PointLightComponent{};
+    frame();
+    click_inspector("Dynamic Point Light");
+    struct Case {
+        const char* slider;
+        std::function<float()> value;
+        float before;
+    };
+    const Case cases[] = {
+        {"Metallic", [&] { return state_->scene.get(id)->material.metallic; }, 0.1f},
+        {"Intensity", [&] { return state_->scene.get(id)->point_light->intensity; }, 14.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slider);
+        state_->scene_dirty = false;
+        const std::size_t undo_before = state_->undo_stack.size();
+        const UiRect r = inspector_items().rect(c.slider);
+        click(ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));  // the slider jumps to the click
+        EXPECT_GT(c.value(), c.before);
+        EXPECT_TRUE(state_->scene_dirty);
+        EXPECT_EQ(state_->undo_stack.size(), undo_before + 1);
+        state_->undo();
+        EXPECT_EQ(c.value(), c.before) << "the snapshot holds the value before the click";
+        frame();
+    }
+}
+
+TEST_F(ToolbarInspector, SkeletalSectionOnlyForARiggedMeshAndItsPlayer) {
+    const std::string key = state_->assets.insert(make_humanoid_demo());
+    const MeshAsset* rig = state_->assets.get(key);
+    ASSERT_NE(rig, nullptr);
+    ASSERT_FALSE(rig->skeleton.bones.empty());
+    const std::uint64_t plain = select_new("Crate");
+    state_->scene.get(plain)->mesh = MeshRef{};  // the built-in cube: no bones
+    frame();
+    EXPECT_FALSE(inspector_items().has("GPU Skeletal Animation"));
+
+    const std::uint64_t id = select_new("Striker");
+    state_->scene.get(id)->mesh = MeshRef{MeshKind::Imported, key};
+    frame();
+    ASSERT_TRUE(inspector_items().has("GPU Skeletal Animation"));
+    click_inspector("+ Enable Animation Player");
+    ASSERT_TRUE(state_->scene.get(id)->animation.has_value());
+    EXPECT_EQ(*state_->scene.get(id)->animation, default_animation_player());
+
+    // The animator section adds its part and keeps the player that exists.
+    state_->scene.get(id)->animation->speed = 2.0f;
+    frame();
+    click_inspector("Animator State Machine");
+    click_inspector("+ Add Animator State Machine");
+    ASSERT_TRUE(state_->scene.get(id)->animator.has_value());
+    EXPECT_EQ(state_->scene.get(id)->animation->speed, 2.0f);
 }
 
 }  // namespace
