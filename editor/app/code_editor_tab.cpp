@@ -355,6 +355,8 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     if (tab != nullptr && view.find_open) {
         ImGui::Separator();
         if (view.find_focus_request) {
+            // The keyboard may be in another window (the project panel clicked last): bring this one forward first.
+            ImGui::SetWindowFocus();
             ImGui::SetKeyboardFocusHere();
             view.find_focus_request = false;
         }

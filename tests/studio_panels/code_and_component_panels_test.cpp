@@ -90,6 +90,12 @@ protected:
             ImGui::EndTabBar();
         }
         ImGui::End();
+        // Another window beside it, like the project panel the user may have clicked last.
+        ImGui::SetNextWindowPos(ImVec2(1215, 10));
+        ImGui::SetNextWindowSize(ImVec2(60, 200));
+        ImGui::Begin("Other");
+        ImGui::TextUnformatted("x");
+        ImGui::End();
         ImGui::Render();
     }
     static ImVec2 centre_of(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
@@ -172,6 +178,7 @@ TEST_F(CodeAndComponentPanels, CtrlFOpensTheFindBarWithTheKeyboardInTheFindField
     open_file("src/menu.ts", "foo\nbar foo\nfoo");
     frame();
     EXPECT_EQ(code().count("find"), 0u);
+    click(ImVec2(1240, 100));  // the keyboard is elsewhere first
     StudioKeyPress ctrl_f;
     ctrl_f.name = "F";
     ctrl_f.command = true;
