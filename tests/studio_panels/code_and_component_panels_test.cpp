@@ -422,5 +422,42 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
     component_registry()->unregister_type(d.id);
 }
 
+TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition) {
+    // The scene's components over a registry of their own: nothing else registered in it.
+    ComponentRegistry registry;
+    state_->scene.component_store = ComponentStore(&registry);
+    entity_ = state_->scene.spawn("Holder", Transform64{});
+    for (bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish);
+        state_->turkish = turkish;
+        frame();
+        frame();
+        EXPECT_EQ(section().count("add"), 0u);  // the hint instead of the add combo
+        EXPECT_EQ(section().count("types_button"), 1u);
+    }
+    ComponentTypeDesc d;
+    d.id = "lost.type";
+    FieldDesc f;
+    f.name = "power";
+    f.kind = FieldKind::Float;
+    f.min = 0.0;
+    f.max = 1.0;
+    d.fields = {f};
+    ASSERT_TRUE(registry.register_type(d).ok);
+    ASSERT_TRUE(state_->scene.add_component(entity_, d.id));
+    frame();
+    EXPECT_EQ(section().count("add"), 1u);
+    // The definition goes away; the stored field is still listed and edited, without its limits.
+    ASSERT_TRUE(registry.unregister_type(d.id));
+    frame();
+    frame();
+    ASSERT_EQ(section().count("field:lost.type/power"), 1u);
+    drag(at(section(), "field:lost.type/power"), 100.0f);
+    const auto stored = state_->scene.component_store.get(entity_, d.id, "power");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_GT(std::get<double>(*stored), 1.0);  // a drag without bounds, beyond the old maximum
+    entity_ = 0;
+}
+
 }  // namespace
 }  // namespace quor::editor
