@@ -16,6 +16,7 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 
 namespace quor::editor {
 namespace {
@@ -180,13 +181,22 @@ void draw_edit_view(StudioShell& shell, OpenCodeTab& tab, float height) {
     ImGui::BeginChild("##CodeEditContainer", ImVec2(0.0f, height), ImGuiChildFlags_Border,
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
     const ImVec2 avail = ImGui::GetContentRegionAvail();
-    ImGui::BeginChild("##LineGutter", ImVec2(48.0f, avail.y), ImGuiChildFlags_None, ImGuiWindowFlags_NoScrollbar);
+    // The gutter's numbers sit on the text's rows: no spacing between them, the field's top padding above them,
+    // and the text's scroll position of the last frame.
+    static float text_scroll_y = 0.0f;
+    ImGui::BeginChild("##LineGutter", ImVec2(48.0f, avail.y), ImGuiChildFlags_None,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
+    ImGui::Dummy(ImVec2(1.0f, ImGui::GetStyle().FramePadding.y));
     const std::size_t numbers = gutter_line_count(code_line_count(tab.text));
     ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(numbers));
+    clipper.Begin(static_cast<int>(numbers), ImGui::GetTextLineHeight());
     while (clipper.Step())
         for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
             ImGui::TextColored(rgba(0.46f, 0.56f, 0.68f), "%4zu", static_cast<std::size_t>(i) + 1);
+    ImGui::Dummy(ImVec2(1.0f, avail.y));  // room to follow the text to its end
+    ImGui::PopStyleVar();
+    ImGui::SetScrollY(text_scroll_y);
     ImGui::EndChild();
     ImGui::SameLine(0.0f, 4.0f);
     const std::size_t wanted = code_edit_capacity(tab.text.size(), tab.text.capacity());
@@ -198,6 +208,8 @@ void draw_edit_view(StudioShell& shell, OpenCodeTab& tab, float height) {
         "##ProCodeInput", tab.text.data(), tab.text.capacity() + 1, ImVec2(width, avail.y),
         ImGuiInputTextFlags_AllowTabInput | ImGuiInputTextFlags_CallbackResize, std_string_resize_cb, &tab.text);
     record("code");
+    ImGuiWindow* container = ImGui::GetCurrentWindow();
+    if (!container->DC.ChildWindows.empty()) text_scroll_y = container->DC.ChildWindows.back()->Scroll.y;
     ImGui::PopID();
     if (edited) mark_active_code_tab_edited(shell);
     ImGui::EndChild();
@@ -355,6 +367,8 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     if (tab != nullptr && view.find_open) {
         ImGui::Separator();
         if (view.find_focus_request) {
+            // The keyboard may be in another window (the project panel clicked last): bring this one forward first.
+            ImGui::SetWindowFocus();
             ImGui::SetKeyboardFocusHere();
             view.find_focus_request = false;
         }

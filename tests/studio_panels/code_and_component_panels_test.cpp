@@ -90,6 +90,12 @@ protected:
             ImGui::EndTabBar();
         }
         ImGui::End();
+        // Another window beside it, like the project panel the user may have clicked last.
+        ImGui::SetNextWindowPos(ImVec2(1215, 10));
+        ImGui::SetNextWindowSize(ImVec2(60, 200));
+        ImGui::Begin("Other");
+        ImGui::TextUnformatted("x");
+        ImGui::End();
         ImGui::Render();
     }
     static ImVec2 centre_of(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
@@ -172,6 +178,7 @@ TEST_F(CodeAndComponentPanels, CtrlFOpensTheFindBarWithTheKeyboardInTheFindField
     open_file("src/menu.ts", "foo\nbar foo\nfoo");
     frame();
     EXPECT_EQ(code().count("find"), 0u);
+    click(ImVec2(1240, 100));  // the keyboard is elsewhere first
     StudioKeyPress ctrl_f;
     ctrl_f.name = "F";
     ctrl_f.command = true;
@@ -413,6 +420,43 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
         entity_ = 0;
     }
     component_registry()->unregister_type(d.id);
+}
+
+TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition) {
+    // The scene's components over a registry of their own: nothing else registered in it.
+    ComponentRegistry registry;
+    state_->scene.component_store = ComponentStore(&registry);
+    entity_ = state_->scene.spawn("Holder", Transform64{});
+    for (bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish);
+        state_->turkish = turkish;
+        frame();
+        frame();
+        EXPECT_EQ(section().count("add"), 0u);  // the hint instead of the add combo
+        EXPECT_EQ(section().count("types_button"), 1u);
+    }
+    ComponentTypeDesc d;
+    d.id = "lost.type";
+    FieldDesc f;
+    f.name = "power";
+    f.kind = FieldKind::Float;
+    f.min = 0.0;
+    f.max = 1.0;
+    d.fields = {f};
+    ASSERT_TRUE(registry.register_type(d).ok);
+    ASSERT_TRUE(state_->scene.add_component(entity_, d.id));
+    frame();
+    EXPECT_EQ(section().count("add"), 1u);
+    // The definition goes away; the stored field is still listed and edited, without its limits.
+    ASSERT_TRUE(registry.unregister_type(d.id));
+    frame();
+    frame();
+    ASSERT_EQ(section().count("field:lost.type/power"), 1u);
+    drag(at(section(), "field:lost.type/power"), 100.0f);
+    const auto stored = state_->scene.component_store.get(entity_, d.id, "power");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_GT(std::get<double>(*stored), 1.0);  // a drag without bounds, beyond the old maximum
+    entity_ = 0;
 }
 
 }  // namespace
