@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_build.h"
 #include "editor/studio_shell.h"
+#include "editor/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
 #include "jov/live/live_game_server.h"
@@ -27,7 +28,7 @@ std::string local_clock_text() {
 
 void open_route(EditorState& state, StudioShell& shell) {
     const std::string url = state.live_server.route_url(state.live_route);
-    shell.web_view.load_url(url);
+    if (shell.web_view != nullptr) shell.web_view->load_url(url);
     state.live_view = true;
     state.log("Live QuorJOV 2027 Viewport -> " + url);
 }
@@ -44,7 +45,7 @@ bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std:
         return false;
     }
     state.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
-    if (!shell.web_view.is_attached()) return false;
+    if (shell.web_view == nullptr || !shell.web_view->is_attached()) return false;
     open_route(state, shell);
     return true;
 }
@@ -56,11 +57,12 @@ void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::st
         if (!state.project_root.empty()) start_embedded_live_game(state, shell, state.project_root, route);
         return;
     }
-    if (shell.web_view.is_attached()) open_route(state, shell);
+    if (shell.web_view != nullptr && shell.web_view->is_attached()) open_route(state, shell);
 }
 
 bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell) {
-    return state.live_view && state.live_server.is_running() && shell.web_view.is_attached();
+    return state.live_view && state.live_server.is_running() && shell.web_view != nullptr &&
+           shell.web_view->is_attached();
 }
 
 void sync_articulation_to_renderer(const EditorState& state, RenderSettings* renderer) {
@@ -95,7 +97,7 @@ void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, Project
 
 void stop_studio_services(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner) {
     runner.cancel();
-    shell.web_view.detach();
+    if (shell.web_view != nullptr) shell.web_view->detach();
     state.live_server.stop();
     state.udp_receiver.stop();
     state.audio.shutdown();

@@ -12,13 +12,13 @@
 
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
-#include "editor/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 
+class EmbeddedGameViewport;
 class EditorState;
 
 /// An action that throws away unsaved work and therefore goes through the guard.
@@ -67,6 +67,8 @@ struct StudioShell {
     DialogMailbox dialogs;
     /// The native window the dialogs belong to (opaque here).
     void* window = nullptr;
+    /// The embedded web view of the live game, owned by the program (none in headless use).
+    EmbeddedGameViewport* web_view = nullptr;
     /// Where the viewport wants the live web game this frame (UI points); set again every frame it shows it.
     bool web_view_visible = false;
     UiRect web_view_rect;
@@ -74,8 +76,8 @@ struct StudioShell {
     std::optional<ProjectBuildCompletion> last_build;
     std::string build_status;
     bool build_status_ok = false;
-    /// The embedded web view of the live game (the editor state owns the live-game server).
-    EmbeddedGameViewport web_view;
+    /// Whether the loopback live-game server runs (no live game is served yet).
+    bool live_server_running = false;
 };
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.
