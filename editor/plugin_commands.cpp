@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/studio_live_game.h"
 #include "engine/assets/pbr_textures.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
@@ -52,6 +53,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
                                                         const RendererLink* renderer, std::string_view command) {
     if (command == "toggle_articulation") {
         plugins.secondary_articulation = !plugins.secondary_articulation;
+        if (renderer != nullptr) sync_articulation_to_renderer(state, renderer->settings);
         return plugins.secondary_articulation
                    ? reply(state, true, "Secondary Articulation Rig: ON", "İkincil Rig Eklemlemesi: AÇIK")
                    : reply(state, true, "Secondary Articulation Rig: OFF", "İkincil Rig Eklemlemesi: KAPALI");

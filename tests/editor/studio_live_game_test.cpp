@@ -275,6 +275,18 @@ TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
         EXPECT_EQ(settings.articulation_intensity, row.intensity);
     }
     sync_articulation_to_renderer(st.state, nullptr);
+
+    // The rig's toggle command hands the new state to the renderer at once.
+    ASSERT_TRUE(st.state.plugins.manager.set_enabled(kArticulationPluginId, true));
+    st.state.plugins.secondary_articulation = true;
+    RenderSettings settings;
+    settings.articulation_intensity = 0.3f;
+    const RendererLink link{nullptr, &settings, nullptr};
+    for (const bool expected : {false, true, false}) {
+        dispatch_studio_plugin_command(st.state, st.state.plugins, &link, kArticulationPluginId, "toggle_articulation");
+        EXPECT_EQ(settings.articulation_enabled, expected);
+        EXPECT_EQ(settings.articulation_intensity, 1.0f);
+    }
 }
 
 }  // namespace
