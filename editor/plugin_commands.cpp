@@ -9,6 +9,7 @@
 #include "editor/studio_build.h"
 #include "editor/studio_shell.h"
 #include "engine/assets/match_balls.h"
+#include "editor/studio_live_game.h"
 #include "engine/assets/pbr_textures.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
@@ -303,11 +304,15 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
 
 }  // namespace
 
-void sync_articulation_to_renderer(const StudioPlugins& plugins, const RendererLink* renderer) {
-    if (renderer == nullptr || renderer->settings == nullptr) return;
+void sync_articulation_to_settings(const StudioPlugins& plugins, RenderSettings* settings) {
+    if (settings == nullptr) return;
     const bool enabled = plugins.manager.is_enabled(kArticulationPluginId);
-    renderer->settings->articulation_enabled = enabled && plugins.secondary_articulation;
-    renderer->settings->articulation_intensity = enabled ? 1.0f : 0.0f;
+    settings->articulation_enabled = enabled && plugins.secondary_articulation;
+    settings->articulation_intensity = enabled ? 1.0f : 0.0f;
+}
+
+void sync_articulation_to_renderer(const StudioPlugins& plugins, const RendererLink* renderer) {
+    if (renderer != nullptr) sync_articulation_to_settings(plugins, renderer->settings);
 }
 
 void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,

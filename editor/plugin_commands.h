@@ -12,6 +12,10 @@
 #include "engine/render/render_budget.h"
 #include "plugins/plugin_manager.h"
 
+namespace quor {
+struct RenderSettings;
+}
+
 namespace quor::editor {
 
 class EditorState;
@@ -44,6 +48,7 @@ struct StudioPlugins {
 
 /// Sets the renderer's secondary articulation: the toggle at full intensity while the rig plugin is
 /// enabled, else off at intensity 0; nothing without a renderer.
+void sync_articulation_to_settings(const StudioPlugins& plugins, RenderSettings* settings);
 void sync_articulation_to_renderer(const StudioPlugins& plugins, const RendererLink* renderer);
 
 /// Lets "run_ts_tests" start the TS typecheck and modular tests through the studio's build runner (all

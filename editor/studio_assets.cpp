@@ -110,19 +110,50 @@ std::filesystem::path saved_asset_folder(const EditorState& state, const StudioS
     return default_projects_dir() / studio_kind;
 }
 
-std::string read_file_text(const std::filesystem::path& path, bool* opened = nullptr) {
+/// Largest material or prefab document read (far beyond any real one).
+constexpr std::uintmax_t kMaxAssetDocumentBytes = 64ull << 20;
+
+/// How a material or prefab document was read.
+enum class DocumentRead : std::uint8_t { Read, CannotOpen, NotARegularFile, TooLarge };
+
+/// The whole text of a document. A FIFO or device is never opened (it could block the studio or never
+/// end), nor a file larger than the cap.
+std::string read_document_text(const std::filesystem::path& path, DocumentRead* how) {
     std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (opened != nullptr) *opened = in.is_open();
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    *how = DocumentRead::CannotOpen;
+    if (ec || !std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) {
+        *how = std::filesystem::is_directory(status) ? DocumentRead::CannotOpen : DocumentRead::NotARegularFile;
+        return {};
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxAssetDocumentBytes) {
+        *how = DocumentRead::TooLarge;
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return {};
     std::ostringstream text;
-    if (in.is_open()) text << in.rdbuf();
+    text << in.rdbuf();
+    *how = DocumentRead::Read;
     return text.str();
 }
 
+/// The reason a document was refused before it was parsed; empty when it was read or could not be opened.
+std::string document_refusal(DocumentRead how, const std::filesystem::path& path) {
+    if (how == DocumentRead::NotARegularFile) return "not a regular file: " + path.filename().string();
+    if (how == DocumentRead::TooLarge) return "larger than 64 MiB: " + path.filename().string();
+    return {};
+}
+
 bool stamp_prefab(EditorState& state, const std::filesystem::path& path, const DVec3& base) {
-    std::string error;
-    std::optional<PrefabAsset> prefab = PrefabAsset::from_json(read_file_text(path), &error);
+    // A file that cannot be opened reads as empty text, which the parser refuses.
+    DocumentRead how = DocumentRead::Read;
+    const std::string text = read_document_text(path, &how);
+    std::string error = document_refusal(how, path);
+    std::optional<PrefabAsset> prefab;
+    if (error.empty()) prefab = PrefabAsset::from_json(text, &error);
     if (!prefab) {
         state.toast("Prefab error: " + error);
         return false;
@@ -216,15 +247,16 @@ bool load_custom_audio_clip_file(EditorState& state, const std::filesystem::path
 
 bool apply_material_asset_file(EditorState& state, const std::filesystem::path& path) {
     const bool tr = state.turkish;
-    bool opened = false;
-    const std::string text = read_file_text(path, &opened);
-    if (!opened) {
+    DocumentRead how = DocumentRead::Read;
+    const std::string text = read_document_text(path, &how);
+    if (how == DocumentRead::CannotOpen) {
         state.toast(std::string(tr ? "Materyal dosyas\xC4\xB1 okunamad\xC4\xB1: " : "Cannot open material: ") +
                     path.filename().string());
         return false;
     }
-    std::string error;
-    const std::optional<MaterialAsset> asset = MaterialAsset::from_json(text, &error);
+    std::string error = document_refusal(how, path);
+    std::optional<MaterialAsset> asset;
+    if (error.empty()) asset = MaterialAsset::from_json(text, &error);
     if (!asset) {
         state.toast(std::string(tr ? "Ge\xC3\xA7" "ersiz .quormat: " : "Invalid .quormat: ") + error);
         return false;

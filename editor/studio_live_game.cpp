@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_build.h"
 #include "editor/studio_shell.h"
+#include "editor/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
 #include "jov/live/live_game_server.h"
@@ -27,7 +28,7 @@ std::string local_clock_text() {
 
 void open_route(EditorState& state, StudioShell& shell) {
     const std::string url = state.live_server.route_url(state.live_route);
-    shell.web_view.load_url(url);
+    if (shell.web_view != nullptr) shell.web_view->load_url(url);
     state.live_view = true;
     state.log("Live QuorJOV 2027 Viewport -> " + url);
 }
@@ -44,7 +45,7 @@ bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std:
         return false;
     }
     state.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
-    if (!shell.web_view.is_attached()) return false;
+    if (shell.web_view == nullptr || !shell.web_view->is_attached()) return false;
     open_route(state, shell);
     return true;
 }
@@ -56,18 +57,16 @@ void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::st
         if (!state.project_root.empty()) start_embedded_live_game(state, shell, state.project_root, route);
         return;
     }
-    if (shell.web_view.is_attached()) open_route(state, shell);
+    if (shell.web_view != nullptr && shell.web_view->is_attached()) open_route(state, shell);
 }
 
 bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell) {
-    return state.live_view && state.live_server.is_running() && shell.web_view.is_attached();
+    return state.live_view && state.live_server.is_running() && shell.web_view != nullptr &&
+           shell.web_view->is_attached();
 }
 
 void sync_articulation_to_renderer(const EditorState& state, RenderSettings* renderer) {
-    if (renderer == nullptr) return;
-    const bool plugin_on = state.plugins.manager.is_enabled(kArticulationPluginId);
-    renderer->articulation_enabled = plugin_on && state.plugins.secondary_articulation;
-    renderer->articulation_intensity = plugin_on ? 1.0f : 0.0f;
+    sync_articulation_to_settings(state.plugins, renderer);
 }
 
 void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettings* renderer) {
@@ -88,14 +87,12 @@ void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, Project
                                  RenderSettings* renderer) {
     StudioPluginHooks& hooks = state.plugins.hooks;
     hooks.launch_venue_live = [&state, &shell, renderer] { launch_venue_live_game(state, shell, renderer); };
-    hooks.run_ts_tests = [&state, &shell, &runner] {
-        return trigger_project_build(state, shell, runner, ProjectBuildKind::TsTypecheckTests);
-    };
+    connect_plugin_build_runner(state, state.plugins, shell, runner);
 }
 
 void stop_studio_services(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner) {
     runner.cancel();
-    shell.web_view.detach();
+    if (shell.web_view != nullptr) shell.web_view->detach();
     state.live_server.stop();
     state.udp_receiver.stop();
     state.audio.shutdown();

@@ -14,13 +14,13 @@
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_projects.h"
-#include "editor/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 
+class EmbeddedGameViewport;
 class EditorState;
 struct RendererLink;
 
@@ -72,6 +72,8 @@ struct StudioShell {
     DialogMailbox dialogs;
     /// The native window the dialogs belong to (opaque here).
     void* window = nullptr;
+    /// The embedded web view of the live game, owned by the program (none in headless use).
+    EmbeddedGameViewport* web_view = nullptr;
     /// Where the viewport wants the live web game this frame (UI points); set again every frame it shows it.
     bool web_view_visible = false;
     UiRect web_view_rect;
@@ -85,8 +87,6 @@ struct StudioShell {
     ProjectWorkspaceState workspace;
     bool pending_football_tab = false;
     const RendererLink* renderer = nullptr;
-    /// The embedded web view of the live game (the editor state owns the live-game server).
-    EmbeddedGameViewport web_view;
 };
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.

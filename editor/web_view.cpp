@@ -71,11 +71,6 @@ EmbeddedGameViewport::EmbeddedGameViewport(std::unique_ptr<WebViewBackend> backe
 
 EmbeddedGameViewport::~EmbeddedGameViewport() { detach(); }
 
-void EmbeddedGameViewport::replace_backend(std::unique_ptr<WebViewBackend> backend) {
-    detach();
-    backend_ = backend ? std::move(backend) : make_null_web_view_backend();
-}
-
 bool EmbeddedGameViewport::attach(void* native_window) {
     if (native_window == nullptr) return false;
     detach();

@@ -79,8 +79,6 @@ public:
     EmbeddedGameViewport(const EmbeddedGameViewport&) = delete;
     EmbeddedGameViewport& operator=(const EmbeddedGameViewport&) = delete;
 
-    /// Detaches, then takes another backend (the platform's one when none is given).
-    void replace_backend(std::unique_ptr<WebViewBackend> backend);
     /// Detaches, then attaches to the native window; false for none. A fresh attach is hidden.
     bool attach(void* native_window);
     void detach();

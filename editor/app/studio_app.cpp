@@ -54,16 +54,18 @@ struct Studio {
     std::unique_ptr<EditorState> state;
     StudioShell shell;
     RendererLink link;
+    EmbeddedGameViewport web_view;  // the null backend: no native web view on this platform
     ProjectBuildRunner build_runner;
     bool interact = false;  // the interact key was pressed this frame
     bool text_input_started = false;  // SDL text events are on for a UI text field
     bool sdl_started = false;
 
     void shutdown() {
-        // The build, the web view (the null backend here: no native web view on this platform), the
-        // live-game server, the live-match receiver and the sound device stop before the UI and the device.
+        // The build, the web view, the live-game server, the live-match receiver and the sound device stop
+        // before the UI and the device.
         if (state) stop_studio_services(*state, shell, build_runner);
-        else build_runner.cancel();
+        build_runner.cancel();
+        web_view.detach();
         ui_gpu.shutdown();
         if (ui_sdl) ImGui_ImplSDL3_Shutdown();
         ui_sdl = false;
@@ -169,11 +171,11 @@ void place_web_view(Studio& st) {
     if (!web_view_covered(cover)) cover.any_popup = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     const UiRect& r = st.shell.web_view_rect;
     const bool visible = st.shell.web_view_visible && !web_view_covered(cover);
-    st.shell.web_view.set_rect_and_visible(r.x, r.y, r.width, r.height, visible);
+    st.web_view.set_rect_and_visible(r.x, r.y, r.width, r.height, visible);
     if (visible && ImGui::IsMouseClicked(0, false)) {
         const ImVec2 m = ImGui::GetMousePos();
         const ImVec2 o = ImGui::GetMainViewport()->Pos;
-        if (click_outside_rect(m.x - o.x, m.y - o.y, r)) st.shell.web_view.return_keyboard_focus_to_host();
+        if (click_outside_rect(m.x - o.x, m.y - o.y, r)) st.web_view.return_keyboard_focus_to_host();
     }
 }
 
@@ -320,19 +322,20 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
-    connect_plugin_build_runner(s, s.plugins, st.shell, st.build_runner);
-    install_studio_plugin_hooks(s, st.shell, st.build_runner, st.renderer.get());
     // 11. The embedded web view (never attaches where the platform has none).
-    st.shell.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
+    st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
     st.shell.window = st.window;
     // 12-14. Preferences, then the last project; without one the studio opens on the stadium template.
     s.load_studio_prefs(st.renderer.get());
     if (!init_project_workspace(s, st.shell, program_path, &st.link))
         s.load_template(ProjectTemplate::FootballStadium, &st.link);
-    // 15.
-    sync_articulation_to_renderer(s, st.renderer.get());
     // 16.
     if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.shader_dir);
+
+    // The humanoid articulation, the live game's web view and plugin hooks, and the import runner.
+    sync_articulation_to_renderer(s, st.renderer.get());
+    st.shell.web_view = &st.web_view;
+    install_studio_plugin_hooks(s, st.shell, st.build_runner, st.renderer.get());
 
     Sdl3GamepadPoller gamepad;
     std::uint32_t scene_width = 1280, scene_height = 720;
@@ -417,11 +420,11 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         ctx.renderer = st.renderer.get();
         ctx.build_runner = &st.build_runner;
         ctx.link = &st.link;
-        ctx.web_view = &st.shell.web_view;
+        ctx.web_view = &st.web_view;
         st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
         poll_pending_project_dialog(s, st.shell);
-        poll_project_build_completion(s, st.shell, st.build_runner, &st.shell.web_view);
+        poll_project_build_completion(s, st.shell, st.build_runner, &st.web_view);
         reap_finished_children();
         if (!st.shell.show_unsaved_guard && st.shell.pending_action != PendingDirtyAction::None)
             execute_pending_dirty_action(s, st.shell);

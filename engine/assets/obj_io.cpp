@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <unordered_map>
@@ -99,8 +100,11 @@ void append_uint(std::string& text, std::uint64_t value) {
 }  // namespace
 
 std::optional<MeshAsset> load_obj_file(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Only regular files: a FIFO would block the caller and a device might never end.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         if (error) *error = "Unable to open OBJ file: " + path.string();
         return std::nullopt;
     }

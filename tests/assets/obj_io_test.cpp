@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +111,12 @@ TEST_F(ObjIo, FilesWithoutTrianglesOrMissingFilesFail) {
     EXPECT_EQ(error, "OBJ file contains no valid triangles: model.obj");
     EXPECT_FALSE(load_obj_file(dir_ / "none.obj", &error));
     EXPECT_EQ(error, "Unable to open OBJ file: " + (dir_ / "none.obj").string());
+    // A FIFO or a device is not opened at all (reading it could block or never end).
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.obj").c_str(), 0600), 0);
+    for (const std::filesystem::path& p : {dir_ / "pipe.obj", std::filesystem::path("/dev/zero"), dir_}) {
+        EXPECT_FALSE(load_obj_file(p, &error)) << p;
+        EXPECT_EQ(error, "Unable to open OBJ file: " + p.string());
+    }
 }
 
 TEST_F(ObjIo, ExportWritesCompleteLinesAndReadsBackTheSameGeometry) {

@@ -1,6 +1,8 @@
 // Sound clips, material files, imports into the project and the saved material and prefab files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -190,7 +192,12 @@ TEST(StudioAssets, MaterialFilesApplyToTheSelection) {
         {"folder.quormat", false, "Cannot open material: folder.quormat"},
         {"broken.quormat", false, "Invalid .quormat: "},
         {"broken.quormat", true, "Ge\xC3\xA7" "ersiz .quormat: "},
+        {"pipe.quormat", false, "Invalid .quormat: not a regular file: pipe.quormat"},
+        {"huge.quormat", false, "Invalid .quormat: larger than 64 MiB: huge.quormat"},
     };
+    ASSERT_EQ(::mkfifo((dir / "pipe.quormat").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.quormat") << gold_material_asset().to_json_pretty();
+    fs::resize_file(dir / "huge.quormat", (64u << 20) + 1);
     st.state.multi_selection.clear();
     st.state.selected_entity = a;
     st.state.scene.get(a)->material = a_before;
@@ -200,6 +207,25 @@ TEST(StudioAssets, MaterialFilesApplyToTheSelection) {
         EXPECT_EQ(st.state.toast_text.rfind(row.toast_start, 0), 0u) << st.state.toast_text;
         EXPECT_EQ(st.state.scene.get(a)->material, a_before);
     }
+}
+
+TEST(StudioAssets, PrefabDocumentsThatAreNoPlainFilesAreRefusedUnread) {
+    const fs::path dir = asset_scratch("prefab-refusals");
+    ASSERT_EQ(::mkfifo((dir / "pipe.quorprefab").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.quorprefab") << "{}";
+    fs::resize_file(dir / "huge.quorprefab", (64u << 20) + 1);
+    AssetStudio st;
+    const std::size_t count = st.state.scene.entities.size();
+    const std::pair<const char*, std::string> rows[] = {
+        {"pipe.quorprefab", "Prefab error: not a regular file: pipe.quorprefab"},
+        {"huge.quorprefab", "Prefab error: larger than 64 MiB: huge.quorprefab"},
+    };
+    for (const auto& [file, toast] : rows) {
+        EXPECT_FALSE(handle_dropped_file(st.state, st.shell, dir / file, nullptr, std::nullopt)) << file;
+        EXPECT_EQ(st.state.toast_text, toast);
+        EXPECT_EQ(st.state.scene.entities.size(), count);
+    }
+    EXPECT_TRUE(st.state.prefabs.empty());
 }
 
 TEST(StudioAssets, ImportsCopyIntoTheProjectThenActLikeADrop) {

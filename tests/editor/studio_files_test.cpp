@@ -201,9 +201,13 @@ TEST(StudioLaunch, RuntimeGetsExactlyItsArgvInItsOwnProcessGroup) {
     fs::create_directories(archive.parent_path());
     std::ofstream(archive) << "pak";
 
-    // A descriptor of ours without close-on-exec must not reach the child.
-    const int leaked = ::open("/dev/null", O_RDONLY);
-    ASSERT_GE(leaked, 3);
+    // A descriptor of ours without close-on-exec must not reach the child. It is moved above the numbers
+    // the child's shell uses for its own pipes and redirections, which it may still hold while ls looks.
+    const int opened = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(opened, 3);
+    const int leaked = ::fcntl(opened, F_DUPFD, 100);
+    ::close(opened);
+    ASSERT_GE(leaked, 100);
     EditorState state;
     state.turkish = false;
     ASSERT_TRUE(launch_exported_game_safely(state, bin / "QuorGameStudio", archive, TargetPlatform::MacosArm64));

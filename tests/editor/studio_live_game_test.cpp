@@ -19,6 +19,7 @@
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
+#include "editor/web_view.h"
 #include "engine/render/render_settings.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
@@ -67,15 +68,16 @@ std::string live_http_get(std::uint16_t port, const std::string& path) {
 /// The studio side of the tests: editor state, shell and a web view that records what it is sent.
 struct LiveStudio {
     std::vector<WebViewCall> calls;  // outlives the web view, which records its detach
+    EmbeddedGameViewport view{std::make_unique<RecordingWebViewBackend>(&calls)};
     EditorState state;
     StudioShell shell;
     int window = 0;
     LiveStudio() {
         state.turkish = false;
-        shell.web_view.replace_backend(std::make_unique<RecordingWebViewBackend>(&calls));
+        shell.web_view = &view;
     }
     ~LiveStudio() { state.live_server.stop(); }
-    void attach() { ASSERT_TRUE(shell.web_view.attach(&window)); }
+    void attach() { ASSERT_TRUE(shell.web_view->attach(&window)); }
     std::vector<std::string> loaded() const {
         std::vector<std::string> urls;
         for (const WebViewCall& c : calls)
@@ -95,7 +97,7 @@ TEST(StudioLiveGame, StartsTheServerAndOpensTheFirstPage) {
     const std::string url = st.state.live_server.base_url() + "/index.html#menu";
     EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u);
     ASSERT_EQ(st.loaded(), std::vector<std::string>{url});
-    EXPECT_EQ(st.shell.web_view.current_url(), url);
+    EXPECT_EQ(st.shell.web_view->current_url(), url);
     EXPECT_EQ(st.state.log_lines.front(), "Live QuorJOV 2027 Viewport -> " + url);
     EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
     // The page the view was sent to is really served.
@@ -167,7 +169,7 @@ TEST(StudioLiveGame, NavigatingStartsTheGameOnlyForAnOpenProject) {
     st.state.live_view = false;
     EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
     st.state.live_view = true;
-    st.shell.web_view.detach();
+    st.shell.web_view->detach();
     EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
     st.attach();
     st.state.live_server.stop();
@@ -189,7 +191,7 @@ TEST(StudioLiveGame, AMatchEngineBuildReloadsTheShownGame) {
         ASSERT_TRUE(trigger_project_build(st.state, st.shell, runner, ProjectBuildKind::WasmMatchEngine))
             << st.state.toast_text;
         for (int i = 0; i < 600 && !st.shell.last_build; ++i) {
-            poll_project_build_completion(st.state, st.shell, runner, &st.shell.web_view);
+            poll_project_build_completion(st.state, st.shell, runner, st.shell.web_view);
             if (!st.shell.last_build) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_TRUE(st.shell.last_build);
@@ -247,7 +249,7 @@ TEST(StudioLiveGame, VenueCommandsOpenTheLiveMatch) {
 
     // Shutdown stops the build, detaches the view and stops the server.
     stop_studio_services(st.state, st.shell, runner);
-    EXPECT_FALSE(st.shell.web_view.is_attached());
+    EXPECT_FALSE(st.shell.web_view->is_attached());
     EXPECT_FALSE(st.state.live_server.is_running());
     EXPECT_FALSE(st.state.audio.is_ready());
 }
@@ -273,6 +275,18 @@ TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
         EXPECT_EQ(settings.articulation_intensity, row.intensity);
     }
     sync_articulation_to_renderer(st.state, nullptr);
+
+    // The rig's toggle command hands the new state to the renderer at once.
+    ASSERT_TRUE(st.state.plugins.manager.set_enabled(kArticulationPluginId, true));
+    st.state.plugins.secondary_articulation = true;
+    RenderSettings settings;
+    settings.articulation_intensity = 0.3f;
+    const RendererLink link{nullptr, &settings, nullptr};
+    for (const bool expected : {false, true, false}) {
+        dispatch_studio_plugin_command(st.state, st.state.plugins, &link, kArticulationPluginId, "toggle_articulation");
+        EXPECT_EQ(settings.articulation_enabled, expected);
+        EXPECT_EQ(settings.articulation_intensity, 1.0f);
+    }
 }
 
 }  // namespace
