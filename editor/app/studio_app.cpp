@@ -328,6 +328,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
     connect_plugin_build_runner(s, s.plugins, st.shell, st.build_runner);
+    s.sync_articulation_to_renderer(&st.link);
     // 11. The embedded web view (never attaches where the platform has none).
     st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
     st.shell.window = st.window;
