@@ -105,6 +105,64 @@ std::optional<std::uint64_t> arena_ops_choreo_actor(const EditorState& state) {
     return std::nullopt;
 }
 
+// Copies the rig into the director and moves the viewport camera to its shot: at once for dt 0, else
+// one smoothing step of dt.
+void arena_ops_broadcast_camera(EditorState& state, float dt) {
+    const jov::CameraRigWorkspaceSnapshot& rig = state.jov_workspace.camera_rig;
+    jov::BroadcastCameraDirector& director = state.broadcast_camera_director;
+    const std::uint8_t current_template = state.current_template;
+    director.mode = jov::broadcast_camera_mode_from_key(rig.mode);
+    jov::BroadcastCameraTuning& t = director.tuning;
+    t.height = rig.height;
+    t.zoom = rig.zoom;
+    t.tracking_speed = rig.tracking_speed;
+    t.ball_focus = rig.ball_focus;
+    t.lateral_offset = rig.lateral_offset;
+    t.pitch_angle = rig.pitch_angle;
+    t.dynamic_zoom = rig.dynamic_zoom;
+    t.power_shot_zoom = rig.power_shot_zoom;
+
+    jov::BroadcastCameraSnapshot snapshot;
+    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (cage || rig.context == "street") {
+        snapshot.pitch_half_length = 22.0f;
+        snapshot.pitch_half_width = 12.0f;
+        snapshot.venue_scale = 0.48f;
+    }
+    if (arena_ops_football_venue(current_template)) {
+        const jov::JovMatchFrame& frame = state.tactics_sim.frame;
+        snapshot.ball_position = frame.ball_position;
+        snapshot.ball_velocity = frame.ball_velocity;
+        const std::size_t count = std::min<std::size_t>(frame.player_count, 22);
+        for (std::size_t i = 0; i < count; ++i) {
+            const jov::JovPlayerPose& p = frame.players[i];
+            if (!p.has_ball) continue;
+            snapshot.has_focus_player = true;
+            snapshot.focus_has_ball = true;
+            snapshot.focus_position = p.position;
+            snapshot.attack_sign = i < 11 ? 1.0f : -1.0f;
+            const Vec3 facing{std::sin(p.heading), 0.0f, std::cos(p.heading)};
+            const float len2 = facing.x * facing.x + facing.z * facing.z;
+            snapshot.focus_facing = len2 > 0.05f ? Vec3{facing.x / std::sqrt(len2), 0.0f, facing.z / std::sqrt(len2)}
+                                                 : Vec3{snapshot.attack_sign, 0.0f, 0.0f};
+            const float speed = p.speed * 7.5f;
+            snapshot.focus_velocity = Vec3{snapshot.focus_facing.x * speed, 0.0f, snapshot.focus_facing.z * speed};
+            break;
+        }
+    }
+    const jov::BroadcastCameraShot shot = dt <= 0.0f ? director.snap_immediate(snapshot) : director.step(dt, snapshot);
+    ViewportCamera& camera = state.camera;
+    jov::broadcast_shot_to_orbit(shot, camera.target, camera.distance, camera.yaw, camera.pitch, camera.fov_deg);
+}
+
+// The first entity tagged "Ball" or "MatchBall", if any.
+std::optional<std::uint64_t> arena_ops_choreo_ball(const Scene& scene) {
+    for (const Entity& e : scene.entities) {
+        if (e.tag == "Ball" || e.tag == "MatchBall") return e.id;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void EditorState::sync_articulation_to_renderer(const RendererLink* renderer) {
@@ -250,51 +308,35 @@ std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
     return dressed;
 }
 
-void EditorState::apply_broadcast_camera_rig_3d(bool snap) {
-    const jov::CameraRigWorkspaceSnapshot& rig = jov_workspace.camera_rig;
-    broadcast_camera_director.mode = jov::broadcast_camera_mode_from_key(rig.mode);
-    jov::BroadcastCameraTuning& t = broadcast_camera_director.tuning;
-    t.height = rig.height;
-    t.zoom = rig.zoom;
-    t.tracking_speed = rig.tracking_speed;
-    t.ball_focus = rig.ball_focus;
-    t.lateral_offset = rig.lateral_offset;
-    t.pitch_angle = rig.pitch_angle;
-    t.dynamic_zoom = rig.dynamic_zoom;
-    t.power_shot_zoom = rig.power_shot_zoom;
+void EditorState::apply_broadcast_camera_rig_3d(bool snap) { arena_ops_broadcast_camera(*this, snap ? 0.0f : 1.0f / 60.0f); }
 
-    jov::BroadcastCameraSnapshot snapshot;
-    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    if (cage || rig.context == "street") {
-        snapshot.pitch_half_length = 22.0f;
-        snapshot.pitch_half_width = 12.0f;
-        snapshot.venue_scale = 0.48f;
+void EditorState::step_broadcast_camera_director_3d(float dt) {
+    if (!broadcast_camera_live_follow || play_state == 1 || replay.playing || live_view ||
+        !arena_ops_football_venue(current_template)) {
+        return;
     }
-    if (arena_ops_football_venue(current_template)) {
-        const jov::JovMatchFrame& frame = tactics_sim.frame;
-        snapshot.ball_position = frame.ball_position;
-        snapshot.ball_velocity = frame.ball_velocity;
-        const std::size_t count = std::min<std::size_t>(frame.player_count, 22);
-        for (std::size_t i = 0; i < count; ++i) {
-            const jov::JovPlayerPose& p = frame.players[i];
-            if (!p.has_ball) continue;
-            snapshot.has_focus_player = true;
-            snapshot.focus_has_ball = true;
-            snapshot.focus_position = p.position;
-            snapshot.attack_sign = i < 11 ? 1.0f : -1.0f;
-            const Vec3 facing{std::sin(p.heading), 0.0f, std::cos(p.heading)};
-            const float len2 = facing.x * facing.x + facing.z * facing.z;
-            snapshot.focus_facing = len2 > 0.05f ? Vec3{facing.x / std::sqrt(len2), 0.0f, facing.z / std::sqrt(len2)}
-                                                 : Vec3{snapshot.attack_sign, 0.0f, 0.0f};
-            const float speed = p.speed * 7.5f;
-            snapshot.focus_velocity = Vec3{snapshot.focus_facing.x * speed, 0.0f, snapshot.focus_facing.z * speed};
-            break;
+    arena_ops_broadcast_camera(*this, dt);
+}
+
+void EditorState::step_goal_nets(float dt, const RendererLink* renderer) {
+    if (!arena_ops_football_venue(current_template)) return;
+    for (const auto& [net, name] : {std::pair<ClothNetSolver*, const char*>{&home_goal_net, "goal_net_home"},
+                                    std::pair<ClothNetSolver*, const char*>{&away_goal_net, "goal_net_away"}}) {
+        if (!net->step(dt)) continue;
+        if (MeshAsset* mesh = assets.get_mut(name)) {
+            arena_ops_write_net_mesh(*net, *mesh, name);
+            if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh(name);
         }
     }
-    const jov::BroadcastCameraShot shot = snap ? broadcast_camera_director.snap_immediate(snapshot)
-                                               : broadcast_camera_director.step(1.0f / 60.0f, snapshot);
-    jov::broadcast_shot_to_orbit(shot, camera.target, camera.distance, camera.yaw, camera.pitch, camera.fov_deg);
 }
+
+void EditorState::step_choreography_3d(float dt) {
+    if (!choreo_player.playing || !choreo_player.step(dt)) return;
+    const std::optional<std::uint64_t> actor = arena_ops_choreo_actor(*this);
+    if (!actor) return;
+    choreo_player.apply_to_scene(scene, *actor, arena_ops_choreo_ball(scene));
+}
+
 
 void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
     const jov::StadiumEnvironmentSnapshot& env = jov_workspace.stadium_environment;
@@ -369,14 +411,7 @@ bool EditorState::launch_choreography_3d(std::string_view id, const RendererLink
     choreo_player.load(std::move(seq));
     choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f}, jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
     if (const std::optional<std::uint64_t> actor = arena_ops_choreo_actor(*this)) {
-        std::optional<std::uint64_t> ball;
-        for (const Entity& e : scene.entities) {
-            if (e.tag == "Ball" || e.tag == "MatchBall") {
-                ball = e.id;
-                break;
-            }
-        }
-        choreo_player.apply_to_scene(scene, *actor, ball);
+        choreo_player.apply_to_scene(scene, *actor, arena_ops_choreo_ball(scene));
         selected_entity = actor;
     }
     camera.target = DVec3{spot.x, 1.15, spot.z};

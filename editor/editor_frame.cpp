@@ -292,6 +292,9 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
             particles->emit_from_scene_emitters(scene, game_step);
             particles->step(game_step);
         }
+        step_goal_nets(game_step, renderer);
+        step_choreography_3d(game_step);
+        step_broadcast_camera_director_3d(dt);
     }
     // 29. Renderer clock.
     if (settings != nullptr) settings->time_seconds = static_cast<float>(editor_clock);

@@ -535,6 +535,7 @@ public:
     ClothNetSolver away_goal_net;
     jov::ChoreographyPlayer choreo_player;
     std::vector<float> stadium_sfx_preview;
+    bool broadcast_camera_live_follow = false;  ///< the broadcast camera drives the viewport every frame
     /// Sets the renderer's secondary articulation from the toggle while the rig plugin is enabled.
     void sync_articulation_to_renderer(const RendererLink* renderer);
     /// Saves the workspace groups as the football workspace file; false (with a toast) when it failed.
@@ -559,6 +560,11 @@ public:
     bool trigger_goal_net_impact(bool away, Vec3 point, Vec3 velocity, const RendererLink* renderer);
     /// Loads and starts a choreography on the scene's actor; always true.
     bool launch_choreography_3d(std::string_view id, const RendererLink* renderer);
+    /// Frame steps: the nets on a football venue (meshes rewritten only while they move), a playing
+    /// choreography, and the broadcast camera while it follows live in the edit view of a football venue.
+    void step_goal_nets(float dt, const RendererLink* renderer);
+    void step_choreography_3d(float dt);
+    void step_broadcast_camera_director_3d(float dt);
 
     // Live match link: the loopback receiver and sender, the outside simulator process, the web game
     // server, and the pose and referee state last applied to the scene (editor clock stamps)

@@ -329,6 +329,7 @@ void start_studio_plugins(StudioPlugins& plugins) {
 
 void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer) {
     plugins.manager.command_dispatcher = nullptr;
+    plugins.renderer = renderer;
     plugins.manager.command_dispatcher = [&state, &plugins, renderer](std::string_view plugin_id,
                                                                       std::string_view command, std::string_view) {
         return dispatch_studio_plugin_command(state, plugins, renderer, plugin_id, command);

@@ -44,6 +44,8 @@ struct StudioPlugins {
     /// The last render budget report of the arena builder's audit.
     std::optional<RenderBudgetReport> last_render_budget;
     StudioPluginHooks hooks;
+    /// The renderer the dispatcher was installed with (may be null); the plugins tab syncs it too.
+    const RendererLink* renderer = nullptr;
 };
 
 /// Sets the renderer's secondary articulation: the toggle at full intensity while the rig plugin is

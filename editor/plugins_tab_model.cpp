@@ -63,6 +63,7 @@ std::string plugins_tab_row_detail(const PluginRecord& record, bool turkish) {
 std::string plugins_tab_scan(StudioPlugins& plugins, const std::filesystem::path& project_root, bool turkish,
                              std::string_view time) {
     const PluginDiscoveryReport report = plugins.manager.discover_project_plugins(project_root);
+    sync_articulation_to_renderer(plugins, plugins.renderer);
     const std::string t(time);
     std::string line;
     if (report.scanned > 0) {
@@ -101,6 +102,7 @@ std::string plugins_tab_set_enabled(StudioPlugins& plugins, PluginsTabState& tab
         tab.last_action_line = "✗ " + reason;
         return tab.last_action_line;
     }
+    sync_articulation_to_renderer(plugins, plugins.renderer);
     plugins.manager.save_state_atomic(PluginManager::default_state_file());
     const PluginRecord* record = plugins.manager.find(id);
     const std::string name = record ? record->manifest.name : std::string(id);

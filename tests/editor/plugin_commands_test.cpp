@@ -849,5 +849,76 @@ TEST_F(PluginCommandsTest, TsTestsGoThroughTheBuildRunner) {
     EXPECT_EQ(state.requested_tool_tab, "project_code");
     EXPECT_TRUE(state.toast_text.starts_with("Building: ")) << state.toast_text;
 }
+
+TEST_F(PluginCommandsTest, FramesRippleTheNetOnlyWhileItMoves) {
+    UploadRecorder device;
+    RendererLink link{&device, nullptr, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    state.load_template(ProjectTemplate::FootballStadium, &link);
+    state.match_demo_enabled = false;
+    device.invalidated.clear();
+    state.run_frame(testing::frame_of(1.0f / 60.0f), &link);
+    EXPECT_TRUE(device.invalidated.empty()) << "a resting net is neither rewritten nor uploaded";
+
+    ASSERT_TRUE(send(kArenaBuilderPluginId, "test_goal_net_shot").ok);
+    device.invalidated.clear();
+    const std::vector<Vertex> before = state.assets.get("goal_net_away")->vertices;
+    state.run_frame(testing::frame_of(1.0f / 60.0f), &link);
+    EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_away"}));
+    EXPECT_NE(state.assets.get("goal_net_away")->vertices, before);
+
+    // Another template: the nets stand still (the impact itself still acts).
+    state.load_template(ProjectTemplate::BlankSandbox, &link);
+    EXPECT_TRUE(state.trigger_goal_net_impact(true, Vec3{1.48f, 1.55f, 0.9f}, Vec3{25.0f, 2.5f, 3.5f}, &link));
+    const auto particles = state.away_goal_net.particles();
+    device.invalidated.clear();
+    state.run_frame(testing::frame_of(1.0f / 60.0f), &link);
+    EXPECT_TRUE(device.invalidated.empty());
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        EXPECT_EQ(state.away_goal_net.particles()[i].position.x, particles[i].position.x);
+    }
+}
+
+TEST_F(PluginCommandsTest, FramesPlayAStartedChoreography) {
+    ASSERT_TRUE(send(kArticulationPluginId, "play_freekick_choreo_3d").ok);
+    state.match_demo_enabled = false;
+    const std::uint64_t actor = *state.selected_entity;
+    for (int i = 0; i < 30; ++i) state.run_frame(testing::frame_of(1.0f / 60.0f));
+    EXPECT_GT(state.choreo_player.time_sec, 0.4f);
+    const jov::ChoreoSamplePose pose = state.choreo_player.evaluate();
+    ASSERT_TRUE(pose.valid);
+    const Entity* e = state.scene.get(actor);
+    ASSERT_NE(e, nullptr);
+    EXPECT_NEAR(e->transform.position.x, pose.position.x, 1e-6);
+    EXPECT_NEAR(e->transform.position.z, pose.position.z, 1e-6);
+}
+
+TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) {
+    const struct {
+        ProjectTemplate tpl;
+        bool follow;
+        std::uint8_t play_state;
+        bool live_view;
+        bool moves;
+    } rows[] = {
+        {ProjectTemplate::FootballStadium, true, 0, false, true},
+        {ProjectTemplate::FiveVsFiveCage, true, 2, false, true},  // paused passes
+        {ProjectTemplate::FootballStadium, false, 0, false, false},
+        {ProjectTemplate::FootballStadium, true, 0, true, false},
+        {ProjectTemplate::BlankSandbox, true, 0, false, false},
+    };
+    for (const auto& row : rows) {
+        state.load_template(row.tpl);
+        state.match_demo_enabled = false;
+        state.broadcast_camera_director.reset();
+        state.broadcast_camera_live_follow = row.follow;
+        state.play_state = row.play_state;
+        state.live_view = row.live_view;
+        state.camera.distance = 1234.0f;
+        state.step_broadcast_camera_director_3d(1.0f / 60.0f);
+        EXPECT_EQ(state.camera.distance != 1234.0f, row.moves) << int(row.tpl) << " follow " << row.follow;
+        state.play_state = 0;
+    }
+}
 }  // namespace
 }  // namespace quor::editor

@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
 #include "editor/plugins_tab_model.h"
+#include "engine/render/render_settings.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -138,6 +139,31 @@ TEST_F(PluginsTabModelTest, CommandLinesAreSafeAndCut) {
     plugins.manager.set_enabled(std::string(kGameManagerPluginId), false);
     line = plugins_tab_run_command(plugins, tab, kGameManagerPluginId, "open_choreo_lab", "09:08:07");
     EXPECT_EQ(line.rfind("✗ Plugin is disabled: QuorJOV 2027 Game Manager (0.00ms", 0), 0u) << line;
+}
+
+TEST_F(PluginsTabModelTest, SwitchingTheRigPluginReachesTheRenderer) {
+    RenderSettings settings;
+    RendererLink link{nullptr, &settings, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    plugins.secondary_articulation = true;
+    const struct {
+        bool enable;
+        bool articulation;
+        float intensity;
+    } rows[] = {{false, false, 0.0f}, {true, true, 1.0f}, {false, false, 0.0f}};
+    for (const auto& row : rows) {
+        plugins_tab_set_enabled(plugins, tab, kArticulationPluginId, row.enable, false, "12:00:00");
+        EXPECT_EQ(settings.articulation_enabled, row.articulation);
+        EXPECT_EQ(settings.articulation_intensity, row.intensity);
+    }
+    // A scan syncs as well: the toggle off with the plugin on gives the switch off at full intensity.
+    plugins.manager.set_enabled(std::string(kArticulationPluginId), true);
+    plugins.secondary_articulation = false;
+    settings.articulation_enabled = true;
+    settings.articulation_intensity = 0.5f;
+    plugins_tab_scan(plugins, "", false, "12:00:01");
+    EXPECT_FALSE(settings.articulation_enabled);
+    EXPECT_EQ(settings.articulation_intensity, 1.0f);
 }
 
 TEST_F(PluginsTabModelTest, ScanAndSaveStatusLines) {
