@@ -30,15 +30,15 @@ bool later_same_value(const json& written, const json& expected) {
     return written == expected;
 }
 
-struct FieldCase {
+struct RecentFieldCase {
     const char* group;
     const char* key;
     const char* input;     // JSON text
     const char* expected;  // JSON text of the value written afterwards
 };
 
-void check_field_cases(const std::vector<FieldCase>& cases) {
-    for (const FieldCase& c : cases) {
+void check_field_cases(const std::vector<RecentFieldCase>& cases) {
+    for (const RecentFieldCase& c : cases) {
         const json written = later_read_one(c.group, c.key, json::parse(c.input));
         EXPECT_TRUE(later_same_value(written, json::parse(c.expected)))
             << c.group << "." << c.key << " " << c.input << " gave " << written.dump() << ", expected " << c.expected;
