@@ -133,7 +133,8 @@ void read_group(const json& g, GfxAnimTacticalAudioWorkspaceSnapshot& r) {
     read_enum(g, "renderStyle", r.render_style, &R::is_valid_render_style);
     read_enum(g, "colorStyle", r.color_style, &R::is_valid_color_style);
     read_fraction(g, "effectiveSharpening", r.effective_sharpening, 0.0f, 1.0f);
-    if (int size = 0; read_truncated_number(g, "shadowMapSize", size)) r.shadow_map_size = R::snap_shadow_map_size(size);
+    if (int size = 0; read_truncated_number(g, "shadowMapSize", size))
+        r.shadow_map_size = R::snap_shadow_map_size(size);
     read_truncated_int(g, "crowdRenderCount", r.crowd_render_count, 0, 120000);
     read_enum(g, "animClipKey", r.anim_clip_key, &R::is_valid_clip_key);
     read_truncated_int(g, "animScopeId", r.anim_scope_id, 0, 14);
@@ -215,8 +216,11 @@ json write_group(const SoundStadiumMudPetWorkspaceSnapshot& r) {
                 {"petWanderRadiusM", finite_or(r.pet_wander_radius_m, 0.5f)}};
 }
 
-void read_w100_code(const json& g, std::string_view key, std::string& field, std::string (*sanitize)(std::string_view)) {
-    if (const auto it = g.find(key); it != g.end() && it->is_string()) field = sanitize(it->get_ref<const std::string&>());
+/// A string always stored through its normaliser, so an unusable text becomes the normaliser's fallback.
+void read_w100_code(const json& g, std::string_view key, std::string& field,
+                    std::string (*sanitize)(std::string_view)) {
+    if (const auto it = g.find(key); it != g.end() && it->is_string())
+        field = sanitize(it->get_ref<const std::string&>());
 }
 
 void read_group(const json& g, SoundStadiumMudPetWorkspaceSnapshot& r) {
@@ -364,7 +368,8 @@ bool MindManagerTacticalWorkspaceSnapshot::is_valid_formation(std::string_view f
     return one_of(formation, {"4-2-3-1", "4-3-3", "4-4-2", "3-5-2", "5-3-2"});
 }
 std::string MindManagerTacticalWorkspaceSnapshot::build_mind_manager_tactical_route() const {
-    return "index.html#game?from=studio&centennial=1&action=" + w100_value(manager_action, &is_valid_action, "baseline") +
+    return "index.html#game?from=studio&centennial=1&action=" +
+           w100_value(manager_action, &is_valid_action, "baseline") +
            "&formation=" + w100_value(formation_id, &is_valid_formation, "4-3-3") +
            "&schema=" + std::to_string(std::clamp(target_schema, 3, 5));
 }

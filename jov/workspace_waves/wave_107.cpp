@@ -412,7 +412,8 @@ bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_keyboard_mode(std::string_view
 std::string MatchLoopLabPauseWorkspaceSnapshot::build_match_loop_lab_pause_route() const {
     const std::string gfx = w107_value(graphics_profile, &is_valid_graphics_profile, "broadcast120");
     if (preset_id == "native-role-profile-ab-lab" || preset_id == "kit-lab-split-keyboard-replay")
-        return "cppmatch.html?from=studio&mllp=1&lab=" + w107_value(active_lab, &is_valid_active_lab, "tactical-phase") +
+        return "cppmatch.html?from=studio&mllp=1&lab=" +
+               w107_value(active_lab, &is_valid_active_lab, "tactical-phase") +
                "&gfx=" + gfx;
     return "index.html#game?from=studio&mllp=1&gfx=" + gfx + "&fps=" + w107_number(max_fps, 0, 120) +
            (online_lockstep_active ? "&online=1" : "");
@@ -480,7 +481,8 @@ bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_sync_status(int status) {
 }
 std::string MasterHostOrchestratorWorkspaceSnapshot::build_master_host_orchestrator_route() const {
     if (preset_id == "fl-first-1v1-shot-complete")
-        return "index.html#football-life?from=studio&mho=1&view=" + w107_value(fl_active_view, &is_valid_fl_view, "hub") +
+        return "index.html#football-life?from=studio&mho=1&view=" +
+               w107_value(fl_active_view, &is_valid_fl_view, "hub") +
                "&pos=" + w107_value(fl_position, &is_valid_fl_position, "CF") +
                "&locale=" + w107_value(fl_locale, &is_valid_fl_locale, "tr");
     if (preset_id == "online-lockstep-career-401")

@@ -370,7 +370,8 @@ std::string ChoreoZavoniMenuApiWorkspaceSnapshot::build_choreo_zavoni_menu_api_r
         return "index.html#career-notifications?from=studio&czma=1&perPage=" + w113_number(career_api_per_page, 1, 100);
     if (preset_id == "choreo-freekick-zavoni-menu-ok")
         return "choreoedit.html?from=studio&czma=1&choreo=" +
-               w113_value(choreo_key, &is_choreo_key, "ball_place_freekick") + "&bone=" + (choreo_bone_mode ? "1" : "0");
+               w113_value(choreo_key, &is_choreo_key, "ball_place_freekick") +
+               "&bone=" + (choreo_bone_mode ? "1" : "0");
     return "index.html#menu?from=studio&czma=1&scene=" + w113_value(menu_scene, &is_valid_menu_scene, "standard") +
            "&tab=" + w113_value(menu_tactics_tab, &is_valid_menu_tactics_tab, "lineup") +
            "&zavoni=" + w113_value(zavoni_library_mode, &is_valid_zavoni_library_mode, "zavoni");
