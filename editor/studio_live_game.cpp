@@ -9,6 +9,8 @@
 #include "editor/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
+#include "engine/project/football_project_index.h"
+#include "jov/live/live_game_roots.h"
 #include "jov/live/live_game_server.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "plugins/builtin_studio_plugins.h"
@@ -58,6 +60,19 @@ void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::st
         return;
     }
     if (shell.web_view != nullptr && shell.web_view->is_attached()) open_route(state, shell);
+}
+
+bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) {
+    const jov::StudioProjectSummary& project = shell.project_index.summary;
+    if (project.root_path.empty()) return false;
+    const std::filesystem::path root(project.root_path);
+    if (project.kind == jov::StudioProjectKind::QuorJovGame)
+        return start_embedded_live_game(state, shell, root, state.live_route);
+    if (project.kind != jov::StudioProjectKind::WorkspaceFolder) return false;
+    std::error_code ec;
+    if (jov::resolve_live_game_roots(root).web_dist.empty() || !std::filesystem::is_regular_file(root / "index.html", ec))
+        return false;
+    return start_embedded_live_game(state, shell, root, "index.html");
 }
 
 bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell) {
