@@ -19,7 +19,7 @@ namespace quor::editor {
 namespace {
 
 /// The local wall-clock time as "HH:MM:SS".
-std::string local_clock_text() {
+std::string live_launch_clock_text() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -28,7 +28,7 @@ std::string local_clock_text() {
     return text;
 }
 
-void open_route(EditorState& state, StudioShell& shell) {
+void open_live_route(EditorState& state, StudioShell& shell) {
     const std::string url = state.live_server.route_url(state.live_route);
     if (shell.web_view != nullptr) shell.web_view->load_url(url);
     state.live_view = true;
@@ -48,7 +48,7 @@ bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std:
     }
     state.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
     if (shell.web_view == nullptr || !shell.web_view->is_attached()) return false;
-    open_route(state, shell);
+    open_live_route(state, shell);
     return true;
 }
 
@@ -59,7 +59,7 @@ void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::st
         if (!state.project_root.empty()) start_embedded_live_game(state, shell, state.project_root, route);
         return;
     }
-    if (shell.web_view != nullptr && shell.web_view->is_attached()) open_route(state, shell);
+    if (shell.web_view != nullptr && shell.web_view->is_attached()) open_live_route(state, shell);
 }
 
 bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) {
@@ -96,7 +96,7 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     sync_articulation_to_renderer(state, renderer);
     shell.build_status = std::string(state.turkish ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
                                                    : "\xE2\x9C\x93 Launched live route: ") +
-                         route + " (" + local_clock_text() + ")";
+                         route + " (" + live_launch_clock_text() + ")";
     shell.build_status_ok = true;
     state.toast(shell.build_status);
 }

@@ -322,7 +322,9 @@ TEST(StudioLiveGame, AnOpenedProjectStartsItsLiveGameByKind) {
         EXPECT_EQ(start_live_game_for_opened_project(st.state, st.shell), row.started) << row.path;
         EXPECT_EQ(st.state.live_server.is_running(), row.started) << row.path;
         EXPECT_EQ(st.state.live_route, row.route);
-        if (row.started) EXPECT_EQ(st.loaded().back(), st.state.live_server.base_url() + "/" + row.route);
+        if (row.started) {
+            EXPECT_EQ(st.loaded().back(), st.state.live_server.base_url() + "/" + row.route);
+        }
     }
     LiveStudio none;
     EXPECT_FALSE(start_live_game_for_opened_project(none.state, none.shell));
