@@ -92,7 +92,7 @@ std::size_t change_selected_materials(EditorState& state, Change change) {
 }
 
 /// The folder of the project root (its parent when the root is a file); empty without a project.
-std::filesystem::path project_folder(const EditorState& state) {
+std::filesystem::path asset_project_folder(const EditorState& state) {
     if (state.project_root.empty()) return {};
     std::error_code ec;
     return std::filesystem::is_regular_file(state.project_root, ec) ? state.project_root.parent_path()
@@ -103,7 +103,7 @@ std::filesystem::path project_folder(const EditorState& state) {
 std::filesystem::path saved_asset_folder(const EditorState& state, const StudioShell& shell, const char* project_kind,
                                          const char* studio_kind) {
     if (!state.project_root.empty() && !shell.project_index.summary.read_only_source) {
-        const std::filesystem::path root = project_folder(state);
+        const std::filesystem::path root = asset_project_folder(state);
         std::error_code ec;
         if (std::filesystem::is_directory(root, ec)) return root / "assets" / project_kind;
     }
@@ -270,7 +270,7 @@ bool apply_material_asset_file(EditorState& state, const std::filesystem::path& 
 bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
                                   const RendererLink* renderer) {
     const bool tr = state.turkish;
-    const std::filesystem::path root = project_folder(state);
+    const std::filesystem::path root = asset_project_folder(state);
     if (root.empty()) return handle_dropped_file(state, shell, path, renderer, std::nullopt);
     std::string relative, error;
     const std::optional<std::filesystem::path> copy = import_external_asset_into_project(root, path, &relative, &error);

@@ -9,6 +9,8 @@
 #include "editor/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
+#include "engine/project/football_project_index.h"
+#include "jov/live/live_game_roots.h"
 #include "jov/live/live_game_server.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "plugins/builtin_studio_plugins.h"
@@ -17,7 +19,7 @@ namespace quor::editor {
 namespace {
 
 /// The local wall-clock time as "HH:MM:SS".
-std::string local_clock_text() {
+std::string live_launch_clock_text() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -26,7 +28,7 @@ std::string local_clock_text() {
     return text;
 }
 
-void open_route(EditorState& state, StudioShell& shell) {
+void open_live_route(EditorState& state, StudioShell& shell) {
     const std::string url = state.live_server.route_url(state.live_route);
     if (shell.web_view != nullptr) shell.web_view->load_url(url);
     state.live_view = true;
@@ -46,7 +48,7 @@ bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std:
     }
     state.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
     if (shell.web_view == nullptr || !shell.web_view->is_attached()) return false;
-    open_route(state, shell);
+    open_live_route(state, shell);
     return true;
 }
 
@@ -57,7 +59,20 @@ void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::st
         if (!state.project_root.empty()) start_embedded_live_game(state, shell, state.project_root, route);
         return;
     }
-    if (shell.web_view != nullptr && shell.web_view->is_attached()) open_route(state, shell);
+    if (shell.web_view != nullptr && shell.web_view->is_attached()) open_live_route(state, shell);
+}
+
+bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) {
+    const jov::StudioProjectSummary& project = shell.project_index.summary;
+    if (project.root_path.empty()) return false;
+    const std::filesystem::path root(project.root_path);
+    if (project.kind == jov::StudioProjectKind::QuorJovGame)
+        return start_embedded_live_game(state, shell, root, state.live_route);
+    if (project.kind != jov::StudioProjectKind::WorkspaceFolder) return false;
+    std::error_code ec;
+    if (jov::resolve_live_game_roots(root).web_dist.empty() || !std::filesystem::is_regular_file(root / "index.html", ec))
+        return false;
+    return start_embedded_live_game(state, shell, root, "index.html");
 }
 
 bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell) {
@@ -78,7 +93,7 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     sync_articulation_to_renderer(state, renderer);
     shell.build_status = std::string(state.turkish ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
                                                    : "\xE2\x9C\x93 Launched live route: ") +
-                         route + " (" + local_clock_text() + ")";
+                         route + " (" + live_launch_clock_text() + ")";
     shell.build_status_ok = true;
     state.toast(shell.build_status);
 }

@@ -28,6 +28,10 @@ bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std:
 /// Shows another route: starts the live game for the open project when the server is not running.
 /// An empty route changes nothing.
 void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::string_view route);
+/// Starts the live game of the project just opened: the football game project on the stored route, a
+/// workspace folder with an index.html of its own and a built web game on "index.html"; other projects
+/// start nothing. False when nothing started.
+bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell);
 /// True while the live game replaces the 3D scene: live view on, server running, web view attached.
 bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell);
 

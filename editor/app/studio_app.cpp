@@ -332,9 +332,11 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     // 16.
     if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.shader_dir);
 
-    // The humanoid articulation, the live game's web view and plugin hooks, and the import runner.
+    // The humanoid articulation, the live game's web view (and the live game of the opened project), its
+    // plugin hooks, and the import runner.
     sync_articulation_to_renderer(s, st.renderer.get());
     st.shell.web_view = &st.web_view;
+    start_live_game_for_opened_project(s, st.shell);
     install_studio_plugin_hooks(s, st.shell, st.build_runner, st.renderer.get());
 
     Sdl3GamepadPoller gamepad;

@@ -291,3 +291,44 @@ TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
 
 }  // namespace
 }  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+TEST(StudioLiveGame, AnOpenedProjectStartsItsLiveGameByKind) {
+    const fs::path game = live_web_game_project("football-game");
+    fs::create_directories(game / "client" / "src" / "quor");
+    const fs::path site = live_web_game_project("site");
+    std::ofstream(site / "index.html") << "<html>site</html>";
+    const fs::path dist_only = live_web_game_project("dist-only");
+    const fs::path scene_file = live_scratch("scene-file") / "level.quorscene";
+    std::ofstream(scene_file) << "{}";
+    struct Row {
+        fs::path path;
+        bool started;
+        std::string route;
+    };
+    const Row rows[] = {
+        {game, true, "index.html#career"},    // the football game: the stored route
+        {site, true, "index.html"},           // a folder with its own page and a built web game
+        {dist_only, false, "index.html#career"},
+        {scene_file, false, "index.html#career"},
+    };
+    for (const Row& row : rows) {
+        LiveStudio st;
+        st.attach();
+        st.state.live_route = "index.html#career";
+        st.shell.project_index = jov::inspect_project_directory(row.path, 3000);
+        EXPECT_EQ(start_live_game_for_opened_project(st.state, st.shell), row.started) << row.path;
+        EXPECT_EQ(st.state.live_server.is_running(), row.started) << row.path;
+        EXPECT_EQ(st.state.live_route, row.route);
+        if (row.started) {
+            EXPECT_EQ(st.loaded().back(), st.state.live_server.base_url() + "/" + row.route);
+        }
+    }
+    LiveStudio none;
+    EXPECT_FALSE(start_live_game_for_opened_project(none.state, none.shell));
+}
+
+}  // namespace
+}  // namespace quor::editor
