@@ -67,7 +67,7 @@ void fill_buffer(char (&buffer)[N], const std::string& text) {
     buffer[cut.size()] = '\0';
 }
 
-/// The batch line; true when something was done.
+/// The batch line, shown while two or more entities are selected.
 void draw_batch_line(EditorState& s, const Entity& e) {
     if (s.multi_selection.size() < 2) return;
     ImGui::TextColored(ImVec4(0.98f, 0.8f, 0.32f, 1.0f), "%s", batch_line_text(s.multi_selection.size(), s.turkish).c_str());
@@ -376,13 +376,23 @@ void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
     draw_batch_line(s, *s.scene.get(id));
     draw_identity_row(s, *s.scene.get(id));
     if (!draw_action_row(s)) return;
-    // Every section looks the entity up again: a section may have changed the scene (parent, undo snapshot).
+    // Every section looks the entity up again (a section may have changed the scene) and has an id scope of its
+    // own, so that equal labels in two sections ("Speed", "Half Extents") stay two widgets.
+    ImGui::PushID("InspParent");
     draw_parent_section(s, id);
-    if (Entity* e = s.scene.get(id)) draw_transform_section(s, *e);
-    if (Entity* e = s.scene.get(id)) draw_material_section(s, shell, *e);
-    if (Entity* e = s.scene.get(id)) draw_collider_section(s, *e);
-    if (Entity* e = s.scene.get(id)) draw_animation_section(s, *e);
-    if (Entity* e = s.scene.get(id)) draw_animator_section(s, *e);
+    ImGui::PopID();
+    const auto section = [&](const char* scope, auto&& draw) {
+        Entity* e = s.scene.get(id);
+        if (e == nullptr) return;
+        ImGui::PushID(scope);
+        draw(*e);
+        ImGui::PopID();
+    };
+    section("InspTransform", [&](Entity& e) { draw_transform_section(s, e); });
+    section("InspMaterial", [&](Entity& e) { draw_material_section(s, shell, e); });
+    section("InspCollider", [&](Entity& e) { draw_collider_section(s, e); });
+    section("InspSkeleton", [&](Entity& e) { draw_animation_section(s, e); });
+    section("InspAnimator", [&](Entity& e) { draw_animator_section(s, e); });
     if (s.scene.get(id) == nullptr) return;
     inspector_ui::draw_part_sections(s, id);
     if (s.scene.get(id) == nullptr) return;

@@ -188,7 +188,7 @@ void joint_section(EditorState& s, Entity& e) {
     }
 }
 
-/// The camera section; false when the camera was added or removed (the entity may have moved in memory).
+/// The camera section (by id: adding or removing the camera takes an undo snapshot first).
 void camera_section(EditorState& s, std::uint64_t id) {
     Entity& e = *s.scene.get(id);
     if (!section_header(13, s.turkish, e.camera.has_value())) return;
@@ -313,20 +313,21 @@ void particle_section(EditorState& s, Entity& e) {
 }  // namespace
 
 void draw_part_sections(EditorState& s, std::uint64_t id) {
+    // Each section in an id scope of its own (equal labels in two sections stay two widgets).
     using Section = void (*)(EditorState&, Entity&);
-    static constexpr Section kBefore[] = {behavior_section, light_section,  trigger_section,
-                                          destructible_section, pickup_section, ai_section, joint_section};
-    for (const Section section : kBefore) {
+    static constexpr Section kSections[] = {behavior_section, light_section,    trigger_section, destructible_section,
+                                            pickup_section,   ai_section,       joint_section,   nullptr /* camera */,
+                                            audio_section,    particle_section};
+    for (std::size_t i = 0; i < std::size(kSections); ++i) {
         Entity* e = s.scene.get(id);
         if (e == nullptr) return;
-        section(s, *e);
-    }
-    if (s.scene.get(id) == nullptr) return;
-    camera_section(s, id);
-    for (const Section section : {audio_section, particle_section}) {
-        Entity* e = s.scene.get(id);
-        if (e == nullptr) return;
-        section(s, *e);
+        ImGui::PushID(static_cast<int>(i) + 1000);
+        if (kSections[i] != nullptr) {
+            kSections[i](s, *e);
+        } else {
+            camera_section(s, id);
+        }
+        ImGui::PopID();
     }
 }
 

@@ -18,6 +18,7 @@ template <class T, class Widget>
 bool tracked(EditorState& s, T& field, Widget&& widget) {
     const T before = field;
     const bool changed = widget();
+    inspector_items().note_id();
     if (ImGui::IsItemActivated()) {
         if (changed) {
             T after = field;

@@ -10,6 +10,16 @@ void PanelItems::note(std::string_view label) {
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
     rects_.emplace(key, UiRect{min.x, min.y, max.x - min.x, max.y - min.y});
+    check_id(key);
+}
+
+void PanelItems::note_id() { check_id({}); }
+
+void PanelItems::check_id(const std::string& label) {
+    const ImGuiID id = ImGui::GetItemID();
+    if (id == 0 || id == last_id_) return;
+    last_id_ = id;
+    if (!ids_.insert(id).second) shared_ids_.push_back(label.empty() ? "id " + std::to_string(id) : label);
 }
 
 UiRect PanelItems::rect(std::string_view label) const {

@@ -78,6 +78,9 @@ protected:
         EXPECT_EQ(g.StyleVarStack.Size, 0);
         EXPECT_EQ(g.BeginPopupStack.Size, 0);
         EXPECT_EQ(g.CurrentWindow->IDStack.Size, 1);
+        // No two recorded widgets share an id.
+        EXPECT_TRUE(inspector_items().shared_ids().empty()) << inspector_items().shared_ids().front();
+        EXPECT_TRUE(toolbar_items().shared_ids().empty()) << toolbar_items().shared_ids().front();
         ImGui::Render();
     }
     static ImVec2 centre(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
@@ -361,6 +364,23 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
     add("Beacon", [](Entity& e) { e.audio_emitter = AudioEmitterComponent{}; e.audio_emitter->preset_index = 200; });
     add("Loot", [](Entity& e) { e.pickup = PickupComponent{}; e.pickup->item_id = "unknown"; });
     add("Player", [](Entity& e) { e.animation = AnimationPlayerComponent{}; e.animator = AnimatorStateMachineComponent{}; });
+    const std::string rig = state_->assets.insert(make_humanoid_demo());
+    add("Everything", [&](Entity& e) {  // every part at once: no two widgets of the window may share an id
+        e.mesh = MeshRef{MeshKind::Imported, rig};
+        e.physics = PhysicsBodyComponent{};
+        e.animation = AnimationPlayerComponent{};
+        e.animator = AnimatorStateMachineComponent{};
+        e.behavior = BehaviorComponent{};
+        e.point_light = PointLightComponent{};
+        e.trigger_volume = TriggerVolumeComponent{};
+        e.destructible = DestructibleComponent{};
+        e.pickup = PickupComponent{};
+        e.ai_brain = AiBrainComponent{};
+        e.joint = PhysicsJointComponent{};
+        e.camera = CameraComponent{};
+        e.audio_emitter = AudioEmitterComponent{};
+        e.particle_emitter = ParticleEmitterComponent{};
+    });
     const std::uint64_t child = scene.spawn("Child", Transform64{});
     scene.set_parent(child, ids[1]);
     ids.push_back(child);
