@@ -7,7 +7,7 @@
 #include "editor/app/inspector_widgets.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
-#include "editor/inspector_files.h"
+#include "editor/studio_assets.h"
 #include "editor/inspector_rules.h"
 #include "editor/studio_shell.h"
 #include "engine/assets/pbr_textures.h"
@@ -116,7 +116,7 @@ void draw_identity_row(EditorState& s, Entity& e) {
 }
 
 /// The action row; false when the entity set changed and the window ends for this frame.
-bool draw_action_row(EditorState& s) {
+bool draw_action_row(EditorState& s, StudioShell& shell) {
     if (small_button(tr(s, "Duplicate", "Kopyala"))) {
         s.duplicate_selected_entities();
         return false;
@@ -124,7 +124,7 @@ bool draw_action_row(EditorState& s) {
     ImGui::SameLine();
     if (small_button(tr(s, "Focus (F)", "Odaklan (F)"))) s.focus_selected_entity();
     ImGui::SameLine();
-    if (small_button("Prefab")) save_selected_as_prefab(s);
+    if (small_button("Prefab")) save_selected_as_prefab(s, shell);
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.65f, 0.18f, 0.2f, 1.0f));
     const std::string label = delete_button_label(s.multi_selection.size(), s.turkish) + "###InspDelete";
@@ -233,7 +233,7 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
     if (small_button(tr(s, "+ Import PNG/JPG Texture...", "+ PNG/JPG Doku İçe Aktar...")))
         open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ImportAsset);
     ImGui::SameLine();
-    if (small_button(tr(s, "Save .quormat", "Kaydet (.quormat)"))) save_selected_material_asset(s);
+    if (small_button(tr(s, "Save .quormat", "Kaydet (.quormat)"))) save_selected_material_asset(s, shell);
 }
 
 void draw_collider_section(EditorState& s, Entity& e) {
@@ -375,7 +375,7 @@ void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
     }
     draw_batch_line(s, *s.scene.get(id));
     draw_identity_row(s, *s.scene.get(id));
-    if (!draw_action_row(s)) return;
+    if (!draw_action_row(s, shell)) return;
     // Every section looks the entity up again (a section may have changed the scene) and has an id scope of its
     // own, so that equal labels in two sections ("Speed", "Half Extents") stay two widgets.
     ImGui::PushID("InspParent");

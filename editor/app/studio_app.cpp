@@ -327,16 +327,14 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.shell.window = st.window;
     // 12-14. Preferences, then the last project; without one the studio opens on the stadium template.
     s.load_studio_prefs(st.renderer.get());
+    st.shell.web_view = &st.web_view;  // before the project opens: its live game starts with it
     if (!init_project_workspace(s, st.shell, program_path, &st.link))
         s.load_template(ProjectTemplate::FootballStadium, &st.link);
     // 16.
     if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.shader_dir);
 
-    // The humanoid articulation, the live game's web view (and the live game of the opened project), its
-    // plugin hooks, and the import runner.
+    // The humanoid articulation and the live game's plugin hooks.
     sync_articulation_to_renderer(s, st.renderer.get());
-    st.shell.web_view = &st.web_view;
-    start_live_game_for_opened_project(s, st.shell);
     install_studio_plugin_hooks(s, st.shell, st.build_runner, st.renderer.get());
 
     Sdl3GamepadPoller gamepad;

@@ -18,9 +18,6 @@
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
-#include "editor/app/inspector_panel.h"
-#include "editor/app/studio_theme.h"
-#include "editor/app/top_toolbar.h"
 #include "imgui.h"
 
 namespace quor::editor {

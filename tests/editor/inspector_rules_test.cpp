@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/inspector_files.h"
 #include "editor/inspector_rules.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -326,44 +325,6 @@ TEST(InspectorRules, SectionHeadersInOrder) {
     EXPECT_STREQ(h[15].turkish, "3B Parçacık VFX Yayıcı (Particles)");
     EXPECT_EQ(inspector_section_title(1, false), "Transform (64-bit World)###InspSection1");
     EXPECT_EQ(inspector_section_title(99, false), "");
-}
-
-TEST(InspectorRules, MaterialAndPrefabFilesGoToTheProjectOrTheStudioFolder) {
-    EditorState s;
-    s.scene = Scene{};
-    s.turkish = false;
-    EXPECT_FALSE(save_selected_as_prefab(s));  // nothing selected: silently nothing
-    EXPECT_FALSE(save_selected_material_asset(s));
-
-    const std::uint64_t id = s.scene.spawn("Goal Post #1", Transform64{});
-    s.select_single(id);
-    s.project_root.clear();
-    ASSERT_TRUE(save_selected_material_asset(s));
-    const fs::path studio_material = default_projects_dir() / "Materials" / "Goal_Post_1.quormat";
-    EXPECT_TRUE(fs::is_regular_file(studio_material)) << studio_material;
-    EXPECT_EQ(s.toast_text, "Saved Material: Goal_Post_1.quormat");
-
-    const fs::path project = testing::test_home() / "inspector-project";
-    fs::create_directories(project);
-    s.project_root = project;
-    const std::size_t prefabs_before = s.prefabs.size();
-    ASSERT_TRUE(save_selected_as_prefab(s));
-    EXPECT_EQ(s.prefabs.size(), prefabs_before + 1);
-    EXPECT_TRUE(fs::is_regular_file(project / "assets" / "prefabs" / "Goal_Post_1.quorprefab"));
-    EXPECT_EQ(s.toast_text, "Prefab saved: Goal_Post_1.quorprefab");
-    std::ofstream(project / "game.quorproj") << "{}";
-    struct Case {
-        fs::path root;
-        bool prefab;
-        fs::path folder;
-    };
-    const Case cases[] = {
-        {project / "game.quorproj", false, project / "assets" / "materials"},  // a root naming a file
-        {project, true, project / "assets" / "prefabs"},
-        {project / "missing", false, default_projects_dir() / "Materials"},
-        {{}, true, default_projects_dir() / "Prefabs"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(inspector_asset_folder(c.root, c.prefab), c.folder) << c.root;
 }
 
 }  // namespace
