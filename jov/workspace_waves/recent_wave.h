@@ -242,7 +242,7 @@ struct ModelSavePhoneWorkspaceSnapshot {
     std::string model_category = "clubVehicles";
     std::string model_id = "club-bus-luxury";
     std::string model_view = "front";
-    std::string squad_team_id = "anka-sk";
+    std::string squad_team_id{kSampleClubSquadId};
     std::string squad_player_id = "p10";
     std::string save_slot = "career";
     int save_schema_version = 5;

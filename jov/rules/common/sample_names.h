@@ -12,6 +12,8 @@ inline constexpr std::string_view kSampleClubName = "Dada VA";
 inline constexpr std::string_view kSampleClubFolded = "dada va";
 /// kSampleClubName percent-encoded for a route parameter.
 inline constexpr std::string_view kSampleClubUrlEncoded = "Dada%20VA";
+/// Squad identifier of the sample club in the web game's squad archive (model viewer lab and its workspace group).
+inline constexpr std::string_view kSampleClubSquadId = "anka-sk";
 /// The sample manager of the sample club.
 inline constexpr std::string_view kSampleManagerName = "Orhun Telvan";
 /// Club of the match manager lab's home side.

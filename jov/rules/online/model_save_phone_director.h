@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/sample_names.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/save_envelope.h"
 
@@ -25,7 +26,7 @@ struct ModelViewerSavePhoneConfig {
     std::string model_category = "clubVehicles";
     std::string model_id = "club-bus-luxury";
     std::string model_view = "front";
-    std::string squad_team_id = "anka-sk";
+    std::string squad_team_id{kSampleClubSquadId};
     std::string squad_player_id = "p10";
     std::string save_slot = "career";
     std::int32_t save_schema_version = 5;
