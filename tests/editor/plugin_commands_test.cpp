@@ -920,5 +920,65 @@ TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) 
         state.play_state = 0;
     }
 }
+
+TEST_F(PluginCommandsTest, StadiumEnvironmentSetsSkySunAndFloodlights) {
+    const struct {
+        const char* weather;
+        const char* time_of_day;
+        WeatherKind kind;
+        float clouds;
+        float fog;
+        float hours;
+        float sun;
+        float floodlight;
+        const char* broadcast_time;
+        const char* broadcast_weather;
+    } rows[] = {
+        {"sunny", "afternoon", WeatherKind::GoldenSunset, 0.52f, 0.0014f, 17.6f, 2.35f, 18.0f, "sunset", "clear"},
+        {"sunny", "day", WeatherKind::ClearDay, 0.28f, 0.001f, 13.0f, 2.75f, 6.0f, "day", "clear"},
+        {"cloudy", "day", WeatherKind::ClearDay, 0.28f, 0.001f, 13.0f, 1.75f, 6.0f, "day", "clear"},
+        {"sunny", "night", WeatherKind::ClearDay, 0.28f, 0.0022f, 21.8f, 0.85f, 36.0f, "night", "clear"},
+        {"rain", "night", WeatherKind::NeonRain, 0.9f, 0.0032f, 21.8f, 0.85f, 36.0f, "night", "rain"},
+        {"rain-heavy", "afternoon", WeatherKind::NeonRain, 0.9f, 0.0052f, 17.6f, 1.55f, 18.0f, "sunset", "rain"},
+        {"snow-light", "dusk", WeatherKind::HarborFog, 0.72f, 0.0028f, 17.6f, 1.55f, 6.0f, "dusk", "snow"},
+        {"snow-heavy", "day", WeatherKind::HarborFog, 0.72f, 0.0058f, 13.0f, 1.75f, 6.0f, "day", "snow"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.weather) + " " + row.time_of_day);
+        state.load_template(ProjectTemplate::FootballStadium);
+        state.jov_workspace.stadium_environment.weather = row.weather;
+        state.jov_workspace.stadium_environment.time_of_day = row.time_of_day;
+        state.apply_stadium_environment_3d(nullptr, true);
+        const EnvironmentSettings& env = state.scene.environment;
+        EXPECT_EQ(env.weather, row.kind);
+        EXPECT_FLOAT_EQ(env.cloud_coverage, row.clouds);
+        EXPECT_FLOAT_EQ(env.fog_density, row.fog);
+        EXPECT_FLOAT_EQ(env.time_of_day_hours, row.hours);
+        EXPECT_FLOAT_EQ(env.sun_intensity, row.sun);
+        EXPECT_FALSE(env.custom_atmosphere_override);
+        EXPECT_EQ(state.jov_workspace.broadcast_atmosphere.time_of_day, row.broadcast_time);
+        EXPECT_EQ(state.jov_workspace.broadcast_atmosphere.weather, row.broadcast_weather);
+        EXPECT_EQ(state.jov_workspace.venue_preset.night_floodlights, std::string(row.time_of_day) == "night");
+        std::size_t lights = 0;
+        for (const Entity& e : state.scene.entities) {
+            if (!e.point_light || e.tag == "Pitch" || e.tag == "PitchLine") continue;
+            if (e.name.find("Floodlight") == std::string::npos && e.name.find("LED") == std::string::npos) continue;
+            EXPECT_EQ(e.point_light->intensity, row.floodlight) << e.name;
+            ++lights;
+        }
+        EXPECT_GT(lights, 0u);
+    }
+}
+
+TEST_F(PluginCommandsTest, StadiumUpgradesBakeTheTurfWithARenderer) {
+    UploadRecorder device;
+    RendererLink link{&device, nullptr, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    state.load_template(ProjectTemplate::FootballStadium, &link);
+    device.uploads.clear();
+    ASSERT_TRUE(send(kArenaBuilderPluginId, "upgrade_stadium_3d").ok);
+    EXPECT_EQ(device.uploads, (std::vector<std::string>{"football_turf", "pro_artificial_turf_3g"}));
+    EXPECT_EQ(device.sizes, (std::vector<std::uint32_t>{256, 256}));
+}
 }  // namespace
 }  // namespace quor::editor
