@@ -121,6 +121,11 @@ TEST_F(PluginCommandsTest, FixedRepliesInEnglishAndTurkish) {
         {kArenaBuilderPluginId, "", false, "Unknown plugin command: ", "Bilinmeyen eklenti komutu: "},
         {kArenaBuilderPluginId, "LOAD_STADIUM_3D", false, "Unknown plugin command: LOAD_STADIUM_3D",
          "Bilinmeyen eklenti komutu: LOAD_STADIUM_3D"},
+        {kArenaBuilderPluginId, "load_stadium_3", false, "Unknown plugin command: load_stadium_3",
+         "Bilinmeyen eklenti komutu: load_stadium_3"},  // 14 bytes
+        {kArenaBuilderPluginId, "stage_trophies_finances_friendly_media_3dX", false,
+         "Unknown plugin command: stage_trophies_finances_friendly_media_3dX",
+         "Bilinmeyen eklenti komutu: stage_trophies_finances_friendly_media_3dX"},  // 42 bytes
     };
     for (const auto& row : rows) {
         for (const bool turkish : {false, true}) {
@@ -437,7 +442,10 @@ TEST_F(PluginCommandsTest, WhistleLeavesSceneTemplateAndLiveFlag) {
     for (const bool turkish : {false, true}) {
         state.turkish = turkish;
         state.stadium_sfx_preview.clear();
+        state.audio_cue_director.clear_history();
         const auto r = send(kArenaBuilderPluginId, "blow_referee_whistle_pa");
+        ASSERT_FALSE(state.audio_cue_director.history.empty());
+        EXPECT_EQ(state.audio_cue_director.history.front().rule_id, "match_has_started");
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.message, turkish ? "Hakem düdüğü + Stadyum PA yankısı çalındı"
                                      : "Played Referee Whistle with Stadium PA Reverb");
@@ -615,6 +623,7 @@ TEST_F(PluginCommandsTest, StingerTakesTheNextVariantAndRemembersIt) {
         EXPECT_TRUE(jov::BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant(now)) << now;
         EXPECT_EQ(r.message, (turkish ? "3B Yayın Stinger perdesi oynatıldı: " : "Triggered 3D Broadcast Stinger: ") + now);
         EXPECT_FALSE(state.live_view);
+        EXPECT_NE(state.broadcast_stinger_director.phase, 0) << "the cover runs";
         seen.insert(now);
     }
     EXPECT_GE(seen.size(), 2u);
