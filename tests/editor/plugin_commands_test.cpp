@@ -687,13 +687,26 @@ TEST_F(PluginCommandsTest, GoalNetShotMovesTheAwayNet) {
     UploadRecorder device;
     RendererLink link{&device, nullptr, nullptr};
     setup_plugin_command_dispatcher(state, plugins, &link);
-    for (const auto& [tpl, half_width] : {std::pair{ProjectTemplate::FiveVsFiveCage, 2.1f},
-                                          std::pair{ProjectTemplate::FootballStadium, 3.66f}}) {
+    const struct {
+        ProjectTemplate tpl;
+        float half_width;
+        Vec3 point;
+    } venues[] = {{ProjectTemplate::FiveVsFiveCage, 2.1f, Vec3{0.95f, 1.25f, 0.9f}},
+                  {ProjectTemplate::FootballStadium, 3.66f, Vec3{1.48f, 1.55f, 0.9f}}};
+    for (const auto& [tpl, half_width, point] : venues) {
         device.invalidated.clear();
         state.load_template(tpl, &link);  // builds both nets for the venue
         EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_home", "goal_net_away"}));
         device.invalidated.clear();
+        ClothNetSolver expected = state.away_goal_net;  // the same shot by hand
+        ASSERT_TRUE(expected.apply_ball_impact(point, Vec3{25.0f, 2.5f, 3.5f}, 0.22f));
+        expected.step(1.0f / 60.0f);
         ASSERT_TRUE(send(kArenaBuilderPluginId, "test_goal_net_shot").ok);
+        ASSERT_EQ(state.away_goal_net.particles().size(), expected.particles().size());
+        for (std::size_t i = 0; i < expected.particles().size(); ++i) {
+            EXPECT_EQ(state.away_goal_net.particles()[i].position.x, expected.particles()[i].position.x) << i;
+            EXPECT_EQ(state.away_goal_net.particles()[i].position.z, expected.particles()[i].position.z) << i;
+        }
         float widest = 0.0f;
         bool moved = false;
         for (const ClothParticle& p : state.away_goal_net.particles()) {
