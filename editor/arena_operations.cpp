@@ -188,6 +188,9 @@ bool EditorState::sync_push_jov_workspace() {
     document.replay_moment = jov_workspace.replay_moment;
     document.v3_flags = v3_flag_overrides_snapshot;
     const bool saved = jov::save_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
+    if (saved && plugins.hooks.run_live_game_script) {
+        plugins.hooks.run_live_game_script("window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
+    }
     toast(saved ? "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!" : "Workspace sync failed");
     return saved;
 }

@@ -804,6 +804,8 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     (void)testing::test_home();
     const std::filesystem::path file = jov::default_jov_workspace_file();
     std::filesystem::remove_all(file);
+    std::vector<std::string> scripts;
+    state.plugins.hooks.run_live_game_script = [&scripts](std::string_view js) { scripts.emplace_back(js); };
     state.jov_workspace.crowd_tifo.banner_code = "PUSH1";
     state.jov_workspace.audio_mix.commentary_lang = "en";
     state.turkish = true;
@@ -811,6 +813,9 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.message, "DUDUDER_IZIVOVEZO_V1 canlı oyuna gönderildi");
     EXPECT_EQ(state.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0], "window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
+    EXPECT_EQ(scripts[0].size(), 71u);
     jov::JovProjectWorkspace read;
     {
         std::ifstream in(file);
@@ -830,6 +835,7 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Workspace sync failed");
     EXPECT_EQ(state.toast_text, "Workspace sync failed");
+    EXPECT_EQ(scripts.size(), 1u) << "a failed save tells the live game nothing";
     state.turkish = true;
     EXPECT_EQ(send(kGameManagerPluginId, "sync_workspace_push").message, "Çalışma alanı eşitlenemedi");
     std::filesystem::remove_all(file);
