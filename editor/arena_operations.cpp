@@ -18,7 +18,9 @@
 #include "engine/world/crowd_tifo.h"
 #include "engine/world/facility_campus.h"
 #include "engine/world/kit_textures.h"
+#include "engine/world/pitch_surface.h"
 #include "engine/world/team_kit.h"
+#include "engine/world/turf_textures.h"
 #include "jov/match/broadcast_camera.h"
 #include "jov/workspace/workspace_file.h"
 
@@ -186,6 +188,9 @@ bool EditorState::sync_push_jov_workspace() {
     document.replay_moment = jov_workspace.replay_moment;
     document.v3_flags = v3_flag_overrides_snapshot;
     const bool saved = jov::save_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
+    if (saved && plugins.hooks.run_live_game_script) {
+        plugins.hooks.run_live_game_script("window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
+    }
     toast(saved ? "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!" : "Workspace sync failed");
     return saved;
 }
@@ -269,7 +274,7 @@ StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const Renderer
     env.pitch_style = build.mowing_pattern;
     env.goal_style = build.goal_style;
     env.goal_net_system = build.goal_net;
-    rebuild_goal_nets(renderer);
+    apply_stadium_environment_3d(renderer, true);
     const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(scene, build, broadcast_hud.accent_color);
     jov::StadiumArchitectWorkspaceSnapshot& arch = jov_workspace.stadium_architect;
     arch.seat_capacity = build.seat_capacity;
@@ -337,6 +342,82 @@ void EditorState::step_choreography_3d(float dt) {
     choreo_player.apply_to_scene(scene, *actor, arena_ops_choreo_ball(scene));
 }
 
+
+void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, bool bake) {
+    const jov::StadiumEnvironmentSnapshot& env = jov_workspace.stadium_environment;
+    PitchSurfaceParams params;
+    params.mowing_style = env.pitch_style;
+    params.grass_style = env.grass_style;
+    params.condition = env.pitch_condition;
+    params.line_color = env.pitch_line_color;
+    params.weather = env.weather;
+    params.time_of_day = env.time_of_day;
+    params.grass_feel = jov_workspace.graphics_profile.grass_feel;
+    params.texture_size = 256;
+    params.seed = 2027;
+    const PitchPhysicsModifiers mods = compute_pitch_physics_modifiers(params);
+    jov_workspace.ball.turf_roll_drag = mods.ball_drag;
+    jov_workspace.ball.turf_restitution = mods.bounce;
+
+    struct SkyRow {
+        WeatherKind kind;
+        float clouds;
+        float fog;
+    };
+    const std::string& w = env.weather;
+    const std::string& tod = env.time_of_day;
+    const SkyRow sky = w == "rain"          ? SkyRow{WeatherKind::NeonRain, 0.9f, 0.0032f}
+                       : w == "rain-heavy"  ? SkyRow{WeatherKind::NeonRain, 0.9f, 0.0052f}
+                       : w == "snow-light"  ? SkyRow{WeatherKind::HarborFog, 0.72f, 0.0028f}
+                       : w == "snow-normal" ? SkyRow{WeatherKind::HarborFog, 0.72f, 0.0042f}
+                       : w == "snow-heavy"  ? SkyRow{WeatherKind::HarborFog, 0.72f, 0.0058f}
+                       : tod == "afternoon" ? SkyRow{WeatherKind::GoldenSunset, 0.52f, 0.0014f}
+                       : tod == "night"     ? SkyRow{WeatherKind::ClearDay, 0.28f, 0.0022f}
+                                            : SkyRow{WeatherKind::ClearDay, 0.28f, 0.001f};
+    EnvironmentSettings& sky_env = scene.environment;
+    sky_env.weather = sky.kind;
+    sky_env.cloud_coverage = sky.clouds;
+    sky_env.fog_density = sky.fog;
+    sky_env.custom_atmosphere_override = false;
+    const bool sunny = w == "sunny";
+    if (tod == "day") {
+        sky_env.time_of_day_hours = 13.0f;
+        sky_env.sun_intensity = sunny ? 2.75f : 1.75f;
+    } else if (tod == "night") {
+        sky_env.time_of_day_hours = 21.8f;
+        sky_env.sun_intensity = 0.85f;
+    } else {
+        sky_env.time_of_day_hours = 17.6f;
+        sky_env.sun_intensity = sunny ? 2.35f : 1.55f;
+    }
+
+    jov::BroadcastAtmosphereSnapshot& atmosphere = jov_workspace.broadcast_atmosphere;
+    atmosphere.time_of_day = tod == "afternoon" ? "sunset" : tod;
+    atmosphere.weather = w == "rain" || w == "rain-heavy" ? "rain" : w.starts_with("snow") ? "snow" : "clear";
+    atmosphere.pitch_wetness = mods.wetness;
+    jov_workspace.venue_preset.night_floodlights = tod == "night";
+
+    const PitchRgb01 line = pitch_line_rgb01(env.pitch_line_color);
+    const float floodlight = tod == "night" ? 36.0f : tod == "afternoon" ? 18.0f : 6.0f;
+    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    for (Entity& e : scene.entities) {
+        if (e.tag == "PitchLine") {
+            e.material.base_color = Rgba{line.r, line.g, line.b, 1.0f};
+        } else if (e.tag == "Pitch") {
+            e.material.roughness = std::clamp(0.84f - 0.42f * mods.wetness, 0.25f, 0.92f);
+            e.material.uv_scale = cage ? 4.0f : 1.0f;
+        } else if (e.point_light && (e.name.find("Floodlight") != std::string::npos ||
+                                     e.name.find("LED") != std::string::npos)) {
+            e.point_light->intensity = floodlight;
+        }
+    }
+    rebuild_goal_nets(renderer);
+    if (bake && renderer != nullptr && renderer->device != nullptr) {
+        const PbrTextureSet turf = generate_pitch_surface_pbr(params);
+        renderer->device->upload_pbr_texture("football_turf", turf);
+        renderer->device->upload_pbr_texture("pro_artificial_turf_3g", turf);
+    }
+}
 
 void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
     const jov::StadiumEnvironmentSnapshot& env = jov_workspace.stadium_environment;

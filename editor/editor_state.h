@@ -554,6 +554,9 @@ public:
     std::size_t apply_studio_kits_3d(const RendererLink* renderer);
     /// Moves the viewport camera to the broadcast camera director's shot (at once when `snap`).
     void apply_broadcast_camera_rig_3d(bool snap);
+    /// Carries the stadium environment group into the scene (sky, sun, pitch, lines, floodlights, nets),
+    /// the ball physics and the broadcast texts; with `bake` and a renderer also bakes the turf textures.
+    void apply_stadium_environment_3d(const RendererLink* renderer, bool bake);
     /// Builds both goal nets afresh from the stadium environment group and the current template.
     void rebuild_goal_nets(const RendererLink* renderer);
     /// Shoots a ball into the away (true) or home net; true when the net took the impact.

@@ -29,6 +29,8 @@ struct StudioShell;
 struct StudioPluginHooks {
     std::function<bool()> run_ts_tests;            ///< start the web game's TS and modular tests
     std::function<void()> launch_venue_live;       ///< launch the venue preset in the embedded game
+    /// Runs a fixed script in the embedded live game when it is shown (nothing otherwise).
+    std::function<void(std::string_view)> run_live_game_script;
 };
 
 /// The studio's plugin state: the one plugin manager and what plugin commands ask of the studio.

@@ -121,6 +121,11 @@ TEST_F(PluginCommandsTest, FixedRepliesInEnglishAndTurkish) {
         {kArenaBuilderPluginId, "", false, "Unknown plugin command: ", "Bilinmeyen eklenti komutu: "},
         {kArenaBuilderPluginId, "LOAD_STADIUM_3D", false, "Unknown plugin command: LOAD_STADIUM_3D",
          "Bilinmeyen eklenti komutu: LOAD_STADIUM_3D"},
+        {kArenaBuilderPluginId, "load_stadium_3", false, "Unknown plugin command: load_stadium_3",
+         "Bilinmeyen eklenti komutu: load_stadium_3"},  // 14 bytes
+        {kArenaBuilderPluginId, "stage_trophies_finances_friendly_media_3dX", false,
+         "Unknown plugin command: stage_trophies_finances_friendly_media_3dX",
+         "Bilinmeyen eklenti komutu: stage_trophies_finances_friendly_media_3dX"},  // 42 bytes
     };
     for (const auto& row : rows) {
         for (const bool turkish : {false, true}) {
@@ -437,7 +442,10 @@ TEST_F(PluginCommandsTest, WhistleLeavesSceneTemplateAndLiveFlag) {
     for (const bool turkish : {false, true}) {
         state.turkish = turkish;
         state.stadium_sfx_preview.clear();
+        state.audio_cue_director.clear_history();
         const auto r = send(kArenaBuilderPluginId, "blow_referee_whistle_pa");
+        ASSERT_FALSE(state.audio_cue_director.history.empty());
+        EXPECT_EQ(state.audio_cue_director.history.front().rule_id, "match_has_started");
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.message, turkish ? "Hakem düdüğü + Stadyum PA yankısı çalındı"
                                      : "Played Referee Whistle with Stadium PA Reverb");
@@ -615,6 +623,7 @@ TEST_F(PluginCommandsTest, StingerTakesTheNextVariantAndRemembersIt) {
         EXPECT_TRUE(jov::BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant(now)) << now;
         EXPECT_EQ(r.message, (turkish ? "3B Yayın Stinger perdesi oynatıldı: " : "Triggered 3D Broadcast Stinger: ") + now);
         EXPECT_FALSE(state.live_view);
+        EXPECT_NE(state.broadcast_stinger_director.phase, 0) << "the cover runs";
         seen.insert(now);
     }
     EXPECT_GE(seen.size(), 2u);
@@ -678,13 +687,26 @@ TEST_F(PluginCommandsTest, GoalNetShotMovesTheAwayNet) {
     UploadRecorder device;
     RendererLink link{&device, nullptr, nullptr};
     setup_plugin_command_dispatcher(state, plugins, &link);
-    for (const auto& [tpl, half_width] : {std::pair{ProjectTemplate::FiveVsFiveCage, 2.1f},
-                                          std::pair{ProjectTemplate::FootballStadium, 3.66f}}) {
+    const struct {
+        ProjectTemplate tpl;
+        float half_width;
+        Vec3 point;
+    } venues[] = {{ProjectTemplate::FiveVsFiveCage, 2.1f, Vec3{0.95f, 1.25f, 0.9f}},
+                  {ProjectTemplate::FootballStadium, 3.66f, Vec3{1.48f, 1.55f, 0.9f}}};
+    for (const auto& [tpl, half_width, point] : venues) {
         device.invalidated.clear();
         state.load_template(tpl, &link);  // builds both nets for the venue
         EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_home", "goal_net_away"}));
         device.invalidated.clear();
+        ClothNetSolver expected = state.away_goal_net;  // the same shot by hand
+        ASSERT_TRUE(expected.apply_ball_impact(point, Vec3{25.0f, 2.5f, 3.5f}, 0.22f));
+        expected.step(1.0f / 60.0f);
         ASSERT_TRUE(send(kArenaBuilderPluginId, "test_goal_net_shot").ok);
+        ASSERT_EQ(state.away_goal_net.particles().size(), expected.particles().size());
+        for (std::size_t i = 0; i < expected.particles().size(); ++i) {
+            EXPECT_EQ(state.away_goal_net.particles()[i].position.x, expected.particles()[i].position.x) << i;
+            EXPECT_EQ(state.away_goal_net.particles()[i].position.z, expected.particles()[i].position.z) << i;
+        }
         float widest = 0.0f;
         bool moved = false;
         for (const ClothParticle& p : state.away_goal_net.particles()) {
@@ -782,6 +804,8 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     (void)testing::test_home();
     const std::filesystem::path file = jov::default_jov_workspace_file();
     std::filesystem::remove_all(file);
+    std::vector<std::string> scripts;
+    state.plugins.hooks.run_live_game_script = [&scripts](std::string_view js) { scripts.emplace_back(js); };
     state.jov_workspace.crowd_tifo.banner_code = "PUSH1";
     state.jov_workspace.audio_mix.commentary_lang = "en";
     state.turkish = true;
@@ -789,6 +813,9 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.message, "DUDUDER_IZIVOVEZO_V1 canlı oyuna gönderildi");
     EXPECT_EQ(state.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0], "window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
+    EXPECT_EQ(scripts[0].size(), 71u);
     jov::JovProjectWorkspace read;
     {
         std::ifstream in(file);
@@ -808,6 +835,7 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Workspace sync failed");
     EXPECT_EQ(state.toast_text, "Workspace sync failed");
+    EXPECT_EQ(scripts.size(), 1u) << "a failed save tells the live game nothing";
     state.turkish = true;
     EXPECT_EQ(send(kGameManagerPluginId, "sync_workspace_push").message, "Çalışma alanı eşitlenemedi");
     std::filesystem::remove_all(file);
@@ -919,6 +947,66 @@ TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) 
         EXPECT_EQ(state.camera.distance != 1234.0f, row.moves) << int(row.tpl) << " follow " << row.follow;
         state.play_state = 0;
     }
+}
+
+TEST_F(PluginCommandsTest, StadiumEnvironmentSetsSkySunAndFloodlights) {
+    const struct {
+        const char* weather;
+        const char* time_of_day;
+        WeatherKind kind;
+        float clouds;
+        float fog;
+        float hours;
+        float sun;
+        float floodlight;
+        const char* broadcast_time;
+        const char* broadcast_weather;
+    } rows[] = {
+        {"sunny", "afternoon", WeatherKind::GoldenSunset, 0.52f, 0.0014f, 17.6f, 2.35f, 18.0f, "sunset", "clear"},
+        {"sunny", "day", WeatherKind::ClearDay, 0.28f, 0.001f, 13.0f, 2.75f, 6.0f, "day", "clear"},
+        {"cloudy", "day", WeatherKind::ClearDay, 0.28f, 0.001f, 13.0f, 1.75f, 6.0f, "day", "clear"},
+        {"sunny", "night", WeatherKind::ClearDay, 0.28f, 0.0022f, 21.8f, 0.85f, 36.0f, "night", "clear"},
+        {"rain", "night", WeatherKind::NeonRain, 0.9f, 0.0032f, 21.8f, 0.85f, 36.0f, "night", "rain"},
+        {"rain-heavy", "afternoon", WeatherKind::NeonRain, 0.9f, 0.0052f, 17.6f, 1.55f, 18.0f, "sunset", "rain"},
+        {"snow-light", "dusk", WeatherKind::HarborFog, 0.72f, 0.0028f, 17.6f, 1.55f, 6.0f, "dusk", "snow"},
+        {"snow-heavy", "day", WeatherKind::HarborFog, 0.72f, 0.0058f, 13.0f, 1.75f, 6.0f, "day", "snow"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.weather) + " " + row.time_of_day);
+        state.load_template(ProjectTemplate::FootballStadium);
+        state.jov_workspace.stadium_environment.weather = row.weather;
+        state.jov_workspace.stadium_environment.time_of_day = row.time_of_day;
+        state.apply_stadium_environment_3d(nullptr, true);
+        const EnvironmentSettings& env = state.scene.environment;
+        EXPECT_EQ(env.weather, row.kind);
+        EXPECT_FLOAT_EQ(env.cloud_coverage, row.clouds);
+        EXPECT_FLOAT_EQ(env.fog_density, row.fog);
+        EXPECT_FLOAT_EQ(env.time_of_day_hours, row.hours);
+        EXPECT_FLOAT_EQ(env.sun_intensity, row.sun);
+        EXPECT_FALSE(env.custom_atmosphere_override);
+        EXPECT_EQ(state.jov_workspace.broadcast_atmosphere.time_of_day, row.broadcast_time);
+        EXPECT_EQ(state.jov_workspace.broadcast_atmosphere.weather, row.broadcast_weather);
+        EXPECT_EQ(state.jov_workspace.venue_preset.night_floodlights, std::string(row.time_of_day) == "night");
+        std::size_t lights = 0;
+        for (const Entity& e : state.scene.entities) {
+            if (!e.point_light || e.tag == "Pitch" || e.tag == "PitchLine") continue;
+            if (e.name.find("Floodlight") == std::string::npos && e.name.find("LED") == std::string::npos) continue;
+            EXPECT_EQ(e.point_light->intensity, row.floodlight) << e.name;
+            ++lights;
+        }
+        EXPECT_GT(lights, 0u);
+    }
+}
+
+TEST_F(PluginCommandsTest, StadiumUpgradesBakeTheTurfWithARenderer) {
+    UploadRecorder device;
+    RendererLink link{&device, nullptr, nullptr};
+    setup_plugin_command_dispatcher(state, plugins, &link);
+    state.load_template(ProjectTemplate::FootballStadium, &link);
+    device.uploads.clear();
+    ASSERT_TRUE(send(kArenaBuilderPluginId, "upgrade_stadium_3d").ok);
+    EXPECT_EQ(device.uploads, (std::vector<std::string>{"football_turf", "pro_artificial_turf_3g"}));
+    EXPECT_EQ(device.sizes, (std::vector<std::uint32_t>{256, 256}));
 }
 }  // namespace
 }  // namespace quor::editor
