@@ -290,13 +290,28 @@ void auto_load_definitions(const ComponentPanelHost& host) {
     load_definitions(host);
 }
 
-std::string next_field_name(const TypeDraft& draft) {
-    for (int n = 1;; ++n) {
-        const std::string name = n == 1 ? std::string("value") : "value" + std::to_string(n);
-        bool taken = false;
-        for (const FieldDraft& f : draft.fields) taken = taken || text_of(f.name) == name;
-        if (!taken) return name;
+std::string next_field_name(const TypeDraft& draft) { return "field_" + std::to_string(draft.fields.size() + 1); }
+
+const char* field_kind_label(FieldKind kind, bool turkish) {
+    static const char* const en[] = {"Bool", "Integer", "Float", "Text", "Vector (XYZ)", "Color", "Entity Reference",
+                                     "Choice List", "Asset"};
+    static const char* const tr[] = {"Açık/Kapalı", "Tam Sayı", "Ondalık Sayı", "Metin", "Vektör (XYZ)", "Renk",
+                                     "Varlık Referansı", "Seçenek Listesi", "Varlık Dosyası (Asset)"};
+    const auto i = static_cast<std::size_t>(kind);
+    if (i >= kFieldKindCount) return "?";
+    return turkish ? tr[i] : en[i];
+}
+
+std::string native_field_range_text(const FieldDesc& field, bool turkish) {
+    std::string text;
+    if (field.min || field.max) {
+        const std::string lo = field.min ? field_value_to_string(FieldValue(*field.min)) : "-inf";
+        const std::string hi = field.max ? field_value_to_string(FieldValue(*field.max)) : "+inf";
+        text = (lo + " .. " + hi).substr(0, 63);
     }
+    for (const std::string& option : field.options) text += (text.empty() ? "" : ", ") + option;
+    if (field.transient) text += std::string(text.empty() ? "" : "  ·  ") + (turkish ? "çalışma zamanı durumu" : "runtime state");
+    return text;
 }
 
 bool component_types_delete_selected(const ComponentPanelHost& host) {
@@ -304,18 +319,21 @@ bool component_types_delete_selected(const ComponentPanelHost& host) {
     if (host.state == nullptr) return false;
     const std::string id = ui.selected_id;
     const bool tr = host.turkish;
-    ui.confirm_delete = false;
-    if (id.empty() || !component_registry()->unregister_type(id)) {
-        set_banner(ui.file_result, false, (tr ? "✗ Silinemedi: " : "✗ Cannot delete: ") + id);
+    const std::size_t carried = host.state->scene.component_store.count(id);
+    const ComponentTypeDesc* type = id.empty() ? nullptr : component_registry()->find(id);
+    if (type == nullptr || type->origin == ComponentOrigin::Native || !component_registry()->unregister_type(id)) {
+        ui.confirm_delete = false;
         return false;
     }
     std::string error;
     const bool saved = save_definitions(&error);
-    std::string message = (tr ? "✓ Silindi: " : "✓ Deleted: ") + id;
-    message += saved ? (tr ? " · dosyaya kaydedildi" : " · saved to file")
-                     : (tr ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + error;
-    set_banner(ui.file_result, saved, message);
-    component_types_new_draft();
+    std::string message = (tr ? "✓ Tip silindi: " : "✓ Type deleted: ") + id;
+    if (carried > 0) message += tr ? " — sahnedeki veriler korundu" : " — scene data was kept";
+    if (!saved) message += (tr ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + error;
+    set_banner(ui.last_result, saved, message);
+    ui.selected_editable = false;
+    ui.selected_id.clear();
+    ui.confirm_delete = false;
     return saved;
 }
 
@@ -325,21 +343,27 @@ bool component_types_reload(const ComponentPanelHost& host) {
     const bool tr = host.turkish;
     const auto report = load_definitions(host);
     if (!report) {
-        set_banner(ui.file_result, false, tr ? "✗ Tanım dosyası okunamadı" : "✗ Could not read the definitions file");
+        set_banner(ui.file_result, true,
+                   tr ? "✓ Henüz tanım dosyası yok — ilk tipi uyguladığınızda oluşturulur"
+                      : "✓ No definition file yet — it is created when you apply the first type");
         return false;
     }
-    const std::string n = std::to_string(report->changed);
-    if (report->rejected > 0) {
-        const std::string first = report->errors.empty() ? std::string() : report->errors.front();
-        set_banner(ui.file_result, false,
-                   (tr ? "✗ Dosyada reddedilen tip: " : "✗ Types refused in the file: ") +
-                       std::to_string(report->rejected) + " — " + first);
-        return false;
+    if (report->changed > 0 || report->rejected > 0) {
+        std::string text = (tr ? "✓ Yüklendi: " : "✓ Loaded: ") + std::to_string(report->changed) +
+                           (tr ? " değişti, " : " changed, ") + std::to_string(report->unchanged) +
+                           (tr ? " aynı" : " unchanged");
+        if (report->rejected > 0)
+            text += (tr ? " · reddedilen: " : " · rejected: ") + std::to_string(report->rejected) + " (" +
+                    (report->errors.empty() ? std::string() : report->errors.front()) + ")";
+        set_banner(ui.file_result, report->rejected == 0, text);
+    } else {
+        set_banner(ui.file_result, true,
+                   tr ? "✓ Güncel — dosyadaki tanımlar zaten yüklü" : "✓ Up to date — the file's definitions are already loaded");
     }
-    set_banner(ui.file_result, true,
-               tr ? "✓ Dosyadan yeniden yüklendi: " + n + " tip eklendi veya değişti"
-                  : "✓ Reloaded from file: " + n + " type(s) added or changed");
-    return true;
+    ui.selected_editable = false;
+    ui.selected_id.clear();
+    ui.confirm_delete = false;
+    return report->rejected == 0;
 }
 
 }  // namespace quor::editor

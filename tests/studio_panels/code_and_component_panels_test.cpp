@@ -300,7 +300,7 @@ TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
         ASSERT_TRUE(component_types_ui().selected_editable);
         click(at(types(), "add_field"));
         ASSERT_EQ(component_types_ui().draft.fields.size(), 2u);
-        EXPECT_EQ(text_of(component_types_ui().draft.fields[1].name), "value2");
+        EXPECT_EQ(text_of(component_types_ui().draft.fields[1].name), "field_2");
         const std::string id = turkish ? "ui.Stamina" : "ui.Mana";
         retype(at(types(), "id"), id);
         EXPECT_EQ(text_of(component_types_ui().draft.id), id);
@@ -316,7 +316,7 @@ TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
         std::ifstream in(file, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("\"" + id + "\""), std::string::npos);
-        EXPECT_NE(text.find("\"value2\""), std::string::npos);
+        EXPECT_NE(text.find("\"field_2\""), std::string::npos);
         const ComponentTypeDesc* t = component_registry()->find(id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->fields.size(), 2u);
