@@ -107,7 +107,7 @@ std::optional<ComponentRegistry::LoadReport> load_component_definitions(Componen
 namespace {
 
 /// The read-only reference tree of the football game keeps its folder untouched (as its project index says).
-bool read_only_project_source(const fs::path& root) {
+bool definitions_project_read_only(const fs::path& root) {
     std::error_code ec;
     if (root.empty() || !fs::is_directory(root, ec)) return false;
     const fs::path canonical = fs::weakly_canonical(root, ec);
@@ -115,14 +115,14 @@ bool read_only_project_source(const fs::path& root) {
     return !jov::has_quorjov_signature(dir) && jov::is_jov2027_source_signature(dir);
 }
 
-std::string trim_blanks(std::string_view text) {
+std::string trim_option_blanks(std::string_view text) {
     std::size_t a = 0, b = text.size();
     while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
     while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
     return std::string(text.substr(a, b - a));
 }
 
-std::string label_for(const LanguageMap& labels, std::string_view lang) {
+std::string type_label_for(const LanguageMap& labels, std::string_view lang) {
     const auto it = labels.find(lang);
     return it == labels.end() ? std::string() : it->second;
 }
@@ -140,7 +140,7 @@ ComponentPanelHost host_for(EditorState& state) {
     EditorState* s = &state;
     host.resolve_definitions_path = [s] {
         const char* home = std::getenv("HOME");
-        return component_definitions_path(s->project_root, read_only_project_source(s->project_root),
+        return component_definitions_path(s->project_root, definitions_project_read_only(s->project_root),
                                           home != nullptr ? home : "");
     };
     host.push_undo = [s] { s->push_undo(); };
@@ -174,8 +174,8 @@ bool component_types_select(std::string_view id) {
         TypeDraft d;
         d.is_new = false;
         set_text_buffer(d.id, type->id);
-        set_text_buffer(d.name_en, label_for(type->labels, "en"));
-        set_text_buffer(d.name_tr, label_for(type->labels, "tr"));
+        set_text_buffer(d.name_en, type_label_for(type->labels, "en"));
+        set_text_buffer(d.name_tr, type_label_for(type->labels, "tr"));
         set_text_buffer(d.category, type->category);
         set_text_buffer(d.description, type->description);
         for (const FieldDesc& f : type->fields) {
@@ -190,8 +190,8 @@ bool component_types_select(std::string_view id) {
             std::string joined;
             for (std::size_t i = 0; i < f.options.size(); ++i) joined += (i ? ", " : "") + f.options[i];
             set_text_buffer(fd.options, joined);
-            set_text_buffer(fd.label_en, label_for(f.labels, "en"));
-            set_text_buffer(fd.label_tr, label_for(f.labels, "tr"));
+            set_text_buffer(fd.label_en, type_label_for(f.labels, "en"));
+            set_text_buffer(fd.label_tr, type_label_for(f.labels, "tr"));
             fd.transient = f.transient;
             d.fields.push_back(std::move(fd));
         }
@@ -217,7 +217,7 @@ FieldDesc field_from_draft(const FieldDraft& draft) {
         while (start <= all.size()) {
             const std::size_t comma = all.find(',', start);
             const std::size_t end = comma == std::string_view::npos ? all.size() : comma;
-            std::string piece = trim_blanks(all.substr(start, end - start));
+            std::string piece = trim_option_blanks(all.substr(start, end - start));
             if (!piece.empty()) f.options.push_back(std::move(piece));
             if (comma == std::string_view::npos) break;
             start = comma + 1;
