@@ -107,7 +107,7 @@ std::optional<ComponentRegistry::LoadReport> load_component_definitions(Componen
 namespace {
 
 /// The read-only reference tree of the football game keeps its folder untouched (as its project index says).
-bool read_only_project_source(const fs::path& root) {
+bool definitions_project_read_only(const fs::path& root) {
     std::error_code ec;
     if (root.empty() || !fs::is_directory(root, ec)) return false;
     const fs::path canonical = fs::weakly_canonical(root, ec);
@@ -115,14 +115,14 @@ bool read_only_project_source(const fs::path& root) {
     return !jov::has_quorjov_signature(dir) && jov::is_jov2027_source_signature(dir);
 }
 
-std::string trim_blanks(std::string_view text) {
+std::string trim_option_blanks(std::string_view text) {
     std::size_t a = 0, b = text.size();
     while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
     while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
     return std::string(text.substr(a, b - a));
 }
 
-std::string label_for(const LanguageMap& labels, std::string_view lang) {
+std::string type_label_for(const LanguageMap& labels, std::string_view lang) {
     const auto it = labels.find(lang);
     return it == labels.end() ? std::string() : it->second;
 }
@@ -140,7 +140,7 @@ ComponentPanelHost host_for(EditorState& state) {
     EditorState* s = &state;
     host.resolve_definitions_path = [s] {
         const char* home = std::getenv("HOME");
-        return component_definitions_path(s->project_root, read_only_project_source(s->project_root),
+        return component_definitions_path(s->project_root, definitions_project_read_only(s->project_root),
                                           home != nullptr ? home : "");
     };
     host.push_undo = [s] { s->push_undo(); };
@@ -174,8 +174,8 @@ bool component_types_select(std::string_view id) {
         TypeDraft d;
         d.is_new = false;
         set_text_buffer(d.id, type->id);
-        set_text_buffer(d.name_en, label_for(type->labels, "en"));
-        set_text_buffer(d.name_tr, label_for(type->labels, "tr"));
+        set_text_buffer(d.name_en, type_label_for(type->labels, "en"));
+        set_text_buffer(d.name_tr, type_label_for(type->labels, "tr"));
         set_text_buffer(d.category, type->category);
         set_text_buffer(d.description, type->description);
         for (const FieldDesc& f : type->fields) {
@@ -190,8 +190,8 @@ bool component_types_select(std::string_view id) {
             std::string joined;
             for (std::size_t i = 0; i < f.options.size(); ++i) joined += (i ? ", " : "") + f.options[i];
             set_text_buffer(fd.options, joined);
-            set_text_buffer(fd.label_en, label_for(f.labels, "en"));
-            set_text_buffer(fd.label_tr, label_for(f.labels, "tr"));
+            set_text_buffer(fd.label_en, type_label_for(f.labels, "en"));
+            set_text_buffer(fd.label_tr, type_label_for(f.labels, "tr"));
             fd.transient = f.transient;
             d.fields.push_back(std::move(fd));
         }
@@ -217,7 +217,7 @@ FieldDesc field_from_draft(const FieldDraft& draft) {
         while (start <= all.size()) {
             const std::size_t comma = all.find(',', start);
             const std::size_t end = comma == std::string_view::npos ? all.size() : comma;
-            std::string piece = trim_blanks(all.substr(start, end - start));
+            std::string piece = trim_option_blanks(all.substr(start, end - start));
             if (!piece.empty()) f.options.push_back(std::move(piece));
             if (comma == std::string_view::npos) break;
             start = comma + 1;
@@ -290,13 +290,28 @@ void auto_load_definitions(const ComponentPanelHost& host) {
     load_definitions(host);
 }
 
-std::string next_field_name(const TypeDraft& draft) {
-    for (int n = 1;; ++n) {
-        const std::string name = n == 1 ? std::string("value") : "value" + std::to_string(n);
-        bool taken = false;
-        for (const FieldDraft& f : draft.fields) taken = taken || text_of(f.name) == name;
-        if (!taken) return name;
+std::string next_field_name(const TypeDraft& draft) { return "field_" + std::to_string(draft.fields.size() + 1); }
+
+const char* field_kind_label(FieldKind kind, bool turkish) {
+    static const char* const en[] = {"Bool", "Integer", "Float", "Text", "Vector (XYZ)", "Color", "Entity Reference",
+                                     "Choice List", "Asset"};
+    static const char* const tr[] = {"Açık/Kapalı", "Tam Sayı", "Ondalık Sayı", "Metin", "Vektör (XYZ)", "Renk",
+                                     "Varlık Referansı", "Seçenek Listesi", "Varlık Dosyası (Asset)"};
+    const auto i = static_cast<std::size_t>(kind);
+    if (i >= kFieldKindCount) return "?";
+    return turkish ? tr[i] : en[i];
+}
+
+std::string native_field_range_text(const FieldDesc& field, bool turkish) {
+    std::string text;
+    if (field.min || field.max) {
+        const std::string lo = field.min ? field_value_to_string(FieldValue(*field.min)) : "-inf";
+        const std::string hi = field.max ? field_value_to_string(FieldValue(*field.max)) : "+inf";
+        text = (lo + " .. " + hi).substr(0, 63);
     }
+    for (const std::string& option : field.options) text += (text.empty() ? "" : ", ") + option;
+    if (field.transient) text += std::string(text.empty() ? "" : "  ·  ") + (turkish ? "çalışma zamanı durumu" : "runtime state");
+    return text;
 }
 
 bool component_types_delete_selected(const ComponentPanelHost& host) {
@@ -304,18 +319,21 @@ bool component_types_delete_selected(const ComponentPanelHost& host) {
     if (host.state == nullptr) return false;
     const std::string id = ui.selected_id;
     const bool tr = host.turkish;
-    ui.confirm_delete = false;
-    if (id.empty() || !component_registry()->unregister_type(id)) {
-        set_banner(ui.file_result, false, (tr ? "✗ Silinemedi: " : "✗ Cannot delete: ") + id);
+    const std::size_t carried = host.state->scene.component_store.count(id);
+    const ComponentTypeDesc* type = id.empty() ? nullptr : component_registry()->find(id);
+    if (type == nullptr || type->origin == ComponentOrigin::Native || !component_registry()->unregister_type(id)) {
+        ui.confirm_delete = false;
         return false;
     }
     std::string error;
     const bool saved = save_definitions(&error);
-    std::string message = (tr ? "✓ Silindi: " : "✓ Deleted: ") + id;
-    message += saved ? (tr ? " · dosyaya kaydedildi" : " · saved to file")
-                     : (tr ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + error;
-    set_banner(ui.file_result, saved, message);
-    component_types_new_draft();
+    std::string message = (tr ? "✓ Tip silindi: " : "✓ Type deleted: ") + id;
+    if (carried > 0) message += tr ? " — sahnedeki veriler korundu" : " — scene data was kept";
+    if (!saved) message += (tr ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + error;
+    set_banner(ui.last_result, saved, message);
+    ui.selected_editable = false;
+    ui.selected_id.clear();
+    ui.confirm_delete = false;
     return saved;
 }
 
@@ -325,21 +343,27 @@ bool component_types_reload(const ComponentPanelHost& host) {
     const bool tr = host.turkish;
     const auto report = load_definitions(host);
     if (!report) {
-        set_banner(ui.file_result, false, tr ? "✗ Tanım dosyası okunamadı" : "✗ Could not read the definitions file");
+        set_banner(ui.file_result, true,
+                   tr ? "✓ Henüz tanım dosyası yok — ilk tipi uyguladığınızda oluşturulur"
+                      : "✓ No definition file yet — it is created when you apply the first type");
         return false;
     }
-    const std::string n = std::to_string(report->changed);
-    if (report->rejected > 0) {
-        const std::string first = report->errors.empty() ? std::string() : report->errors.front();
-        set_banner(ui.file_result, false,
-                   (tr ? "✗ Dosyada reddedilen tip: " : "✗ Types refused in the file: ") +
-                       std::to_string(report->rejected) + " — " + first);
-        return false;
+    if (report->changed > 0 || report->rejected > 0) {
+        std::string text = (tr ? "✓ Yüklendi: " : "✓ Loaded: ") + std::to_string(report->changed) +
+                           (tr ? " değişti, " : " changed, ") + std::to_string(report->unchanged) +
+                           (tr ? " aynı" : " unchanged");
+        if (report->rejected > 0)
+            text += (tr ? " · reddedilen: " : " · rejected: ") + std::to_string(report->rejected) + " (" +
+                    (report->errors.empty() ? std::string() : report->errors.front()) + ")";
+        set_banner(ui.file_result, report->rejected == 0, text);
+    } else {
+        set_banner(ui.file_result, true,
+                   tr ? "✓ Güncel — dosyadaki tanımlar zaten yüklü" : "✓ Up to date — the file's definitions are already loaded");
     }
-    set_banner(ui.file_result, true,
-               tr ? "✓ Dosyadan yeniden yüklendi: " + n + " tip eklendi veya değişti"
-                  : "✓ Reloaded from file: " + n + " type(s) added or changed");
-    return true;
+    ui.selected_editable = false;
+    ui.selected_id.clear();
+    ui.confirm_delete = false;
+    return report->rejected == 0;
 }
 
 }  // namespace quor::editor

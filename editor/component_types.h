@@ -150,12 +150,18 @@ FieldDesc field_from_draft(const FieldDraft& draft);
 /// The type description the draft registers as (category "Gameplay" when empty, data-defined origin).
 ComponentTypeDesc type_from_draft(const TypeDraft& draft);
 
-/// Name for a field added to the draft: "value", else "value2", "value3"… (the first one the draft lacks).
+/// Name for a field added to the draft: "field_" and the number of fields it will then have.
 std::string next_field_name(const TypeDraft& draft);
-/// The window's delete: unregisters the selected data-defined type, rewrites the file and starts a new draft; the
-/// outcome goes to the file banner. False for a built-in or unknown type (nothing changes then).
+/// Label of a field kind in the window ("Integer", "Tam Sayı"…); "?" beyond the nine kinds.
+const char* field_kind_label(FieldKind kind, bool turkish);
+/// Range and options column of a built-in field: "min .. max" ("-inf"/"+inf" for a missing side, at most 63
+/// characters), the options joined with ", ", then "runtime state" for a transient field after "  ·  ".
+std::string native_field_range_text(const FieldDesc& field, bool turkish);
+/// The window's "Yes, Delete": unregisters the selected type (its scene data stays), rewrites the file and closes
+/// the draft; the outcome goes to the last-result banner. False when nothing was deleted or the file not written.
 bool component_types_delete_selected(const ComponentPanelHost& host);
-/// The window's reload: reads the definitions file again; the outcome goes to the file banner.
+/// The window's "Reload From File": reads the definitions file again; the outcome goes to the file banner, and a
+/// file that was read closes the draft.
 bool component_types_reload(const ComponentPanelHost& host);
 
 }  // namespace quor::editor

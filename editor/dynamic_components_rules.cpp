@@ -47,13 +47,13 @@ bool has_data_defined_types(const ComponentRegistry& registry) {
 
 namespace {
 /// Rounded and held within ±1e15 (the slider's range limit is far beyond; NaN gives 0).
-long long round_bound(double v) {
+long long round_slider_bound(double v) {
     if (!(v == v)) return 0;
     return std::llround(std::clamp(v, -1e15, 1e15));
 }
 }  // namespace
 
-IntSliderBounds int_slider_bounds(double min, double max) { return {round_bound(min), round_bound(max)}; }
+IntSliderBounds int_slider_bounds(double min, double max) { return {round_slider_bound(min), round_slider_bound(max)}; }
 
 std::int64_t clamp_enum_index(std::int64_t value, std::size_t count) {
     if (count == 0 || value < 0) return 0;

@@ -228,6 +228,7 @@ void draw_build_output(ProjectBuildRunner& runner, const std::deque<std::string>
     for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());
     if (running) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
+    record("build_log");
 }
 
 }  // namespace
@@ -333,20 +334,24 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
                                    project_build_kind_label(runner->active_kind.load(), tr));
                 ImGui::SameLine();
                 if (ImGui::SmallButton(pick(tr, "Stop", "Durdur"))) runner->cancel();
+                record("build_stop");
                 break;
             case CodeBuildButtons::Native:
                 ImGui::SameLine();
                 if (coloured_small_button(pick(tr, "Build C++", "C++ Derle"), rgba(0.74f, 0.34f, 0.14f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::NativeCmake);
+                record("build_cpp");
                 ImGui::SameLine();
                 if (coloured_small_button(pick(tr, "Build WASM", "WASM Maç Derle"), rgba(0.64f, 0.24f, 0.48f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::WasmMatchEngine);
+                record("build_wasm");
                 break;
             case CodeBuildButtons::Menu:
                 ImGui::SameLine();
                 if (coloured_small_button(pick(tr, "Build TS & Reload", "TS Menü Derle & Yenile"),
                                           rgba(0.1f, 0.52f, 0.72f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::TsMenuVite);
+                record("build_ts");
                 break;
         }
         tab = active_code_tab_ptr(shell);

@@ -115,7 +115,9 @@ TEST_F(CodeEditorViewTest, ReplaceAllOnTheActiveTab) {
         const OpenCodeTab* tab = active_code_tab_ptr(shell_);
         EXPECT_EQ(tab->text, r.expected);
         EXPECT_EQ(tab->modified, r.count > 0);
-        if (r.count > 0) EXPECT_TRUE(shell_.legacy.modified);
+        if (r.count > 0) {
+            EXPECT_TRUE(shell_.legacy.modified);
+        }
         EXPECT_EQ(state_.toast_text, r.toast);
     }
     state_.turkish = true;

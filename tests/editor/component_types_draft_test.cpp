@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "editor/component_types.h"
@@ -72,7 +73,62 @@ TEST_F(ComponentTypesDraft, NewDraftValues) {
     EXPECT_EQ(text_of(f.options), "A, B");
     EXPECT_TRUE(ui.selected_editable);
     EXPECT_TRUE(ui.selected_id.empty());
-    EXPECT_EQ(next_field_name(ui.draft), "value2");
+}
+
+TEST_F(ComponentTypesDraft, AddedFieldNamesKindLabelsAndBuiltInRanges) {
+    TypeDraft d;
+    d.fields.resize(2);
+    EXPECT_EQ(next_field_name(d), "field_3");
+    set_text_buffer(d.fields[0].name, "field_3");  // not checked against the names present
+    EXPECT_EQ(next_field_name(d), "field_3");
+    d.fields.clear();
+    EXPECT_EQ(next_field_name(d), "field_1");
+
+    struct KindRow {
+        FieldKind kind;
+        const char* en;
+        const char* tr;
+    };
+    const KindRow kinds[] = {
+        {FieldKind::Bool, "Bool", "Açık/Kapalı"},
+        {FieldKind::Int, "Integer", "Tam Sayı"},
+        {FieldKind::Float, "Float", "Ondalık Sayı"},
+        {FieldKind::String, "Text", "Metin"},
+        {FieldKind::Vec3, "Vector (XYZ)", "Vektör (XYZ)"},
+        {FieldKind::Color, "Color", "Renk"},
+        {FieldKind::Entity, "Entity Reference", "Varlık Referansı"},
+        {FieldKind::Enum, "Choice List", "Seçenek Listesi"},
+        {FieldKind::Asset, "Asset", "Varlık Dosyası (Asset)"},
+        {static_cast<FieldKind>(9), "?", "?"},
+    };
+    for (const KindRow& r : kinds) {
+        EXPECT_STREQ(field_kind_label(r.kind, false), r.en);
+        EXPECT_STREQ(field_kind_label(r.kind, true), r.tr);
+    }
+
+    struct RangeRow {
+        std::optional<double> min, max;
+        std::vector<std::string> options;
+        bool transient;
+        bool turkish;
+        std::string expected;
+    };
+    const RangeRow ranges[] = {
+        {0.0, 100.0, {}, false, false, "0 .. 100"},
+        {std::nullopt, 5.0, {}, false, false, "-inf .. 5"},
+        {0.25, std::nullopt, {}, false, false, "0.25 .. +inf"},
+        {std::nullopt, std::nullopt, {"A", "B"}, true, false, "A, B  ·  runtime state"},
+        {std::nullopt, std::nullopt, {}, true, true, "çalışma zamanı durumu"},
+        {std::nullopt, std::nullopt, {}, false, false, ""},
+    };
+    for (const RangeRow& r : ranges) {
+        FieldDesc f;
+        f.min = r.min;
+        f.max = r.max;
+        f.options = r.options;
+        f.transient = r.transient;
+        EXPECT_EQ(native_field_range_text(f, r.turkish), r.expected);
+    }
 }
 
 TEST_F(ComponentTypesDraft, FieldFromDraftKeepsLimitsOnlyForNumbersAndSplitsOptions) {
@@ -233,16 +289,26 @@ TEST_F(ComponentTypesDraft, DeleteReloadAndAutoLoadPerProject) {
     set_text_buffer(component_types_ui().draft.id, id);
     ASSERT_TRUE(component_types_apply(host));
 
-    // Delete: gone from the registry and the file, a new draft follows.
+    // Delete: gone from the registry and the file, the draft closes; nobody carried it.
     ASSERT_TRUE(component_types_delete_selected(host));
     EXPECT_EQ(component_registry()->find(id), nullptr);
     EXPECT_EQ(read_draft_file(file()).find("\"" + id + "\""), std::string::npos);
-    EXPECT_EQ(component_types_ui().file_result.text.rfind("✓ Deleted: " + id + " · saved to file", 0), 0u);
-    EXPECT_TRUE(component_types_ui().draft.is_new);
-    // A built-in or unknown type is refused.
+    EXPECT_EQ(component_types_last_result().text.rfind("✓ Type deleted: " + id + "  ·  ", 0), 0u)
+        << component_types_last_result().text;
+    EXPECT_FALSE(component_types_ui().selected_editable);
+    EXPECT_TRUE(component_types_ui().selected_id.empty());
+    // A type carried by an entity keeps its scene data, and says so.
+    component_types_new_draft();
+    set_text_buffer(component_types_ui().draft.id, id);
+    ASSERT_TRUE(component_types_apply(host));
+    const std::uint64_t e = state_.scene.spawn("Carrier", Transform64{});
+    ASSERT_TRUE(state_.scene.add_component(e, id));
+    ASSERT_TRUE(component_types_delete_selected(host));
+    EXPECT_EQ(component_types_last_result().text.rfind("✓ Type deleted: " + id + " — scene data was kept", 0), 0u);
+    EXPECT_TRUE(state_.scene.component_store.has(e, id));
+    // A built-in or unknown type is not deleted.
     component_types_ui().selected_id = "no.such.type";
     EXPECT_FALSE(component_types_delete_selected(host));
-    EXPECT_FALSE(component_types_ui().file_result.ok);
 
     // Another project's file is read when the root changes, and logged.
     const fs::path other = testing::test_home() / ("types-other-" + std::to_string(counter_++));
@@ -269,13 +335,39 @@ TEST_F(ComponentTypesDraft, DeleteReloadAndAutoLoadPerProject) {
     state_.log_lines.clear();
     auto_load_definitions(host_for(state_));
     EXPECT_TRUE(state_.log_lines.empty());
-    // Reload from file: nothing changed now.
+    // Reload from file: nothing changed now; the open draft closes.
+    component_types_select(other_id);
+    ASSERT_TRUE(component_types_ui().selected_editable);
     EXPECT_TRUE(component_types_reload(host_for(state_)));
-    EXPECT_EQ(component_types_ui().file_result.text.rfind("✓ Reloaded from file: 0 type(s) added or changed", 0), 0u);
-    // A missing file: reload says so, auto-load stays silent.
+    EXPECT_EQ(component_types_ui().file_result.text.rfind("✓ Up to date — the file's definitions are already loaded", 0),
+              0u);
+    EXPECT_FALSE(component_types_ui().selected_editable);
+    // A changed file, with one refused type.
+    {
+        ComponentRegistry scratch;
+        ComponentTypeDesc t;
+        t.id = other_id;
+        FieldDesc f;
+        f.name = "y";
+        t.fields = {f};
+        ASSERT_TRUE(scratch.register_type(t).ok);
+        std::string text = scratch.to_json_pretty();
+        const std::size_t at = text.find("\"types\": [");
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + 10, "{\"id\": \"9bad\", \"fields\": []},");
+        std::ofstream(other / "Components" / "components.quorcomponents.json") << text;
+    }
+    EXPECT_FALSE(component_types_reload(host_for(state_)));
+    const ResultBanner changed = component_types_ui().file_result;
+    EXPECT_FALSE(changed.ok);
+    EXPECT_EQ(changed.text.rfind("✓ Loaded: 1 changed, 0 unchanged · rejected: 1 (", 0), 0u) << changed.text;
+    // A missing file: the reload says it comes with the first type, auto-load stays silent.
     fs::remove(other / "Components" / "components.quorcomponents.json");
     EXPECT_FALSE(component_types_reload(host_for(state_)));
-    EXPECT_EQ(component_types_ui().file_result.text.rfind("✗ Could not read the definitions file", 0), 0u);
+    EXPECT_TRUE(component_types_ui().file_result.ok);
+    EXPECT_EQ(component_types_ui().file_result.text.rfind(
+                  "✓ No definition file yet — it is created when you apply the first type", 0),
+              0u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
 #include "engine/components/builtin_catalog.h"
+#include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "imgui.h"
 
@@ -83,7 +84,7 @@ protected:
             draw_dynamic_components_section(*state_, entity_);
         } else if (ImGui::BeginTabBar("##Tools")) {
             if (ImGui::BeginTabItem("Code###project_code")) {
-                draw_project_preview_tab(CodeEditorTabContext{state_.get(), shell_.get(), nullptr, {}});
+                draw_project_preview_tab(CodeEditorTabContext{state_.get(), shell_.get(), runner_, {}});
                 ImGui::EndTabItem();
             }
             draw_component_types_window(*state_);
@@ -146,6 +147,7 @@ protected:
     std::unique_ptr<StudioShell> shell_;
     fs::path root_;
     std::uint64_t entity_ = 0;
+    ProjectBuildRunner* runner_ = nullptr;
 };
 
 TEST_F(CodeAndComponentPanels, TypingInTheCodeMarksTheFileModified) {
@@ -300,7 +302,7 @@ TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
         ASSERT_TRUE(component_types_ui().selected_editable);
         click(at(types(), "add_field"));
         ASSERT_EQ(component_types_ui().draft.fields.size(), 2u);
-        EXPECT_EQ(text_of(component_types_ui().draft.fields[1].name), "value2");
+        EXPECT_EQ(text_of(component_types_ui().draft.fields[1].name), "field_2");
         const std::string id = turkish ? "ui.Stamina" : "ui.Mana";
         retype(at(types(), "id"), id);
         EXPECT_EQ(text_of(component_types_ui().draft.id), id);
@@ -316,7 +318,7 @@ TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
         std::ifstream in(file, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("\"" + id + "\""), std::string::npos);
-        EXPECT_NE(text.find("\"value2\""), std::string::npos);
+        EXPECT_NE(text.find("\"field_2\""), std::string::npos);
         const ComponentTypeDesc* t = component_registry()->find(id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->fields.size(), 2u);
@@ -457,6 +459,47 @@ TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition)
     ASSERT_TRUE(stored.has_value());
     EXPECT_GT(std::get<double>(*stored), 1.0);  // a drag without bounds, beyond the old maximum
     entity_ = 0;
+}
+
+TEST_F(CodeAndComponentPanels, BuildButtonsByProjectAndLayerAndTheBuildOutputColumn) {
+    ProjectBuildRunner runner;
+    runner_ = &runner;
+    // A plain folder: no build buttons, no output column.
+    open_file("src/menu.ts", "let a = 1;");
+    frame();
+    frame();
+    for (const char* absent : {"build_ts", "build_cpp", "build_wasm", "build_stop", "build_log"})
+        EXPECT_EQ(code().count(absent), 0u) << absent;
+    // The football game's source layout: the menu file builds the web menu, an in-game file C++ and WASM.
+    fs::create_directories(root_ / "client" / "src" / "quor");
+    fs::create_directories(root_ / "engine");
+    std::ofstream(root_ / "client" / "src" / "quor" / "menu.ts") << "export {};\n";
+    std::ofstream(root_ / "engine" / "match.cpp") << "int main() {}\n";
+    shell_->project_index = jov::inspect_project_directory(root_, 3000);
+    ASSERT_EQ(shell_->project_index.summary.kind, jov::StudioProjectKind::QuorJovGame);
+    struct Row {
+        const char* file;
+        std::vector<const char*> shown, absent;
+    };
+    const Row rows[] = {
+        {"client/src/quor/menu.ts", {"build_ts"}, {"build_cpp", "build_wasm"}},
+        {"engine/match.cpp", {"build_cpp", "build_wasm"}, {"build_ts"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        ASSERT_TRUE(select_project_file(*state_, *shell_, r.file));
+        frame();
+        frame();
+        for (const char* name : r.shown) EXPECT_EQ(code().count(name), 1u) << name;
+        for (const char* name : r.absent) EXPECT_EQ(code().count(name), 0u) << name;
+    }
+    // A log beside the code once the runner has lines.
+    runner.append_log("[build] step one");
+    frame();
+    frame();
+    EXPECT_EQ(code().count("build_log"), 1u);
+    EXPECT_EQ(code().count("code"), 1u);
+    runner_ = nullptr;
 }
 
 }  // namespace
