@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "editor/editor_state.h"
+#include "editor/plugin_commands.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
@@ -265,6 +266,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
             files_tr(state, " project plugin(s) linked", " proje eklentisi ba\xC4\x9Fland\xC4\xB1");
     refresh_project_scenes_and_browser(state, shell);
     refresh_discovered_projects(shell);
+    sync_articulation_to_renderer(state.plugins, shell.renderer);
     // The project's live web game, where the program has a web view for it (none in headless use).
     if (shell.web_view != nullptr) start_live_game_for_opened_project(state, shell);
     std::string message = files_tr(state, "Opened project: ", "Proje a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + summary.name;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/app/studio_dialogs.h"
+#include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_projects.h"
@@ -79,7 +80,7 @@ void draw_file_menu(EditorState& s, StudioShell& shell) {
     ImGui::EndMenu();
 }
 
-void draw_edit_menu(EditorState& s) {
+void draw_edit_menu(EditorState& s, StudioShell& shell) {
     const bool menu_open = ImGui::BeginMenu(tr(s, "Edit", "D\xC3\xBCzenle"));
     note_studio_item("menu:Edit");
     if (!menu_open) return;
@@ -104,8 +105,7 @@ void draw_edit_menu(EditorState& s) {
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Clear Selection", "Se\xC3\xA7imi Temizle"), "Esc")) s.select_single(std::nullopt);
     if (ImGui::MenuItem(tr(s, "Find & Replace in Code", "Kod Edit\xC3\xB6r\xC3\xBCnde Bul / De\xC4\x9Fi\xC5\x9Ftir"), "Cmd+F")) {
-        // The code tab opens its find bar when it is asked for with this request.
-        s.requested_tool_tab = "project_code";
+        open_code_find_bar(s, shell);
     }
     if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), "Cmd+K")) {
         s.palette_open = true;
@@ -275,7 +275,7 @@ void note_studio_item(std::string_view key) {
 void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
     if (!ImGui::BeginMainMenuBar()) return;
     draw_file_menu(s, shell);
-    draw_edit_menu(s);
+    draw_edit_menu(s, shell);
     draw_gameobject_menu(s);
     draw_view_menu(s);
     draw_play_menu(s, services);

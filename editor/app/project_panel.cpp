@@ -5,6 +5,7 @@
 
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
+#include "editor/studio_live_game.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
 #include "editor/studio_menu_rules.h"
@@ -119,8 +120,8 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
         if (clicked) {
             select_project_file(s, shell, entry.rel_path);
             if (entry.category == jov::ProjectFileCategory::Html && ImGui::IsMouseDoubleClicked(0)) {
-                // The live game shows the page when it runs; the code tab opens either way.
-                s.live_route = fs::path(entry.rel_path).filename().string();
+                // The live game shows the page (started for the project when it is not running yet).
+                navigate_embedded_live_game(s, shell, fs::path(entry.rel_path).filename().string());
             } else {
                 s.requested_tool_tab = "project_code";
             }

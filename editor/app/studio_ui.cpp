@@ -17,6 +17,7 @@
 #include "editor/app/viewport_panel.h"
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
+#include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
 
@@ -43,7 +44,7 @@ void draw_tool_tabs(EditorState& s, StudioShell& shell, ProjectBuildRunner* runn
     // Code editor and component types tabs.
     const ImGuiTabItemFlags code_flags = s.requested_tool_tab == "project_code" ? ImGuiTabItemFlags_SetSelected : 0;
     if (ImGui::BeginTabItem(tr(s, "Code Editor###project_code", "Kod Edit\xC3\xB6r\xC3\xBC###project_code"), nullptr, code_flags)) {
-        draw_project_preview_tab(CodeEditorTabContext{&s, &shell, runner, {}});
+        draw_project_preview_tab(CodeEditorTabContext{&s, &shell, runner, [&s, &shell] { open_quorjov_project(s, shell, shell.renderer); }});
         ImGui::EndTabItem();
     }
     const bool types_request = s.requested_tool_tab == "component_types";

@@ -15,7 +15,6 @@ class EditorState;
 struct StudioShell;
 class ProjectBuildRunner;
 struct RendererLink;
-class EmbeddedGameViewport;
 
 /// What the UI frame needs from the program besides the editor state.
 struct StudioUiContext {
@@ -31,7 +30,6 @@ struct StudioUiContext {
     WgpuRenderer* renderer = nullptr;
     ProjectBuildRunner* build_runner = nullptr;
     const RendererLink* link = nullptr;     ///< toolbar capture, viewport drops and sculpting; may be null
-    EmbeddedGameViewport* web_view = nullptr;  ///< viewport panel: the live web game
 };
 
 /// Applies the studio's theme, then loads DejaVu Sans (Turkish letters and the texts' symbols) when installed,

@@ -175,12 +175,6 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     const bool capture = ImGui::SmallButton("PNG");
     toolbar_items().note("PNG");
     if (capture) capture_viewport(s, renderer);
-    ImGui::SameLine();
-    ImGui::TextDisabled("%s", s.game_name.c_str());
-    if (s.toast_time_left > 0.0f && !s.toast_text.empty()) {
-        ImGui::SameLine();
-        ImGui::TextColored(ImVec4(0.45f, 0.85f, 1.0f, 1.0f), "%s", s.toast_text.c_str());
-    }
     ImGui::End();
 }
 

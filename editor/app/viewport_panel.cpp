@@ -14,6 +14,7 @@
 #include "editor/studio_shell.h"
 #include "editor/viewport_geometry.h"
 #include "editor/viewport_texts.h"
+#include "editor/studio_live_game.h"
 #include "editor/web_view.h"
 #include "engine/core/vec_ops.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,11 @@ using detail::add;
 using detail::mul;
 
 namespace {
+
+/// The program's web view of the live game (none in headless use without one).
+EmbeddedGameViewport* web_view_of(const StudioUiContext& ctx) {
+    return ctx.shell != nullptr ? ctx.shell->web_view : nullptr;
+}
 
 constexpr float kTwoPi = 6.28318530717958647692f;
 
@@ -293,13 +299,14 @@ void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
 bool live_available(const StudioUiContext& ctx) {
     const EditorState& s = *ctx.state;
     const bool server = s.live_server.is_running();
-    return server && ctx.web_view != nullptr && ctx.web_view->is_attached();
+    return server && web_view_of(ctx) != nullptr && web_view_of(ctx)->is_attached();
 }
 
 void navigate_live_route(StudioUiContext& ctx, const std::string& route) {
-    EditorState& s = *ctx.state;
-    s.live_route = route;
-    if (ctx.web_view != nullptr && s.live_server.is_running()) ctx.web_view->load_url(s.live_server.route_url(route));
+    if (ctx.shell != nullptr)
+        navigate_embedded_live_game(*ctx.state, *ctx.shell, route);
+    else
+        ctx.state->live_route = route;
 }
 
 void draw_live_bar(StudioUiContext& ctx, bool shown) {
@@ -332,10 +339,10 @@ void draw_live_bar(StudioUiContext& ctx, bool shown) {
                     navigate_live_route(ctx, r.route);
             }
             ImGui::SameLine();
-            if (ImGui::SmallButton("F1 Lab") && ctx.web_view != nullptr)
-                ctx.web_view->eval_js("window.QuorJOV && window.QuorJOV.toggleLab();");
+            if (ImGui::SmallButton("F1 Lab") && web_view_of(ctx) != nullptr)
+                web_view_of(ctx)->eval_js("window.QuorJOV && window.QuorJOV.toggleLab();");
             ImGui::SameLine();
-            if (ImGui::SmallButton(tr(s, "Reload", "Yenile")) && ctx.web_view != nullptr) ctx.web_view->reload();
+            if (ImGui::SmallButton(tr(s, "Reload", "Yenile")) && web_view_of(ctx) != nullptr) web_view_of(ctx)->reload();
         }
     }
     ImGui::EndChild();

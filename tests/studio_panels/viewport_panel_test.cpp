@@ -72,7 +72,7 @@ protected:
         ctx.scene_width = &width_;
         ctx.scene_height = &height_;
         ctx.frame_time = 1.0f / 60.0f;
-        ctx.web_view = web_view_.get();
+        shell_.web_view = web_view_.get();
         shell_.web_view_visible = false;
         draw_viewport_panel(ctx, rect_, true);
         if (payload_id_ != nullptr) {
