@@ -94,8 +94,15 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
                 build(ProjectBuildKind::WasmMatchEngine);
             break;
         case ProjectBuildRow::Sync:
-            // The football workspace's push and pull are not part of this studio yet; the app launch is.
-            if (summary.has_quorjov_app && ImGui::Button("App")) launch_quorjov_app_safely(s);
+            // The push writes the football workspace; its pull (re-applying the saved workspace to the labs) is
+            // not part of this studio yet.
+            const bool push = ImGui::Button("Sync ->");
+            note_studio_item("sync:push");
+            if (push) s.sync_push_jov_workspace();
+            if (summary.has_quorjov_app) {
+                ImGui::SameLine();
+                if (ImGui::Button("App")) launch_quorjov_app_safely(s);
+            }
             break;
     }
 }

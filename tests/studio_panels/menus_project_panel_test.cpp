@@ -16,6 +16,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
 #include "editor/studio_shell.h"
+#include "engine/project/football_workspace_path.h"
 #include "imgui.h"
 
 namespace quor::editor {
@@ -329,6 +330,22 @@ TEST_F(StudioMenus, ProjectListSearchOpenAndDeleteWithConfirmation) {
     click("delete:cancel");
     EXPECT_TRUE(shell_->workspace.pending_delete_path.empty());
     EXPECT_TRUE(fs::exists(root / "client" / "src" / "other.ts"));
+}
+
+TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
+    state_->project_root = panels_home() / "football";
+    shell_->project_index.summary.name = "football";
+    shell_->project_index.summary.kind = jov::StudioProjectKind::QuorJovGame;
+    shell_->workspace.layer_filter = 1;
+    frame();
+    EXPECT_FALSE(has("sync:push")) << "the C++ layer shows its builds instead";
+    shell_->workspace.layer_filter = -1;
+    frame();
+    const std::uint32_t revision = state_->workspace_revision;
+    click("sync:push");
+    EXPECT_EQ(state_->workspace_revision, revision + 1);
+    EXPECT_EQ(state_->toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
+    EXPECT_TRUE(fs::is_regular_file(jov::default_jov_workspace_file()));
 }
 
 TEST_F(StudioMenus, HubOpenPathThatFailsStaysOpenAndCloseCloses) {
