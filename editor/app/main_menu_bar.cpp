@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
@@ -267,9 +268,7 @@ std::map<std::string, UiRect>& studio_item_rects() {
 }
 
 void note_studio_item(std::string_view key) {
-    const ImVec2 lo = ImGui::GetItemRectMin();
-    const ImVec2 hi = ImGui::GetItemRectMax();
-    studio_item_rects()[std::string(key)] = UiRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    studio_item_rects()[std::string(key)] = last_item_rect();
 }
 
 void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
