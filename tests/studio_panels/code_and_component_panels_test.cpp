@@ -29,9 +29,7 @@ class CodeAndComponentPanels : public HeadlessUiTest {
 protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->turkish = false;
+        state_ = english_state_with_empty_scene();
         root_ = fresh_temp_folder("quor-code-panels-project");
         ASSERT_FALSE(root_.empty());
         fs::create_directories(root_ / "src");

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "editor/editor_state.h"
+
 namespace quor::editor {
 namespace {
 
@@ -40,6 +42,13 @@ const std::filesystem::path& panels_home() {
         return made;
     }();
     return home;
+}
+
+std::unique_ptr<EditorState> english_state_with_empty_scene() {
+    auto state = std::make_unique<EditorState>();
+    state->scene = Scene{};
+    state->turkish = false;
+    return state;
 }
 
 void HeadlessUiTest::SetUp() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -15,12 +16,17 @@
 
 namespace quor::editor {
 
+class EditorState;
+
 /// The home folder of the panel tests (HOME points at it before the first test runs), so the studio folder and
 /// preferences never go to the user's; removed after the last test.
 const std::filesystem::path& panels_home();
 
 /// A new empty folder in the temporary folder, its name starting with `prefix`; empty when none can be made.
 std::filesystem::path fresh_temp_folder(const std::string& prefix);
+
+/// A new editor state in English with an empty scene.
+std::unique_ptr<EditorState> english_state_with_empty_scene();
 
 class HeadlessUiTest : public ::testing::Test {
 protected:

@@ -18,9 +18,7 @@ class HierarchyPanel : public HeadlessUiTest {
 protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->turkish = false;
+        state_ = english_state_with_empty_scene();
     }
     void TearDown() override {
         state_.reset();

@@ -26,9 +26,7 @@ protected:
 
     void SetUp() override {
         HeadlessUiTest::SetUp();
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->turkish = false;
+        state_ = english_state_with_empty_scene();
         state_->undo_stack.clear();
         state_->redo_stack.clear();
         state_->scene_dirty = false;

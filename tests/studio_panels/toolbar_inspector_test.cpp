@@ -29,10 +29,8 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         apply_deep_sea_glass_theme();
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
+        state_ = english_state_with_empty_scene();
         state_->scene.name = "Test Scene";
-        state_->turkish = false;
     }
     void TearDown() override {
         state_.reset();

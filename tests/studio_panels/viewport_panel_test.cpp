@@ -26,9 +26,7 @@ class ViewportPanel : public HeadlessUiTest {
 protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->turkish = false;
+        state_ = english_state_with_empty_scene();
         state_->world_streamer.origin.origin = DVec3{};
         state_->camera.target = DVec3{0.0, 0.0, 0.0};
         state_->camera.distance = 20.0f;
