@@ -85,16 +85,12 @@ TEST_F(HierarchyPanel, InlineRenameCommitsOnEnterAndEscapeKeepsTheName) {
         frame();  // the field takes the keyboard with its whole text selected
         frame();
         EXPECT_TRUE(ImGui::GetIO().WantTextInput);
-        frame([&](ImGuiIO& io) {
-            if (*c.typed == '\0') {
-                io.AddKeyEvent(ImGuiKey_Backspace, true);
-            } else {
-                io.AddInputCharactersUTF8(c.typed);
-            }
-        });
-        frame([&](ImGuiIO& io) { if (*c.typed == '\0') io.AddKeyEvent(ImGuiKey_Backspace, false); });
-        frame([&](ImGuiIO& io) { io.AddKeyEvent(c.key, true); });
-        frame([&](ImGuiIO& io) { io.AddKeyEvent(c.key, false); });
+        if (*c.typed == '\0') {
+            keys({ImGuiKey_Backspace});
+        } else {
+            type(c.typed);
+        }
+        keys({c.key});
         EXPECT_FALSE(state_->rename_entity.has_value());
         EXPECT_EQ(scene.get(a)->name, c.name_after);
     }

@@ -75,10 +75,10 @@ TEST_F(PluginsTab, PercentSignsInEveryUserTextDrawAsText) {
     for (bool turkish : {false, true}) {
         state_->turkish = turkish;
         frame();
-        frame([](ImGuiIO& io) { io.AddMousePosEvent(-1, -1); });
+        move_to(ImVec2(-1, -1));
         // Hover the command button for its tooltip, then press it: the reply carries the id back.
         const ImVec2 button = at(last_plugins_tab_layout().commands, "%n%n");
-        for (int k = 0; k < 40; ++k) frame([&](ImGuiIO& io) { io.AddMousePosEvent(button.x, button.y); });
+        for (int k = 0; k < 40; ++k) move_to(button);
         click(button);
         EXPECT_FALSE(plugins_tab_state().last_action_ok);
         const std::string reply = turkish ? "✗ Bilinmeyen eklenti komutu: %n%n (" : "✗ Unknown plugin command: %n%n (";
@@ -123,8 +123,7 @@ TEST_F(PluginsTab, TypedSearchAndCategoryFilterChooseTheRows) {
     EXPECT_EQ(last_plugins_tab_layout().rows.size(), 4u);
 
     click(centre_of(last_plugins_tab_layout().search));
-    frame([](ImGuiIO& io) { io.AddInputCharactersUTF8("ARENA"); });
-    frame();
+    type("ARENA");
     EXPECT_EQ(plugins_tab_state().search, "ARENA");
     ASSERT_EQ(last_plugins_tab_layout().rows.size(), 1u);
     EXPECT_EQ(last_plugins_tab_layout().rows.count(kArena), 1u);
@@ -140,8 +139,7 @@ TEST_F(PluginsTab, TypedSearchAndCategoryFilterChooseTheRows) {
                         {5, {}},
                         {1, {"com.project.shader"}}};
     plugins_tab_state().search.clear();
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Escape, true); });
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Escape, false); });
+    keys({ImGuiKey_Escape});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.filter);
         plugins_tab_state().category_filter = r.filter;
