@@ -229,6 +229,12 @@ void draw_build_output(ProjectBuildRunner& runner, const std::deque<std::string>
 
 const std::unordered_map<std::string, UiRect>& last_code_editor_tab_layout() { return g_code_tab_rects; }
 
+void code_editor_tab_reset_ui() {
+    seen_active_tab() = -1;
+    tab_waiting_discard().clear();
+    g_code_tab_rects.clear();
+}
+
 void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     if (ctx.state == nullptr || ctx.shell == nullptr) return;
     EditorState& s = *ctx.state;

@@ -37,9 +37,11 @@ protected:
         shell_ = std::make_unique<StudioShell>();
         shell_->project_index = jov::inspect_project_directory(root_, 3000);
         component_types_reset_ui();
+        code_editor_tab_reset_ui();
     }
     void TearDown() override {
         component_types_reset_ui();
+        code_editor_tab_reset_ui();
         shell_.reset();
         state_.reset();
         HeadlessUiTest::TearDown();
