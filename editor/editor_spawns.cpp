@@ -457,13 +457,6 @@ std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
         e->tag = "AiAgent";
         AnimationPlayerComponent anim;
         anim.active_clip = "Run";
-        anim.time_sec = 0.0f;
-        anim.speed = 1.0f;
-        anim.playing = true;
-        anim.looping = true;
-        anim.previous_clip.clear();
-        anim.blend_weight = 0.0f;
-        anim.blend_duration = 0.18f;
         e->animation = anim;
         AiBrainComponent brain;
         brain.state = AiBrainState::Patrol;

@@ -71,8 +71,9 @@ EditorState::CameraBookmark pose_of(const ViewportCamera& camera) {
 
 }  // namespace
 
-std::filesystem::path default_projects_dir() {
-    const char* home = std::getenv("HOME");
+std::filesystem::path default_projects_dir() { return studio_folder_under(std::getenv("HOME")); }
+
+std::filesystem::path studio_folder_under(const char* home) {
     std::filesystem::path base;
     if (home != nullptr && *home != '\0') {
         base = home;

@@ -122,6 +122,8 @@ std::string_view weather_step_name(WeatherKind kind);
 /// The studio folder: $HOME/Documents/QuorGameStudio, the temporary folder standing in for an unset
 /// HOME. Creates nothing.
 std::filesystem::path default_projects_dir();
+/// The studio folder under `home` (the temporary folder when null or empty). Creates nothing.
+std::filesystem::path studio_folder_under(const char* home);
 
 /// Gizmo drag state of the viewport.
 struct GizmoDragState {

@@ -119,18 +119,7 @@ void fit_collider_bounds(PhysicsBodyComponent& body, Vec3 scale) {
     body.half_extents = Vec3{h(scale.x), h(scale.y), h(scale.z)};
 }
 
-AnimationPlayerComponent default_animation_player() {
-    AnimationPlayerComponent p;
-    p.active_clip = "Idle";
-    p.time_sec = 0.0f;
-    p.speed = 1.0f;
-    p.playing = true;
-    p.looping = true;
-    p.previous_clip.clear();
-    p.blend_weight = 0.0f;
-    p.blend_duration = 0.18f;
-    return p;
-}
+AnimationPlayerComponent default_animation_player() { return AnimationPlayerComponent{}; }
 
 void add_animator_state_machine(Entity& entity) {
     AnimatorStateMachineComponent a;

@@ -70,7 +70,7 @@ PhysicsBodyComponent make_box_collider(Vec3 scale, bool dynamic);
 /// "Fit Bounds": half extents become half the scale, each at least 0.1.
 void fit_collider_bounds(PhysicsBodyComponent& body, Vec3 scale);
 
-/// Animation player of "+ Enable Animation Player".
+/// Animation player of "+ Enable Animation Player": the component's own defaults ("Idle", playing and looping).
 AnimationPlayerComponent default_animation_player();
 /// "+ Add Animator State Machine": the default animator, and a default player when the entity has none.
 void add_animator_state_machine(Entity& entity);

@@ -47,15 +47,9 @@ PhysicsBodyComponent box_body(RigidBodyKind kind, Vec3 half, float mass, float f
     return b;
 }
 
-/// The sky of the empty starter: 14.5 h, sun 2.7, fog 0.001, clear, clouds 0.28, no custom atmosphere.
-void starter_environment(Scene& scene) {
-    scene.environment.time_of_day_hours = 14.5f;
-    scene.environment.sun_intensity = 2.7f;
-    scene.environment.fog_density = 0.001f;
-    scene.environment.weather = WeatherKind::ClearDay;
-    scene.environment.cloud_coverage = 0.28f;
-    scene.environment.custom_atmosphere_override = false;
-}
+/// The sky of the empty starter, the clear-day preset: 14.5 h, sun 2.7, fog 0.001, clouds 0.28, no custom
+/// atmosphere.
+void starter_environment(Scene& scene) { scene.environment.apply_weather_preset(WeatherKind::ClearDay); }
 
 std::uint64_t add_ground(Scene& scene, float size, bool textured) {
     const std::uint64_t id =

@@ -72,17 +72,7 @@ std::string_view save_button_label(bool dirty, bool turkish) {
     return turkish ? "Kaydet" : "Save";
 }
 
-std::filesystem::path capture_folder(const char* home) {
-    std::filesystem::path base;
-    if (home != nullptr && *home != '\0') {
-        base = home;
-    } else {
-        std::error_code ec;
-        base = std::filesystem::temp_directory_path(ec);
-        if (ec) base = "/tmp";
-    }
-    return base / "Documents" / "QuorGameStudio" / "Captures";
-}
+std::filesystem::path capture_folder(const char* home) { return studio_folder_under(home) / "Captures"; }
 
 std::string capture_file_name(std::uint64_t ticks_ms) { return "capture_" + std::to_string(ticks_ms) + ".png"; }
 

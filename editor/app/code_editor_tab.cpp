@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/panel_items.h"
 #include "editor/code_editor_text.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
@@ -25,16 +26,9 @@ const char* pick(bool turkish, const char* en, const char* tr) { return turkish 
 
 ImVec4 rgba(float r, float g, float b, float a = 1.0f) { return ImVec4(r, g, b, a); }
 
-std::unordered_map<std::string, UiRect>& layout() {
-    static std::unordered_map<std::string, UiRect> rects;
-    return rects;
-}
+std::unordered_map<std::string, UiRect> g_code_tab_rects;
 
-void record(const std::string& name) {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    layout()[name] = UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
-}
+void record(const std::string& name) { record_last_item(g_code_tab_rects, name); }
 
 /// Lets the text widget grow the string it edits in place.
 int std_string_resize_cb(ImGuiInputTextCallbackData* data) {
@@ -233,7 +227,13 @@ void draw_build_output(ProjectBuildRunner& runner, const std::deque<std::string>
 
 }  // namespace
 
-const std::unordered_map<std::string, UiRect>& last_code_editor_tab_layout() { return layout(); }
+const std::unordered_map<std::string, UiRect>& last_code_editor_tab_layout() { return g_code_tab_rects; }
+
+void code_editor_tab_reset_ui() {
+    seen_active_tab() = -1;
+    tab_waiting_discard().clear();
+    g_code_tab_rects.clear();
+}
 
 void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     if (ctx.state == nullptr || ctx.shell == nullptr) return;
@@ -241,7 +241,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     StudioShell& shell = *ctx.shell;
     CodeEditorView& view = shell.code_view;
     const bool tr = s.turkish;
-    layout().clear();
+    g_code_tab_rects.clear();
     const jov::StudioProjectSummary& summary = shell.project_index.summary;
     if (summary.root_path.empty()) {
         draw_no_project(ctx);

@@ -31,4 +31,8 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx);
 /// tests and by nothing else.
 const std::unordered_map<std::string, UiRect>& last_code_editor_tab_layout();
 
+/// Forgets what the tab remembers between frames (the active tab it last saw, a close waiting for its
+/// confirmation), as for a new UI context.
+void code_editor_tab_reset_ui();
+
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/app/dynamic_components_section.h"
+#include "editor/app/panel_items.h"
 #include "editor/dynamic_components_rules.h"
 #include "editor/editor_state.h"
 #include "engine/components/builtin_catalog.h"
@@ -14,16 +15,9 @@ namespace {
 
 const char* pick(bool turkish, const char* en, const char* tr) { return turkish ? tr : en; }
 
-std::unordered_map<std::string, UiRect>& layout() {
-    static std::unordered_map<std::string, UiRect> rects;
-    return rects;
-}
+std::unordered_map<std::string, UiRect> g_component_types_rects;
 
-void record(const std::string& name) {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    layout()[name] = UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
-}
+void record(const std::string& name) { record_last_item(g_component_types_rects, name); }
 
 void draw_banner(const ResultBanner& banner) {
     if (!banner.visible) return;
@@ -211,7 +205,7 @@ void draw_draft(const ComponentPanelHost& host) {
 
 }  // namespace
 
-const std::unordered_map<std::string, UiRect>& last_component_types_layout() { return layout(); }
+const std::unordered_map<std::string, UiRect>& last_component_types_layout() { return g_component_types_rects; }
 
 void draw_component_types_window(EditorState& state, bool select) {
     const ComponentPanelHost host = host_for(state);
@@ -231,7 +225,7 @@ void draw_component_types_window(const ComponentPanelHost& host, bool select) {
     if (!ImGui::BeginTabItem(pick(tr, "Component Types###component_types", "Bileşen Tipleri###component_types"),
                              host.window_open, flags))
         return;
-    layout().clear();
+    g_component_types_rects.clear();
     TypesUi& ui = component_types_ui();
     if (ImGui::Button(pick(tr, "+ New Type", "+ Yeni Tip"))) component_types_new_draft();
     record("new_type");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/panel_items.h"
 #include "editor/dynamic_components_rules.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
@@ -15,16 +16,9 @@ namespace {
 
 const char* pick(bool turkish, const char* en, const char* tr) { return turkish ? tr : en; }
 
-std::unordered_map<std::string, UiRect>& layout() {
-    static std::unordered_map<std::string, UiRect> rects;
-    return rects;
-}
+std::unordered_map<std::string, UiRect> g_dynamic_section_rects;
 
-void record(const std::string& name) {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    layout()[name] = UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
-}
+void record(const std::string& name) { record_last_item(g_dynamic_section_rects, name); }
 
 template <typename T>
 T current_or(const FieldValue& value, T fallback) {
@@ -172,7 +166,7 @@ bool edit_field_value(const char* label, FieldKind kind, const FieldDesc* field,
     return false;
 }
 
-const std::unordered_map<std::string, UiRect>& last_dynamic_components_layout() { return layout(); }
+const std::unordered_map<std::string, UiRect>& last_dynamic_components_layout() { return g_dynamic_section_rects; }
 
 void draw_dynamic_components_section(EditorState& state, std::uint64_t entity) {
     const ComponentPanelHost host = host_for(state);
@@ -181,7 +175,7 @@ void draw_dynamic_components_section(EditorState& state, std::uint64_t entity) {
 
 void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64_t entity) {
     if (host.state == nullptr) return;
-    layout().clear();
+    g_dynamic_section_rects.clear();
     auto_load_definitions(host);
     const bool tr = host.turkish;
     Scene& scene = host.state->scene;

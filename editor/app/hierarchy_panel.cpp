@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
 #include "editor/hierarchy_rules.h"
 #include "imgui.h"
@@ -20,12 +21,6 @@ char g_filter[64] = {};
 HierarchyPanelLayout g_layout;
 
 const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
-
-UiRect item_rect() {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    return UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
-}
 
 /// Drop target on the last item: re-parents the dragged entity under `target` (none: to the scene root).
 void accept_entity_drop(EditorState& s, std::optional<std::uint64_t> target) {
@@ -98,7 +93,7 @@ void draw_inline_rename(EditorState& s, std::uint64_t id) {
     const bool enter = ImGui::InputText("##InlineRename", buffer, sizeof buffer,
                                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
     s.rename_buffer = buffer;
-    g_layout.rows[id] = item_rect();
+    g_layout.rows[id] = last_item_rect();
     if (ImGui::IsKeyPressed(ImGuiKey_Escape)) {
         s.rename_entity.reset();
         return;
@@ -146,7 +141,7 @@ void draw_hierarchy_node(EditorState& s, std::uint64_t id, const HierarchyTree& 
     if (!e->visible) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.52f, 0.58f, 0.66f, 0.78f));
     const bool open = ImGui::TreeNodeEx("##row", flags, "%s", label.c_str());
     if (!e->visible) ImGui::PopStyleColor();
-    g_layout.rows[id] = item_rect();
+    g_layout.rows[id] = last_item_rect();
     if (ImGui::IsItemClicked(ImGuiMouseButton_Left) && !ImGui::IsItemToggledOpen()) {
         const ImGuiIO& io = ImGui::GetIO();
         if (io.KeyShift || io.KeySuper) {
@@ -200,7 +195,7 @@ void draw_hierarchy_panel_body(EditorState& s) {
     ImGui::Selectable(tr(s, "[Scene Root \xE2\x80\x94 Drop here to unparent]",
                          "[Sahne K\xC3\xB6k\xC3\xBC \xE2\x80\x94 \xC3\x9Cstten ay\xC4\xB1rmak i\xC3\xA7in buraya b\xC4\xB1rak]"));
     ImGui::PopStyleColor();
-    g_layout.scene_root = item_rect();
+    g_layout.scene_root = last_item_rect();
     accept_entity_drop(s, std::nullopt);
     ImGui::Separator();
     if (!ImGui::BeginChild("##HierTreeScroll")) {
@@ -216,7 +211,7 @@ void draw_hierarchy_panel_body(EditorState& s) {
                 s.select_single(id);
                 s.focus_selected_entity();
             }
-            g_layout.rows[id] = item_rect();
+            g_layout.rows[id] = last_item_rect();
             draw_entity_context_menu(s, id);
         }
         if (ids.empty()) ImGui::TextDisabled("%s", tr(s, "No entities match this filter.", "Bu filtreye uyan varl\xC4\xB1k yok."));

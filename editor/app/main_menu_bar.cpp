@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
@@ -126,7 +127,7 @@ void draw_gameobject_menu(EditorState& s) {
         if (child) s.spawn_empty_entity(s.selected_entity);
     }
     ImGui::Separator();
-    if (ImGui::BeginMenu(tr(s, "3D Primitives", "3B \xC5\x9Eekiller"))) {
+    if (ImGui::BeginMenu(tr(s, "3D Primitives", "3B \xC5\x9E" "ekiller"))) {
         const struct {
             const char* en;
             const char* tr_text;
@@ -267,9 +268,7 @@ std::map<std::string, UiRect>& studio_item_rects() {
 }
 
 void note_studio_item(std::string_view key) {
-    const ImVec2 lo = ImGui::GetItemRectMin();
-    const ImVec2 hi = ImGui::GetItemRectMax();
-    studio_item_rects()[std::string(key)] = UiRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    studio_item_rects()[std::string(key)] = last_item_rect();
 }
 
 void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
@@ -353,7 +352,7 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
         string_field(tr(s, "Scene Name", "Sahne Ad\xC4\xB1"), s.new_scene_name, kNewSceneNameMaxBytes);
         ImGui::Checkbox(tr(s, "Start as clean empty 3D scene (unchecked clones current)",
-                           "Temiz bo\xC5\x9F 3B sahne (i\xC5\x9Faretsizse mevcut sahne kopyalan\xC4\xB1r)"),
+                           "Temiz bo\xC5\x9F 3B sahne (i\xC5\x9F" "aretsizse mevcut sahne kopyalan\xC4\xB1r)"),
                         &s.new_scene_clean);
         ImGui::Separator();
         const bool pressed_newscene_create = coloured_button(tr(s, "Create & Switch", "Olu\xC5\x9Ftur & Ge\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),

@@ -7,9 +7,7 @@ namespace quor::editor {
 void PanelItems::note(std::string_view label) {
     const std::size_t hidden = label.find("##");
     const std::string key(label.substr(0, hidden));
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 max = ImGui::GetItemRectMax();
-    rects_.emplace(key, UiRect{min.x, min.y, max.x - min.x, max.y - min.y});
+    rects_.emplace(key, last_item_rect());
     check_id(key);
 }
 
@@ -25,6 +23,16 @@ void PanelItems::check_id(const std::string& label) {
 UiRect PanelItems::rect(std::string_view label) const {
     const auto it = rects_.find(std::string(label));
     return it == rects_.end() ? UiRect{-100.0f, -100.0f, 0.0f, 0.0f} : it->second;
+}
+
+UiRect last_item_rect() {
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    return UiRect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+void record_last_item(std::unordered_map<std::string, UiRect>& rects, const std::string& name) {
+    rects[name] = last_item_rect();
 }
 
 PanelItems& toolbar_items() {

@@ -1,5 +1,5 @@
-// Screen rectangles of the labelled items the toolbar and the inspector drew in their last frame, kept for the
-// headless panel tests (which find what to click by its label) and read by nothing else.
+// Screen rectangles of the labelled items the panels drew in their last frame, kept for the headless panel tests
+// (which find what to click by its label) and read by nothing else.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "editor/studio_layout.h"
@@ -41,6 +42,11 @@ private:
 
     void check_id(const std::string& label);
 };
+
+/// The screen rectangle of the item the UI drew last.
+UiRect last_item_rect();
+/// Records the rectangle of the item drawn last in `rects` under `name` (a later record of a name replaces it).
+void record_last_item(std::unordered_map<std::string, UiRect>& rects, const std::string& name);
 
 PanelItems& toolbar_items();
 PanelItems& inspector_items();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
 #include "imgui.h"
@@ -16,12 +17,6 @@ namespace {
 PluginsTabLayout g_plugins_tab_layout;
 
 const char* tab_tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
-
-UiRect last_item_rect() {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    return UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
-}
 
 const ImVec4 kTitleColour(0.28f, 0.90f, 1.00f, 1.0f);
 const ImVec4 kScanColour(0.10f, 0.48f, 0.66f, 1.0f);

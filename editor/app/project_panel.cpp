@@ -156,7 +156,7 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
     }
     if (listing.refine) ImGui::TextDisabled("%s", tr(s, "... refine search", "... aramayla daralt\xC4\xB1n"));
     if (listing.empty)
-        ImGui::TextDisabled("%s", tr(s, "No matching files in this layer.", "Bu katmanda e\xC5\x9Fle\xC5\x9Fen dosya yok."));
+        ImGui::TextDisabled("%s", tr(s, "No matching files in this layer.", "Bu katmanda e\xC5\x9Fle\xC5\x9F" "en dosya yok."));
     ImGui::EndChild();
 }
 

@@ -15,19 +15,6 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 
 bool is_ball(const Entity& e) { return e.tag == "MatchBall" || e.tag == "Ball"; }
 
-AnimationPlayerComponent default_animation_player() {
-    AnimationPlayerComponent a;
-    a.active_clip = "Idle";
-    a.time_sec = 0.0f;
-    a.speed = 1.0f;
-    a.playing = true;
-    a.looping = true;
-    a.previous_clip.clear();
-    a.blend_weight = 0.0f;
-    a.blend_duration = 0.18f;
-    return a;
-}
-
 // Walks the players in scene order and calls fn(entity, slot) for every slot below `per_side` per side.
 template <typename Fn>
 void for_each_player_slot(Scene& scene, int per_side, Fn&& fn) {
@@ -73,7 +60,7 @@ std::uint64_t apply_jov_frame_to_scene(const JovMatchFrame& frame, Scene& scene)
         const JovPlayerPose& p = frame.players[static_cast<std::size_t>(slot)];
         e.transform.position = {p.position.x, static_cast<double>(p.position.y) + 0.05, p.position.z};
         e.transform.rotation = Quat::from_euler_yxz_deg({0.0f, p.heading * 57.295776f, 0.0f});
-        if (!e.animation) e.animation = default_animation_player();
+        if (!e.animation) e.animation = AnimationPlayerComponent{};
         AnimationPlayerComponent& a = *e.animation;
         if (p.has_ball) {
             a.transition_to("Kick", 0.14f);
@@ -130,7 +117,7 @@ JovPoseApplyStats apply_jov_pose_frame_to_scene(const JovPoseFrame& pose, Scene&
         o.weight = 1.0f;
         o.bone_rotations.assign(1, Quat{});
         o.bone_rotations.insert(o.bone_rotations.end(), p.bones.begin(), p.bones.end());
-        if (!e.animation) e.animation = default_animation_player();
+        if (!e.animation) e.animation = AnimationPlayerComponent{};
         const auto action = static_cast<JovAction>(p.action);
         const bool kick = action == JovAction::ShortPass || action == JovAction::LongPass ||
                           action == JovAction::HighPass || action == JovAction::Shot;

@@ -166,6 +166,16 @@ TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
     EXPECT_TRUE(s.scene_dirty);
     EXPECT_TRUE(shell.code_tabs[0].modified);
     EXPECT_NE(s.toast_text.find("blocker/b.ts"), std::string::npos) << s.toast_text;
+    // The message itself, in each language, with every letter intact.
+    struct Row {
+        bool turkish;
+        const char* start;
+    };
+    for (const Row& r : {Row{true, "Kaydedilemedi, hiçbir şey atılmadı: "}, Row{false, "Not saved, nothing discarded: "}}) {
+        s.turkish = r.turkish;
+        EXPECT_FALSE(guard_save_all(s, shell));
+        EXPECT_EQ(s.toast_text.rfind(r.start, 0), 0u) << s.toast_text;
+    }
 }
 
 TEST(GuardSaving, DiscardForgetsEveryMark) {

@@ -2,14 +2,10 @@
 // frames (display size and fonts, no back end), with the mouse and keys fed through the UI's input queue.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "editor/app/code_editor_tab.h"
 #include "editor/app/component_types_window.h"
@@ -22,46 +18,33 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "imgui.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path fresh_code_panel_folder(const std::string& tag) {
-    std::string pattern = (fs::temp_directory_path() / ("quor-code-panels-" + tag + "-XXXXXX")).string();
-    const char* made = ::mkdtemp(pattern.data());
-    return made != nullptr ? fs::path(made) : fs::path();
-}
-
-class CodeAndComponentPanels : public ::testing::Test {
+class CodeAndComponentPanels : public HeadlessUiTest {
 protected:
     void SetUp() override {
-        IMGUI_CHECKVERSION();
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1280.0f, 800.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->turkish = false;
-        root_ = fresh_code_panel_folder("project");
+        HeadlessUiTest::SetUp();
+        state_ = english_state_with_empty_scene();
+        root_ = fresh_temp_folder("quor-code-panels-project");
         ASSERT_FALSE(root_.empty());
         fs::create_directories(root_ / "src");
         state_->project_root = root_;
         shell_ = std::make_unique<StudioShell>();
         shell_->project_index = jov::inspect_project_directory(root_, 3000);
         component_types_reset_ui();
+        code_editor_tab_reset_ui();
     }
     void TearDown() override {
         component_types_reset_ui();
+        code_editor_tab_reset_ui();
         shell_.reset();
         state_.reset();
-        ImGui::DestroyContext();
+        HeadlessUiTest::TearDown();
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
@@ -71,12 +54,9 @@ protected:
         ASSERT_TRUE(select_project_file(*state_, *shell_, rel));
     }
 
-    /// One UI frame: the tools window with the code editor and component types tabs, or the dynamic section of
-    /// `entity_` in an inspector-like window; `input` queues events before it.
-    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
-        ImGuiIO& io = ImGui::GetIO();
-        if (input) input(io);
-        ImGui::NewFrame();
+    /// The tools window with the code editor and component types tabs, or the dynamic section of `entity_` in an
+    /// inspector-like window.
+    void draw() override {
         ImGui::SetNextWindowPos(ImVec2(10, 10));
         ImGui::SetNextWindowSize(ImVec2(1200, 760));
         ImGui::Begin("Tools");
@@ -97,46 +77,13 @@ protected:
         ImGui::Begin("Other");
         ImGui::TextUnformatted("x");
         ImGui::End();
-        ImGui::Render();
     }
-    static ImVec2 centre_of(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
-    static ImVec2 at(const std::unordered_map<std::string, UiRect>& rects, const std::string& name) {
-        const auto it = rects.find(name);
-        EXPECT_NE(it, rects.end()) << "nothing drawn for " << name;
-        return it == rects.end() ? ImVec2(-100, -100) : centre_of(it->second);
-    }
-    void click(ImVec2 where) {
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(where.x, where.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-        frame();
-    }
-    void drag(ImVec2 from, float dx) {
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(from.x, from.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        for (int k = 1; k <= 5; ++k)
-            frame([&](ImGuiIO& io) { io.AddMousePosEvent(from.x + dx * float(k) / 5.0f, from.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-        frame();
-    }
-    void key(ImGuiKey k, bool ctrl = false) {
-        frame([&](ImGuiIO& io) {
-            if (ctrl) io.AddKeyEvent(ImGuiMod_Ctrl, true);
-            io.AddKeyEvent(k, true);
-        });
-        frame([&](ImGuiIO& io) {
-            io.AddKeyEvent(k, false);
-            if (ctrl) io.AddKeyEvent(ImGuiMod_Ctrl, false);
-        });
-    }
-    void type(const std::string& text) {
-        frame([&](ImGuiIO& io) { io.AddInputCharactersUTF8(text.c_str()); });
-        frame();
-    }
+    /// Presses on `from` and drags `dx` to the side in five steps.
+    void drag_by(ImVec2 from, float dx) { drag(from, ImVec2(from.x + dx, from.y), 5); }
     /// Clicks a text field, selects all it holds and types over it.
     void retype(ImVec2 field, const std::string& text) {
         click(field);
-        key(ImGuiKey_A, true);
+        keys({ImGuiMod_Ctrl, ImGuiKey_A});
         type(text);
     }
     const std::unordered_map<std::string, UiRect>& code() const { return last_code_editor_tab_layout(); }
@@ -160,7 +107,7 @@ TEST_F(CodeAndComponentPanels, TypingInTheCodeMarksTheFileModified) {
         frame();
         EXPECT_FALSE(active_code_tab_ptr(*shell_)->modified);
         click(at(code(), "code"));
-        key(ImGuiKey_End, true);
+        keys({ImGuiMod_Ctrl, ImGuiKey_End});
         type("// typed ğ");
         const OpenCodeTab* tab = active_code_tab_ptr(*shell_);
         ASSERT_NE(tab, nullptr);
@@ -221,7 +168,7 @@ TEST_F(CodeAndComponentPanels, FindStepReplaceAllAndGoToLineThroughTheBar) {
         retype(at(code(), "line"), "0");
         EXPECT_EQ(shell_->code_view.go_to_line, 1);
         retype(at(code(), "line"), "2");
-        key(ImGuiKey_Enter);
+        keys({ImGuiKey_Enter});
         EXPECT_EQ(shell_->code_view.go_to_line, 2);
 
         click(at(code(), "replace"));
@@ -266,7 +213,7 @@ TEST_F(CodeAndComponentPanels, NoProjectAndNoFileDrawTheirHints) {
     // New file through the popup.
     click(at(code(), "new_file"));
     retype(at(code(), "new_file_input"), "src/fresh.ts");
-    key(ImGuiKey_Enter);
+    keys({ImGuiKey_Enter});
     frame();
     EXPECT_TRUE(fs::exists(root_ / "src" / "fresh.ts"));
     ASSERT_NE(active_code_tab_ptr(*shell_), nullptr);
@@ -377,10 +324,10 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
         const UiRect lv = section().at("field:" + d.id + "/level");
         click(ImVec2(lv.x + 4.0f, lv.y + lv.height * 0.5f));
         EXPECT_EQ(value("level"), FieldValue(std::int64_t{1}));
-        drag(ImVec2(lv.x + 4.0f, lv.y + lv.height * 0.5f), 1500.0f);  // held at the right end
+        drag_by(ImVec2(lv.x + 4.0f, lv.y + lv.height * 0.5f), 1500.0f);  // held at the right end
         EXPECT_EQ(value("level"), FieldValue(std::int64_t{9}));
 
-        drag(where("speed"), 40.0f);
+        drag_by(where("speed"), 40.0f);
         EXPECT_GT(std::get<double>(value("speed")), 0.5);
 
         click(where("title"));
@@ -388,11 +335,11 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
         EXPECT_EQ(value("title"), FieldValue(std::string("Kale ğ")));
 
         const UiRect off = section().at("field:" + d.id + "/offset");
-        drag(ImVec2(off.x + 20.0f, off.y + off.height * 0.5f), 30.0f);
+        drag_by(ImVec2(off.x + 20.0f, off.y + off.height * 0.5f), 30.0f);
         EXPECT_GT(std::get<FieldVec3>(value("offset"))[0], 0.5);
 
         const UiRect tint = section().at("field:" + d.id + "/tint");
-        drag(ImVec2(tint.x + 20.0f, tint.y + tint.height * 0.5f), -60.0f);
+        drag_by(ImVec2(tint.x + 20.0f, tint.y + tint.height * 0.5f), -60.0f);
         EXPECT_LT(std::get<FieldColor>(value("tint"))[0], 1.0f);
 
         click(where("target"));
@@ -454,7 +401,7 @@ TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition)
     frame();
     frame();
     ASSERT_EQ(section().count("field:lost.type/power"), 1u);
-    drag(at(section(), "field:lost.type/power"), 100.0f);
+    drag_by(at(section(), "field:lost.type/power"), 100.0f);
     const auto stored = state_->scene.component_store.get(entity_, d.id, "power");
     ASSERT_TRUE(stored.has_value());
     EXPECT_GT(std::get<double>(*stored), 1.0);  // a drag without bounds, beyond the old maximum

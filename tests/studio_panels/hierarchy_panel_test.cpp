@@ -2,87 +2,38 @@
 // fed through the UI's input queue.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "editor/app/hierarchy_panel.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {
 
-// The studio folder and preferences go to a fresh home folder, never the user's.
-const bool kHomeSet = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quor-panels-home-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    if (made != nullptr) ::setenv("HOME", made, 1);
-    return made != nullptr;
-}();
-
-class HierarchyPanel : public ::testing::Test {
+class HierarchyPanel : public HeadlessUiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(kHomeSet);
-        IMGUI_CHECKVERSION();
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1280.0f, 800.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->turkish = false;
+        HeadlessUiTest::SetUp();
+        state_ = english_state_with_empty_scene();
     }
     void TearDown() override {
         state_.reset();
-        ImGui::DestroyContext();
+        HeadlessUiTest::TearDown();
     }
 
-    /// One UI frame with the hierarchy window at a fixed place; `input` queues events before it.
-    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
-        ImGuiIO& io = ImGui::GetIO();
-        if (input) input(io);
-        ImGui::NewFrame();
+    /// The hierarchy window at a fixed place.
+    void draw() override {
         ImGui::SetNextWindowPos(ImVec2(10, 10));
         ImGui::SetNextWindowSize(ImVec2(360, 600));
         ImGui::Begin("Hierarchy");
         draw_hierarchy_panel_body(*state_);
         ImGui::End();
-        ImGui::Render();
     }
-    static ImVec2 centre_of(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
-    ImVec2 row(std::uint64_t id) const {
-        const auto& rows = last_hierarchy_layout().rows;
-        const auto it = rows.find(id);
-        EXPECT_NE(it, rows.end()) << "no row for " << id;
-        return it == rows.end() ? ImVec2(-100, -100) : centre_of(it->second);
-    }
-    /// Press on `from`, move there in steps, release on `to` (a frame for each step).
-    void drag(ImVec2 from, ImVec2 to) {
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(from.x, from.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        for (int k = 1; k <= 6; ++k) {
-            const float t = float(k) / 6.0f;
-            frame([&](ImGuiIO& io) { io.AddMousePosEvent(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t); });
-        }
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-        frame();
-    }
-    void click(ImVec2 at) {
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(at.x, at.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-        frame();
-    }
+    ImVec2 row(std::uint64_t id) const { return at(last_hierarchy_layout().rows, id); }
 
     std::unique_ptr<EditorState> state_;
 };
@@ -134,16 +85,12 @@ TEST_F(HierarchyPanel, InlineRenameCommitsOnEnterAndEscapeKeepsTheName) {
         frame();  // the field takes the keyboard with its whole text selected
         frame();
         EXPECT_TRUE(ImGui::GetIO().WantTextInput);
-        frame([&](ImGuiIO& io) {
-            if (*c.typed == '\0') {
-                io.AddKeyEvent(ImGuiKey_Backspace, true);
-            } else {
-                io.AddInputCharactersUTF8(c.typed);
-            }
-        });
-        frame([&](ImGuiIO& io) { if (*c.typed == '\0') io.AddKeyEvent(ImGuiKey_Backspace, false); });
-        frame([&](ImGuiIO& io) { io.AddKeyEvent(c.key, true); });
-        frame([&](ImGuiIO& io) { io.AddKeyEvent(c.key, false); });
+        if (*c.typed == '\0') {
+            keys({ImGuiKey_Backspace});
+        } else {
+            type(c.typed);
+        }
+        keys({c.key});
         EXPECT_FALSE(state_->rename_entity.has_value());
         EXPECT_EQ(scene.get(a)->name, c.name_after);
     }

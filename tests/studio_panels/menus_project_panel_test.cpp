@@ -2,14 +2,10 @@
 // and fonts, no back end), with clicks and typing fed through the UI's input queue.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "editor/app/main_menu_bar.h"
 #include "editor/app/project_panel.h"
@@ -18,38 +14,20 @@
 #include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "imgui.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& panels_home() {
-    static const fs::path home = [] {
-        std::string pattern = (fs::temp_directory_path() / "quor-menus-home-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        if (made != nullptr) ::setenv("HOME", made, 1);
-        return made != nullptr ? fs::path(made) : fs::path();
-    }();
-    return home;
-}
-
-class StudioMenus : public ::testing::Test {
+class StudioMenus : public HeadlessUiTest {
 protected:
+    StudioMenus() : HeadlessUiTest(ImVec2(1480.0f, 920.0f)) {}
+
     void SetUp() override {
-        ASSERT_FALSE(panels_home().empty());
-        IMGUI_CHECKVERSION();
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1480.0f, 920.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->turkish = false;
+        HeadlessUiTest::SetUp();
+        state_ = english_state_with_empty_scene();
         state_->undo_stack.clear();
         state_->redo_stack.clear();
         state_->scene_dirty = false;
@@ -59,15 +37,12 @@ protected:
     void TearDown() override {
         shell_.reset();
         state_.reset();
-        ImGui::DestroyContext();
+        HeadlessUiTest::TearDown();
     }
 
-    /// One UI frame: the bar, the project window, the hub and the modals, as the studio orders them.
-    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
-        ImGuiIO& io = ImGui::GetIO();
-        if (input) input(io);
+    /// The bar, the project window, the hub and the modals, as the studio orders them.
+    void draw() override {
         studio_item_rects().clear();
-        ImGui::NewFrame();
         const StudioMenuServices services;
         draw_main_menu_bar(*state_, *shell_, services);
         ImGui::SetNextWindowPos(ImVec2(10, 60));
@@ -79,31 +54,21 @@ protected:
         draw_new_project_modal(*state_, *shell_, services);
         draw_new_scene_modal(*state_, *shell_, services);
         draw_unsaved_guard_modal(*state_, *shell_, services);
-        ImGui::Render();
     }
     bool has(const std::string& key) const { return studio_item_rects().count(key) != 0; }
-    ImVec2 at(const std::string& key) const {
-        const auto it = studio_item_rects().find(key);
-        EXPECT_NE(it, studio_item_rects().end()) << "nothing drawn as " << key;
-        if (it == studio_item_rects().end()) return ImVec2(-100, -100);
-        return ImVec2(it->second.x + it->second.width * 0.5f, it->second.y + it->second.height * 0.5f);
-    }
-    void click(const std::string& key) {
-        const ImVec2 p = at(key);
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(p.x, p.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    using HeadlessUiTest::at;
+    ImVec2 at(const std::string& key) const { return at(studio_item_rects(), key); }
+    using HeadlessUiTest::click;
+    void click(const std::string& key) { press_and_release(at(key)); }
+    void double_click(ImVec2 where) {
+        move_to(where);
+        for (int k = 0; k < 2; ++k) {
+            button(0, true);
+            button(0, false);
+        }
     }
     /// A click on empty space closes any open menu.
-    void click_away() {
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(1400.0f, 880.0f); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-    }
-    void type(const char* text) {
-        frame([&](ImGuiIO& io) { io.AddInputCharactersUTF8(text); });
-        frame();
-    }
+    void click_away() { press_and_release(ImVec2(1400.0f, 880.0f)); }
 
     std::unique_ptr<EditorState> state_;
     std::unique_ptr<StudioShell> shell_;
@@ -198,10 +163,7 @@ TEST_F(StudioMenus, TypingAProjectNameWritesTheBundleIdAndTargetFolder) {
     EXPECT_EQ(state_->new_project_name, "My Cool Game");
     EXPECT_EQ(state_->new_project_bundle_id, "com.marlowind.my_cool_game");
     // A name of symbols only: the bundle id falls back to "mygame", the target folder to "QuorGame".
-    for (int i = 0; i < 12; ++i) {
-        frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Backspace, true); });
-        frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Backspace, false); });
-    }
+    for (int i = 0; i < 12; ++i) keys({ImGuiKey_Backspace});
     type("!!!");
     EXPECT_EQ(state_->new_project_bundle_id, "com.marlowind.mygame");
     click("newproject:cancel");
@@ -414,20 +376,12 @@ TEST_F(StudioMenus, DoubleClickOnAPageRoutesTheLiveGame) {
     state_->live_route = "index.html#menu";
     frame();
     const ImVec2 page = at("row:client/index.html");
-    frame([&](ImGuiIO& io) { io.AddMousePosEvent(page.x, page.y); });
-    for (int k = 0; k < 2; ++k) {
-        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-    }
+    double_click(page);
     EXPECT_EQ(shell_->legacy.path, "client/index.html");
     EXPECT_EQ(state_->live_route, "index.html");
     state_->live_route = "index.html#menu";
     const ImVec2 ts = at("row:client/src/menu.ts");
-    frame([&](ImGuiIO& io) { io.AddMousePosEvent(ts.x, ts.y); });
-    for (int k = 0; k < 2; ++k) {
-        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-    }
+    double_click(ts);
     EXPECT_EQ(shell_->legacy.path, "client/src/menu.ts");
     EXPECT_EQ(state_->live_route, "index.html#menu");
 }

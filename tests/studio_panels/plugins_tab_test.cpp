@@ -2,51 +2,31 @@
 // keys fed through the UI's input queue.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
-
-#include <unistd.h>
 
 #include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
 #include "imgui.h"
 #include "plugins/builtin_studio_plugins.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {
-
-// The plugin state file goes to a fresh home folder, never the user's.
-const bool kPluginsTabHomeSet = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quor-plugins-tab-home-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    if (made != nullptr) ::setenv("HOME", made, 1);
-    return made != nullptr;
-}();
 
 const std::string kGameManager(kGameManagerPluginId);
 const std::string kArena(kArenaBuilderPluginId);
 const std::string kRig(kArticulationPluginId);
 
-class PluginsTab : public ::testing::Test {
+class PluginsTab : public HeadlessUiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(kPluginsTabHomeSet);
+        HeadlessUiTest::SetUp();
         std::error_code ec;
         std::filesystem::remove(PluginManager::default_state_file(), ec);
-        IMGUI_CHECKVERSION();
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1280.0f, 800.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
         state_ = std::make_unique<EditorState>();
         state_->turkish = false;
         setup_plugin_command_dispatcher(*state_, state_->plugins, nullptr);
@@ -54,33 +34,17 @@ protected:
     }
     void TearDown() override {
         state_.reset();
-        ImGui::DestroyContext();
+        HeadlessUiTest::TearDown();
         std::error_code ec;
         std::filesystem::remove(PluginManager::default_state_file(), ec);
     }
 
-    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
-        ImGuiIO& io = ImGui::GetIO();
-        if (input) input(io);
-        ImGui::NewFrame();
+    void draw() override {
         ImGui::SetNextWindowPos(ImVec2(10, 10));
         ImGui::SetNextWindowSize(ImVec2(1100, 700));
         ImGui::Begin("Plugins");
         draw_plugins_tab(*state_);
         ImGui::End();
-        ImGui::Render();
-    }
-    static ImVec2 centre_of(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
-    static ImVec2 at(const std::unordered_map<std::string, UiRect>& rects, const std::string& id) {
-        const auto it = rects.find(id);
-        EXPECT_NE(it, rects.end()) << "nothing drawn for " << id;
-        return it == rects.end() ? ImVec2(-100, -100) : centre_of(it->second);
-    }
-    void click(ImVec2 where) {
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(where.x, where.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-        frame();
     }
     void add_project_plugin(const std::string& id, const std::string& name, std::vector<std::string> deps = {}) {
         PluginManifest m;
@@ -111,10 +75,10 @@ TEST_F(PluginsTab, PercentSignsInEveryUserTextDrawAsText) {
     for (bool turkish : {false, true}) {
         state_->turkish = turkish;
         frame();
-        frame([](ImGuiIO& io) { io.AddMousePosEvent(-1, -1); });
+        move_to(ImVec2(-1, -1));
         // Hover the command button for its tooltip, then press it: the reply carries the id back.
         const ImVec2 button = at(last_plugins_tab_layout().commands, "%n%n");
-        for (int k = 0; k < 40; ++k) frame([&](ImGuiIO& io) { io.AddMousePosEvent(button.x, button.y); });
+        for (int k = 0; k < 40; ++k) move_to(button);
         click(button);
         EXPECT_FALSE(plugins_tab_state().last_action_ok);
         const std::string reply = turkish ? "✗ Bilinmeyen eklenti komutu: %n%n (" : "✗ Unknown plugin command: %n%n (";
@@ -159,8 +123,7 @@ TEST_F(PluginsTab, TypedSearchAndCategoryFilterChooseTheRows) {
     EXPECT_EQ(last_plugins_tab_layout().rows.size(), 4u);
 
     click(centre_of(last_plugins_tab_layout().search));
-    frame([](ImGuiIO& io) { io.AddInputCharactersUTF8("ARENA"); });
-    frame();
+    type("ARENA");
     EXPECT_EQ(plugins_tab_state().search, "ARENA");
     ASSERT_EQ(last_plugins_tab_layout().rows.size(), 1u);
     EXPECT_EQ(last_plugins_tab_layout().rows.count(kArena), 1u);
@@ -176,8 +139,7 @@ TEST_F(PluginsTab, TypedSearchAndCategoryFilterChooseTheRows) {
                         {5, {}},
                         {1, {"com.project.shader"}}};
     plugins_tab_state().search.clear();
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Escape, true); });
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Escape, false); });
+    keys({ImGuiKey_Escape});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.filter);
         plugins_tab_state().category_filter = r.filter;

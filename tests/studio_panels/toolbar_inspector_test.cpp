@@ -2,13 +2,10 @@
 // with the mouse and keys fed through the UI's input queue, in every play state and in both languages.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "editor/app/inspector_panel.h"
 #include "editor/app/panel_items.h"
@@ -20,47 +17,28 @@
 #include "editor/studio_shell.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {
 
-// The studio folder and preferences go to a fresh home folder, never the user's.
-const bool kHomeSet = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quor-toolbar-home-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    if (made != nullptr) ::setenv("HOME", made, 1);
-    return made != nullptr;
-}();
-
-class ToolbarInspector : public ::testing::Test {
+class ToolbarInspector : public HeadlessUiTest {
 protected:
+    ToolbarInspector() : HeadlessUiTest(ImVec2(1480.0f, 3200.0f)) {}  // tall enough for every section open at once
+
     void SetUp() override {
-        ASSERT_TRUE(kHomeSet);
-        IMGUI_CHECKVERSION();
-        ImGui::CreateContext();
+        HeadlessUiTest::SetUp();
         apply_deep_sea_glass_theme();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1480.0f, 3200.0f);  // tall enough for every section open at once
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
+        state_ = english_state_with_empty_scene();
         state_->scene.name = "Test Scene";
-        state_->turkish = false;
     }
     void TearDown() override {
         state_.reset();
-        ImGui::DestroyContext();
+        HeadlessUiTest::TearDown();
     }
 
-    /// One UI frame: the toolbar under a menu bar, and the inspector window at a fixed place.
-    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
-        ImGuiIO& io = ImGui::GetIO();
-        if (input) input(io);
-        ImGui::NewFrame();
+    /// The toolbar under a menu bar, and the inspector window at a fixed place.
+    void draw() override {
         if (ImGui::BeginMainMenuBar()) ImGui::EndMainMenuBar();
         draw_top_toolbar(*state_, shell_, nullptr, 1.0f / 60.0f);
         if (!state_->photo_mode) {
@@ -81,30 +59,14 @@ protected:
         // No two recorded widgets share an id.
         EXPECT_TRUE(inspector_items().shared_ids().empty()) << inspector_items().shared_ids().front();
         EXPECT_TRUE(toolbar_items().shared_ids().empty()) << toolbar_items().shared_ids().front();
-        ImGui::Render();
-    }
-    static ImVec2 centre(const UiRect& r) { return ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); }
-    void click(ImVec2 at, int button = 0) {
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(at.x, at.y); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(button, true); });
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(button, false); });
-        frame();
     }
     void click_toolbar(const char* label, int button = 0) {
         ASSERT_TRUE(toolbar_items().has(label)) << label;
-        click(centre(toolbar_items().rect(label)), button);
+        click(centre_of(toolbar_items().rect(label)), button);
     }
     void click_inspector(const std::string& label) {
         ASSERT_TRUE(inspector_items().has(label)) << label;
-        click(centre(inspector_items().rect(label)));
-    }
-    void keys(std::initializer_list<ImGuiKey> chord) {
-        frame([&](ImGuiIO& io) { for (ImGuiKey k : chord) io.AddKeyEvent(k, true); });
-        frame([&](ImGuiIO& io) { for (ImGuiKey k : chord) io.AddKeyEvent(k, false); });
-    }
-    void type(const char* text) {
-        frame([&](ImGuiIO& io) { io.AddInputCharactersUTF8(text); });
-        frame();
+        click(centre_of(inspector_items().rect(label)));
     }
     std::uint64_t select_new(const char* name) {
         const std::uint64_t id = state_->scene.spawn(name, Transform64{});
@@ -239,11 +201,7 @@ TEST_F(ToolbarInspector, PositionDragMovesTheEntityAndOneUndoRestoresIt) {
     ASSERT_GT(field.width, 0.0f);
     const ImVec2 x_part(field.x + field.width * 0.1f, field.y + field.height * 0.5f);
     const std::size_t undo_before = state_->undo_stack.size();
-    frame([&](ImGuiIO& io) { io.AddMousePosEvent(x_part.x, x_part.y); });
-    frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-    for (int k = 1; k <= 8; ++k) frame([&](ImGuiIO& io) { io.AddMousePosEvent(x_part.x + 5.0f * k, x_part.y); });
-    frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-    frame();
+    drag(x_part, ImVec2(x_part.x + 40.0f, x_part.y), 8);
     const DVec3 moved = state_->scene.get(id)->transform.position;
     EXPECT_GT(moved.x, 1.0);
     EXPECT_EQ(moved.y, 2.0);
@@ -451,11 +409,7 @@ TEST_F(ToolbarInspector, APositionBeyondSinglePrecisionKeepsItsFractionUntilTheP
     // A scale drag leaves the position alone.
     const UiRect scale = inspector_items().rect("Scale");
     const ImVec2 at(scale.x + scale.width * 0.1f, scale.y + scale.height * 0.5f);
-    frame([&](ImGuiIO& io) { io.AddMousePosEvent(at.x, at.y); });
-    frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
-    for (int k = 1; k <= 6; ++k) frame([&](ImGuiIO& io) { io.AddMousePosEvent(at.x + 6.0f * k, at.y); });
-    frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
-    frame();
+    drag(at, ImVec2(at.x + 36.0f, at.y), 6);
     EXPECT_GT(state_->scene.get(id)->transform.scale.x, 1.0f);
     EXPECT_EQ(state_->scene.get(id)->transform.position, far);
     // "Reset Transform" restores rotation and scale and keeps the position, fraction and all.

@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "editor/app/studio_ui.h"
 #include "editor/app/viewport_panel.h"
@@ -21,33 +17,16 @@
 #include "editor/studio_shell.h"
 #include "editor/web_view.h"
 #include "imgui.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {
 
-const bool kHomeSet = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quor-viewport-home-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    if (made != nullptr) ::setenv("HOME", made, 1);
-    return made != nullptr;
-}();
-
-class ViewportPanel : public ::testing::Test {
+class ViewportPanel : public HeadlessUiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(kHomeSet);
-        IMGUI_CHECKVERSION();
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1280.0f, 800.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-        state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->turkish = false;
+        HeadlessUiTest::SetUp();
+        state_ = english_state_with_empty_scene();
         state_->world_streamer.origin.origin = DVec3{};
         state_->camera.target = DVec3{0.0, 0.0, 0.0};
         state_->camera.distance = 20.0f;
@@ -58,14 +37,11 @@ protected:
     }
     void TearDown() override {
         state_.reset();
-        ImGui::DestroyContext();
+        HeadlessUiTest::TearDown();
     }
 
-    /// One UI frame with the viewport window at `rect`; `input` queues events before it.
-    void frame(const std::function<void(ImGuiIO&)>& input = {}) {
-        ImGuiIO& io = ImGui::GetIO();
-        if (input) input(io);
-        ImGui::NewFrame();
+    /// The viewport window at `rect_`.
+    void draw() override {
         StudioUiContext ctx;
         ctx.state = state_.get();
         ctx.shell = &shell_;
@@ -89,14 +65,9 @@ protected:
             }
             ImGui::End();
         }
-        ImGui::Render();
     }
-    void move_to(Vec2 p) {
-        frame([&](ImGuiIO& io) { io.AddMousePosEvent(p.x, p.y); });
-    }
-    void button(int b, bool down) {
-        frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(b, down); });
-    }
+    using HeadlessUiTest::move_to;
+    void move_to(Vec2 p) { move_to(ImVec2(p.x, p.y)); }
     /// Screen point of a point near the world origin with the editor camera, in the last frame's image.
     Vec2 screen_of(Vec3 p) {
         const auto at = project_local_point(*state_, last_viewport_image_area(), p);
@@ -118,15 +89,7 @@ protected:
     /// Drags the source tile onto `to` and lets go.
     void drag_tile_to(Vec2 to) {
         move_to(source_centre_);
-        move_to(source_centre_);
-        button(0, true);
-        const Vec2 from = source_centre_;
-        for (int k = 1; k <= 6; ++k) {
-            const float t = float(k) / 6.0f;
-            move_to(Vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
-        button(0, false);
-        frame();
+        drag(ImVec2(source_centre_.x, source_centre_.y), ImVec2(to.x, to.y));
     }
 
     std::unique_ptr<EditorState> state_;
@@ -334,7 +297,7 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     int native_window = 0;
     ASSERT_TRUE(web_view_->attach(&native_window));
     // A real loopback server over a project whose web game is built into dist/.
-    const std::filesystem::path project = std::filesystem::path(std::getenv("HOME")) / "live-project";
+    const std::filesystem::path project = panels_home() / "live-project";
     std::filesystem::create_directories(project / "dist");
     std::ofstream(project / "dist" / "index.html") << "<html>live game</html>";
     ASSERT_TRUE(state_->live_server.start_for_project(project, 0));
