@@ -500,7 +500,8 @@ TEST(BroadcastTelemetrySnapshots, ScoreboardHeadline) {
 
 TEST(WorkspaceDocument, LateWaveGroupsAreReadAfterTheOlderGroupsAndNotLeftEmpty) {
     const std::string text = W{}.to_json_pretty();
-    for (const auto& [key, value] : nlohmann::json::parse(text).items())
+    const nlohmann::json parsed = nlohmann::json::parse(text);
+    for (const auto& [key, value] : parsed.items())
         EXPECT_TRUE(!value.is_object() || !value.empty()) << key << " is written as an empty group";
     for (const char* key : {"mindManagerTactical", "crowdCharNetGlobe", "routeMenuPadDialogue", "careerTacticsFlTraining",
                             "choreoZavoniMenuApi", "cupReplayBridgeChoreo"})
