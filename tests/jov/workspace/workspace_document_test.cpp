@@ -189,6 +189,7 @@ TEST(WorkspaceDocument, FieldsAcceptedByJsonKind) {
         {R"("tacticsV3":{"defensiveWidth":2.9})", [](const W& w) { return w.tactics_v3.defensive_width; }, 2},
         {R"("tacticsV3":{"defensiveWidth":4294967338})", [](const W& w) { return w.tactics_v3.defensive_width; }, 42},
         {R"("tacticsV3":{"defensiveWidth":1e300})", [](const W& w) { return w.tactics_v3.defensive_width; }, 100},
+        {R"("tacticsV3":{"defensiveWidth":-1e300})", [](const W& w) { return w.tactics_v3.defensive_width; }, 1},
         {R"("tacticsV3":{"defensiveWidth":"7"})", [](const W& w) { return w.tactics_v3.defensive_width; }, 50},
         // unsigned: only unsigned integers, low 32 bits, then the cap
         {R"("tacticsV3":{"rosterFingerprint":7})", [](const W& w) { return w.tactics_v3.roster_fingerprint; }, 7},
