@@ -40,11 +40,11 @@ function(quor_ubsan_objects target)
   endif()
 endfunction()
 
-# quor_ubsan_tests(<target> <test folder> OBJECTS object libraries... [LIBS libraries...]): one GoogleTest
-# executable of the test folder's sources compiled with the sanitizer, linked with the sanitized object
-# libraries (and any plain libraries for code the tests reach but do not check), one CTest entry.
+# quor_ubsan_tests(<target> <test folder> OBJECTS object libraries...): one GoogleTest executable of the test
+# folder's sources compiled with the sanitizer, linked with the sanitized object libraries only (a source the
+# tests reach and the lists miss shows as an undefined reference), one CTest entry.
 function(quor_ubsan_tests target folder)
-  cmake_parse_arguments(A "" "" "OBJECTS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "OBJECTS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _src OR NOT QUOR_HAS_UBSAN)
     return()
@@ -58,8 +58,7 @@ function(quor_ubsan_tests target folder)
   target_compile_options(${target} PRIVATE ${QUOR_TEST_FLAGS} ${QUOR_UBSAN_FLAGS})
   target_compile_definitions(${target} PRIVATE QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_options(${target} PRIVATE ${QUOR_UBSAN_FLAGS})
-  target_link_libraries(${target} PRIVATE ${A_LIBS} nlohmann_json::nlohmann_json GTest::gtest GTest::gtest_main
-                        GTest::gmock)
+  target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gtest_main GTest::gmock)
   quor_use_unity(${target} ${QUOR_UNITY_TEST_BATCH})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1")
