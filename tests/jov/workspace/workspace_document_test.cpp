@@ -189,6 +189,7 @@ TEST(WorkspaceDocument, FieldsAcceptedByJsonKind) {
         {R"("tacticsV3":{"defensiveWidth":2.9})", [](const W& w) { return w.tactics_v3.defensive_width; }, 2},
         {R"("tacticsV3":{"defensiveWidth":4294967338})", [](const W& w) { return w.tactics_v3.defensive_width; }, 42},
         {R"("tacticsV3":{"defensiveWidth":1e300})", [](const W& w) { return w.tactics_v3.defensive_width; }, 100},
+        {R"("tacticsV3":{"defensiveWidth":-1e300})", [](const W& w) { return w.tactics_v3.defensive_width; }, 1},
         {R"("tacticsV3":{"defensiveWidth":"7"})", [](const W& w) { return w.tactics_v3.defensive_width; }, 50},
         // unsigned: only unsigned integers, low 32 bits, then the cap
         {R"("tacticsV3":{"rosterFingerprint":7})", [](const W& w) { return w.tactics_v3.roster_fingerprint; }, 7},
@@ -500,7 +501,8 @@ TEST(BroadcastTelemetrySnapshots, ScoreboardHeadline) {
 
 TEST(WorkspaceDocument, LateWaveGroupsAreReadAfterTheOlderGroupsAndNotLeftEmpty) {
     const std::string text = W{}.to_json_pretty();
-    for (const auto& [key, value] : nlohmann::json::parse(text).items())
+    const nlohmann::json parsed = nlohmann::json::parse(text);
+    for (const auto& [key, value] : parsed.items())
         EXPECT_TRUE(!value.is_object() || !value.empty()) << key << " is written as an empty group";
     for (const char* key : {"mindManagerTactical", "crowdCharNetGlobe", "routeMenuPadDialogue", "careerTacticsFlTraining",
                             "choreoZavoniMenuApi", "cupReplayBridgeChoreo"})
