@@ -1,5 +1,7 @@
 #include "editor/app/main_menu_bar.h"
+#include "editor/app/font_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -39,6 +41,11 @@ void open_centred(const char* title, float w, float h) {
     ImGui::OpenPopup(title);
     ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(ImVec2(w, h), ImGuiCond_Always);
+}
+
+/// A button's width: at least `min_width`, wider when its text and frame padding need more.
+float fitted_button_width(const char* label, float min_width) {
+    return std::max(min_width, ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x);
 }
 
 bool coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0)) {
@@ -126,7 +133,7 @@ void draw_gameobject_menu(EditorState& s) {
         if (child) s.spawn_empty_entity(s.selected_entity);
     }
     ImGui::Separator();
-    if (ImGui::BeginMenu(tr(s, "3D Primitives", "3B \xC5\x9Eekiller"))) {
+    if (ImGui::BeginMenu(tr(s, "3D Primitives", "3B \xC5\x9E" "ekiller"))) {
         const struct {
             const char* en;
             const char* tr_text;
@@ -310,10 +317,10 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         string_field("Bundle ID", s.new_project_bundle_id, kNewProjectBundleMaxBytes);
         string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.new_project_folder, kNewProjectFolderMaxBytes);
         s.new_project_template = clamp_new_project_template(s.new_project_template);
-        const std::string preview(new_project_template_label(s.new_project_template, s.turkish));
+        const std::string preview = drawable_text(new_project_template_label(s.new_project_template, s.turkish));
         if (ImGui::BeginCombo(tr(s, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"), preview.c_str())) {
             for (int row = 0; row < kNewProjectTemplateRows; ++row) {
-                const std::string label(new_project_template_label(row, s.turkish));
+                const std::string label = drawable_text(new_project_template_label(row, s.turkish));
                 if (ImGui::Selectable(label.c_str(), row == s.new_project_template)) s.new_project_template = row;
             }
             ImGui::EndCombo();
@@ -353,7 +360,7 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
         string_field(tr(s, "Scene Name", "Sahne Ad\xC4\xB1"), s.new_scene_name, kNewSceneNameMaxBytes);
         ImGui::Checkbox(tr(s, "Start as clean empty 3D scene (unchecked clones current)",
-                           "Temiz bo\xC5\x9F 3B sahne (i\xC5\x9Faretsizse mevcut sahne kopyalan\xC4\xB1r)"),
+                           "Temiz bo\xC5\x9F 3B sahne (i\xC5\x9F" "aretsizse mevcut sahne kopyalan\xC4\xB1r)"),
                         &s.new_scene_clean);
         ImGui::Separator();
         const bool pressed_newscene_create = coloured_button(tr(s, "Create & Switch", "Olu\xC5\x9Ftur & Ge\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
@@ -385,7 +392,16 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
 void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
     if (!shell.show_unsaved_guard) return;
     const char* title = tr(s, "Unsaved Changes###UnsavedGuard", "Kaydedilmemi\xC5\x9F De\xC4\x9Fi\xC5\x9Fiklikler###UnsavedGuard");
-    open_centred(title, 470.0f, 175.0f);
+    const char* save_label = tr(s, "Save & Continue", "Kaydet ve Devam Et");
+    const char* discard_label = tr(s, "Discard Changes", "Kaydetmeden Devam Et");
+    const char* cancel_label = tr(s, "Cancel", "\xC4\xB0ptal");
+    // The buttons keep their usual widths unless their text is wider (Turkish); the modal grows to hold them.
+    const float save_w = fitted_button_width(save_label, 165.0f);
+    const float discard_w = fitted_button_width(discard_label, 165.0f);
+    const float cancel_w = fitted_button_width(cancel_label, 90.0f);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float row_w = save_w + discard_w + cancel_w + 2 * style.ItemSpacing.x + 2 * style.WindowPadding.x;
+    open_centred(title, std::max(470.0f, row_w), 175.0f);
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
         ImGui::TextWrapped("%s", tr(s, "You have unsaved changes in the active scene or code editor. Save before continuing?",
@@ -393,8 +409,8 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
                                     "var. Devam etmeden \xC3\xB6nce kaydetmek ister misiniz?"));
         ImGui::Spacing();
         ImGui::Separator();
-        const bool pressed_guard_save = coloured_button(tr(s, "Save & Continue", "Kaydet ve Devam Et"), ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
-                            ImVec2(165, 28));
+        const bool pressed_guard_save = coloured_button(save_label, ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
+                            ImVec2(save_w, 28));
         note_studio_item("guard:save");
         if (pressed_guard_save) {
             // The parked action runs only when everything was saved; otherwise the guard stays open.
@@ -404,8 +420,8 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
             }
         }
         ImGui::SameLine();
-        const bool pressed_guard_discard = coloured_button(tr(s, "Discard Changes", "Kaydetmeden Devam Et"), ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
-                            ImVec2(165, 28));
+        const bool pressed_guard_discard = coloured_button(discard_label, ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
+                            ImVec2(discard_w, 28));
         note_studio_item("guard:discard");
         if (pressed_guard_discard) {
             guard_discard_all(s, shell);
@@ -413,7 +429,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
             ImGui::CloseCurrentPopup();
         }
         ImGui::SameLine();
-        const bool pressed_guard_cancel = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(90, 28));
+        const bool pressed_guard_cancel = ImGui::Button(cancel_label, ImVec2(cancel_w, 28));
         note_studio_item("guard:cancel");
         if (pressed_guard_cancel) {
             cancel_pending_dirty_action(shell);

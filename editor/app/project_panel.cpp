@@ -1,4 +1,5 @@
 #include "editor/app/project_panel.h"
+#include "editor/app/font_text.h"
 
 #include <cstring>
 #include <string>
@@ -149,7 +150,7 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
     }
     if (listing.refine) ImGui::TextDisabled("%s", tr(s, "... refine search", "... aramayla daralt\xC4\xB1n"));
     if (listing.empty)
-        ImGui::TextDisabled("%s", tr(s, "No matching files in this layer.", "Bu katmanda e\xC5\x9Fle\xC5\x9Fen dosya yok."));
+        ImGui::TextDisabled("%s", tr(s, "No matching files in this layer.", "Bu katmanda e\xC5\x9Fle\xC5\x9F" "en dosya yok."));
     ImGui::EndChild();
 }
 
@@ -389,7 +390,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
         ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.34f, 1.0f), "%s", tr(s, "Built-in 3D Studio Templates", "Yerle\xC5\x9Fik 3B \xC5\x9E" "ablonlar"));
         if (ImGui::BeginChild("##TemplateList", ImVec2(0, list_height))) {
             for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
-                const std::string label(template_label(static_cast<ProjectTemplate>(t), s.turkish));
+                const std::string label = drawable_text(template_label(static_cast<ProjectTemplate>(t), s.turkish));
                 ImGui::PushID(t);
                 if (ImGui::Selectable(label.c_str(), s.current_template == t)) {
                     // A template replaces the scene: it goes through the unsaved-changes guard.

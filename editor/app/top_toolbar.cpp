@@ -1,4 +1,5 @@
 #include "editor/app/top_toolbar.h"
+#include "editor/app/font_text.h"
 
 #include <SDL3/SDL.h>
 
@@ -68,8 +69,10 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
     ImGui::Separator();
     for (std::uint8_t t = 0; t < 7; ++t) {
         const auto tpl = static_cast<ProjectTemplate>(t);
-        const std::string label = template_row_label(tpl, s.turkish) + "##tpl" + std::to_string(t);
-        const bool chosen = ImGui::Selectable(label.c_str(), template_row_marked(s.scene_path, s.current_template, tpl));
+        const std::string id = "##tpl" + std::to_string(t);
+        const std::string label = template_row_label(tpl, s.turkish) + id;
+        const std::string shown = drawable_text(template_row_label(tpl, s.turkish)) + id;
+        const bool chosen = ImGui::Selectable(shown.c_str(), template_row_marked(s.scene_path, s.current_template, tpl));
         toolbar_items().note(label);
         if (chosen)
             request_guarded_action(s, shell, PendingDirtyAction::LoadTemplate, {}, tpl);

@@ -1,0 +1,14 @@
+// Texts shown through the studio's font: symbols the loaded font has no glyph for (the emoji at the start of
+// some labels) are left out of what is drawn instead of showing as a question mark.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quor::editor {
+
+/// The UTF-8 text without the characters the current UI font cannot draw (and one space after each of them).
+/// Needs a current UI context with a built font; the text is returned unchanged without one.
+std::string drawable_text(std::string_view utf8);
+
+}  // namespace quor::editor

@@ -1,0 +1,167 @@
+// What the studio draws with its own font (DejaVu Sans 15 px, Turkish letters): labels whose leading symbols the
+// font lacks, the guard's buttons holding their Turkish texts, and the code editor's header row staying inside
+// the tools window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "editor/app/code_editor_tab.h"
+#include "editor/app/font_text.h"
+#include "editor/app/main_menu_bar.h"
+#include "editor/app/studio_ui.h"
+#include "editor/editor_state.h"
+#include "editor/studio_files.h"
+#include "editor/studio_shell.h"
+#include "engine/world/scene_templates.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStudioFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class StudioFont : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code ec;
+        if (!fs::is_regular_file(kStudioFont, ec)) GTEST_SKIP() << "needs the studio's font";
+        char pattern[] = "/tmp/quor-fit-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        home_ = made;
+        ::setenv("HOME", made, 1);
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1480.0f, 920.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        setup_studio_fonts_and_style(1.0f);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        state_ = std::make_unique<EditorState>();
+        state_->scene = Scene{};
+        state_->scene_dirty = false;
+        shell_ = std::make_unique<StudioShell>();
+    }
+    void TearDown() override {
+        shell_.reset();
+        state_.reset();
+        if (ImGui::GetCurrentContext() != nullptr) ImGui::DestroyContext();
+        std::error_code ec;
+        if (!home_.empty()) fs::remove_all(home_, ec);
+    }
+
+    void frame(const std::function<void()>& draw) {
+        ImGui::NewFrame();
+        draw();
+        ImGui::Render();
+    }
+
+    fs::path home_;
+    std::unique_ptr<EditorState> state_;
+    std::unique_ptr<StudioShell> shell_;
+};
+
+TEST_F(StudioFont, SymbolsTheFontLacksAreLeftOutOfLabels) {
+    frame([] {});
+    struct Row {
+        const char* text;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"\xF0\x9F\x8F\x99 QuorCity Open World (Action Sandbox)", "QuorCity Open World (Action Sandbox)"},
+        {"\xF0\x9F\xA7\x8D 3B Karakter Vitrini", "3B Karakter Vitrini"},
+        {"Pro 3G/4G Hal\xC4\xB1 Saha", "Pro 3G/4G Hal\xC4\xB1 Saha"},     // Turkish letters stay
+        {"a \xE2\x80\x94 b \xE2\x86\x92 c", "a \xE2\x80\x94 b \xE2\x86\x92 c"},  // dash and arrow stay
+        {"x \xF0\x9F\x8F\x9F y", "x y"},
+        {"", ""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(drawable_text(row.text), row.shown) << row.text;
+    // Every template's label keeps its words and loses nothing the font can draw.
+    for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t)
+        for (const bool turkish : {false, true}) {
+            const std::string label(template_label(static_cast<ProjectTemplate>(t), turkish));
+            const std::string shown = drawable_text(label);
+            EXPECT_FALSE(shown.empty()) << label;
+            EXPECT_EQ(label.substr(label.size() - shown.size()), shown) << label;
+            EXPECT_NE(shown.front(), ' ') << label;
+        }
+}
+
+TEST_F(StudioFont, GuardButtonsHoldTheirTextsInBothLanguages) {
+    for (const bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish ? "tr" : "en");
+        state_->turkish = turkish;
+        shell_->show_unsaved_guard = true;
+        const StudioMenuServices services;
+        for (int i = 0; i < 3; ++i) {
+            studio_item_rects().clear();
+            frame([&] { draw_unsaved_guard_modal(*state_, *shell_, services); });
+        }
+        const ImGuiWindow* modal = ImGui::FindWindowByName("###UnsavedGuard");
+        ASSERT_NE(modal, nullptr);
+        const float right = modal->Pos.x + modal->Size.x - ImGui::GetStyle().WindowPadding.x + 0.5f;
+        const struct {
+            const char* key;
+            const char* text;
+        } buttons[] = {{"guard:save", turkish ? "Kaydet ve Devam Et" : "Save & Continue"},
+                       {"guard:discard", turkish ? "Kaydetmeden Devam Et" : "Discard Changes"},
+                       {"guard:cancel", turkish ? "\xC4\xB0ptal" : "Cancel"}};
+        float last_right = 0.0f;
+        for (const auto& b : buttons) {
+            ASSERT_EQ(studio_item_rects().count(b.key), 1u) << b.key;
+            const UiRect r = studio_item_rects()[b.key];
+            EXPECT_GE(r.width, ImGui::CalcTextSize(b.text).x + 2 * ImGui::GetStyle().FramePadding.x) << b.key;
+            EXPECT_LE(r.x + r.width, right) << b.key;
+            EXPECT_GT(r.x, last_right) << b.key;
+            last_right = r.x + r.width;
+        }
+        shell_->show_unsaved_guard = false;
+        frame([&] { draw_unsaved_guard_modal(*state_, *shell_, services); });
+    }
+}
+
+TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
+    const fs::path root = home_ / "Fit Project";
+    fs::create_directories(root / "scripts");
+    std::ofstream(root / "scripts" / "main.ts") << "export const items = [1, 2];\n";
+    ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
+    ASSERT_FALSE(shell_->code_tabs.empty());
+    shell_->code_view.find_open = true;
+    for (const bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish ? "tr" : "en");
+        state_->turkish = turkish;
+        float right = 0.0f;
+        for (int i = 0; i < 3; ++i)
+            frame([&] {
+                // The tools window's size in the studio's 1480 × 920 layout.
+                ImGui::SetNextWindowPos(ImVec2(370, 700));
+                ImGui::SetNextWindowSize(ImVec2(900, 260));
+                ImGui::Begin("Tools");
+                right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x + 0.5f;
+                draw_project_preview_tab(CodeEditorTabContext{state_.get(), shell_.get(), nullptr, {}});
+                ImGui::End();
+            });
+        const auto& items = last_code_editor_tab_layout();
+        for (const char* key : {"save", "revert", "syntax_toggle", "find_toggle", "new_file", "finder", "ext_editor"}) {
+            const auto it = items.find(key);
+            ASSERT_NE(it, items.end()) << key;
+            EXPECT_LE(it->second.x + it->second.width, right) << key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor::editor
