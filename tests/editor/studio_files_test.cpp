@@ -305,7 +305,12 @@ TEST(StudioDrops, EachKindOfFile) {
         EXPECT_EQ(state.toast_text.rfind(row.toast_start, 0), 0u) << state.toast_text;
         EXPECT_EQ(state.scene.entities.size(), count);
     }
+    // The placed mesh is unsaved: a dropped folder waits behind the guard, then opens.
     EXPECT_TRUE(handle_dropped_file(state, shell, dir / "Folder", nullptr, std::nullopt));
+    EXPECT_TRUE(shell.show_unsaved_guard);
+    EXPECT_TRUE(state.project_root.empty());
+    state.scene_dirty = false;
+    execute_pending_dirty_action(state, shell);
     EXPECT_EQ(fs::path(state.project_root), fs::canonical(dir / "Folder"));
 }
 
