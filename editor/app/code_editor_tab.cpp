@@ -1,4 +1,5 @@
 #include "editor/app/code_editor_tab.h"
+#include "editor/app/font_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,14 +52,6 @@ bool highlighted_small_button(const char* label, bool on, ImVec4 colour) {
     const bool pressed = ImGui::SmallButton(label);
     if (on) ImGui::PopStyleColor();
     return pressed;
-}
-
-/// Keeps the next button of a header row on the current line when it fits the window, else starts a new line.
-void same_line_if_fits(const char* next_label) {
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float next_width = ImGui::CalcTextSize(next_label, nullptr, true).x + 2 * style.FramePadding.x;
-    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-    if (ImGui::GetItemRectMax().x + style.ItemSpacing.x + next_width <= right) ImGui::SameLine();
 }
 
 bool coloured_small_button(const char* label, ImVec4 colour) { return highlighted_small_button(label, true, colour); }

@@ -32,4 +32,14 @@ std::string drawable_text(std::string_view utf8) {
     return out;
 }
 
+void same_line_if_fits(float next_width) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+    if (ImGui::GetItemRectMax().x + style.ItemSpacing.x + next_width <= right) ImGui::SameLine();
+}
+
+void same_line_if_fits(const char* next_button_label) {
+    same_line_if_fits(ImGui::CalcTextSize(next_button_label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x);
+}
+
 }  // namespace quor::editor

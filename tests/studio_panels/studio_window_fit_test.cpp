@@ -14,10 +14,13 @@
 
 #include "editor/app/code_editor_tab.h"
 #include "editor/app/font_text.h"
+#include "editor/app/inspector_panel.h"
+#include "editor/app/panel_items.h"
 #include "editor/app/main_menu_bar.h"
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
+#include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
@@ -159,6 +162,41 @@ TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
             const auto it = items.find(key);
             ASSERT_NE(it, items.end()) << key;
             EXPECT_LE(it->second.x + it->second.width, right) << key;
+        }
+    }
+}
+
+// Every field, label and button of the inspector stays inside its window at the studio's layout, for each entity
+// of the stadium, in both languages.
+TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
+    state_->load_template(ProjectTemplate::FootballStadium);
+    const float frame_height = 15.0f + 2 * 4.5f;
+    const UiRect area = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))
+        [static_cast<std::size_t>(DockArea::Inspector)];
+    std::vector<std::uint64_t> ids;
+    for (const Entity& e : state_->scene.entities) ids.push_back(e.id);
+    for (const bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        for (const std::uint64_t id : ids) {
+            state_->select_single(id);
+            float left = 0.0f, right = 0.0f, widest = 0.0f;
+            for (int i = 0; i < 2; ++i)
+                frame([&] {
+                    ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
+                    ImGui::SetNextWindowSize(ImVec2(area.width, 4000.0f));  // tall: every section on screen
+                    ImGui::Begin("Inspector");
+                    left = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMin().x - 0.5f;
+                    right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x + 1.0f;
+                    draw_inspector_panel_body(*state_, *shell_);
+                    widest = ImGui::GetCurrentWindow()->DC.CursorMaxPos.x;  // the right end of everything drawn
+                    ImGui::End();
+                });
+            // Section headers clip their own titles (some Turkish ones are longer than the window is wide) but
+            // count in the drawn extent, so the extent is checked in English.
+            if (!turkish) EXPECT_LE(widest, right) << state_->scene.get(id)->name;
+            for (const auto& [label, r] : inspector_items().all())
+                if (r.x >= left)  // section headers span the window's whole width and clip their own titles
+                    EXPECT_LE(r.x + r.width, right) << (turkish ? "tr " : "en ") << state_->scene.get(id)->name << ": " << label;
         }
     }
 }
