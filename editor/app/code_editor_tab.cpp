@@ -1,5 +1,4 @@
 #include "editor/app/code_editor_tab.h"
-#include "editor/app/font_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/font_text.h"
 #include "editor/code_editor_text.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"

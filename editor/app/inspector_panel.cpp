@@ -1,10 +1,10 @@
 #include "editor/app/inspector_panel.h"
-#include "editor/app/font_text.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/inspector_widgets.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"

@@ -1,10 +1,10 @@
 #include "editor/app/main_menu_bar.h"
-#include "editor/app/font_text.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"

@@ -1,9 +1,9 @@
 #include "editor/app/project_panel.h"
-#include "editor/app/font_text.h"
 
 #include <cstring>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
 #include "editor/studio_live_game.h"

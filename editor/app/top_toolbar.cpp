@@ -1,12 +1,13 @@
 #include "editor/app/top_toolbar.h"
-#include "editor/app/font_text.h"
 
 #include <SDL3/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
@@ -157,7 +158,12 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     ImGui::SameLine();
     int workspace = s.workspace_mode;
     const char* workspaces[] = {texts.workspaces[0].data(), texts.workspaces[1].data(), texts.workspaces[2].data()};
-    ImGui::SetNextItemWidth(116.0f);
+    // 116 px unless a mode's name needs more (the Turkish "Stüdyo (Sade)").
+    float workspace_width = 116.0f;
+    for (const char* w : workspaces)
+        workspace_width = std::max(workspace_width, ImGui::CalcTextSize(w).x + ImGui::GetFrameHeight() +
+                                                        2 * ImGui::GetStyle().FramePadding.x);
+    ImGui::SetNextItemWidth(workspace_width);
     if (ImGui::Combo("##WorkspaceMode", &workspace, workspaces, 3)) s.workspace_mode = static_cast<std::uint8_t>(workspace);
     toolbar_items().note("WorkspaceMode");
     ImGui::SameLine();

@@ -18,9 +18,11 @@
 #include "editor/app/panel_items.h"
 #include "editor/app/main_menu_bar.h"
 #include "editor/app/studio_ui.h"
+#include "editor/app/top_toolbar.h"
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
+#include "editor/toolbar_rules.h"
 #include "editor/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
@@ -162,6 +164,22 @@ TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
             const auto it = items.find(key);
             ASSERT_NE(it, items.end()) << key;
             EXPECT_LE(it->second.x + it->second.width, right) << key;
+        }
+    }
+}
+
+// The toolbar's workspace combo shows the whole name of each mode.
+TEST_F(StudioFont, WorkspaceComboHoldsEachModeName) {
+    for (const bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        const ToolbarTexts texts = toolbar_texts(turkish);
+        for (std::uint8_t mode = 0; mode < 3; ++mode) {
+            state_->workspace_mode = mode;
+            frame([&] { draw_top_toolbar(*state_, *shell_, nullptr, 1.0f / 60.0f); });
+            const UiRect r = toolbar_items().rect("WorkspaceMode");
+            const float needed = ImGui::CalcTextSize(std::string(texts.workspaces[mode]).c_str()).x +
+                                 ImGui::GetFrameHeight() + 2 * ImGui::GetStyle().FramePadding.x;
+            EXPECT_GE(r.width + 0.5f, needed) << texts.workspaces[mode];
         }
     }
 }
