@@ -17,6 +17,7 @@
 #include "editor/app/inspector_panel.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/main_menu_bar.h"
+#include "editor/app/project_panel.h"
 #include "editor/app/studio_ui.h"
 #include "editor/app/top_toolbar.h"
 #include "editor/editor_state.h"
@@ -165,6 +166,27 @@ TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
             ASSERT_NE(it, items.end()) << key;
             EXPECT_LE(it->second.x + it->second.width, right) << key;
         }
+    }
+}
+
+// The hub's row of buttons stays inside the hub in both languages.
+TEST_F(StudioFont, HubButtonsStayInsideTheHub) {
+    for (const bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish ? "tr" : "en");
+        state_->turkish = turkish;
+        shell_->show_project_hub = true;
+        const StudioMenuServices services;
+        for (int i = 0; i < 3; ++i) {
+            studio_item_rects().clear();
+            frame([&] { draw_project_hub_modal(*state_, *shell_, services); });
+        }
+        const ImGuiWindow* hub = ImGui::FindWindowByName("###ProjectHub");
+        ASSERT_NE(hub, nullptr);
+        ASSERT_EQ(studio_item_rects().count("hub:rescan"), 1u);
+        const UiRect r = studio_item_rects()["hub:rescan"];
+        EXPECT_LE(r.x + r.width, hub->Pos.x + hub->Size.x - ImGui::GetStyle().WindowPadding.x + 0.5f);
+        shell_->show_project_hub = false;
+        frame([&] { draw_project_hub_modal(*state_, *shell_, services); });
     }
 }
 
