@@ -42,4 +42,8 @@ void same_line_if_fits(const char* next_button_label) {
     same_line_if_fits(ImGui::CalcTextSize(next_button_label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x);
 }
 
+void fit_next_to_label(const char* label) {
+    ImGui::SetNextItemWidth(-(ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().ItemInnerSpacing.x));
+}
+
 }  // namespace quor::editor

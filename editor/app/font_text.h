@@ -17,5 +17,7 @@ std::string drawable_text(std::string_view utf8);
 void same_line_if_fits(float next_width);
 /// The same for a button with this label.
 void same_line_if_fits(const char* next_button_label);
+/// The next field takes the window's width but for its own label (rows of three numbers need the room).
+void fit_next_to_label(const char* label);
 
 }  // namespace quor::editor

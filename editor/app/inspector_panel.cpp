@@ -60,11 +60,6 @@ using inspector_ui::note;
 
 const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
 
-/// The next field takes the window's width but for its own label.
-void fit_to_label(const char* label) {
-    ImGui::SetNextItemWidth(-(ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().ItemInnerSpacing.x));
-}
-
 /// Copies a text into a fixed buffer, cut at a character boundary.
 template <std::size_t N>
 void fill_buffer(char (&buffer)[N], const std::string& text) {
@@ -178,7 +173,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
     Transform64& t = e.transform;
     tracked(s, t, [&] {
         float p[3] = {static_cast<float>(t.position.x), static_cast<float>(t.position.y), static_cast<float>(t.position.z)};
-        fit_to_label("Position");  // three numbers need the room
+        fit_next_to_label("Position");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Position", p, 0.25f, 0.0f, 0.0f, "%.3f");
         note("Position");
         if (!changed) return false;
@@ -188,7 +183,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
     tracked(s, t, [&] {
         const Vec3 euler = t.euler_degrees();
         float r[3] = {euler.x, euler.y, euler.z};
-        fit_to_label("Rotation");  // three numbers need the room
+        fit_next_to_label("Rotation");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Rotation", r, 1.0f, 0.0f, 0.0f, "%.3f");
         note("Rotation");
         if (!changed) return false;
@@ -197,7 +192,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
     });
     tracked(s, t, [&] {
         float sc[3] = {t.scale.x, t.scale.y, t.scale.z};
-        fit_to_label("Scale");  // three numbers need the room
+        fit_next_to_label("Scale");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Scale", sc, 0.05f, 0.05f, 500.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
         note("Scale");
         if (!changed) return false;
@@ -278,6 +273,7 @@ void draw_collider_section(EditorState& s, Entity& e) {
         tracked(s, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 50.0f, "%.3f", clamp); });
     } else {
         tracked(s, b.half_extents, [&] {
+            fit_next_to_label("Half Extents");
             return ImGui::DragFloat3("Half Extents", &b.half_extents.x, 0.05f, 0.05f, 500.0f, "%.3f", clamp);
         });
     }
