@@ -14,6 +14,7 @@
 
 #include "editor/app/code_editor_tab.h"
 #include "editor/app/font_text.h"
+#include "editor/app/hierarchy_panel.h"
 #include "editor/app/inspector_panel.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/main_menu_bar.h"
@@ -190,6 +191,27 @@ TEST_F(StudioFont, HubButtonsStayInsideTheHub) {
     }
 }
 
+// The hierarchy's scene-root drop target keeps its whole text: two lines in Turkish at the layout's width.
+TEST_F(StudioFont, SceneRootTargetWrapsItsText) {
+    const float frame_height = 15.0f + 2 * 4.5f;
+    const UiRect area = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))
+        [static_cast<std::size_t>(DockArea::Hierarchy)];
+    for (const bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        for (int i = 0; i < 2; ++i)
+            frame([&] {
+                ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
+                ImGui::SetNextWindowSize(ImVec2(area.width, area.height));
+                ImGui::Begin("Hierarchy");
+                draw_hierarchy_panel_body(*state_);
+                ImGui::End();
+            });
+        const UiRect r = last_hierarchy_layout().scene_root;
+        const int lines = static_cast<int>(r.height / ImGui::GetFontSize() + 0.5f);
+        EXPECT_EQ(lines, turkish ? 2 : 1) << r.height;
+    }
+}
+
 // The toolbar's workspace combo shows the whole name of each mode.
 TEST_F(StudioFont, WorkspaceComboHoldsEachModeName) {
     for (const bool turkish : {false, true}) {
@@ -233,10 +255,13 @@ TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
                 });
             // Section headers clip their own titles (some Turkish ones are longer than the window is wide) but
             // count in the drawn extent, so the extent is checked in English.
-            if (!turkish) EXPECT_LE(widest, right) << state_->scene.get(id)->name;
-            for (const auto& [label, r] : inspector_items().all())
-                if (r.x >= left)  // section headers span the window's whole width and clip their own titles
-                    EXPECT_LE(r.x + r.width, right) << (turkish ? "tr " : "en ") << state_->scene.get(id)->name << ": " << label;
+            if (!turkish) {
+                EXPECT_LE(widest, right) << state_->scene.get(id)->name;
+            }
+            for (const auto& [label, r] : inspector_items().all()) {
+                if (r.x < left) continue;  // section headers span the window's whole width and clip their own titles
+                EXPECT_LE(r.x + r.width, right) << (turkish ? "tr " : "en ") << state_->scene.get(id)->name << ": " << label;
+            }
         }
     }
 }
