@@ -326,7 +326,7 @@ TEST_F(StudioWindow, ClickOnAHierarchyRowSelectsItAndTheInspectorShowsItsName) {
     std::uint64_t target = 0, selected = 0;
     std::string target_name, inspected_name;
     UiRect name_field;
-    int before_bright = -1, after_bright = -1;
+    int after_bright = -1;
     std::uint64_t clicked_at = 0;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
@@ -359,11 +359,6 @@ TEST_F(StudioWindow, ClickOnAHierarchyRowSelectsItAndTheInspectorShowsItsName) {
             }
             s.quit_requested = true;
         }
-        if (probe.frame == 9) {
-            const Shot shot = grab_root();
-            if (shot.width > 0 && inspector_items().has("EntName"))
-                before_bright = bright_pixels(shot, probe.window_x, probe.window_y, inspector_items().rect("EntName"));
-        }
         if (probe.frame == 400) s.quit_requested = true;
     };
     std::ostringstream err;
@@ -374,7 +369,6 @@ TEST_F(StudioWindow, ClickOnAHierarchyRowSelectsItAndTheInspectorShowsItsName) {
     EXPECT_TRUE(inside(dock_area(DockArea::Inspector), name_field))
         << name_field.x << "," << name_field.y << " " << name_field.width << "x" << name_field.height;
     EXPECT_GT(after_bright, 20);
-    (void)before_bright;
 }
 
 // Typed letters reach the hierarchy's rename field (F2 after a click on the row) and the code editor's find field
