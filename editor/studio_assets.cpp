@@ -9,6 +9,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
+#include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "engine/assets/gltf_import.h"
 #include "engine/assets/image_import.h"
@@ -196,7 +197,9 @@ bool load_custom_pbr_texture_file(EditorState& state, const std::filesystem::pat
 bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
                          const RendererLink* renderer, std::optional<DVec3> drop_position) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return open_project_workspace(state, shell, path, true, renderer);
+    // A folder or a scene replaces the scene being edited: behind the unsaved-changes guard.
+    if (std::filesystem::is_directory(path, ec))
+        return open_workspace_guarded(state, shell, path, true) != WorkspaceOpenResult::Failed;
     const DVec3 base = drop_position ? *drop_position : state.camera.target;
     const std::string ext = dropped_extension(path);
     std::string error;
@@ -209,7 +212,8 @@ bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::file
         return place_mesh(state, std::move(mesh), error, renderer, base);
     }
     if (ext == ".quorprefab") return stamp_prefab(state, path, base);
-    if (ext == ".quorscene" || ext == ".quorproj") return load_project_file(state, path, &shell);
+    if (ext == ".quorscene" || ext == ".quorproj")
+        return open_scene_file_guarded(state, shell, path) != WorkspaceOpenResult::Failed;
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga")
         return load_custom_pbr_texture_file(state, path, renderer, true);
     if (ext == ".wav") {

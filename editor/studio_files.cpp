@@ -100,8 +100,10 @@ std::filesystem::path dialog_default_location(const EditorState& state, PendingD
 }
 
 bool load_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !is_regular(path)) {
+    // Only a regular file is opened: opening a FIFO would block the studio until a writer comes.
+    std::ifstream in;
+    if (is_regular(path)) in.open(path, std::ios::binary);
+    if (!in.is_open() || !in) {
         state.toast("Cannot open: " + path.string());
         return false;
     }
@@ -281,8 +283,9 @@ void poll_pending_project_dialog(EditorState& state, StudioShell& shell) {
     if (!answer) return;
     auto& [path, kind] = *answer;
     switch (kind) {
-        case PendingDialogKind::ProjectFolder: open_project_workspace(state, shell, path, true, shell.renderer); break;
-        case PendingDialogKind::SceneFile: load_project_file(state, path, &shell); break;
+        // Both replace the scene: the unsaved-changes guard stands before them.
+        case PendingDialogKind::ProjectFolder: open_workspace_guarded(state, shell, path, true); break;
+        case PendingDialogKind::SceneFile: open_scene_file_guarded(state, shell, path); break;
         case PendingDialogKind::SaveSceneAs:
             if (path.extension().empty()) path += ".quorscene";
             save_project_file(state, path, &shell);

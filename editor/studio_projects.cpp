@@ -128,6 +128,15 @@ WorkspaceOpenResult open_workspace_guarded(EditorState& state, StudioShell& shel
                                                                                     : WorkspaceOpenResult::Failed;
 }
 
+WorkspaceOpenResult open_scene_file_guarded(EditorState& state, StudioShell& shell, const fs::path& path) {
+    if (has_unsaved_work(state, shell)) {
+        request_guarded_action(state, shell, PendingDirtyAction::OpenProjectFile, path.string(),
+                               ProjectTemplate::OpenWorldCity);
+        return WorkspaceOpenResult::Parked;
+    }
+    return load_project_file(state, path, &shell) ? WorkspaceOpenResult::Opened : WorkspaceOpenResult::Failed;
+}
+
 WorkspaceOpenResult open_quorjov_guarded(EditorState& state, StudioShell& shell) {
     if (has_unsaved_work(state, shell)) {
         if (const auto football = jov::resolve_default_quorjov_project_dir(shell.workspace.program_path))

@@ -81,6 +81,9 @@ enum class WorkspaceOpenResult : std::uint8_t { Opened, Failed, Parked };
 /// unsaved-changes guard (opening closes every code tab and may replace the scene).
 WorkspaceOpenResult open_workspace_guarded(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
                                            bool football_tab);
+/// Loads a scene or project file as the scene at once when nothing is unsaved; otherwise parks the loading
+/// behind the unsaved-changes guard.
+WorkspaceOpenResult open_scene_file_guarded(EditorState& state, StudioShell& shell, const std::filesystem::path& path);
 /// open_quorjov_project behind the same guard.
 WorkspaceOpenResult open_quorjov_guarded(EditorState& state, StudioShell& shell);
 

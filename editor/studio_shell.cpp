@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/studio_files.h"
 #include "engine/project/football_project_files.h"
 
 namespace quor::editor {
@@ -74,7 +75,9 @@ void execute_pending_dirty_action(EditorState& state, StudioShell& shell) {
         case PendingDirtyAction::None: break;
         case PendingDirtyAction::Quit: state.quit_requested = true; break;
         case PendingDirtyAction::OpenProjectFile:
-            if (!path.empty() && shell.runners.open_project_file) shell.runners.open_project_file(path);
+            if (path.empty()) break;
+            if (shell.runners.open_project_file) shell.runners.open_project_file(path);
+            else load_project_file(state, path, &shell);
             break;
         case PendingDirtyAction::LoadTemplate:
             if (shell.runners.load_template) shell.runners.load_template(tpl);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
 #include "editor/code_editor_text.h"
 #include "editor/code_editor_view.h"
@@ -270,22 +271,22 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             ImGui::TextColored(rgba(1.0f, 0.45f, 0.35f), "[READ-ONLY]");
         }
         if (!read_only) {
-            ImGui::SameLine();
+            same_line_if_fits(pick(tr, "Save (Cmd+S)", "Kaydet (Cmd+S)"));
             if (highlighted_small_button(pick(tr, "Save (Cmd+S)", "Kaydet (Cmd+S)"), tab->modified,
                                          rgba(0.1f, 0.6f, 0.36f)))
                 save_active_project_file(s, shell);
             record("save");
-            ImGui::SameLine();
+            same_line_if_fits(pick(tr, "Revert", "Geri Al"));
             if (ImGui::SmallButton(pick(tr, "Revert", "Geri Al"))) revert_active_project_file(s, shell);
             record("revert");
         }
-        ImGui::SameLine();
         const char* toggle = view.syntax_view ? pick(tr, "Edit Mode", "Düzenleme Modu")
                                               : pick(tr, "Syntax View", "Renkli Görünüm");
+        same_line_if_fits(toggle);
         if (highlighted_small_button(toggle, view.syntax_view, rgba(0.22f, 0.48f, 0.76f)))
             view.syntax_view = !view.syntax_view;
         record("syntax_toggle");
-        ImGui::SameLine();
+        same_line_if_fits(pick(tr, "Find/Replace (Cmd+F)", "Bul/Değiştir (Cmd+F)"));
         if (highlighted_small_button(pick(tr, "Find/Replace (Cmd+F)", "Bul/Değiştir (Cmd+F)"), view.find_open,
                                      rgba(0.42f, 0.34f, 0.72f)))
             toggle_code_find_bar(view);
@@ -299,7 +300,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
 
     // 4. New file.
     if (!source_read_only) {
-        ImGui::SameLine();
+        same_line_if_fits(pick(tr, "+ New File", "+ Yeni Dosya"));
         if (ImGui::SmallButton(pick(tr, "+ New File", "+ Yeni Dosya"))) ImGui::OpenPopup("##NewCodeFilePopup");
         record("new_file");
         if (ImGui::BeginPopup("##NewCodeFilePopup")) {
@@ -337,17 +338,17 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
                 record("build_stop");
                 break;
             case CodeBuildButtons::Native:
-                ImGui::SameLine();
+                same_line_if_fits(pick(tr, "Build C++", "C++ Derle"));
                 if (coloured_small_button(pick(tr, "Build C++", "C++ Derle"), rgba(0.74f, 0.34f, 0.14f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::NativeCmake);
                 record("build_cpp");
-                ImGui::SameLine();
+                same_line_if_fits(pick(tr, "Build WASM", "WASM Maç Derle"));
                 if (coloured_small_button(pick(tr, "Build WASM", "WASM Maç Derle"), rgba(0.64f, 0.24f, 0.48f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::WasmMatchEngine);
                 record("build_wasm");
                 break;
             case CodeBuildButtons::Menu:
-                ImGui::SameLine();
+                same_line_if_fits(pick(tr, "Build TS & Reload", "TS Menü Derle & Yenile"));
                 if (coloured_small_button(pick(tr, "Build TS & Reload", "TS Menü Derle & Yenile"),
                                           rgba(0.1f, 0.52f, 0.72f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::TsMenuVite);
@@ -360,11 +361,13 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     // 6. Desktop opener.
     if (tab != nullptr) {
         const std::filesystem::path full = std::filesystem::path(summary.root_path) / tab->path;
-        ImGui::SameLine();
+        same_line_if_fits("Finder");
         if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(full);
-        ImGui::SameLine();
+        record("finder");
+        same_line_if_fits(pick(tr, "Ext Editor", "Dış Editör"));
         if (ImGui::SmallButton(pick(tr, "Ext Editor", "Dış Editör")))
             spawn_detached({std::string(kDesktopOpener), full.string()});
+        record("ext_editor");
     }
 
     // 7. Find bar.

@@ -191,11 +191,16 @@ void draw_hierarchy_panel_body(EditorState& s) {
         if (current) ImGui::PopStyleColor();
     }
     ImGui::PopStyleVar();
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.62f, 0.78f, 0.94f, 0.85f));
-    ImGui::Selectable(tr(s, "[Scene Root \xE2\x80\x94 Drop here to unparent]",
-                         "[Sahne K\xC3\xB6k\xC3\xBC \xE2\x80\x94 \xC3\x9Cstten ay\xC4\xB1rmak i\xC3\xA7in buraya b\xC4\xB1rak]"));
-    ImGui::PopStyleColor();
+    // The drop target's text wraps in a narrow window: the target is as tall as the wrapped text.
+    const char* root_text = tr(s, "[Scene Root \xE2\x80\x94 Drop here to unparent]",
+                               "[Sahne K\xC3\xB6k\xC3\xBC \xE2\x80\x94 \xC3\x9Cstten ay\xC4\xB1rmak i\xC3\xA7in buraya b\xC4\xB1rak]");
+    const float wrap_width = ImGui::GetContentRegionAvail().x;
+    const ImVec2 text_size = ImGui::CalcTextSize(root_text, nullptr, false, wrap_width);
+    ImGui::Selectable("##SceneRootTarget", false, 0, ImVec2(0.0f, text_size.y));
     g_layout.scene_root = last_item_rect();
+    ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImGui::GetItemRectMin(),
+                                        ImGui::GetColorU32(ImVec4(0.62f, 0.78f, 0.94f, 0.85f)), root_text, nullptr,
+                                        wrap_width);
     accept_entity_drop(s, std::nullopt);
     ImGui::Separator();
     if (!ImGui::BeginChild("##HierTreeScroll")) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/inspector_widgets.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
@@ -110,7 +111,8 @@ void draw_identity_row(EditorState& s, Entity& e) {
         e.tag = utf8_cut(tag, kTagFieldBytes - 1);
         s.mark_scene_dirty();
     }
-    ImGui::SameLine();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    same_line_if_fits(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(tr(s, "Visible", "Görünür")).x);
     tracked(s, e.visible, [&] { return ImGui::Checkbox(tr(s, "Visible", "Görünür"), &e.visible); });
     note(tr(s, "Visible", "Görünür"));
 }
@@ -121,13 +123,13 @@ bool draw_action_row(EditorState& s, StudioShell& shell) {
         s.duplicate_selected_entities();
         return false;
     }
-    ImGui::SameLine();
+    same_line_if_fits(tr(s, "Focus (F)", "Odaklan (F)"));
     if (small_button(tr(s, "Focus (F)", "Odaklan (F)"))) s.focus_selected_entity();
-    ImGui::SameLine();
+    same_line_if_fits("Prefab");
     if (small_button("Prefab")) save_selected_as_prefab(s, shell);
-    ImGui::SameLine();
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.65f, 0.18f, 0.2f, 1.0f));
     const std::string label = delete_button_label(s.multi_selection.size(), s.turkish) + "###InspDelete";
+    same_line_if_fits(label.c_str());
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.65f, 0.18f, 0.2f, 1.0f));
     const bool deleted = small_button(label.c_str());
     ImGui::PopStyleColor();
     if (deleted) {
@@ -171,6 +173,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
     Transform64& t = e.transform;
     tracked(s, t, [&] {
         float p[3] = {static_cast<float>(t.position.x), static_cast<float>(t.position.y), static_cast<float>(t.position.z)};
+        fit_next_to_label("Position");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Position", p, 0.25f, 0.0f, 0.0f, "%.3f");
         note("Position");
         if (!changed) return false;
@@ -180,6 +183,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
     tracked(s, t, [&] {
         const Vec3 euler = t.euler_degrees();
         float r[3] = {euler.x, euler.y, euler.z};
+        fit_next_to_label("Rotation");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Rotation", r, 1.0f, 0.0f, 0.0f, "%.3f");
         note("Rotation");
         if (!changed) return false;
@@ -188,6 +192,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
     });
     tracked(s, t, [&] {
         float sc[3] = {t.scale.x, t.scale.y, t.scale.z};
+        fit_next_to_label("Scale");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Scale", sc, 0.05f, 0.05f, 500.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
         note("Scale");
         if (!changed) return false;
@@ -232,7 +237,7 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
     }
     if (small_button(tr(s, "+ Import PNG/JPG Texture...", "+ PNG/JPG Doku İçe Aktar...")))
         open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ImportAsset);
-    ImGui::SameLine();
+    same_line_if_fits(tr(s, "Save .quormat", "Kaydet (.quormat)"));
     if (small_button(tr(s, "Save .quormat", "Kaydet (.quormat)"))) save_selected_material_asset(s, shell);
 }
 
@@ -240,7 +245,7 @@ void draw_collider_section(EditorState& s, Entity& e) {
     if (!section_header(3, s.turkish, true)) return;
     if (!e.physics) {
         if (button("+ Add Static Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, false); });
-        ImGui::SameLine();
+        same_line_if_fits("+ Add Dynamic Box");
         if (button("+ Add Dynamic Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, true); });
         return;
     }
@@ -268,6 +273,7 @@ void draw_collider_section(EditorState& s, Entity& e) {
         tracked(s, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 50.0f, "%.3f", clamp); });
     } else {
         tracked(s, b.half_extents, [&] {
+            fit_next_to_label("Half Extents");
             return ImGui::DragFloat3("Half Extents", &b.half_extents.x, 0.05f, 0.05f, 500.0f, "%.3f", clamp);
         });
     }
@@ -324,7 +330,8 @@ void draw_clip_field(EditorState& s, const char* label, std::string& clip) {
 void draw_animator_section(EditorState& s, Entity& e) {
     if (!section_header(5, s.turkish, e.animator.has_value())) return;
     if (!e.animator) {
-        if (button(tr(s, "+ Add Animator State Machine", "+ Animatör Durum Makinesi Ekle")))
+        // As wide as the window: the Turkish text is longer than the window is wide.
+        if (wide_button(tr(s, "+ Add Animator State Machine", "+ Animatör Durum Makinesi Ekle")))
             commit(s, [&] { add_animator_state_machine(e); });
         return;
     }
@@ -359,20 +366,8 @@ void draw_animator_section(EditorState& s, Entity& e) {
     if (small_button(tr(s, "Remove Animator", "Animatörü Kaldır"))) commit(s, [&] { e.animator.reset(); });
 }
 
-}  // namespace
-
-void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
-    inspector_items().clear();
-    if (!s.selected_entity) {
-        ImGui::TextDisabled("%s", tr(s, "Select an entity in Viewport or Hierarchy.",
-                                     "3D sahnede veya hiyerarşide bir nesne seçin."));
-        return;
-    }
-    const std::uint64_t id = *s.selected_entity;
-    if (s.scene.get(id) == nullptr) {
-        s.selected_entity.reset();
-        return;
-    }
+/// The inspector of one entity below the selection checks.
+void draw_inspector_sections(EditorState& s, StudioShell& shell, std::uint64_t id) {
     draw_batch_line(s, *s.scene.get(id));
     draw_identity_row(s, *s.scene.get(id));
     if (!draw_action_row(s, shell)) return;
@@ -397,6 +392,26 @@ void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
     inspector_ui::draw_part_sections(s, id);
     if (s.scene.get(id) == nullptr) return;
     draw_dynamic_components_section(s, id);
+}
+
+}  // namespace
+
+void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
+    inspector_items().clear();
+    if (!s.selected_entity) {
+        ImGui::TextDisabled("%s", tr(s, "Select an entity in Viewport or Hierarchy.",
+                                     "3D sahnede veya hiyerarşide bir nesne seçin."));
+        return;
+    }
+    const std::uint64_t id = *s.selected_entity;
+    if (s.scene.get(id) == nullptr) {
+        s.selected_entity.reset();
+        return;
+    }
+    // Fields leave room for their labels on the right (the window is narrow).
+    ImGui::PushItemWidth(-ImGui::GetFontSize() * 7.0f);
+    draw_inspector_sections(s, shell, id);
+    ImGui::PopItemWidth();
 }
 
 }  // namespace quor::editor

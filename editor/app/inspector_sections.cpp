@@ -2,6 +2,7 @@
 // scene camera, spatial audio emitter and particle emitter.
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/inspector_widgets.h"
 #include "editor/editor_state.h"
 #include "editor/inspector_rules.h"
@@ -73,7 +74,9 @@ void light_section(EditorState& s, Entity& e) {
     checkbox(s, "Directional SpotLight", l.is_spot);
     if (l.is_spot) {
         slider(s, "Spot Cone (deg)", l.spot_cone_deg, 10.0f, 80.0f);
-        tracked(s, l.spot_dir, [&] { return ImGui::DragFloat3("Spot Dir", &l.spot_dir.x, 0.05f, -1.0f, 1.0f, "%.3f", kClamp); });
+        tracked(s, l.spot_dir, [&] {
+            fit_next_to_label("Spot Dir");
+            return ImGui::DragFloat3("Spot Dir", &l.spot_dir.x, 0.05f, -1.0f, 1.0f, "%.3f", kClamp); });
     }
     if (wide_button("Remove Light")) commit(s, [&] { e.point_light.reset(); });
 }
@@ -88,7 +91,9 @@ void trigger_section(EditorState& s, Entity& e) {
     checkbox(s, "Trigger Enabled", t.enabled);
     enum_combo(s, "Trigger Kind", t.kind, trigger_kind_preview(t.kind), kTriggerKindRows);
     tracked(s, t.half_extents,
-            [&] { return ImGui::DragFloat3("Half Extents", &t.half_extents.x, 0.25f, 0.5f, 40.0f, "%.3f", kClamp); });
+            [&] {
+                fit_next_to_label("Half Extents");
+                return ImGui::DragFloat3("Half Extents", &t.half_extents.x, 0.25f, 0.5f, 40.0f, "%.3f", kClamp); });
     slider(s, "Magnitude", t.magnitude, 1.0f, 80.0f);
     slider(s, "Cooldown (s)", t.cooldown_sec, 0.2f, 10.0f);
     if (wide_button("Remove Trigger")) commit(s, [&] { e.trigger_volume.reset(); });
@@ -224,6 +229,7 @@ void camera_section(EditorState& s, std::uint64_t id) {
     checkbox(s, tr(s, "Follow Player", "Oyuncuyu Takip Et"), c.follow_player);
     if (c.follow_player) {
         tracked(s, c.follow_offset, [&] {
+            fit_next_to_label(tr(s, "Follow Offset", "Takip Ofseti"));
             return ImGui::DragFloat3(tr(s, "Follow Offset", "Takip Ofseti"), &c.follow_offset.x, 0.25f, -60.0f, 60.0f,
                                      "%.3f", kClamp);
         });

@@ -1,8 +1,10 @@
 #include "editor/app/main_menu_bar.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/code_editor_view.h"
@@ -40,6 +42,11 @@ void open_centred(const char* title, float w, float h) {
     ImGui::OpenPopup(title);
     ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(ImVec2(w, h), ImGuiCond_Always);
+}
+
+/// A button's width: at least `min_width`, wider when its text and frame padding need more.
+float fitted_button_width(const char* label, float min_width) {
+    return std::max(min_width, ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x);
 }
 
 bool coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0)) {
@@ -309,10 +316,10 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         string_field("Bundle ID", s.new_project_bundle_id, kNewProjectBundleMaxBytes);
         string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.new_project_folder, kNewProjectFolderMaxBytes);
         s.new_project_template = clamp_new_project_template(s.new_project_template);
-        const std::string preview(new_project_template_label(s.new_project_template, s.turkish));
+        const std::string preview = drawable_text(new_project_template_label(s.new_project_template, s.turkish));
         if (ImGui::BeginCombo(tr(s, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"), preview.c_str())) {
             for (int row = 0; row < kNewProjectTemplateRows; ++row) {
-                const std::string label(new_project_template_label(row, s.turkish));
+                const std::string label = drawable_text(new_project_template_label(row, s.turkish));
                 if (ImGui::Selectable(label.c_str(), row == s.new_project_template)) s.new_project_template = row;
             }
             ImGui::EndCombo();
@@ -384,7 +391,16 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
 void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
     if (!shell.show_unsaved_guard) return;
     const char* title = tr(s, "Unsaved Changes###UnsavedGuard", "Kaydedilmemi\xC5\x9F De\xC4\x9Fi\xC5\x9Fiklikler###UnsavedGuard");
-    open_centred(title, 470.0f, 175.0f);
+    const char* save_label = tr(s, "Save & Continue", "Kaydet ve Devam Et");
+    const char* discard_label = tr(s, "Discard Changes", "Kaydetmeden Devam Et");
+    const char* cancel_label = tr(s, "Cancel", "\xC4\xB0ptal");
+    // The buttons keep their usual widths unless their text is wider (Turkish); the modal grows to hold them.
+    const float save_w = fitted_button_width(save_label, 165.0f);
+    const float discard_w = fitted_button_width(discard_label, 165.0f);
+    const float cancel_w = fitted_button_width(cancel_label, 90.0f);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float row_w = save_w + discard_w + cancel_w + 2 * style.ItemSpacing.x + 2 * style.WindowPadding.x;
+    open_centred(title, std::max(470.0f, row_w), 175.0f);
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
         ImGui::TextWrapped("%s", tr(s, "You have unsaved changes in the active scene or code editor. Save before continuing?",
@@ -392,8 +408,8 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
                                     "var. Devam etmeden \xC3\xB6nce kaydetmek ister misiniz?"));
         ImGui::Spacing();
         ImGui::Separator();
-        const bool pressed_guard_save = coloured_button(tr(s, "Save & Continue", "Kaydet ve Devam Et"), ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
-                            ImVec2(165, 28));
+        const bool pressed_guard_save = coloured_button(save_label, ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
+                            ImVec2(save_w, 28));
         note_studio_item("guard:save");
         if (pressed_guard_save) {
             // The parked action runs only when everything was saved; otherwise the guard stays open.
@@ -403,8 +419,8 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
             }
         }
         ImGui::SameLine();
-        const bool pressed_guard_discard = coloured_button(tr(s, "Discard Changes", "Kaydetmeden Devam Et"), ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
-                            ImVec2(165, 28));
+        const bool pressed_guard_discard = coloured_button(discard_label, ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
+                            ImVec2(discard_w, 28));
         note_studio_item("guard:discard");
         if (pressed_guard_discard) {
             guard_discard_all(s, shell);
@@ -412,7 +428,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
             ImGui::CloseCurrentPopup();
         }
         ImGui::SameLine();
-        const bool pressed_guard_cancel = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(90, 28));
+        const bool pressed_guard_cancel = ImGui::Button(cancel_label, ImVec2(cancel_w, 28));
         note_studio_item("guard:cancel");
         if (pressed_guard_cancel) {
             cancel_pending_dirty_action(shell);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
 #include "editor/studio_live_game.h"
@@ -329,22 +330,24 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
         leave();
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     }
-    ImGui::SameLine();
+    same_line_if_fits(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"));
     if (coloured_button(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) {
         if (open_quorjov_guarded(s, shell) != WorkspaceOpenResult::Failed) leave();
     }
-    ImGui::SameLine();
+    same_line_if_fits(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Finder)..."));
     if (ImGui::Button(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Finder)..."))) {
         open_folder_dialog(s, shell);
         leave();
     }
-    ImGui::SameLine();
+    same_line_if_fits(tr(s, "Open .quorproj Scene...", ".quorproj Sahnesi A\xC3\xA7..."));
     if (ImGui::Button(tr(s, "Open .quorproj Scene...", ".quorproj Sahnesi A\xC3\xA7..."))) {
         open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SceneFile);
         leave();
     }
-    ImGui::SameLine();
-    if (ImGui::Button(tr(s, "Rescan", "Listeyi Yenile"))) refresh_discovered_projects(shell);
+    same_line_if_fits(tr(s, "Rescan", "Listeyi Yenile"));
+    const bool rescan = ImGui::Button(tr(s, "Rescan", "Listeyi Yenile"));
+    note_studio_item("hub:rescan");
+    if (rescan) refresh_discovered_projects(shell);
 
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - 120.0f);
     string_field("##CustomProjPath", ws.hub_path, kHubPathMaxBytes,
@@ -396,7 +399,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
         ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.34f, 1.0f), "%s", tr(s, "Built-in 3D Studio Templates", "Yerle\xC5\x9Fik 3B \xC5\x9E" "ablonlar"));
         if (ImGui::BeginChild("##TemplateList", ImVec2(0, list_height))) {
             for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
-                const std::string label(template_label(static_cast<ProjectTemplate>(t), s.turkish));
+                const std::string label = drawable_text(template_label(static_cast<ProjectTemplate>(t), s.turkish));
                 ImGui::PushID(t);
                 if (ImGui::Selectable(label.c_str(), s.current_template == t)) {
                     // A template replaces the scene: it goes through the unsaved-changes guard.

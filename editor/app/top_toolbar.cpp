@@ -2,10 +2,12 @@
 
 #include <SDL3/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
@@ -68,8 +70,10 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
     ImGui::Separator();
     for (std::uint8_t t = 0; t < 7; ++t) {
         const auto tpl = static_cast<ProjectTemplate>(t);
-        const std::string label = template_row_label(tpl, s.turkish) + "##tpl" + std::to_string(t);
-        const bool chosen = ImGui::Selectable(label.c_str(), template_row_marked(s.scene_path, s.current_template, tpl));
+        const std::string id = "##tpl" + std::to_string(t);
+        const std::string label = template_row_label(tpl, s.turkish) + id;
+        const std::string shown = drawable_text(template_row_label(tpl, s.turkish)) + id;
+        const bool chosen = ImGui::Selectable(shown.c_str(), template_row_marked(s.scene_path, s.current_template, tpl));
         toolbar_items().note(label);
         if (chosen)
             request_guarded_action(s, shell, PendingDirtyAction::LoadTemplate, {}, tpl);
@@ -154,7 +158,12 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     ImGui::SameLine();
     int workspace = s.workspace_mode;
     const char* workspaces[] = {texts.workspaces[0].data(), texts.workspaces[1].data(), texts.workspaces[2].data()};
-    ImGui::SetNextItemWidth(116.0f);
+    // 116 px unless a mode's name needs more (the Turkish "Stüdyo (Sade)").
+    float workspace_width = 116.0f;
+    for (const char* w : workspaces)
+        workspace_width = std::max(workspace_width, ImGui::CalcTextSize(w).x + ImGui::GetFrameHeight() +
+                                                        2 * ImGui::GetStyle().FramePadding.x);
+    ImGui::SetNextItemWidth(workspace_width);
     if (ImGui::Combo("##WorkspaceMode", &workspace, workspaces, 3)) s.workspace_mode = static_cast<std::uint8_t>(workspace);
     toolbar_items().note("WorkspaceMode");
     ImGui::SameLine();

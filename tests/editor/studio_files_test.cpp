@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -304,8 +305,138 @@ TEST(StudioDrops, EachKindOfFile) {
         EXPECT_EQ(state.toast_text.rfind(row.toast_start, 0), 0u) << state.toast_text;
         EXPECT_EQ(state.scene.entities.size(), count);
     }
+    // The placed mesh is unsaved: a dropped folder waits behind the guard, then opens.
     EXPECT_TRUE(handle_dropped_file(state, shell, dir / "Folder", nullptr, std::nullopt));
+    EXPECT_TRUE(shell.show_unsaved_guard);
+    EXPECT_TRUE(state.project_root.empty());
+    state.scene_dirty = false;
+    execute_pending_dirty_action(state, shell);
     EXPECT_EQ(fs::path(state.project_root), fs::canonical(dir / "Folder"));
+}
+
+}  // namespace
+}  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+// A scene or folder from the open dialogs or dropped on the window waits behind the unsaved-changes guard;
+// once the guard lets it through (or with nothing unsaved) it opens.
+TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
+    const fs::path dir = scratch("guarded");
+    fs::create_directories(dir / "Arena" / "scripts");
+    std::ofstream(dir / "Arena" / "scripts" / "main.ts") << "export {};\n";
+    {
+        EditorState writer;
+        writer.scene.name = "Saved Level";
+        ASSERT_TRUE(save_project_file(writer, dir / "level.quorscene"));
+    }
+    enum class Via { Dialog, Drop };
+    struct Row {
+        Via via;
+        const char* file;
+        PendingDialogKind kind;
+        PendingDirtyAction parked;
+        bool code_tab_dirty;  // else the scene is dirty
+    };
+    const Row rows[] = {
+        {Via::Dialog, "level.quorscene", PendingDialogKind::SceneFile, PendingDirtyAction::OpenProjectFile, false},
+        {Via::Dialog, "level.quorscene", PendingDialogKind::SceneFile, PendingDirtyAction::OpenProjectFile, true},
+        {Via::Dialog, "Arena", PendingDialogKind::ProjectFolder, PendingDirtyAction::OpenProjectWorkspace, false},
+        {Via::Drop, "level.quorscene", PendingDialogKind::SceneFile, PendingDirtyAction::OpenProjectFile, false},
+        {Via::Drop, "level.quorscene", PendingDialogKind::SceneFile, PendingDirtyAction::OpenProjectFile, true},
+        {Via::Drop, "Arena", PendingDialogKind::ProjectFolder, PendingDirtyAction::OpenProjectWorkspace, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.via == Via::Dialog ? "dialog " : "drop ") + row.file +
+                     (row.code_tab_dirty ? " (code tab)" : ""));
+        EditorState state;
+        StudioShell shell;
+        state.turkish = false;
+        state.load_template(ProjectTemplate::BlankSandbox);
+        const std::string before = state.scene.name;
+        const std::size_t entities = state.scene.entities.size();
+        if (row.code_tab_dirty)
+            shell.code_tabs.push_back(OpenCodeTab{"notes.ts", 0, "changed", false, true});
+        else
+            state.scene_dirty = true;
+        const fs::path path = dir / row.file;
+        if (row.via == Via::Dialog) {
+            shell.dialogs.enqueue(path, row.kind);
+            poll_pending_project_dialog(state, shell);
+        } else {
+            EXPECT_TRUE(handle_dropped_file(state, shell, path, nullptr, std::nullopt));
+        }
+        // Nothing replaced yet: the guard's modal asks first.
+        EXPECT_TRUE(shell.show_unsaved_guard);
+        EXPECT_EQ(shell.pending_action, row.parked);
+        EXPECT_EQ(shell.pending_path, path.string());
+        EXPECT_EQ(state.scene.name, before);
+        EXPECT_EQ(state.scene.entities.size(), entities);
+        EXPECT_TRUE(state.project_root.empty());
+
+        // Discard Changes: the parked opening runs.
+        state.scene_dirty = false;
+        if (row.code_tab_dirty) shell.code_tabs.clear();
+        execute_pending_dirty_action(state, shell);
+        EXPECT_FALSE(shell.show_unsaved_guard);
+        EXPECT_EQ(shell.pending_action, PendingDirtyAction::None);
+        if (row.kind == PendingDialogKind::SceneFile) {
+            EXPECT_EQ(state.scene.name, "Saved Level");
+            EXPECT_EQ(state.scene_path, path);
+        } else {
+            EXPECT_EQ(fs::path(state.project_root), fs::canonical(path));
+        }
+    }
+
+    // With nothing unsaved both open at once.
+    for (const Via via : {Via::Dialog, Via::Drop}) {
+        EditorState state;
+        StudioShell shell;
+        state.load_template(ProjectTemplate::BlankSandbox);
+        if (via == Via::Dialog) {
+            shell.dialogs.enqueue(dir / "level.quorscene", PendingDialogKind::SceneFile);
+            poll_pending_project_dialog(state, shell);
+        } else {
+            EXPECT_TRUE(handle_dropped_file(state, shell, dir / "level.quorscene", nullptr, std::nullopt));
+        }
+        EXPECT_FALSE(shell.show_unsaved_guard);
+        EXPECT_EQ(shell.pending_action, PendingDirtyAction::None);
+        EXPECT_EQ(state.scene.name, "Saved Level");
+    }
+}
+
+// A scene chosen in the toolbar's list is parked until the end of the frame, then loaded (also without a
+// program-supplied runner).
+TEST(StudioFiles, ParkedSceneFileLoadsWithoutARunner) {
+    const fs::path dir = scratch("parked");
+    {
+        EditorState writer;
+        writer.scene.name = "Listed Scene";
+        ASSERT_TRUE(save_project_file(writer, dir / "listed.quorscene"));
+    }
+    EditorState state;
+    StudioShell shell;
+    state.load_template(ProjectTemplate::BlankSandbox);
+    request_guarded_action(state, shell, PendingDirtyAction::OpenProjectFile, (dir / "listed.quorscene").string(),
+                           ProjectTemplate::OpenWorldCity);
+    EXPECT_FALSE(shell.show_unsaved_guard);
+    execute_pending_dirty_action(state, shell);
+    EXPECT_EQ(state.scene.name, "Listed Scene");
+    EXPECT_EQ(state.scene_path, dir / "listed.quorscene");
+}
+
+// A FIFO named like a scene is refused without blocking on its opening.
+TEST(StudioFiles, SceneThatIsAFifoIsRefusedAtOnce) {
+    const fs::path dir = scratch("fifo");
+    const fs::path fifo = dir / "pipe.quorscene";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EditorState state;
+    state.turkish = false;
+    const std::string before = state.scene.name;
+    EXPECT_FALSE(load_project_file(state, fifo));
+    EXPECT_EQ(state.toast_text, "Cannot open: " + fifo.string());
+    EXPECT_EQ(state.scene.name, before);
 }
 
 }  // namespace

@@ -178,6 +178,25 @@ TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
     }
 }
 
+// The failure toast in both languages, letter for letter ("hiçbir şey atılmadı").
+TEST(GuardSaving, FailureToastTexts) {
+    const fs::path root = testing::test_home() / "guard-save" / "toast";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(root / "blocker") << "x";
+    for (const bool turkish : {false, true}) {
+        EditorState s;
+        StudioShell shell;
+        s.turkish = turkish;
+        s.project_root = root;
+        shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
+        shell.active_code_tab = 0;
+        EXPECT_FALSE(guard_save_all(s, shell));
+        EXPECT_EQ(s.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
+                                        : "Not saved, nothing discarded: blocker/b.ts");
+    }
+}
+
 TEST(GuardSaving, DiscardForgetsEveryMark) {
     EditorState s;
     StudioShell shell;

@@ -21,9 +21,13 @@
 
 #include <stb/stb_image_write.h>
 
+#include "editor/app/hierarchy_panel.h"
+#include "editor/app/panel_items.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/studio_dialogs.h"
+#include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
+#include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
 
@@ -256,6 +260,219 @@ TEST_F(StudioWindow, TextInputFollowsTheRenameField) {
     EXPECT_FALSE(before);
     EXPECT_TRUE(while_renaming);
     EXPECT_FALSE(after);
+}
+
+constexpr const char* kXdotool = "/usr/bin/xdotool";
+
+/// Runs xdotool with the arguments (pointer and keyboard through the X server, as a user's would arrive);
+/// true when it ran and succeeded.
+bool xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{kXdotool};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> ptrs;
+    for (auto& a : argv) ptrs.push_back(a.data());
+    ptrs.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, kXdotool, nullptr, nullptr, ptrs.data(), environ) != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool has_xdotool() { return access(kXdotool, X_OK) == 0; }
+
+/// The window's area of the fixed layout, in the window's own coordinates.
+UiRect dock_area(DockArea area) {
+    const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
+    return build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))[static_cast<std::size_t>(area)];
+}
+
+bool inside(const UiRect& outer, const UiRect& r) {
+    return r.width > 0 && r.height > 0 && r.x >= outer.x && r.y >= outer.y && r.x + r.width <= outer.x + outer.width &&
+           r.y + r.height <= outer.y + outer.height;
+}
+
+/// Bright (text) pixels of the shot inside a rectangle given in window coordinates.
+int bright_pixels(const Shot& shot, int win_x, int win_y, const UiRect& r) {
+    int bright = 0;
+    for (int y = win_y + int(r.y); y < win_y + int(r.y + r.height) && y < shot.height; ++y)
+        for (int x = win_x + int(r.x); x < win_x + int(r.x + r.width) && x < shot.width; ++x) {
+            const unsigned char* q = shot.at(x, y);
+            if (q[0] > 190 && q[1] > 190 && q[2] > 190) ++bright;
+        }
+    return bright;
+}
+
+/// The first unselected row (from the top) lying wholly inside the hierarchy window's tree.
+std::uint64_t pick_hierarchy_row(const EditorState& s, UiRect* row) {
+    const UiRect area = dock_area(DockArea::Hierarchy);
+    std::uint64_t best = 0;
+    for (const auto& [id, r] : last_hierarchy_layout().rows) {
+        if (s.is_entity_selected(id) || !inside(area, r)) continue;
+        if (best == 0 || r.y < row->y) {
+            best = id;
+            *row = r;
+        }
+    }
+    return best;
+}
+
+// A real click on a hierarchy row selects its entity, and the inspector's name field shows its name.
+TEST_F(StudioWindow, ClickOnAHierarchyRowSelectsItAndTheInspectorShowsItsName) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("click");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::uint64_t target = 0, selected = 0;
+    std::string target_name, inspected_name;
+    UiRect name_field;
+    int after_bright = -1;
+    std::uint64_t clicked_at = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 10) {
+            UiRect row;
+            target = pick_hierarchy_row(s, &row);
+            ASSERT_NE(target, 0u) << "no hierarchy row drawn";
+            target_name = s.scene.get(target)->name;
+            const int x = probe.window_x + int(row.x + row.width / 2), y = probe.window_y + int(row.y + row.height / 2);
+            EXPECT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
+            clicked_at = probe.frame;
+        } else if (clicked_at != 0 && selected == 0) {
+            if (s.selected_entity == target) {
+                selected = target;
+                clicked_at = probe.frame;  // the inspector draws it in this frame
+            } else if (probe.frame > clicked_at + 150) {
+                ADD_FAILURE() << "the click did not select the row's entity";
+                s.quit_requested = true;
+            }
+        } else if (selected != 0 && probe.frame == clicked_at + 3) {
+            const PanelItems& items = inspector_items();
+            EXPECT_TRUE(items.has("EntName"));
+            name_field = items.rect("EntName");
+            if (const Entity* e = s.scene.get(selected)) inspected_name = e->name;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                after_bright = bright_pixels(shot, probe.window_x, probe.window_y, name_field);
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_click_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.quit_requested = true;
+        }
+        if (probe.frame == 400) s.quit_requested = true;
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(selected, target);
+    EXPECT_EQ(inspected_name, target_name);
+    // The name field lies in the inspector window and shows text.
+    EXPECT_TRUE(inside(dock_area(DockArea::Inspector), name_field))
+        << name_field.x << "," << name_field.y << " " << name_field.width << "x" << name_field.height;
+    EXPECT_GT(after_bright, 20);
+}
+
+// Typed letters reach the hierarchy's rename field (F2 after a click on the row) and the code editor's find field
+// (Ctrl+F while another window has the keyboard) through the X server.
+TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("typing");
+    setenv("HOME", home.c_str(), 1);
+    const auto project = home / "Typing Project";
+    std::filesystem::create_directories(project / "scripts");
+    std::ofstream(project / "scripts" / "main.ts") << "export const items = [1, 2];\n";
+    StudioHooks hooks;
+    std::uint64_t target = 0;
+    std::string renamed, found;
+    bool find_open = false;
+    int step = 0;
+    std::uint64_t step_frame = 0;
+    const auto next = [&](const StudioFrameProbe& probe) {
+        ++step;
+        step_frame = probe.frame;
+    };
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const auto at = [&](const UiRect& r) {
+            return std::vector<std::string>{"mousemove", std::to_string(probe.window_x + int(r.x + r.width / 2)),
+                                            std::to_string(probe.window_y + int(r.y + r.height / 2))};
+        };
+        if (probe.frame > 500) {
+            ADD_FAILURE() << "stuck at step " << step;
+            s.quit_requested = true;
+            return;
+        }
+        switch (step) {
+            case 0:
+                if (probe.frame < 10) return;
+                {
+                    UiRect row;
+                    target = pick_hierarchy_row(s, &row);
+                    ASSERT_NE(target, 0u);
+                    auto args = at(row);
+                    args.insert(args.end(), {"click", "1"});
+                    EXPECT_TRUE(xdotool(args));
+                }
+                next(probe);
+                return;
+            case 1:
+                if (s.selected_entity != target) return;
+                EXPECT_TRUE(xdotool({"key", "F2"}));
+                next(probe);
+                return;
+            case 2:
+                if (!s.rename_entity || probe.frame < step_frame + 3) return;
+                EXPECT_TRUE(xdotool({"type", "--delay", "30", "Zq"}));
+                EXPECT_TRUE(xdotool({"key", "Return"}));
+                next(probe);
+                return;
+            case 3:
+                if (s.rename_entity && probe.frame < step_frame + 100) return;
+                if (const Entity* e = s.scene.get(target)) renamed = e->name;
+                // A project file in a code tab; the hierarchy keeps the keyboard.
+                EXPECT_TRUE(open_project_workspace(s, *probe.shell, project));
+                next(probe);
+                return;
+            case 4:
+                if (probe.frame < step_frame + 5) return;
+                {
+                    UiRect row;
+                    if (pick_hierarchy_row(s, &row) != 0) {
+                        auto args = at(row);
+                        args.insert(args.end(), {"click", "1"});
+                        EXPECT_TRUE(xdotool(args));
+                    }
+                }
+                EXPECT_TRUE(xdotool({"key", "ctrl+f"}));
+                next(probe);
+                return;
+            case 5:
+                if (!probe.shell->code_view.find_open || probe.frame < step_frame + 5) return;
+                EXPECT_TRUE(xdotool({"type", "--delay", "30", "items"}));
+                next(probe);
+                return;
+            case 6:
+                found = std::string(text_of(probe.shell->code_view.find_text));
+                if (found != "items" && probe.frame < step_frame + 100) return;
+                find_open = probe.shell->code_view.find_open;
+                {
+                    const Shot shot = grab_root();
+                    if (shot.width > 0) {
+                        const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_typing_test.png";
+                        stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+                    }
+                }
+                s.scene_dirty = false;  // the rename; nothing to keep
+                s.quit_requested = true;
+                next(probe);
+                return;
+            default: return;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(renamed, "Zq");
+    EXPECT_TRUE(find_open);
+    EXPECT_EQ(found, "items");
 }
 
 TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {

@@ -1,0 +1,270 @@
+// What the studio draws with its own font (DejaVu Sans 15 px, Turkish letters): labels whose leading symbols the
+// font lacks, the guard's buttons holding their Turkish texts, and the code editor's header row staying inside
+// the tools window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "editor/app/code_editor_tab.h"
+#include "editor/app/font_text.h"
+#include "editor/app/hierarchy_panel.h"
+#include "editor/app/inspector_panel.h"
+#include "editor/app/panel_items.h"
+#include "editor/app/main_menu_bar.h"
+#include "editor/app/project_panel.h"
+#include "editor/app/studio_ui.h"
+#include "editor/app/top_toolbar.h"
+#include "editor/editor_state.h"
+#include "editor/studio_files.h"
+#include "editor/studio_layout.h"
+#include "editor/toolbar_rules.h"
+#include "editor/studio_shell.h"
+#include "engine/world/scene_templates.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStudioFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class StudioFont : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code ec;
+        if (!fs::is_regular_file(kStudioFont, ec)) GTEST_SKIP() << "needs the studio's font";
+        char pattern[] = "/tmp/quor-fit-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        home_ = made;
+        ::setenv("HOME", made, 1);
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1480.0f, 920.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        setup_studio_fonts_and_style(1.0f);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        state_ = std::make_unique<EditorState>();
+        state_->scene = Scene{};
+        state_->scene_dirty = false;
+        shell_ = std::make_unique<StudioShell>();
+    }
+    void TearDown() override {
+        shell_.reset();
+        state_.reset();
+        if (ImGui::GetCurrentContext() != nullptr) ImGui::DestroyContext();
+        std::error_code ec;
+        if (!home_.empty()) fs::remove_all(home_, ec);
+    }
+
+    void frame(const std::function<void()>& draw) {
+        ImGui::NewFrame();
+        draw();
+        ImGui::Render();
+    }
+
+    fs::path home_;
+    std::unique_ptr<EditorState> state_;
+    std::unique_ptr<StudioShell> shell_;
+};
+
+TEST_F(StudioFont, SymbolsTheFontLacksAreLeftOutOfLabels) {
+    frame([] {});
+    struct Row {
+        const char* text;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"\xF0\x9F\x8F\x99 QuorCity Open World (Action Sandbox)", "QuorCity Open World (Action Sandbox)"},
+        {"\xF0\x9F\xA7\x8D 3B Karakter Vitrini", "3B Karakter Vitrini"},
+        {"Pro 3G/4G Hal\xC4\xB1 Saha", "Pro 3G/4G Hal\xC4\xB1 Saha"},     // Turkish letters stay
+        {"a \xE2\x80\x94 b \xE2\x86\x92 c", "a \xE2\x80\x94 b \xE2\x86\x92 c"},  // dash and arrow stay
+        {"x \xF0\x9F\x8F\x9F y", "x y"},
+        {"", ""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(drawable_text(row.text), row.shown) << row.text;
+    // Every template's label keeps its words and loses nothing the font can draw.
+    for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t)
+        for (const bool turkish : {false, true}) {
+            const std::string label(template_label(static_cast<ProjectTemplate>(t), turkish));
+            const std::string shown = drawable_text(label);
+            EXPECT_FALSE(shown.empty()) << label;
+            EXPECT_EQ(label.substr(label.size() - shown.size()), shown) << label;
+            EXPECT_NE(shown.front(), ' ') << label;
+        }
+}
+
+TEST_F(StudioFont, GuardButtonsHoldTheirTextsInBothLanguages) {
+    for (const bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish ? "tr" : "en");
+        state_->turkish = turkish;
+        shell_->show_unsaved_guard = true;
+        const StudioMenuServices services;
+        for (int i = 0; i < 3; ++i) {
+            studio_item_rects().clear();
+            frame([&] { draw_unsaved_guard_modal(*state_, *shell_, services); });
+        }
+        const ImGuiWindow* modal = ImGui::FindWindowByName("###UnsavedGuard");
+        ASSERT_NE(modal, nullptr);
+        const float right = modal->Pos.x + modal->Size.x - ImGui::GetStyle().WindowPadding.x + 0.5f;
+        const struct {
+            const char* key;
+            const char* text;
+        } buttons[] = {{"guard:save", turkish ? "Kaydet ve Devam Et" : "Save & Continue"},
+                       {"guard:discard", turkish ? "Kaydetmeden Devam Et" : "Discard Changes"},
+                       {"guard:cancel", turkish ? "\xC4\xB0ptal" : "Cancel"}};
+        float last_right = 0.0f;
+        for (const auto& b : buttons) {
+            ASSERT_EQ(studio_item_rects().count(b.key), 1u) << b.key;
+            const UiRect r = studio_item_rects()[b.key];
+            EXPECT_GE(r.width, ImGui::CalcTextSize(b.text).x + 2 * ImGui::GetStyle().FramePadding.x) << b.key;
+            EXPECT_LE(r.x + r.width, right) << b.key;
+            EXPECT_GT(r.x, last_right) << b.key;
+            last_right = r.x + r.width;
+        }
+        shell_->show_unsaved_guard = false;
+        frame([&] { draw_unsaved_guard_modal(*state_, *shell_, services); });
+    }
+}
+
+TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
+    const fs::path root = home_ / "Fit Project";
+    fs::create_directories(root / "scripts");
+    std::ofstream(root / "scripts" / "main.ts") << "export const items = [1, 2];\n";
+    ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
+    ASSERT_FALSE(shell_->code_tabs.empty());
+    shell_->code_view.find_open = true;
+    for (const bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish ? "tr" : "en");
+        state_->turkish = turkish;
+        float right = 0.0f;
+        for (int i = 0; i < 3; ++i)
+            frame([&] {
+                // The tools window's size in the studio's 1480 × 920 layout.
+                ImGui::SetNextWindowPos(ImVec2(370, 700));
+                ImGui::SetNextWindowSize(ImVec2(900, 260));
+                ImGui::Begin("Tools");
+                right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x + 0.5f;
+                draw_project_preview_tab(CodeEditorTabContext{state_.get(), shell_.get(), nullptr, {}});
+                ImGui::End();
+            });
+        const auto& items = last_code_editor_tab_layout();
+        for (const char* key : {"save", "revert", "syntax_toggle", "find_toggle", "new_file", "finder", "ext_editor"}) {
+            const auto it = items.find(key);
+            ASSERT_NE(it, items.end()) << key;
+            EXPECT_LE(it->second.x + it->second.width, right) << key;
+        }
+    }
+}
+
+// The hub's row of buttons stays inside the hub in both languages.
+TEST_F(StudioFont, HubButtonsStayInsideTheHub) {
+    for (const bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish ? "tr" : "en");
+        state_->turkish = turkish;
+        shell_->show_project_hub = true;
+        const StudioMenuServices services;
+        for (int i = 0; i < 3; ++i) {
+            studio_item_rects().clear();
+            frame([&] { draw_project_hub_modal(*state_, *shell_, services); });
+        }
+        const ImGuiWindow* hub = ImGui::FindWindowByName("###ProjectHub");
+        ASSERT_NE(hub, nullptr);
+        ASSERT_EQ(studio_item_rects().count("hub:rescan"), 1u);
+        const UiRect r = studio_item_rects()["hub:rescan"];
+        EXPECT_LE(r.x + r.width, hub->Pos.x + hub->Size.x - ImGui::GetStyle().WindowPadding.x + 0.5f);
+        shell_->show_project_hub = false;
+        frame([&] { draw_project_hub_modal(*state_, *shell_, services); });
+    }
+}
+
+// The hierarchy's scene-root drop target keeps its whole text: two lines in Turkish at the layout's width.
+TEST_F(StudioFont, SceneRootTargetWrapsItsText) {
+    const float frame_height = 15.0f + 2 * 4.5f;
+    const UiRect area = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))
+        [static_cast<std::size_t>(DockArea::Hierarchy)];
+    for (const bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        for (int i = 0; i < 2; ++i)
+            frame([&] {
+                ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
+                ImGui::SetNextWindowSize(ImVec2(area.width, area.height));
+                ImGui::Begin("Hierarchy");
+                draw_hierarchy_panel_body(*state_);
+                ImGui::End();
+            });
+        const UiRect r = last_hierarchy_layout().scene_root;
+        const int lines = static_cast<int>(r.height / ImGui::GetFontSize() + 0.5f);
+        EXPECT_EQ(lines, turkish ? 2 : 1) << r.height;
+    }
+}
+
+// The toolbar's workspace combo shows the whole name of each mode.
+TEST_F(StudioFont, WorkspaceComboHoldsEachModeName) {
+    for (const bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        const ToolbarTexts texts = toolbar_texts(turkish);
+        for (std::uint8_t mode = 0; mode < 3; ++mode) {
+            state_->workspace_mode = mode;
+            frame([&] { draw_top_toolbar(*state_, *shell_, nullptr, 1.0f / 60.0f); });
+            const UiRect r = toolbar_items().rect("WorkspaceMode");
+            const float needed = ImGui::CalcTextSize(std::string(texts.workspaces[mode]).c_str()).x +
+                                 ImGui::GetFrameHeight() + 2 * ImGui::GetStyle().FramePadding.x;
+            EXPECT_GE(r.width + 0.5f, needed) << texts.workspaces[mode];
+        }
+    }
+}
+
+// Every field, label and button of the inspector stays inside its window at the studio's layout, for each entity
+// of the stadium, in both languages.
+TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
+    state_->load_template(ProjectTemplate::FootballStadium);
+    const float frame_height = 15.0f + 2 * 4.5f;
+    const UiRect area = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))
+        [static_cast<std::size_t>(DockArea::Inspector)];
+    std::vector<std::uint64_t> ids;
+    for (const Entity& e : state_->scene.entities) ids.push_back(e.id);
+    for (const bool turkish : {false, true}) {
+        state_->turkish = turkish;
+        for (const std::uint64_t id : ids) {
+            state_->select_single(id);
+            float left = 0.0f, right = 0.0f, widest = 0.0f;
+            for (int i = 0; i < 2; ++i)
+                frame([&] {
+                    ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
+                    ImGui::SetNextWindowSize(ImVec2(area.width, 4000.0f));  // tall: every section on screen
+                    ImGui::Begin("Inspector");
+                    left = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMin().x - 0.5f;
+                    right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x + 1.0f;
+                    draw_inspector_panel_body(*state_, *shell_);
+                    widest = ImGui::GetCurrentWindow()->DC.CursorMaxPos.x;  // the right end of everything drawn
+                    ImGui::End();
+                });
+            // Section headers clip their own titles (some Turkish ones are longer than the window is wide) but
+            // count in the drawn extent, so the extent is checked in English.
+            if (!turkish) {
+                EXPECT_LE(widest, right) << state_->scene.get(id)->name;
+            }
+            for (const auto& [label, r] : inspector_items().all()) {
+                if (r.x < left) continue;  // section headers span the window's whole width and clip their own titles
+                EXPECT_LE(r.x + r.width, right) << (turkish ? "tr " : "en ") << state_->scene.get(id)->name << ": " << label;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor::editor
