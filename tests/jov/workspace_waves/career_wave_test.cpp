@@ -11,26 +11,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/jov/workspace_waves/wave_test_files.h"
+
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
 
-std::string career_golden(const std::string& name) {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/workspace_waves/golden/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string career_print(const json& document) {
-    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-}
-
 std::string career_written(const CareerLabWorkspaces& records) {
     json document = json::object();
     detail::serialize_career_lab_workspaces(document, records);
-    return career_print(document);
+    return wave_test::print(document);
 }
 
 // One valid non-default value in every field.
@@ -261,7 +252,7 @@ CareerLabWorkspaces career_perturbed() {
 }
 
 TEST(CareerWave, DefaultGroupsMatchTheHandWrittenText) {
-    EXPECT_EQ(career_written(CareerLabWorkspaces{}), career_golden("career_default.json"));
+    EXPECT_EQ(career_written(CareerLabWorkspaces{}), wave_test::golden("career_default.json"));
 }
 
 TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
@@ -288,7 +279,7 @@ TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
                                r.match_labs.build_match_lab_route() + "\n" +
                                r.street_match.build_street_setup_route() + "\n" +
                                r.character_motion_morph.build_character_motion_route() + "\n";
-    EXPECT_EQ(routes, career_golden("career_default_routes.txt"));
+    EXPECT_EQ(routes, wave_test::golden("career_default_routes.txt"));
 }
 
 TEST(CareerWave, EveryGroupHasItsFieldCount) {
@@ -319,9 +310,9 @@ TEST(CareerWave, RoundTripsReproduceEveryField) {
         json document = json::object();
         detail::serialize_career_lab_workspaces(document, from);
         CareerLabWorkspaces read = into;
-        detail::parse_career_lab_workspaces(json::parse(career_print(document)), read);
+        detail::parse_career_lab_workspaces(json::parse(wave_test::print(document)), read);
         EXPECT_EQ(read, from);
-        EXPECT_EQ(career_written(read), career_print(document));
+        EXPECT_EQ(career_written(read), wave_test::print(document));
     }
 }
 
@@ -335,8 +326,8 @@ TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
 
 TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
     CareerLabWorkspaces r;
-    detail::parse_career_lab_workspaces(json::parse(career_golden("career_hostile.json")), r);
-    EXPECT_EQ(career_written(r), career_golden("career_hostile_expected.json"));
+    detail::parse_career_lab_workspaces(json::parse(wave_test::golden("career_hostile.json")), r);
+    EXPECT_EQ(career_written(r), wave_test::golden("career_hostile_expected.json"));
 }
 
 TEST(CareerWave, NonObjectDocumentsAndGroupsLeaveRecordsUnchanged) {
@@ -888,7 +879,7 @@ TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     EXPECT_EQ(document["setPieceProbe"]["sidespinRadS"], -60.0);
     EXPECT_EQ(document["matchLabs"]["gkLineDistanceBias"], -2.0);
     EXPECT_EQ(document["characterMotionMorph"]["aerialPower"], static_cast<double>(0.35f));
-    EXPECT_EQ(career_print(document).find("null"), std::string::npos);
+    EXPECT_EQ(wave_test::print(document).find("null"), std::string::npos);
 }
 
 TEST(CareerWave, AUtf8CutLabelPrintsAndReloadsIdentically) {

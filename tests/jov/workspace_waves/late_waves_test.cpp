@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/jov/workspace_waves/wave_test_files.h"
+
 #include "jov/workspace_waves/career_wave.h"
 #include "jov/workspace_waves/recent_wave.h"
 #include "jov/workspace_waves/wave_100.h"
@@ -21,15 +23,6 @@ namespace quor::jov {
 namespace {
 
 using nlohmann::json;
-
-std::string late_golden(const std::string& name) {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/workspace_waves/golden/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string late_print(const json& document) { return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n"; }
 
 /// The three late waves together, each with its writer and reader.
 struct LateWaves {
@@ -42,17 +35,17 @@ struct LateWaves {
 std::string written(const W100LabWorkspaces& r) {
     json d = json::object();
     detail::serialize_w100_lab_workspaces(d, r);
-    return late_print(d);
+    return wave_test::print(d);
 }
 std::string written(const W107LabWorkspaces& r) {
     json d = json::object();
     detail::serialize_w107_lab_workspaces(d, r);
-    return late_print(d);
+    return wave_test::print(d);
 }
 std::string written(const W113LabWorkspaces& r) {
     json d = json::object();
     detail::serialize_w113_lab_workspaces(d, r);
-    return late_print(d);
+    return wave_test::print(d);
 }
 void read_into(const json& d, W100LabWorkspaces& r) { detail::parse_w100_lab_workspaces(d, r); }
 void read_into(const json& d, W107LabWorkspaces& r) { detail::parse_w107_lab_workspaces(d, r); }
@@ -121,9 +114,9 @@ LateWaves late_perturbed() {
 
 TEST(LateWaves, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
     const LateWaves w;
-    EXPECT_EQ(written(w.w100), late_golden("w100_default.json"));
-    EXPECT_EQ(written(w.w107), late_golden("w107_default.json"));
-    EXPECT_EQ(written(w.w113), late_golden("w113_default.json"));
+    EXPECT_EQ(written(w.w100), wave_test::golden("w100_default.json"));
+    EXPECT_EQ(written(w.w107), wave_test::golden("w107_default.json"));
+    EXPECT_EQ(written(w.w113), wave_test::golden("w113_default.json"));
     const std::string routes = w.w100.mind_manager_tactical.build_mind_manager_tactical_route() + "\n" +
                                w.w100.training_team_ai_fl.build_training_teamai_fl_route() + "\n" +
                                w.w100.gfx_anim_tactical_audio.build_gfx_anim_tactical_audio_route() + "\n" +
@@ -144,7 +137,7 @@ TEST(LateWaves, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                w.w113.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
                                w.w113.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route() +
                                "\n" + w.w113.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route() + "\n";
-    EXPECT_EQ(routes, late_golden("late_default_routes.txt"));
+    EXPECT_EQ(routes, wave_test::golden("late_default_routes.txt"));
 }
 
 TEST(LateWaves, GroupsHoldTheirDocumentedFieldCounts) {
@@ -209,14 +202,14 @@ TEST(LateWaves, RoundTripsReproduceEveryField) {
 
 TEST(LateWaves, HostileDocumentsReadToTheHandDerivedGroups) {
     W100LabWorkspaces w100;
-    read_into(json::parse(late_golden("w100_hostile.json")), w100);
-    EXPECT_EQ(written(w100), late_golden("w100_hostile_expected.json"));
+    read_into(json::parse(wave_test::golden("w100_hostile.json")), w100);
+    EXPECT_EQ(written(w100), wave_test::golden("w100_hostile_expected.json"));
     W107LabWorkspaces w107;
-    read_into(json::parse(late_golden("w107_hostile.json")), w107);
-    EXPECT_EQ(written(w107), late_golden("w107_hostile_expected.json"));
+    read_into(json::parse(wave_test::golden("w107_hostile.json")), w107);
+    EXPECT_EQ(written(w107), wave_test::golden("w107_hostile_expected.json"));
     W113LabWorkspaces w113;
-    read_into(json::parse(late_golden("w113_hostile.json")), w113);
-    EXPECT_EQ(written(w113), late_golden("w113_hostile_expected.json"));
+    read_into(json::parse(wave_test::golden("w113_hostile.json")), w113);
+    EXPECT_EQ(written(w113), wave_test::golden("w113_hostile_expected.json"));
 }
 
 TEST(LateWaves, WavesOnOneRootLeaveEachOthersRecordsAlone) {

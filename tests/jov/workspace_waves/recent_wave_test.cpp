@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/jov/workspace_waves/wave_test_files.h"
+
 #include "jov/workspace_waves/career_wave.h"
 
 namespace quor::jov {
@@ -19,21 +21,10 @@ namespace {
 
 using nlohmann::json;
 
-std::string recent_golden(const std::string& name) {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/workspace_waves/golden/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string recent_print(const json& document) {
-    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-}
-
 std::string recent_written(const RecentLabWorkspaces& records) {
     json document = json::object();
     detail::serialize_recent_lab_workspaces(document, records);
-    return recent_print(document);
+    return wave_test::print(document);
 }
 
 // One valid non-default value in every field.
@@ -313,7 +304,7 @@ RecentLabWorkspaces recent_perturbed() {
 
 TEST(RecentWave, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
     const RecentLabWorkspaces r;
-    EXPECT_EQ(recent_written(r), recent_golden("recent_default.json"));
+    EXPECT_EQ(recent_written(r), wave_test::golden("recent_default.json"));
     const std::string routes = r.morale_tutorial_clock.build_tutorial_bootstrap_route() + "\n" +
                                r.coach_coverage.build_coach_coverage_route() + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
@@ -333,7 +324,7 @@ TEST(RecentWave, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                r.workforce_contracts.build_workforce_contracts_route() + "\n" +
                                r.ai_v3_decision_audit.build_ai_v3_decision_audit_route() + "\n" +
                                r.wasm_ffi_gpf.build_wasm_ffi_gpf_route() + "\n";
-    EXPECT_EQ(routes, recent_golden("recent_default_routes.txt"));
+    EXPECT_EQ(routes, wave_test::golden("recent_default_routes.txt"));
 }
 
 TEST(RecentWave, WritesNineteenGroupsOfTheirOwnFieldCounts) {
@@ -362,16 +353,16 @@ TEST(RecentWave, RoundTripsReproduceEveryField) {
         json document = json::object();
         detail::serialize_recent_lab_workspaces(document, from);
         RecentLabWorkspaces read = into;
-        detail::parse_recent_lab_workspaces(json::parse(recent_print(document)), read);
+        detail::parse_recent_lab_workspaces(json::parse(wave_test::print(document)), read);
         EXPECT_EQ(read, from);
-        EXPECT_EQ(recent_written(read), recent_print(document));
+        EXPECT_EQ(recent_written(read), wave_test::print(document));
     }
 }
 
 TEST(RecentWave, HostileDocumentReadsToTheHandDerivedGroups) {
     RecentLabWorkspaces r;
-    detail::parse_recent_lab_workspaces(json::parse(recent_golden("recent_hostile.json")), r);
-    EXPECT_EQ(recent_written(r), recent_golden("recent_hostile_expected.json"));
+    detail::parse_recent_lab_workspaces(json::parse(wave_test::golden("recent_hostile.json")), r);
+    EXPECT_EQ(recent_written(r), wave_test::golden("recent_hostile_expected.json"));
 }
 
 TEST(RecentWave, BothWavesOnOneRootLeaveEachOthersRecordsAlone) {
