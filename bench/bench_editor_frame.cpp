@@ -60,7 +60,7 @@ EditorCost editor_cost(quor::editor::EditorState& state, bool play) {
     quor::editor::EditorFrameInput in;
     in.raw_frame_time = kStep;
     state.run_frame(in);  // the first play frame builds the bodies
-    const auto& entries = state.scheduler.entries();
+    const auto& entries = state.services.scheduler.entries();
     std::vector<std::uint64_t> runs(entries.size());
     EditorCost cost;
     for (int i = 0; i < kFrames; ++i) {
@@ -110,11 +110,11 @@ int main() {
     }
     // The session streams its world around the scene it boots; the studio then plays that same
     // scene, so both run over the same entities.
-    std::unique_ptr<quor::GameSession> session = boot_session(state->scene.to_json_pretty());
+    std::unique_ptr<quor::GameSession> session = boot_session(state->document.scene.to_json_pretty());
     if (!session) return 1;
     session->tick(kStep, quor::GameplayInput{});  // the streamer fills the world around the scene
-    state->scene = session->scene;
-    const std::size_t entities = state->scene.entities.size();
+    state->document.scene = session->scene;
+    const std::size_t entities = state->document.scene.entities.size();
 
     const double tick = session_ms_per_tick(*session);
     const EditorCost play = editor_cost(*state, true);

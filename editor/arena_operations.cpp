@@ -94,14 +94,14 @@ void arena_ops_write_net_mesh(const ClothNetSolver& net, MeshAsset& mesh, std::s
 std::optional<std::uint64_t> arena_ops_choreo_actor(const EditorState& state) {
     std::optional<std::uint64_t> first_home;
     int homes = 0;
-    for (const Entity& e : state.scene.entities) {
+    for (const Entity& e : state.document.scene.entities) {
         if (e.tag != "HomePlayer") continue;
         if (!first_home) first_home = e.id;
         if (++homes == 10) return e.id;
     }
     if (first_home) return first_home;
-    if (state.selected_entity && state.scene.get(*state.selected_entity) != nullptr) return state.selected_entity;
-    for (const Entity& e : state.scene.entities) {
+    if (state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr) return state.document.selected_entity;
+    for (const Entity& e : state.document.scene.entities) {
         if (e.animation) return e.id;
     }
     return std::nullopt;
@@ -110,9 +110,9 @@ std::optional<std::uint64_t> arena_ops_choreo_actor(const EditorState& state) {
 // Copies the rig into the director and moves the viewport camera to its shot: at once for dt 0, else
 // one smoothing step of dt.
 void arena_ops_broadcast_camera(EditorState& state, float dt) {
-    const jov::CameraRigWorkspaceSnapshot& rig = state.jov_workspace.camera_rig;
-    jov::BroadcastCameraDirector& director = state.broadcast_camera_director;
-    const std::uint8_t current_template = state.current_template;
+    const jov::CameraRigWorkspaceSnapshot& rig = state.features.jov_workspace.camera_rig;
+    jov::BroadcastCameraDirector& director = state.features.broadcast_camera_director;
+    const std::uint8_t current_template = state.document.current_template;
     director.mode = jov::broadcast_camera_mode_from_key(rig.mode);
     jov::BroadcastCameraTuning& t = director.tuning;
     t.height = rig.height;
@@ -132,7 +132,7 @@ void arena_ops_broadcast_camera(EditorState& state, float dt) {
         snapshot.venue_scale = 0.48f;
     }
     if (arena_ops_football_venue(current_template)) {
-        const jov::JovMatchFrame& frame = state.tactics_sim.frame;
+        const jov::JovMatchFrame& frame = state.features.tactics_sim.frame;
         snapshot.ball_position = frame.ball_position;
         snapshot.ball_velocity = frame.ball_velocity;
         const std::size_t count = std::min<std::size_t>(frame.player_count, 22);
@@ -153,7 +153,7 @@ void arena_ops_broadcast_camera(EditorState& state, float dt) {
         }
     }
     const jov::BroadcastCameraShot shot = dt <= 0.0f ? director.snap_immediate(snapshot) : director.step(dt, snapshot);
-    ViewportCamera& camera = state.camera;
+    ViewportCamera& camera = state.viewport.camera;
     jov::broadcast_shot_to_orbit(shot, camera.target, camera.distance, camera.yaw, camera.pitch, camera.fov_deg);
 }
 
@@ -172,21 +172,21 @@ void EditorState::sync_articulation_to_renderer(const RendererLink* renderer) {
 }
 
 bool EditorState::sync_push_jov_workspace() {
-    jov::JovProjectWorkspace document = jov_workspace;
+    jov::JovProjectWorkspace document = features.jov_workspace;
     document.source_app = "QuorGameStudio";
-    ++workspace_revision;
-    document.revision = workspace_revision;
+    ++features.workspace_revision;
+    document.revision = features.workspace_revision;
     document.animation_bank = jov::AnimationBankSnapshot{
-        animation_bank_summary.total_clips,      animation_bank_summary.looped_clips,
-        animation_bank_summary.contact_marked_clips, animation_bank_summary.families_count,
-        animation_bank_summary.goalkeeper_clips, animation_bank_summary.celebration_clips,
-        animation_bank_summary.locomotion_clips};
-    jov_workspace.audio_mix.commentary_lang = turkish ? "tr" : "en";
-    jov_workspace.replay_moment.ball_cam = replay_ball_cam;
-    if (replay.playing) jov_workspace.replay_moment.playback_speed = replay.speed;
-    document.audio_mix = jov_workspace.audio_mix;
-    document.replay_moment = jov_workspace.replay_moment;
-    document.v3_flags = v3_flag_overrides_snapshot;
+        features.animation_bank_summary.total_clips,      features.animation_bank_summary.looped_clips,
+        features.animation_bank_summary.contact_marked_clips, features.animation_bank_summary.families_count,
+        features.animation_bank_summary.goalkeeper_clips, features.animation_bank_summary.celebration_clips,
+        features.animation_bank_summary.locomotion_clips};
+    features.jov_workspace.audio_mix.commentary_lang = turkish ? "tr" : "en";
+    features.jov_workspace.replay_moment.ball_cam = features.replay_ball_cam;
+    if (features.replay.playing) features.jov_workspace.replay_moment.playback_speed = features.replay.speed;
+    document.audio_mix = features.jov_workspace.audio_mix;
+    document.replay_moment = features.jov_workspace.replay_moment;
+    document.v3_flags = features.v3_flag_overrides_snapshot;
     const bool saved = jov::save_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
     if (saved && plugins.hooks.run_live_game_script) {
         plugins.hooks.run_live_game_script("window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
@@ -196,87 +196,87 @@ bool EditorState::sync_push_jov_workspace() {
 }
 
 void EditorState::apply_match_ball_style_3d(const RendererLink* renderer) {
-    const BallStyleSpec& style = ball_style_spec(jov_workspace.ball_training.ball_style);
-    jov_workspace.ball_training.ball_style = std::string(style.id);
-    assets.insert(generate_truncated_icosahedron_ball_mesh(style.id, 0.5f, "soccer_ball"));
+    const BallStyleSpec& style = ball_style_spec(features.jov_workspace.ball_training.ball_style);
+    features.jov_workspace.ball_training.ball_style = std::string(style.id);
+    services.assets.insert(generate_truncated_icosahedron_ball_mesh(style.id, 0.5f, "soccer_ball"));
     if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh("soccer_ball");
-    for (Entity& e : scene.entities) {
+    for (Entity& e : document.scene.entities) {
         if (!arena_ops_is_ball(e)) continue;
         e.mesh = MeshRef{MeshKind::Imported, "soccer_ball"};
         e.material.base_color = Rgba{1.0f, 1.0f, 1.0f, 1.0f};
         e.material.metallic = 0.02f;
         e.material.roughness = style.roughness_b;
     }
-    jov_workspace.ball.drag_coeff_base = std::clamp(0.22f * style.drag_scale, 0.05f, 0.55f);
-    jov_workspace.ball.turf_restitution = std::clamp(0.54f * style.bounce_scale, 0.20f, 0.85f);
+    features.jov_workspace.ball.drag_coeff_base = std::clamp(0.22f * style.drag_scale, 0.05f, 0.55f);
+    features.jov_workspace.ball.turf_restitution = std::clamp(0.54f * style.bounce_scale, 0.20f, 0.85f);
 }
 
 void EditorState::play_stadium_sfx_pa(StadiumSfxKind kind) {
-    const jov::StudioAudioProfileSnapshot& a = jov_workspace.studio_audio;
+    const jov::StudioAudioProfileSnapshot& a = features.jov_workspace.studio_audio;
     const float kind_volume = kind == StadiumSfxKind::RefereeWhistle ? a.referee_volume
                               : kind == StadiumSfxKind::BallStrike   ? a.ball_sounds_volume
                                                                      : a.effects_volume;
     const float product = kind_volume * a.master_volume;
     const float gain = std::isfinite(product) ? std::clamp(product, 0.05f, 1.0f) : 0.05f;
-    const double ms = std::isfinite(editor_clock) && editor_clock > 0.0 ? std::floor(editor_clock * 1000.0) : 0.0;
+    const double ms = std::isfinite(services.editor_clock) && services.editor_clock > 0.0 ? std::floor(services.editor_clock * 1000.0) : 0.0;
     const auto clock_ms = static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::min(ms, 1.8e19)));
     const std::uint32_t seed = clock_ms ^ (static_cast<std::uint32_t>(kind) * 7919u + 2027u);
     std::vector<float> samples = synthesize_stadium_sfx(kind, 0.9f, seed);
     if (a.stadium_reverb_wet > 0.01f) {
         samples = apply_stadium_pa_reverb(samples, std::min(a.stadium_reverb_wet, 0.85f), 1.45f, 28.0f);
     }
-    stadium_sfx_preview = waveform_preview(samples, 96);
-    if (audio.is_ready()) audio.play_samples(samples, gain);
+    features.stadium_sfx_preview = waveform_preview(samples, 96);
+    if (services.audio.is_ready()) services.audio.play_samples(samples, gain);
 }
 
 std::size_t EditorState::apply_crowd_tifo_3d(const RendererLink* renderer) {
-    if (current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
+    if (document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
         load_template(ProjectTemplate::FootballStadium, renderer);
     }
-    live_view = false;
-    const CrowdTifoSpec spec = arena_ops_tifo_spec(jov_workspace.crowd_tifo);
-    jov_workspace.crowd_tifo.banner_code = spec.banner_code;
-    return apply_stadium_crowd_tifo_to_scene(scene, spec);
+    session.live_view = false;
+    const CrowdTifoSpec spec = arena_ops_tifo_spec(features.jov_workspace.crowd_tifo);
+    features.jov_workspace.crowd_tifo.banner_code = spec.banner_code;
+    return apply_stadium_crowd_tifo_to_scene(document.scene, spec);
 }
 
 void EditorState::load_club_facility_campus_3d(const RendererLink* /*renderer*/) {
-    current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
-    live_view = false;
-    match_demo_enabled = false;
-    replay.clear();
-    physics.reset();
-    const jov::FacilityCampusWorkspaceSnapshot& f = jov_workspace.facility_campus;
+    document.current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
+    session.live_view = false;
+    features.match_demo_enabled = false;
+    features.replay.clear();
+    services.physics.reset();
+    const jov::FacilityCampusWorkspaceSnapshot& f = features.jov_workspace.facility_campus;
     FacilityCampusSpec spec;
     spec.unlocked_floors = std::clamp(f.unlocked_floors, 1, 4);
     spec.cutaway_floor = std::clamp(f.cutaway_floor, 0, 4);
     spec.show_roof = f.show_roof;
     spec.include_training_pitch = f.include_training_pitch;
     spec.president_office_tier = f.president_office_tier;
-    spec.primary_hex = parse_kit_hex(jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
-    spec.secondary_hex = parse_kit_hex(jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
-    scene = build_club_facility_campus_scene(spec);
-    camera.target = DVec3{-12.0, 4.0, 0.0};
-    camera.distance = 64.0f;
-    camera.yaw = 0.42f;
-    camera.pitch = 0.58f;
-    selected_entity = scene.active_player_entity();
+    spec.primary_hex = parse_kit_hex(features.jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
+    spec.secondary_hex = parse_kit_hex(features.jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
+    document.scene = build_club_facility_campus_scene(spec);
+    viewport.camera.target = DVec3{-12.0, 4.0, 0.0};
+    viewport.camera.distance = 64.0f;
+    viewport.camera.yaw = 0.42f;
+    viewport.camera.pitch = 0.58f;
+    document.selected_entity = document.scene.active_player_entity();
     reset_template_bookmarks(ProjectTemplate::ClubFacilityCampus);
 }
 
 StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const RendererLink* renderer) {
-    if (current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
+    if (document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
         load_template(ProjectTemplate::FootballStadium, renderer);
     }
-    const StadiumBuildState& build = stadium_architect_director.state;
-    jov::StadiumEnvironmentSnapshot& env = jov_workspace.stadium_environment;
+    const StadiumBuildState& build = features.directors.stadium_architect_director.state;
+    jov::StadiumEnvironmentSnapshot& env = features.jov_workspace.stadium_environment;
     env.pitch_condition = build.pitch_condition;
     env.grass_style = build.grass_style;
     env.pitch_style = build.mowing_pattern;
     env.goal_style = build.goal_style;
     env.goal_net_system = build.goal_net;
     apply_stadium_environment_3d(renderer, true);
-    const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(scene, build, broadcast_hud.accent_color);
-    jov::StadiumArchitectWorkspaceSnapshot& arch = jov_workspace.stadium_architect;
+    const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(document.scene, build, features.broadcast_hud.accent_color);
+    jov::StadiumArchitectWorkspaceSnapshot& arch = features.jov_workspace.stadium_architect;
     arch.seat_capacity = build.seat_capacity;
     arch.seat_color_hex = build.seat_paint_hex;
     arch.line_quality = build.line_visibility;
@@ -284,14 +284,14 @@ StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const Renderer
     arch.mascot_ne = build.mascots[1].mascot_id;
     arch.mascot_sw = build.mascots[2].mascot_id;
     arch.mascot_se = build.mascots[3].mascot_id;
-    arch.budget = stadium_architect_director.budget;
-    jov_workspace.club_economy.stadium_capacity = build.seat_capacity;
-    jov_workspace.club_economy.live_mascot_count = build.live_mascot_count();
+    arch.budget = features.directors.stadium_architect_director.budget;
+    features.jov_workspace.club_economy.stadium_capacity = build.seat_capacity;
+    features.jov_workspace.club_economy.live_mascot_count = build.live_mascot_count();
     return result;
 }
 
 std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
-    const jov::CompetitionKitWorkspaceSnapshot& k = jov_workspace.competition_kit;
+    const jov::CompetitionKitWorkspaceSnapshot& k = features.jov_workspace.competition_kit;
     const TeamKitDesign home = arena_ops_kit(k.home_shirt_hex, 0xA90432, k.home_shorts_hex, 0xFFFFFF, k.home_socks_hex,
                                              0xA90432, k.home_pattern_hex, 0xFDB912, k.home_pattern);
     const TeamKitDesign away = arena_ops_kit(k.away_shirt_hex, 0x0F172A, k.away_shorts_hex, 0x1E293B, k.away_socks_hex,
@@ -301,7 +301,7 @@ std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
         renderer->device->upload_pbr_texture("jov_kit_away", generate_procedural_kit_pbr(away));
     }
     std::size_t dressed = 0;
-    for (Entity& e : scene.entities) {
+    for (Entity& e : document.scene.entities) {
         const bool is_home = e.tag == "HomePlayer";
         if (!is_home && e.tag != "AwayPlayer") continue;
         e.material.texture_id = is_home ? "jov_kit_home" : "jov_kit_away";
@@ -316,19 +316,19 @@ std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
 void EditorState::apply_broadcast_camera_rig_3d(bool snap) { arena_ops_broadcast_camera(*this, snap ? 0.0f : 1.0f / 60.0f); }
 
 void EditorState::step_broadcast_camera_director_3d(float dt) {
-    if (!broadcast_camera_live_follow || play_state == 1 || replay.playing || live_view ||
-        !arena_ops_football_venue(current_template)) {
+    if (!features.broadcast_camera_live_follow || document.play_state == 1 || features.replay.playing || session.live_view ||
+        !arena_ops_football_venue(document.current_template)) {
         return;
     }
     arena_ops_broadcast_camera(*this, dt);
 }
 
 void EditorState::step_goal_nets(float dt, const RendererLink* renderer) {
-    if (!arena_ops_football_venue(current_template)) return;
-    for (const auto& [net, name] : {std::pair<ClothNetSolver*, const char*>{&home_goal_net, "goal_net_home"},
-                                    std::pair<ClothNetSolver*, const char*>{&away_goal_net, "goal_net_away"}}) {
+    if (!arena_ops_football_venue(document.current_template)) return;
+    for (const auto& [net, name] : {std::pair<ClothNetSolver*, const char*>{&features.home_goal_net, "goal_net_home"},
+                                    std::pair<ClothNetSolver*, const char*>{&features.away_goal_net, "goal_net_away"}}) {
         if (!net->step(dt)) continue;
-        if (MeshAsset* mesh = assets.get_mut(name)) {
+        if (MeshAsset* mesh = services.assets.get_mut(name)) {
             arena_ops_write_net_mesh(*net, *mesh, name);
             if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh(name);
         }
@@ -336,15 +336,15 @@ void EditorState::step_goal_nets(float dt, const RendererLink* renderer) {
 }
 
 void EditorState::step_choreography_3d(float dt) {
-    if (!choreo_player.playing || !choreo_player.step(dt)) return;
+    if (!features.choreo_player.playing || !features.choreo_player.step(dt)) return;
     const std::optional<std::uint64_t> actor = arena_ops_choreo_actor(*this);
     if (!actor) return;
-    choreo_player.apply_to_scene(scene, *actor, arena_ops_choreo_ball(scene));
+    features.choreo_player.apply_to_scene(document.scene, *actor, arena_ops_choreo_ball(document.scene));
 }
 
 
 void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, bool bake) {
-    const jov::StadiumEnvironmentSnapshot& env = jov_workspace.stadium_environment;
+    const jov::StadiumEnvironmentSnapshot& env = features.jov_workspace.stadium_environment;
     PitchSurfaceParams params;
     params.mowing_style = env.pitch_style;
     params.grass_style = env.grass_style;
@@ -352,12 +352,12 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
     params.line_color = env.pitch_line_color;
     params.weather = env.weather;
     params.time_of_day = env.time_of_day;
-    params.grass_feel = jov_workspace.graphics_profile.grass_feel;
+    params.grass_feel = features.jov_workspace.graphics_profile.grass_feel;
     params.texture_size = 256;
     params.seed = 2027;
     const PitchPhysicsModifiers mods = compute_pitch_physics_modifiers(params);
-    jov_workspace.ball.turf_roll_drag = mods.ball_drag;
-    jov_workspace.ball.turf_restitution = mods.bounce;
+    features.jov_workspace.ball.turf_roll_drag = mods.ball_drag;
+    features.jov_workspace.ball.turf_restitution = mods.bounce;
 
     struct SkyRow {
         WeatherKind kind;
@@ -374,7 +374,7 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
                        : tod == "afternoon" ? SkyRow{WeatherKind::GoldenSunset, 0.52f, 0.0014f}
                        : tod == "night"     ? SkyRow{WeatherKind::ClearDay, 0.28f, 0.0022f}
                                             : SkyRow{WeatherKind::ClearDay, 0.28f, 0.001f};
-    EnvironmentSettings& sky_env = scene.environment;
+    EnvironmentSettings& sky_env = document.scene.environment;
     sky_env.weather = sky.kind;
     sky_env.cloud_coverage = sky.clouds;
     sky_env.fog_density = sky.fog;
@@ -391,16 +391,16 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
         sky_env.sun_intensity = sunny ? 2.35f : 1.55f;
     }
 
-    jov::BroadcastAtmosphereSnapshot& atmosphere = jov_workspace.broadcast_atmosphere;
+    jov::BroadcastAtmosphereSnapshot& atmosphere = features.jov_workspace.broadcast_atmosphere;
     atmosphere.time_of_day = tod == "afternoon" ? "sunset" : tod;
     atmosphere.weather = w == "rain" || w == "rain-heavy" ? "rain" : w.starts_with("snow") ? "snow" : "clear";
     atmosphere.pitch_wetness = mods.wetness;
-    jov_workspace.venue_preset.night_floodlights = tod == "night";
+    features.jov_workspace.venue_preset.night_floodlights = tod == "night";
 
     const PitchRgb01 line = pitch_line_rgb01(env.pitch_line_color);
     const float floodlight = tod == "night" ? 36.0f : tod == "afternoon" ? 18.0f : 6.0f;
-    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    for (Entity& e : scene.entities) {
+    const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    for (Entity& e : document.scene.entities) {
         if (e.tag == "PitchLine") {
             e.material.base_color = Rgba{line.r, line.g, line.b, 1.0f};
         } else if (e.tag == "Pitch") {
@@ -420,9 +420,9 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
 }
 
 void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
-    const jov::StadiumEnvironmentSnapshot& env = jov_workspace.stadium_environment;
+    const jov::StadiumEnvironmentSnapshot& env = features.jov_workspace.stadium_environment;
     const GoalNetStyleProfile profile = goal_net_profile_by_style(env.goal_style);
-    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     ClothNetParams params;
     params.width = cage ? 4.2f : 7.32f;
     params.height = cage ? 2.05f : 2.44f;
@@ -436,17 +436,17 @@ void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
     params.tension = env.net_tension;
     params.damping_scale = env.net_damping;
     params.facing = -1.0f;
-    home_goal_net.rebuild(params);
+    features.home_goal_net.rebuild(params);
     params.facing = 1.0f;
-    away_goal_net.rebuild(params);
-    for (const auto& [net, name] : {std::pair<const ClothNetSolver*, const char*>{&home_goal_net, "goal_net_home"},
-                                    std::pair<const ClothNetSolver*, const char*>{&away_goal_net, "goal_net_away"}}) {
+    features.away_goal_net.rebuild(params);
+    for (const auto& [net, name] : {std::pair<const ClothNetSolver*, const char*>{&features.home_goal_net, "goal_net_home"},
+                                    std::pair<const ClothNetSolver*, const char*>{&features.away_goal_net, "goal_net_away"}}) {
         MeshAsset mesh;
         arena_ops_write_net_mesh(*net, mesh, name);
-        assets.insert(std::move(mesh));
+        services.assets.insert(std::move(mesh));
     }
     const bool street = profile.style_id == "street";
-    for (Entity& e : scene.entities) {
+    for (Entity& e : document.scene.entities) {
         if (e.tag != "GoalFrame") continue;
         e.material.roughness = profile.frame_roughness;
         e.material.metallic = profile.frame_metallic;
@@ -459,13 +459,13 @@ void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
 }
 
 bool EditorState::trigger_goal_net_impact(bool away, Vec3 point, Vec3 velocity, const RendererLink* renderer) {
-    ClothNetSolver& net = away ? away_goal_net : home_goal_net;
+    ClothNetSolver& net = away ? features.away_goal_net : features.home_goal_net;
     if (net.particles().empty()) rebuild_goal_nets(renderer);
     const bool accepted = net.apply_ball_impact(point, velocity, 0.22f);
     if (!accepted) return false;
     net.step(1.0f / 60.0f);
     const char* name = away ? "goal_net_away" : "goal_net_home";
-    if (MeshAsset* mesh = assets.get_mut(name)) {
+    if (MeshAsset* mesh = services.assets.get_mut(name)) {
         arena_ops_write_net_mesh(net, *mesh, name);
         if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh(name);
     }
@@ -473,11 +473,11 @@ bool EditorState::trigger_goal_net_impact(bool away, Vec3 point, Vec3 velocity, 
 }
 
 bool EditorState::launch_choreography_3d(std::string_view id, const RendererLink* renderer) {
-    if (!arena_ops_football_venue(current_template)) load_template(ProjectTemplate::FootballStadium, renderer);
-    match_demo_enabled = false;
-    live_view = false;
+    if (!arena_ops_football_venue(document.current_template)) load_template(ProjectTemplate::FootballStadium, renderer);
+    features.match_demo_enabled = false;
+    session.live_view = false;
     jov::ChoreoSequence seq = jov::ChoreoSequence::preset_by_id(id);
-    if (const jov::JovChoreoCatalogEntry* entry = jov_choreo_catalog.find(id); entry != nullptr && entry->id != seq.id) {
+    if (const jov::JovChoreoCatalogEntry* entry = features.jov_choreo_catalog.find(id); entry != nullptr && entry->id != seq.id) {
         seq = jov::ChoreoSequence::preset_by_id(entry->kind == "anim" ? "pose_strike_swing" : "ball_place_freekick");
         seq.id = entry->id;
         seq.label = entry->id;
@@ -487,29 +487,29 @@ bool EditorState::launch_choreography_3d(std::string_view id, const RendererLink
             seq.phases.front().seconds = std::isfinite(entry->duration_s) ? std::clamp(entry->duration_s, 0.2f, 8.0f) : 0.2f;
         }
     }
-    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     const DVec3 spot = cage ? DVec3{10.5, 0.0, 2.0} : DVec3{28.0, 0.0, 4.5};
-    choreo_player.load(std::move(seq));
-    choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f}, jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
+    features.choreo_player.load(std::move(seq));
+    features.choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f}, features.jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
     if (const std::optional<std::uint64_t> actor = arena_ops_choreo_actor(*this)) {
-        choreo_player.apply_to_scene(scene, *actor, arena_ops_choreo_ball(scene));
-        selected_entity = actor;
+        features.choreo_player.apply_to_scene(document.scene, *actor, arena_ops_choreo_ball(document.scene));
+        document.selected_entity = actor;
     }
-    camera.target = DVec3{spot.x, 1.15, spot.z};
-    camera.distance = cage ? 8.5f : 10.5f;
-    camera.yaw = 0.72f;
-    camera.pitch = 0.24f;
-    jov::ChoreographyWorkspaceSnapshot& snap = jov_workspace.choreography;
-    snap.active_id = choreo_player.sequence.id;
-    snap.type = choreo_player.sequence.type;
-    snap.speed_scale = choreo_player.speed_scale;
-    snap.side_sign = choreo_player.side_sign < 0.0f ? -1 : 1;
-    snap.loop = choreo_player.loop;
-    snap.retime_enabled = choreo_player.retime_enabled;
-    const std::size_t phases = choreo_player.sequence.active_phase_count();
+    viewport.camera.target = DVec3{spot.x, 1.15, spot.z};
+    viewport.camera.distance = cage ? 8.5f : 10.5f;
+    viewport.camera.yaw = 0.72f;
+    viewport.camera.pitch = 0.24f;
+    jov::ChoreographyWorkspaceSnapshot& snap = features.jov_workspace.choreography;
+    snap.active_id = features.choreo_player.sequence.id;
+    snap.type = features.choreo_player.sequence.type;
+    snap.speed_scale = features.choreo_player.speed_scale;
+    snap.side_sign = features.choreo_player.side_sign < 0.0f ? -1 : 1;
+    snap.loop = features.choreo_player.loop;
+    snap.retime_enabled = features.choreo_player.retime_enabled;
+    const std::size_t phases = features.choreo_player.sequence.active_phase_count();
     snap.phase_count = phases <= 1 ? 1u : static_cast<std::uint32_t>(phases);
-    snap.duration_sec = choreo_player.sequence.total_duration_sec();
-    const jov::ChoreoSamplePose pose = choreo_player.evaluate();
+    snap.duration_sec = features.choreo_player.sequence.total_duration_sec();
+    const jov::ChoreoSamplePose pose = features.choreo_player.evaluate();
     if (pose.valid) snap.ball_mode = std::string(jov::choreo_ball_mode_id(pose.ball_mode));
     return true;
 }

@@ -11,7 +11,7 @@ namespace quor::editor {
 void open_code_find_bar(EditorState& state, StudioShell& shell) {
     shell.code_view.find_open = true;
     shell.code_view.find_focus_request = true;
-    state.requested_tool_tab = "project_code";
+    state.dock.requested_tool_tab = "project_code";
 }
 
 void toggle_code_find_bar(CodeEditorView& view) {

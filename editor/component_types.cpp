@@ -135,12 +135,12 @@ ComponentPanelHost host_for(EditorState& state) {
     ComponentPanelHost host;
     host.state = &state;
     host.turkish = state.turkish;
-    host.window_open = &state.show_component_types;
-    host.project_root = state.project_root.string();
+    host.window_open = &state.dock.show_component_types;
+    host.project_root = state.session.project_root.string();
     EditorState* s = &state;
     host.resolve_definitions_path = [s] {
         const char* home = std::getenv("HOME");
-        return component_definitions_path(s->project_root, definitions_project_read_only(s->project_root),
+        return component_definitions_path(s->session.project_root, definitions_project_read_only(s->session.project_root),
                                           home != nullptr ? home : "");
     };
     host.push_undo = [s] { s->push_undo(); };
@@ -252,7 +252,7 @@ bool component_types_apply(const ComponentPanelHost& host) {
     if (!ui.selected_editable || host.state == nullptr) return false;
     ComponentTypeDesc desc = type_from_draft(ui.draft);
     const std::string id = desc.id;
-    const ComponentApplyResult r = apply_component_type(host.state->scene.component_store, std::move(desc),
+    const ComponentApplyResult r = apply_component_type(host.state->document.scene.component_store, std::move(desc),
                                                         ui.draft.is_new, ui.definitions_path, host.turkish);
     set_banner(ui.last_result, r.ok, r.message);
     if (!r.registered) return false;
@@ -274,7 +274,7 @@ bool save_definitions(std::string* error) {
 std::optional<ComponentRegistry::LoadReport> load_definitions(const ComponentPanelHost& host) {
     if (host.state == nullptr) return std::nullopt;
     std::string line;
-    auto report = load_component_definitions(host.state->scene.component_store, component_types_ui().definitions_path,
+    auto report = load_component_definitions(host.state->document.scene.component_store, component_types_ui().definitions_path,
                                              host.turkish, &line);
     if (!line.empty() && host.log) host.log(line);
     return report;
@@ -319,7 +319,7 @@ bool component_types_delete_selected(const ComponentPanelHost& host) {
     if (host.state == nullptr) return false;
     const std::string id = ui.selected_id;
     const bool tr = host.turkish;
-    const std::size_t carried = host.state->scene.component_store.count(id);
+    const std::size_t carried = host.state->document.scene.component_store.count(id);
     const ComponentTypeDesc* type = id.empty() ? nullptr : component_registry()->find(id);
     if (type == nullptr || type->origin == ComponentOrigin::Native || !component_registry()->unregister_type(id)) {
         ui.confirm_delete = false;

@@ -28,8 +28,8 @@ float scatter_draw(std::uint32_t& x) {
 namespace {
 
 std::vector<std::uint64_t> working_set(const EditorState& state) {
-    if (!state.multi_selection.empty()) return state.multi_selection;
-    if (state.selected_entity) return {*state.selected_entity};
+    if (!state.document.multi_selection.empty()) return state.document.multi_selection;
+    if (state.document.selected_entity) return {*state.document.selected_entity};
     return {};
 }
 
@@ -41,48 +41,48 @@ void EditorState::duplicate_selected_entities() {
     push_undo();
     std::vector<std::uint64_t> copies;
     for (const std::uint64_t id : ids) {
-        const std::uint64_t copy = scene.duplicate(id);
+        const std::uint64_t copy = document.scene.duplicate(id);
         if (copy == 0) continue;
-        if (Entity* e = scene.get(copy)) {
+        if (Entity* e = document.scene.get(copy)) {
             e->transform.position.x += 2.0;
             e->transform.position.z += 2.0;
         }
         copies.push_back(copy);
     }
     if (copies.empty()) return;
-    multi_selection = copies;
-    selected_entity = copies.back();
+    document.multi_selection = copies;
+    document.selected_entity = copies.back();
     toast("Duplicated " + std::to_string(copies.size()) + " entity(s) (Cmd+D)");
 }
 
 void EditorState::copy_selected_entities() {
     const std::vector<std::uint64_t> ids = working_set(*this);
     if (ids.empty()) return;
-    clipboard = scene.serialize_entities_clipboard(ids);
+    document.clipboard = document.scene.serialize_entities_clipboard(ids);
     const std::string n = std::to_string(ids.size());
     toast(turkish ? "Panoya kopyalandı: " + n + " varlık (Cmd+C)" : "Copied to clipboard: " + n + " entity(s) (Cmd+C)");
 }
 
 void EditorState::paste_clipboard_entities() {
-    if (clipboard.empty()) return;
+    if (document.clipboard.empty()) return;
     push_undo();
-    const std::vector<std::uint64_t> ids = scene.paste_entities_clipboard(clipboard, DVec3{2.0, 0.0, 0.0});
+    const std::vector<std::uint64_t> ids = document.scene.paste_entities_clipboard(document.clipboard, DVec3{2.0, 0.0, 0.0});
     if (ids.empty()) return;
-    multi_selection = ids;
-    selected_entity = ids.back();
+    document.multi_selection = ids;
+    document.selected_entity = ids.back();
     const std::string n = std::to_string(ids.size());
     toast(turkish ? "Yapıştırıldı: " + n + " varlık (Cmd+V)" : "Pasted: " + n + " entity(s) (Cmd+V)");
 }
 
 void EditorState::select_all_entities() {
-    multi_selection.clear();
-    selected_entity.reset();
-    for (const Entity& e : scene.entities) {
-        if (e.visible && !e.chunk) multi_selection.push_back(e.id);
+    document.multi_selection.clear();
+    document.selected_entity.reset();
+    for (const Entity& e : document.scene.entities) {
+        if (e.visible && !e.chunk) document.multi_selection.push_back(e.id);
     }
-    if (multi_selection.empty()) return;
-    selected_entity = multi_selection.back();
-    const std::string n = std::to_string(multi_selection.size());
+    if (document.multi_selection.empty()) return;
+    document.selected_entity = document.multi_selection.back();
+    const std::string n = std::to_string(document.multi_selection.size());
     toast(turkish ? n + " varlık seçildi (Cmd+A)" : n + " entities selected (Cmd+A)");
 }
 
@@ -91,27 +91,27 @@ void EditorState::delete_selected_entities() {
     if (ids.empty()) return;
     push_undo();
     std::size_t removed = 0;
-    for (const std::uint64_t id : ids) removed += scene.remove(id) ? 1 : 0;
-    selected_entity.reset();
-    multi_selection.clear();
+    for (const std::uint64_t id : ids) removed += document.scene.remove(id) ? 1 : 0;
+    document.selected_entity.reset();
+    document.multi_selection.clear();
     if (removed != 0) toast("Deleted " + std::to_string(removed) + " entity(s)");
 }
 
 void EditorState::focus_selected_entity() {
-    if (!selected_entity || scene.get(*selected_entity) == nullptr) return;
-    const std::uint64_t id = *selected_entity;
-    camera_flight.from = CameraBookmark{};
-    camera_flight.from.target = camera.target;
-    camera_flight.from.distance = camera.distance;
-    camera_flight.from.yaw = camera.yaw;
-    camera_flight.from.pitch = camera.pitch;
-    camera_flight.to.label = "Focus";
-    camera_flight.to.target = scene.world_transform(id).position;
-    camera_flight.to.distance = std::clamp(camera.distance, 10.0f, 26.0f);
-    camera_flight.to.yaw = camera.yaw;
-    camera_flight.to.pitch = camera.pitch;
-    camera_flight.t = 0.0f;
-    camera_flight.active = true;
+    if (!document.selected_entity || document.scene.get(*document.selected_entity) == nullptr) return;
+    const std::uint64_t id = *document.selected_entity;
+    viewport.camera_flight.from = CameraBookmark{};
+    viewport.camera_flight.from.target = viewport.camera.target;
+    viewport.camera_flight.from.distance = viewport.camera.distance;
+    viewport.camera_flight.from.yaw = viewport.camera.yaw;
+    viewport.camera_flight.from.pitch = viewport.camera.pitch;
+    viewport.camera_flight.to.label = "Focus";
+    viewport.camera_flight.to.target = document.scene.world_transform(id).position;
+    viewport.camera_flight.to.distance = std::clamp(viewport.camera.distance, 10.0f, 26.0f);
+    viewport.camera_flight.to.yaw = viewport.camera.yaw;
+    viewport.camera_flight.to.pitch = viewport.camera.pitch;
+    viewport.camera_flight.t = 0.0f;
+    viewport.camera_flight.active = true;
     toast("Focused Entity #" + std::to_string(id));
 }
 
@@ -119,7 +119,7 @@ void EditorState::focus_selected_entity() {
 
 void EditorState::scatter_gpu_instances(std::size_t count, float radius, const std::string& mesh_id) {
     InstanceBatch* batch = nullptr;
-    for (InstanceBatch& b : scene.instance_batches) {
+    for (InstanceBatch& b : document.scene.instance_batches) {
         if (b.name == kScatterBatchName && b.mesh_id == mesh_id) {
             batch = &b;
             break;
@@ -129,15 +129,15 @@ void EditorState::scatter_gpu_instances(std::size_t count, float radius, const s
         InstanceBatch fresh;
         fresh.name = kScatterBatchName;
         fresh.mesh_id = mesh_id;
-        scene.instance_batches.push_back(std::move(fresh));
-        batch = &scene.instance_batches.back();
+        document.scene.instance_batches.push_back(std::move(fresh));
+        batch = &document.scene.instance_batches.back();
     }
     const bool tree = mesh_id == "stylized_tree";
     const float r = std::clamp(radius, 6.0f, 200.0f);
-    const bool stadium = current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
+    const bool stadium = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
     const auto m = static_cast<std::uint32_t>(batch->items.size());
     std::uint32_t x = (m * 0x9E3779B1u + 17u) ^ 0x9E3779B9u;
-    const DVec3 t = camera.target;
+    const DVec3 t = viewport.camera.target;
     for (std::size_t i = 0; i < count; ++i) {
         float u[7];
         for (float& v : u) v = scatter_draw(x);
@@ -167,18 +167,18 @@ void EditorState::scatter_gpu_instances(std::size_t count, float radius, const s
 }
 
 void EditorState::clear_scattered_instances() {
-    std::erase_if(scene.instance_batches, [](const InstanceBatch& b) { return b.name == kScatterBatchName; });
+    std::erase_if(document.scene.instance_batches, [](const InstanceBatch& b) { return b.name == kScatterBatchName; });
     toast("Cleared GPU Scattered Props");
 }
 
 std::uint64_t EditorState::spawn_spline_road(bool neon, const RendererLink* renderer) {
     push_undo();
-    const DVec3 origin{camera.target.x, 0.0, camera.target.z};
-    road_spline = neon ? SplinePath3D::neon_drift_oval(origin) : SplinePath3D::coastal_s_curve(origin);
-    MeshAsset road = build_spline_road_mesh(road_spline, neon ? 6.5f : 5.2f, neon ? 96 : 64, 0.08f);
+    const DVec3 origin{viewport.camera.target.x, 0.0, viewport.camera.target.z};
+    gameplay.road_spline = neon ? SplinePath3D::neon_drift_oval(origin) : SplinePath3D::coastal_s_curve(origin);
+    MeshAsset road = build_spline_road_mesh(gameplay.road_spline, neon ? 6.5f : 5.2f, neon ? 96 : 64, 0.08f);
     road.name = "spline_road";
-    road.source_name = road_spline.name;
-    assets.insert(std::move(road));
+    road.source_name = gameplay.road_spline.name;
+    services.assets.insert(std::move(road));
     if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh("spline_road");
     MaterialPbr material;
     material.base_color = Rgba{0.32f, 0.35f, 0.4f, 1.0f};
@@ -190,11 +190,11 @@ std::uint64_t EditorState::spawn_spline_road(bool neon, const RendererLink* rend
     MeshRef mesh;
     mesh.kind = MeshKind::Imported;
     mesh.asset_id = "spline_road";
-    const std::uint64_t id = scene.spawn_mesh(road_spline.name, Transform64{}, mesh, material);
-    if (Entity* e = scene.get(id)) e->tag = "Road";
+    const std::uint64_t id = document.scene.spawn_mesh(gameplay.road_spline.name, Transform64{}, mesh, material);
+    if (Entity* e = document.scene.get(id)) e->tag = "Road";
     select_single(id);
-    show_debug_gizmos = true;
-    const auto length = static_cast<long long>(std::trunc(road_spline.approximate_length_m(64)));
+    viewport.show_debug_gizmos = true;
+    const auto length = static_cast<long long>(std::trunc(gameplay.road_spline.approximate_length_m(64)));
     toast("Spawned 3D Spline Road (" + std::to_string(length) + "m)");
     return id;
 }

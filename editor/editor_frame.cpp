@@ -34,40 +34,40 @@ void EditorState::emit_sparks(const RendererLink* renderer, const DVec3& at, flo
 }
 
 void EditorState::play_sound(SfxPreset preset, float gain) {
-    if (audio.is_ready()) audio.play_preset(preset, gain);
+    if (services.audio.is_ready()) services.audio.play_preset(preset, gain);
 }
 
 void EditorState::play_sound_3d(SfxPreset preset, const DVec3& at, float gain, float range) {
-    if (audio.is_ready()) audio.play_preset_3d(preset, at, gain, range);
+    if (services.audio.is_ready()) services.audio.play_preset_3d(preset, at, gain, range);
 }
 
 DVec3 EditorState::camera_eye_world() const {
-    const Vec3 local = camera.eye_local(world_streamer.origin.origin);
-    const DVec3& o = world_streamer.origin.origin;
+    const Vec3 local = viewport.camera.eye_local(services.world_streamer.origin.origin);
+    const DVec3& o = services.world_streamer.origin.origin;
     return DVec3{o.x + local.x, o.y + local.y, o.z + local.z};
 }
 
 std::uint32_t EditorState::bump_combo(std::uint32_t base, std::string label) {
-    const std::uint32_t bonus = combo.add_hit(base, std::move(label));
-    missions.score += bonus;
+    const std::uint32_t bonus = gameplay.combo.add_hit(base, std::move(label));
+    services.missions.score += bonus;
     return bonus;
 }
 
 void EditorState::append_trail_point(const DVec3& position, float min_spacing, float lifetime, float width,
                                      Vec3 color) {
-    if (!trail_points.empty()) {
-        const DVec3& last = trail_points.back().position;
+    if (!gameplay.trail_points.empty()) {
+        const DVec3& last = gameplay.trail_points.back().position;
         const double dx = position.x - last.x;
         const double dy = position.y - last.y;
         const double dz = position.z - last.z;
         const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
         if (d > 18.0) {
-            trail_points.clear();
+            gameplay.trail_points.clear();
         } else if (d < min_spacing) {
             return;
         }
     }
-    if (trail_points.size() >= trail_capacity) trail_points.erase(trail_points.begin());
+    if (gameplay.trail_points.size() >= StudioGameplay::trail_capacity) gameplay.trail_points.erase(gameplay.trail_points.begin());
     TrailPoint point;
     point.position = position;
     point.age = 0.0f;
@@ -76,32 +76,32 @@ void EditorState::append_trail_point(const DVec3& position, float min_spacing, f
     point.r = color.x;
     point.g = color.y;
     point.b = color.z;
-    trail_points.push_back(point);
+    gameplay.trail_points.push_back(point);
 }
 
 GameplayFrame EditorState::make_frame(float step, float game_step) const {
     GameplayFrame frame;
     frame.dt = step;
     frame.game_dt = game_step;
-    frame.time = editor_clock;
-    frame.camera_pos = camera.target;
+    frame.time = services.editor_clock;
+    frame.camera_pos = viewport.camera.target;
     return frame;
 }
 
 // --- weather and celebration --------------------------------------------------------------------------
 
 void EditorState::step_weather_schedule(float dt) {
-    if (!(dt > 0.0f) || !dynamic_weather || weather_schedule.size() < 2) return;
-    if (weather_step >= weather_schedule.size()) weather_step = 0;
-    weather_timer += dt;
-    const WeatherStep current = weather_schedule[weather_step];
-    const std::size_t next_index = (weather_step + 1) % weather_schedule.size();
-    const WeatherStep next = weather_schedule[next_index];
+    if (!(dt > 0.0f) || !gameplay.dynamic_weather || gameplay.weather_schedule.size() < 2) return;
+    if (gameplay.weather_step >= gameplay.weather_schedule.size()) gameplay.weather_step = 0;
+    gameplay.weather_timer += dt;
+    const WeatherStep current = gameplay.weather_schedule[gameplay.weather_step];
+    const std::size_t next_index = (gameplay.weather_step + 1) % gameplay.weather_schedule.size();
+    const WeatherStep next = gameplay.weather_schedule[next_index];
     const float span = std::max(current.hold_sec + current.blend_sec, 0.5f);
-    EnvironmentSettings& env = scene.environment;
-    if (weather_timer >= span) {
-        weather_timer -= span;
-        weather_step = next_index;
+    EnvironmentSettings& env = document.scene.environment;
+    if (gameplay.weather_timer >= span) {
+        gameplay.weather_timer -= span;
+        gameplay.weather_step = next_index;
         env.weather = next.weather;
         env.time_of_day_hours = next.time_of_day;
         env.sun_intensity = next.sun_intensity;
@@ -109,8 +109,8 @@ void EditorState::step_weather_schedule(float dt) {
         toast("Dynamic Weather -> " + std::string(weather_step_name(next.weather)));
         return;
     }
-    if (weather_timer > current.hold_sec && current.blend_sec > 0.05f) {
-        const float t = held((weather_timer - current.hold_sec) / current.blend_sec, 0.0f, 1.0f);
+    if (gameplay.weather_timer > current.hold_sec && current.blend_sec > 0.05f) {
+        const float t = held((gameplay.weather_timer - current.hold_sec) / current.blend_sec, 0.0f, 1.0f);
         const float s = t * t * (3.0f - 2.0f * t);
         float d = next.time_of_day - current.time_of_day;
         if (d < 0.0f) d += 24.0f;
@@ -125,10 +125,10 @@ void EditorState::step_weather_schedule(float dt) {
 }
 
 void EditorState::end_celebration_if_done(float dt) {
-    if (!(celebration_time_left > 0.0f)) return;
-    celebration_time_left = std::max(0.0f, celebration_time_left - dt);
-    if (celebration_time_left != 0.0f) return;
-    for (Entity& e : scene.entities) {
+    if (!(features.celebration_time_left > 0.0f)) return;
+    features.celebration_time_left = std::max(0.0f, features.celebration_time_left - dt);
+    if (features.celebration_time_left != 0.0f) return;
+    for (Entity& e : document.scene.entities) {
         if (e.name.find("Floodlight") == std::string::npos) continue;
         e.behavior.reset();
         if (e.point_light) e.point_light->intensity = 24.0f;
@@ -153,22 +153,22 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         settings->boost_flash = std::max(0.0f, settings->boost_flash - 2.5f * dt);
     }
     // 4.
-    editor_clock += dt;
+    services.editor_clock += dt;
     // 5. Plugins.
     plugins.manager.tick_enabled(dt);
     // 6. Frame-rate readout.
-    fps = in.ui_frame_rate > 1.0f ? in.ui_frame_rate : 1.0f / dt;
+    services.fps = in.ui_frame_rate > 1.0f ? in.ui_frame_rate : 1.0f / dt;
     // 7. Time scale.
-    const float scale = held(std::isnan(time_scale) ? 1.0f : time_scale, 0.1f, 3.0f);
+    const float scale = held(std::isnan(gameplay.time_scale) ? 1.0f : gameplay.time_scale, 0.1f, 3.0f);
     // 8. Camera shake.
-    if (camera.trauma > 0.0f) {
-        camera.shake_time += 32.0f * dt;
-        camera.trauma = std::max(0.0f, camera.trauma - 1.45f * dt);
+    if (viewport.camera.trauma > 0.0f) {
+        viewport.camera.shake_time += 32.0f * dt;
+        viewport.camera.trauma = std::max(0.0f, viewport.camera.trauma - 1.45f * dt);
     }
     // 9. Camera flight.
     step_camera_transition(dt);
     // 10. Camera track.
-    if (sequencer.playing) {
+    if (features.sequencer.playing) {
         jov::CameraKeyframe key;
         key.target = DVec3{0.0, 0.0, 0.0};
         key.distance = 24.0f;
@@ -176,81 +176,81 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         key.pitch = 0.35f;
         key.fov_deg = 58.0f;
         key.sun_hour = -1.0f;
-        if (sequencer.step(dt, key)) {
-            camera.target = key.target;
-            camera.distance = key.distance;
-            camera.yaw = key.yaw;
-            camera.pitch = key.pitch;
-            camera.fov_deg = key.fov_deg;
-            if (key.sun_hour >= 0.0f) scene.environment.time_of_day_hours = key.sun_hour;
+        if (features.sequencer.step(dt, key)) {
+            viewport.camera.target = key.target;
+            viewport.camera.distance = key.distance;
+            viewport.camera.yaw = key.yaw;
+            viewport.camera.pitch = key.pitch;
+            viewport.camera.fov_deg = key.fov_deg;
+            if (key.sun_hour >= 0.0f) document.scene.environment.time_of_day_hours = key.sun_hour;
         }
     }
     // 11. Announcer.
-    audio_cue_director.step(dt);
+    features.audio_cue_director.step(dt);
     // 12. Ambience (settings of the audio engine: they apply whether or not a device runs).
     {
-        if (ambience_enabled) {
+        if (gameplay.ambience_enabled) {
             AmbienceKind kind = AmbienceKind::City;
-            if (scene.environment.weather == WeatherKind::NeonRain) {
+            if (document.scene.environment.weather == WeatherKind::NeonRain) {
                 kind = AmbienceKind::Rain;
-            } else if (current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
+            } else if (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
                 kind = AmbienceKind::Stadium;
             }
-            const float level = audio_cue_director.current_duck_gain() * 0.16f;
-            audio.set_ambience(kind, level, celebration_time_left > 0.0f ? 1.0f : ambience_intensity);
+            const float level = features.audio_cue_director.current_duck_gain() * 0.16f;
+            services.audio.set_ambience(kind, level, features.celebration_time_left > 0.0f ? 1.0f : gameplay.ambience_intensity);
         } else {
-            audio.set_ambience(AmbienceKind::Off, 0.0f, 0.0f);
+            services.audio.set_ambience(AmbienceKind::Off, 0.0f, 0.0f);
         }
     }
     // 13. Toast.
-    if (toast_time_left > 0.0f) toast_time_left = std::max(0.0f, toast_time_left - dt);
+    if (services.log.toast_time_left > 0.0f) services.log.toast_time_left = std::max(0.0f, services.log.toast_time_left - dt);
     // 14.
-    floating_texts.step(dt);
-    achievements.step_banner(dt);
+    gameplay.floating_texts.step(dt);
+    gameplay.achievements.step_banner(dt);
     // 15. Combo timer.
-    if (dt > 0.0f && combo.count != 0) {
-        combo.timer = std::max(combo.timer - dt, 0.0f);
-        if (combo.timer == 0.0f) {
-            combo.count = 0;
-            combo.last_label.clear();
+    if (dt > 0.0f && gameplay.combo.count != 0) {
+        gameplay.combo.timer = std::max(gameplay.combo.timer - dt, 0.0f);
+        if (gameplay.combo.timer == 0.0f) {
+            gameplay.combo.count = 0;
+            gameplay.combo.last_label.clear();
         }
     }
     // 16. Trail ageing.
     if (dt > 0.0f) {
-        for (TrailPoint& p : trail_points) p.age += dt;
-        std::erase_if(trail_points, [](const TrailPoint& p) { return p.age >= p.lifetime; });
+        for (TrailPoint& p : gameplay.trail_points) p.age += dt;
+        std::erase_if(gameplay.trail_points, [](const TrailPoint& p) { return p.age >= p.lifetime; });
     }
     // 17. Music.
     {
-        const float gain = celebration_time_left > 0.0f ? 1.0f : held(ambience_intensity * 0.55f + 0.45f, 0.35f, 1.0f);
-        audio.set_music_theme(static_cast<MusicTheme>(music_theme), gain);
+        const float gain = features.celebration_time_left > 0.0f ? 1.0f : held(gameplay.ambience_intensity * 0.55f + 0.45f, 0.35f, 1.0f);
+        services.audio.set_music_theme(static_cast<MusicTheme>(gameplay.music_theme), gain);
     }
     // 18. Goal celebration.
     end_celebration_if_done(dt);
     // 19. Environment phase.
     {
         GameplayFrame env;
-        env.scene = &scene;
+        env.scene = &document.scene;
         env.dt = dt;
-        scheduler.run_phase(SystemPhase::Environment, env);
+        services.scheduler.run_phase(SystemPhase::Environment, env);
     }
     // 20. Weather schedule.
     step_weather_schedule(dt);
     // 21. Game time step.
     bool single_step = false;
     float game_step = dt * scale;
-    if (play_state == 2 && step_one_frame) {
-        step_one_frame = false;
+    if (document.play_state == 2 && document.step_one_frame) {
+        document.step_one_frame = false;
         single_step = true;
         game_step = kSingleStep;
     }
     report.game_step = game_step;
     // 22. Mode.
-    physics_step_ms = 0.0f;
-    if (replay.playing) {
+    services.physics_step_ms = 0.0f;
+    if (features.replay.playing) {
         report.mode = 3;
         replay_frame(dt);
-    } else if ((play_state == 1 || single_step) && !photo_mode) {
+    } else if ((document.play_state == 1 || single_step) && !viewport.photo_mode) {
         report.mode = 1;
         play_frame(dt, game_step, in.input, renderer);
     } else {
@@ -259,26 +259,26 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     }
     // 23-25. Blueprint timers and tick; the commands are carried out by the command layer, which
     // takes the list before the next frame, so what is left here is dropped.
-    blueprint.step_timers(dt, &blueprint_commands, editor_clock);
-    if (!photo_mode) {
-        blueprint.fire_event(BlueprintEventKind::Tick, camera.target, dt, editor_clock, blueprint_commands);
+    gameplay.blueprint.step_timers(dt, &gameplay.blueprint_commands, services.editor_clock);
+    if (!viewport.photo_mode) {
+        gameplay.blueprint.fire_event(BlueprintEventKind::Tick, viewport.camera.target, dt, services.editor_clock, gameplay.blueprint_commands);
     }
-    blueprint_commands.clear();
+    gameplay.blueprint_commands.clear();
     // 26. Profiler.
-    push_profiler_sample(dt * 1000.0f, physics_step_ms);
+    push_profiler_sample(dt * 1000.0f, services.physics_step_ms);
     ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
     // 27. Rain.
-    if (scene.environment.weather == WeatherKind::NeonRain && !photo_mode && particles != nullptr) {
-        particles->emit_rain_around(camera.target);
+    if (document.scene.environment.weather == WeatherKind::NeonRain && !viewport.photo_mode && particles != nullptr) {
+        particles->emit_rain_around(viewport.camera.target);
     }
     // 28. Animation phase and particles.
-    if (!photo_mode) {
+    if (!viewport.photo_mode) {
         GameplayFrame anim = make_frame(game_step, game_step);
-        anim.scene = &scene;
-        anim.assets = &assets;
-        scheduler.run_phase(SystemPhase::Animation, anim);
+        anim.scene = &document.scene;
+        anim.assets = &services.assets;
+        services.scheduler.run_phase(SystemPhase::Animation, anim);
         for (const FiredAnimEvent& a : anim.events.anim_events) {
-            ++anim_events_fired;
+            ++gameplay.anim_events_fired;
             if (a.kind == "impact") {
                 emit_sparks(renderer, raised(a.position, 0.35), 0.55f);
                 play_sound_3d(SfxPreset::ImpactCrash, a.position, 0.42f, 75.0f);
@@ -289,7 +289,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
             }
         }
         if (particles != nullptr) {
-            particles->emit_from_scene_emitters(scene, game_step);
+            particles->emit_from_scene_emitters(document.scene, game_step);
             particles->step(game_step);
         }
         step_goal_nets(game_step, renderer);
@@ -297,31 +297,31 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         step_broadcast_camera_director_3d(dt);
     }
     // 29. Renderer clock.
-    if (settings != nullptr) settings->time_seconds = static_cast<float>(editor_clock);
+    if (settings != nullptr) settings->time_seconds = static_cast<float>(services.editor_clock);
     // 30. Listener.
     const DVec3 eye = camera_eye_world();
-    audio.set_listener(eye, Vec3{std::cos(camera.yaw), 0.0f, -std::sin(camera.yaw)});
+    services.audio.set_listener(eye, Vec3{std::cos(viewport.camera.yaw), 0.0f, -std::sin(viewport.camera.yaw)});
     // 31. Audio phase.
-    if (!photo_mode) {
+    if (!viewport.photo_mode) {
         GameplayFrame aud = make_frame(dt, 0.0f);
-        aud.scene = &scene;
+        aud.scene = &document.scene;
         aud.listener_override = eye;
-        scheduler.run_phase(SystemPhase::Audio, aud);
-        if (audio.is_ready()) {
+        services.scheduler.run_phase(SystemPhase::Audio, aud);
+        if (services.audio.is_ready()) {
             for (const AudioEmitEvent& e : aud.events.audio_emits) {
-                if (!e.clip_id.empty() && audio.has_audio_clip(e.clip_id)) {
-                    audio.play_clip_3d(e.clip_id, e.position, e.gain, e.max_distance);
+                if (!e.clip_id.empty() && services.audio.has_audio_clip(e.clip_id)) {
+                    services.audio.play_clip_3d(e.clip_id, e.position, e.gain, e.max_distance);
                 } else {
                     const int preset = std::clamp(e.preset_index, 0, 9);
-                    audio.play_preset_3d(static_cast<SfxPreset>(preset), e.position, e.gain, e.max_distance);
+                    services.audio.play_preset_3d(static_cast<SfxPreset>(preset), e.position, e.gain, e.max_distance);
                 }
             }
         }
     }
     // 32. Shader reload accumulator.
-    shader_reload_accum += dt;
-    if (shader_hot_reload && shader_reload_accum >= 0.5f) {
-        shader_reload_accum = 0.0f;
+    services.shader_reload_accum += dt;
+    if (services.shader_hot_reload && services.shader_reload_accum >= 0.5f) {
+        services.shader_reload_accum = 0.0f;
         report.shader_check_due = true;
     }
     return report;
@@ -329,53 +329,53 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
 
 void EditorState::replay_frame(float frame_time) {
     // The recording drives the scene; nothing is simulated and the live receiver is left unread.
-    const std::optional<DVec3> focus = replay.step_and_apply(frame_time, scene);
-    if (focus && replay_ball_cam && !photo_mode) {
+    const std::optional<DVec3> focus = features.replay.step_and_apply(frame_time, document.scene);
+    if (focus && features.replay_ball_cam && !viewport.photo_mode) {
         const double k = held(8.0f * frame_time, 0.05f, 1.0f);
-        camera.target = DVec3{camera.target.x + (focus->x - camera.target.x) * k,
-                              camera.target.y + (focus->y - camera.target.y) * k,
-                              camera.target.z + (focus->z - camera.target.z) * k};
+        viewport.camera.target = DVec3{viewport.camera.target.x + (focus->x - viewport.camera.target.x) * k,
+                              viewport.camera.target.y + (focus->y - viewport.camera.target.y) * k,
+                              viewport.camera.target.z + (focus->z - viewport.camera.target.z) * k};
     }
-    physics_step_ms = 0.0f;
+    services.physics_step_ms = 0.0f;
 }
 
 void EditorState::edit_frame(float frame_time, float game_step, const RendererLink* renderer) {
-    physics_step_ms = 0.0f;
-    audio.set_engine_rpm(0.0f, 0.0f, false);
-    if (photo_mode) return;
+    services.physics_step_ms = 0.0f;
+    services.audio.set_engine_rpm(0.0f, 0.0f, false);
+    if (viewport.photo_mode) return;
 
     // The newest live match frame of this poll, with the goals of every frame read.
     std::uint32_t goal_flags = 0;
-    const std::optional<jov::JovMatchFrame> live = udp_receiver.poll_latest(&goal_flags);
+    const std::optional<jov::JovMatchFrame> live = features.udp_receiver.poll_latest(&goal_flags);
     if (live) {
-        match_clock = live->clock;
-        match_score = MatchScore{live->home_score, live->away_score};
-        jov::apply_jov_frame_to_scene(*live, scene);
-        last_live_frame_time = editor_clock;
+        features.match_clock = live->clock;
+        features.match_score = MatchScore{live->home_score, live->away_score};
+        jov::apply_jov_frame_to_scene(*live, document.scene);
+        features.last_live_frame_time = services.editor_clock;
         // The frame's score already holds its goals: celebrate them without counting them again.
         if ((goal_flags & 1u) != 0) trigger_goal_celebration(true, renderer, false);
         if ((goal_flags & 2u) != 0) trigger_goal_celebration(false, renderer, false);
-        replay.record_if_due(frame_time, live->clock, scene);
+        features.replay.record_if_due(frame_time, live->clock, document.scene);
     }
     apply_live_match_companions(*this);
     // The demo match takes over half a second after the last live frame.
-    if (!live && editor_clock - last_live_frame_time > 0.5) {
+    if (!live && services.editor_clock - features.last_live_frame_time > 0.5) {
         step_jov_match_demo(game_step, renderer);
-        if (match_demo_enabled) replay.record_if_due(frame_time, match_clock, scene);
+        if (features.match_demo_enabled) features.replay.record_if_due(frame_time, features.match_clock, document.scene);
     }
 
-    step_scene_behaviors(scene, game_step, editor_clock, camera.target);
-    step_world_pickups(scene, game_step, editor_clock, DVec3{1e9, 1e9, 1e9});
-    const bool football = current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
-                          current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    if (motion_trails && football) {
-        const bool shot = tactics_sim.overlay.kick_line_visible && tactics_sim.overlay.kick_is_shot;
-        for (const Entity& e : scene.entities) {
+    step_scene_behaviors(document.scene, game_step, services.editor_clock, viewport.camera.target);
+    step_world_pickups(document.scene, game_step, services.editor_clock, DVec3{1e9, 1e9, 1e9});
+    const bool football = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+                          document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (gameplay.motion_trails && football) {
+        const bool shot = features.tactics_sim.overlay.kick_line_visible && features.tactics_sim.overlay.kick_is_shot;
+        for (const Entity& e : document.scene.entities) {
             if (e.name != "MatchBall") continue;
             if (shot) {
-                append_trail_point(scene.world_transform(e.id).position, 0.45f, 1.05f, 6.5f, Vec3{1.0f, 0.72f, 0.18f});
+                append_trail_point(document.scene.world_transform(e.id).position, 0.45f, 1.05f, 6.5f, Vec3{1.0f, 0.72f, 0.18f});
             } else {
-                append_trail_point(scene.world_transform(e.id).position, 0.45f, 0.65f, 4.2f, Vec3{0.22f, 0.94f, 0.82f});
+                append_trail_point(document.scene.world_transform(e.id).position, 0.45f, 0.65f, 4.2f, Vec3{0.22f, 0.94f, 0.82f});
             }
             break;
         }
@@ -383,34 +383,34 @@ void EditorState::edit_frame(float frame_time, float game_step, const RendererLi
 }
 
 void apply_live_match_companions(EditorState& state) {
-    if (std::optional<jov::JovPoseFrame> pose = state.udp_receiver.take_latest_pose()) {
-        state.live_pose_stats = jov::apply_jov_pose_frame_to_scene(*pose, state.scene);
-        state.live_pose_time = state.editor_clock;
-    } else if (state.live_pose_stats.applied != 0 && state.editor_clock - state.live_pose_time > 0.5) {
-        jov::clear_jov_pose_overrides(state.scene);
-        state.live_pose_stats.applied = 0;
+    if (std::optional<jov::JovPoseFrame> pose = state.features.udp_receiver.take_latest_pose()) {
+        state.features.live_pose_stats = jov::apply_jov_pose_frame_to_scene(*pose, state.document.scene);
+        state.features.live_pose_time = state.services.editor_clock;
+    } else if (state.features.live_pose_stats.applied != 0 && state.services.editor_clock - state.features.live_pose_time > 0.5) {
+        jov::clear_jov_pose_overrides(state.document.scene);
+        state.features.live_pose_stats.applied = 0;
     }
-    if (std::optional<jov::JovMatchState> match = state.udp_receiver.take_latest_state()) {
-        state.match_events.ingest(*match);
-        jov::apply_jov_match_state_to_scene(*match, state.scene);
-        state.live_match_state = *match;
-        state.live_match_state_time = state.editor_clock;
-    } else if (state.live_match_state && state.editor_clock - state.live_match_state_time > 0.5) {
-        jov::clear_jov_match_state(state.scene);
-        state.live_match_state.reset();
+    if (std::optional<jov::JovMatchState> match = state.features.udp_receiver.take_latest_state()) {
+        state.features.match_events.ingest(*match);
+        jov::apply_jov_match_state_to_scene(*match, state.document.scene);
+        state.features.live_match_state = *match;
+        state.features.live_match_state_time = state.services.editor_clock;
+    } else if (state.features.live_match_state && state.services.editor_clock - state.features.live_match_state_time > 0.5) {
+        jov::clear_jov_match_state(state.document.scene);
+        state.features.live_match_state.reset();
     }
 }
 
 void EditorState::play_frame(float frame_time, float game_step, const GameplayInput& input,
                              const RendererLink* renderer) {
-    const FloatingOrigin& origin = world_streamer.origin;
+    const FloatingOrigin& origin = services.world_streamer.origin;
 
     // 3-4. Held body.
     const auto started = std::chrono::steady_clock::now();
     {
         const DVec3 eye = camera_eye_world();
-        Vec3 dir{static_cast<float>(camera.target.x - eye.x), static_cast<float>(camera.target.y - eye.y),
-                 static_cast<float>(camera.target.z - eye.z)};
+        Vec3 dir{static_cast<float>(viewport.camera.target.x - eye.x), static_cast<float>(viewport.camera.target.y - eye.y),
+                 static_cast<float>(viewport.camera.target.z - eye.z)};
         const float len = length(dir);
         DVec3 hold = eye;
         if (len > 0.0f) {
@@ -419,25 +419,25 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
             hold.y += 7.2;
         }
         hold.y = std::max(hold.y, 1.5);
-        physics.hold_grabbed_body(hold, origin);
+        services.physics.hold_grabbed_body(hold, origin);
     }
 
     // 5-6. Physics and gameplay phases.
     // The simulation systems step by the game time step (1/60 s for a paused single step).
     GameplayFrame frame = make_frame(game_step, game_step);
-    frame.scene = &scene;
+    frame.scene = &document.scene;
     frame.input = input;
-    frame.physics = &physics;
-    frame.streamer = &world_streamer;
-    frame.wanted = &wanted;
-    frame.missions = &missions;
-    frame.nav = &nav_grid;
-    frame.assets = &assets;
+    frame.physics = &services.physics;
+    frame.streamer = &services.world_streamer;
+    frame.wanted = &services.wanted;
+    frame.missions = &services.missions;
+    frame.nav = &services.nav_grid;
+    frame.assets = &services.assets;
     frame.clear_outputs();
-    frame.focus = camera.target;
-    scheduler.run_phase(SystemPhase::Physics, frame);
-    physics_step_ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
-    scheduler.run_phase(SystemPhase::Gameplay, frame);
+    frame.focus = viewport.camera.target;
+    services.scheduler.run_phase(SystemPhase::Physics, frame);
+    services.physics_step_ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    services.scheduler.run_phase(SystemPhase::Gameplay, frame);
     apply_play_feedback(frame.events, frame_time, game_step, input, renderer);
 }
 
@@ -447,40 +447,40 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
     ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
 
     // 7.
-    player_health.step_regen(frame_time);
+    gameplay.player_health.step_regen(frame_time);
 
     // 8. Collision impacts.
     for (const CollisionImpact& c : ev.impacts) {
         emit_sparks(renderer, c.position, c.intensity);
         play_sound_3d(SfxPreset::ImpactCrash, c.position, held(c.intensity, 0.35f, 0.95f), 90.0f);
-        camera.trauma = held(camera.trauma + held(c.intensity * 0.45f, 0.12f, 0.65f), 0.0f, 1.0f);
-        blueprint.fire_event(BlueprintEventKind::Collision, c.position, c.intensity, editor_clock, blueprint_commands);
+        viewport.camera.trauma = held(viewport.camera.trauma + held(c.intensity * 0.45f, 0.12f, 0.65f), 0.0f, 1.0f);
+        gameplay.blueprint.fire_event(BlueprintEventKind::Collision, c.position, c.intensity, services.editor_clock, gameplay.blueprint_commands);
         if (c.damage > 0.0f) {
-            player_health.apply_damage(c.damage * 0.65f);
+            gameplay.player_health.apply_damage(c.damage * 0.65f);
             if (settings != nullptr) {
                 settings->damage_flash = std::max(settings->damage_flash, held(c.damage * 0.04f, 0.35f, 0.92f));
             }
         }
         if (c.intensity > 1.3f && c.damage == 0.0f) {
-            decals.emit(DVec3{c.position.x, 0.04, c.position.z}, DecalKind::Scorch, 2.3f, 18.0f, 0.0f);
-            floating_texts.emit(raised(c.position, 1.2), "SHATTER!", Vec3{1.0f, 0.55f, 0.2f}, 1.4f);
-            inventory.grant_catalog_item("repair_kit", 1);
-            economy.add_credits(45);
-            floating_texts.emit(raised(c.position, 2.2), "+1 REPAIR KIT +45 CR", Vec3{0.35f, 1.0f, 0.65f}, 1.6f);
+            gameplay.decals.emit(DVec3{c.position.x, 0.04, c.position.z}, DecalKind::Scorch, 2.3f, 18.0f, 0.0f);
+            gameplay.floating_texts.emit(raised(c.position, 1.2), "SHATTER!", Vec3{1.0f, 0.55f, 0.2f}, 1.4f);
+            gameplay.inventory.grant_catalog_item("repair_kit", 1);
+            gameplay.economy.add_credits(45);
+            gameplay.floating_texts.emit(raised(c.position, 2.2), "+1 REPAIR KIT +45 CR", Vec3{0.35f, 1.0f, 0.65f}, 1.6f);
             bump_combo(120, "SHATTER");
             notify_quest_event(static_cast<QuestObjectiveKind>(1), 1);
-            if (achievements.record_progress("demolition", 999999)) play_sound(SfxPreset::MissionPassed, 0.85f);
+            if (gameplay.achievements.record_progress("demolition", 999999)) play_sound(SfxPreset::MissionPassed, 0.85f);
         }
     }
 
     // 9. Player.
-    const std::optional<std::uint64_t> player_id = scene.active_player_entity();
-    DVec3 player_pos = camera.target;
+    const std::optional<std::uint64_t> player_id = document.scene.active_player_entity();
+    DVec3 player_pos = viewport.camera.target;
     bool vehicle_this_frame = false;
     if (player_id) {
-        const Transform64 world = scene.world_transform(*player_id);
+        const Transform64 world = document.scene.world_transform(*player_id);
         player_pos = world.position;
-        Entity* player = scene.get(*player_id);
+        Entity* player = document.scene.get(*player_id);
         Vec3 forward = world.rotation.rotate(Vec3{0.0f, 0.0f, -1.0f});
         const float flen = length(forward);
         const bool forward_ok = flen > 1e-6f;
@@ -496,7 +496,7 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
             const float frac = 4.5f * ratio - std::floor(4.5f * ratio);
             const float rpm = held(0.14f + 0.68f * frac + 0.18f * ratio, 0.1f, 1.0f);
             const float load = std::min(std::fabs(input.throttle) + (boosting ? 0.35f : 0.0f), 1.0f);
-            audio.set_engine_rpm(rpm, load, true);
+            services.audio.set_engine_rpm(rpm, load, true);
             if (settings != nullptr) {
                 float target = 0.0f;
                 if (speed > 95.0f || boosting) {
@@ -506,9 +506,9 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
             }
             if (speed >= 160.0f) {
                 notify_quest_event(static_cast<QuestObjectiveKind>(5), 1);
-                if (achievements.record_progress("speed_demon", 999999)) play_sound(SfxPreset::MissionPassed, 0.85f);
+                if (gameplay.achievements.record_progress("speed_demon", 999999)) play_sound(SfxPreset::MissionPassed, 0.85f);
             }
-            if (motion_trails && speed > 42.0f) {
+            if (gameplay.motion_trails && speed > 42.0f) {
                 const DVec3 at = forward_ok ? DVec3{player_pos.x - forward.x * 2.2, player_pos.y - forward.y * 2.2 + 0.35,
                                                     player_pos.z - forward.z * 2.2}
                                             : DVec3{player_pos.x, player_pos.y + 2.2 + 0.35, player_pos.z};
@@ -527,14 +527,14 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
                 if (v.health < 45.0f) particles->emit_engine_smoke(raised(player_pos, 0.9), v.health < 20.0f);
             }
             if (handbrake && speed > 35.0f) {
-                decals.emit(DVec3{player_pos.x, 0.03, player_pos.z}, DecalKind::SkidMark, 1.45f, 12.0f,
+                gameplay.decals.emit(DVec3{player_pos.x, 0.03, player_pos.z}, DecalKind::SkidMark, 1.45f, 12.0f,
                             std::atan2(forward.x, forward.z));
             }
         }
         if (input.interact) {
-            for (const Entity& e : scene.entities) {
+            for (const Entity& e : document.scene.entities) {
                 if (!e.dialogue_trigger) continue;
-                const DVec3 p = scene.world_transform(e.id).position;
+                const DVec3 p = document.scene.world_transform(e.id).position;
                 const double dx = p.x - player_pos.x, dy = p.y - player_pos.y, dz = p.z - player_pos.z;
                 if (std::sqrt(dx * dx + dy * dy + dz * dz) <= e.dialogue_trigger->radius_m) {
                     open_active_dialogue();
@@ -542,8 +542,8 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
                 }
             }
         }
-        camera.update_play_camera(static_cast<CameraRigMode>(play_camera_mode), player_pos, forward, speed,
-                                  vehicle_this_frame, editor_clock, frame_time);
+        viewport.camera.update_play_camera(static_cast<CameraRigMode>(gameplay.play_camera_mode), player_pos, forward, speed,
+                                  vehicle_this_frame, services.editor_clock, frame_time);
     }
 
     // 10. Wanted and mission messages.
@@ -556,14 +556,14 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
         play_sound(SfxPreset::MissionPassed, 0.85f);
     }
     // 11. Engine sound off without a vehicle.
-    if (!vehicle_this_frame) audio.set_engine_rpm(0.0f, 0.0f, false);
+    if (!vehicle_this_frame) services.audio.set_engine_rpm(0.0f, 0.0f, false);
 
     // 12. AI state changes.
     for (const AiStateTransition& t : ev.ai_transitions) {
         if (t.to == AiBrainState::Flee) {
-            floating_texts.emit(raised(t.position, 2.8), "FLEEING!", Vec3{0.8f, 0.46f, 1.0f}, 1.3f);
+            gameplay.floating_texts.emit(raised(t.position, 2.8), "FLEEING!", Vec3{0.8f, 0.46f, 1.0f}, 1.3f);
         } else if (t.to == AiBrainState::Chase) {
-            floating_texts.emit(raised(t.position, 2.8), "SPOTTED!", Vec3{1.0f, 0.3f, 0.36f}, 1.5f);
+            gameplay.floating_texts.emit(raised(t.position, 2.8), "SPOTTED!", Vec3{1.0f, 0.3f, 0.36f}, 1.5f);
             play_sound_3d(SfxPreset::PoliceSiren, t.position, 0.45f, 95.0f);
         }
     }
@@ -571,12 +571,12 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
     // 13. Pickups.
     for (const PickupEvent& p : ev.pickups) {
         const std::uint32_t quantity = p.quantity > 0 ? static_cast<std::uint32_t>(p.quantity) : 0u;
-        inventory.grant_catalog_item(p.item_id, quantity);
+        gameplay.inventory.grant_catalog_item(p.item_id, quantity);
         const InventoryItem item = InventoryStore::make_catalog_item(p.item_id, 1);
         const std::string& name = turkish ? item.name_tr : item.name_en;
         emit_sparks(renderer, p.position, 1.1f);
         play_sound_3d(SfxPreset::MissionPassed, p.position, 0.85f, 90.0f);
-        floating_texts.emit(raised(p.position, 1.2), "+" + std::to_string(p.quantity) + " " + name,
+        gameplay.floating_texts.emit(raised(p.position, 1.2), "+" + std::to_string(p.quantity) + " " + name,
                             Vec3{0.3f, 1.0f, 0.66f}, 1.6f);
         bump_combo(80, "LOOT");
         notify_quest_event(static_cast<QuestObjectiveKind>(2), quantity);
@@ -584,9 +584,9 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
     }
 
     // 14. Quests reached by location.
-    for (const QuestRewardEvent& r : quests.check_player_location(player_pos, 7.0f)) {
-        missions.score += r.reward_score;
-        if (!r.reward_item_id.empty()) inventory.grant_catalog_item(r.reward_item_id, 1);
+    for (const QuestRewardEvent& r : gameplay.quests.check_player_location(player_pos, 7.0f)) {
+        services.missions.score += r.reward_score;
+        if (!r.reward_item_id.empty()) gameplay.inventory.grant_catalog_item(r.reward_item_id, 1);
         play_sound(SfxPreset::MissionPassed, 0.95f);
         toast("QUEST COMPLETE: " + (turkish ? r.title_tr : r.title_en));
     }
@@ -598,7 +598,7 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
                 if (settings != nullptr) settings->boost_flash = 0.88f;
                 emit_sparks(renderer, raised(t.position, 0.8), 1.2f);
                 play_sound_3d(SfxPreset::NitroBoost, t.position, 0.9f, 95.0f);
-                floating_texts.emit(raised(t.position, 1.5), "JUMP BOOST!!", Vec3{0.35f, 0.92f, 1.0f}, 1.4f);
+                gameplay.floating_texts.emit(raised(t.position, 1.5), "JUMP BOOST!!", Vec3{0.35f, 0.92f, 1.0f}, 1.4f);
                 toast("Trigger: " + t.label + " (BOOST!)");
                 break;
             case TriggerVolumeKind::GoalZone:
@@ -608,15 +608,15 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
                 break;
             case TriggerVolumeKind::Teleport:
                 if (settings != nullptr) settings->boost_flash = 0.92f;
-                decals.emit(DVec3{t.target_pos.x, 0.04, t.target_pos.z}, DecalKind::CyanGlow, 3.0f, 10.0f, 0.0f);
+                gameplay.decals.emit(DVec3{t.target_pos.x, 0.04, t.target_pos.z}, DecalKind::CyanGlow, 3.0f, 10.0f, 0.0f);
                 emit_sparks(renderer, raised(t.target_pos, 1.0), 1.4f);
                 play_sound_3d(SfxPreset::GlassUiClick, t.target_pos, 0.85f, 80.0f);
-                floating_texts.emit(raised(t.target_pos, 2.2), "WARP!", Vec3{0.28f, 0.96f, 1.0f}, 1.4f);
+                gameplay.floating_texts.emit(raised(t.target_pos, 2.2), "WARP!", Vec3{0.28f, 0.96f, 1.0f}, 1.4f);
                 toast("Teleported -> " + t.label);
                 break;
             case TriggerVolumeKind::ShockwaveTrap:
                 if (settings != nullptr) settings->damage_flash = 0.72f;
-                decals.emit(DVec3{t.position.x, 0.04, t.position.z}, DecalKind::Scorch, 4.2f, 20.0f, 0.0f);
+                gameplay.decals.emit(DVec3{t.position.x, 0.04, t.position.z}, DecalKind::Scorch, 4.2f, 20.0f, 0.0f);
                 emit_sparks(renderer, raised(t.position, 1.0), 1.8f);
                 play_sound_3d(SfxPreset::ExplosionBoom, t.position, 0.95f, 120.0f);
                 toast("Trigger: " + t.label + " (" + std::to_string(t.bodies_pushed) + " bodies)");
@@ -626,11 +626,11 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
                 toast("Audio Cue: " + t.label);
                 break;
         }
-        blueprint.fire_event(BlueprintEventKind::TriggerHit, t.position, t.magnitude, editor_clock, blueprint_commands);
+        gameplay.blueprint.fire_event(BlueprintEventKind::TriggerHit, t.position, t.magnitude, services.editor_clock, gameplay.blueprint_commands);
     }
 
     // 16. Time trial.
-    if (const auto pass = time_trial.step(game_step, player_pos)) {
+    if (const auto pass = gameplay.time_trial.step(game_step, player_pos)) {
         const bool lap = pass->lap_completed;
         if (settings != nullptr) settings->boost_flash = lap ? 0.95f : 0.65f;
         emit_sparks(renderer, pass->gate_pos, lap ? 1.8f : 1.1f);
@@ -638,9 +638,9 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
         bump_combo(lap ? 350 : 125, lap ? "LAP" : "GATE");
         char text[128];
         if (pass->run_finished) {
-            std::snprintf(text, sizeof text, "FINISH! %.2fs", static_cast<double>(time_trial.run_time_sec));
+            std::snprintf(text, sizeof text, "FINISH! %.2fs", static_cast<double>(gameplay.time_trial.run_time_sec));
             char best[64];
-            std::snprintf(best, sizeof best, "%f", static_cast<double>(time_trial.best_lap_sec));
+            std::snprintf(best, sizeof best, "%f", static_cast<double>(gameplay.time_trial.best_lap_sec));
             toast("Time-Trial Complete! Best Lap: " + std::string(best).substr(0, 5) + "s");
         } else if (lap) {
             std::snprintf(text, sizeof text, "LAP %u! %.2fs", pass->lap, static_cast<double>(pass->lap_time_sec));
@@ -650,36 +650,36 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
         }
         std::string shown(text);
         if (shown.size() > 63) shown.resize(63);
-        floating_texts.emit(raised(pass->gate_pos, 2.4), shown,
+        gameplay.floating_texts.emit(raised(pass->gate_pos, 2.4), shown,
                             pass->split_delta_sec <= 0.0f ? Vec3{0.32f, 1.0f, 0.64f} : Vec3{1.0f, 0.82f, 0.28f}, 1.8f);
     }
 
     // 17. Waves.
-    if (const auto wave = waves.step(game_step, scene, player_pos)) {
+    if (const auto wave = gameplay.waves.step(game_step, document.scene, player_pos)) {
         if (wave->wave_started) {
             play_sound(SfxPreset::PoliceSiren, 0.72f);
-            floating_texts.emit(raised(player_pos, 3.2), "WAVE " + std::to_string(wave->wave_number) + "!",
+            gameplay.floating_texts.emit(raised(player_pos, 3.2), "WAVE " + std::to_string(wave->wave_number) + "!",
                                 Vec3{1.0f, 0.34f, 0.32f}, 2.0f);
             toast("Wave #" + std::to_string(wave->wave_number) + " (" + std::to_string(wave->spawned) + " sentinels)");
         } else {
             if (settings != nullptr) settings->boost_flash = 0.92f;
             bump_combo(wave->reward_credits, "WAVE CLEAR");
-            const LootDropEntry drop = loot_table.roll(loot_seed);
-            if (!drop.item_id.empty()) inventory.grant_catalog_item(drop.item_id, drop.quantity);
-            economy.add_credits(drop.credits + 50u * wave->wave_number);
+            const LootDropEntry drop = gameplay.loot_table.roll(gameplay.loot_seed);
+            if (!drop.item_id.empty()) gameplay.inventory.grant_catalog_item(drop.item_id, drop.quantity);
+            gameplay.economy.add_credits(drop.credits + 50u * wave->wave_number);
             play_sound(SfxPreset::MissionPassed, 0.95f);
             const char* rarity = drop.rarity == 1 ? "RARE" : drop.rarity == 2 ? "EPIC" : drop.rarity == 3 ? "LEGENDARY"
                                                                                                         : "COMMON";
-            floating_texts.emit(raised(player_pos, 3.4),
+            gameplay.floating_texts.emit(raised(player_pos, 3.4),
                                 std::string("[") + rarity + "] WAVE " + std::to_string(wave->wave_number) + " CLEARED!",
                                 Vec3{0.32f, 1.0f, 0.66f}, 2.2f);
         }
     }
 
     // 18.
-    decals.step(game_step);
+    gameplay.decals.step(game_step);
     // 19. Replay recording on the editor clock.
-    replay.record_if_due(frame_time, editor_clock, scene);
+    features.replay.record_if_due(frame_time, services.editor_clock, document.scene);
 }
 
 }  // namespace quor::editor

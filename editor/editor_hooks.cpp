@@ -16,11 +16,11 @@ bool stadium_template(std::uint8_t tpl) { return tpl == static_cast<std::uint8_t
 }  // namespace
 
 void EditorState::start_template_quest() {
-    QuestDef quest = stadium_template(current_template) ? QuestDef::jov_matchday_challenge()
+    QuestDef quest = stadium_template(document.current_template) ? QuestDef::jov_matchday_challenge()
                                                         : QuestDef::quorcity_syndicate_heist();
     const std::string title = turkish ? quest.title_tr : quest.title_en;
-    if (quests.start_quest(std::move(quest))) {
-        show_quest_tracker = true;
+    if (gameplay.quests.start_quest(std::move(quest))) {
+        gameplay.show_quest_tracker = true;
         play_sound(SfxPreset::GlassUiClick, 0.8f);
         toast((turkish ? "Görev Başladı: " : "Quest Started: ") + title);
     } else {
@@ -29,12 +29,12 @@ void EditorState::start_template_quest() {
 }
 
 void EditorState::notify_quest_event(QuestObjectiveKind kind, unsigned amount) {
-    for (const QuestRewardEvent& r : quests.notify_event(kind, amount)) {
-        missions.score += r.reward_score;
-        if (!r.reward_item_id.empty()) inventory.grant_catalog_item(r.reward_item_id, 1);
+    for (const QuestRewardEvent& r : gameplay.quests.notify_event(kind, amount)) {
+        services.missions.score += r.reward_score;
+        if (!r.reward_item_id.empty()) gameplay.inventory.grant_catalog_item(r.reward_item_id, 1);
         play_sound(SfxPreset::MissionPassed, 0.95f);
-        const DVec3& t = camera.target;
-        floating_texts.emit(DVec3{t.x, t.y + 2.8, t.z}, "QUEST COMPLETE!", Vec3{1.0f, 0.86f, 0.24f}, 2.4f);
+        const DVec3& t = viewport.camera.target;
+        gameplay.floating_texts.emit(DVec3{t.x, t.y + 2.8, t.z}, "QUEST COMPLETE!", Vec3{1.0f, 0.86f, 0.24f}, 2.4f);
         const std::string credits = std::to_string(r.reward_score);
         toast(turkish ? "GÖREV TAMAMLANDI: " + r.title_tr + " (+" + credits + ")"
                       : "QUEST COMPLETE: " + r.title_en + " (+" + credits + ")");
@@ -42,15 +42,15 @@ void EditorState::notify_quest_event(QuestObjectiveKind kind, unsigned amount) {
 }
 
 bool EditorState::use_inventory_item(const std::string& item_id, const RendererLink* renderer) {
-    const InventoryUseResult use = inventory.consume_item(item_id);
+    const InventoryUseResult use = gameplay.inventory.consume_item(item_id);
     if (!use.used) {
         toast(turkish ? "Envanterde bu eşya yok!" : "Item not available in inventory!");
         return false;
     }
-    DVec3 q = camera.target;
-    if (const auto player = scene.active_player_entity()) {
-        q = scene.world_transform(*player).position;
-        if (Entity* e = scene.get(*player); e != nullptr && e->vehicle) {
+    DVec3 q = viewport.camera.target;
+    if (const auto player = document.scene.active_player_entity()) {
+        q = document.scene.world_transform(*player).position;
+        if (Entity* e = document.scene.get(*player); e != nullptr && e->vehicle) {
             VehicleComponent& v = *e->vehicle;
             if (use.heal_amount > 0.0f) v.health = std::min(v.health + use.heal_amount, v.max_health);
             if (use.boost_amount > 0.0f) {
@@ -59,43 +59,43 @@ bool EditorState::use_inventory_item(const std::string& item_id, const RendererL
         }
     }
     if (use.heal_amount > 0.0f) {
-        player_health.heal(use.heal_amount);
-        player_health.restore_shield(30.0f);
+        gameplay.player_health.heal(use.heal_amount);
+        gameplay.player_health.restore_shield(30.0f);
     }
-    if (use.credits != 0) missions.score += use.credits;
+    if (use.credits != 0) services.missions.score += use.credits;
     const DVec3 at{q.x, q.y + 2.0, q.z};
     if (use.boost_amount > 0.0f) {
-        camera.trauma = std::clamp(camera.trauma + 0.45f, 0.0f, 1.0f);
+        viewport.camera.trauma = std::clamp(viewport.camera.trauma + 0.45f, 0.0f, 1.0f);
         emit_sparks(renderer, at, 1.5f);
         play_sound_3d(SfxPreset::NitroBoost, at, 0.95f, 110.0f);
-        floating_texts.emit(at, "NITRO CELL!!", Vec3{0.72f, 0.42f, 1.0f}, 1.5f);
+        gameplay.floating_texts.emit(at, "NITRO CELL!!", Vec3{0.72f, 0.42f, 1.0f}, 1.5f);
     } else if (use.heal_amount > 0.0f) {
         play_sound(SfxPreset::MissionPassed, 0.85f);
-        floating_texts.emit(at, "HEALED +" + std::to_string(static_cast<long long>(std::trunc(use.heal_amount))) + "%",
+        gameplay.floating_texts.emit(at, "HEALED +" + std::to_string(static_cast<long long>(std::trunc(use.heal_amount))) + "%",
                             Vec3{0.28f, 1.0f, 0.56f}, 1.5f);
     } else {
         play_sound(SfxPreset::MissionPassed, 0.85f);
-        floating_texts.emit(at, "+" + std::to_string(use.credits) + " SCORE", Vec3{1.0f, 0.86f, 0.25f}, 1.5f);
+        gameplay.floating_texts.emit(at, "+" + std::to_string(use.credits) + " SCORE", Vec3{1.0f, 0.86f, 0.25f}, 1.5f);
     }
     toast("Used: " + use.name_en);
     return true;
 }
 
 void EditorState::open_active_dialogue() {
-    dialogue.start(stadium_template(current_template) ? DialogueTree::jov_coach_briefing()
+    gameplay.dialogue.start(stadium_template(document.current_template) ? DialogueTree::jov_coach_briefing()
                                                       : DialogueTree::quorcity_fixer_vega(),
                    "intro");
     play_sound(SfxPreset::GlassUiClick, 0.7f);
 }
 
 void EditorState::run_loopback_net_sync_test() {
-    net_packer.last_sent = NetSentStates{};
-    net_packer.sequence = 0;
-    const std::vector<std::uint8_t> full = net_packer.pack_delta(scene, 0.02f, true);
-    const std::vector<std::uint8_t> delta = net_packer.pack_delta(scene, 0.02f, false);
-    const bool ok = net_packer.apply_snapshot(delta, scene, 1.0f);
-    const std::uint64_t full_bytes = net_packer.last_full_bytes;
-    const std::uint64_t delta_bytes = net_packer.last_bytes;
+    gameplay.net_packer.last_sent = NetSentStates{};
+    gameplay.net_packer.sequence = 0;
+    const std::vector<std::uint8_t> full = gameplay.net_packer.pack_delta(document.scene, 0.02f, true);
+    const std::vector<std::uint8_t> delta = gameplay.net_packer.pack_delta(document.scene, 0.02f, false);
+    const bool ok = gameplay.net_packer.apply_snapshot(delta, document.scene, 1.0f);
+    const std::uint64_t full_bytes = gameplay.net_packer.last_full_bytes;
+    const std::uint64_t delta_bytes = gameplay.net_packer.last_bytes;
     double saved = 0.0;
     if (full_bytes != 0) {
         const double ratio = static_cast<double>(delta_bytes) / static_cast<double>(full_bytes);
@@ -110,9 +110,9 @@ void EditorState::run_loopback_net_sync_test() {
 }
 
 void EditorState::run_scene_health_audit() {
-    scene_audit = audit_scene_health(scene, assets);
-    toast("Scene Health Audit: " + std::to_string(scene_audit->health_score) + "/100 (" +
-          std::to_string(scene_audit->entities) + " entities, " + std::to_string(scene_audit->instanced) +
+    document.scene_audit = audit_scene_health(document.scene, services.assets);
+    toast("Scene Health Audit: " + std::to_string(document.scene_audit->health_score) + "/100 (" +
+          std::to_string(document.scene_audit->entities) + " entities, " + std::to_string(document.scene_audit->instanced) +
           " instanced)");
 }
 
@@ -120,18 +120,18 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
     // 1-3. Score and the lower third.
     if (count_goal) {
         if (home) {
-            ++match_score.home;
+            ++features.match_score.home;
         } else {
-            ++match_score.away;
+            ++features.match_score.away;
         }
     }
-    celebration_time_left = 4.5f;
-    broadcast_hud.show_lower_third = true;
-    broadcast_hud.lower_third_text = "GOAL!!  " + broadcast_hud.home_code + " " + std::to_string(match_score.home) +
-                                     " - " + std::to_string(match_score.away) + " " + broadcast_hud.away_code +
+    features.celebration_time_left = 4.5f;
+    features.broadcast_hud.show_lower_third = true;
+    features.broadcast_hud.lower_third_text = "GOAL!!  " + features.broadcast_hud.home_code + " " + std::to_string(features.match_score.home) +
+                                     " - " + std::to_string(features.match_score.away) + " " + features.broadcast_hud.away_code +
                                      "  |  STADIUM EXPLODES!";
     // 4. Floodlights strobe.
-    for (Entity& e : scene.entities) {
+    for (Entity& e : document.scene.entities) {
         if (e.name.find("Floodlight") == std::string::npos) continue;
         BehaviorComponent strobe;
         strobe.kind = BehaviorKind::StadiumFloodStrobe;
@@ -143,32 +143,32 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
     }
     // 5-10. Effects at the scoring side's goal line (the goal-net cloth is not simulated here).
     const double s = home ? 1.0 : -1.0;
-    const double x = s * (current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage) ? 20.5 : 48.0);
+    const double x = s * (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage) ? 20.5 : 48.0);
     for (int i = 0; i < 6; ++i) emit_sparks(renderer, DVec3{x, 2.2 + 0.65 * i, -4.0 + 1.6 * i}, 1.4f);
     play_sound_3d(SfxPreset::MissionPassed, DVec3{x, 2.0, 0.0}, 1.0f, 160.0f);
-    camera.trauma = std::clamp(camera.trauma + 0.55f, 0.0f, 1.0f);
-    floating_texts.emit(DVec3{x, 3.2, 0.0}, "GOAL!!", Vec3{0.28f, 1.0f, 0.56f}, 2.2f);
+    viewport.camera.trauma = std::clamp(viewport.camera.trauma + 0.55f, 0.0f, 1.0f);
+    gameplay.floating_texts.emit(DVec3{x, 3.2, 0.0}, "GOAL!!", Vec3{0.28f, 1.0f, 0.56f}, 2.2f);
     // 11-13. Achievement, combo, quest.
-    achievements.record_progress("goal_scorer", 999999);
+    gameplay.achievements.record_progress("goal_scorer", 999999);
     bump_combo(300, "GOAL");
     notify_quest_event(QuestObjectiveKind::ScoreGoal, 1);
     // 14. Commentary line.
-    commentary.record_goal(match_clock, home, match_score.home, match_score.away);
+    features.commentary.record_goal(features.match_clock, home, features.match_score.home, features.match_score.away);
     // 15-16. Graph event and toast.
-    blueprint.fire_event(BlueprintEventKind::GoalScored, DVec3{x, 2.0, 0.0}, 1.0f, editor_clock, blueprint_commands);
-    toast(broadcast_hud.lower_third_text);
+    gameplay.blueprint.fire_event(BlueprintEventKind::GoalScored, DVec3{x, 2.0, 0.0}, 1.0f, services.editor_clock, gameplay.blueprint_commands);
+    toast(features.broadcast_hud.lower_third_text);
 }
 
 void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
-    if (!stadium_template(current_template)) {
+    if (!stadium_template(document.current_template)) {
         toast(turkish ? "Önce JOV 2027 Stadyumu şablonunu yükleyin!" : "Load JOV 2027 Stadium template first!");
         return;
     }
-    match_demo_enabled = true;
-    trail_points.clear();
+    features.match_demo_enabled = true;
+    gameplay.trail_points.clear();
     const auto code = static_cast<std::uint8_t>(kind);
-    const jov::JovMatchFrame frame = tactics_sim.trigger_set_piece(code, home);
-    jov::apply_jov_frame_to_scene(frame, scene);
+    const jov::JovMatchFrame frame = features.tactics_sim.trigger_set_piece(code, home);
+    jov::apply_jov_frame_to_scene(frame, document.scene);
     const DVec3 ball{frame.ball_position.x, frame.ball_position.y, frame.ball_position.z};
     play_sound_3d(SfxPreset::NitroBoost, ball, 0.75f, 130.0f);
 
@@ -176,50 +176,50 @@ void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
     const DVec3 text_at{ball.x, ball.y + 2.2, ball.z};
     switch (kind) {
         case jov::JovSetPieceKind::FreeKick:
-            decals.emit(DVec3{ball.x, 0.04, ball.z}, DecalKind::PalePaint, 2.1f, 12.0f, 0.0f);
-            commentary.push_event(match_clock, 2, team, "SERBEST VURUŞ! 23 metreden harika bir Magnus falsolu şut!",
+            gameplay.decals.emit(DVec3{ball.x, 0.04, ball.z}, DecalKind::PalePaint, 2.1f, 12.0f, 0.0f);
+            features.commentary.push_event(features.match_clock, 2, team, "SERBEST VURUŞ! 23 metreden harika bir Magnus falsolu şut!",
                                   "FREE KICK! Whipping Magnus banana strike from 23 meters!");
-            floating_texts.emit(text_at, "FREE KICK!", Vec3{0.3f, 0.92f, 1.0f}, 1.8f);
+            gameplay.floating_texts.emit(text_at, "FREE KICK!", Vec3{0.3f, 0.92f, 1.0f}, 1.8f);
             break;
         case jov::JovSetPieceKind::Penalty:
-            decals.emit(DVec3{ball.x, 0.04, ball.z}, DecalKind::PalePaint, 1.35f, 12.0f, 0.0f);
-            commentary.push_event(match_clock, 2, team, "PENALTI!! Top 11 metre noktasında — nefesler tutuldu!",
+            gameplay.decals.emit(DVec3{ball.x, 0.04, ball.z}, DecalKind::PalePaint, 1.35f, 12.0f, 0.0f);
+            features.commentary.push_event(features.match_clock, 2, team, "PENALTI!! Top 11 metre noktasında — nefesler tutuldu!",
                                   "PENALTY KICK!! Ball on the 11m spot — roaring stadium tension!");
-            floating_texts.emit(text_at, "PENALTY!!", Vec3{1.0f, 0.84f, 0.22f}, 1.8f);
+            gameplay.floating_texts.emit(text_at, "PENALTY!!", Vec3{1.0f, 0.84f, 0.22f}, 1.8f);
             break;
         default:
-            commentary.push_event(match_clock, 1, team, "KORNER! Köşe gönderinden ceza sahasına kavisli orta!",
+            features.commentary.push_event(features.match_clock, 1, team, "KORNER! Köşe gönderinden ceza sahasına kavisli orta!",
                                   "CORNER KICK! Whipped aerial delivery into the six-yard box!");
-            floating_texts.emit(text_at, "CORNER!", Vec3{0.32f, 1.0f, 0.68f}, 1.8f);
+            gameplay.floating_texts.emit(text_at, "CORNER!", Vec3{0.32f, 1.0f, 0.68f}, 1.8f);
             break;
     }
     toast("JOV Set Piece -> " + std::string(jov::jov_set_piece_label(code)));
 }
 
 void EditorState::step_jov_match_demo(float dt, const RendererLink* renderer) {
-    const bool football = current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
-                          current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    if (!match_demo_enabled || !football) return;
-    const jov::JovSimStepResult result = tactics_sim.step(dt);
+    const bool football = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+                          document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (!features.match_demo_enabled || !football) return;
+    const jov::JovSimStepResult result = features.tactics_sim.step(dt);
     const jov::JovMatchFrame& frame = result.frame;
-    match_clock = frame.clock;
-    match_score = MatchScore{frame.home_score, frame.away_score};
-    jov::apply_jov_frame_to_scene(frame, scene);
+    features.match_clock = frame.clock;
+    features.match_score = MatchScore{frame.home_score, frame.away_score};
+    jov::apply_jov_frame_to_scene(frame, document.scene);
 
     const DVec3 ball{frame.ball_position.x, frame.ball_position.y, frame.ball_position.z};
     if (result.kick_event) play_sound_3d(SfxPreset::AsphaltStep, ball, 0.42f, 110.0f);
     if (result.rebound_event) {
-        ++cage_rebounds;
+        ++features.cage_rebounds;
         const DVec3 at{ball.x, ball.y + 0.25, ball.z};
         emit_sparks(renderer, at, 0.45f);
         play_sound_3d(SfxPreset::ImpactCrash, at, 0.36f, 60.0f);
     }
     // A new shot since the last step: one commentary line for the side of the last kicker.
-    const std::uint32_t shots = tactics_sim.overlay.home_shots + tactics_sim.overlay.away_shots;
-    if (shots > demo_shots_seen) {
-        demo_shots_seen = shots;
-        const bool home = tactics_sim.last_kicker >= 0 && tactics_sim.last_kicker < 11;
-        commentary.record_shot(match_clock, home, home ? tactics_sim.analytics.home_xg : tactics_sim.analytics.away_xg);
+    const std::uint32_t shots = features.tactics_sim.overlay.home_shots + features.tactics_sim.overlay.away_shots;
+    if (shots > features.demo_shots_seen) {
+        features.demo_shots_seen = shots;
+        const bool home = features.tactics_sim.last_kicker >= 0 && features.tactics_sim.last_kicker < 11;
+        features.commentary.record_shot(features.match_clock, home, home ? features.tactics_sim.analytics.home_xg : features.tactics_sim.analytics.away_xg);
     }
     if (result.goal_team == 0 || result.goal_team == 1) trigger_goal_celebration(result.goal_team == 0, renderer, false);
 }

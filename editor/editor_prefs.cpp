@@ -77,13 +77,13 @@ bool EditorState::save_studio_prefs(const RenderSettings* renderer) const {
     json doc = json::object();
     doc["format"] = "QUORPREFS1";
     doc["turkish"] = turkish;
-    doc["workspace_mode"] = workspace_mode;
-    doc["gizmo_space"] = gizmo_space;
-    doc["snap_enabled"] = snap_enabled;
-    doc["show_debug_gizmos"] = show_debug_gizmos;
-    doc["show_tactical_overlay"] = show_tactical_overlay;
-    if (!project_root.empty()) doc["last_project_root"] = project_root.string();
-    for (const BusKey& b : kBusKeys) doc[b.key] = audio.bus_gain(b.bus);
+    doc["workspace_mode"] = dock.workspace_mode;
+    doc["gizmo_space"] = viewport.gizmo_space;
+    doc["snap_enabled"] = viewport.snap_enabled;
+    doc["show_debug_gizmos"] = viewport.show_debug_gizmos;
+    doc["show_tactical_overlay"] = viewport.show_tactical_overlay;
+    if (!session.project_root.empty()) doc["last_project_root"] = session.project_root.string();
+    for (const BusKey& b : kBusKeys) doc[b.key] = services.audio.bus_gain(b.bus);
     if (renderer != nullptr) {
         doc["ssao_enabled"] = renderer->ssao_enabled;
         doc["dof_enabled"] = renderer->dof_enabled;
@@ -107,22 +107,22 @@ bool EditorState::load_studio_prefs(RenderSettings* renderer) {
     if (doc.is_discarded() || !doc.is_object()) return false;
 
     if (!read_bool(doc, "turkish", turkish)) return false;
-    if (!read_ranged_int(doc, "workspace_mode", 0, 2, [&](long long v) { workspace_mode = static_cast<std::uint8_t>(v); })) {
+    if (!read_ranged_int(doc, "workspace_mode", 0, 2, [&](long long v) { dock.workspace_mode = static_cast<std::uint8_t>(v); })) {
         return false;
     }
-    if (!read_ranged_int(doc, "gizmo_space", 0, 1, [&](long long v) { gizmo_space = static_cast<std::uint8_t>(v); })) {
+    if (!read_ranged_int(doc, "gizmo_space", 0, 1, [&](long long v) { viewport.gizmo_space = static_cast<std::uint8_t>(v); })) {
         return false;
     }
-    if (!read_bool(doc, "snap_enabled", snap_enabled)) return false;
-    if (!read_bool(doc, "show_debug_gizmos", show_debug_gizmos)) return false;
-    if (!read_bool(doc, "show_tactical_overlay", show_tactical_overlay)) return false;
+    if (!read_bool(doc, "snap_enabled", viewport.snap_enabled)) return false;
+    if (!read_bool(doc, "show_debug_gizmos", viewport.show_debug_gizmos)) return false;
+    if (!read_bool(doc, "show_tactical_overlay", viewport.show_tactical_overlay)) return false;
     if (const auto it = doc.find("last_project_root"); it != doc.end() && it->is_string()) {
-        last_project_root = std::filesystem::path(it->get<std::string>());
+        session.last_project_root = std::filesystem::path(it->get<std::string>());
     }
     for (const BusKey& b : kBusKeys) {
         double gain = b.fallback;
         if (!read_number(doc, b.key, gain)) return false;
-        audio.set_bus_gain(b.bus, static_cast<float>(gain));
+        services.audio.set_bus_gain(b.bus, static_cast<float>(gain));
     }
     if (renderer != nullptr) {
         if (!read_bool(doc, "ssao_enabled", renderer->ssao_enabled)) return false;

@@ -7,31 +7,31 @@
 namespace quor::editor {
 
 void EditorState::refresh_save_slots() {
-    save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir());
+    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir());
 }
 
 bool EditorState::quick_save_slot(std::string_view slot_name) {
     SaveSlotPayload payload;
     payload.slot_name = SaveSlotManager::sanitize_slot_name(slot_name);
-    payload.scene_name = scene.name;
-    payload.template_id = current_template;
+    payload.scene_name = document.scene.name;
+    payload.template_id = document.current_template;
     payload.saved_unix_sec = 0;
-    payload.elapsed_sec = editor_clock;
-    payload.mission_score = missions.score;
-    payload.health_hp = player_health.hp;
-    payload.health_shield = player_health.shield;
-    payload.combo_score = combo.total_score;
-    payload.combo_best = combo.best;
-    payload.weather_director_enabled = dynamic_weather;
+    payload.elapsed_sec = services.editor_clock;
+    payload.mission_score = services.missions.score;
+    payload.health_hp = gameplay.player_health.hp;
+    payload.health_shield = gameplay.player_health.shield;
+    payload.combo_score = gameplay.combo.total_score;
+    payload.combo_best = gameplay.combo.best;
+    payload.weather_director_enabled = gameplay.dynamic_weather;
     payload.weather_cycle_sec = 0.0f;
-    payload.camera_target = camera.target;
-    payload.camera_distance = camera.distance;
-    payload.camera_yaw = camera.yaw;
-    payload.camera_pitch = camera.pitch;
-    payload.scene_json = scene.to_json_pretty();
-    payload.inventory_json = inventory.to_json_pretty();
-    payload.quests_json = quests.to_json_pretty();
-    payload.achievements_json = achievements.to_json_pretty();
+    payload.camera_target = viewport.camera.target;
+    payload.camera_distance = viewport.camera.distance;
+    payload.camera_yaw = viewport.camera.yaw;
+    payload.camera_pitch = viewport.camera.pitch;
+    payload.scene_json = document.scene.to_json_pretty();
+    payload.inventory_json = gameplay.inventory.to_json_pretty();
+    payload.quests_json = gameplay.quests.to_json_pretty();
+    payload.achievements_json = gameplay.achievements.to_json_pretty();
     std::string error;
     if (!SaveSlotManager::save_slot(SaveSlotManager::default_saves_dir(), payload, &error)) {
         toast((turkish ? "Kay\xC4\xB1t hatas\xC4\xB1: " : "Save error: ") + error);
@@ -55,27 +55,27 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
         toast((turkish ? "Sahne \xC3\xA7\xC3\xB6z\xC3\xBClenemedi: " : "Scene parse error: ") + error);
         return false;
     }
-    scene = std::move(*loaded);
-    if (!payload->inventory_json.empty()) inventory.apply_json(payload->inventory_json);
-    if (!payload->quests_json.empty()) quests.apply_json(payload->quests_json);
-    if (!payload->achievements_json.empty()) achievements.apply_json(payload->achievements_json);
-    missions.score = payload->mission_score;
-    player_health.hp = payload->health_hp < 1.0f ? 1.0f : std::min(payload->health_hp, player_health.max_hp);
-    player_health.shield =
-        payload->health_shield < 0.0f ? 0.0f : std::min(payload->health_shield, player_health.max_shield);
-    combo.count = 0;
-    combo.timer = 0.0f;
-    combo.last_label.clear();
-    combo.best = payload->combo_best;
-    combo.total_score = payload->combo_score;
-    dynamic_weather = payload->weather_director_enabled;
-    camera.target = payload->camera_target;
-    camera.distance = payload->camera_distance;
-    camera.yaw = payload->camera_yaw;
-    camera.pitch = payload->camera_pitch;
-    physics.reset();
-    selected_entity.reset();
-    multi_selection.clear();
+    document.scene = std::move(*loaded);
+    if (!payload->inventory_json.empty()) gameplay.inventory.apply_json(payload->inventory_json);
+    if (!payload->quests_json.empty()) gameplay.quests.apply_json(payload->quests_json);
+    if (!payload->achievements_json.empty()) gameplay.achievements.apply_json(payload->achievements_json);
+    services.missions.score = payload->mission_score;
+    gameplay.player_health.hp = payload->health_hp < 1.0f ? 1.0f : std::min(payload->health_hp, gameplay.player_health.max_hp);
+    gameplay.player_health.shield =
+        payload->health_shield < 0.0f ? 0.0f : std::min(payload->health_shield, gameplay.player_health.max_shield);
+    gameplay.combo.count = 0;
+    gameplay.combo.timer = 0.0f;
+    gameplay.combo.last_label.clear();
+    gameplay.combo.best = payload->combo_best;
+    gameplay.combo.total_score = payload->combo_score;
+    gameplay.dynamic_weather = payload->weather_director_enabled;
+    viewport.camera.target = payload->camera_target;
+    viewport.camera.distance = payload->camera_distance;
+    viewport.camera.yaw = payload->camera_yaw;
+    viewport.camera.pitch = payload->camera_pitch;
+    services.physics.reset();
+    document.selected_entity.reset();
+    document.multi_selection.clear();
     play_sound(SfxPreset::MissionPassed, 0.75f);
     toast((turkish ? "Slot y\xC3\xBCklendi: " : "Loaded slot: ") + payload->slot_name);
     return true;

@@ -102,22 +102,22 @@ std::uint64_t EditorState::finish_spawn(std::uint64_t id, bool select_whole, boo
     if (select_whole) {
         select_single(id);
     } else {
-        selected_entity = id;
+        document.selected_entity = id;
     }
-    if (debug_gizmos) show_debug_gizmos = true;
+    if (debug_gizmos) viewport.show_debug_gizmos = true;
     toast(std::move(text));
     return id;
 }
 
 std::uint64_t EditorState::spawn_quick_ramp() {
     push_undo();
-    const DVec3& t = camera.target;
+    const DVec3& t = viewport.camera.target;
     Transform64 tr = placed(DVec3{t.x, t.y + 1.35, t.z - 14.0}, Vec3{7.0f, 0.75f, 15.0f});
     tr.rotation = Quat{-0.139173f, 0.0f, 0.0f, 0.990268f};
-    const std::uint64_t id = scene.spawn_mesh("Stunt Launch Ramp", tr, mesh_of(MeshKind::Cube),
+    const std::uint64_t id = document.scene.spawn_mesh("Stunt Launch Ramp", tr, mesh_of(MeshKind::Cube),
                                               spawn_material({1.0f, 0.45f, 0.14f}, 0.25f, {0.45f, 0.2025f, 0.063f},
                                                              "neon_grid_tile"));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Ramp";
         e->physics = body(RigidBodyKind::Static, ColliderKind::Box, {3.5f, 0.375f, 7.5f}, 0.5f, 0.0f, 0.8f);
     }
@@ -126,11 +126,11 @@ std::uint64_t EditorState::spawn_quick_ramp() {
 
 std::uint64_t EditorState::spawn_quick_light() {
     push_undo();
-    const DVec3& t = camera.target;
-    const std::uint64_t id = scene.spawn_mesh("Point Light", placed(DVec3{t.x, t.y + 5.5, t.z}, uniform(0.6f)),
+    const DVec3& t = viewport.camera.target;
+    const std::uint64_t id = document.scene.spawn_mesh("Point Light", placed(DVec3{t.x, t.y + 5.5, t.z}, uniform(0.6f)),
                                               mesh_of(MeshKind::Sphere),
                                               spawn_material({0.24f, 0.88f, 1.0f}, 0.25f, {0.528f, 1.936f, 2.2f}));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Light";
         e->point_light = light({0.24f, 0.88f, 1.0f}, 24.0f, 44.0f, 0.8f);
     }
@@ -139,11 +139,11 @@ std::uint64_t EditorState::spawn_quick_light() {
 
 std::uint64_t EditorState::spawn_spot_light() {
     push_undo();
-    const DVec3& t = camera.target;
-    const std::uint64_t id = scene.spawn_mesh("Spot Light", placed(DVec3{t.x, t.y + 6.5, t.z}, uniform(0.55f)),
+    const DVec3& t = viewport.camera.target;
+    const std::uint64_t id = document.scene.spawn_mesh("Spot Light", placed(DVec3{t.x, t.y + 6.5, t.z}, uniform(0.55f)),
                                               mesh_of(MeshKind::Sphere),
                                               spawn_material({1.0f, 0.9f, 0.68f}, 0.25f, {2.4f, 2.16f, 1.632f}));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Light";
         e->point_light = light({1.0f, 0.9f, 0.68f}, 34.0f, 52.0f, 0.0f, false, true);
     }
@@ -152,10 +152,10 @@ std::uint64_t EditorState::spawn_spot_light() {
 
 std::uint64_t EditorState::spawn_empty_entity(std::optional<std::uint64_t> parent) {
     push_undo();
-    const DVec3 at = parent ? DVec3{} : camera.target;
-    const std::uint64_t id = scene.spawn("Empty", placed(at, uniform(1.0f)));
-    if (Entity* e = scene.get(id)) e->tag = "Group";
-    if (parent) scene.set_parent(id, parent);
+    const DVec3 at = parent ? DVec3{} : viewport.camera.target;
+    const std::uint64_t id = document.scene.spawn("Empty", placed(at, uniform(1.0f)));
+    if (Entity* e = document.scene.get(id)) e->tag = "Group";
+    if (parent) document.scene.set_parent(id, parent);
     return finish_spawn(id, true, false, turkish ? "Boş Varlık Eklendi" : "Created Empty Entity");
 }
 
@@ -163,11 +163,11 @@ std::uint64_t EditorState::spawn_primitive_entity(std::string name, const MeshRe
                                                   std::optional<std::uint64_t> parent) {
     push_undo();
     const bool plane = mesh.kind == MeshKind::Plane;
-    DVec3 at = parent ? DVec3{0.0, 1.5, 0.0} : DVec3{camera.target.x, camera.target.y + 1.0, camera.target.z};
+    DVec3 at = parent ? DVec3{0.0, 1.5, 0.0} : DVec3{viewport.camera.target.x, viewport.camera.target.y + 1.0, viewport.camera.target.z};
     if (plane) at.y = 0.0;
     const Vec3 scale = plane ? Vec3{24.0f, 1.0f, 24.0f} : uniform(2.0f);
-    const std::uint64_t id = scene.spawn_mesh(name, placed(at, scale), mesh, spawn_material({0.76f, 0.8f, 0.86f}, 0.55f));
-    if (Entity* e = scene.get(id)) {
+    const std::uint64_t id = document.scene.spawn_mesh(name, placed(at, scale), mesh, spawn_material({0.76f, 0.8f, 0.86f}, 0.55f));
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Prop";
         if (mesh.kind == MeshKind::Sphere) {
             e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Sphere, {0.5f, 0.5f, 0.5f}, 1.0f, 45.0f, 0.8f);
@@ -177,7 +177,7 @@ std::uint64_t EditorState::spawn_primitive_entity(std::string name, const MeshRe
             e->physics = body(RigidBodyKind::Static, ColliderKind::Box, {1.0f, 1.0f, 1.0f}, 0.5f, 0.0f, 0.8f);
         }
     }
-    if (parent) scene.set_parent(id, parent);
+    if (parent) document.scene.set_parent(id, parent);
     return finish_spawn(id, true, false, (turkish ? "Oluşturuldu: " : "Created: ") + name);
 }
 
@@ -200,17 +200,17 @@ std::optional<Quat> look_rotation(const DVec3& eye, const DVec3& target) {
 
 std::uint64_t EditorState::spawn_scene_camera() {
     push_undo();
-    const bool had_primary = scene.primary_camera_entity().has_value();
+    const bool had_primary = document.scene.primary_camera_entity().has_value();
     DVec3 eye = camera_eye_world();
     eye.y = std::max(eye.y, 1.5);
     Transform64 tr = placed(eye, Vec3{0.75f, 0.55f, 1.15f});
-    if (const auto q = look_rotation(eye, camera.target)) tr.rotation = *q;
-    const std::uint64_t id = scene.spawn_mesh("Main Camera", tr, mesh_of(MeshKind::Cube),
+    if (const auto q = look_rotation(eye, viewport.camera.target)) tr.rotation = *q;
+    const std::uint64_t id = document.scene.spawn_mesh("Main Camera", tr, mesh_of(MeshKind::Cube),
                                               spawn_material({0.24f, 0.88f, 1.0f}, 0.25f, {0.204f, 0.748f, 0.85f}));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Camera";
         CameraComponent c;
-        c.fov_y_deg = camera.fov_deg;
+        c.fov_y_deg = viewport.camera.fov_deg;
         c.near_clip = 0.25f;
         c.far_clip = 1500.0f;
         c.is_primary = !had_primary;
@@ -225,26 +225,26 @@ std::uint64_t EditorState::spawn_scene_camera() {
 }
 
 void EditorState::align_camera_entity_to_viewport(std::uint64_t id) {
-    Entity* e = scene.get(id);
+    Entity* e = document.scene.get(id);
     if (e == nullptr || !e->camera) return;
     push_undo();
-    e = scene.get(id);
+    e = document.scene.get(id);
     const DVec3 eye = camera_eye_world();
     e->transform.position = eye;
-    if (const auto q = look_rotation(eye, camera.target)) e->transform.rotation = *q;
-    e->camera->fov_y_deg = camera.fov_deg;
+    if (const auto q = look_rotation(eye, viewport.camera.target)) e->transform.rotation = *q;
+    e->camera->fov_y_deg = viewport.camera.fov_deg;
     toast(turkish ? "Kamera mevcut bakış açısına hizalandı" : "Aligned Scene Camera to current viewport view");
 }
 
 std::uint64_t EditorState::spawn_particle_emitter(ParticlePresetKind preset) {
     push_undo();
     const ParticleRow row = particle_row(preset);
-    const DVec3& t = camera.target;
+    const DVec3& t = viewport.camera.target;
     const std::string name = std::string("VFX: ") + row.name;
-    const std::uint64_t id = scene.spawn_mesh(name, placed(DVec3{t.x, t.y + 1.0, t.z - 6.0}, uniform(0.55f)),
+    const std::uint64_t id = document.scene.spawn_mesh(name, placed(DVec3{t.x, t.y + 1.0, t.z - 6.0}, uniform(0.55f)),
                                               mesh_of(MeshKind::Sphere),
                                               spawn_material(row.color, 0.25f, times(row.color, 1.6f)));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "VFX";
         ParticleEmitterComponent p;
         p.preset = preset;
@@ -265,13 +265,13 @@ std::uint64_t EditorState::spawn_particle_emitter(ParticlePresetKind preset) {
 
 std::uint64_t EditorState::spawn_quick_police() {
     push_undo();
-    const DVec3& t = camera.target;
+    const DVec3& t = viewport.camera.target;
     MaterialPbr m = spawn_material({0.1f, 0.14f, 0.24f}, 0.22f);
     m.metallic = 0.85f;
-    const std::uint64_t id = scene.spawn_mesh("Police Interceptor",
+    const std::uint64_t id = document.scene.spawn_mesh("Police Interceptor",
                                               placed(DVec3{t.x + 12.0, t.y + 1.05, t.z - 18.0}, {2.1f, 1.2f, 4.7f}),
                                               mesh_of(MeshKind::VehicleBody), m);
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Police";
         e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Box, {1.05f, 0.6f, 2.35f}, 0.5f, 1650.0f, 0.72f);
         e->point_light = light({1.0f, 0.12f, 0.18f}, 18.0f, 34.0f, 0.0f, true);
@@ -285,11 +285,11 @@ std::uint64_t EditorState::spawn_quick_police() {
 
 std::uint64_t EditorState::spawn_quick_cube() {
     push_undo();
-    const DVec3& t = camera.target;
-    const std::uint64_t id = scene.spawn_mesh("Dynamic Crate", placed(DVec3{t.x, t.y + 1.5, t.z}, uniform(2.0f)),
+    const DVec3& t = viewport.camera.target;
+    const std::uint64_t id = document.scene.spawn_mesh("Dynamic Crate", placed(DVec3{t.x, t.y + 1.5, t.z}, uniform(2.0f)),
                                               mesh_of(MeshKind::Cube),
-                                              spawn_material({0.28f, 0.72f, 0.96f}, 0.55f, {0, 0, 0}, pbr_texture_set_name));
-    if (Entity* e = scene.get(id)) {
+                                              spawn_material({0.28f, 0.72f, 0.96f}, 0.55f, {0, 0, 0}, services.pbr_texture_set_name));
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Prop";
         e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Box, {1.0f, 1.0f, 1.0f}, 0.5f, 90.0f, 0.72f);
     }
@@ -332,13 +332,13 @@ std::uint64_t EditorState::spawn_quick_trigger(TriggerVolumeKind kind) {
     const bool known = static_cast<std::uint8_t>(kind) <= 4;
     const TriggerVolumeKind stored = known ? kind : TriggerVolumeKind::GoalZone;
     push_undo();
-    const DVec3& t = camera.target;
+    const DVec3& t = viewport.camera.target;
     const bool flat = stored == TriggerVolumeKind::SpeedBoost || stored == TriggerVolumeKind::Teleport;
     const DVec3 at{t.x, t.y + (flat ? 0.0 : 0.35), t.z - 10.0};
     const Vec3 scale = flat ? uniform(1.0f) : Vec3{5.5f, 0.35f, 5.5f};
-    const std::uint64_t id = scene.spawn_mesh(row.name, placed(at, scale), row.mesh,
+    const std::uint64_t id = document.scene.spawn_mesh(row.name, placed(at, scale), row.mesh,
                                               spawn_material(row.color, 0.25f, row.emissive));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Trigger";
         TriggerVolumeComponent tv;
         tv.kind = stored;
@@ -357,14 +357,14 @@ std::uint64_t EditorState::spawn_quick_trigger(TriggerVolumeKind kind) {
 
 std::uint64_t EditorState::spawn_destructible_wall() {
     push_undo();
-    const DVec3& t = camera.target;
+    const DVec3& t = viewport.camera.target;
     std::uint64_t last = 0;
     for (const double y : {1.1, 3.25}) {
         for (const double dx : {-2.25, 0.0, 2.25}) {
-            last = scene.spawn_mesh("Destructible Crate", placed(DVec3{t.x + dx, y, t.z - 14.0}, {2.1f, 2.0f, 1.2f}),
+            last = document.scene.spawn_mesh("Destructible Crate", placed(DVec3{t.x + dx, y, t.z - 14.0}, {2.1f, 2.0f, 1.2f}),
                                     mesh_of(MeshKind::Cube),
                                     spawn_material({0.86f, 0.42f, 0.22f}, 0.55f, {0, 0, 0}, "brick_facade"));
-            if (Entity* e = scene.get(last)) {
+            if (Entity* e = document.scene.get(last)) {
                 e->tag = "Destructible";
                 e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Box, {1.05f, 1.0f, 0.6f}, 0.5f, 45.0f, 0.72f);
                 DestructibleComponent d;
@@ -383,17 +383,17 @@ std::uint64_t EditorState::spawn_destructible_wall() {
 
 std::uint64_t EditorState::spawn_prop_mesh(const std::string& mesh_id, bool with_light) {
     push_undo();
-    const DVec3& t = camera.target;
-    const MeshAsset* asset = assets.get(mesh_id);
+    const DVec3& t = viewport.camera.target;
+    const MeshAsset* asset = services.assets.get(mesh_id);
     std::string name = mesh_id;
     MaterialPbr material = spawn_material({0.85f, 0.9f, 0.95f}, 0.55f);
     if (asset != nullptr) {
         if (!asset->source_name.empty()) name = asset->source_name;
         material = asset->material;
     }
-    const std::uint64_t id = scene.spawn_mesh(name, placed(DVec3{t.x, 0.0, t.z - 8.0}, uniform(1.0f)),
+    const std::uint64_t id = document.scene.spawn_mesh(name, placed(DVec3{t.x, 0.0, t.z - 8.0}, uniform(1.0f)),
                                               mesh_of(MeshKind::Imported, mesh_id), material);
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Prop";
         if (asset != nullptr) {
             const Aabb64& b = asset->bounds;
@@ -404,30 +404,30 @@ std::uint64_t EditorState::spawn_prop_mesh(const std::string& mesh_id, bool with
         }
     }
     if (with_light) {
-        const std::uint64_t lamp = scene.spawn_mesh(name + " Luminaire",
+        const std::uint64_t lamp = document.scene.spawn_mesh(name + " Luminaire",
                                                     placed(DVec3{1.65, 6.72, 0.0}, {0.28f, 0.14f, 0.28f}),
                                                     mesh_of(MeshKind::Sphere),
                                                     spawn_material({1.0f, 0.88f, 0.64f}, 0.25f, {2.4f, 2.112f, 1.536f}));
-        if (Entity* e = scene.get(lamp)) {
+        if (Entity* e = document.scene.get(lamp)) {
             e->tag = "Light";
             e->point_light = light({1.0f, 0.88f, 0.64f}, 22.0f, 36.0f, 0.0f, false, true, 54.0f);
         }
-        scene.set_parent(lamp, id);
+        document.scene.set_parent(lamp, id);
     }
     return finish_spawn(id, true, false, (turkish ? "3B Prop eklendi: " : "Spawned 3D Prop: ") + name);
 }
 
 std::uint64_t EditorState::spawn_quick_pickup(const std::string& item_id) {
     push_undo();
-    const DVec3& t = camera.target;
+    const DVec3& t = viewport.camera.target;
     const InventoryItem item = InventoryStore::make_catalog_item(item_id, 1);
     const bool nitro = item_id == "nitro_cell";
     const Rgb color = nitro ? Rgb{0.75f, 0.32f, 1.0f} : Rgb{0.22f, 0.96f, 0.58f};
     const Rgb emissive = nitro ? Rgb{1.8f, 0.768f, 2.4f} : Rgb{0.528f, 2.304f, 1.392f};
-    const std::uint64_t id = scene.spawn_mesh("Loot: " + item.name_en,
+    const std::uint64_t id = document.scene.spawn_mesh("Loot: " + item.name_en,
                                               placed(DVec3{t.x + 4.0, 1.35, t.z - 6.0}, uniform(0.95f)),
                                               mesh_of(MeshKind::Cube), spawn_material(color, 0.25f, emissive));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "Pickup";
         PickupComponent p;
         p.item_id = item_id;
@@ -445,15 +445,15 @@ std::uint64_t EditorState::spawn_quick_pickup(const std::string& item_id) {
 
 std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
     push_undo();
-    const DVec3& t = camera.target;
-    if (nav_grid.width == 0 || nav_grid.height == 0) nav_grid.bake_from_scene(scene, t, 96.0f, 2.0f, 0.85f);
+    const DVec3& t = viewport.camera.target;
+    if (services.nav_grid.width == 0 || services.nav_grid.height == 0) services.nav_grid.bake_from_scene(document.scene, t, 96.0f, 2.0f, 0.85f);
     const DVec3 p{t.x - 6.0, 0.0, t.z - 12.0};
     const DVec3 goal{p.x + 22.0, p.y, p.z + 10.0};
-    const std::uint64_t id = scene.spawn_mesh(hostile ? "AI Syndicate Guard" : "AI Scout Drone", placed(p, uniform(1.0f)),
+    const std::uint64_t id = document.scene.spawn_mesh(hostile ? "AI Syndicate Guard" : "AI Scout Drone", placed(p, uniform(1.0f)),
                                               mesh_of(MeshKind::Imported, "humanoid_demo"),
                                               spawn_material(hostile ? Rgb{0.92f, 0.24f, 0.28f} : Rgb{0.28f, 0.8f, 0.96f},
                                                              0.55f));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "AiAgent";
         AnimationPlayerComponent anim;
         anim.active_clip = "Run";
@@ -477,7 +477,7 @@ std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
         agent.arrival_radius_m = 1.35f;
         agent.active = true;
         agent.loop_patrol = true;
-        agent.path = nav_grid.find_path(p, goal);
+        agent.path = services.nav_grid.find_path(p, goal);
         agent.path_index = agent.path.size() > 1 ? 1 : 0;
         e->nav_agent = std::move(agent);
     }
@@ -488,11 +488,11 @@ std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
 
 std::uint64_t EditorState::spawn_physics_pendulum() {
     push_undo();
-    const DVec3& t = camera.target;
-    const std::uint64_t id = scene.spawn_mesh("Jolt Pendulum Orb", placed(DVec3{t.x + 2.6, 3.8, t.z - 10.0}, uniform(1.5f)),
+    const DVec3& t = viewport.camera.target;
+    const std::uint64_t id = document.scene.spawn_mesh("Jolt Pendulum Orb", placed(DVec3{t.x + 2.6, 3.8, t.z - 10.0}, uniform(1.5f)),
                                               mesh_of(MeshKind::Sphere),
                                               spawn_material({0.24f, 0.88f, 1.0f}, 0.25f, {0.384f, 1.408f, 1.6f}));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "JointProp";
         e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Sphere, {0.75f, 0.75f, 0.75f}, 0.75f, 30.0f, 0.8f, 0.55f);
         PhysicsJointComponent j;
@@ -513,11 +513,11 @@ std::uint64_t EditorState::spawn_physics_pendulum() {
 
 std::uint64_t EditorState::spawn_hinge_gate() {
     push_undo();
-    const DVec3& t = camera.target;
-    const std::uint64_t id = scene.spawn_mesh("Jolt Hinge Barrier", placed(DVec3{t.x - 0.2, 1.4, t.z - 12.0}, {5.4f, 1.6f, 0.4f}),
+    const DVec3& t = viewport.camera.target;
+    const std::uint64_t id = document.scene.spawn_mesh("Jolt Hinge Barrier", placed(DVec3{t.x - 0.2, 1.4, t.z - 12.0}, {5.4f, 1.6f, 0.4f}),
                                               mesh_of(MeshKind::Cube),
                                               spawn_material({1.0f, 0.68f, 0.18f}, 0.25f, {0.8f, 0.544f, 0.144f}));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "JointProp";
         e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Box, {2.7f, 0.8f, 0.2f}, 0.5f, 45.0f, 0.72f);
         PhysicsJointComponent j;
@@ -538,11 +538,11 @@ std::uint64_t EditorState::spawn_hinge_gate() {
 
 std::uint64_t EditorState::spawn_audio_beacon() {
     push_undo();
-    const DVec3& t = camera.target;
-    const std::uint64_t id = scene.spawn_mesh("3D Spatial Audio Beacon", placed(DVec3{t.x, 1.5, t.z - 8.0}, {0.85f, 1.6f, 0.85f}),
+    const DVec3& t = viewport.camera.target;
+    const std::uint64_t id = document.scene.spawn_mesh("3D Spatial Audio Beacon", placed(DVec3{t.x, 1.5, t.z - 8.0}, {0.85f, 1.6f, 0.85f}),
                                               mesh_of(MeshKind::Cylinder),
                                               spawn_material({0.68f, 0.36f, 1.0f}, 0.25f, {1.496f, 0.792f, 2.2f}));
-    if (Entity* e = scene.get(id)) {
+    if (Entity* e = document.scene.get(id)) {
         e->tag = "AudioBeacon";
         AudioEmitterComponent a;
         a.preset_index = 9;
@@ -561,15 +561,15 @@ std::uint64_t EditorState::spawn_audio_beacon() {
 }
 
 std::uint64_t EditorState::fire_camera_projectile(const RendererLink* renderer) {
-    const LauncherSpec& launcher = launcher_spec(static_cast<LauncherMode>(launcher_mode));
-    projectile_speed = launcher.speed;
+    const LauncherSpec& launcher = launcher_spec(static_cast<LauncherMode>(gameplay.launcher_mode));
+    gameplay.projectile_speed = launcher.speed;
     const DVec3 eye = camera_eye_world();
-    const DVec3& t = camera.target;
+    const DVec3& t = viewport.camera.target;
     Vec3 n{static_cast<float>(t.x - eye.x), static_cast<float>(t.y - eye.y), static_cast<float>(t.z - eye.z)};
     const float nlen = length(n);
     n = nlen > 0.000001f ? Vec3{n.x / nlen, n.y / nlen, n.z / nlen} : Vec3{0.0f, 1.0f, 0.0f};
-    const float s = std::sin(camera.yaw);
-    const float c = std::cos(camera.yaw);
+    const float s = std::sin(viewport.camera.yaw);
+    const float c = std::cos(viewport.camera.yaw);
     const DVec3 muzzle{eye.x + 3.2 * n.x, eye.y + 3.2 * n.y, eye.z + 3.2 * n.z};
     const int count = launcher.projectile_count;
     const bool multi = count >= 2;
@@ -581,32 +581,32 @@ std::uint64_t EditorState::fire_camera_projectile(const RendererLink* renderer) 
         v = vlen > 0.000001f ? Vec3{v.x / vlen, v.y / vlen, v.z / vlen} : Vec3{0.0f, 1.0f, 0.0f};
         v = Vec3{v.x * launcher.speed, v.y * launcher.speed, v.z * launcher.speed};
         const DVec3 at{muzzle.x + 4.0 * c * e, muzzle.y, muzzle.z - 4.0 * s * e};
-        last = physics.launch_projectile(scene, world_streamer.origin, at, v, launcher.radius, launcher.mass);
+        last = services.physics.launch_projectile(document.scene, services.world_streamer.origin, at, v, launcher.radius, launcher.mass);
     }
-    camera.trauma = std::clamp(camera.trauma + (multi ? 0.4f : 0.26f), 0.0f, 1.0f);
+    viewport.camera.trauma = std::clamp(viewport.camera.trauma + (multi ? 0.4f : 0.26f), 0.0f, 1.0f);
     emit_sparks(renderer, muzzle, multi ? 1.4f : 0.9f);
     play_sound_3d(SfxPreset::PlasmaLaser, muzzle, 0.85f, 110.0f);
     const std::string label = turkish ? launcher.label_tr : launcher.label_en;
-    floating_texts.emit(muzzle, label, Vec3{1.0f, 0.86f, 0.25f}, 0.85f);
-    achievements.record_progress("sharpshooter", 1);
+    gameplay.floating_texts.emit(muzzle, label, Vec3{1.0f, 0.86f, 0.25f}, 0.85f);
+    gameplay.achievements.record_progress("sharpshooter", 1);
     toast("Fired " + label + " (#" + std::to_string(last) + ")");
     return last;
 }
 
 std::uint64_t EditorState::stamp_level_brush(const DVec3& p) {
-    if (level_brush == 0) return 0;
-    const DVec3 saved = camera.target;
+    if (viewport.level_brush == 0) return 0;
+    const DVec3 saved = viewport.camera.target;
     std::uint64_t id = 0;
-    const auto at = [&](double dx, double dz) { camera.target = DVec3{p.x + dx, p.y, p.z + dz}; };
-    switch (level_brush) {
+    const auto at = [&](double dx, double dz) { viewport.camera.target = DVec3{p.x + dx, p.y, p.z + dz}; };
+    switch (viewport.level_brush) {
         case 1: at(0, 8); id = spawn_prop_mesh("stylized_tree", false); break;
         case 2: at(0, 8); id = spawn_prop_mesh("street_lamp", true); break;
         case 3: {
             push_undo();
-            id = scene.spawn_mesh("Destructible Crate", placed(DVec3{p.x, 1.05, p.z}, {2.0f, 2.0f, 1.4f}),
+            id = document.scene.spawn_mesh("Destructible Crate", placed(DVec3{p.x, 1.05, p.z}, {2.0f, 2.0f, 1.4f}),
                                   mesh_of(MeshKind::Cube),
                                   spawn_material({0.86f, 0.42f, 0.22f}, 0.55f, {0, 0, 0}, "brick_facade"));
-            if (Entity* e = scene.get(id)) {
+            if (Entity* e = document.scene.get(id)) {
                 e->tag = "Destructible";
                 e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Box, {1.0f, 1.0f, 0.7f}, 0.5f, 42.0f, 0.72f);
                 DestructibleComponent d;
@@ -630,34 +630,34 @@ std::uint64_t EditorState::stamp_level_brush(const DVec3& p) {
         case 13: at(0, 8); id = spawn_prop_mesh("neon_archway", false); break;
         default: break;
     }
-    camera.target = saved;
+    viewport.camera.target = saved;
     play_sound(SfxPreset::GlassUiClick, 0.65f);
     return id;
 }
 
 void EditorState::cycle_launcher_mode() {
-    const LauncherMode next = next_launcher_mode(static_cast<LauncherMode>(launcher_mode));
-    launcher_mode = static_cast<std::uint8_t>(next);
+    const LauncherMode next = next_launcher_mode(static_cast<LauncherMode>(gameplay.launcher_mode));
+    gameplay.launcher_mode = static_cast<std::uint8_t>(next);
     play_sound(SfxPreset::GlassUiClick, 0.75f);
     const LauncherSpec& spec = launcher_spec(next);
     toast(std::string("Launcher -> ") + (turkish ? spec.label_tr : spec.label_en));
 }
 
 void EditorState::toggle_gravity_grab() {
-    if (physics.grabbed_entity()) {
-        physics.release_or_throw_grabbed(Vec3{0.0f, 0.0f, 0.0f});
+    if (services.physics.grabbed_entity()) {
+        services.physics.release_or_throw_grabbed(Vec3{0.0f, 0.0f, 0.0f});
         toast("GravityGrab: Released prop");
         return;
     }
-    const FloatingOrigin& origin = world_streamer.origin;
-    const Vec3 eye = camera.eye_local(origin.origin);
-    const Vec3 target{static_cast<float>(camera.target.x - origin.origin.x),
-                      static_cast<float>(camera.target.y - origin.origin.y),
-                      static_cast<float>(camera.target.z - origin.origin.z)};
+    const FloatingOrigin& origin = services.world_streamer.origin;
+    const Vec3 eye = viewport.camera.eye_local(origin.origin);
+    const Vec3 target{static_cast<float>(viewport.camera.target.x - origin.origin.x),
+                      static_cast<float>(viewport.camera.target.y - origin.origin.y),
+                      static_cast<float>(viewport.camera.target.z - origin.origin.z)};
     Vec3 dir{target.x - eye.x, target.y - eye.y, target.z - eye.z};
     const float len = length(dir);
     dir = len > 0.000001f ? Vec3{dir.x / len, dir.y / len, dir.z / len} : Vec3{0.0f, 1.0f, 0.0f};
-    if (const auto hit = physics.grab_body_raycast(Ray3{eye, dir}, scene, origin, 40.0f)) {
+    if (const auto hit = services.physics.grab_body_raycast(Ray3{eye, dir}, document.scene, origin, 40.0f)) {
         play_sound(SfxPreset::GlassUiClick, 0.85f);
         toast("GravityGrab: Locked Entity #" + std::to_string(*hit) + " ([V] Throw!)");
     } else {
@@ -666,31 +666,31 @@ void EditorState::toggle_gravity_grab() {
 }
 
 bool EditorState::throw_grabbed_body() {
-    if (!physics.grabbed_entity()) return false;
+    if (!services.physics.grabbed_entity()) return false;
     const DVec3 eye = camera_eye_world();
-    Vec3 d{static_cast<float>(camera.target.x - eye.x), static_cast<float>(camera.target.y - eye.y),
-           static_cast<float>(camera.target.z - eye.z)};
+    Vec3 d{static_cast<float>(viewport.camera.target.x - eye.x), static_cast<float>(viewport.camera.target.y - eye.y),
+           static_cast<float>(viewport.camera.target.z - eye.z)};
     const float len = length(d);
     d = len > 0.000001f ? Vec3{d.x / len, d.y / len + 0.14f, d.z / len} : Vec3{0.0f, 1.14f, 0.0f};
     const float len2 = length(d);
     const Vec3 v = len2 > 0.000001f ? Vec3{d.x / len2 * 38.0f, d.y / len2 * 38.0f, d.z / len2 * 38.0f}
                                     : Vec3{0.0f, 38.0f, 0.0f};
-    physics.release_or_throw_grabbed(v);
-    camera.trauma = std::clamp(camera.trauma + 0.32f, 0.0f, 1.0f);
+    services.physics.release_or_throw_grabbed(v);
+    viewport.camera.trauma = std::clamp(viewport.camera.trauma + 0.32f, 0.0f, 1.0f);
     play_sound(SfxPreset::NitroBoost, 0.85f);
-    floating_texts.emit(DVec3{camera.target.x, camera.target.y + 1.5, camera.target.z}, "THROW!!",
+    gameplay.floating_texts.emit(DVec3{viewport.camera.target.x, viewport.camera.target.y + 1.5, viewport.camera.target.z}, "THROW!!",
                         Vec3{0.3f, 0.92f, 1.0f}, 1.0f);
     toast("GravityGrab: Threw Prop (38 m/s)!");
     return true;
 }
 
 std::uint64_t EditorState::fire_shockwave(const RendererLink* renderer) {
-    DVec3 centre = camera.target;
-    if (const auto player = scene.active_player_entity()) centre = scene.world_transform(*player).position;
-    const std::uint64_t pushed = physics.apply_radial_impulse(centre, scene, world_streamer.origin, 28.0f, 18.0f);
+    DVec3 centre = viewport.camera.target;
+    if (const auto player = document.scene.active_player_entity()) centre = document.scene.world_transform(*player).position;
+    const std::uint64_t pushed = services.physics.apply_radial_impulse(centre, document.scene, services.world_streamer.origin, 28.0f, 18.0f);
     emit_sparks(renderer, DVec3{centre.x, centre.y + 1.0, centre.z}, 1.8f);
     play_sound_3d(SfxPreset::ExplosionBoom, centre, 0.95f, 120.0f);
-    camera.trauma = std::clamp(camera.trauma + 0.62f, 0.0f, 1.0f);
+    viewport.camera.trauma = std::clamp(viewport.camera.trauma + 0.62f, 0.0f, 1.0f);
     toast("Shockwave Impulse -> " + std::to_string(pushed) + " Jolt bodies!");
     return pushed;
 }

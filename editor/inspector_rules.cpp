@@ -196,7 +196,7 @@ AudioTestChoice audio_test_choice(const AudioEmitterComponent& emitter, bool cli
 }
 
 bool add_scene_camera(EditorState& state, std::uint64_t id) {
-    if (state.scene.get(id) == nullptr) return false;
+    if (state.document.scene.get(id) == nullptr) return false;
     state.push_undo();
     CameraComponent c;
     c.fov_y_deg = 60.0f;
@@ -206,17 +206,17 @@ bool add_scene_camera(EditorState& state, std::uint64_t id) {
     c.follow_player = false;
     c.follow_offset = Vec3{0.0f, 4.5f, 11.0f};
     c.enabled = true;
-    state.scene.get(id)->camera = c;
-    state.show_debug_gizmos = true;
+    state.document.scene.get(id)->camera = c;
+    state.viewport.show_debug_gizmos = true;
     return true;
 }
 
 bool remove_scene_camera(EditorState& state, std::uint64_t id) {
-    if (state.scene.get(id) == nullptr) return false;
-    const bool piloted = state.camera_view_entity == id;
+    if (state.document.scene.get(id) == nullptr) return false;
+    const bool piloted = state.viewport.camera_view_entity == id;
     state.push_undo();
-    if (piloted) state.camera_view_entity.reset();
-    state.scene.get(id)->camera.reset();
+    if (piloted) state.viewport.camera_view_entity.reset();
+    state.document.scene.get(id)->camera.reset();
     return true;
 }
 

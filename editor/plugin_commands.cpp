@@ -35,19 +35,19 @@ PluginCommandResult not_available(const EditorState& state, std::string_view com
 }
 
 bool football_venue(const EditorState& state) {
-    const auto tpl = static_cast<ProjectTemplate>(state.current_template);
+    const auto tpl = static_cast<ProjectTemplate>(state.document.current_template);
     return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
 }
 
 // Loads `venue` unless a football venue shows already, then shows the 3D scene instead of the web game.
 void venue_guard(EditorState& state, const RendererLink* renderer, ProjectTemplate venue = ProjectTemplate::FootballStadium) {
     if (!football_venue(state)) state.load_template(venue, renderer);
-    state.live_view = false;
+    state.session.live_view = false;
 }
 
 void select_game_manager_tab(EditorState& state) {
-    state.workspace_mode = 1;
-    state.requested_tool_tab = "jov_game_manager";
+    state.dock.workspace_mode = 1;
+    state.dock.requested_tool_tab = "jov_game_manager";
 }
 
 // --- articulation rig ---------------------------------------------------------------------------------
@@ -63,15 +63,15 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     }
     if (command == "spawn_3d_rig_mannequin") {
         venue_guard(state, renderer);
-        const int joints = state.skeletal_anim_tuning_director.sync_skeleton_mannequin_to_3d_scene(
-            state.scene, 0.5, state.jov_workspace.anim_tuning.mirrored, DVec3{0.0, 0.0, 0.0});
+        const int joints = state.features.directors.skeletal_anim_tuning_director.sync_skeleton_mannequin_to_3d_scene(
+            state.document.scene, 0.5, state.features.jov_workspace.anim_tuning.mirrored, DVec3{0.0, 0.0, 0.0});
         const std::string n = std::to_string(joints);
         return reply(state, true, "Spawned 14-joint 3D FK rig mannequin (" + n + " joints)",
                      "14-eklemli 3B FK iskelet mankeni sahneye kuruldu (" + n + " joints)");
     }
     if (command == "stage_aerial_gk_pose_3d") {
         venue_guard(state, renderer);
-        const std::string n = std::to_string(state.character_motion_morph_director.stage_character_pose_to_3d_scene(state.scene));
+        const std::string n = std::to_string(state.features.directors.character_motion_morph_director.stage_character_pose_to_3d_scene(state.document.scene));
         return reply(state, true, "Staged 3D aerial strike & GK CCD IK pose (" + n + " parts)",
                      "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
     }
@@ -100,121 +100,121 @@ const std::array<StagingOperation, 39>& staging_operations() {
     static const std::array<StagingOperation, 39> kOps{{
         {"stage_freekick_arc_3d",
          [](EditorState& s) {
-             s.set_piece_kick_probe_director.apply_preset("free-kick");
-             return staged_count(s.set_piece_kick_probe_director.stage_set_piece_and_arc_to_3d_scene(s.scene));
+             s.features.directors.set_piece_kick_probe_director.apply_preset("free-kick");
+             return staged_count(s.features.directors.set_piece_kick_probe_director.stage_set_piece_and_arc_to_3d_scene(s.document.scene));
          }},
         {"stage_heavy_rain_puddles_3d",
          [](EditorState& s) {
-             s.morale_tutorial_clock_director.config.show_heavy_rain_puddles = true;
-             return staged_count(s.morale_tutorial_clock_director.stage_morale_and_puddles_to_3d_scene(s.scene));
+             s.features.directors.morale_tutorial_clock_director.config.show_heavy_rain_puddles = true;
+             return staged_count(s.features.directors.morale_tutorial_clock_director.stage_morale_and_puddles_to_3d_scene(s.document.scene));
          }},
         {"stage_xg_heatmap_3d",
          [](EditorState& s) {
-             return staged_count(s.match_realism_replay_haptics_director.stage_realism_replay_to_3d_scene(s.scene));
+             return staged_count(s.features.directors.match_realism_replay_haptics_director.stage_realism_replay_to_3d_scene(s.document.scene));
          }},
         {"stage_skill_radar_3d",
          [](EditorState& s) {
-             return staged_count(s.player_skill_set_piece_director.stage_skill_radar_and_takers_to_3d_scene(s.scene));
+             return staged_count(s.features.directors.player_skill_set_piece_director.stage_skill_radar_and_takers_to_3d_scene(s.document.scene));
          }},
         {"stage_goal_net_cloth_3d",
          [](EditorState& s) {
-             return staged_count(s.goal_net_physics_atmosphere_director.stage_goal_net_and_atmosphere_to_3d_scene(s.scene));
+             return staged_count(s.features.directors.goal_net_physics_atmosphere_director.stage_goal_net_and_atmosphere_to_3d_scene(s.document.scene));
          }},
         {"stage_audio_palette_rig_3d",
          [](EditorState& s) {
-             return staged_count(s.match_audio_control_palette_director.stage_audio_palette_stage_to_3d_scene(s.scene));
+             return staged_count(s.features.directors.match_audio_control_palette_director.stage_audio_palette_stage_to_3d_scene(s.document.scene));
          }},
         {"stage_camera_emblem_3d",
          [](EditorState& s) {
-             return staged_count(s.camera_geometry_emblem_life_director.stage_camera_emblem_to_3d_scene(s.scene));
+             return staged_count(s.features.directors.camera_geometry_emblem_life_director.stage_camera_emblem_to_3d_scene(s.document.scene));
          }},
         {"stage_player_motor_3d",
          [](EditorState& s) {
-             return staged_count(s.player_motor_ball_perf_director.stage_player_motor_to_3d_scene(s.scene));
+             return staged_count(s.features.directors.player_motor_ball_perf_director.stage_player_motor_to_3d_scene(s.document.scene));
          }},
         {"stage_match_broadcast_3d",
          [](EditorState& s) {
-             return staged_count(s.match_broadcast_offside_turf_director.stage_match_broadcast_to_3d_scene(s.scene));
+             return staged_count(s.features.directors.match_broadcast_offside_turf_director.stage_match_broadcast_to_3d_scene(s.document.scene));
          }},
         {"stage_pad_trace_realism_3d",
          [](EditorState& s) {
-             return staged_count(s.pad_trace_realism_authority_director.stage_pad_trace_realism_to_3d_scene(s.scene));
+             return staged_count(s.features.directors.pad_trace_realism_authority_director.stage_pad_trace_realism_to_3d_scene(s.document.scene));
          }},
         {"stage_ai_v3_decision_audit_3d",
          [](EditorState& s) {
-             return staged_count(s.ai_v3_tactical_decision_audit_director.stage_ai_v3_decision_audit_3d(s.scene));
+             return staged_count(s.features.directors.ai_v3_tactical_decision_audit_director.stage_ai_v3_decision_audit_3d(s.document.scene));
          }},
         {"stage_wasm_ffi_gpf_3d",
-         [](EditorState& s) { return staged_count(s.wasm_ffi_gpf_telemetry_director.stage_wasm_ffi_gpf_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.wasm_ffi_gpf_telemetry_director.stage_wasm_ffi_gpf_3d(s.document.scene)); }},
         {"stage_mind_manager_tactical_3d",
          [](EditorState& s) {
-             return staged_count(s.mind_manager_tactical_adapter_director.stage_mind_manager_tactical_3d(s.scene));
+             return staged_count(s.features.directors.mind_manager_tactical_adapter_director.stage_mind_manager_tactical_3d(s.document.scene));
          }},
         {"stage_training_teamai_fl_3d",
          [](EditorState& s) {
-             return staged_count(s.training_team_ai_fl_replay_director.stage_training_teamai_fl_3d(s.scene));
+             return staged_count(s.features.directors.training_team_ai_fl_replay_director.stage_training_teamai_fl_3d(s.document.scene));
          }},
         {"stage_gfx_anim_tactical_audio_3d",
          [](EditorState& s) {
-             return staged_count(s.graphics_anim_tactical_audio_director.stage_gfx_anim_tactical_audio_3d(s.scene));
+             return staged_count(s.features.directors.graphics_anim_tactical_audio_director.stage_gfx_anim_tactical_audio_3d(s.document.scene));
          }},
         {"stage_sound_stadium_mud_pet_3d",
          [](EditorState& s) {
-             return staged_count(s.sound_stadium_mud_pet_director.stage_sound_stadium_mud_pet_3d(s.scene));
+             return staged_count(s.features.directors.sound_stadium_mud_pet_director.stage_sound_stadium_mud_pet_3d(s.document.scene));
          }},
         {"stage_crowd_char_net_globe_3d",
          [](EditorState& s) {
-             return staged_count(s.crowd_char_net_globe_director.stage_crowd_char_net_globe_3d(s.scene));
+             return staged_count(s.features.directors.crowd_char_net_globe_director.stage_crowd_char_net_globe_3d(s.document.scene));
          }},
         {"stage_devtools_diag_anim_editor_3d",
          [](EditorState& s) {
-             return staged_count(s.devtools_diag_anim_editor_director.stage_devtools_diag_anim_editor_3d(s.scene));
+             return staged_count(s.features.directors.devtools_diag_anim_editor_director.stage_devtools_diag_anim_editor_3d(s.document.scene));
          }},
         {"stage_career_dev_sim_staff_3d",
-         [](EditorState& s) { return staged_count(s.career_dev_sim_staff_director.stage_career_dev_sim_staff_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.career_dev_sim_staff_director.stage_career_dev_sim_staff_3d(s.document.scene)); }},
         {"stage_career_ops_3d",
-         [](EditorState& s) { return staged_count(s.career_ops_staff_ticket_session_director.stage_career_ops_to_3d_scene(s.scene)); },
+         [](EditorState& s) { return staged_count(s.features.directors.career_ops_staff_ticket_session_director.stage_career_ops_to_3d_scene(s.document.scene)); },
          ProjectTemplate::ClubFacilityCampus},
         {"stage_career_tactics_fl_training_3d",
-         [](EditorState& s) { return staged_count(s.career_tactics_fl_training_director.stage_career_tactics_fl_training_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.career_tactics_fl_training_director.stage_career_tactics_fl_training_3d(s.document.scene)); }},
         {"stage_choreo_zavoni_menu_api_3d",
-         [](EditorState& s) { return staged_count(s.choreo_zavoni_menu_api_director.stage_choreo_zavoni_menu_api_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.choreo_zavoni_menu_api_director.stage_choreo_zavoni_menu_api_3d(s.document.scene)); }},
         {"stage_contract_hair_launch_penalty_3d",
-         [](EditorState& s) { return staged_count(s.contract_hair_launch_penalty_director.stage_contract_hair_launch_penalty_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.contract_hair_launch_penalty_director.stage_contract_hair_launch_penalty_3d(s.document.scene)); }},
         {"stage_cup_replay_bridge_choreo_3d",
-         [](EditorState& s) { return staged_count(s.cup_replay_bridge_choreo_director.stage_cup_replay_bridge_choreo_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.cup_replay_bridge_choreo_director.stage_cup_replay_bridge_choreo_3d(s.document.scene)); }},
         {"stage_facility_decor_3d",
-         [](EditorState& s) { return staged_count(s.facility_decor_lineup_guard_director.stage_facility_decor_to_3d_scene(s.scene)); },
+         [](EditorState& s) { return staged_count(s.features.directors.facility_decor_lineup_guard_director.stage_facility_decor_to_3d_scene(s.document.scene)); },
          ProjectTemplate::ClubFacilityCampus},
         {"stage_facility_mind_3d",
-         [](EditorState& s) { return staged_count(s.facility_mind_business_focus_director.stage_facility_mind_to_3d_scene(s.scene)); },
+         [](EditorState& s) { return staged_count(s.features.directors.facility_mind_business_focus_director.stage_facility_mind_to_3d_scene(s.document.scene)); },
          ProjectTemplate::ClubFacilityCampus},
         {"stage_figure_hub_builder_facilities_3d",
-         [](EditorState& s) { return staged_count(s.figure_hub_builder_facilities_director.stage_figure_hub_builder_facilities_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.figure_hub_builder_facilities_director.stage_figure_hub_builder_facilities_3d(s.document.scene)); }},
         {"stage_football_life_online_session_3d",
-         [](EditorState& s) { return staged_count(s.zuzadere_vivi_storage_online_session_director.stage_football_life_online_session_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.zuzadere_vivi_storage_online_session_director.stage_football_life_online_session_3d(s.document.scene)); }},
         {"stage_gamepad_settlement_3d",
-         [](EditorState& s) { return staged_count(s.gamepad_friendly_settlement_director.stage_gamepad_settlement_to_3d_scene(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.gamepad_friendly_settlement_director.stage_gamepad_settlement_to_3d_scene(s.document.scene)); }},
         {"stage_live_match_runtime_3d",
-         [](EditorState& s) { return staged_count(s.live_match_runtime_director.stage_live_match_runtime_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.live_match_runtime_director.stage_live_match_runtime_3d(s.document.scene)); }},
         {"stage_master_host_orchestrator_3d",
-         [](EditorState& s) { return staged_count(s.master_host_orchestrator_director.stage_master_host_orchestrator_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.master_host_orchestrator_director.stage_master_host_orchestrator_3d(s.document.scene)); }},
         {"stage_match_handoff_auth_3d",
-         [](EditorState& s) { return staged_count(s.match_result_handoff_gen_auth_director.stage_match_handoff_auth_to_3d_scene(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.match_result_handoff_gen_auth_director.stage_match_handoff_auth_to_3d_scene(s.document.scene)); }},
         {"stage_match_loop_lab_pause_3d",
-         [](EditorState& s) { return staged_count(s.match_loop_lab_pause_director.stage_match_loop_lab_pause_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.match_loop_lab_pause_director.stage_match_loop_lab_pause_3d(s.document.scene)); }},
         {"stage_milestones_tactics_boot_probe_3d",
-         [](EditorState& s) { return staged_count(s.milestones_tactics_boot_probe_director.stage_milestones_tactics_boot_probe_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.milestones_tactics_boot_probe_director.stage_milestones_tactics_boot_probe_3d(s.document.scene)); }},
         {"stage_model_viewer_phone_3d",
-         [](EditorState& s) { return staged_count(s.model_viewer_save_phone_director.stage_model_viewer_to_3d_scene(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.model_viewer_save_phone_director.stage_model_viewer_to_3d_scene(s.document.scene)); }},
         {"stage_phone_squads_settings_locker_3d",
-         [](EditorState& s) { return staged_count(s.phone_squads_settings_locker_director.stage_phone_squads_settings_locker_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.phone_squads_settings_locker_director.stage_phone_squads_settings_locker_3d(s.document.scene)); }},
         {"stage_route_menu_pad_dialogue_3d",
-         [](EditorState& s) { return staged_count(s.route_menu_pad_dialogue_director.stage_route_menu_pad_dialogue_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.route_menu_pad_dialogue_director.stage_route_menu_pad_dialogue_3d(s.document.scene)); }},
         {"stage_trophies_finances_friendly_media_3d",
-         [](EditorState& s) { return staged_count(s.trophies_finances_friendly_media_director.stage_trophies_finances_friendly_media_3d(s.scene)); }},
+         [](EditorState& s) { return staged_count(s.features.directors.trophies_finances_friendly_media_director.stage_trophies_finances_friendly_media_3d(s.document.scene)); }},
         {"stage_workforce_contracts_3d",
-         [](EditorState& s) { return staged_count(s.workforce_contracts_procgen_director.stage_workforce_contracts_3d(s.scene)); },
+         [](EditorState& s) { return staged_count(s.features.directors.workforce_contracts_procgen_director.stage_workforce_contracts_3d(s.document.scene)); },
          ProjectTemplate::ClubFacilityCampus},
     }};
     return kOps;
@@ -231,7 +231,7 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
     }
     if (command == "upgrade_stadium_3d") {
         const StadiumSceneUpgradeResult r = state.apply_stadium_architect_3d(renderer);
-        state.live_view = false;
+        state.session.live_view = false;
         const std::string t = std::to_string(r.tier);
         const std::string n = std::to_string(r.spawned);
         const std::string m = std::to_string(r.mascots);
@@ -240,7 +240,7 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
     }
     if (command == "test_goal_net_shot") {
         venue_guard(state, renderer);
-        const bool cage = static_cast<ProjectTemplate>(state.current_template) == ProjectTemplate::FiveVsFiveCage;
+        const bool cage = static_cast<ProjectTemplate>(state.document.current_template) == ProjectTemplate::FiveVsFiveCage;
         const Vec3 point = cage ? Vec3{0.95f, 1.25f, 0.9f} : Vec3{1.48f, 1.55f, 0.9f};
         state.trigger_goal_net_impact(true, point, Vec3{25.0f, 2.5f, 3.5f}, renderer);
         return reply(state, true, "Fired test shot into 3D Spring-Mass goal net",
@@ -249,26 +249,26 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
     if (command == "apply_studio_kits_3d") {
         if (!football_venue(state)) state.load_template(ProjectTemplate::FootballStadium, renderer);
         const std::string n = std::to_string(state.apply_studio_kits_3d(renderer));
-        state.live_view = false;
+        state.session.live_view = false;
         return reply(state, true, "Applied 14-pattern PBR kits in 3D: " + n + " players",
                      "14-desen PBR formalar 3B sahaya giydirildi: " + n + " oyuncu");
     }
     if (command == "trigger_mexican_wave") {
-        state.jov_workspace.crowd_tifo.wave_mode = "mexican_wave";
+        state.features.jov_workspace.crowd_tifo.wave_mode = "mexican_wave";
         const std::string n = std::to_string(state.apply_crowd_tifo_3d(renderer));
         return reply(state, true, "Started 360° Mexican Wave: " + n + " GPU fans",
                      "360° Meksika Dalgası başlatıldı: " + n + " GPU fans");
     }
     if (command == "capture_3d_replay_clip") {
         venue_guard(state, renderer);
-        const std::string n = std::to_string(state.replay.synthesize_highlight_clip(state.scene, 4.0f, 30.0f));
-        state.replay.start_replay(0.35f, 4.0f);
+        const std::string n = std::to_string(state.features.replay.synthesize_highlight_clip(state.document.scene, 4.0f, 30.0f));
+        state.features.replay.start_replay(0.35f, 4.0f);
         return reply(state, true, "Captured 3D goal highlight reel: " + n + " frames · 3 bookmarks",
                      "3B gol tekrarı yakalandı: " + n + " kare · 3 yer imi");
     }
     if (command == "cycle_match_ball_style") {
         const auto& styles = all_ball_styles();
-        std::string& current = state.jov_workspace.ball_training.ball_style;
+        std::string& current = state.features.jov_workspace.ball_training.ball_style;
         std::size_t next = 0;
         for (std::size_t i = 0; i + 1 < styles.size(); ++i) {
             if (styles[i].id == current) next = i + 1;
@@ -280,22 +280,22 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
     }
     if (command == "snap_tele_broadcast_cam") {
         venue_guard(state, renderer);
-        state.jov_workspace.camera_rig.mode = "tele";
+        state.features.jov_workspace.camera_rig.mode = "tele";
         state.apply_broadcast_camera_rig_3d(true);
         return reply(state, true, "Framed 3D stadium with 26° Tele Broadcast lens",
                      "3B stadyum 26° Tele Yayın kamerasına kadrajlandı");
     }
     if (command == "blow_referee_whistle_pa") {
         state.play_stadium_sfx_pa(StadiumSfxKind::RefereeWhistle);
-        (void)state.audio_cue_director.trigger("match_has_started", state.editor_clock, true);
+        (void)state.features.audio_cue_director.trigger("match_has_started", state.services.editor_clock, true);
         return reply(state, true, "Played Referee Whistle with Stadium PA Reverb",
                      "Hakem düdüğü + Stadyum PA yankısı çalındı");
     }
     if (command == "trigger_broadcast_stinger") {
-        std::string& variant = state.jov_workspace.broadcast_analytics.stinger_variant;
-        variant = std::string(jov::stinger_variant_id(state.broadcast_stinger_director.next_variant(variant)));
-        state.broadcast_stinger_director.trigger_cover_then_reveal(0.14f, 0);
-        state.live_view = false;
+        std::string& variant = state.features.jov_workspace.broadcast_analytics.stinger_variant;
+        variant = std::string(jov::stinger_variant_id(state.features.broadcast_stinger_director.next_variant(variant)));
+        state.features.broadcast_stinger_director.trigger_cover_then_reveal(0.14f, 0);
+        state.session.live_view = false;
         return reply(state, true, "Triggered 3D Broadcast Stinger: " + variant,
                      "3B Yayın Stinger perdesi oynatıldı: " + variant);
     }
@@ -304,27 +304,11 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
 
 }  // namespace
 
-void sync_articulation_to_settings(const StudioPlugins& plugins, RenderSettings* settings) {
-    if (settings == nullptr) return;
-    const bool enabled = plugins.manager.is_enabled(kArticulationPluginId);
-    settings->articulation_enabled = enabled && plugins.secondary_articulation;
-    settings->articulation_intensity = enabled ? 1.0f : 0.0f;
-}
-
-void sync_articulation_to_renderer(const StudioPlugins& plugins, const RendererLink* renderer) {
-    if (renderer != nullptr) sync_articulation_to_settings(plugins, renderer->settings);
-}
-
 void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,
                                  ProjectBuildRunner& runner) {
     plugins.hooks.run_ts_tests = [&state, &shell, &runner] {
         return trigger_project_build(state, shell, runner, ProjectBuildKind::TsTypecheckTests);
     };
-}
-
-void start_studio_plugins(StudioPlugins& plugins) {
-    register_builtin_studio_plugins(plugins.manager);
-    plugins.manager.load_state(PluginManager::default_state_file());
 }
 
 void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer) {
@@ -379,8 +363,8 @@ std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& stat
         if (!plugins.hooks.launch_venue_live) return not_available(state, command);
         plugins.venue_id = stadium ? "stadium" : "turf-court";
         plugins.team_size = stadium ? 11 : 5;
-        state.jov_workspace.venue_preset.venue = plugins.venue_id;
-        state.jov_workspace.venue_preset.team_size = static_cast<std::uint32_t>(plugins.team_size);
+        state.features.jov_workspace.venue_preset.venue = plugins.venue_id;
+        state.features.jov_workspace.venue_preset.team_size = static_cast<std::uint32_t>(plugins.team_size);
         plugins.hooks.launch_venue_live();
         return stadium ? reply(state, true, "Launched stadium match in live viewport",
                                "Stadyum maçı gömülü görünümde başlatıldı")
@@ -396,12 +380,12 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
     if (command.size() < 15 || command.size() > 41) return std::nullopt;
     if (command == "load_stadium_3d") {
         state.load_template(ProjectTemplate::FootballStadium, renderer);
-        state.live_view = false;
+        state.session.live_view = false;
         return reply(state, true, "Loaded FIFA 105x68m 3D Stadium", "FIFA 105x68m 3B Stadyum sahnesi yüklendi");
     }
     if (command == "load_hali_saha_3d") {
         state.load_template(ProjectTemplate::FiveVsFiveCage, renderer);
-        state.live_view = false;
+        state.session.live_view = false;
         return reply(state, true, "Loaded Pro 3G/4G Halı Saha 3D Arena", "Pro 3G/4G Halı Saha 3B sahnesi yüklendi");
     }
     if (command == "apply_3g_turf_pbr") {
@@ -417,9 +401,9 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         params.seed = 42;
         const std::string id(pbr_preset_id(params.preset));
         renderer->device->upload_pbr_texture(id, generate_pbr_texture_set(params));
-        state.pbr_texture_set_name = id;
-        if (state.selected_entity) {
-            if (Entity* e = state.scene.get(*state.selected_entity)) e->material.texture_id = id;
+        state.services.pbr_texture_set_name = id;
+        if (state.document.selected_entity) {
+            if (Entity* e = state.document.scene.get(*state.document.selected_entity)) e->material.texture_id = id;
         }
         return reply(state, true, "Uploaded Pro 3G/4G Turf PBR to GPU", "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
     }
@@ -430,8 +414,8 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
             aspect = static_cast<float>(settings->viewport_width) / static_cast<float>(settings->viewport_height);
         }
         const float scale = settings != nullptr ? settings->lod_bias : 1.0f;
-        plugins.last_render_budget = audit_scene_render_budget(state.scene, state.assets, state.camera, aspect,
-                                                               state.world_streamer.origin.origin, scale);
+        plugins.last_render_budget = audit_scene_render_budget(state.document.scene, state.services.assets, state.viewport.camera, aspect,
+                                                               state.services.world_streamer.origin.origin, scale);
         const RenderBudgetReport& r = *plugins.last_render_budget;
         const std::string tail = std::string("[") + r.grade + "]: " + std::to_string(r.estimated_draw_calls) + " draw · " +
                                  std::to_string(r.estimated_triangles) + " tris · " + std::to_string(r.culled_entities) +

@@ -42,7 +42,7 @@ bool place_mesh(EditorState& state, std::optional<MeshAsset> mesh, const std::st
     const std::string display = mesh->source_name.empty() ? mesh->name : mesh->source_name;
     const Aabb64 box = mesh->bounds;
     const MaterialPbr material = mesh->material;
-    const std::string name = state.assets.insert(std::move(*mesh));
+    const std::string name = state.services.assets.insert(std::move(*mesh));
     if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh(name);
     const double height = box.max.y - box.min.y;
     Transform64 at;
@@ -50,8 +50,8 @@ bool place_mesh(EditorState& state, std::optional<MeshAsset> mesh, const std::st
     MeshRef ref;
     ref.kind = MeshKind::Imported;
     ref.asset_id = name;
-    const std::uint64_t id = state.scene.spawn_mesh(display, at, ref, material);
-    if (Entity* e = state.scene.get(id)) {
+    const std::uint64_t id = state.document.scene.spawn_mesh(display, at, ref, material);
+    if (Entity* e = state.document.scene.get(id)) {
         e->tag = "Imported";
         PhysicsBodyComponent body;
         body.kind = RigidBodyKind::Static;
@@ -75,16 +75,16 @@ bool place_mesh(EditorState& state, std::optional<MeshAsset> mesh, const std::st
 template <typename Change>
 std::size_t change_selected_materials(EditorState& state, Change change) {
     std::size_t changed = 0;
-    if (state.multi_selection.empty()) {
-        if (state.selected_entity && state.scene.get(*state.selected_entity) != nullptr) {
+    if (state.document.multi_selection.empty()) {
+        if (state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr) {
             state.push_undo();
-            change(state.scene.get(*state.selected_entity)->material);
+            change(state.document.scene.get(*state.document.selected_entity)->material);
             changed = 1;
         }
     } else {
         state.push_undo();
-        for (std::uint64_t sel : state.multi_selection)
-            if (Entity* e = state.scene.get(sel)) {
+        for (std::uint64_t sel : state.document.multi_selection)
+            if (Entity* e = state.document.scene.get(sel)) {
                 change(e->material);
                 ++changed;
             }
@@ -94,16 +94,16 @@ std::size_t change_selected_materials(EditorState& state, Change change) {
 
 /// The folder of the project root (its parent when the root is a file); empty without a project.
 std::filesystem::path asset_project_folder(const EditorState& state) {
-    if (state.project_root.empty()) return {};
+    if (state.session.project_root.empty()) return {};
     std::error_code ec;
-    return std::filesystem::is_regular_file(state.project_root, ec) ? state.project_root.parent_path()
-                                                                      : state.project_root;
+    return std::filesystem::is_regular_file(state.session.project_root, ec) ? state.session.project_root.parent_path()
+                                                                      : state.session.project_root;
 }
 
 /// Where saved materials and prefabs go: the writable project's assets/<kind>, else the studio's folder.
 std::filesystem::path saved_asset_folder(const EditorState& state, const StudioShell& shell, const char* project_kind,
                                          const char* studio_kind) {
-    if (!state.project_root.empty() && !shell.project_index.summary.read_only_source) {
+    if (!state.session.project_root.empty() && !shell.project_index.summary.read_only_source) {
         const std::filesystem::path root = asset_project_folder(state);
         std::error_code ec;
         if (std::filesystem::is_directory(root, ec)) return root / "assets" / project_kind;
@@ -160,10 +160,10 @@ bool stamp_prefab(EditorState& state, const std::filesystem::path& path, const D
         return false;
     }
     state.push_undo();
-    const std::uint64_t id = state.scene.stamp_prefab(*prefab, DVec3{base.x, base.y + 1.0, base.z});
+    const std::uint64_t id = state.document.scene.stamp_prefab(*prefab, DVec3{base.x, base.y + 1.0, base.z});
     state.select_single(id);
-    const Entity* e = state.scene.get(id);
-    state.prefabs.push_back(std::move(*prefab));
+    const Entity* e = state.document.scene.get(id);
+    state.document.prefabs.push_back(std::move(*prefab));
     state.toast("Prefab stamped: " + (e != nullptr ? e->name : std::string()));
     return true;
 }
@@ -180,9 +180,9 @@ bool load_custom_pbr_texture_file(EditorState& state, const std::filesystem::pat
     }
     const std::string id = "custom:" + sanitize_project_slug(path.stem().string(), "texture");
     if (renderer != nullptr && renderer->device != nullptr) renderer->device->upload_pbr_texture(id, *set);
-    if (std::find(state.pbr_texture_ids.begin(), state.pbr_texture_ids.end(), id) == state.pbr_texture_ids.end())
-        state.pbr_texture_ids.push_back(id);
-    state.pbr_texture_set_name = id;
+    if (std::find(state.services.pbr_texture_ids.begin(), state.services.pbr_texture_ids.end(), id) == state.services.pbr_texture_ids.end())
+        state.services.pbr_texture_ids.push_back(id);
+    state.services.pbr_texture_set_name = id;
     std::size_t changed = 0;
     if (apply) changed = change_selected_materials(state, [&](MaterialPbr& m) { m.texture_id = id; });
     char text[192];
@@ -200,7 +200,7 @@ bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::file
     // A folder or a scene replaces the scene being edited: behind the unsaved-changes guard.
     if (std::filesystem::is_directory(path, ec))
         return open_workspace_guarded(state, shell, path, true) != WorkspaceOpenResult::Failed;
-    const DVec3 base = drop_position ? *drop_position : state.camera.target;
+    const DVec3 base = drop_position ? *drop_position : state.viewport.camera.target;
     const std::string ext = dropped_extension(path);
     std::string error;
     if (ext == ".glb" || ext == ".gltf") {
@@ -217,8 +217,8 @@ bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::file
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga")
         return load_custom_pbr_texture_file(state, path, renderer, true);
     if (ext == ".wav") {
-        const bool assign = state.selected_entity && state.scene.get(*state.selected_entity) != nullptr &&
-                            state.scene.get(*state.selected_entity)->audio_emitter.has_value();
+        const bool assign = state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr &&
+                            state.document.scene.get(*state.document.selected_entity)->audio_emitter.has_value();
         return load_custom_audio_clip_file(state, path, true, assign);
     }
     if (ext == ".quormat") return apply_material_asset_file(state, path);
@@ -230,15 +230,15 @@ bool load_custom_audio_clip_file(EditorState& state, const std::filesystem::path
     const bool tr = state.turkish;
     const std::string id = "wav:" + sanitize_project_slug(path.stem().string(), "clip");
     std::string error;
-    if (!state.audio.load_audio_clip_file(id, path, &error)) {
+    if (!state.services.audio.load_audio_clip_file(id, path, &error)) {
         state.toast(std::string(tr ? "Ses dosyas\xC4\xB1 okunamad\xC4\xB1: " : "Audio load error: ") + error);
         return false;
     }
-    if (play && state.audio.is_ready()) state.audio.play_clip(id, 0.85f);
+    if (play && state.services.audio.is_ready()) state.services.audio.play_clip(id, 0.85f);
     bool assigned = false;
-    if (assign && state.selected_entity && state.scene.get(*state.selected_entity) != nullptr) {
+    if (assign && state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr) {
         state.push_undo();
-        Entity* e = state.scene.get(*state.selected_entity);
+        Entity* e = state.document.scene.get(*state.document.selected_entity);
         if (!e->audio_emitter) e->audio_emitter = AudioEmitterComponent{};
         e->audio_emitter->clip_id = id;
         assigned = true;
@@ -282,7 +282,7 @@ bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const 
         state.toast(std::string(tr ? "\xC4\xB0\xC3\xA7" "e aktarma hatas\xC4\xB1: " : "Import error: ") + error);
         return false;
     }
-    shell.project_index = jov::inspect_project_directory(state.project_root, 3000);
+    shell.project_index = jov::inspect_project_directory(state.session.project_root, 3000);
     switch (classify_disk_asset_extension(copy->extension().string())) {
         case DiskAssetKind::Scene:
         case DiskAssetKind::Mesh:
@@ -291,8 +291,8 @@ bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const 
         case DiskAssetKind::Material: apply_material_asset_file(state, *copy); break;
         case DiskAssetKind::Audio:
             if (copy->extension() == ".wav") {
-                const bool assign = state.selected_entity && state.scene.get(*state.selected_entity) != nullptr &&
-                                    state.scene.get(*state.selected_entity)->audio_emitter.has_value();
+                const bool assign = state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr &&
+                                    state.document.scene.get(*state.document.selected_entity)->audio_emitter.has_value();
                 load_custom_audio_clip_file(state, *copy, true, assign);
                 break;
             }
@@ -306,7 +306,7 @@ bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const 
 }
 
 bool save_selected_material_asset(EditorState& state, const StudioShell& shell) {
-    const Entity* e = state.selected_entity ? state.scene.get(*state.selected_entity) : nullptr;
+    const Entity* e = state.document.selected_entity ? state.document.scene.get(*state.document.selected_entity) : nullptr;
     if (e == nullptr) return false;
     const bool tr = state.turkish;
     MaterialAsset asset;
@@ -326,17 +326,17 @@ bool save_selected_material_asset(EditorState& state, const StudioShell& shell) 
 }
 
 bool save_selected_as_prefab(EditorState& state, const StudioShell& shell) {
-    const Entity* e = state.selected_entity ? state.scene.get(*state.selected_entity) : nullptr;
+    const Entity* e = state.document.selected_entity ? state.document.scene.get(*state.document.selected_entity) : nullptr;
     if (e == nullptr) return false;
     const bool tr = state.turkish;
     const std::string file_name = sanitize_project_slug(e->name, "prefab") + ".quorprefab";
-    state.prefabs.push_back(state.scene.make_prefab(e->id));
+    state.document.prefabs.push_back(state.document.scene.make_prefab(e->id));
     const std::filesystem::path folder = saved_asset_folder(state, shell, "prefabs", "Prefabs");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string error;
     // A failed write is reported like a failed material save; the prefab stays in the list either way.
-    if (!atomic_write_text(folder / file_name, state.prefabs.back().to_json_pretty(), &error)) {
+    if (!atomic_write_text(folder / file_name, state.document.prefabs.back().to_json_pretty(), &error)) {
         state.toast(std::string(tr ? "Prefab kaydedilemedi: " : "Prefab save failed: ") + error);
         return false;
     }

@@ -24,7 +24,7 @@ std::string build_completion_message(const ProjectBuildCompletion& c, bool turki
 
 bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner, ProjectBuildKind kind) {
     const bool tr = state.turkish;
-    if (state.project_root.empty()) {
+    if (state.session.project_root.empty()) {
         state.toast(tr ? "\xC3\x96nce bir proje a\xC3\xA7\xC4\xB1n." : "Open a project first.");
         return false;
     }
@@ -32,7 +32,7 @@ bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildR
         for (OpenCodeTab& tab : shell.code_tabs) {
             if (!tab.modified || tab.read_only) continue;
             std::string error;
-            if (!jov::write_project_file_atomic(state.project_root, tab.path, tab.text, false, &error)) {
+            if (!jov::write_project_file_atomic(state.session.project_root, tab.path, tab.text, false, &error)) {
                 state.toast(std::string(tr ? "Derleme \xC3\xB6ncesi kay\xC4\xB1t hatas\xC4\xB1: " : "Pre-build save error: ") + error);
                 return false;
             }
@@ -41,11 +41,11 @@ bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildR
         sync_active_tab_to_legacy_fields(shell);
     }
     std::string error;
-    if (!runner.start_build(state.project_root, kind, &error)) {
+    if (!runner.start_build(state.session.project_root, kind, &error)) {
         state.toast(std::string(tr ? "Derleme ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: " : "Build failed to start: ") + error);
         return false;
     }
-    state.requested_tool_tab = "project_code";
+    state.dock.requested_tool_tab = "project_code";
     state.toast(std::string(tr ? "Derleniyor: " : "Building: ") + project_build_kind_label(kind, tr));
     return true;
 }
@@ -56,11 +56,11 @@ void poll_project_build_completion(EditorState& state, StudioShell& shell, Proje
     if (!done) return;
     shell.last_build = *done;
     const bool ok = done->exit_code == 0;
-    const bool reload = ok && done->reload_live_view && state.live_view && state.live_server.is_running() &&
+    const bool reload = ok && done->reload_live_view && state.session.live_view && state.features.live_server.is_running() &&
                         web_view != nullptr && web_view->is_attached();
     if (reload) web_view->reload();
     const std::string message = build_completion_message(*done, state.turkish, reload);
-    if (ok) state.audio.play_preset(static_cast<SfxPreset>(8), 0.7f);
+    if (ok) state.services.audio.play_preset(static_cast<SfxPreset>(8), 0.7f);
     shell.build_status = std::string(ok ? "\xE2\x9C\x93 " : "\xE2\x9C\x97 ") + message;
     shell.build_status_ok = ok;
     state.toast(message);

@@ -80,19 +80,19 @@ std::optional<std::pair<std::filesystem::path, PendingDialogKind>> DialogMailbox
 
 std::filesystem::path dialog_default_location(const EditorState& state, PendingDialogKind kind) {
     const auto root_folder = [&]() -> std::filesystem::path {
-        if (state.project_root.empty()) return {};
-        return is_regular(state.project_root) ? state.project_root.parent_path() : state.project_root;
+        if (state.session.project_root.empty()) return {};
+        return is_regular(state.session.project_root) ? state.session.project_root.parent_path() : state.session.project_root;
     };
     switch (kind) {
         case PendingDialogKind::ProjectFolder: return root_folder();
-        case PendingDialogKind::SceneFile: return state.export_dir.empty() ? std::filesystem::path{} : state.export_dir.parent_path();
+        case PendingDialogKind::SceneFile: return state.session.export_dir.empty() ? std::filesystem::path{} : state.session.export_dir.parent_path();
         case PendingDialogKind::SaveSceneAs: {
-            if (!state.scene_path.empty()) return state.scene_path.parent_path();
+            if (!state.session.scene_path.empty()) return state.session.scene_path.parent_path();
             if (const auto root = root_folder(); !root.empty()) {
                 std::error_code ec;
                 return std::filesystem::is_directory(root / "scenes", ec) ? root / "scenes" : root;
             }
-            return state.export_dir.empty() ? std::filesystem::path{} : state.export_dir.parent_path();
+            return state.session.export_dir.empty() ? std::filesystem::path{} : state.session.export_dir.parent_path();
         }
         case PendingDialogKind::ImportAsset: break;
     }
@@ -115,41 +115,41 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
         state.toast("Load failed: " + error);
         return false;
     }
-    if (state.play_state != 0) state.stop_play();
-    state.scene = std::move(*scene);
-    if (!state.scene.blueprint.empty()) {
-        if (auto graph = BlueprintGraph::from_json(state.scene.blueprint)) {
-            state.blueprint = std::move(*graph);
-            state.blueprint_commands.clear();
+    if (state.document.play_state != 0) state.stop_play();
+    state.document.scene = std::move(*scene);
+    if (!state.document.scene.blueprint.empty()) {
+        if (auto graph = BlueprintGraph::from_json(state.document.scene.blueprint)) {
+            state.gameplay.blueprint = std::move(*graph);
+            state.gameplay.blueprint_commands.clear();
         }
     }
-    state.physics.reset();
-    state.undo_stack.clear();
-    state.redo_stack.clear();
-    state.scene_dirty = false;
-    state.scene_path = path;
-    state.rename_entity.reset();
-    state.camera_view_entity.reset();
-    state.hud_selected_widget = 0;
-    state.gizmo_drag = GizmoDragState{};
-    state.live_view = false;
-    state.select_single(state.scene.active_player_entity());
+    state.services.physics.reset();
+    state.document.undo_stack.clear();
+    state.document.redo_stack.clear();
+    state.document.scene_dirty = false;
+    state.session.scene_path = path;
+    state.hierarchy.rename_entity.reset();
+    state.viewport.camera_view_entity.reset();
+    state.viewport.hud_selected_widget = 0;
+    state.viewport.gizmo_drag = GizmoDragState{};
+    state.session.live_view = false;
+    state.select_single(state.document.scene.active_player_entity());
     if (shell != nullptr) {
         ProjectWorkspaceState& ws = shell->workspace;
-        const auto rel = path_inside_project(project_folder_of(state.project_root), path);
+        const auto rel = path_inside_project(project_folder_of(state.session.project_root), path);
         if (rel) {
             if (ws.manifest) {
                 ws.manifest->active_scene = *rel;
-                save_studio_project_manifest(project_folder_of(state.project_root), *ws.manifest);
+                save_studio_project_manifest(project_folder_of(state.session.project_root), *ws.manifest);
             }
         } else {
             // A scene from outside the project: its own folder becomes the workspace.
             shell->project_index = jov::inspect_project_directory(path, 3000);
-            state.project_root = shell->project_index.summary.root_path;
+            state.session.project_root = shell->project_index.summary.root_path;
             ws.manifest = load_studio_project_manifest(path.parent_path());
-            if (ws.manifest) state.game_name = ws.manifest->name;
-            else if (!shell->project_index.summary.name.empty()) state.game_name = shell->project_index.summary.name;
-            else state.game_name = path.stem().string();
+            if (ws.manifest) state.session.game_name = ws.manifest->name;
+            else if (!shell->project_index.summary.name.empty()) state.session.game_name = shell->project_index.summary.name;
+            else state.session.game_name = path.stem().string();
             refresh_project_scenes_and_browser(state, *shell);
         }
     }
@@ -158,16 +158,16 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
 }
 
 bool save_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell) {
-    state.scene.blueprint = state.blueprint.to_json_pretty();
+    state.document.scene.blueprint = state.gameplay.blueprint.to_json_pretty();
     std::string error;
-    if (!atomic_write_text(path, state.scene.to_json_pretty(), &error)) {
+    if (!atomic_write_text(path, state.document.scene.to_json_pretty(), &error)) {
         state.toast("Save failed: " + error);
         return false;
     }
-    state.scene_path = path;
-    state.scene_dirty = false;
-    if (shell != nullptr && !state.project_root.empty() && shell->workspace.manifest) {
-        const std::filesystem::path folder = project_folder_of(state.project_root);
+    state.session.scene_path = path;
+    state.document.scene_dirty = false;
+    if (shell != nullptr && !state.session.project_root.empty() && shell->workspace.manifest) {
+        const std::filesystem::path folder = project_folder_of(state.session.project_root);
         if (const auto rel = path_inside_project(folder, path)) {
             StudioProjectManifest& m = *shell->workspace.manifest;
             m.active_scene = *rel;
@@ -181,12 +181,12 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
 }
 
 bool save_current_scene(EditorState& state, StudioShell* shell) {
-    if (!state.scene_path.empty()) return save_project_file(state, state.scene_path, shell);
-    if (shell == nullptr || state.project_root.empty() || !shell->workspace.manifest ||
+    if (!state.session.scene_path.empty()) return save_project_file(state, state.session.scene_path, shell);
+    if (shell == nullptr || state.session.project_root.empty() || !shell->workspace.manifest ||
         shell->workspace.manifest->active_scene.empty())
         return false;
     // Only a scene path that stays inside the project; anything else asks for a file instead.
-    const auto file = resolve_project_scene_file(project_folder_of(state.project_root), *shell->workspace.manifest);
+    const auto file = resolve_project_scene_file(project_folder_of(state.session.project_root), *shell->workspace.manifest);
     if (!file) return false;
     return save_project_file(state, *file, shell);
 }
@@ -208,9 +208,9 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         return false;
     }
     ProjectWorkspaceState& ws = shell.workspace;
-    state.project_root = index.summary.root_path;
-    state.last_project_root = state.project_root;
-    state.game_name = index.summary.name;
+    state.session.project_root = index.summary.root_path;
+    state.session.last_project_root = state.session.project_root;
+    state.session.game_name = index.summary.name;
     shell.project_index = std::move(index);
     const jov::StudioProjectSummary& summary = shell.project_index.summary;
     ws.hub_path = std::string(detail::utf8_truncate(summary.root_path, kHubPathMaxBytes));
@@ -232,27 +232,27 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
             }
         select_project_file(state, shell, first);
     }
-    const std::filesystem::path folder = project_folder_of(state.project_root);
+    const std::filesystem::path folder = project_folder_of(state.session.project_root);
     if (summary.kind == jov::StudioProjectKind::QuorJovGame) {
-        state.bundle_id = "com.marlowind.quorjov";
-        state.workspace_mode = 1;
+        state.session.bundle_id = "com.marlowind.quorjov";
+        state.dock.workspace_mode = 1;
         ws.manifest.reset();
-        state.v3_mechanism_catalog.load_from_quorjov_root(folder);
-        state.jov_club_catalog.load_from_quorjov_root(folder);
-        state.jov_zavoni_catalog.load_from_quorjov_root(folder);
-        state.animation_bank_summary = state.jov_zavoni_catalog.to_animation_bank_snapshot();
-        state.jov_choreo_catalog.load_from_quorjov_root(folder);
-        if (state.current_template != 2 && state.current_template != 3)
+        state.features.v3_mechanism_catalog.load_from_quorjov_root(folder);
+        state.features.jov_club_catalog.load_from_quorjov_root(folder);
+        state.features.jov_zavoni_catalog.load_from_quorjov_root(folder);
+        state.features.animation_bank_summary = state.features.jov_zavoni_catalog.to_animation_bank_snapshot();
+        state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
+        if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
         if (football_tab)
-            state.requested_tool_tab =
+            state.dock.requested_tool_tab =
                 state.plugins.manager.is_tab_enabled("jov_game_manager") ? "jov_game_manager" : "jov_modular_lab";
     } else {
         ws.manifest = load_studio_project_manifest(folder);
         if (ws.manifest) {
-            state.game_name = ws.manifest->name;
-            state.bundle_id = ws.manifest->bundle_id;
-            state.workspace_mode = 0;
+            state.session.game_name = ws.manifest->name;
+            state.session.bundle_id = ws.manifest->bundle_id;
+            state.dock.workspace_mode = 0;
             // The manifest's scene, only when it stays inside the project.
             if (const auto scene_file = resolve_project_scene_file(folder, *ws.manifest); scene_file && is_regular(*scene_file))
                 load_project_file(state, *scene_file, &shell);

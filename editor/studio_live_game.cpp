@@ -29,9 +29,9 @@ std::string live_launch_clock_text() {
 }
 
 void open_live_route(EditorState& state, StudioShell& shell) {
-    const std::string url = state.live_server.route_url(state.live_route);
+    const std::string url = state.features.live_server.route_url(state.session.live_route);
     if (shell.web_view != nullptr) shell.web_view->load_url(url);
-    state.live_view = true;
+    state.session.live_view = true;
     state.log("Live QuorJOV 2027 Viewport -> " + url);
 }
 
@@ -40,13 +40,13 @@ void open_live_route(EditorState& state, StudioShell& shell) {
 bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std::filesystem::path& project_root,
                               std::string_view route) {
     std::string error;
-    if (!state.live_server.start_for_project(project_root, jov::kLiveGameDefaultPort, &error)) {
+    if (!state.features.live_server.start_for_project(project_root, jov::kLiveGameDefaultPort, &error)) {
         state.toast(std::string(state.turkish ? "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "
                                               : "Live game server error: ") +
                     error);
         return false;
     }
-    state.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
+    state.session.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
     if (shell.web_view == nullptr || !shell.web_view->is_attached()) return false;
     open_live_route(state, shell);
     return true;
@@ -54,9 +54,9 @@ bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std:
 
 void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::string_view route) {
     if (route.empty()) return;
-    state.live_route = std::string(route);
-    if (!state.live_server.is_running()) {
-        if (!state.project_root.empty()) start_embedded_live_game(state, shell, state.project_root, route);
+    state.session.live_route = std::string(route);
+    if (!state.features.live_server.is_running()) {
+        if (!state.session.project_root.empty()) start_embedded_live_game(state, shell, state.session.project_root, route);
         return;
     }
     if (shell.web_view != nullptr && shell.web_view->is_attached()) open_live_route(state, shell);
@@ -67,7 +67,7 @@ bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) 
     if (project.root_path.empty()) return false;
     const std::filesystem::path root(project.root_path);
     if (project.kind == jov::StudioProjectKind::QuorJovGame)
-        return start_embedded_live_game(state, shell, root, state.live_route);
+        return start_embedded_live_game(state, shell, root, state.session.live_route);
     if (project.kind != jov::StudioProjectKind::WorkspaceFolder) return false;
     std::error_code ec;
     if (jov::resolve_live_game_roots(root).web_dist.empty() || !std::filesystem::is_regular_file(root / "index.html", ec))
@@ -76,7 +76,7 @@ bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) 
 }
 
 bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell) {
-    return state.live_view && state.live_server.is_running() && shell.web_view != nullptr &&
+    return state.session.live_view && state.features.live_server.is_running() && shell.web_view != nullptr &&
            shell.web_view->is_attached();
 }
 
@@ -108,9 +108,9 @@ void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, Project
 void stop_studio_services(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner) {
     runner.cancel();
     if (shell.web_view != nullptr) shell.web_view->detach();
-    state.live_server.stop();
-    state.udp_receiver.stop();
-    state.audio.shutdown();
+    state.features.live_server.stop();
+    state.features.udp_receiver.stop();
+    state.services.audio.shutdown();
 }
 
 }  // namespace quor::editor

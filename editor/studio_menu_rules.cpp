@@ -21,11 +21,11 @@ std::string_view pick(bool turkish, std::string_view en, std::string_view tr) { 
 
 EditMenuEnabled edit_menu_enabled(const EditorState& state) {
     EditMenuEnabled e;
-    e.undo = !state.undo_stack.empty();
-    e.redo = !state.redo_stack.empty();
-    e.copy = !state.multi_selection.empty() || state.selected_entity.has_value();
-    e.paste = !state.clipboard.empty();
-    e.rename = state.selected_entity.has_value();
+    e.undo = !state.document.undo_stack.empty();
+    e.redo = !state.document.redo_stack.empty();
+    e.copy = !state.document.multi_selection.empty() || state.document.selected_entity.has_value();
+    e.paste = !state.document.clipboard.empty();
+    e.rename = state.document.selected_entity.has_value();
     return e;
 }
 
@@ -120,8 +120,8 @@ std::string default_new_project_folder() { return default_projects_dir().string(
 
 bool guard_save_all(EditorState& state, StudioShell& shell) {
     std::vector<std::string> failed;
-    if (!state.project_root.empty() && !shell.project_index.summary.read_only_source) {
-        const std::filesystem::path folder = project_folder_of(state.project_root);
+    if (!state.session.project_root.empty() && !shell.project_index.summary.read_only_source) {
+        const std::filesystem::path folder = project_folder_of(state.session.project_root);
         for (OpenCodeTab& tab : shell.code_tabs) {
             if (!tab.modified || tab.read_only) continue;
             if (jov::write_project_file_atomic(folder, tab.path, tab.text, false, nullptr)) tab.modified = false;
@@ -129,10 +129,10 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
         }
         sync_active_tab_to_legacy_fields(shell);
     }
-    if (state.scene_dirty && !save_current_scene(state, &shell)) {
+    if (state.document.scene_dirty && !save_current_scene(state, &shell)) {
         const std::filesystem::path autosave =
-            (state.export_dir.empty() ? default_projects_dir() : state.export_dir.parent_path()) / "autosave.quorproj";
-        if (!save_project_file(state, autosave, &shell)) failed.push_back(state.scene.name);
+            (state.session.export_dir.empty() ? default_projects_dir() : state.session.export_dir.parent_path()) / "autosave.quorproj";
+        if (!save_project_file(state, autosave, &shell)) failed.push_back(state.document.scene.name);
     }
     if (failed.empty()) return true;
     std::string list;
@@ -144,7 +144,7 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
 }
 
 void guard_discard_all(EditorState& state, StudioShell& shell) {
-    state.scene_dirty = false;
+    state.document.scene_dirty = false;
     for (OpenCodeTab& tab : shell.code_tabs) tab.modified = false;
     shell.legacy.modified = false;
     sync_active_tab_to_legacy_fields(shell);

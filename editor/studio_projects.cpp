@@ -63,13 +63,13 @@ std::uint64_t add_ground(Scene& scene, float size, bool textured) {
 }
 
 void clear_history(EditorState& state) {
-    state.undo_stack.clear();
-    state.redo_stack.clear();
+    state.document.undo_stack.clear();
+    state.document.redo_stack.clear();
 }
 
 void select_first_entity(EditorState& state) {
-    if (state.scene.entities.empty()) state.select_single(std::nullopt);
-    else state.select_single(state.scene.entities.front().id);
+    if (state.document.scene.entities.empty()) state.select_single(std::nullopt);
+    else state.select_single(state.document.scene.entities.front().id);
 }
 
 }  // namespace
@@ -97,8 +97,8 @@ bool init_project_workspace(EditorState& state, StudioShell& shell, const fs::pa
     shell.workspace.program_path = program_path;
     refresh_discovered_projects(shell);
     std::error_code ec;
-    if (!state.last_project_root.empty() && fs::exists(state.last_project_root, ec))
-        return open_project_workspace(state, shell, state.last_project_root, false, renderer);
+    if (!state.session.last_project_root.empty() && fs::exists(state.session.last_project_root, ec))
+        return open_project_workspace(state, shell, state.session.last_project_root, false, renderer);
     if (const auto football = jov::resolve_default_quorjov_project_dir(program_path))
         return open_project_workspace(state, shell, *football, true, renderer);
     return false;
@@ -205,30 +205,30 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
         state.toast(proj_tr(state, "New project failed: ", "Yeni proje olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
-    if (state.play_state != 0) state.stop_play();
-    state.live_server.stop();
-    state.live_view = false;
-    state.workspace_mode = 0;
+    if (state.document.play_state != 0) state.stop_play();
+    state.features.live_server.stop();
+    state.session.live_view = false;
+    state.dock.workspace_mode = 0;
     ProjectWorkspaceState& ws = shell.workspace;
     ws.manifest = manifest;
     shell.project_index = jov::inspect_project_directory(*root, 3000);
-    state.project_root = shell.project_index.summary.root_path.empty() ? *root
+    state.session.project_root = shell.project_index.summary.root_path.empty() ? *root
                                                                          : fs::path(shell.project_index.summary.root_path);
-    state.last_project_root = state.project_root;
-    state.game_name = manifest.name;
-    state.bundle_id = manifest.bundle_id;
-    state.scene = std::move(scene);
-    if (const auto file = resolve_project_scene_file(state.project_root, manifest)) state.scene_path = *file;
-    else state.scene_path = state.project_root / "scenes" / "Main.quorscene";
-    state.scene_dirty = false;
+    state.session.last_project_root = state.session.project_root;
+    state.session.game_name = manifest.name;
+    state.session.bundle_id = manifest.bundle_id;
+    state.document.scene = std::move(scene);
+    if (const auto file = resolve_project_scene_file(state.session.project_root, manifest)) state.session.scene_path = *file;
+    else state.session.scene_path = state.session.project_root / "scenes" / "Main.quorscene";
+    state.document.scene_dirty = false;
     clear_history(state);
-    state.physics.reset();
+    state.services.physics.reset();
     ws.browser_subfolder.clear();
     ws.browser_shows_project_files = true;
-    state.camera.target = DVec3{0.0, 1.2, 0.0};
-    state.camera.distance = 16.0f;
-    state.camera.yaw = 0.58f;
-    state.camera.pitch = 0.36f;
+    state.viewport.camera.target = DVec3{0.0, 1.2, 0.0};
+    state.viewport.camera.distance = 16.0f;
+    state.viewport.camera.yaw = 0.58f;
+    state.viewport.camera.pitch = 0.36f;
     select_first_entity(state);
     refresh_project_scenes_and_browser(state, shell);
     refresh_discovered_projects(shell);
@@ -240,13 +240,13 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
 bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::string_view name, bool clean,
                                const RendererLink* renderer) {
     (void)renderer;
-    fs::path folder = project_folder_of(state.project_root);
+    fs::path folder = project_folder_of(state.session.project_root);
     if (folder.empty()) {
         folder = default_projects_dir() / "DefaultProject";
         std::error_code ec;
         fs::create_directories(folder / "scenes", ec);
     }
-    Scene scene = clean ? new_clean_scene(name) : state.scene;
+    Scene scene = clean ? new_clean_scene(name) : state.document.scene;
     if (!clean) scene.name = name.empty() ? std::string("ClonedScene") : std::string(name);
     std::string rel, error;
     const auto file = create_project_scene(folder, scene.name, scene.to_json_pretty(), &rel, &error);
@@ -254,13 +254,13 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
         state.toast(proj_tr(state, "Create scene failed: ", "Yeni sahne olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
-    if (state.play_state != 0) state.stop_play();
-    state.scene = std::move(scene);
-    state.scene_path = *file;
-    state.scene_dirty = false;
+    if (state.document.play_state != 0) state.stop_play();
+    state.document.scene = std::move(scene);
+    state.session.scene_path = *file;
+    state.document.scene_dirty = false;
     clear_history(state);
-    state.physics.reset();
-    state.live_view = false;
+    state.services.physics.reset();
+    state.session.live_view = false;
     shell.workspace.manifest = load_studio_project_manifest(folder);
     select_first_entity(state);
     refresh_project_scenes_and_browser(state, shell);
@@ -270,12 +270,12 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
 
 void refresh_project_scenes_and_browser(EditorState& state, StudioShell& shell) {
     ProjectWorkspaceState& ws = shell.workspace;
-    if (state.project_root.empty()) {
+    if (state.session.project_root.empty()) {
         ws.project_scenes.clear();
         ws.disk_assets.clear();
         return;
     }
-    const fs::path folder = project_folder_of(state.project_root);
+    const fs::path folder = project_folder_of(state.session.project_root);
     ws.project_scenes = list_project_scenes(folder);
     ws.disk_assets = scan_project_assets_dir(folder, ws.browser_subfolder);
     if (ws.disk_assets.empty() && !ws.browser_subfolder.empty()) {

@@ -22,7 +22,7 @@ std::uint8_t layer_of(const StudioShell& shell, std::string_view path) {
 }
 
 void reindex(const EditorState& state, StudioShell& shell) {
-    shell.project_index = jov::inspect_project_directory(state.project_root, 3000);
+    shell.project_index = jov::inspect_project_directory(state.session.project_root, 3000);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ bool has_any_dirty_code_tab(const StudioShell& shell) {
 }
 
 bool has_unsaved_work(const EditorState& state, const StudioShell& shell) {
-    return state.scene_dirty || has_any_dirty_code_tab(shell);
+    return state.document.scene_dirty || has_any_dirty_code_tab(shell);
 }
 
 void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirtyAction action, std::string path,
@@ -47,7 +47,7 @@ void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirty
     }
     switch (action) {
         case PendingDirtyAction::Quit:
-            state.quit_requested = true;
+            state.session.quit_requested = true;
             shell.pending_action = PendingDirtyAction::None;
             break;
         case PendingDirtyAction::NewProject:
@@ -73,7 +73,7 @@ void execute_pending_dirty_action(EditorState& state, StudioShell& shell) {
     shell.show_unsaved_guard = false;
     switch (action) {
         case PendingDirtyAction::None: break;
-        case PendingDirtyAction::Quit: state.quit_requested = true; break;
+        case PendingDirtyAction::Quit: state.session.quit_requested = true; break;
         case PendingDirtyAction::OpenProjectFile:
             if (path.empty()) break;
             if (shell.runners.open_project_file) shell.runners.open_project_file(path);
@@ -103,9 +103,9 @@ std::string window_title_string(const EditorState& state, const StudioShell& she
     static constexpr std::string_view kDash = " \xE2\x80\x94 ";
     std::string title = "QuorGameStudio v4.92.5";
     title += kDash;
-    title += state.game_name;
+    title += state.session.game_name;
     title += kDash;
-    title += state.scene_path.empty() ? state.scene.name : state.scene_path.filename().string();
+    title += state.session.scene_path.empty() ? state.document.scene.name : state.session.scene_path.filename().string();
     if (has_unsaved_work(state, shell)) title += " *";
     return title;
 }
@@ -129,7 +129,7 @@ void sync_active_tab_to_legacy_fields(StudioShell& shell) {
 }
 
 bool select_project_file(EditorState& state, StudioShell& shell, std::string_view path) {
-    if (state.project_root.empty() || path.empty()) return false;
+    if (state.session.project_root.empty() || path.empty()) return false;
     for (std::size_t i = 0; i < shell.code_tabs.size(); ++i) {
         if (shell.code_tabs[i].path == path) {
             shell.active_code_tab = static_cast<int>(i);
@@ -139,7 +139,7 @@ bool select_project_file(EditorState& state, StudioShell& shell, std::string_vie
     }
     std::string text, error;
     bool truncated = false;
-    if (!jov::read_project_file_preview(state.project_root, path, &text, &truncated, kCodePreviewLimit, &error)) {
+    if (!jov::read_project_file_preview(state.session.project_root, path, &text, &truncated, kCodePreviewLimit, &error)) {
         state.toast(shell_tr(state, "File preview error: ", "Dosya okunamad\xC4\xB1: ") + error);
         return false;
     }
@@ -171,7 +171,7 @@ void close_code_tab(StudioShell& shell, int index) {
 
 bool save_active_project_file(EditorState& state, StudioShell& shell) {
     OpenCodeTab* tab = active_code_tab_ptr(shell);
-    if (state.project_root.empty() || tab == nullptr) return false;
+    if (state.session.project_root.empty() || tab == nullptr) return false;
     if (tab->read_only) {
         state.toast(shell_tr(state, "File exceeds 512 KB preview cap \xE2\x80\x94 open in external editor to save.",
                        "512 KB \xC3\xBCzeri dosya kesildi\xC4\x9Fi i\xC3\xA7in st\xC3\xBC" "dyodan yaz\xC4\xB1lamaz "
@@ -179,7 +179,7 @@ bool save_active_project_file(EditorState& state, StudioShell& shell) {
         return false;
     }
     std::string error;
-    if (!jov::write_project_file_atomic(state.project_root, tab->path, tab->text,
+    if (!jov::write_project_file_atomic(state.session.project_root, tab->path, tab->text,
                                         shell.project_index.summary.read_only_source, &error)) {
         state.toast(shell_tr(state, "Save error: ", "Kaydetme hatas\xC4\xB1: ") + error);
         return false;
@@ -193,10 +193,10 @@ bool save_active_project_file(EditorState& state, StudioShell& shell) {
 
 void revert_active_project_file(EditorState& state, StudioShell& shell) {
     OpenCodeTab* tab = active_code_tab_ptr(shell);
-    if (state.project_root.empty() || tab == nullptr) return;
+    if (state.session.project_root.empty() || tab == nullptr) return;
     std::string text, error;
     bool truncated = false;
-    if (!jov::read_project_file_preview(state.project_root, tab->path, &text, &truncated, kCodePreviewLimit, &error)) {
+    if (!jov::read_project_file_preview(state.session.project_root, tab->path, &text, &truncated, kCodePreviewLimit, &error)) {
         state.toast(shell_tr(state, "Revert error: ", "Geri alma hatas\xC4\xB1: ") + error);
         return;
     }
@@ -228,24 +228,24 @@ std::string new_project_file_text(std::string_view path) {
 }
 
 bool create_and_open_project_file(EditorState& state, StudioShell& shell, std::string_view path) {
-    if (state.project_root.empty() || path.empty()) return false;
+    if (state.session.project_root.empty() || path.empty()) return false;
     std::string error;
-    if (!jov::create_project_file_atomic(state.project_root, path, new_project_file_text(path),
+    if (!jov::create_project_file_atomic(state.session.project_root, path, new_project_file_text(path),
                                          shell.project_index.summary.read_only_source, &error)) {
         state.toast(shell_tr(state, "Create file failed: ", "Dosya olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
     reindex(state, shell);
     select_project_file(state, shell, path);
-    state.requested_tool_tab = "project_code";
+    state.dock.requested_tool_tab = "project_code";
     state.toast(shell_tr(state, "Created file: ", "Yeni dosya olu\xC5\x9Fturuldu: ") + std::string(path));
     return true;
 }
 
 bool delete_project_file_and_close_tab(EditorState& state, StudioShell& shell, std::string_view path) {
-    if (state.project_root.empty() || path.empty()) return false;
+    if (state.session.project_root.empty() || path.empty()) return false;
     std::string error;
-    if (!jov::delete_project_file_safely(state.project_root, path, shell.project_index.summary.read_only_source,
+    if (!jov::delete_project_file_safely(state.session.project_root, path, shell.project_index.summary.read_only_source,
                                          &error)) {
         state.toast(shell_tr(state, "Delete file failed: ", "Dosya silinemedi: ") + error);
         return false;

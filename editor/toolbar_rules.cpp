@@ -7,8 +7,8 @@
 namespace quor::editor {
 
 std::string scene_switcher_preview(const EditorState& state) {
-    std::string text = state.scene_path.empty() ? state.scene.name : state.scene_path.filename().string();
-    if (state.scene_dirty) text += " *";
+    std::string text = state.session.scene_path.empty() ? state.document.scene.name : state.session.scene_path.filename().string();
+    if (state.document.scene_dirty) text += " *";
     return text;
 }
 

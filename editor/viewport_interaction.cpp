@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
 
-DVec3 floating_origin(const EditorState& s) { return s.world_streamer.origin.origin; }
+DVec3 floating_origin(const EditorState& s) { return s.services.world_streamer.origin.origin; }
 
 std::array<Vec3, 3> axes_of(const GizmoBasis& b) { return {b.x, b.y, b.z}; }
 
@@ -53,20 +53,20 @@ ViewportArea make_viewport_area(Vec2 pos, Vec2 size) {
 }
 
 std::optional<GizmoFrame> selected_gizmo_frame(const EditorState& s) {
-    if (!s.selected_entity || s.scene.get(*s.selected_entity) == nullptr) return std::nullopt;
-    const Transform64 world = s.scene.world_transform(*s.selected_entity);
+    if (!s.document.selected_entity || s.document.scene.get(*s.document.selected_entity) == nullptr) return std::nullopt;
+    const Transform64 world = s.document.scene.world_transform(*s.document.selected_entity);
     GizmoFrame f;
-    f.entity = *s.selected_entity;
+    f.entity = *s.document.selected_entity;
     f.pivot = detail::to_local(world.position, floating_origin(s));
-    f.basis = compute_gizmo_basis(world.rotation, static_cast<GizmoSpace>(s.gizmo_space));
-    f.size = gizmo_size(s.camera.distance);
+    f.basis = compute_gizmo_basis(world.rotation, static_cast<GizmoSpace>(s.viewport.gizmo_space));
+    f.size = gizmo_size(s.viewport.camera.distance);
     return f;
 }
 
 std::optional<Vec2> project_local_point(const EditorState& s, const ViewportArea& area, Vec3 local) {
     const DVec3 o = floating_origin(s);
     const DVec3 world{o.x + local.x, o.y + local.y, o.z + local.z};
-    const std::optional<Vec2> uv = project_to_viewport(world, s.camera, area.aspect, o);
+    const std::optional<Vec2> uv = project_to_viewport(world, s.viewport.camera, area.aspect, o);
     if (!uv) return std::nullopt;
     return Vec2{area.pos.x + uv->x * area.size.x, area.pos.y + uv->y * area.size.y};
 }
@@ -74,18 +74,18 @@ std::optional<Vec2> project_local_point(const EditorState& s, const ViewportArea
 Ray3 viewport_mouse_ray(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
     const float u = (mouse.x - area.pos.x) / std::max(area.size.x, 1.0f);
     const float v = (mouse.y - area.pos.y) / std::max(area.size.y, 1.0f);
-    return s.camera.screen_ray(u, v, area.aspect, floating_origin(s));
+    return s.viewport.camera.screen_ray(u, v, area.aspect, floating_origin(s));
 }
 
 GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
-    if (s.play_state != 0) return GizmoHandleKind::None;
+    if (s.document.play_state != 0) return GizmoHandleKind::None;
     const std::optional<GizmoFrame> f = selected_gizmo_frame(s);
     if (!f) return GizmoHandleKind::None;
     const std::optional<Vec2> centre = project_local_point(s, area, f->pivot);
     if (!centre) return GizmoHandleKind::None;
     const auto axes = axes_of(f->basis);
 
-    if (s.gizmo_operation == 0) {
+    if (s.viewport.gizmo_operation == 0) {
         constexpr std::array<GizmoHandleKind, 3> planes = {GizmoHandleKind::PlaneXY, GizmoHandleKind::PlaneXZ,
                                                            GizmoHandleKind::PlaneYZ};
         for (GizmoHandleKind plane : planes) {
@@ -93,9 +93,9 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
             const auto at = project_local_point(s, area, plane_handle_point(f->pivot, ab[0], ab[1], f->size));
             if (at && within_pixels(*at, mouse, kPlaneHitPx)) return plane;
         }
-    } else if (s.gizmo_operation == 2) {
+    } else if (s.viewport.gizmo_operation == 2) {
         if (within_pixels(*centre, mouse, kUniformHitPx)) return GizmoHandleKind::UniformScale;
-    } else if (s.gizmo_operation == 1) {
+    } else if (s.viewport.gizmo_operation == 1) {
         std::array<float, 3> distances{};
         for (std::size_t a = 0; a < 3; ++a) {
             std::vector<std::optional<Vec2>> points;
@@ -109,7 +109,7 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
         const std::optional<int> ring = nearest_axis_within(distances, kRingHitPx);
         return ring ? static_cast<GizmoHandleKind>(int(GizmoHandleKind::RingX) + *ring) : GizmoHandleKind::None;
     }
-    if (s.gizmo_operation == 0 || s.gizmo_operation == 2) {
+    if (s.viewport.gizmo_operation == 0 || s.viewport.gizmo_operation == 2) {
         std::array<float, 3> distances{};
         for (std::size_t a = 0; a < 3; ++a) {
             const auto tip = project_local_point(s, area, add(f->pivot, mul(axes[a], f->size)));
@@ -124,9 +124,9 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
 bool start_gizmo_drag(EditorState& s, GizmoHandleKind h, const Ray3& ray) {
     const std::optional<GizmoFrame> f = selected_gizmo_frame(s);
     if (!f) return false;
-    const Entity* e = s.scene.get(f->entity);
+    const Entity* e = s.document.scene.get(f->entity);
     s.push_undo();
-    GizmoDragState& d = s.gizmo_drag;
+    GizmoDragState& d = s.viewport.gizmo_drag;
     d.dragging = true;
     d.active_handle = static_cast<std::uint8_t>(h);
     d.pivot = f->pivot;
@@ -136,8 +136,8 @@ bool start_gizmo_drag(EditorState& s, GizmoHandleKind h, const Ray3& ray) {
     d.start_scale = e->transform.scale;
     d.angle_deg = 0.0f;
     d.group.clear();
-    for (std::uint64_t id : s.multi_selection) {
-        if (const Entity* m = s.scene.get(id)) d.group.push_back({id, m->transform.position});
+    for (std::uint64_t id : s.document.multi_selection) {
+        if (const Entity* m = s.document.scene.get(id)) d.group.push_back({id, m->transform.position});
     }
     const auto axes = axes_of(f->basis);
     if (is_move_handle(h)) {
@@ -159,27 +159,27 @@ bool start_gizmo_drag(EditorState& s, GizmoHandleKind h, const Ray3& ray) {
 }
 
 bool continue_gizmo_drag(EditorState& s, const Ray3& ray) {
-    GizmoDragState& d = s.gizmo_drag;
-    if (!s.selected_entity) return false;
-    Entity* e = s.scene.get(*s.selected_entity);
+    GizmoDragState& d = s.viewport.gizmo_drag;
+    if (!s.document.selected_entity) return false;
+    Entity* e = s.document.scene.get(*s.document.selected_entity);
     if (e == nullptr) return false;
     const auto handle = static_cast<GizmoHandleKind>(d.active_handle);
-    const GizmoBasis basis = compute_gizmo_basis(d.start_rotation, static_cast<GizmoSpace>(s.gizmo_space));
-    if (s.gizmo_operation == 2) {
+    const GizmoBasis basis = compute_gizmo_basis(d.start_rotation, static_cast<GizmoSpace>(s.viewport.gizmo_space));
+    if (s.viewport.gizmo_operation == 2) {
         const auto scale = evaluate_gizmo_scale(handle, basis, ray, d.pivot, d.start_t, d.size, d.start_scale, 0.1f,
-                                                s.snap_enabled);
+                                                s.viewport.snap_enabled);
         if (!scale) return false;
         e->transform.scale = *scale;
-    } else if (s.gizmo_operation == 1) {
+    } else if (s.viewport.gizmo_operation == 1) {
         float angle = 0.0f;
         const auto rotation = evaluate_gizmo_rotation(handle, basis, ray, d.pivot, sub(d.start_point, d.pivot),
-                                                      d.start_rotation, s.snap_rotate_deg, s.snap_enabled, &angle);
+                                                      d.start_rotation, s.viewport.snap_rotate_deg, s.viewport.snap_enabled, &angle);
         if (!rotation) return false;
         e->transform.rotation = *rotation;
         d.angle_deg = angle;
     } else {
         const auto delta =
-            evaluate_gizmo_move_delta(handle, basis, ray, d.pivot, d.start_point, s.snap_translate, s.snap_enabled);
+            evaluate_gizmo_move_delta(handle, basis, ray, d.pivot, d.start_point, s.viewport.snap_translate, s.viewport.snap_enabled);
         if (!delta) return false;
         const auto moved = [&](const DVec3& from) {
             return DVec3{from.x + delta->x, from.y + delta->y, from.z + delta->z};
@@ -187,7 +187,7 @@ bool continue_gizmo_drag(EditorState& s, const Ray3& ray) {
         e->transform.position = moved(d.start_position);
         for (const GizmoDragState::Member& m : d.group) {
             if (m.id == e->id) continue;
-            if (Entity* other = s.scene.get(m.id)) other->transform.position = moved(m.start_position);
+            if (Entity* other = s.document.scene.get(m.id)) other->transform.position = moved(m.start_position);
         }
     }
     s.mark_scene_dirty();
@@ -195,22 +195,22 @@ bool continue_gizmo_drag(EditorState& s, const Ray3& ray) {
 }
 
 void release_box_select(EditorState& s, const ViewportArea& area, bool left_down, bool additive) {
-    BoxSelectState& box = s.box_select;
+    BoxSelectState& box = s.viewport.box_select;
     if (!box.active || left_down) return;
-    if (box.moved && s.play_state == 0) {
+    if (box.moved && s.document.play_state == 0) {
         const Vec2 a = image_uv(box.start, area.pos, area.size);
         const Vec2 b = image_uv(box.end, area.pos, area.size);
         const std::vector<std::uint64_t> hits = select_entities_in_screen_rect(
-            s.scene, s.active_render_camera(), area.aspect, floating_origin(s), a, b, true);
+            s.document.scene, s.active_render_camera(), area.aspect, floating_origin(s), a, b, true);
         if (!additive) {
-            s.multi_selection.clear();
-            s.selected_entity.reset();
+            s.document.multi_selection.clear();
+            s.document.selected_entity.reset();
         }
         for (std::uint64_t id : hits) {
-            if (std::find(s.multi_selection.begin(), s.multi_selection.end(), id) == s.multi_selection.end())
-                s.multi_selection.push_back(id);
+            if (std::find(s.document.multi_selection.begin(), s.document.multi_selection.end(), id) == s.document.multi_selection.end())
+                s.document.multi_selection.push_back(id);
         }
-        if (!s.multi_selection.empty()) s.selected_entity = s.multi_selection.back();
+        if (!s.document.multi_selection.empty()) s.document.selected_entity = s.document.multi_selection.back();
         if (!hits.empty())
             s.toast(std::to_string(hits.size()) + (s.turkish ? " varl\xC4\xB1k kutu ile se\xC3\xA7ildi" : " entities box-selected"));
     }
@@ -220,8 +220,8 @@ void release_box_select(EditorState& s, const ViewportArea& area, bool left_down
 
 void run_viewport_input(EditorState& s, const ViewportArea& area, const ViewportInput& in, float dt, bool hovered,
                         IRenderDevice* device) {
-    if (hovered && (s.play_state == 0 || s.photo_mode)) {
-        ViewportCamera& cam = s.camera;
+    if (hovered && (s.document.play_state == 0 || s.viewport.photo_mode)) {
+        ViewportCamera& cam = s.viewport.camera;
         cam.distance = wheel_zoom_distance(cam.distance, in.wheel);
         if (in.right_down) {
             cam.yaw = orbit_yaw(cam.yaw, in.mouse_delta.x);
@@ -249,49 +249,49 @@ void run_viewport_input(EditorState& s, const ViewportArea& area, const Viewport
             cam.target.y += k * in.mouse_delta.y;
         }
         if (!in.left_down) {
-            s.gizmo_drag.dragging = false;
-            s.gizmo_drag.active_handle = 0;
-            s.gizmo_drag.hover_handle = static_cast<std::uint8_t>(viewport_gizmo_hit_test(s, area, in.mouse));
+            s.viewport.gizmo_drag.dragging = false;
+            s.viewport.gizmo_drag.active_handle = 0;
+            s.viewport.gizmo_drag.hover_handle = static_cast<std::uint8_t>(viewport_gizmo_hit_test(s, area, in.mouse));
         }
         const Ray3 ray = viewport_mouse_ray(s, area, in.mouse);
         const bool fresh_click = in.left_clicked && !in.right_down;
-        if (s.terrain_brush.mode != TerrainBrushMode::Off && in.left_down) {
-            if (MeshAsset* terrain = s.assets.get_mut("terrain_basin")) {
+        if (s.viewport.terrain_brush.mode != TerrainBrushMode::Off && in.left_down) {
+            if (MeshAsset* terrain = s.services.assets.get_mut("terrain_basin")) {
                 const DVec3 o = floating_origin(s);
                 const Vec3 offset{float(48.0 - o.x), float(0.0 - o.y), float(48.0 - o.z)};
                 if (const std::optional<Vec3> hit = intersect_terrain_ray(ray, offset, *terrain)) {
-                    if (sculpt_terrain_mesh(*terrain, *hit, s.terrain_brush.radius, s.terrain_brush.strength * dt * 20.0f,
-                                            s.terrain_brush.mode, s.terrain_params.height)) {
+                    if (sculpt_terrain_mesh(*terrain, *hit, s.viewport.terrain_brush.radius, s.viewport.terrain_brush.strength * dt * 20.0f,
+                                            s.viewport.terrain_brush.mode, s.services.terrain_params.height)) {
                         if (device != nullptr) device->invalidate_mesh("terrain_basin");
                         s.mark_scene_dirty();
                     }
                 }
             }
-        } else if (s.level_brush != 0 && s.play_state == 0 && in.left_clicked && !in.right_down) {
-            if (const auto ground = ground_point(ray.origin, ray.direction, floating_origin(s), 480.0f, s.snap_enabled,
-                                                 s.snap_translate))
+        } else if (s.viewport.level_brush != 0 && s.document.play_state == 0 && in.left_clicked && !in.right_down) {
+            if (const auto ground = ground_point(ray.origin, ray.direction, floating_origin(s), 480.0f, s.viewport.snap_enabled,
+                                                 s.viewport.snap_translate))
                 s.stamp_level_brush(*ground);
         } else if (!fresh_click) {
-            if (s.box_select.active && in.left_down && s.play_state == 0 && !s.gizmo_drag.dragging) {
-                s.box_select.end = in.mouse;
-                if (box_select_moved(s.box_select.start, in.mouse)) s.box_select.moved = true;
-            } else if (s.gizmo_drag.dragging && in.left_down && s.selected_entity && s.play_state == 0) {
+            if (s.viewport.box_select.active && in.left_down && s.document.play_state == 0 && !s.viewport.gizmo_drag.dragging) {
+                s.viewport.box_select.end = in.mouse;
+                if (box_select_moved(s.viewport.box_select.start, in.mouse)) s.viewport.box_select.moved = true;
+            } else if (s.viewport.gizmo_drag.dragging && in.left_down && s.document.selected_entity && s.document.play_state == 0) {
                 continue_gizmo_drag(s, ray);
             }
         } else {
             const GizmoHandleKind h = viewport_gizmo_hit_test(s, area, in.mouse);
-            if (h != GizmoHandleKind::None && s.selected_entity) {
+            if (h != GizmoHandleKind::None && s.document.selected_entity) {
                 start_gizmo_drag(s, h, ray);
             } else {
-                if (s.play_state == 0) {
-                    s.box_select.active = true;
-                    s.box_select.moved = false;
-                    s.box_select.start = in.mouse;
-                    s.box_select.end = in.mouse;
+                if (s.document.play_state == 0) {
+                    s.viewport.box_select.active = true;
+                    s.viewport.box_select.moved = false;
+                    s.viewport.box_select.start = in.mouse;
+                    s.viewport.box_select.end = in.mouse;
                 }
                 // With Shift or Command a press on empty space keeps the selection, so that the box it may
                 // start adds to it.
-                const std::optional<std::uint64_t> hit = pick_entity_ray(ray, s.scene, s.world_streamer.origin);
+                const std::optional<std::uint64_t> hit = pick_entity_ray(ray, s.document.scene, s.services.world_streamer.origin);
                 if (in.shift || in.command) {
                     if (hit) s.toggle_multi_select(*hit);
                 } else {
@@ -307,14 +307,14 @@ DVec3 viewport_drop_point(const EditorState& s, const ViewportArea& area, Vec2 m
     const Vec2 uv = image_uv(mouse, area.pos, area.size);
     const Ray3 ray = s.active_render_camera().screen_ray(uv.x, uv.y, area.aspect, floating_origin(s));
     const auto ground =
-        ground_point(ray.origin, ray.direction, floating_origin(s), 500.0f, s.snap_enabled, s.snap_translate);
-    return ground ? *ground : s.camera.target;
+        ground_point(ray.origin, ray.direction, floating_origin(s), 500.0f, s.viewport.snap_enabled, s.viewport.snap_translate);
+    return ground ? *ground : s.viewport.camera.target;
 }
 
 std::optional<std::uint64_t> viewport_pick(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
     const Vec2 uv = image_uv(mouse, area.pos, area.size);
     const Ray3 ray = s.active_render_camera().screen_ray(uv.x, uv.y, area.aspect, floating_origin(s));
-    return pick_entity_ray(ray, s.scene, s.world_streamer.origin);
+    return pick_entity_ray(ray, s.document.scene, s.services.world_streamer.origin);
 }
 
 bool is_material_or_image_drop(std::string_view path) {
@@ -336,7 +336,7 @@ std::string drop_payload_text(const void* data, int size) {
 }
 
 std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 drop) {
-    const MeshAsset* mesh = s.assets.get(name);
+    const MeshAsset* mesh = s.services.assets.get(name);
     if (mesh == nullptr) return 0;
     const std::string display = !mesh->source_name.empty() ? mesh->source_name
                                 : !mesh->name.empty()      ? mesh->name
@@ -359,9 +359,9 @@ std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 dro
     }
     Transform64 t;
     t.position = DVec3{drop.x, drop.y + std::max(half_height, 0.5), drop.z};
-    const std::uint64_t id = s.scene.spawn_mesh(display, t, ref, material);
+    const std::uint64_t id = s.document.scene.spawn_mesh(display, t, ref, material);
     if (animated) {
-        if (Entity* e = s.scene.get(id)) {
+        if (Entity* e = s.document.scene.get(id)) {
             AnimationPlayerComponent anim;
             anim.active_clip = "Run";
             anim.playing = true;
@@ -378,10 +378,10 @@ std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 dro
 
 bool drop_builtin_texture(EditorState& s, std::string_view id, std::optional<std::uint64_t> under_mouse) {
     std::optional<std::uint64_t> target = under_mouse;
-    if (!target || s.scene.get(*target) == nullptr) target = s.selected_entity;
-    if (!target || s.scene.get(*target) == nullptr) return false;
+    if (!target || s.document.scene.get(*target) == nullptr) target = s.document.selected_entity;
+    if (!target || s.document.scene.get(*target) == nullptr) return false;
     s.push_undo();
-    Entity* e = s.scene.get(*target);
+    Entity* e = s.document.scene.get(*target);
     e->material.texture_id = std::string(id);
     const std::string name = e->name;
     s.select_single(*target);

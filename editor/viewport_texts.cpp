@@ -80,30 +80,30 @@ std::string_view play_camera_name(std::uint8_t mode) {
 
 std::string player_status_text(const EditorState& s) {
     double speed = 0.0, health = 100.0;
-    if (const auto player = s.scene.active_player_entity()) {
-        const Entity* e = s.scene.get(*player);
+    if (const auto player = s.document.scene.active_player_entity()) {
+        const Entity* e = s.document.scene.get(*player);
         if (e != nullptr && e->vehicle) {
             speed = std::fabs(static_cast<double>(e->vehicle->current_speed_kmh));
             health = static_cast<double>(e->vehicle->health);
         }
     }
-    const std::string cam(play_camera_name(s.play_camera_mode));
+    const std::string cam(play_camera_name(s.gameplay.play_camera_mode));
     return bounded(255, "%.0f km/h | HP %.0f%% | Stars: %u | Score: %u | Cam: %s (C)", speed, health,
-                   static_cast<unsigned>(s.wanted.stars), static_cast<unsigned>(s.missions.score), cam.c_str());
+                   static_cast<unsigned>(s.services.wanted.stars), static_cast<unsigned>(s.services.missions.score), cam.c_str());
 }
 
 std::string scoreboard_text(const EditorState& s) {
-    const auto& hud = s.broadcast_hud;
-    const unsigned home = s.match_score.home, away = s.match_score.away;
-    const double clock = std::isfinite(s.match_clock) ? std::max(s.match_clock, 0.0) : 0.0;
+    const auto& hud = s.features.broadcast_hud;
+    const unsigned home = s.features.match_score.home, away = s.features.match_score.away;
+    const double clock = std::isfinite(s.features.match_clock) ? std::max(s.features.match_clock, 0.0) : 0.0;
     const int whole = static_cast<int>(std::min(clock, 5999999.0));
-    if (s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage)) {
+    if (s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage)) {
         return bounded(255, "HALI SAHA 5v5 | %s %u - %u %s | %02d:%02d | Cage Rebounds: %u", hud.home_code.c_str(), home,
-                       away, hud.away_code.c_str(), whole / 60, whole % 60, static_cast<unsigned>(s.cage_rebounds));
+                       away, hud.away_code.c_str(), whole / 60, whole % 60, static_cast<unsigned>(s.features.cage_rebounds));
     }
-    if (s.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) return {};
-    if (s.live_match_state) {
-        const jov::JovMatchState& live = *s.live_match_state;
+    if (s.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) return {};
+    if (s.features.live_match_state) {
+        const jov::JovMatchState& live = *s.features.live_match_state;
         std::string suffix;
         if (live.game_mode != static_cast<std::uint8_t>(jov::JovGameMode::OpenPlay)) {
             suffix = " | " + std::string(jov::jov_game_mode_label(static_cast<jov::JovGameMode>(live.game_mode), s.turkish));

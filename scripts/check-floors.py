@@ -7,7 +7,9 @@ cycle here is a cycle between libraries), or when a library's CMake dependencies
 never includes).
 
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
-areas and the rule models < platform layers < runtime and editor.
+areas and the rule models < platform layers < runtime and editor. The editor has sub-floors of its own: its
+services, document and panel view state < its football features and project session < the studio state, its
+operations and the panels' rules (editor/ itself) < the program (editor/app/).
 Usage: check-floors.py [SOURCE_DIR]; check-floors.py --self-test."""
 import os
 import re
@@ -15,8 +17,11 @@ import shutil
 import sys
 import tempfile
 
+# The first prefix that matches decides, so a sub-floor comes before its folder.
 FLOORS = [("engine/core/", 1), ("engine/components/", 2), ("engine/assets/", 3), ("engine/scene/", 4),
-          ("engine/", 5), ("jov/", 5), ("platform/", 6), ("plugins/", 6), ("runtime/", 7), ("editor/", 7)]
+          ("engine/", 5), ("jov/", 5), ("platform/", 6), ("plugins/", 6), ("runtime/", 7),
+          ("editor/services/", 7.1), ("editor/document/", 7.1), ("editor/views/", 7.1),
+          ("editor/features/", 7.2), ("editor/session/", 7.2), ("editor/app/", 7.4), ("editor/", 7.3)]
 SKIP = ("build", ".git", "tests", "bench", "fuzz")
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
@@ -221,6 +226,12 @@ def self_test():
         ("an include of a library not linked", {"engine/gameplay/rules.h": '#include "engine/physics/body.h"\n',
                                                 "engine/physics/body.h": ""}, "", "does not link"),
         ("a library linked but never included", {}, " quor_core", "links quor_core but includes none"),
+        ("an editor feature including a panel's rules", {"editor/features/replay.h": '#include "editor/rules.h"\n',
+                                                         "editor/rules.h": ""}, "", "from a higher floor"),
+        ("the editor's document including a feature", {"editor/document/doc.h": '#include "editor/features/f.h"\n',
+                                                       "editor/features/f.h": ""}, "", "from a higher floor"),
+        ("a panel's rules including the program", {"editor/rules.h": '#include "editor/app/panel.h"\n',
+                                                   "editor/app/panel.h": ""}, "", "from a higher floor"),
     ]
     failures = 0
     for what, files, extra, expected in cases:

@@ -41,7 +41,7 @@ void draw_type_list(const ComponentPanelHost& host) {
     TypesUi& ui = component_types_ui();
     const bool tr = host.turkish;
     const std::string_view locale = component_locale(tr);
-    const ComponentStore& store = host.state->scene.component_store;
+    const ComponentStore& store = host.state->document.scene.component_store;
     ImGui::TextDisabled("%s", pick(tr, "Dynamic types", "Dinamik tipler"));
     bool any = false;
     for (const ComponentTypeDesc* t : component_registry()->types()) {
@@ -161,7 +161,7 @@ void draw_draft(const ComponentPanelHost& host) {
     int remove_index = -1;
     for (std::size_t i = 0; i < d.fields.size(); ++i) {
         bool remove = false;
-        draw_field_draft(d.fields[i], i, host.state->scene, tr, remove);
+        draw_field_draft(d.fields[i], i, host.state->document.scene, tr, remove);
         if (remove) remove_index = static_cast<int>(i);
     }
     if (remove_index >= 0) d.fields.erase(d.fields.begin() + remove_index);
@@ -173,7 +173,7 @@ void draw_draft(const ComponentPanelHost& host) {
     }
     record("add_field");
     ImGui::Spacing();
-    const std::size_t carried = host.state->scene.component_store.count(text_of(d.id));
+    const std::size_t carried = host.state->document.scene.component_store.count(text_of(d.id));
     if (ImGui::Button(pick(tr, "Apply", "Uygula"))) component_types_apply(host);
     record("apply");
     if (!d.is_new) {

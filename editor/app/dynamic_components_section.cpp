@@ -178,7 +178,7 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
     g_dynamic_section_rects.clear();
     auto_load_definitions(host);
     const bool tr = host.turkish;
-    Scene& scene = host.state->scene;
+    Scene& scene = host.state->document.scene;
     ComponentStore& store = scene.component_store;
     if (!ImGui::CollapsingHeader(pick(tr, "Dynamic Components", "Dinamik Bileşenler"), ImGuiTreeNodeFlags_DefaultOpen))
         return;

@@ -29,7 +29,7 @@ void accept_entity_drop(EditorState& s, std::optional<std::uint64_t> target) {
         const auto dragged = hierarchy_payload_id(payload->Data, static_cast<std::size_t>(std::max(payload->DataSize, 0)));
         if (dragged && (!target || *dragged != *target)) {
             s.push_undo();
-            const bool ok = s.scene.set_parent(*dragged, target);
+            const bool ok = s.document.scene.set_parent(*dragged, target);
             if (!target) {
                 s.toast(tr(s, "Moved entity to scene root", "Varl\xC4\xB1k sahne k\xC3\xB6k\xC3\xBCne ta\xC5\x9F\xC4\xB1nd\xC4\xB1"));
             } else if (ok) {
@@ -46,16 +46,16 @@ void accept_entity_drop(EditorState& s, std::optional<std::uint64_t> target) {
 void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
     if (!ImGui::BeginPopupContextItem("##EntityCtx")) return;
     if (!s.is_entity_selected(id)) s.select_single(id);
-    Entity* e = s.scene.get(id);
+    Entity* e = s.document.scene.get(id);
     if (e == nullptr) {
         ImGui::CloseCurrentPopup();
         ImGui::EndPopup();
         return;
     }
     if (ImGui::MenuItem(tr(s, "Rename", "Yeniden Adland\xC4\xB1r"), "F2")) {
-        s.rename_entity = id;
-        s.rename_buffer = e->name.substr(0, 127);
-        s.rename_focus_pending = true;
+        s.hierarchy.rename_entity = id;
+        s.hierarchy.rename_buffer = e->name.substr(0, 127);
+        s.hierarchy.rename_focus_pending = true;
     }
     if (ImGui::MenuItem(tr(s, "Focus Camera", "Odaklan"), "F")) {
         s.select_single(id);
@@ -63,15 +63,15 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
     }
     if (e->parent && ImGui::MenuItem(tr(s, "Unparent to Root", "\xC3\x9Cstten Ay\xC4\xB1r (K\xC3\xB6ke Ta\xC5\x9F\xC4\xB1)"))) {
         s.push_undo();
-        s.scene.set_parent(id, std::nullopt);
+        s.document.scene.set_parent(id, std::nullopt);
         s.toast(tr(s, "Entity moved to scene root", "Varl\xC4\xB1k k\xC3\xB6ke ta\xC5\x9F\xC4\xB1nd\xC4\xB1"));
     }
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), "Cmd+D")) s.duplicate_selected_entities();
-    e = s.scene.get(id);
+    e = s.document.scene.get(id);
     if (e != nullptr && ImGui::MenuItem(e->visible ? tr(s, "Hide", "Gizle") : tr(s, "Show", "G\xC3\xB6ster"))) {
         s.push_undo();
-        if (Entity* again = s.scene.get(id)) again->visible = !again->visible;
+        if (Entity* again = s.document.scene.get(id)) again->visible = !again->visible;
     }
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Delete", "Sil"), "Del")) s.delete_selected_entities();
@@ -79,41 +79,41 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
 }
 
 void draw_inline_rename(EditorState& s, std::uint64_t id) {
-    if (s.rename_focus_pending) {
+    if (s.hierarchy.rename_focus_pending) {
         // Keyboard focus requests do not reach a field inside the tree's child region (another focus scope), so
         // the field is activated for text input directly; it becomes active on the next frame.
         ImGuiContext& g = *ImGui::GetCurrentContext();
         g.NavNextActivateId = ImGui::GetID("##InlineRename");
         g.NavNextActivateFlags = ImGuiActivateFlags_PreferInput;
-        s.rename_focus_pending = false;
+        s.hierarchy.rename_focus_pending = false;
     }
     char buffer[128] = {};
-    std::strncpy(buffer, s.rename_buffer.c_str(), sizeof buffer - 1);
+    std::strncpy(buffer, s.hierarchy.rename_buffer.c_str(), sizeof buffer - 1);
     ImGui::SetNextItemWidth(-FLT_MIN);
     const bool enter = ImGui::InputText("##InlineRename", buffer, sizeof buffer,
                                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
-    s.rename_buffer = buffer;
+    s.hierarchy.rename_buffer = buffer;
     g_layout.rows[id] = last_item_rect();
     if (ImGui::IsKeyPressed(ImGuiKey_Escape)) {
-        s.rename_entity.reset();
+        s.hierarchy.rename_entity.reset();
         return;
     }
     const bool clicked_away = !ImGui::IsItemActive() && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
     if (!enter && !clicked_away) return;
-    const Entity* e = s.scene.get(id);
+    const Entity* e = s.document.scene.get(id);
     if (e != nullptr) {
-        if (auto name = rename_commit_name(e->name, s.rename_buffer)) {
+        if (auto name = rename_commit_name(e->name, s.hierarchy.rename_buffer)) {
             s.push_undo();
-            if (Entity* again = s.scene.get(id)) again->name = *name;
+            if (Entity* again = s.document.scene.get(id)) again->name = *name;
         }
     }
-    s.rename_entity.reset();
+    s.hierarchy.rename_entity.reset();
 }
 
 void draw_hierarchy_node(EditorState& s, std::uint64_t id, const HierarchyTree& tree,
                          std::unordered_set<std::uint64_t>& drawn) {
     if (!drawn.insert(id).second) return;
-    Entity* e = s.scene.get(id);
+    Entity* e = s.document.scene.get(id);
     if (e == nullptr) return;
     ImGui::PushID(static_cast<int>(static_cast<std::uint32_t>(id)));
     const bool visible = e->visible;
@@ -121,16 +121,16 @@ void draw_hierarchy_node(EditorState& s, std::uint64_t id, const HierarchyTree& 
     ImGui::PushStyleColor(ImGuiCol_Text, visible ? ImVec4(0.42f, 0.88f, 1.0f, 0.9f) : ImVec4(0.42f, 0.48f, 0.56f, 0.65f));
     if (ImGui::SmallButton(visible ? "V" : "-")) {
         s.push_undo();
-        if (Entity* again = s.scene.get(id)) again->visible = !again->visible;
+        if (Entity* again = s.document.scene.get(id)) again->visible = !again->visible;
     }
     ImGui::PopStyleColor(2);
     ImGui::SameLine(0.0f, 4.0f);
-    if (s.rename_entity == id) {
+    if (s.hierarchy.rename_entity == id) {
         draw_inline_rename(s, id);
         ImGui::PopID();
         return;
     }
-    e = s.scene.get(id);
+    e = s.document.scene.get(id);
     const auto kids = tree.children.find(id);
     const bool has_children = kids != tree.children.end() && !kids->second.empty();
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_SpanAvailWidth | ImGuiTreeNodeFlags_OpenOnArrow |
@@ -175,8 +175,8 @@ const HierarchyPanelLayout& last_hierarchy_layout() { return g_layout; }
 
 void draw_hierarchy_panel_body(EditorState& s) {
     g_layout = HierarchyPanelLayout{};
-    const std::string scene_name = s.scene_path.empty() ? s.game_name : s.scene_path.filename().string();
-    ImGui::TextDisabled("%s%s (%zu)", scene_name.c_str(), s.scene_dirty ? " *" : "", s.scene.entities.size());
+    const std::string scene_name = s.session.scene_path.empty() ? s.session.game_name : s.session.scene_path.filename().string();
+    ImGui::TextDisabled("%s%s (%zu)", scene_name.c_str(), s.document.scene_dirty ? " *" : "", s.document.scene.entities.size());
     ImGui::SetNextItemWidth(-FLT_MIN);
     ImGui::InputTextWithHint("##HierFilter", tr(s, "Search entities or tags...", "Varl\xC4\xB1k veya etiket ara..."),
                              g_filter, sizeof g_filter);
@@ -185,9 +185,9 @@ void draw_hierarchy_panel_body(EditorState& s) {
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, 1.5f));
     for (int k = 0; k < 7; ++k) {
         if (k > 0) ImGui::SameLine(0.0f, 3.0f);
-        const bool current = s.hierarchy_filter == k;
+        const bool current = s.hierarchy.filter == k;
         if (current) ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.14f, 0.52f, 0.78f, 1.0f));
-        if (ImGui::SmallButton(chips[k])) s.hierarchy_filter = static_cast<std::uint8_t>(k);
+        if (ImGui::SmallButton(chips[k])) s.hierarchy.filter = static_cast<std::uint8_t>(k);
         if (current) ImGui::PopStyleColor();
     }
     ImGui::PopStyleVar();
@@ -207,10 +207,10 @@ void draw_hierarchy_panel_body(EditorState& s) {
         ImGui::EndChild();
         return;
     }
-    if (g_filter[0] != '\0' || s.hierarchy_filter != 0) {
-        const std::vector<std::uint64_t> ids = hierarchy_flat_rows(s.scene, g_filter, s.hierarchy_filter);
+    if (g_filter[0] != '\0' || s.hierarchy.filter != 0) {
+        const std::vector<std::uint64_t> ids = hierarchy_flat_rows(s.document.scene, g_filter, s.hierarchy.filter);
         for (std::uint64_t id : ids) {
-            const Entity* e = s.scene.get(id);
+            const Entity* e = s.document.scene.get(id);
             if (e == nullptr) continue;
             if (ImGui::Selectable(hierarchy_flat_label(*e).c_str(), s.is_entity_selected(id))) {
                 s.select_single(id);
@@ -221,12 +221,12 @@ void draw_hierarchy_panel_body(EditorState& s) {
         }
         if (ids.empty()) ImGui::TextDisabled("%s", tr(s, "No entities match this filter.", "Bu filtreye uyan varl\xC4\xB1k yok."));
     } else {
-        const HierarchyTree tree = build_hierarchy_tree(s.scene);
+        const HierarchyTree tree = build_hierarchy_tree(s.document.scene);
         std::unordered_set<std::uint64_t> drawn;
         for (std::uint64_t id : tree.roots) draw_hierarchy_node(s, id, tree, drawn);
         // Entities no root reached (a parent cycle, or the children of a closed or renaming row).
         std::vector<std::uint64_t> rest;
-        for (const Entity& e : s.scene.entities) {
+        for (const Entity& e : s.document.scene.entities) {
             if (!drawn.count(e.id)) rest.push_back(e.id);
         }
         for (std::uint64_t id : rest) draw_hierarchy_node(s, id, tree, drawn);

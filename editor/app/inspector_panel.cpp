@@ -70,17 +70,17 @@ void fill_buffer(char (&buffer)[N], const std::string& text) {
 
 /// The batch line, shown while two or more entities are selected.
 void draw_batch_line(EditorState& s, const Entity& e) {
-    if (s.multi_selection.size() < 2) return;
-    ImGui::TextColored(ImVec4(0.98f, 0.8f, 0.32f, 1.0f), "%s", batch_line_text(s.multi_selection.size(), s.turkish).c_str());
+    if (s.document.multi_selection.size() < 2) return;
+    ImGui::TextColored(ImVec4(0.98f, 0.8f, 0.32f, 1.0f), "%s", batch_line_text(s.document.multi_selection.size(), s.turkish).c_str());
     if (small_button(tr(s, "Drop to Y=0", "Zemine İndir (Y=0)"))) {
         s.push_undo();
-        drop_entities_to_ground(s.scene, s.multi_selection, 0.0);
+        drop_entities_to_ground(s.document.scene, s.document.multi_selection, 0.0);
     }
     ImGui::SameLine();
     if (small_button(tr(s, "Toggle Vis", "Gizle/Göster"))) {
         const bool inspected_visible = e.visible;
         s.push_undo();
-        toggle_visibility_of(s.scene, s.multi_selection, inspected_visible);
+        toggle_visibility_of(s.document.scene, s.document.multi_selection, inspected_visible);
     }
     ImGui::Separator();
 }
@@ -127,7 +127,7 @@ bool draw_action_row(EditorState& s, StudioShell& shell) {
     if (small_button(tr(s, "Focus (F)", "Odaklan (F)"))) s.focus_selected_entity();
     same_line_if_fits("Prefab");
     if (small_button("Prefab")) save_selected_as_prefab(s, shell);
-    const std::string label = delete_button_label(s.multi_selection.size(), s.turkish) + "###InspDelete";
+    const std::string label = delete_button_label(s.document.multi_selection.size(), s.turkish) + "###InspDelete";
     same_line_if_fits(label.c_str());
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.65f, 0.18f, 0.2f, 1.0f));
     const bool deleted = small_button(label.c_str());
@@ -142,26 +142,26 @@ bool draw_action_row(EditorState& s, StudioShell& shell) {
 
 void draw_parent_section(EditorState& s, std::uint64_t id) {
     if (!section_header(0, s.turkish, true)) return;
-    const Entity* e = s.scene.get(id);
-    const Entity* parent = e->parent ? s.scene.get(*e->parent) : nullptr;
+    const Entity* e = s.document.scene.get(id);
+    const Entity* parent = e->parent ? s.document.scene.get(*e->parent) : nullptr;
     const std::string preview = parent != nullptr ? parent->name : std::string("(Root)");
     const bool open = ImGui::BeginCombo("Parent", preview.c_str());
     note("Parent");
     if (!open) return;
     if (ImGui::Selectable("(Root)", !e->parent.has_value())) {
         s.push_undo();
-        s.scene.set_parent(id, std::nullopt);
+        s.document.scene.set_parent(id, std::nullopt);
         s.mark_scene_dirty();
     }
-    for (const std::uint64_t candidate : parent_candidates(s.scene, id)) {
-        const Entity* c = s.scene.get(candidate);
+    for (const std::uint64_t candidate : parent_candidates(s.document.scene, id)) {
+        const Entity* c = s.document.scene.get(candidate);
         const std::string label = c->name + "##p" + std::to_string(candidate);
-        const bool selected = s.scene.get(id)->parent == candidate;
+        const bool selected = s.document.scene.get(id)->parent == candidate;
         const bool chosen = ImGui::Selectable(label.c_str(), selected);
         note(label);
         if (chosen) {
             s.push_undo();
-            s.scene.set_parent(id, candidate);  // a cycle is refused by the scene
+            s.document.scene.set_parent(id, candidate);  // a cycle is refused by the scene
             s.mark_scene_dirty();
         }
     }
@@ -222,10 +222,10 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
             if (ImGui::Selectable(shown.c_str(), m.texture_id == value)) commit(s, [&] { m.texture_id = value; });
         };
         row(none, std::string(), "##none");
-        if (!s.pbr_texture_ids.empty()) {
+        if (!s.services.pbr_texture_ids.empty()) {
             ImGui::Separator();
-            for (std::size_t i = 0; i < s.pbr_texture_ids.size(); ++i)
-                row(s.pbr_texture_ids[i], s.pbr_texture_ids[i], ("##tex" + std::to_string(i)).c_str());
+            for (std::size_t i = 0; i < s.services.pbr_texture_ids.size(); ++i)
+                row(s.services.pbr_texture_ids[i], s.services.pbr_texture_ids[i], ("##tex" + std::to_string(i)).c_str());
             ImGui::Separator();
         }
         for (std::uint8_t p = 0; p < 8; ++p) {
@@ -282,18 +282,18 @@ void draw_collider_section(EditorState& s, Entity& e) {
     tracked(s, b.restitution, [&] { return ImGui::SliderFloat("Restitution", &b.restitution, 0.0f, 1.0f, "%.3f", clamp); });
     if (button("Fit Bounds")) {
         commit(s, [&] { fit_collider_bounds(b, e.transform.scale); });
-        s.physics.reset();
+        s.services.physics.reset();
     }
     ImGui::SameLine();
     if (button("Remove Physics")) {
         commit(s, [&] { e.physics.reset(); });
-        s.physics.reset();
+        s.services.physics.reset();
     }
 }
 
 void draw_animation_section(EditorState& s, Entity& e) {
     if (!e.mesh) return;
-    const MeshAsset* asset = s.assets.get(e.mesh->key());
+    const MeshAsset* asset = s.services.assets.get(e.mesh->key());
     if (asset == nullptr || asset->skeleton.bones.empty()) return;
     if (!section_header(4, s.turkish, true)) return;
     ImGui::TextDisabled("Rig: %zu bones | %zu clips", asset->skeleton.bones.size(), asset->skeleton.clips.size());
@@ -368,8 +368,8 @@ void draw_animator_section(EditorState& s, Entity& e) {
 
 /// The inspector of one entity below the selection checks.
 void draw_inspector_sections(EditorState& s, StudioShell& shell, std::uint64_t id) {
-    draw_batch_line(s, *s.scene.get(id));
-    draw_identity_row(s, *s.scene.get(id));
+    draw_batch_line(s, *s.document.scene.get(id));
+    draw_identity_row(s, *s.document.scene.get(id));
     if (!draw_action_row(s, shell)) return;
     // Every section looks the entity up again (a section may have changed the scene) and has an id scope of its
     // own, so that equal labels in two sections ("Speed", "Half Extents") stay two widgets.
@@ -377,7 +377,7 @@ void draw_inspector_sections(EditorState& s, StudioShell& shell, std::uint64_t i
     draw_parent_section(s, id);
     ImGui::PopID();
     const auto section = [&](const char* scope, auto&& draw) {
-        Entity* e = s.scene.get(id);
+        Entity* e = s.document.scene.get(id);
         if (e == nullptr) return;
         ImGui::PushID(scope);
         draw(*e);
@@ -388,9 +388,9 @@ void draw_inspector_sections(EditorState& s, StudioShell& shell, std::uint64_t i
     section("InspCollider", [&](Entity& e) { draw_collider_section(s, e); });
     section("InspSkeleton", [&](Entity& e) { draw_animation_section(s, e); });
     section("InspAnimator", [&](Entity& e) { draw_animator_section(s, e); });
-    if (s.scene.get(id) == nullptr) return;
+    if (s.document.scene.get(id) == nullptr) return;
     inspector_ui::draw_part_sections(s, id);
-    if (s.scene.get(id) == nullptr) return;
+    if (s.document.scene.get(id) == nullptr) return;
     draw_dynamic_components_section(s, id);
 }
 
@@ -398,14 +398,14 @@ void draw_inspector_sections(EditorState& s, StudioShell& shell, std::uint64_t i
 
 void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
     inspector_items().clear();
-    if (!s.selected_entity) {
+    if (!s.document.selected_entity) {
         ImGui::TextDisabled("%s", tr(s, "Select an entity in Viewport or Hierarchy.",
                                      "3D sahnede veya hiyerarşide bir nesne seçin."));
         return;
     }
-    const std::uint64_t id = *s.selected_entity;
-    if (s.scene.get(id) == nullptr) {
-        s.selected_entity.reset();
+    const std::uint64_t id = *s.document.selected_entity;
+    if (s.document.scene.get(id) == nullptr) {
+        s.document.selected_entity.reset();
         return;
     }
     // Fields leave room for their labels on the right (the window is narrow).

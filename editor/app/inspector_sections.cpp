@@ -175,13 +175,13 @@ void joint_section(EditorState& s, Entity& e) {
     if (!e.joint) {
         if (wide_button("+ Add 3D Physics Joint")) {
             commit(s, [&] { e.joint = default_joint(e.transform); });
-            s.physics.reset();
+            s.services.physics.reset();
         }
         return;
     }
     PhysicsJointComponent& j = *e.joint;
     checkbox(s, "Joint Enabled", j.enabled);
-    if (enum_combo(s, "Joint Type", j.kind, joint_kind_preview(j.kind), kJointKindRows)) s.physics.reset();
+    if (enum_combo(s, "Joint Type", j.kind, joint_kind_preview(j.kind), kJointKindRows)) s.services.physics.reset();
     if (j.kind == JointKind::DistanceSpring) {
         slider(s, "Max Tether (m)", j.max_dist_m, 0.5f, 30.0f);
         slider(s, "Spring Hz", j.spring_hz, 0.0f, 12.0f);
@@ -189,13 +189,13 @@ void joint_section(EditorState& s, Entity& e) {
     }
     if (wide_button("Remove Joint")) {
         commit(s, [&] { e.joint.reset(); });
-        s.physics.reset();
+        s.services.physics.reset();
     }
 }
 
 /// The camera section (by id: adding or removing the camera takes an undo snapshot first).
 void camera_section(EditorState& s, std::uint64_t id) {
-    Entity& e = *s.scene.get(id);
+    Entity& e = *s.document.scene.get(id);
     if (!section_header(13, s.turkish, e.camera.has_value())) return;
     if (!e.camera) {
         const bool add = ImGui::Button(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
@@ -204,7 +204,7 @@ void camera_section(EditorState& s, std::uint64_t id) {
         return;
     }
     CameraComponent& c = *e.camera;
-    const bool piloted = s.camera_view_entity == id;
+    const bool piloted = s.viewport.camera_view_entity == id;
     ImGui::PushStyleColor(ImGuiCol_Button, piloted ? ImVec4(0.72f, 0.22f, 0.24f, 1.0f) : ImVec4(0.14f, 0.52f, 0.78f, 1.0f));
     const char* pilot_label = piloted ? tr(s, "Exit Pilot View###Pilot", "Kameradan Çık###Pilot")
                                       : tr(s, "Pilot Camera###Pilot", "Kameradan Bak (Pilot)###Pilot");
@@ -213,9 +213,9 @@ void camera_section(EditorState& s, std::uint64_t id) {
     ImGui::PopStyleColor();
     if (pilot_pressed) {
         if (piloted) {
-            s.camera_view_entity.reset();
+            s.viewport.camera_view_entity.reset();
         } else {
-            s.camera_view_entity = id;
+            s.viewport.camera_view_entity = id;
         }
     }
     ImGui::SameLine();
@@ -249,18 +249,18 @@ void audio_section(EditorState& s, Entity& e) {
     checkbox(s, "Emitter Enabled", a.enabled);
     ImGui::SameLine();
     if (ImGui::SmallButton("Test 3D")) {
-        const DVec3 at = s.scene.world_transform(e.id).position;
-        const AudioTestChoice choice = audio_test_choice(a, !a.clip_id.empty() && s.audio.has_audio_clip(a.clip_id));
+        const DVec3 at = s.document.scene.world_transform(e.id).position;
+        const AudioTestChoice choice = audio_test_choice(a, !a.clip_id.empty() && s.services.audio.has_audio_clip(a.clip_id));
         if (choice.use_clip) {
-            s.audio.play_clip_3d(a.clip_id, at, a.gain, a.max_dist_m);
+            s.services.audio.play_clip_3d(a.clip_id, at, a.gain, a.max_dist_m);
         } else {
-            s.audio.play_preset_3d(choice.preset, at, a.gain, a.max_dist_m);
+            s.services.audio.play_preset_3d(choice.preset, at, a.gain, a.max_dist_m);
         }
     }
     const char* builtin = "(Use Built-in SFX Preset)";
     if (ImGui::BeginCombo(tr(s, "Custom WAV Clip", "Özel WAV Ses"), a.clip_id.empty() ? builtin : a.clip_id.c_str())) {
         if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s, [&] { a.clip_id.clear(); });
-        const std::vector<std::string> clips = s.audio.registered_clip_ids();
+        const std::vector<std::string> clips = s.services.audio.registered_clip_ids();
         for (std::size_t i = 0; i < clips.size(); ++i) {
             const std::string label = clips[i] + "##clip" + std::to_string(i);
             if (ImGui::Selectable(label.c_str(), a.clip_id == clips[i])) commit(s, [&] { a.clip_id = clips[i]; });
@@ -325,7 +325,7 @@ void draw_part_sections(EditorState& s, std::uint64_t id) {
                                             pickup_section,   ai_section,       joint_section,   nullptr /* camera */,
                                             audio_section,    particle_section};
     for (std::size_t i = 0; i < std::size(kSections); ++i) {
-        Entity* e = s.scene.get(id);
+        Entity* e = s.document.scene.get(id);
         if (e == nullptr) return;
         ImGui::PushID(static_cast<int>(i) + 1000);
         if (kSections[i] != nullptr) {

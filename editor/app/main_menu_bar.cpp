@@ -103,11 +103,11 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), "Cmd+D", false, on.copy)) s.duplicate_selected_entities();
     if (ImGui::MenuItem(tr(s, "Delete", "Sil"), "Del", false, on.copy)) s.delete_selected_entities();
     if (ImGui::MenuItem(tr(s, "Select All", "T\xC3\xBCm\xC3\xBCn\xC3\xBC Se\xC3\xA7"), "Cmd+A")) s.select_all_entities();
-    if (ImGui::MenuItem(tr(s, "Rename", "Yeniden Adland\xC4\xB1r"), "F2", false, on.rename) && s.selected_entity) {
-        if (const Entity* e = s.scene.get(*s.selected_entity)) {
-            s.rename_entity = e->id;
-            s.rename_buffer = rename_buffer_text(e->name);
-            s.rename_focus_pending = true;
+    if (ImGui::MenuItem(tr(s, "Rename", "Yeniden Adland\xC4\xB1r"), "F2", false, on.rename) && s.document.selected_entity) {
+        if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
+            s.hierarchy.rename_entity = e->id;
+            s.hierarchy.rename_buffer = rename_buffer_text(e->name);
+            s.hierarchy.rename_focus_pending = true;
         }
     }
     ImGui::Separator();
@@ -116,9 +116,9 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
         open_code_find_bar(s, shell);
     }
     if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), "Cmd+K")) {
-        s.palette_open = true;
-        s.palette_focus_request = true;
-        s.palette_query.clear();
+        s.palette.open = true;
+        s.palette.focus_request = true;
+        s.palette.query.clear();
     }
     ImGui::EndMenu();
 }
@@ -128,10 +128,10 @@ void draw_gameobject_menu(EditorState& s) {
     note_studio_item("menu:GameObject");
     if (!menu_open) return;
     if (ImGui::MenuItem(tr(s, "Create Empty", "Bo\xC5\x9F Varl\xC4\xB1k (Empty)"))) s.spawn_empty_entity();
-    if (s.selected_entity) {
+    if (s.document.selected_entity) {
         const bool child = ImGui::MenuItem(tr(s, "Create Empty Child", "Se\xC3\xA7iliye Alt Bo\xC5\x9F Varl\xC4\xB1k Ekle"));
         note_studio_item("Create Empty Child");
-        if (child) s.spawn_empty_entity(s.selected_entity);
+        if (child) s.spawn_empty_entity(s.document.selected_entity);
     }
     ImGui::Separator();
     if (ImGui::BeginMenu(tr(s, "3D Primitives", "3B \xC5\x9E" "ekiller"))) {
@@ -187,8 +187,8 @@ void draw_view_menu(EditorState& s) {
                                   {"JOV 2027 Studio", "JOV 2027 Geli\xC5\x9Ftirme"},
                                   {"All Tools (Full 18 Tabs)", "T\xC3\xBCm Ara\xC3\xA7lar (18 Sekme)"}};
         for (int m = 0; m < 3; ++m)
-            if (ImGui::MenuItem(tr(s, modes[m][0], modes[m][1]), nullptr, s.workspace_mode == m))
-                s.workspace_mode = static_cast<std::uint8_t>(m);
+            if (ImGui::MenuItem(tr(s, modes[m][0], modes[m][1]), nullptr, s.dock.workspace_mode == m))
+                s.dock.workspace_mode = static_cast<std::uint8_t>(m);
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu(tr(s, "Camera View", "Kamera A\xC3\xA7\xC4\xB1s\xC4\xB1"))) {
@@ -197,30 +197,30 @@ void draw_view_menu(EditorState& s) {
         for (int v = 0; v < 4; ++v)
             if (ImGui::MenuItem(tr(s, views[v][0], views[v][1]))) s.set_camera_view_preset(v);
         ImGui::Separator();
-        if (ImGui::MenuItem(tr(s, "Focus Selected", "Se\xC3\xA7iliye Odaklan"), "F", false, s.selected_entity.has_value()))
+        if (ImGui::MenuItem(tr(s, "Focus Selected", "Se\xC3\xA7iliye Odaklan"), "F", false, s.document.selected_entity.has_value()))
             s.focus_selected_entity();
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu(tr(s, "Gizmo Space", "Gizmo Uzay\xC4\xB1"))) {
-        if (ImGui::MenuItem(tr(s, "World Space", "D\xC3\xBCnya (World)"), "X", s.gizmo_space == 0)) s.gizmo_space = 0;
-        if (ImGui::MenuItem(tr(s, "Local Space", "Yerel (Local)"), "X", s.gizmo_space == 1)) s.gizmo_space = 1;
+        if (ImGui::MenuItem(tr(s, "World Space", "D\xC3\xBCnya (World)"), "X", s.viewport.gizmo_space == 0)) s.viewport.gizmo_space = 0;
+        if (ImGui::MenuItem(tr(s, "Local Space", "Yerel (Local)"), "X", s.viewport.gizmo_space == 1)) s.viewport.gizmo_space = 1;
         ImGui::EndMenu();
     }
     ImGui::Separator();
-    ImGui::MenuItem(tr(s, "3D Debug Gizmos", "3B Debug \xC3\x87izgileri"), "F3", &s.show_debug_gizmos);
-    ImGui::MenuItem(tr(s, "Photo Mode", "Foto Modu (Temiz Ekran)"), "P", &s.photo_mode);
+    ImGui::MenuItem(tr(s, "3D Debug Gizmos", "3B Debug \xC3\x87izgileri"), "F3", &s.viewport.show_debug_gizmos);
+    ImGui::MenuItem(tr(s, "Photo Mode", "Foto Modu (Temiz Ekran)"), "P", &s.viewport.photo_mode);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Plugin Manager...", "Eklenti Y\xC3\xB6neticisi (Plugins)..."))) s.requested_tool_tab = "plugins";
+    if (ImGui::MenuItem(tr(s, "Plugin Manager...", "Eklenti Y\xC3\xB6neticisi (Plugins)..."))) s.dock.requested_tool_tab = "plugins";
     if (s.plugins.manager.is_tab_enabled("jov_game_manager") &&
         ImGui::MenuItem(tr(s, "JOV Game Manager...", "JOV Oyun Y\xC3\xB6neticisi..."))) {
-        s.workspace_mode = 1;
-        s.requested_tool_tab = "jov_game_manager";
+        s.dock.workspace_mode = 1;
+        s.dock.requested_tool_tab = "jov_game_manager";
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Reset Dock Layout", "Panel D\xC3\xBCzenini S\xC4\xB1" "f\xC4\xB1rla"))) s.reset_dock_layout = true;
+    if (ImGui::MenuItem(tr(s, "Reset Dock Layout", "Panel D\xC3\xBCzenini S\xC4\xB1" "f\xC4\xB1rla"))) s.dock.reset_layout = true;
     if (ImGui::MenuItem(tr(s, "Language: English -> T\xC3\xBCrk\xC3\xA7" "e", "Dil: T\xC3\xBCrk\xC3\xA7" "e -> English"))) {
         s.turkish = !s.turkish;
-        s.reset_dock_layout = true;
+        s.dock.reset_layout = true;
     }
     ImGui::EndMenu();
 }
@@ -229,10 +229,10 @@ void draw_play_menu(EditorState& s, const StudioMenuServices& services) {
     const bool menu_open = ImGui::BeginMenu(tr(s, "Play", "Oynat"));
     note_studio_item("menu:Play");
     if (!menu_open) return;
-    if (s.play_state == 0) {
+    if (s.document.play_state == 0) {
         if (ImGui::MenuItem(tr(s, "Start Play Mode", "Oyunu Ba\xC5\x9Flat (Play)"))) s.enter_play();
     } else {
-        const bool paused = s.play_state == 2;
+        const bool paused = s.document.play_state == 2;
         if (ImGui::MenuItem(paused ? tr(s, "Resume", "Devam Et") : tr(s, "Pause", "Duraklat"))) s.pause_play();
         if (ImGui::MenuItem(tr(s, "Step Single Frame (+16.7ms)", "Tek Kare \xC4\xB0lerle (+16.7ms)"), "F10"))
             s.request_play_step_frame();
@@ -240,10 +240,10 @@ void draw_play_menu(EditorState& s, const StudioMenuServices& services) {
     }
     ImGui::Separator();
     if (ImGui::BeginMenu(tr(s, "Time Scale", "Zaman \xC3\x96l\xC3\xA7" "e\xC4\x9Fi"))) {
-        const int checked = time_scale_choice(s.time_scale);
+        const int checked = time_scale_choice(s.gameplay.time_scale);
         for (int row = 0; row < 4; ++row) {
             const std::string label(time_scale_label(row));
-            if (ImGui::MenuItem(label.c_str(), nullptr, checked == row)) s.time_scale = time_scale_of_choice(row);
+            if (ImGui::MenuItem(label.c_str(), nullptr, checked == row)) s.gameplay.time_scale = time_scale_of_choice(row);
         }
         ImGui::EndMenu();
     }
@@ -261,7 +261,7 @@ void draw_help_menu(EditorState& s) {
     note_studio_item("menu:Help");
     if (!menu_open) return;
     if (ImGui::MenuItem(tr(s, "Keyboard & Mouse Shortcuts", "Klavye & Fare K\xC4\xB1sayollar\xC4\xB1"), "F1"))
-        s.show_shortcuts = true;
+        s.viewport.show_shortcuts = true;
     ImGui::Separator();
     ImGui::MenuItem("QuorGameStudio v4.67.0 (#701)", nullptr, false, false);
     ImGui::EndMenu();
@@ -288,7 +288,7 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
     draw_help_menu(s);
     const std::uint64_t draws = services.renderer != nullptr ? services.renderer->stats.draws : 0;
     const std::uint64_t tris = services.renderer != nullptr ? services.renderer->stats.triangles : 0;
-    const std::string status = menu_status_text(s.workspace_mode, s.turkish, s.fps, draws, tris);
+    const std::string status = menu_status_text(s.dock.workspace_mode, s.turkish, s.services.fps, draws, tris);
     if (const auto offset =
             menu_status_offset(ImGui::GetContentRegionAvail().x, ImGui::CalcTextSize(status.c_str()).x)) {
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + *offset);
@@ -309,23 +309,23 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
                               "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z QuorGameStudio Proje \xC4\xB0skeleti (project.quorproj.json + "
                               "scenes/ + assets/)"));
         ImGui::Separator();
-        if (s.new_project_folder.empty()) s.new_project_folder = default_new_project_folder();
-        if (string_field(tr(s, "Project Name", "Proje Ad\xC4\xB1"), s.new_project_name, kNewProjectNameMaxBytes))
-            s.new_project_bundle_id = new_project_bundle_id(s.new_project_name);
+        if (s.modals.new_project_folder.empty()) s.modals.new_project_folder = default_new_project_folder();
+        if (string_field(tr(s, "Project Name", "Proje Ad\xC4\xB1"), s.modals.new_project_name, kNewProjectNameMaxBytes))
+            s.modals.new_project_bundle_id = new_project_bundle_id(s.modals.new_project_name);
         note_studio_item("newproject:name");
-        string_field("Bundle ID", s.new_project_bundle_id, kNewProjectBundleMaxBytes);
-        string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.new_project_folder, kNewProjectFolderMaxBytes);
-        s.new_project_template = clamp_new_project_template(s.new_project_template);
-        const std::string preview = drawable_text(new_project_template_label(s.new_project_template, s.turkish));
+        string_field("Bundle ID", s.modals.new_project_bundle_id, kNewProjectBundleMaxBytes);
+        string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.modals.new_project_folder, kNewProjectFolderMaxBytes);
+        s.modals.new_project_template = clamp_new_project_template(s.modals.new_project_template);
+        const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, s.turkish));
         if (ImGui::BeginCombo(tr(s, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"), preview.c_str())) {
             for (int row = 0; row < kNewProjectTemplateRows; ++row) {
                 const std::string label = drawable_text(new_project_template_label(row, s.turkish));
-                if (ImGui::Selectable(label.c_str(), row == s.new_project_template)) s.new_project_template = row;
+                if (ImGui::Selectable(label.c_str(), row == s.modals.new_project_template)) s.modals.new_project_template = row;
             }
             ImGui::EndCombo();
         }
         ImGui::Spacing();
-        const std::string target = new_project_target_line(s.turkish, s.new_project_folder, s.new_project_name);
+        const std::string target = new_project_target_line(s.turkish, s.modals.new_project_folder, s.modals.new_project_name);
         ImGui::TextDisabled("%s", target.c_str());
         note_studio_item("newproject:target");
         ImGui::Separator();
@@ -333,8 +333,8 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
                             ImVec4(0.1f, 0.58f, 0.36f, 1.0f), ImVec2(200, 30));
         note_studio_item("newproject:create");
         if (pressed_newproject_create) {
-            if (create_and_open_new_project(s, shell, s.new_project_folder, s.new_project_name, s.new_project_bundle_id,
-                                            s.new_project_template, shell.renderer)) {
+            if (create_and_open_new_project(s, shell, s.modals.new_project_folder, s.modals.new_project_name, s.modals.new_project_bundle_id,
+                                            s.modals.new_project_template, shell.renderer)) {
                 shell.show_new_project_modal = false;
                 ImGui::CloseCurrentPopup();
             }
@@ -357,21 +357,21 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
     open_centred(title, 430.0f, 200.0f);
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
-        string_field(tr(s, "Scene Name", "Sahne Ad\xC4\xB1"), s.new_scene_name, kNewSceneNameMaxBytes);
+        string_field(tr(s, "Scene Name", "Sahne Ad\xC4\xB1"), s.modals.new_scene_name, kNewSceneNameMaxBytes);
         ImGui::Checkbox(tr(s, "Start as clean empty 3D scene (unchecked clones current)",
                            "Temiz bo\xC5\x9F 3B sahne (i\xC5\x9F" "aretsizse mevcut sahne kopyalan\xC4\xB1r)"),
-                        &s.new_scene_clean);
+                        &s.modals.new_scene_clean);
         ImGui::Separator();
         const bool pressed_newscene_create = coloured_button(tr(s, "Create & Switch", "Olu\xC5\x9Ftur & Ge\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
                             ImVec2(150, 28));
         note_studio_item("newscene:create");
         if (pressed_newscene_create) {
             bool go = true;
-            if (s.new_scene_clean && has_unsaved_work(s, shell)) {
+            if (s.modals.new_scene_clean && has_unsaved_work(s, shell)) {
                 // A clean scene replaces the current one: unsaved work is saved first or nothing happens.
                 go = guard_save_all(s, shell);
             }
-            if (go && create_and_open_new_scene(s, shell, s.new_scene_name, s.new_scene_clean, shell.renderer)) {
+            if (go && create_and_open_new_scene(s, shell, s.modals.new_scene_name, s.modals.new_scene_clean, shell.renderer)) {
                 shell.show_new_scene_modal = false;
                 ImGui::CloseCurrentPopup();
             }

@@ -45,7 +45,7 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
     ImGui::PushStyleColor(ImGuiCol_Button, kScanColour);
     const bool scan = ImGui::SmallButton(tab_tr(s, "Scan Project Plugins", "Proje Eklentilerini Tara"));
     ImGui::PopStyleColor();
-    if (scan) s.toast(plugins_tab_scan(plugins, s.project_root, s.turkish, timestamp_hms()));
+    if (scan) s.toast(plugins_tab_scan(plugins, s.session.project_root, s.turkish, timestamp_hms()));
     ImGui::SameLine();
     if (ImGui::SmallButton(tab_tr(s, "Save Plugin State", "Eklenti Durumunu Kaydet"))) {
         s.toast(plugins_tab_save(plugins, s.turkish, timestamp_hms()));

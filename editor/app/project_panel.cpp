@@ -111,7 +111,7 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
 void draw_file_list(EditorState& s, StudioShell& shell) {
     ProjectWorkspaceState& ws = shell.workspace;
     const bool read_only = shell.project_index.summary.read_only_source;
-    const fs::path folder = project_folder_of(s.project_root);
+    const fs::path folder = project_folder_of(s.session.project_root);
     if (!ImGui::BeginChild("##ProjFileTree", ImVec2(0, 0), true)) {
         ImGui::EndChild();
         return;
@@ -131,14 +131,14 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
                 // The live game shows the page (started for the project when it is not running yet).
                 navigate_embedded_live_game(s, shell, fs::path(entry.rel_path).filename().string());
             } else {
-                s.requested_tool_tab = "project_code";
+                s.dock.requested_tool_tab = "project_code";
             }
         }
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", project_file_tooltip(entry, s.turkish).c_str());
         if (ImGui::BeginPopupContextItem("##ProjFileCtx")) {
             if (ImGui::MenuItem(tr(s, "Open in Code Tab", "Kod Sekmesinde A\xC3\xA7"))) {
                 select_project_file(s, shell, entry.rel_path);
-                s.requested_tool_tab = "project_code";
+                s.dock.requested_tool_tab = "project_code";
             }
             if (ImGui::MenuItem(tr(s, "Open Externally", "D\xC4\xB1\xC5\x9F Edit\xC3\xB6rde A\xC3\xA7"))) {
                 std::error_code ec;
@@ -203,7 +203,7 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
     if (ImGui::SmallButton(tr(s, "Folder...", "Klas\xC3\xB6r..."))) open_folder_dialog(s, shell);
     ImGui::Separator();
 
-    if (s.project_root.empty()) {
+    if (s.session.project_root.empty()) {
         ImGui::TextWrapped("%s", tr(s, "No project workspace open. Click 'Open JOV' for QuorJOV or open a folder / .quorproj via "
                                        "Project Hub.",
                                     "Hen\xC3\xBCz bir proje klas\xC3\xB6r\xC3\xBC a\xC3\xA7\xC4\xB1lmad\xC4\xB1. 'JOV A\xC3\xA7' ile "
@@ -237,8 +237,8 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
     draw_build_row(s, shell, services);
 
     if (ImGui::SmallButton(tr(s, "Refresh", "Yenile"))) {
-        shell.project_index = jov::inspect_project_directory(s.project_root, 3000);
-        s.project_root = shell.project_index.summary.root_path;
+        shell.project_index = jov::inspect_project_directory(s.session.project_root, 3000);
+        s.session.project_root = shell.project_index.summary.root_path;
         s.toast(tr(s, "Project file index refreshed", "Proje dosya indeksi yenilendi"));
     }
     if (!summary.read_only_source) {
@@ -258,17 +258,17 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
         }
     }
     same_row_if_fits("Finder");
-    if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(project_folder_of(s.project_root));
+    if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(project_folder_of(s.session.project_root));
     if (football) {
         same_row_if_fits(tr(s, "Manager", "Y\xC3\xB6netici"));
         if (ImGui::SmallButton(tr(s, "Manager", "Y\xC3\xB6netici"))) {
-            s.workspace_mode = 1;
-            s.requested_tool_tab = "jov_game_manager";
+            s.dock.workspace_mode = 1;
+            s.dock.requested_tool_tab = "jov_game_manager";
         }
         same_row_if_fits("JOV Lab");
         if (ImGui::SmallButton("JOV Lab")) {
-            s.workspace_mode = 1;
-            s.requested_tool_tab = "jov_modular_lab";
+            s.dock.workspace_mode = 1;
+            s.dock.requested_tool_tab = "jov_modular_lab";
         }
     }
     ImGui::Separator();
@@ -373,7 +373,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
                                             "se\xC3\xA7" "ebilirsiniz."));
                 ImGui::PopStyleColor();
             }
-            const auto rows = hub_project_rows(ws.discovered, s.project_root.string(), s.turkish);
+            const auto rows = hub_project_rows(ws.discovered, s.session.project_root.string(), s.turkish);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const HubProjectRow& row = rows[i];
                 ImGui::PushID(static_cast<int>(i));
@@ -401,10 +401,10 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
             for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
                 const std::string label = drawable_text(template_label(static_cast<ProjectTemplate>(t), s.turkish));
                 ImGui::PushID(t);
-                if (ImGui::Selectable(label.c_str(), s.current_template == t)) {
+                if (ImGui::Selectable(label.c_str(), s.document.current_template == t)) {
                     // A template replaces the scene: it goes through the unsaved-changes guard.
                     request_guarded_action(s, shell, PendingDirtyAction::LoadTemplate, {}, static_cast<ProjectTemplate>(t));
-                    if (t == 2) s.requested_tool_tab = "jov_modular_lab";
+                    if (t == 2) s.dock.requested_tool_tab = "jov_modular_lab";
                     leave();
                 }
                 ImGui::PopID();

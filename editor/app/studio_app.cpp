@@ -165,9 +165,9 @@ void place_web_view(Studio& st) {
     cover.new_project_modal = st.shell.show_new_project_modal;
     cover.new_scene_modal = st.shell.show_new_scene_modal;
     cover.unsaved_guard = st.shell.show_unsaved_guard;
-    cover.palette_open = s.palette_open;
-    cover.shortcuts = s.show_shortcuts;
-    cover.dialogue_open = s.dialogue.active;
+    cover.palette_open = s.palette.open;
+    cover.shortcuts = s.viewport.show_shortcuts;
+    cover.dialogue_open = s.gameplay.dialogue.active;
     if (!web_view_covered(cover)) cover.any_popup = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     const UiRect& r = st.shell.web_view_rect;
     const bool visible = st.shell.web_view_visible && !web_view_covered(cover);
@@ -314,7 +314,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
     st.state = std::make_unique<EditorState>();
     EditorState& s = *st.state;
-    s.shader_dir = shader_dir.string();
+    s.services.shader_dir = shader_dir.string();
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
     st.shell.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
     st.shell.renderer = &st.link;
@@ -334,7 +334,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     if (!init_project_workspace(s, st.shell, program_path, &st.link))
         s.load_template(ProjectTemplate::FootballStadium, &st.link);
     // 16.
-    if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.shader_dir);
+    if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.services.shader_dir);
 
     // The humanoid articulation and the live game's plugin hooks.
     sync_articulation_to_renderer(s, st.renderer.get());
@@ -377,18 +377,18 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         int key_count = 0;
         const bool* keys_down = SDL_GetKeyboardState(&key_count);
         input.input = keyboard_gameplay_input(
-            s.input_map,
+            s.services.input_map,
             [&](std::string_view name) {
                 const SDL_Scancode code = SDL_GetScancodeFromName(std::string(name).c_str());
                 return code != SDL_SCANCODE_UNKNOWN && static_cast<int>(code) < key_count && keys_down[code];
             },
             st.interact);
         // The gamepad adds to the keyboard on the frames that simulate play.
-        if ((s.play_state == 1 || (s.play_state == 2 && s.step_one_frame)) && !s.photo_mode) {
+        if ((s.document.play_state == 1 || (s.document.play_state == 2 && s.document.step_one_frame)) && !s.viewport.photo_mode) {
             bool camera_button = false;
             gamepad.poll_into(input.input, &camera_button);
-            s.gamepad_name = gamepad.name();
-            if (camera_button) s.play_camera_mode = static_cast<std::uint8_t>((s.play_camera_mode + 1) % 5);
+            s.services.gamepad_name = gamepad.name();
+            if (camera_button) s.gameplay.play_camera_mode = static_cast<std::uint8_t>((s.gameplay.play_camera_mode + 1) % 5);
         }
         last_ns = now_ns;
         const EditorFrameReport report = s.run_frame(input, &st.link);
@@ -405,8 +405,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         // 34. Scene render into the renderer's own target, unless the live game covers the viewport.
         if (st.renderer->is_valid() && !is_live_game_viewport_visible(s, st.shell)) {
             st.renderer->ensure_size(scene_width, scene_height);
-            st.renderer->render_scene(s.scene, s.assets, s.active_render_camera(), s.world_streamer.origin.origin,
-                                      s.selected_entity, static_cast<ShadingMode>(s.shading_mode), nullptr);
+            st.renderer->render_scene(s.document.scene, s.services.assets, s.active_render_camera(), s.services.world_streamer.origin.origin,
+                                      s.document.selected_entity, static_cast<ShadingMode>(s.viewport.shading_mode), nullptr);
         }
         // 36. UI.
         st.ui_gpu.new_frame();
@@ -430,7 +430,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         reap_finished_children();
         if (!st.shell.show_unsaved_guard && st.shell.pending_action != PendingDirtyAction::None)
             execute_pending_dirty_action(s, st.shell);
-        quit = s.quit_requested;
+        quit = s.session.quit_requested;
         const std::string title = window_title_string(s, st.shell);
         if (title != title_cache) {
             SDL_SetWindowTitle(st.window, title.c_str());

@@ -42,25 +42,25 @@ bool begin_area_window(const DockLayout& layout, DockArea area, bool turkish, bo
 void draw_tool_tabs(EditorState& s, StudioShell& shell, ProjectBuildRunner* runner) {
     if (!ImGui::BeginTabBar("##QuorToolTabs")) return;
     // Code editor and component types tabs.
-    const ImGuiTabItemFlags code_flags = s.requested_tool_tab == "project_code" ? ImGuiTabItemFlags_SetSelected : 0;
+    const ImGuiTabItemFlags code_flags = s.dock.requested_tool_tab == "project_code" ? ImGuiTabItemFlags_SetSelected : 0;
     if (ImGui::BeginTabItem(tr(s, "Code Editor###project_code", "Kod Edit\xC3\xB6r\xC3\xBC###project_code"), nullptr, code_flags)) {
         draw_project_preview_tab(CodeEditorTabContext{&s, &shell, runner, [&s, &shell] { open_quorjov_project(s, shell, shell.renderer); }});
         ImGui::EndTabItem();
     }
-    const bool types_request = s.requested_tool_tab == "component_types";
-    if (types_request) s.show_component_types = true;
+    const bool types_request = s.dock.requested_tool_tab == "component_types";
+    if (types_request) s.dock.show_component_types = true;
     draw_component_types_window(s, types_request);
     if (ImGui::BeginTabItem(tr(s, "Log###log", "G\xC3\xBCnl\xC3\xBCk###log"))) {
-        for (const auto& line : s.log_lines) ImGui::TextUnformatted(line.c_str());
+        for (const auto& line : s.services.log.lines) ImGui::TextUnformatted(line.c_str());
         ImGui::EndTabItem();
     }
-    const ImGuiTabItemFlags plugins_flags = s.requested_tool_tab == "plugins" ? ImGuiTabItemFlags_SetSelected : 0;
+    const ImGuiTabItemFlags plugins_flags = s.dock.requested_tool_tab == "plugins" ? ImGuiTabItemFlags_SetSelected : 0;
     if (ImGui::BeginTabItem(tr(s, "Plugins###plugins", "Eklentiler (Plugins)###plugins"), nullptr, plugins_flags)) {
         draw_plugins_tab(s);
         ImGui::EndTabItem();
     }
     ImGui::EndTabBar();
-    if (plugins_flags != 0 || code_flags != 0 || types_request) s.requested_tool_tab.clear();
+    if (plugins_flags != 0 || code_flags != 0 || types_request) s.dock.requested_tool_tab.clear();
 }
 
 }  // namespace
@@ -88,14 +88,14 @@ void draw_studio_ui(StudioUiContext& ctx) {
 
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     const UiRect host = dock_host_rect(UiRect{vp->Pos.x, vp->Pos.y, vp->Size.x, vp->Size.y}, ImGui::GetFrameHeight());
-    const bool apply = !*ctx.layout_built || s.reset_dock_layout;
+    const bool apply = !*ctx.layout_built || s.dock.reset_layout;
     const DockLayout layout = build_default_dock_layout(host);
-    s.reset_dock_layout = false;
+    s.dock.reset_layout = false;
     *ctx.layout_built = true;
 
     draw_viewport_panel(ctx, layout[static_cast<std::size_t>(DockArea::Viewport)], apply);
 
-    if (!s.photo_mode) {
+    if (!s.viewport.photo_mode) {
         if (begin_area_window(layout, DockArea::Project, s.turkish, apply)) draw_project_workspace_panel(s, shell, services);
         ImGui::End();
         if (begin_area_window(layout, DockArea::Hierarchy, s.turkish, apply)) draw_hierarchy_panel_body(s);

@@ -55,7 +55,7 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
     const bool open = ImGui::BeginCombo("##SceneSwitch", preview.c_str());
     toolbar_items().note("SceneSwitch");
     if (!open) return;
-    const auto rows = project_scene_rows(s.project_root, shell.workspace.project_scenes, s.scene_path);
+    const auto rows = project_scene_rows(s.session.project_root, shell.workspace.project_scenes, s.session.scene_path);
     for (const ProjectSceneRow& row : rows) {
         const bool chosen = ImGui::Selectable(row.label.c_str(), row.marked);
         toolbar_items().note(row.label);
@@ -73,7 +73,7 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
         const std::string id = "##tpl" + std::to_string(t);
         const std::string label = template_row_label(tpl, s.turkish) + id;
         const std::string shown = drawable_text(template_row_label(tpl, s.turkish)) + id;
-        const bool chosen = ImGui::Selectable(shown.c_str(), template_row_marked(s.scene_path, s.current_template, tpl));
+        const bool chosen = ImGui::Selectable(shown.c_str(), template_row_marked(s.session.scene_path, s.document.current_template, tpl));
         toolbar_items().note(label);
         if (chosen)
             request_guarded_action(s, shell, PendingDirtyAction::LoadTemplate, {}, tpl);
@@ -82,18 +82,18 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
 }
 
 void draw_snap_button(EditorState& s, const ToolbarTexts& texts) {
-    const std::string label = snap_button_label(s.snap_enabled, s.snap_translate) + "###Snap";
-    const bool coloured = s.snap_enabled;
+    const std::string label = snap_button_label(s.viewport.snap_enabled, s.viewport.snap_translate) + "###Snap";
+    const bool coloured = s.viewport.snap_enabled;
     if (coloured) ImGui::PushStyleColor(ImGuiCol_Button, kSnapOnColour);
-    if (ImGui::SmallButton(label.c_str())) s.snap_enabled = !s.snap_enabled;
+    if (ImGui::SmallButton(label.c_str())) s.viewport.snap_enabled = !s.viewport.snap_enabled;
     toolbar_items().note(label);
-    if (ImGui::IsItemClicked(ImGuiMouseButton_Right)) s.snap_translate = next_snap_step(s.snap_translate);
+    if (ImGui::IsItemClicked(ImGuiMouseButton_Right)) s.viewport.snap_translate = next_snap_step(s.viewport.snap_translate);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", texts.snap_tooltip.data());
     if (coloured) ImGui::PopStyleColor();
 }
 
 void draw_play_controls(EditorState& s, const ToolbarTexts& texts) {
-    for (const PlayControl& c : play_controls(s.play_state, s.turkish)) {
+    for (const PlayControl& c : play_controls(s.document.play_state, s.turkish)) {
         const ImVec4* colour = c.action == PlayControlAction::EnterPlay ? &kPlayColour
                                : c.action == PlayControlAction::StopPlay ? &kStopColour
                                                                          : nullptr;
@@ -134,13 +134,13 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
 
     static const char* const kTools[] = {"W Move", "E Rot", "R Scale"};
     for (std::uint8_t op = 0; op < 3; ++op) {
-        if (coloured_small_button(kTools[op], s.gizmo_operation == op ? &kActiveToolColour : nullptr))
-            s.gizmo_operation = op;
+        if (coloured_small_button(kTools[op], s.viewport.gizmo_operation == op ? &kActiveToolColour : nullptr))
+            s.viewport.gizmo_operation = op;
         ImGui::SameLine();
     }
-    const bool local = s.gizmo_space == 1;
+    const bool local = s.viewport.gizmo_space == 1;
     if (coloured_small_button(local ? "Local (X)###Space" : "World (X)###Space", local ? &kLocalSpaceColour : nullptr))
-        s.gizmo_space = local ? 0 : 1;
+        s.viewport.gizmo_space = local ? 0 : 1;
     ImGui::SameLine();
     draw_snap_button(s, texts);
     ImGui::SameLine();
@@ -150,13 +150,13 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     ImGui::TextDisabled("|");
     ImGui::SameLine();
 
-    int shading = s.shading_mode;
+    int shading = s.viewport.shading_mode;
     ImGui::SetNextItemWidth(78.0f);
     if (ImGui::Combo("##Shading", &shading, kShadingItems.data(), static_cast<int>(kShadingItems.size())))
-        s.shading_mode = static_cast<std::uint8_t>(shading);
+        s.viewport.shading_mode = static_cast<std::uint8_t>(shading);
     toolbar_items().note("Shading");
     ImGui::SameLine();
-    int workspace = s.workspace_mode;
+    int workspace = s.dock.workspace_mode;
     const char* workspaces[] = {texts.workspaces[0].data(), texts.workspaces[1].data(), texts.workspaces[2].data()};
     // 116 px unless a mode's name needs more (the Turkish "Stüdyo (Sade)").
     float workspace_width = 116.0f;
@@ -164,12 +164,12 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
         workspace_width = std::max(workspace_width, ImGui::CalcTextSize(w).x + ImGui::GetFrameHeight() +
                                                         2 * ImGui::GetStyle().FramePadding.x);
     ImGui::SetNextItemWidth(workspace_width);
-    if (ImGui::Combo("##WorkspaceMode", &workspace, workspaces, 3)) s.workspace_mode = static_cast<std::uint8_t>(workspace);
+    if (ImGui::Combo("##WorkspaceMode", &workspace, workspaces, 3)) s.dock.workspace_mode = static_cast<std::uint8_t>(workspace);
     toolbar_items().note("WorkspaceMode");
     ImGui::SameLine();
 
-    const std::string save_label = std::string(save_button_label(s.scene_dirty, s.turkish)) + "###Save";
-    if (coloured_small_button(save_label.c_str(), s.scene_dirty ? &kSaveDirtyColour : nullptr)) {
+    const std::string save_label = std::string(save_button_label(s.document.scene_dirty, s.turkish)) + "###Save";
+    if (coloured_small_button(save_label.c_str(), s.document.scene_dirty ? &kSaveDirtyColour : nullptr)) {
         if (!save_current_scene(s))
             open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SaveSceneAs);
     }

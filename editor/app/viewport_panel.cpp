@@ -42,12 +42,12 @@ Vec2 qv(ImVec2 v) { return Vec2{v.x, v.y}; }
 ImVec2 plus(ImVec2 a, float x, float y) { return ImVec2(a.x + x, a.y + y); }
 
 ImU32 accent_of(const EditorState& s) {
-    const Vec3 c = s.broadcast_hud.accent_color;
+    const Vec3 c = s.features.broadcast_hud.accent_color;
     const auto byte = [](float v) { return static_cast<int>(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f); };
     return IM_COL32(byte(c.x), byte(c.y), byte(c.z), 255);
 }
 
-DVec3 origin_of(const EditorState& s) { return s.world_streamer.origin.origin; }
+DVec3 origin_of(const EditorState& s) { return s.services.world_streamer.origin.origin; }
 
 /// Screen point of a point relative to the floating origin through `camera`; empty when it does not project.
 std::optional<ImVec2> project_with(const EditorState& s, const ViewportCamera& camera, const ViewportArea& a, Vec3 local) {
@@ -70,11 +70,11 @@ const std::array<ImU32, 3> kPlaneFill = {IM_COL32(255, 85, 95, 70), IM_COL32(85,
 const std::array<ImU32, 3> kPlaneLine = {IM_COL32(255, 85, 95, 210), IM_COL32(85, 240, 125, 210), IM_COL32(85, 180, 255, 210)};
 
 void draw_gizmo(const EditorState& s, ImDrawList* dl, const ViewportArea& a, const GizmoFrame& f) {
-    const auto project = [&](Vec3 local) { return project_with(s, s.camera, a, local); };
+    const auto project = [&](Vec3 local) { return project_with(s, s.viewport.camera, a, local); };
     const std::optional<ImVec2> centre = project(f.pivot);
     if (!centre) return;
-    const auto highlighted = static_cast<GizmoHandleKind>(s.gizmo_drag.dragging ? s.gizmo_drag.active_handle
-                                                                                 : s.gizmo_drag.hover_handle);
+    const auto highlighted = static_cast<GizmoHandleKind>(s.viewport.gizmo_drag.dragging ? s.viewport.gizmo_drag.active_handle
+                                                                                 : s.viewport.gizmo_drag.hover_handle);
     const std::array<Vec3, 3> axes = {f.basis.x, f.basis.y, f.basis.z};
     const auto tip_of = [&](std::size_t k) { return project(add(f.pivot, mul(axes[k], f.size))); };
 
@@ -111,7 +111,7 @@ void draw_gizmo(const EditorState& s, ImDrawList* dl, const ViewportArea& a, con
         }
     };
 
-    if (s.gizmo_operation == 0) {
+    if (s.viewport.gizmo_operation == 0) {
         // Plane squares take the colour of the axis perpendicular to them: XY blue, XZ green, YZ red.
         constexpr std::array<std::pair<GizmoHandleKind, std::size_t>, 3> planes = {
             {{GizmoHandleKind::PlaneXY, 2}, {GizmoHandleKind::PlaneXZ, 1}, {GizmoHandleKind::PlaneYZ, 0}}};
@@ -133,7 +133,7 @@ void draw_gizmo(const EditorState& s, ImDrawList* dl, const ViewportArea& a, con
         }
         for (std::size_t k = 0; k < 3; ++k) draw_axis(k, false);
         draw_centre_disc();
-    } else if (s.gizmo_operation == 1) {
+    } else if (s.viewport.gizmo_operation == 1) {
         for (std::size_t k = 0; k < 3; ++k) {
             std::vector<ImVec2> points;
             points.reserve(kRingDrawSegments + 1);
@@ -148,23 +148,23 @@ void draw_gizmo(const EditorState& s, ImDrawList* dl, const ViewportArea& a, con
                             hot ? 3.8f : 2.2f);
         }
         dl->AddCircleFilled(*centre, 4.5f, IM_COL32(250, 220, 90, 220));
-        if (s.gizmo_drag.dragging) {
-            const std::string text = gizmo_angle_text(s.gizmo_drag.angle_deg);
+        if (s.viewport.gizmo_drag.dragging) {
+            const std::string text = gizmo_angle_text(s.viewport.gizmo_drag.angle_deg);
             dl->AddText(plus(*centre, 14.0f, -22.0f), IM_COL32(255, 240, 120, 255), text.c_str());
         }
-    } else if (s.gizmo_operation == 2) {
+    } else if (s.viewport.gizmo_operation == 2) {
         for (std::size_t k = 0; k < 3; ++k) draw_axis(k, true);
         draw_centre_disc();
     }
 }
 
 void draw_selected_helpers(const EditorState& s, ImDrawList* dl, const ViewportArea& a, std::uint64_t id) {
-    const Entity* e = s.scene.get(id);
+    const Entity* e = s.document.scene.get(id);
     if (e == nullptr) return;
-    const Transform64 world = s.scene.world_transform(id);
+    const Transform64 world = s.document.scene.world_transform(id);
     const Vec3 position = detail::to_local(world.position, origin_of(s));
     const Quat rotation = detail::normalize_quat(world.rotation);
-    const auto project = [&](Vec3 local) { return project_with(s, s.camera, a, local); };
+    const auto project = [&](Vec3 local) { return project_with(s, s.viewport.camera, a, local); };
     if (e->physics) {
         Vec3 h = e->physics->half_extents;
         if (e->physics->shape == ColliderKind::Sphere) h = Vec3{e->physics->radius, e->physics->radius, e->physics->radius};
@@ -212,13 +212,13 @@ void draw_selected_helpers(const EditorState& s, ImDrawList* dl, const ViewportA
 
 void draw_camera_frustums(const EditorState& s, ImDrawList* dl, const ViewportArea& a) {
     const ViewportCamera rendered = s.active_render_camera();
-    for (const Entity& e : s.scene.entities) {
+    for (const Entity& e : s.document.scene.entities) {
         if (!e.visible || !e.camera || !e.camera->enabled) continue;
-        if (s.camera_view_entity && *s.camera_view_entity == e.id) continue;
-        const Transform64 world = s.scene.world_transform(e.id);
+        if (s.viewport.camera_view_entity && *s.viewport.camera_view_entity == e.id) continue;
+        const Transform64 world = s.document.scene.world_transform(e.id);
         const FrustumCorners f =
             camera_frustum(detail::to_local(world.position, origin_of(s)), world.rotation, e.camera->fov_y_deg);
-        const bool selected = s.selected_entity && *s.selected_entity == e.id;
+        const bool selected = s.document.selected_entity && *s.document.selected_entity == e.id;
         const ImU32 edge = selected ? IM_COL32(72, 232, 255, 240) : IM_COL32(150, 205, 240, 145);
         const float rect_thickness = selected ? 1.8f : 1.1f;
         const float side_thickness = selected ? 1.5f : 1.0f;
@@ -241,8 +241,8 @@ void draw_camera_frustums(const EditorState& s, ImDrawList* dl, const ViewportAr
 // --- HUD -------------------------------------------------------------------------------------------------------
 
 void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
-    const bool football = s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
-                          s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const bool football = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+                          s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     if (football) {
         const ImVec2 p(pos.x + size.x - 210.0f, pos.y + size.y - 142.0f);
         dl->AddRectFilled(p, plus(p, 196.0f, 128.0f), IM_COL32(14, 72, 34, 215), 6.0f);
@@ -252,8 +252,8 @@ void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
         dl->AddCircle(plus(p, 98.0f, 64.0f), 16.0f, line, 24, 1.2f);
         dl->AddRect(plus(p, 2.0f, 38.0f), plus(p, 26.0f, 90.0f), IM_COL32(230, 245, 230, 170), 0.0f, 0, 1.1f);
         dl->AddRect(plus(p, 170.0f, 38.0f), plus(p, 194.0f, 90.0f), IM_COL32(230, 245, 230, 170), 0.0f, 0, 1.1f);
-        const bool cage = s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-        for (const Entity& e : s.scene.entities) {
+        const bool cage = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+        for (const Entity& e : s.document.scene.entities) {
             if (!e.visible) continue;
             float radius = 0.0f;
             ImU32 colour = 0;
@@ -269,25 +269,25 @@ void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
             } else {
                 continue;
             }
-            const DVec3 w = s.scene.world_transform(e.id).position;
+            const DVec3 w = s.document.scene.world_transform(e.id).position;
             const Vec2 uv = minimap_uv(w.x, w.z, cage);
             dl->AddCircleFilled(plus(p, 196.0f * uv.x, 128.0f * uv.y), radius, colour);
         }
         return;
     }
-    if (s.play_state == 0) return;
+    if (s.document.play_state == 0) return;
     const ImVec2 c(pos.x + size.x - 90.0f, pos.y + size.y - 90.0f);
     dl->AddCircleFilled(c, 76.0f, IM_COL32(8, 16, 30, 215), 36);
     dl->AddCircle(c, 74.0f, accent_of(s), 36, 1.8f);
-    DVec3 ref = s.camera.target;
-    if (const auto player = s.scene.active_player_entity()) ref = s.scene.world_transform(*player).position;
-    for (const Entity& e : s.scene.entities) {
+    DVec3 ref = s.viewport.camera.target;
+    if (const auto player = s.document.scene.active_player_entity()) ref = s.document.scene.world_transform(*player).position;
+    for (const Entity& e : s.document.scene.entities) {
         ImU32 colour = 0;
         if (e.police_pursuit) colour = IM_COL32(255, 65, 85, 255);
         else if (e.tag == "QuestNPC") colour = IM_COL32(255, 215, 70, 255);
         else if (e.tag == "StuntRamp") colour = IM_COL32(80, 210, 255, 220);
         else continue;
-        const DVec3 w = s.scene.world_transform(e.id).position;
+        const DVec3 w = s.document.scene.world_transform(e.id).position;
         if (const auto offset = radar_offset(w.x - ref.x, w.z - ref.z))
             dl->AddCircleFilled(plus(c, offset->x, offset->y), 3.5f, colour);
     }
@@ -298,7 +298,7 @@ void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
 
 bool live_available(const StudioUiContext& ctx) {
     const EditorState& s = *ctx.state;
-    const bool server = s.live_server.is_running();
+    const bool server = s.features.live_server.is_running();
     return server && web_view_of(ctx) != nullptr && web_view_of(ctx)->is_attached();
 }
 
@@ -306,7 +306,7 @@ void navigate_live_route(StudioUiContext& ctx, const std::string& route) {
     if (ctx.shell != nullptr)
         navigate_embedded_live_game(*ctx.state, *ctx.shell, route);
     else
-        ctx.state->live_route = route;
+        ctx.state->session.live_route = route;
 }
 
 void draw_live_bar(StudioUiContext& ctx, bool shown) {
@@ -323,10 +323,10 @@ void draw_live_bar(StudioUiContext& ctx, bool shown) {
             return pressed;
         };
         if (coloured_button(tr(s, "Live JOV Game", "Ger\xC3\xA7" "ek JOV Oyunu"), shown, ImVec4(0.10f, 0.58f, 0.38f, 1.0f)))
-            s.live_view = true;
+            s.session.live_view = true;
         ImGui::SameLine();
         if (coloured_button(tr(s, "WebGPU 3D Scene", "WebGPU 3B Sahne"), !shown, ImVec4(0.16f, 0.46f, 0.72f, 1.0f)))
-            s.live_view = false;
+            s.session.live_view = false;
         if (shown) {
             ImGui::SameLine();
             ImGui::BeginDisabled();
@@ -335,7 +335,7 @@ void draw_live_bar(StudioUiContext& ctx, bool shown) {
             for (const LiveRoute& r : live_routes()) {
                 ImGui::SameLine();
                 const std::string label(s.turkish ? r.turkish : r.english);
-                if (coloured_button(label.c_str(), r.route == s.live_route, ImVec4(0.14f, 0.48f, 0.64f, 1.0f)))
+                if (coloured_button(label.c_str(), r.route == s.session.live_route, ImVec4(0.14f, 0.48f, 0.64f, 1.0f)))
                     navigate_live_route(ctx, r.route);
             }
             ImGui::SameLine();
@@ -355,7 +355,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     const StudioShell* shell = ctx.shell;
     const bool hidden = (shell != nullptr && (shell->show_project_hub || shell->show_new_project_modal ||
                                               shell->show_new_scene_modal || shell->show_unsaved_guard)) ||
-                        s.palette_open || s.show_shortcuts || s.dialogue.active ||
+                        s.palette.open || s.viewport.show_shortcuts || s.gameplay.dialogue.active ||
                         ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     if (ctx.shell != nullptr) {
         const ImVec2 origin = ImGui::GetMainViewport()->Pos;
@@ -367,7 +367,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     dl->AddText(plus(pos, 18.0f, 18.0f), ImGui::GetColorU32(ImVec4(0.26f, 0.96f, 0.72f, 1.0f)),
                 tr(s, "QuorJOV 2027 \xE2\x80\x94 Real Live Game Viewport",
                    "QuorJOV 2027 \xE2\x80\x94 Ger\xC3\xA7" "ek Canl\xC4\xB1 Oyun G\xC3\xB6r\xC3\xBCnt\xC3\xBCleyici"));
-    const std::string url = s.live_server.is_running() ? s.live_server.route_url(s.live_route) : s.live_route;
+    const std::string url = s.features.live_server.is_running() ? s.features.live_server.route_url(s.session.live_route) : s.session.live_route;
     const char* status = hidden ? tr(s, "Temporarily hidden behind modal/popup", "\xC3\x9Cst men\xC3\xBC a\xC3\xA7\xC4\xB1kken ge\xC3\xA7ici gizli")
                                 : tr(s, "Metal WKWebView active", "Metal WKWebView aktif");
     ImGui::SetCursorScreenPos(plus(pos, 18.0f, 40.0f));
@@ -424,10 +424,10 @@ ViewportInput gather_input() {
 }
 
 void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size) {
-    if (!s.camera_view_entity) return;
-    const Entity* e = s.scene.get(*s.camera_view_entity);
+    if (!s.viewport.camera_view_entity) return;
+    const Entity* e = s.document.scene.get(*s.viewport.camera_view_entity);
     if (e == nullptr || !e->camera) {
-        s.camera_view_entity.reset();
+        s.viewport.camera_view_entity.reset();
         return;
     }
     dl->AddRect(plus(pos, 10.0f, 10.0f), plus(pos, size.x - 10.0f, size.y - 10.0f), IM_COL32(72, 232, 255, 180), 4.0f, 0, 2.0f);
@@ -438,16 +438,16 @@ void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec
     dl->AddText(plus(bar, 24.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
     ImGui::SetCursorScreenPos(plus(bar, 418.0f, 2.0f));
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.68f, 0.22f, 0.24f, 0.92f));
-    if (ImGui::SmallButton(tr(s, "Exit Cam View", "Kameradan \xC3\x87\xC4\xB1k"))) s.camera_view_entity.reset();
+    if (ImGui::SmallButton(tr(s, "Exit Cam View", "Kameradan \xC3\x87\xC4\xB1k"))) s.viewport.camera_view_entity.reset();
     ImGui::PopStyleColor();
 }
 
 void draw_toast_banner(const EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size) {
-    if (!(s.toast_time_left > 0.0f) || s.toast_text.empty()) return;
+    if (!(s.services.log.toast_time_left > 0.0f) || s.services.log.toast_text.empty()) return;
     const ImVec2 box(pos.x + size.x * 0.5f - 190.0f, pos.y + 14.0f);
     dl->AddRectFilled(box, plus(box, 380.0f, 30.0f), IM_COL32(14, 42, 68, 235), 8.0f);
     dl->AddRect(box, plus(box, 380.0f, 30.0f), IM_COL32(56, 189, 248, 220), 8.0f, 0, 1.0f);
-    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), s.toast_text.c_str());
+    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), s.services.log.toast_text.c_str());
 }
 
 }  // namespace
@@ -459,48 +459,48 @@ void draw_viewport_gizmos_and_frustums(const EditorState& s, ImDrawList* dl, Vec
     a.pos = pos;
     a.size = size;
     a.aspect = aspect;
-    if (s.box_select.moved && s.play_state == 0) {
-        const ImVec2 p0(std::min(s.box_select.start.x, s.box_select.end.x), std::min(s.box_select.start.y, s.box_select.end.y));
-        const ImVec2 p1(std::max(s.box_select.start.x, s.box_select.end.x), std::max(s.box_select.start.y, s.box_select.end.y));
+    if (s.viewport.box_select.moved && s.document.play_state == 0) {
+        const ImVec2 p0(std::min(s.viewport.box_select.start.x, s.viewport.box_select.end.x), std::min(s.viewport.box_select.start.y, s.viewport.box_select.end.y));
+        const ImVec2 p1(std::max(s.viewport.box_select.start.x, s.viewport.box_select.end.x), std::max(s.viewport.box_select.start.y, s.viewport.box_select.end.y));
         dl->AddRectFilled(p0, p1, IM_COL32(48, 198, 255, 42), 2.0f);
         dl->AddRect(p0, p1, IM_COL32(72, 224, 255, 225), 2.0f, 0, 1.6f);
     }
-    if (s.play_state == 0 && !s.photo_mode && s.selected_entity) {
+    if (s.document.play_state == 0 && !s.viewport.photo_mode && s.document.selected_entity) {
         if (const std::optional<GizmoFrame> f = selected_gizmo_frame(s)) {
             draw_gizmo(s, dl, a, *f);
-            if (s.show_debug_gizmos) draw_selected_helpers(s, dl, a, f->entity);
+            if (s.viewport.show_debug_gizmos) draw_selected_helpers(s, dl, a, f->entity);
         }
     }
-    if (s.show_debug_gizmos && !s.photo_mode) draw_camera_frustums(s, dl, a);
+    if (s.viewport.show_debug_gizmos && !s.viewport.photo_mode) draw_camera_frustums(s, dl, a);
 }
 
 void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos_in, Vec2 size_in) {
     const ImVec2 pos = iv(pos_in), size = iv(size_in);
-    if (s.replay.playing) {
+    if (s.features.replay.playing) {
         const ImVec2 box(pos.x + size.x - 270.0f, pos.y + 12.0f);
         dl->AddRectFilled(box, plus(box, 256.0f, 28.0f), IM_COL32(160, 22, 34, 235), 6.0f);
-        const std::string text = replay_hud_text(s.replay.speed, s.replay.cursor_normalized());
+        const std::string text = replay_hud_text(s.features.replay.speed, s.features.replay.cursor_normalized());
         dl->AddText(plus(box, 12.0f, 6.0f), IM_COL32(255, 245, 245, 255), text.c_str());
     }
     const ImU32 accent = accent_of(s);
-    if (s.photo_mode) {
+    if (s.viewport.photo_mode) {
         const ImVec2 box = plus(pos, 14.0f, 12.0f);
         dl->AddRectFilled(box, plus(box, 330.0f, 28.0f), IM_COL32(10, 16, 30, 210), 6.0f);
         dl->AddText(plus(box, 10.0f, 6.0f), accent,
                     tr(s, "PHOTO MODE (P: Exit | RMB: Free Orbit)", "FOTO MODU (P: Cikis | RMB: Serbest Kamera)"));
         return;
     }
-    const bool football = s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
-                          s.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    if (s.play_state != 0 && s.broadcast_hud.show_vehicle) {
-        if (s.scene.active_player_entity()) {
+    const bool football = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+                          s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (s.document.play_state != 0 && s.features.broadcast_hud.show_vehicle) {
+        if (s.document.scene.active_player_entity()) {
             const ImVec2 box(pos.x + 14.0f, pos.y + size.y - 44.0f);
             dl->AddRectFilled(box, plus(box, 540.0f, 32.0f), IM_COL32(8, 14, 26, 220), 8.0f);
             dl->AddRect(box, plus(box, 540.0f, 32.0f), accent, 8.0f, 0, 1.0f);
             const std::string text = player_status_text(s);
             dl->AddText(plus(box, 12.0f, 8.0f), IM_COL32(230, 245, 255, 255), text.c_str());
         }
-    } else if (football && s.broadcast_hud.show_scoreboard) {
+    } else if (football && s.features.broadcast_hud.show_scoreboard) {
         const std::string text = scoreboard_text(s);
         const float width = std::max(ImGui::CalcTextSize(text.c_str()).x + 24.0f, 470.0f);
         const ImVec2 box = plus(pos, 14.0f, 12.0f);
@@ -508,13 +508,13 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
         dl->AddRect(box, plus(box, width, 30.0f), accent, 8.0f, 0, 1.0f);
         dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
     }
-    if (s.broadcast_hud.show_lower_third && !s.broadcast_hud.lower_third_text.empty()) {
+    if (s.features.broadcast_hud.show_lower_third && !s.features.broadcast_hud.lower_third_text.empty()) {
         const ImVec2 box(pos.x + 14.0f, pos.y + size.y - 82.0f);
         dl->AddRectFilled(box, plus(box, 420.0f, 28.0f), IM_COL32(10, 18, 34, 225), 6.0f);
         dl->AddRectFilled(box, plus(box, 5.0f, 28.0f), accent, 2.0f);
-        dl->AddText(plus(box, 14.0f, 6.0f), IM_COL32(240, 248, 255, 255), s.broadcast_hud.lower_third_text.c_str());
+        dl->AddText(plus(box, 14.0f, 6.0f), IM_COL32(240, 248, 255, 255), s.features.broadcast_hud.lower_third_text.c_str());
     }
-    if (s.broadcast_hud.show_radar && minimap_visible(size_in)) draw_minimap(s, dl, pos_in, size_in);
+    if (s.features.broadcast_hud.show_radar && minimap_visible(size_in)) draw_minimap(s, dl, pos_in, size_in);
 }
 
 void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layout) {
@@ -533,8 +533,8 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     }
     g_last_area = ViewportArea{};
     const bool available = live_available(ctx);
-    const bool live_shown = available && s.live_view;
-    if (available && !s.photo_mode) draw_live_bar(ctx, live_shown);
+    const bool live_shown = available && s.session.live_view;
+    if (available && !s.viewport.photo_mode) draw_live_bar(ctx, live_shown);
 
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const float scale = ImGui::GetIO().DisplayFramebufferScale.x;

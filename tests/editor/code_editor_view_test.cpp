@@ -23,7 +23,7 @@ protected:
         root_ = testing::test_home() / ("code-view-" + std::to_string(counter_++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "src");
-        state_.project_root = root_;
+        state_.session.project_root = root_;
         state_.turkish = false;
     }
     void open(const std::string& rel, const std::string& text) {
@@ -74,7 +74,7 @@ TEST_F(CodeEditorViewTest, CtrlFOpensTheFindBarWithFocusOnTheCodeTab) {
     apply_studio_key(state_, shell_, key, nullptr);
     EXPECT_TRUE(shell_.code_view.find_open);
     EXPECT_TRUE(shell_.code_view.find_focus_request);
-    EXPECT_EQ(state_.requested_tool_tab, "project_code");
+    EXPECT_EQ(state_.dock.requested_tool_tab, "project_code");
     // Pressed again it keeps the bar open (the header's button is the one that flips it).
     shell_.code_view.find_focus_request = false;
     apply_studio_key(state_, shell_, key, nullptr);
@@ -107,7 +107,7 @@ TEST_F(CodeEditorViewTest, ReplaceAllOnTheActiveTab) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text + " / " + r.find);
         open("src/menu" + std::to_string(n++) + ".ts", r.text);
-        state_.toast_text.clear();
+        state_.services.log.toast_text.clear();
         set_text_buffer(shell_.code_view.find_text, r.find);
         set_text_buffer(shell_.code_view.replace_text, r.replace);
         shell_.code_view.case_sensitive = r.case_sensitive;
@@ -118,13 +118,13 @@ TEST_F(CodeEditorViewTest, ReplaceAllOnTheActiveTab) {
         if (r.count > 0) {
             EXPECT_TRUE(shell_.legacy.modified);
         }
-        EXPECT_EQ(state_.toast_text, r.toast);
+        EXPECT_EQ(state_.services.log.toast_text, r.toast);
     }
     state_.turkish = true;
     open("src/menu_tr.ts", "aaaa");
     set_text_buffer(shell_.code_view.find_text, "aa");
     replace_all_in_active_tab(state_, shell_);
-    EXPECT_EQ(state_.toast_text, "3 eşleşme değiştirildi");
+    EXPECT_EQ(state_.services.log.toast_text, "3 eşleşme değiştirildi");
 }
 
 TEST_F(CodeEditorViewTest, ReplaceAllLeavesReadOnlyFilesAlone) {

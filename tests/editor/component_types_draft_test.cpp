@@ -38,9 +38,9 @@ protected:
         root_ = testing::test_home() / ("types-project-" + std::to_string(counter_++));
         fs::remove_all(root_);
         fs::create_directories(root_);
-        state_.project_root = root_;
+        state_.session.project_root = root_;
         state_.turkish = false;
-        state_.scene_dirty = false;
+        state_.document.scene_dirty = false;
     }
     void TearDown() override { component_types_reset_ui(); }
     fs::path file() const { return root_ / "Components" / "components.quorcomponents.json"; }
@@ -165,7 +165,7 @@ TEST_F(ComponentTypesDraft, FieldFromDraftKeepsLimitsOnlyForNumbersAndSplitsOpti
 TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
     ComponentPanelHost host = host_for(state_);
     EXPECT_EQ(host.resolve_definitions_path(), file());
-    EXPECT_EQ(host.window_open, &state_.show_component_types);
+    EXPECT_EQ(host.window_open, &state_.dock.show_component_types);
     // Applying needs an editable selection.
     EXPECT_FALSE(component_types_apply(host));
     auto_load_definitions(host);
@@ -180,12 +180,12 @@ TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
     EXPECT_NE(read_draft_file(file()).find("\"" + id + "\""), std::string::npos);
     EXPECT_FALSE(component_types_ui().draft.is_new);
     EXPECT_EQ(component_types_ui().selected_id, id);
-    EXPECT_FALSE(state_.scene_dirty);
+    EXPECT_FALSE(state_.document.scene_dirty);
 
     // Three entities carry it; a changed definition migrates them and marks the scene.
     for (const char* name : {"a", "b", "c"}) {
-        const std::uint64_t e = state_.scene.spawn(name, Transform64{});
-        ASSERT_TRUE(state_.scene.add_component(e, id));
+        const std::uint64_t e = state_.document.scene.spawn(name, Transform64{});
+        ASSERT_TRUE(state_.document.scene.add_component(e, id));
     }
     component_types_ui().draft.fields.push_back(FieldDraft{});
     set_text_buffer(component_types_ui().draft.fields.back().name, "bonus");
@@ -195,8 +195,8 @@ TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
     EXPECT_EQ(component_types_last_result().text.rfind(
                   "✓ Applied — 3 instance(s) in the scene migrated to the new definition · saved to file", 0),
               0u);
-    EXPECT_TRUE(state_.scene_dirty);
-    EXPECT_EQ(state_.scene.component_store.layout_of(id).size(), 2u);
+    EXPECT_TRUE(state_.document.scene_dirty);
+    EXPECT_EQ(state_.document.scene.component_store.layout_of(id).size(), 2u);
 
     // Unchanged: still rewrites the file.
     fs::remove(file());
@@ -301,11 +301,11 @@ TEST_F(ComponentTypesDraft, DeleteReloadAndAutoLoadPerProject) {
     component_types_new_draft();
     set_text_buffer(component_types_ui().draft.id, id);
     ASSERT_TRUE(component_types_apply(host));
-    const std::uint64_t e = state_.scene.spawn("Carrier", Transform64{});
-    ASSERT_TRUE(state_.scene.add_component(e, id));
+    const std::uint64_t e = state_.document.scene.spawn("Carrier", Transform64{});
+    ASSERT_TRUE(state_.document.scene.add_component(e, id));
     ASSERT_TRUE(component_types_delete_selected(host));
     EXPECT_EQ(component_types_last_result().text.rfind("✓ Type deleted: " + id + " — scene data was kept", 0), 0u);
-    EXPECT_TRUE(state_.scene.component_store.has(e, id));
+    EXPECT_TRUE(state_.document.scene.component_store.has(e, id));
     // A built-in or unknown type is not deleted.
     component_types_ui().selected_id = "no.such.type";
     EXPECT_FALSE(component_types_delete_selected(host));
@@ -324,17 +324,17 @@ TEST_F(ComponentTypesDraft, DeleteReloadAndAutoLoadPerProject) {
         ASSERT_TRUE(scratch.register_type(t).ok);
         std::ofstream(other / "Components" / "components.quorcomponents.json") << scratch.to_json_pretty();
     }
-    state_.project_root = other;
-    state_.log_lines.clear();
+    state_.session.project_root = other;
+    state_.services.log.lines.clear();
     auto_load_definitions(host_for(state_));
     EXPECT_NE(component_registry()->find(other_id), nullptr);
-    ASSERT_FALSE(state_.log_lines.empty());
-    EXPECT_NE(state_.log_lines.back().find("Component types loaded: 1"), std::string::npos) << state_.log_lines.back();
+    ASSERT_FALSE(state_.services.log.lines.empty());
+    EXPECT_NE(state_.services.log.lines.back().find("Component types loaded: 1"), std::string::npos) << state_.services.log.lines.back();
     EXPECT_EQ(component_types_ui().definitions_path, other / "Components" / "components.quorcomponents.json");
     // Same root: no second load.
-    state_.log_lines.clear();
+    state_.services.log.lines.clear();
     auto_load_definitions(host_for(state_));
-    EXPECT_TRUE(state_.log_lines.empty());
+    EXPECT_TRUE(state_.services.log.lines.empty());
     // Reload from file: nothing changed now; the open draft closes.
     component_types_select(other_id);
     ASSERT_TRUE(component_types_ui().selected_editable);

@@ -18,14 +18,14 @@ using testing::frame_of;
 // Frames of `dt` until `seconds` have passed; the toasts seen on the way, with the clock of each.
 std::vector<std::pair<double, std::string>> run_for(EditorState& state, float dt, double seconds) {
     std::vector<std::pair<double, std::string>> seen;
-    const double start = state.editor_clock;
+    const double start = state.services.editor_clock;
     const int frames = static_cast<int>(std::lround(seconds / dt));
     for (int i = 0; i < frames; ++i) {
-        const std::string before = state.toast_text;
-        const float left = state.toast_time_left;
+        const std::string before = state.services.log.toast_text;
+        const float left = state.services.log.toast_time_left;
         state.run_frame(frame_of(dt));
-        if (state.toast_time_left > left || state.toast_text != before) {
-            seen.emplace_back(state.editor_clock - start, state.toast_text);
+        if (state.services.log.toast_time_left > left || state.services.log.toast_text != before) {
+            seen.emplace_back(state.services.editor_clock - start, state.services.log.toast_text);
         }
     }
     return seen;
@@ -34,19 +34,19 @@ std::vector<std::pair<double, std::string>> run_for(EditorState& state, float dt
 TEST(EditorWeather, FirstChangeToastsAtTheBlendMidpointAndAtItsEnd) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.dynamic_weather = true;
-    state.toast_text.clear();
-    state.toast_time_left = 0.0f;
+    state.gameplay.dynamic_weather = true;
+    state.services.log.toast_text.clear();
+    state.services.log.toast_time_left = 0.0f;
     const auto seen = run_for(state, 0.05f, 25.5);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].second, "Dynamic Weather -> Golden Sunset");
     EXPECT_NEAR(seen[0].first, 21.5, 0.051);
     EXPECT_EQ(seen[1].second, "Dynamic Weather -> Golden Sunset");
     EXPECT_NEAR(seen[1].first, 25.0, 0.051);
-    EXPECT_EQ(state.weather_step, 1u);
-    EXPECT_EQ(state.scene.environment.weather, WeatherKind::GoldenSunset);
-    EXPECT_FLOAT_EQ(state.scene.environment.time_of_day_hours, 18.2f);
-    EXPECT_FLOAT_EQ(state.scene.environment.sun_intensity, 2.4f);
+    EXPECT_EQ(state.gameplay.weather_step, 1u);
+    EXPECT_EQ(state.document.scene.environment.weather, WeatherKind::GoldenSunset);
+    EXPECT_FLOAT_EQ(state.document.scene.environment.time_of_day_hours, 18.2f);
+    EXPECT_FLOAT_EQ(state.document.scene.environment.sun_intensity, 2.4f);
 }
 
 TEST(EditorWeather, ClockRunsForwardThroughMidnight) {
@@ -59,35 +59,35 @@ TEST(EditorWeather, ClockRunsForwardThroughMidnight) {
     for (const Row& r : rows) {
         EditorState state;
         state.load_template(ProjectTemplate::BlankSandbox);
-        state.dynamic_weather = true;
-        state.weather_step = r.from;
-        const WeatherStep& cur = state.weather_schedule[r.from];
-        state.weather_timer = cur.hold_sec + cur.blend_sec * 0.5f - 0.01f;
+        state.gameplay.dynamic_weather = true;
+        state.gameplay.weather_step = r.from;
+        const WeatherStep& cur = state.gameplay.weather_schedule[r.from];
+        state.gameplay.weather_timer = cur.hold_sec + cur.blend_sec * 0.5f - 0.01f;
         state.run_frame(frame_of(0.01f));
-        EXPECT_NEAR(state.scene.environment.time_of_day_hours, r.expected_mid, 1e-3f) << r.from;
+        EXPECT_NEAR(state.document.scene.environment.time_of_day_hours, r.expected_mid, 1e-3f) << r.from;
     }
 }
 
 TEST(EditorWeather, DegenerateSchedules) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.dynamic_weather = true;
+    state.gameplay.dynamic_weather = true;
     // One step never changes anything.
-    state.weather_schedule.resize(1);
-    const EnvironmentSettings env = state.scene.environment;
+    state.gameplay.weather_schedule.resize(1);
+    const EnvironmentSettings env = state.document.scene.environment;
     run_for(state, 0.05f, 60.0);
-    EXPECT_EQ(state.scene.environment.weather, env.weather);
-    EXPECT_EQ(state.weather_step, 0u);
+    EXPECT_EQ(state.document.scene.environment.weather, env.weather);
+    EXPECT_EQ(state.gameplay.weather_step, 0u);
     // Hold and blend of 0 still last 0.5 s.
-    state.weather_schedule = {WeatherStep{WeatherKind::ClearDay, 12.0f, 2.0f, 0.001f, 0.0f, 0.0f},
+    state.gameplay.weather_schedule = {WeatherStep{WeatherKind::ClearDay, 12.0f, 2.0f, 0.001f, 0.0f, 0.0f},
                               WeatherStep{WeatherKind::NeonRain, 22.0f, 1.0f, 0.002f, 0.0f, 0.0f}};
-    state.weather_step = 0;
-    state.weather_timer = 0.0f;
+    state.gameplay.weather_step = 0;
+    state.gameplay.weather_timer = 0.0f;
     run_for(state, 0.05f, 0.45);
-    EXPECT_EQ(state.weather_step, 0u);
+    EXPECT_EQ(state.gameplay.weather_step, 0u);
     run_for(state, 0.05f, 0.1);
-    EXPECT_EQ(state.weather_step, 1u);
-    EXPECT_EQ(state.scene.environment.weather, WeatherKind::NeonRain);
+    EXPECT_EQ(state.gameplay.weather_step, 1u);
+    EXPECT_EQ(state.document.scene.environment.weather, WeatherKind::NeonRain);
 }
 
 TEST(EditorTrails, SpacingTeleportCapacityAndAgeing) {
@@ -95,25 +95,25 @@ TEST(EditorTrails, SpacingTeleportCapacityAndAgeing) {
     const Vec3 color{0.22f, 0.86f, 1.0f};
     state.append_trail_point(DVec3{0.0, 0.0, 0.0}, 0.45f, 1.0f, 4.0f, color);
     state.append_trail_point(DVec3{0.3, 0.0, 0.0}, 0.45f, 1.0f, 4.0f, color);
-    EXPECT_EQ(state.trail_points.size(), 1u) << "0.3 m from the previous ball point is dropped";
+    EXPECT_EQ(state.gameplay.trail_points.size(), 1u) << "0.3 m from the previous ball point is dropped";
     state.append_trail_point(DVec3{20.0, 0.0, 0.0}, 0.45f, 1.0f, 4.0f, color);
-    ASSERT_EQ(state.trail_points.size(), 1u) << "a 20 m jump clears the trail and starts again";
-    EXPECT_EQ(state.trail_points[0].position.x, 20.0);
+    ASSERT_EQ(state.gameplay.trail_points.size(), 1u) << "a 20 m jump clears the trail and starts again";
+    EXPECT_EQ(state.gameplay.trail_points[0].position.x, 20.0);
     for (int i = 1; i <= 70; ++i) state.append_trail_point(DVec3{20.0 + i, 0.0, 0.0}, 0.45f, 1.0f, 4.0f, color);
-    ASSERT_EQ(state.trail_points.size(), EditorState::trail_capacity);
-    EXPECT_EQ(state.trail_points.front().position.x, 20.0 + 70 - 55);
+    ASSERT_EQ(state.gameplay.trail_points.size(), StudioGameplay::trail_capacity);
+    EXPECT_EQ(state.gameplay.trail_points.front().position.x, 20.0 + 70 - 55);
     // Ageing removes points whose age reached their lifetime, keeping the order.
-    state.trail_points[10].lifetime = 0.05f;
+    state.gameplay.trail_points[10].lifetime = 0.05f;
     state.run_frame(frame_of(0.05f));
-    EXPECT_EQ(state.trail_points.size(), EditorState::trail_capacity - 1);
-    EXPECT_FLOAT_EQ(state.trail_points[0].age, 0.05f);
+    EXPECT_EQ(state.gameplay.trail_points.size(), StudioGameplay::trail_capacity - 1);
+    EXPECT_FLOAT_EQ(state.gameplay.trail_points[0].age, 0.05f);
     for (int i = 0; i < 19; ++i) state.run_frame(frame_of(0.05f));
-    EXPECT_TRUE(state.trail_points.empty());
+    EXPECT_TRUE(state.gameplay.trail_points.empty());
 }
 
 TEST(EditorCombo, BonusGrowsByHalfTheBaseUpToTenTimes) {
     EditorState state;
-    state.missions.score = 0;
+    state.services.missions.score = 0;
     std::vector<std::uint32_t> bonus;
     for (int i = 0; i < 20; ++i) bonus.push_back(state.bump_combo(100, "HIT"));
     EXPECT_EQ(bonus[0], 100u);
@@ -123,7 +123,7 @@ TEST(EditorCombo, BonusGrowsByHalfTheBaseUpToTenTimes) {
     EXPECT_EQ(bonus[19], 1000u);
     std::uint32_t sum = 0;
     for (const std::uint32_t b : bonus) sum += b;
-    EXPECT_EQ(state.missions.score, sum);
+    EXPECT_EQ(state.services.missions.score, sum);
 
     // Two gates within the window: the second pays 187.
     EditorState gates;
@@ -131,11 +131,11 @@ TEST(EditorCombo, BonusGrowsByHalfTheBaseUpToTenTimes) {
     EXPECT_EQ(gates.bump_combo(125, "GATE"), 187u);
     // The combo timer ends the chain after the 5 s window, in any mode.
     for (int i = 0; i < 99; ++i) gates.run_frame(frame_of(0.05f));
-    EXPECT_EQ(gates.combo.count, 2u);
+    EXPECT_EQ(gates.gameplay.combo.count, 2u);
     gates.run_frame(frame_of(0.05f));
-    EXPECT_EQ(gates.combo.count, 0u);
-    EXPECT_TRUE(gates.combo.last_label.empty());
-    EXPECT_EQ(gates.combo.best, 2u);
+    EXPECT_EQ(gates.gameplay.combo.count, 0u);
+    EXPECT_TRUE(gates.gameplay.combo.last_label.empty());
+    EXPECT_EQ(gates.gameplay.combo.best, 2u);
 }
 
 TEST(EditorGoalCelebration, StepsOnTheStadiumAndTheCage) {
@@ -153,31 +153,31 @@ TEST(EditorGoalCelebration, StepsOnTheStadiumAndTheCage) {
     for (const Row& r : rows) {
         EditorState state;
         state.load_template(r.tpl);
-        ASSERT_EQ(state.match_score.home, 0);
+        ASSERT_EQ(state.features.match_score.home, 0);
         ParticleSystem particles;
         RenderSettings settings;
         RendererLink link{nullptr, &settings, &particles};
-        const std::uint32_t score = state.missions.score;
+        const std::uint32_t score = state.services.missions.score;
         state.trigger_goal_celebration(r.home, &link, true);
-        EXPECT_EQ(state.match_score.home, r.home ? 1 : 0);
-        EXPECT_EQ(state.match_score.away, r.home ? 0 : 1);
-        EXPECT_FLOAT_EQ(state.celebration_time_left, 4.5f);
-        EXPECT_TRUE(state.broadcast_hud.show_lower_third);
-        const std::string title = "GOAL!!  " + state.broadcast_hud.home_code + (r.home ? " 1 - 0 " : " 0 - 1 ") +
-                                  state.broadcast_hud.away_code + "  |  STADIUM EXPLODES!";
-        EXPECT_EQ(state.broadcast_hud.lower_third_text, title);
-        EXPECT_EQ(state.toast_text, title);
-        EXPECT_FLOAT_EQ(state.camera.trauma, 0.55f);
-        ASSERT_FALSE(state.floating_texts.items().empty());
-        EXPECT_EQ(state.floating_texts.items().back().text, "GOAL!!");
-        EXPECT_EQ(state.floating_texts.items().back().position.x, r.sparks_x);
+        EXPECT_EQ(state.features.match_score.home, r.home ? 1 : 0);
+        EXPECT_EQ(state.features.match_score.away, r.home ? 0 : 1);
+        EXPECT_FLOAT_EQ(state.features.celebration_time_left, 4.5f);
+        EXPECT_TRUE(state.features.broadcast_hud.show_lower_third);
+        const std::string title = "GOAL!!  " + state.features.broadcast_hud.home_code + (r.home ? " 1 - 0 " : " 0 - 1 ") +
+                                  state.features.broadcast_hud.away_code + "  |  STADIUM EXPLODES!";
+        EXPECT_EQ(state.features.broadcast_hud.lower_third_text, title);
+        EXPECT_EQ(state.services.log.toast_text, title);
+        EXPECT_FLOAT_EQ(state.viewport.camera.trauma, 0.55f);
+        ASSERT_FALSE(state.gameplay.floating_texts.items().empty());
+        EXPECT_EQ(state.gameplay.floating_texts.items().back().text, "GOAL!!");
+        EXPECT_EQ(state.gameplay.floating_texts.items().back().position.x, r.sparks_x);
         EXPECT_FALSE(particles.particles.empty());
-        EXPECT_EQ(state.missions.score, score + 300u) << "the combo's first hit pays its base";
-        EXPECT_EQ(state.combo.last_label, "GOAL");
+        EXPECT_EQ(state.services.missions.score, score + 300u) << "the combo's first hit pays its base";
+        EXPECT_EQ(state.gameplay.combo.last_label, "GOAL");
 
         // Floodlights strobe during the celebration and stop when it ends.
         std::size_t strobing = 0;
-        for (const Entity& e : state.scene.entities) {
+        for (const Entity& e : state.document.scene.entities) {
             if (e.name.find("Floodlight") == std::string::npos) continue;
             ASSERT_TRUE(e.behavior.has_value());
             EXPECT_EQ(e.behavior->kind, BehaviorKind::StadiumFloodStrobe);
@@ -185,14 +185,14 @@ TEST(EditorGoalCelebration, StepsOnTheStadiumAndTheCage) {
             ++strobing;
         }
         int frames = 0;
-        while (state.celebration_time_left > 0.0f && frames < 200) {
+        while (state.features.celebration_time_left > 0.0f && frames < 200) {
             state.run_frame(frame_of(0.05f), &link);
             ++frames;
         }
         EXPECT_GE(frames, 90) << "4.5 s at 50 ms a frame";
         EXPECT_LE(frames, 91);
-        EXPECT_EQ(state.celebration_time_left, 0.0f);
-        for (const Entity& e : state.scene.entities) {
+        EXPECT_EQ(state.features.celebration_time_left, 0.0f);
+        for (const Entity& e : state.document.scene.entities) {
             if (e.name.find("Floodlight") == std::string::npos) continue;
             EXPECT_FALSE(e.behavior.has_value());
             if (e.point_light) { EXPECT_EQ(e.point_light->intensity, 24.0f); }
@@ -205,48 +205,48 @@ TEST(EditorGoalCelebration, OnlyCountedGoalsChangeTheScore) {
     EditorState state;
     state.load_template(ProjectTemplate::FootballStadium);
     state.trigger_goal_celebration(true, nullptr, false);
-    EXPECT_EQ(state.match_score.home, 0);
+    EXPECT_EQ(state.features.match_score.home, 0);
     state.trigger_goal_celebration(false, nullptr, true);
-    EXPECT_EQ(state.match_score.away, 1);
+    EXPECT_EQ(state.features.match_score.away, 1);
 }
 
 TEST(EditorHooks, QuestStartsOnceAndInventoryUse) {
     EditorState state;
     state.turkish = false;
     state.start_template_quest();
-    EXPECT_EQ(state.toast_text.rfind("Quest Started: ", 0), 0u);
+    EXPECT_EQ(state.services.log.toast_text.rfind("Quest Started: ", 0), 0u);
     state.start_template_quest();
-    EXPECT_EQ(state.toast_text, "Quest is already in your Quest Log!");
+    EXPECT_EQ(state.services.log.toast_text, "Quest is already in your Quest Log!");
 
     EXPECT_FALSE(state.use_inventory_item("nitro_cell"));
-    EXPECT_EQ(state.toast_text, "Item not available in inventory!");
-    ASSERT_TRUE(state.inventory.grant_catalog_item("nitro_cell", 1));
+    EXPECT_EQ(state.services.log.toast_text, "Item not available in inventory!");
+    ASSERT_TRUE(state.gameplay.inventory.grant_catalog_item("nitro_cell", 1));
     // The player vehicle at top speed rises to at most 1.35 x its top speed.
-    const auto player = state.scene.active_player_entity();
+    const auto player = state.document.scene.active_player_entity();
     ASSERT_TRUE(player.has_value());
-    Entity* e = state.scene.get(*player);
+    Entity* e = state.document.scene.get(*player);
     if (e->vehicle) e->vehicle->current_speed_kmh = e->vehicle->max_speed_kmh;
     ASSERT_TRUE(state.use_inventory_item("nitro_cell"));
     if (e->vehicle) { EXPECT_LE(e->vehicle->current_speed_kmh, 1.35f * e->vehicle->max_speed_kmh + 1e-3f); }
-    EXPECT_EQ(state.floating_texts.items().back().text, "NITRO CELL!!");
+    EXPECT_EQ(state.gameplay.floating_texts.items().back().text, "NITRO CELL!!");
     const InventoryItem item = InventoryStore::make_catalog_item("nitro_cell", 1);
-    EXPECT_EQ(state.toast_text, "Used: " + item.name_en);
+    EXPECT_EQ(state.services.log.toast_text, "Used: " + item.name_en);
 }
 
 TEST(EditorHooks, LoopbackNetTestAndAudit) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.scene.clear();
+    state.document.scene.clear();
     state.run_loopback_net_sync_test();
-    EXPECT_EQ(state.toast_text, "QUORNET1 PASS | Full: 16 B -> Delta: 16 B (0.0% saved, CRC OK)");
-    state.camera.target = DVec3{0.0, 1.0, 0.0};
+    EXPECT_EQ(state.services.log.toast_text, "QUORNET1 PASS | Full: 16 B -> Delta: 16 B (0.0% saved, CRC OK)");
+    state.viewport.camera.target = DVec3{0.0, 1.0, 0.0};
     state.spawn_quick_light();
     state.spawn_quick_light();
     state.run_loopback_net_sync_test();
-    EXPECT_EQ(state.toast_text, "QUORNET1 PASS | Full: 128 B -> Delta: 16 B (87.5% saved, CRC OK)");
+    EXPECT_EQ(state.services.log.toast_text, "QUORNET1 PASS | Full: 128 B -> Delta: 16 B (87.5% saved, CRC OK)");
     state.run_scene_health_audit();
-    ASSERT_TRUE(state.scene_audit.has_value());
-    EXPECT_EQ(state.toast_text, "Scene Health Audit: " + std::to_string(state.scene_audit->health_score) +
+    ASSERT_TRUE(state.document.scene_audit.has_value());
+    EXPECT_EQ(state.services.log.toast_text, "Scene Health Audit: " + std::to_string(state.document.scene_audit->health_score) +
                                     "/100 (2 entities, 0 instanced)");
 }
 
@@ -270,14 +270,14 @@ TEST(EditorEditBranch, BallTrailOnlyForTheExactName) {
         state.load_template(r.tpl);
         Transform64 at;
         at.position = DVec3{3.0, 0.2, 4.0};
-        state.scene.spawn(r.name, at);
-        state.photo_mode = r.photo;
+        state.document.scene.spawn(r.name, at);
+        state.viewport.photo_mode = r.photo;
         state.run_frame(frame_of(0.02f));
-        ASSERT_EQ(state.trail_points.size(), r.points) << r.name << " on template " << int(r.tpl);
+        ASSERT_EQ(state.gameplay.trail_points.size(), r.points) << r.name << " on template " << int(r.tpl);
         if (r.points == 1) {
-            EXPECT_EQ(state.trail_points[0].position, at.position);
-            EXPECT_FLOAT_EQ(state.trail_points[0].width, 4.2f);
-            EXPECT_FLOAT_EQ(state.trail_points[0].lifetime, 0.65f);
+            EXPECT_EQ(state.gameplay.trail_points[0].position, at.position);
+            EXPECT_FLOAT_EQ(state.gameplay.trail_points[0].width, 4.2f);
+            EXPECT_FLOAT_EQ(state.gameplay.trail_points[0].lifetime, 0.65f);
         }
     }
 }
@@ -285,12 +285,12 @@ TEST(EditorEditBranch, BallTrailOnlyForTheExactName) {
 TEST(EditorEditBranch, PickupsRespawnButCannotBeCollected) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.camera.target = DVec3{0.0, 1.0, 0.0};
+    state.viewport.camera.target = DVec3{0.0, 1.0, 0.0};
     const std::uint64_t id = state.spawn_quick_pickup("repair_kit");
-    state.scene.get(id)->pickup->cooldown_remaining = 1.0f;
+    state.document.scene.get(id)->pickup->cooldown_remaining = 1.0f;
     for (int i = 0; i < 10; ++i) state.run_frame(frame_of(0.05f));
-    EXPECT_NEAR(state.scene.get(id)->pickup->cooldown_remaining, 0.5f, 1e-4f);
-    EXPECT_EQ(state.inventory.count_of("repair_kit"), 0u);
+    EXPECT_NEAR(state.document.scene.get(id)->pickup->cooldown_remaining, 0.5f, 1e-4f);
+    EXPECT_EQ(state.gameplay.inventory.count_of("repair_kit"), 0u);
 }
 
 TEST(EditorHooks, HealTextTruncatesTheAmount) {
@@ -306,14 +306,14 @@ TEST(EditorHooks, HealTextTruncatesTheAmount) {
         item.id = "test_medkit";
         item.name_en = "Test Medkit";
         item.heal_amount = r.heal;
-        ASSERT_TRUE(state.inventory.add_item(item));
-        state.player_health.hp = 10.0f;
-        state.player_health.shield = 0.0f;
+        ASSERT_TRUE(state.gameplay.inventory.add_item(item));
+        state.gameplay.player_health.hp = 10.0f;
+        state.gameplay.player_health.shield = 0.0f;
         ASSERT_TRUE(state.use_inventory_item("test_medkit"));
-        EXPECT_EQ(state.floating_texts.items().back().text, r.text);
-        EXPECT_EQ(state.toast_text, "Used: Test Medkit");
-        EXPECT_FLOAT_EQ(state.player_health.shield, 30.0f);
-        EXPECT_GT(state.player_health.hp, 10.0f);
+        EXPECT_EQ(state.gameplay.floating_texts.items().back().text, r.text);
+        EXPECT_EQ(state.services.log.toast_text, "Used: Test Medkit");
+        EXPECT_FLOAT_EQ(state.gameplay.player_health.shield, 30.0f);
+        EXPECT_GT(state.gameplay.player_health.hp, 10.0f);
     }
 }
 
@@ -322,24 +322,24 @@ TEST(EditorHooks, QuestEventsCompleteTheQuestOnce) {
     state.load_template(ProjectTemplate::FootballStadium);
     state.turkish = false;
     state.start_template_quest();
-    state.missions.score = 0;
+    state.services.missions.score = 0;
     // Places first (they only complete through the player's location), then every other objective.
-    ASSERT_TRUE(state.quests.check_player_location(DVec3{}, 1e6f).empty());
+    ASSERT_TRUE(state.gameplay.quests.check_player_location(DVec3{}, 1e6f).empty());
     int completions = 0;
     for (int round = 0; round < 2; ++round) {
         for (int kind = 1; kind <= 5; ++kind) {
             state.notify_quest_event(static_cast<QuestObjectiveKind>(kind), 1000);
-            if (state.toast_text.rfind("QUEST COMPLETE: ", 0) == 0) {
+            if (state.services.log.toast_text.rfind("QUEST COMPLETE: ", 0) == 0) {
                 ++completions;
-                EXPECT_EQ(state.toast_text, "QUEST COMPLETE: JOV 2027 Championship Night (+1000)");
-                state.toast_text.clear();
+                EXPECT_EQ(state.services.log.toast_text, "QUEST COMPLETE: JOV 2027 Championship Night (+1000)");
+                state.services.log.toast_text.clear();
             }
         }
     }
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(state.missions.score, 1000u);
-    EXPECT_EQ(state.inventory.count_of("golden_trophy"), 1u);
-    EXPECT_EQ(state.floating_texts.items().back().text, "QUEST COMPLETE!");
+    EXPECT_EQ(state.services.missions.score, 1000u);
+    EXPECT_EQ(state.gameplay.inventory.count_of("golden_trophy"), 1u);
+    EXPECT_EQ(state.gameplay.floating_texts.items().back().text, "QUEST COMPLETE!");
 }
 
 
@@ -360,24 +360,24 @@ TEST(EditorAmbience, KindByWeatherAndTemplate) {
     for (const Row& r : rows) {
         EditorState state;
         state.load_template(r.tpl);
-        state.scene.environment.weather = r.weather;
-        state.ambience_enabled = r.enabled;
+        state.document.scene.environment.weather = r.weather;
+        state.gameplay.ambience_enabled = r.enabled;
         state.run_frame(frame_of(0.02f));
-        EXPECT_EQ(state.audio.ambience_kind(), r.kind) << int(r.tpl) << " " << int(r.weather);
-        const float level = r.enabled ? state.audio_cue_director.current_duck_gain() * 0.16f : 0.0f;
-        EXPECT_FLOAT_EQ(state.audio.ambience_level(), std::min(level, 0.6f));
+        EXPECT_EQ(state.services.audio.ambience_kind(), r.kind) << int(r.tpl) << " " << int(r.weather);
+        const float level = r.enabled ? state.features.audio_cue_director.current_duck_gain() * 0.16f : 0.0f;
+        EXPECT_FLOAT_EQ(state.services.audio.ambience_level(), std::min(level, 0.6f));
     }
 }
 
 TEST(EditorAmbience, EngineSoundOffOutsidePlay) {
     EditorState state;
-    state.audio.set_engine_rpm(0.8f, 1.0f, true);
+    state.services.audio.set_engine_rpm(0.8f, 1.0f, true);
     state.run_frame(frame_of(0.02f));
-    EXPECT_EQ(state.audio.engine_rpm(), 0.0f);
-    EXPECT_EQ(state.audio.music_theme(), MusicTheme::Off);
-    state.music_theme = static_cast<std::uint8_t>(MusicTheme::Stadium);
+    EXPECT_EQ(state.services.audio.engine_rpm(), 0.0f);
+    EXPECT_EQ(state.services.audio.music_theme(), MusicTheme::Off);
+    state.gameplay.music_theme = static_cast<std::uint8_t>(MusicTheme::Stadium);
     state.run_frame(frame_of(0.02f));
-    EXPECT_EQ(state.audio.music_theme(), MusicTheme::Stadium);
+    EXPECT_EQ(state.services.audio.music_theme(), MusicTheme::Stadium);
 }
 
 }  // namespace

@@ -282,14 +282,14 @@ TEST(InspectorRules, SoundTestPlaysTheClipOnlyWhenKnown) {
 
 TEST(InspectorRules, SceneCameraAddAndRemoveEndsThePilotView) {
     EditorState s;
-    s.scene = Scene{};
-    const std::uint64_t id = s.scene.spawn("Cam", Transform64{});
-    s.show_debug_gizmos = false;
-    const std::size_t undo_before = s.undo_stack.size();
+    s.document.scene = Scene{};
+    const std::uint64_t id = s.document.scene.spawn("Cam", Transform64{});
+    s.viewport.show_debug_gizmos = false;
+    const std::size_t undo_before = s.document.undo_stack.size();
     ASSERT_TRUE(add_scene_camera(s, id));
-    EXPECT_EQ(s.undo_stack.size(), undo_before + 1);
-    EXPECT_TRUE(s.show_debug_gizmos);
-    const CameraComponent& c = *s.scene.get(id)->camera;
+    EXPECT_EQ(s.document.undo_stack.size(), undo_before + 1);
+    EXPECT_TRUE(s.viewport.show_debug_gizmos);
+    const CameraComponent& c = *s.document.scene.get(id)->camera;
     EXPECT_EQ(c.fov_y_deg, 60.0f);
     EXPECT_EQ(c.near_clip, 0.25f);
     EXPECT_EQ(c.far_clip, 1500.0f);
@@ -298,20 +298,20 @@ TEST(InspectorRules, SceneCameraAddAndRemoveEndsThePilotView) {
     EXPECT_EQ(c.follow_offset.y, 4.5f);
     EXPECT_EQ(c.follow_offset.z, 11.0f);
 
-    s.camera_view_entity = id;
+    s.viewport.camera_view_entity = id;
     ASSERT_TRUE(remove_scene_camera(s, id));
-    EXPECT_FALSE(s.camera_view_entity.has_value());
-    EXPECT_FALSE(s.scene.get(id)->camera.has_value());
-    EXPECT_EQ(s.undo_stack.size(), undo_before + 2);
+    EXPECT_FALSE(s.viewport.camera_view_entity.has_value());
+    EXPECT_FALSE(s.document.scene.get(id)->camera.has_value());
+    EXPECT_EQ(s.document.undo_stack.size(), undo_before + 2);
     s.undo();
-    EXPECT_TRUE(s.scene.get(id)->camera.has_value());
+    EXPECT_TRUE(s.document.scene.get(id)->camera.has_value());
 
     // Another camera removed: the pilot view stays.
-    const std::uint64_t other = s.scene.spawn("Other", Transform64{});
+    const std::uint64_t other = s.document.scene.spawn("Other", Transform64{});
     add_scene_camera(s, other);
-    s.camera_view_entity = id;
+    s.viewport.camera_view_entity = id;
     remove_scene_camera(s, other);
-    EXPECT_EQ(s.camera_view_entity, id);
+    EXPECT_EQ(s.viewport.camera_view_entity, id);
     EXPECT_FALSE(add_scene_camera(s, 424242));
 }
 

@@ -28,7 +28,7 @@ const Entity* ball_of(const Scene& scene) {
 }
 
 // A listening receiver on a free loopback port; false when the machine gives no socket.
-bool listen_on_free_port(EditorState& state) { return state.udp_receiver.start(0); }
+bool listen_on_free_port(EditorState& state) { return state.features.udp_receiver.start(0); }
 
 // Sends a frame and waits until the kernel has it queued for the receiver.
 void send_and_settle(jov::JovUdpSender& sender, std::uint16_t port, const jov::JovMatchFrame& frame,
@@ -49,25 +49,25 @@ jov::JovMatchFrame live_frame(double clock, std::uint8_t home, std::uint8_t away
 TEST(EditorMatchSetup, ConstructionRegistersPluginsAndLoadsCatalogues) {
     EditorState state;
     EXPECT_EQ(state.plugins.manager.plugins.size(), 3u);
-    EXPECT_EQ(state.v3_mechanism_catalog.entries.size(), 15u);
-    EXPECT_EQ(state.jov_club_catalog.clubs.size(), 8u);
-    EXPECT_EQ(state.jov_zavoni_catalog.items.size(), 6u);
-    EXPECT_EQ(state.animation_bank_summary.total_clips, 6u);
-    EXPECT_EQ(state.animation_bank_summary.families_count, 4u);
-    EXPECT_FALSE(state.jov_choreo_catalog.entries.empty());
-    EXPECT_FALSE(state.lab_match_report.has_value());
-    EXPECT_EQ(state.commentary.capacity, 48u);
-    EXPECT_EQ(state.match_events.capacity(), 256u);
-    EXPECT_EQ(state.replay.capacity, 900u);
-    EXPECT_FLOAT_EQ(state.replay.sample_interval_sec, 1.0f / 60.0f);
-    EXPECT_TRUE(state.replay_ball_cam);
-    EXPECT_FALSE(state.udp_receiver.is_listening());
-    EXPECT_EQ(state.udp_sender.next_sequence(), 1u);
+    EXPECT_EQ(state.features.v3_mechanism_catalog.entries.size(), 15u);
+    EXPECT_EQ(state.features.jov_club_catalog.clubs.size(), 8u);
+    EXPECT_EQ(state.features.jov_zavoni_catalog.items.size(), 6u);
+    EXPECT_EQ(state.features.animation_bank_summary.total_clips, 6u);
+    EXPECT_EQ(state.features.animation_bank_summary.families_count, 4u);
+    EXPECT_FALSE(state.features.jov_choreo_catalog.entries.empty());
+    EXPECT_FALSE(state.features.lab_match_report.has_value());
+    EXPECT_EQ(state.features.commentary.capacity, 48u);
+    EXPECT_EQ(state.features.match_events.capacity(), 256u);
+    EXPECT_EQ(state.features.replay.capacity, 900u);
+    EXPECT_FLOAT_EQ(state.features.replay.sample_interval_sec, 1.0f / 60.0f);
+    EXPECT_TRUE(state.features.replay_ball_cam);
+    EXPECT_FALSE(state.features.udp_receiver.is_listening());
+    EXPECT_EQ(state.features.udp_sender.next_sequence(), 1u);
     // Template 0 keeps the sample score and the city's camera track.
-    EXPECT_EQ(state.match_score.home, 2);
-    EXPECT_EQ(state.match_score.away, 1);
-    EXPECT_EQ(state.sequencer.track.name, "QuorCity Golden-Hour Drone (12s)");
-    EXPECT_FALSE(state.sequencer.playing);
+    EXPECT_EQ(state.features.match_score.home, 2);
+    EXPECT_EQ(state.features.match_score.away, 1);
+    EXPECT_EQ(state.features.sequencer.track.name, "QuorCity Golden-Hour Drone (12s)");
+    EXPECT_FALSE(state.features.sequencer.playing);
 }
 
 // A plugin that notes the time of every tick it gets.
@@ -135,28 +135,28 @@ TEST(EditorMatchSetup, TemplateLoadSetsTrackKickoffCommentaryAndClearsReplay) {
     };
     for (const Row& r : rows) {
         EditorState state;
-        state.tactics_sim.arena_mode = 1 - r.arena_mode;
-        state.replay.force_record(1.0, state.scene);
-        state.commentary.push_event(3.0, 2, 0, "eski", "old");
-        state.demo_shots_seen = 7;
+        state.features.tactics_sim.arena_mode = 1 - r.arena_mode;
+        state.features.replay.force_record(1.0, state.document.scene);
+        state.features.commentary.push_event(3.0, 2, 0, "eski", "old");
+        state.features.demo_shots_seen = 7;
         state.load_template(r.tpl);
         SCOPED_TRACE(int(r.tpl));
-        EXPECT_EQ(state.sequencer.track.name, r.track);
-        EXPECT_TRUE(state.replay.frames.empty());
-        EXPECT_EQ(state.demo_shots_seen, 0u);
-        EXPECT_EQ(state.match_demo_enabled, r.demo);
-        ASSERT_EQ(state.commentary.entries.size(), r.commentary_lines);
+        EXPECT_EQ(state.features.sequencer.track.name, r.track);
+        EXPECT_TRUE(state.features.replay.frames.empty());
+        EXPECT_EQ(state.features.demo_shots_seen, 0u);
+        EXPECT_EQ(state.features.match_demo_enabled, r.demo);
+        ASSERT_EQ(state.features.commentary.entries.size(), r.commentary_lines);
         if (r.demo) {
-            EXPECT_EQ(state.tactics_sim.arena_mode, r.arena_mode);
-            EXPECT_EQ(state.commentary.entries[0].kind, 0);
-            EXPECT_EQ(state.commentary.entries[0].team, 2);
+            EXPECT_EQ(state.features.tactics_sim.arena_mode, r.arena_mode);
+            EXPECT_EQ(state.features.commentary.entries[0].kind, 0);
+            EXPECT_EQ(state.features.commentary.entries[0].team, 2);
             // The kick-off frame is on the scene: the ball at the centre spot.
-            const Entity* ball = ball_of(state.scene);
+            const Entity* ball = ball_of(state.document.scene);
             ASSERT_NE(ball, nullptr);
             EXPECT_NEAR(ball->transform.position.x, 0.0, kTol);
             EXPECT_NEAR(ball->transform.position.z, 0.0, kTol);
-            EXPECT_EQ(state.match_score.home, 0);
-            EXPECT_EQ(state.match_score.away, 0);
+            EXPECT_EQ(state.features.match_score.home, 0);
+            EXPECT_EQ(state.features.match_score.away, 0);
         }
     }
 }
@@ -180,16 +180,16 @@ TEST(EditorEditBranch, DemoMatchRunsOnlyWhereAndWhenItMay) {
     for (const Row& r : rows) {
         EditorState state;
         state.load_template(r.tpl);
-        state.match_demo_enabled = r.demo_enabled;
-        state.photo_mode = r.photo;
-        const double clock_before = state.tactics_sim.frame.clock;
+        state.features.match_demo_enabled = r.demo_enabled;
+        state.viewport.photo_mode = r.photo;
+        const double clock_before = state.features.tactics_sim.frame.clock;
         for (int i = 0; i < 4; ++i) state.run_frame(frame_of(0.05f));
         SCOPED_TRACE(int(r.tpl));
-        EXPECT_EQ(state.tactics_sim.frame.clock > clock_before, r.steps);
-        if (r.steps) { EXPECT_DOUBLE_EQ(state.match_clock, state.tactics_sim.frame.clock); }
+        EXPECT_EQ(state.features.tactics_sim.frame.clock > clock_before, r.steps);
+        if (r.steps) { EXPECT_DOUBLE_EQ(state.features.match_clock, state.features.tactics_sim.frame.clock); }
         // The demo records the replay on its match clock.
-        ASSERT_EQ(state.replay.frames.size(), r.records ? 4u : 0u);
-        if (r.records) { EXPECT_DOUBLE_EQ(state.replay.frames.back().time_sec, state.match_clock); }
+        ASSERT_EQ(state.features.replay.frames.size(), r.records ? 4u : 0u);
+        if (r.records) { EXPECT_DOUBLE_EQ(state.features.replay.frames.back().time_sec, state.features.match_clock); }
     }
 }
 
@@ -207,19 +207,19 @@ TEST(EditorEditBranch, DemoGoalIsCelebratedButNotCountedAgain) {
     for (const Row& r : rows) {
         EditorState state;
         state.load_template(r.tpl);
-        state.tactics_sim.launch_ball(Vec3{r.x, 1.0f, 0.0f}, Vec3{r.x > 0 ? 10.0f : -10.0f, 0.0f, 0.0f}, Vec3{});
-        const std::size_t lines = state.commentary.entries.size();
+        state.features.tactics_sim.launch_ball(Vec3{r.x, 1.0f, 0.0f}, Vec3{r.x > 0 ? 10.0f : -10.0f, 0.0f, 0.0f}, Vec3{});
+        const std::size_t lines = state.features.commentary.entries.size();
         state.run_frame(frame_of(0.05f));
         SCOPED_TRACE(r.x);
-        EXPECT_EQ(state.match_score.home, r.home ? 1 : 0);
-        EXPECT_EQ(state.match_score.away, r.home ? 0 : 1);
-        EXPECT_FLOAT_EQ(state.celebration_time_left, 4.5f);
-        EXPECT_EQ(state.broadcast_hud.lower_third_text, r.lower_third);
-        ASSERT_GT(state.commentary.entries.size(), lines);
-        const jov::JovCommentaryEntry& goal = state.commentary.entries.back();
+        EXPECT_EQ(state.features.match_score.home, r.home ? 1 : 0);
+        EXPECT_EQ(state.features.match_score.away, r.home ? 0 : 1);
+        EXPECT_FLOAT_EQ(state.features.celebration_time_left, 4.5f);
+        EXPECT_EQ(state.features.broadcast_hud.lower_third_text, r.lower_third);
+        ASSERT_GT(state.features.commentary.entries.size(), lines);
+        const jov::JovCommentaryEntry& goal = state.features.commentary.entries.back();
         EXPECT_EQ(goal.kind, 3);
         EXPECT_EQ(goal.team, r.home ? 0 : 1);
-        EXPECT_DOUBLE_EQ(goal.clock_sec, state.match_clock);
+        EXPECT_DOUBLE_EQ(goal.clock_sec, state.features.match_clock);
     }
 }
 
@@ -228,13 +228,13 @@ TEST(EditorEditBranch, DemoReportsEveryShotOnce) {
     state.load_template(ProjectTemplate::FootballStadium);
     for (int i = 0; i < 1200; ++i) {
         state.run_frame(frame_of(0.05f));
-        if (state.match_score.home + state.match_score.away != 0) break;  // a kick-off zeroes the counters
-        const std::uint32_t shots = state.tactics_sim.overlay.home_shots + state.tactics_sim.overlay.away_shots;
-        ASSERT_EQ(state.demo_shots_seen, shots) << "frame " << i;
+        if (state.features.match_score.home + state.features.match_score.away != 0) break;  // a kick-off zeroes the counters
+        const std::uint32_t shots = state.features.tactics_sim.overlay.home_shots + state.features.tactics_sim.overlay.away_shots;
+        ASSERT_EQ(state.features.demo_shots_seen, shots) << "frame " << i;
     }
     std::size_t shot_lines = 0;
-    for (const jov::JovCommentaryEntry& e : state.commentary.entries) shot_lines += e.kind == 2 ? 1 : 0;
-    EXPECT_EQ(shot_lines, state.demo_shots_seen);
+    for (const jov::JovCommentaryEntry& e : state.features.commentary.entries) shot_lines += e.kind == 2 ? 1 : 0;
+    EXPECT_EQ(shot_lines, state.features.demo_shots_seen);
     EXPECT_GT(shot_lines, 0u);
 }
 
@@ -243,39 +243,39 @@ TEST(EditorEditBranch, LiveFrameDrivesTheSceneAndSilencesTheDemo) {
     state.load_template(ProjectTemplate::FootballStadium);
     if (!listen_on_free_port(state)) GTEST_SKIP() << "no loopback socket";
     jov::JovUdpSender sender;
-    const std::uint16_t port = state.udp_receiver.bound_port();
+    const std::uint16_t port = state.features.udp_receiver.bound_port();
 
     // Both goal flags in one poll: two celebrations, home first; the frame's score stands.
     send_and_settle(sender, port, live_frame(10.0, 0, 0, Vec3{1.0f, 0.2f, 2.0f}), 0);
     send_and_settle(sender, port, live_frame(61.5, 3, 2, Vec3{-7.0f, 0.3f, 4.5f}), 3);
-    const std::size_t lines_before = state.commentary.entries.size();
+    const std::size_t lines_before = state.features.commentary.entries.size();
     state.run_frame(frame_of(0.05f));
-    EXPECT_DOUBLE_EQ(state.match_clock, 61.5);
-    EXPECT_EQ(state.match_score.home, 3);
-    EXPECT_EQ(state.match_score.away, 2);
-    EXPECT_DOUBLE_EQ(state.last_live_frame_time, state.editor_clock);
-    const Entity* ball = ball_of(state.scene);
+    EXPECT_DOUBLE_EQ(state.features.match_clock, 61.5);
+    EXPECT_EQ(state.features.match_score.home, 3);
+    EXPECT_EQ(state.features.match_score.away, 2);
+    EXPECT_DOUBLE_EQ(state.features.last_live_frame_time, state.services.editor_clock);
+    const Entity* ball = ball_of(state.document.scene);
     ASSERT_NE(ball, nullptr);
     EXPECT_NEAR(ball->transform.position.x, -7.0, kTol);
     EXPECT_NEAR(ball->transform.position.z, 4.5, kTol);
-    ASSERT_EQ(state.commentary.entries.size(), lines_before + 2);
-    EXPECT_EQ(state.commentary.entries[lines_before].kind, 3);
-    EXPECT_EQ(state.commentary.entries[lines_before].team, 0);
-    EXPECT_EQ(state.commentary.entries[lines_before + 1].team, 1);
-    EXPECT_FLOAT_EQ(state.celebration_time_left, 4.5f);
-    EXPECT_EQ(state.broadcast_hud.lower_third_text, "GOAL!!  IST 3 - 2 ANK  |  STADIUM EXPLODES!");
+    ASSERT_EQ(state.features.commentary.entries.size(), lines_before + 2);
+    EXPECT_EQ(state.features.commentary.entries[lines_before].kind, 3);
+    EXPECT_EQ(state.features.commentary.entries[lines_before].team, 0);
+    EXPECT_EQ(state.features.commentary.entries[lines_before + 1].team, 1);
+    EXPECT_FLOAT_EQ(state.features.celebration_time_left, 4.5f);
+    EXPECT_EQ(state.features.broadcast_hud.lower_third_text, "GOAL!!  IST 3 - 2 ANK  |  STADIUM EXPLODES!");
     // The replay is stamped with the frame's match clock, not the editor clock.
-    ASSERT_EQ(state.replay.frames.size(), 1u);
-    EXPECT_DOUBLE_EQ(state.replay.frames.back().time_sec, 61.5);
+    ASSERT_EQ(state.features.replay.frames.size(), 1u);
+    EXPECT_DOUBLE_EQ(state.features.replay.frames.back().time_sec, 61.5);
 
     // No demo step while the feed has been silent for at most half a second; then the demo resumes.
-    const double sim_clock = state.tactics_sim.frame.clock;
+    const double sim_clock = state.features.tactics_sim.frame.clock;
     for (int i = 0; i < 9; ++i) state.run_frame(frame_of(0.05f));  // 0.45 s after the live frame
-    EXPECT_DOUBLE_EQ(state.tactics_sim.frame.clock, sim_clock);
-    EXPECT_DOUBLE_EQ(state.match_clock, 61.5);
+    EXPECT_DOUBLE_EQ(state.features.tactics_sim.frame.clock, sim_clock);
+    EXPECT_DOUBLE_EQ(state.features.match_clock, 61.5);
     for (int i = 0; i < 2; ++i) state.run_frame(frame_of(0.05f));  // 0.55 s
-    EXPECT_GT(state.tactics_sim.frame.clock, sim_clock);
-    EXPECT_DOUBLE_EQ(state.match_clock, state.tactics_sim.frame.clock);
+    EXPECT_GT(state.features.tactics_sim.frame.clock, sim_clock);
+    EXPECT_DOUBLE_EQ(state.features.match_clock, state.features.tactics_sim.frame.clock);
 }
 
 TEST(EditorEditBranch, LiveRefereeStateAppliesAndExpires) {
@@ -283,7 +283,7 @@ TEST(EditorEditBranch, LiveRefereeStateAppliesAndExpires) {
     state.load_template(ProjectTemplate::FootballStadium);
     if (!listen_on_free_port(state)) GTEST_SKIP() << "no loopback socket";
     jov::JovUdpSender sender;
-    const std::uint16_t port = state.udp_receiver.bound_port();
+    const std::uint16_t port = state.features.udp_receiver.bound_port();
     jov::JovMatchState referee;
     referee.clock = 1234.0f;
     referee.home_score = 1;
@@ -296,17 +296,17 @@ TEST(EditorEditBranch, LiveRefereeStateAppliesAndExpires) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
     state.run_frame(frame_of(0.05f));
-    ASSERT_TRUE(state.live_match_state.has_value());
-    EXPECT_FLOAT_EQ(state.live_match_state->clock, 1234.0f);
-    ASSERT_EQ(state.match_events.events().size(), 1u);
-    EXPECT_EQ(state.match_events.events()[0].kind, static_cast<std::uint8_t>(jov::JovRefereeEventKind::Goal));
+    ASSERT_TRUE(state.features.live_match_state.has_value());
+    EXPECT_FLOAT_EQ(state.features.live_match_state->clock, 1234.0f);
+    ASSERT_EQ(state.features.match_events.events().size(), 1u);
+    EXPECT_EQ(state.features.match_events.events()[0].kind, static_cast<std::uint8_t>(jov::JovRefereeEventKind::Goal));
 
     // Up to 0.5 s of silence keeps it, more takes it off the scene; the event log keeps its events.
     for (int i = 0; i < 9; ++i) state.run_frame(frame_of(0.05f));
-    EXPECT_TRUE(state.live_match_state.has_value());
+    EXPECT_TRUE(state.features.live_match_state.has_value());
     for (int i = 0; i < 2; ++i) state.run_frame(frame_of(0.05f));
-    EXPECT_FALSE(state.live_match_state.has_value());
-    EXPECT_EQ(state.match_events.events().size(), 1u);
+    EXPECT_FALSE(state.features.live_match_state.has_value());
+    EXPECT_EQ(state.features.match_events.events().size(), 1u);
 }
 
 TEST(EditorReplay, PlayModeRecordsOnTheEditorClock) {
@@ -314,13 +314,13 @@ TEST(EditorReplay, PlayModeRecordsOnTheEditorClock) {
     state.load_template(ProjectTemplate::BlankSandbox);
     state.enter_play();
     for (int i = 0; i < 12; ++i) state.run_frame(frame_of(0.05f));
-    ASSERT_EQ(state.replay.frames.size(), 12u);
-    EXPECT_DOUBLE_EQ(state.replay.frames.back().time_sec, state.editor_clock);
-    EXPECT_GT(state.replay.frames.back().time_sec, state.replay.frames.front().time_sec);
+    ASSERT_EQ(state.features.replay.frames.size(), 12u);
+    EXPECT_DOUBLE_EQ(state.features.replay.frames.back().time_sec, state.services.editor_clock);
+    EXPECT_GT(state.features.replay.frames.back().time_sec, state.features.replay.frames.front().time_sec);
     // Paused without a pending step: the edit branch, which records nothing outside a match.
     state.pause_play();
     state.run_frame(frame_of(0.05f));
-    EXPECT_EQ(state.replay.frames.size(), 12u);
+    EXPECT_EQ(state.features.replay.frames.size(), 12u);
 }
 
 TEST(EditorReplay, PlaybackDrivesTheSceneAndTheCameraAndLeavesTheReceiverUnread) {
@@ -335,50 +335,50 @@ TEST(EditorReplay, PlaybackDrivesTheSceneAndTheCameraAndLeavesTheReceiverUnread)
         state.load_template(ProjectTemplate::BlankSandbox);
         Transform64 at;
         at.position = DVec3{0.0, 0.5, 0.0};
-        const std::uint64_t id = state.scene.spawn("Runner", at);
-        state.scene.get(id)->tag = "MatchBall";
+        const std::uint64_t id = state.document.scene.spawn("Runner", at);
+        state.document.scene.get(id)->tag = "MatchBall";
         for (int i = 0; i < 10; ++i) {
-            state.scene.get(id)->transform.position = DVec3{2.0 * i, 0.5, -1.0 * i};
-            state.replay.force_record(0.1 * i, state.scene);
+            state.document.scene.get(id)->transform.position = DVec3{2.0 * i, 0.5, -1.0 * i};
+            state.features.replay.force_record(0.1 * i, state.document.scene);
         }
-        state.scene.get(id)->transform.position = DVec3{100.0, 0.5, 100.0};
+        state.document.scene.get(id)->transform.position = DVec3{100.0, 0.5, 100.0};
         const bool socket = listen_on_free_port(state);
         if (socket) {
             jov::JovUdpSender sender;
-            send_and_settle(sender, state.udp_receiver.bound_port(), live_frame(5.0, 1, 0, Vec3{}), 0);
+            send_and_settle(sender, state.features.udp_receiver.bound_port(), live_frame(5.0, 1, 0, Vec3{}), 0);
         }
-        state.replay.start_replay(1.0f, 0.9f);
-        ASSERT_TRUE(state.replay.playing);
-        state.replay_ball_cam = r.ball_cam;
-        state.photo_mode = r.photo;
-        state.play_state = 1;  // playback overrides play mode too
+        state.features.replay.start_replay(1.0f, 0.9f);
+        ASSERT_TRUE(state.features.replay.playing);
+        state.features.replay_ball_cam = r.ball_cam;
+        state.viewport.photo_mode = r.photo;
+        state.document.play_state = 1;  // playback overrides play mode too
 
         // What the recording says for this frame, from a copy of the recorder on a copy of the scene.
-        jov::ReplayRecorder twin = state.replay;
-        Scene scratch = state.scene;
+        jov::ReplayRecorder twin = state.features.replay;
+        Scene scratch = state.document.scene;
         const std::optional<DVec3> focus = twin.step_and_apply(0.05f, scratch);
-        const DVec3 target = state.camera.target;
+        const DVec3 target = state.viewport.camera.target;
         const EditorFrameReport report = state.run_frame(frame_of(0.05f));
 
         SCOPED_TRACE(r.ball_cam);
         EXPECT_EQ(report.mode, 3);
-        const DVec3 played = state.scene.get(id)->transform.position;
+        const DVec3 played = state.document.scene.get(id)->transform.position;
         EXPECT_EQ(played, scratch.get(id)->transform.position);
         EXPECT_LT(played.x, 20.0);
         ASSERT_TRUE(focus.has_value());
         if (r.camera_follows) {
-            EXPECT_NEAR(state.camera.target.x, target.x + (focus->x - target.x) * double(0.4f), 1e-9);
-            EXPECT_NEAR(state.camera.target.z, target.z + (focus->z - target.z) * double(0.4f), 1e-9);
+            EXPECT_NEAR(state.viewport.camera.target.x, target.x + (focus->x - target.x) * double(0.4f), 1e-9);
+            EXPECT_NEAR(state.viewport.camera.target.z, target.z + (focus->z - target.z) * double(0.4f), 1e-9);
         } else {
-            EXPECT_EQ(state.camera.target, target);
+            EXPECT_EQ(state.viewport.camera.target, target);
         }
         if (socket) {
-            EXPECT_EQ(state.udp_receiver.packets_received(), 0u);
-            state.replay.stop_replay();
-            state.play_state = 0;
-            state.photo_mode = false;
+            EXPECT_EQ(state.features.udp_receiver.packets_received(), 0u);
+            state.features.replay.stop_replay();
+            state.document.play_state = 0;
+            state.viewport.photo_mode = false;
             state.run_frame(frame_of(0.05f));
-            EXPECT_EQ(state.udp_receiver.packets_received(), 1u);
+            EXPECT_EQ(state.features.udp_receiver.packets_received(), 1u);
         }
     }
 }
@@ -387,25 +387,25 @@ TEST(EditorSequencer, PlayingTrackDrivesTheCameraAndTheSunHour) {
     for (ProjectTemplate tpl : {ProjectTemplate::FootballStadium, ProjectTemplate::OpenWorldCity}) {
         EditorState state;
         state.load_template(tpl);
-        state.sequencer.playing = true;
+        state.features.sequencer.playing = true;
         for (int i = 0; i < 7; ++i) state.run_frame(frame_of(0.05f));
-        const jov::CameraKeyframe key = state.sequencer.track.evaluate(state.sequencer.time_sec);
+        const jov::CameraKeyframe key = state.features.sequencer.track.evaluate(state.features.sequencer.time_sec);
         SCOPED_TRACE(int(tpl));
-        EXPECT_NEAR(state.sequencer.time_sec, 0.35f, 1e-5f);
-        EXPECT_EQ(state.camera.target, key.target);
-        EXPECT_FLOAT_EQ(state.camera.distance, key.distance);
-        EXPECT_FLOAT_EQ(state.camera.yaw, key.yaw);
-        EXPECT_FLOAT_EQ(state.camera.pitch, key.pitch);
-        EXPECT_FLOAT_EQ(state.camera.fov_deg, key.fov_deg);
-        if (key.sun_hour >= 0.0f) { EXPECT_FLOAT_EQ(state.scene.environment.time_of_day_hours, key.sun_hour); }
+        EXPECT_NEAR(state.features.sequencer.time_sec, 0.35f, 1e-5f);
+        EXPECT_EQ(state.viewport.camera.target, key.target);
+        EXPECT_FLOAT_EQ(state.viewport.camera.distance, key.distance);
+        EXPECT_FLOAT_EQ(state.viewport.camera.yaw, key.yaw);
+        EXPECT_FLOAT_EQ(state.viewport.camera.pitch, key.pitch);
+        EXPECT_FLOAT_EQ(state.viewport.camera.fov_deg, key.fov_deg);
+        if (key.sun_hour >= 0.0f) { EXPECT_FLOAT_EQ(state.document.scene.environment.time_of_day_hours, key.sun_hour); }
     }
     // Stopped: the camera stays where it is.
     EditorState idle;
     idle.load_template(ProjectTemplate::FootballStadium);
-    const DVec3 target = idle.camera.target;
+    const DVec3 target = idle.viewport.camera.target;
     idle.run_frame(frame_of(0.05f));
-    EXPECT_EQ(idle.camera.target, target);
-    EXPECT_FLOAT_EQ(idle.sequencer.time_sec, 0.0f);
+    EXPECT_EQ(idle.viewport.camera.target, target);
+    EXPECT_FLOAT_EQ(idle.features.sequencer.time_sec, 0.0f);
 }
 
 TEST(EditorSetPiece, StagesAnnouncesAndMarksTheBall) {
@@ -428,38 +428,38 @@ TEST(EditorSetPiece, StagesAnnouncesAndMarksTheBall) {
     for (const Row& r : rows) {
         EditorState state;
         state.load_template(ProjectTemplate::FootballStadium);
-        state.match_demo_enabled = false;
-        state.match_clock = 77.0;
-        state.trail_points.push_back(TrailPoint{});
-        const std::size_t lines = state.commentary.entries.size();
+        state.features.match_demo_enabled = false;
+        state.features.match_clock = 77.0;
+        state.gameplay.trail_points.push_back(TrailPoint{});
+        const std::size_t lines = state.features.commentary.entries.size();
         state.launch_jov_set_piece(r.kind, r.home);
         SCOPED_TRACE(r.text);
-        EXPECT_TRUE(state.match_demo_enabled);
-        EXPECT_TRUE(state.trail_points.empty());
-        const Vec3 b = state.tactics_sim.frame.ball_position;
-        const Entity* ball = ball_of(state.scene);
+        EXPECT_TRUE(state.features.match_demo_enabled);
+        EXPECT_TRUE(state.gameplay.trail_points.empty());
+        const Vec3 b = state.features.tactics_sim.frame.ball_position;
+        const Entity* ball = ball_of(state.document.scene);
         ASSERT_NE(ball, nullptr);
         EXPECT_NEAR(ball->transform.position.x, b.x, kTol);
         EXPECT_NEAR(ball->transform.position.z, b.z, kTol);
-        ASSERT_EQ(state.commentary.entries.size(), lines + 1);
-        const jov::JovCommentaryEntry& line = state.commentary.entries.back();
+        ASSERT_EQ(state.features.commentary.entries.size(), lines + 1);
+        const jov::JovCommentaryEntry& line = state.features.commentary.entries.back();
         EXPECT_EQ(line.kind, r.commentary_kind);
         EXPECT_EQ(line.team, r.home ? 0 : 1);
         EXPECT_DOUBLE_EQ(line.clock_sec, 77.0);
         EXPECT_EQ(line.en, r.english);
         if (r.decal_size > 0.0f) {
-            ASSERT_EQ(state.decals.marks().size(), 1u);
-            EXPECT_FLOAT_EQ(state.decals.marks()[0].size, r.decal_size);
-            EXPECT_NEAR(state.decals.marks()[0].position.x, b.x, kTol);
-            EXPECT_NEAR(state.decals.marks()[0].position.z, b.z, kTol);
-            EXPECT_NEAR(state.decals.marks()[0].position.y, 0.04, kTol);
+            ASSERT_EQ(state.gameplay.decals.marks().size(), 1u);
+            EXPECT_FLOAT_EQ(state.gameplay.decals.marks()[0].size, r.decal_size);
+            EXPECT_NEAR(state.gameplay.decals.marks()[0].position.x, b.x, kTol);
+            EXPECT_NEAR(state.gameplay.decals.marks()[0].position.z, b.z, kTol);
+            EXPECT_NEAR(state.gameplay.decals.marks()[0].position.y, 0.04, kTol);
         } else {
-            EXPECT_TRUE(state.decals.marks().empty());
+            EXPECT_TRUE(state.gameplay.decals.marks().empty());
         }
-        ASSERT_EQ(state.floating_texts.items().size(), 1u);
-        EXPECT_EQ(state.floating_texts.items()[0].text, r.text);
-        EXPECT_NEAR(state.floating_texts.items()[0].position.y, b.y + 2.2, kTol);
-        EXPECT_EQ(state.toast_text,
+        ASSERT_EQ(state.gameplay.floating_texts.items().size(), 1u);
+        EXPECT_EQ(state.gameplay.floating_texts.items()[0].text, r.text);
+        EXPECT_NEAR(state.gameplay.floating_texts.items()[0].position.y, b.y + 2.2, kTol);
+        EXPECT_EQ(state.services.log.toast_text,
                   "JOV Set Piece -> " + std::string(jov::jov_set_piece_label(static_cast<std::uint8_t>(r.kind))));
     }
 }
@@ -478,15 +478,15 @@ TEST(EditorSetPiece, OutsideTheStadiumOnlyTheHint) {
         EditorState state;
         state.load_template(r.tpl);
         state.turkish = r.turkish;
-        state.match_demo_enabled = false;
-        const std::size_t lines = state.commentary.entries.size();
-        const jov::JovMatchFrame frame = state.tactics_sim.frame;
+        state.features.match_demo_enabled = false;
+        const std::size_t lines = state.features.commentary.entries.size();
+        const jov::JovMatchFrame frame = state.features.tactics_sim.frame;
         state.launch_jov_set_piece(jov::JovSetPieceKind::FreeKick, true);
-        EXPECT_EQ(state.toast_text, r.toast);
-        EXPECT_FALSE(state.match_demo_enabled);
-        EXPECT_EQ(state.commentary.entries.size(), lines);
-        EXPECT_TRUE(state.decals.marks().empty());
-        EXPECT_EQ(state.tactics_sim.frame, frame);
+        EXPECT_EQ(state.services.log.toast_text, r.toast);
+        EXPECT_FALSE(state.features.match_demo_enabled);
+        EXPECT_EQ(state.features.commentary.entries.size(), lines);
+        EXPECT_TRUE(state.gameplay.decals.marks().empty());
+        EXPECT_EQ(state.features.tactics_sim.frame, frame);
     }
 }
 

@@ -11,7 +11,7 @@ namespace quor::editor {
 namespace {
 
 bool unlocked(const EditorState& state, const std::string& id) {
-    for (const AchievementDef& d : state.achievements.defs) {
+    for (const AchievementDef& d : state.gameplay.achievements.defs) {
         if (d.id == id) return d.unlocked;
     }
     return false;
@@ -20,10 +20,10 @@ bool unlocked(const EditorState& state, const std::string& id) {
 // A sandbox without a player, so every feedback stands at the camera target.
 void empty_sandbox(EditorState& state) {
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.scene.clear();
-    state.camera.target = DVec3{1.0, 2.0, 3.0};
+    state.document.scene.clear();
+    state.viewport.camera.target = DVec3{1.0, 2.0, 3.0};
     state.turkish = false;
-    state.missions.score = 0;
+    state.services.missions.score = 0;
 }
 
 TEST(EditorPlayFeedback, ShatterOnlyWithoutDamage) {
@@ -38,28 +38,28 @@ TEST(EditorPlayFeedback, ShatterOnlyWithoutDamage) {
         RenderSettings settings;
         ParticleSystem particles;
         const RendererLink link{nullptr, &settings, &particles};
-        const float health = state.player_health.hp + state.player_health.shield;
+        const float health = state.gameplay.player_health.hp + state.gameplay.player_health.shield;
         GameplayEvents ev;
         ev.impacts.push_back(CollisionImpact{DVec3{3.0, 1.0, 4.0}, 2.0f, r.damage});
         state.apply_play_feedback(ev, 1.0f / 60.0f, 1.0f / 60.0f, GameplayInput{}, &link);
 
         EXPECT_FALSE(particles.particles.empty()) << "sparks at every impact";
-        EXPECT_FLOAT_EQ(state.camera.trauma, 0.65f) << "2 x 0.45 held to 0.65";
-        EXPECT_EQ(state.decals.marks().size(), r.shatters ? 1u : 0u);
-        EXPECT_EQ(state.inventory.count_of("repair_kit"), r.shatters ? 1u : 0u);
-        EXPECT_EQ(state.economy.credits, r.shatters ? 45u : 0u);
-        EXPECT_EQ(state.missions.score, r.shatters ? 120u : 0u);
-        EXPECT_EQ(state.combo.last_label, r.shatters ? "SHATTER" : "");
+        EXPECT_FLOAT_EQ(state.viewport.camera.trauma, 0.65f) << "2 x 0.45 held to 0.65";
+        EXPECT_EQ(state.gameplay.decals.marks().size(), r.shatters ? 1u : 0u);
+        EXPECT_EQ(state.gameplay.inventory.count_of("repair_kit"), r.shatters ? 1u : 0u);
+        EXPECT_EQ(state.gameplay.economy.credits, r.shatters ? 45u : 0u);
+        EXPECT_EQ(state.services.missions.score, r.shatters ? 120u : 0u);
+        EXPECT_EQ(state.gameplay.combo.last_label, r.shatters ? "SHATTER" : "");
         EXPECT_EQ(unlocked(state, "demolition"), r.shatters);
         if (r.shatters) {
-            ASSERT_EQ(state.floating_texts.items().size(), 2u);
-            EXPECT_EQ(state.floating_texts.items()[0].text, "SHATTER!");
-            EXPECT_EQ(state.floating_texts.items()[0].position.y, 2.2);
-            EXPECT_EQ(state.floating_texts.items()[1].text, "+1 REPAIR KIT +45 CR");
-            EXPECT_EQ(state.decals.marks().front().position.y, 0.04);
+            ASSERT_EQ(state.gameplay.floating_texts.items().size(), 2u);
+            EXPECT_EQ(state.gameplay.floating_texts.items()[0].text, "SHATTER!");
+            EXPECT_EQ(state.gameplay.floating_texts.items()[0].position.y, 2.2);
+            EXPECT_EQ(state.gameplay.floating_texts.items()[1].text, "+1 REPAIR KIT +45 CR");
+            EXPECT_EQ(state.gameplay.decals.marks().front().position.y, 0.04);
             EXPECT_EQ(settings.damage_flash, 0.0f);
         } else {
-            EXPECT_LT(state.player_health.hp + state.player_health.shield, health);
+            EXPECT_LT(state.gameplay.player_health.hp + state.gameplay.player_health.shield, health);
             EXPECT_FLOAT_EQ(settings.damage_flash, 0.35f) << "0.01 x 0.04 held to 0.35";
         }
     }
@@ -83,11 +83,11 @@ TEST(EditorPlayFeedback, AiTransitionsShowOnlyChaseAndFlee) {
         ev.ai_transitions.push_back(AiStateTransition{7, AiBrainState::Patrol, r.to, DVec3{5.0, 0.0, 5.0}});
         state.apply_play_feedback(ev, 0.02f, 0.02f, GameplayInput{});
         if (r.text == nullptr) {
-            EXPECT_TRUE(state.floating_texts.items().empty());
+            EXPECT_TRUE(state.gameplay.floating_texts.items().empty());
         } else {
-            ASSERT_EQ(state.floating_texts.items().size(), 1u);
-            EXPECT_EQ(state.floating_texts.items()[0].text, r.text);
-            EXPECT_EQ(state.floating_texts.items()[0].position.y, 2.8);
+            ASSERT_EQ(state.gameplay.floating_texts.items().size(), 1u);
+            EXPECT_EQ(state.gameplay.floating_texts.items()[0].text, r.text);
+            EXPECT_EQ(state.gameplay.floating_texts.items()[0].position.y, 2.8);
         }
     }
 }
@@ -99,12 +99,12 @@ TEST(EditorPlayFeedback, PickupGrantsAndReports) {
     ev.pickups.push_back(PickupEvent{4, "nitro_cell", 2, DVec3{0.0, 1.0, 0.0}});
     state.apply_play_feedback(ev, 0.02f, 0.02f, GameplayInput{});
     const InventoryItem item = InventoryStore::make_catalog_item("nitro_cell", 1);
-    EXPECT_EQ(state.inventory.count_of("nitro_cell"), 2u);
-    EXPECT_EQ(state.toast_text, "Collected: " + item.name_en);
-    ASSERT_FALSE(state.floating_texts.items().empty());
-    EXPECT_EQ(state.floating_texts.items()[0].text, "+2 " + item.name_en);
-    EXPECT_EQ(state.missions.score, 80u);
-    EXPECT_EQ(state.combo.last_label, "LOOT");
+    EXPECT_EQ(state.gameplay.inventory.count_of("nitro_cell"), 2u);
+    EXPECT_EQ(state.services.log.toast_text, "Collected: " + item.name_en);
+    ASSERT_FALSE(state.gameplay.floating_texts.items().empty());
+    EXPECT_EQ(state.gameplay.floating_texts.items()[0].text, "+2 " + item.name_en);
+    EXPECT_EQ(state.services.missions.score, 80u);
+    EXPECT_EQ(state.gameplay.combo.last_label, "LOOT");
 }
 
 TEST(EditorPlayFeedback, TriggersByKind) {
@@ -137,30 +137,30 @@ TEST(EditorPlayFeedback, TriggersByKind) {
         t.bodies_pushed = 3;
         ev.triggers.push_back(t);
         state.apply_play_feedback(ev, 0.02f, 0.02f, GameplayInput{}, &link);
-        EXPECT_EQ(state.toast_text, r.toast);
+        EXPECT_EQ(state.services.log.toast_text, r.toast);
         EXPECT_FLOAT_EQ(settings.boost_flash, r.boost_flash) << r.toast;
         EXPECT_FLOAT_EQ(settings.damage_flash, r.damage_flash) << r.toast;
         if (r.kind == TriggerVolumeKind::Teleport) {
-            ASSERT_EQ(state.decals.marks().size(), 1u);
-            EXPECT_EQ(state.decals.marks()[0].position.x, 9.0) << "the warp decal lies at the destination";
+            ASSERT_EQ(state.gameplay.decals.marks().size(), 1u);
+            EXPECT_EQ(state.gameplay.decals.marks()[0].position.x, 9.0) << "the warp decal lies at the destination";
         }
     }
 }
 
 TEST(EditorPlayFeedback, SpeedObjectiveEveryFrameAtTopSpeed) {
     EditorState state;  // the city has a player vehicle
-    const auto player = state.scene.active_player_entity();
+    const auto player = state.document.scene.active_player_entity();
     ASSERT_TRUE(player.has_value());
-    Entity* car = state.scene.get(*player);
+    Entity* car = state.document.scene.get(*player);
     if (!car->vehicle) GTEST_SKIP() << "the city's player is on foot";
     car->vehicle->current_speed_kmh = 165.0f;
     state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{});
     EXPECT_TRUE(unlocked(state, "speed_demon"));
     // Motion trail behind the vehicle above 42 km/h; a second frame at the same spot adds nothing.
-    ASSERT_EQ(state.trail_points.size(), 1u);
-    EXPECT_FLOAT_EQ(state.trail_points[0].lifetime, 0.6f);
+    ASSERT_EQ(state.gameplay.trail_points.size(), 1u);
+    EXPECT_FLOAT_EQ(state.gameplay.trail_points[0].lifetime, 0.6f);
     state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{});
-    EXPECT_EQ(state.trail_points.size(), 1u);
+    EXPECT_EQ(state.gameplay.trail_points.size(), 1u);
 }
 
 TEST(EditorPlayFeedback, NoPlayerMeansNoEngineSoundAndCameraTargetAsPlayer) {
@@ -168,9 +168,9 @@ TEST(EditorPlayFeedback, NoPlayerMeansNoEngineSoundAndCameraTargetAsPlayer) {
     empty_sandbox(state);
     state.enter_play();
     // A played frame without a player runs and leaves the camera where it was.
-    const DVec3 target = state.camera.target;
+    const DVec3 target = state.viewport.camera.target;
     state.run_frame(testing::frame_of(0.02f));
-    EXPECT_EQ(state.camera.target, target);
+    EXPECT_EQ(state.viewport.camera.target, target);
 }
 
 TEST(EditorConstruction, UnsetHomeFallsBackToTheTemporaryFolder) {
@@ -188,22 +188,22 @@ TEST(EditorPlayFeedback, TimeTrialGatesChainInTheCombo) {
     empty_sandbox(state);
     RenderSettings settings;
     const RendererLink link{nullptr, &settings, nullptr};
-    state.time_trial.configure_circuit("Test Loop",
+    state.gameplay.time_trial.configure_circuit("Test Loop",
                                        {TimeTrialGate{DVec3{1.0, 2.0, 3.0}, 6.5f, "A"},
                                         TimeTrialGate{DVec3{1.0, 2.0, 3.0}, 6.5f, "B"},
                                         TimeTrialGate{DVec3{500.0, 2.0, 3.0}, 6.5f, "C"}},
                                        2);
-    state.time_trial.start_run();
+    state.gameplay.time_trial.start_run();
     // The camera target stands in for the missing player and sits on the first two gates.
     state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{}, &link);
-    EXPECT_EQ(state.missions.score, 125u);
+    EXPECT_EQ(state.services.missions.score, 125u);
     EXPECT_FLOAT_EQ(settings.boost_flash, 0.65f);
-    ASSERT_FALSE(state.floating_texts.items().empty());
-    EXPECT_EQ(state.floating_texts.items().back().text, "GATE #1 (+0.00s)");
+    ASSERT_FALSE(state.gameplay.floating_texts.items().empty());
+    EXPECT_EQ(state.gameplay.floating_texts.items().back().text, "GATE #1 (+0.00s)");
     state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{}, &link);
-    EXPECT_EQ(state.missions.score, 125u + 187u) << "the second gate in the window pays 125 x 1.5 truncated";
-    EXPECT_EQ(state.floating_texts.items().back().text, "GATE #2 (+0.00s)");
-    EXPECT_EQ(state.combo.last_label, "GATE");
+    EXPECT_EQ(state.services.missions.score, 125u + 187u) << "the second gate in the window pays 125 x 1.5 truncated";
+    EXPECT_EQ(state.gameplay.floating_texts.items().back().text, "GATE #2 (+0.00s)");
+    EXPECT_EQ(state.gameplay.combo.last_label, "GATE");
 }
 
 }  // namespace

@@ -15,86 +15,86 @@ using testing::frame_of;
 // A sandbox scene with one dynamic crate held in the air, and no player.
 std::uint64_t sandbox_with_crate(EditorState& state) {
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.camera.target = DVec3{0.0, 6.0, 0.0};
+    state.viewport.camera.target = DVec3{0.0, 6.0, 0.0};
     const std::uint64_t crate = state.spawn_quick_cube();
-    state.undo_stack.clear();
-    state.scene_dirty = false;
+    state.document.undo_stack.clear();
+    state.document.scene_dirty = false;
     return crate;
 }
 
 TEST(EditorPlayMode, PlayMoveStopRestoresTheSceneText) {
     EditorState state;
     const std::uint64_t crate = sandbox_with_crate(state);
-    const std::string before = state.scene.to_json_pretty();
-    const double start_y = state.scene.get(crate)->transform.position.y;
+    const std::string before = state.document.scene.to_json_pretty();
+    const double start_y = state.document.scene.get(crate)->transform.position.y;
 
     state.enter_play();
-    ASSERT_EQ(state.play_state, 1);
-    ASSERT_TRUE(state.play_snapshot.has_value());
+    ASSERT_EQ(state.document.play_state, 1);
+    ASSERT_TRUE(state.document.play_snapshot.has_value());
     for (int i = 0; i < 40; ++i) state.run_frame(frame_of(1.0f / 60.0f));
-    ASSERT_NE(state.scene.get(crate), nullptr);
-    EXPECT_LT(state.scene.get(crate)->transform.position.y, start_y - 0.1) << "gravity moved the crate";
+    ASSERT_NE(state.document.scene.get(crate), nullptr);
+    EXPECT_LT(state.document.scene.get(crate)->transform.position.y, start_y - 0.1) << "gravity moved the crate";
 
     state.stop_play();
-    EXPECT_EQ(state.play_state, 0);
-    EXPECT_FALSE(state.play_snapshot.has_value());
-    EXPECT_EQ(state.scene.to_json_pretty(), before);
+    EXPECT_EQ(state.document.play_state, 0);
+    EXPECT_FALSE(state.document.play_snapshot.has_value());
+    EXPECT_EQ(state.document.scene.to_json_pretty(), before);
 }
 
 TEST(EditorPlayMode, TransitionsAndToasts) {
     EditorState state;
     state.turkish = false;
-    state.missions.score = 7;
+    state.services.missions.score = 7;
     state.enter_play();
-    EXPECT_EQ(state.toast_text, "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
-    EXPECT_EQ(state.missions.score, 0u) << "missions restart on entering play";
+    EXPECT_EQ(state.services.log.toast_text, "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
+    EXPECT_EQ(state.services.missions.score, 0u) << "missions restart on entering play";
     state.pause_play();
-    EXPECT_EQ(state.play_state, 2);
+    EXPECT_EQ(state.document.play_state, 2);
     // Resuming from pause takes no snapshot, shows no toast and keeps the missions.
-    state.missions.score = 9;
-    state.play_snapshot->name = "marker";
-    state.toast_text.clear();
+    state.services.missions.score = 9;
+    state.document.play_snapshot->name = "marker";
+    state.services.log.toast_text.clear();
     state.enter_play();
-    EXPECT_EQ(state.play_state, 1);
-    EXPECT_TRUE(state.toast_text.empty());
-    EXPECT_EQ(state.missions.score, 9u);
-    EXPECT_EQ(state.play_snapshot->name, "marker");
+    EXPECT_EQ(state.document.play_state, 1);
+    EXPECT_TRUE(state.services.log.toast_text.empty());
+    EXPECT_EQ(state.services.missions.score, 9u);
+    EXPECT_EQ(state.document.play_snapshot->name, "marker");
     state.pause_play();
     state.pause_play();
-    EXPECT_EQ(state.play_state, 1);
+    EXPECT_EQ(state.document.play_state, 1);
     state.stop_play();
-    EXPECT_EQ(state.toast_text, "Returned to Edit Mode");
+    EXPECT_EQ(state.services.log.toast_text, "Returned to Edit Mode");
     state.pause_play();
-    EXPECT_EQ(state.play_state, 0) << "pause leaves edit mode alone";
+    EXPECT_EQ(state.document.play_state, 0) << "pause leaves edit mode alone";
     // Stop in edit mode still toasts.
-    state.toast_text.clear();
+    state.services.log.toast_text.clear();
     state.stop_play();
-    EXPECT_EQ(state.toast_text, "Returned to Edit Mode");
+    EXPECT_EQ(state.services.log.toast_text, "Returned to Edit Mode");
 }
 
 TEST(EditorPlayMode, StepFromEditSavesTheSceneAndRunsExactlyOneSixtieth) {
     EditorState state;
     state.turkish = false;
     state.request_play_step_frame();
-    EXPECT_EQ(state.play_state, 2);
-    EXPECT_TRUE(state.step_one_frame);
-    EXPECT_TRUE(state.play_snapshot.has_value());
-    EXPECT_EQ(state.toast_text, "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
+    EXPECT_EQ(state.document.play_state, 2);
+    EXPECT_TRUE(state.document.step_one_frame);
+    EXPECT_TRUE(state.document.play_snapshot.has_value());
+    EXPECT_EQ(state.services.log.toast_text, "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
 
-    state.time_scale = 3.0f;
+    state.gameplay.time_scale = 3.0f;
     const EditorFrameReport stepped = state.run_frame(frame_of(0.2f));
     EXPECT_EQ(stepped.mode, 1);
     EXPECT_EQ(stepped.game_step, 1.0f / 60.0f);
     EXPECT_EQ(stepped.frame_time, 0.05f);
-    EXPECT_FALSE(state.step_one_frame);
+    EXPECT_FALSE(state.document.step_one_frame);
     // The next paused frame runs the edit branch.
     const EditorFrameReport paused = state.run_frame(frame_of(0.01f));
     EXPECT_EQ(paused.mode, 2);
     // Playing then step: paused with one frame pending.
     state.enter_play();
     state.request_play_step_frame();
-    EXPECT_EQ(state.play_state, 2);
-    EXPECT_TRUE(state.step_one_frame);
+    EXPECT_EQ(state.document.play_state, 2);
+    EXPECT_TRUE(state.document.step_one_frame);
 }
 
 TEST(EditorFrame, ClampsFrameTimeAndTimeScale) {
@@ -110,21 +110,21 @@ TEST(EditorFrame, ClampsFrameTimeAndTimeScale) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
     for (const Row& r : rows) {
-        state.time_scale = r.scale;
-        const double clock = state.editor_clock;
+        state.gameplay.time_scale = r.scale;
+        const double clock = state.services.editor_clock;
         const EditorFrameReport rep = state.run_frame(frame_of(r.raw));
         EXPECT_FLOAT_EQ(rep.frame_time, r.frame);
         EXPECT_FLOAT_EQ(rep.game_step, r.step);
-        EXPECT_DOUBLE_EQ(state.editor_clock - clock, static_cast<double>(r.frame));
+        EXPECT_DOUBLE_EQ(state.services.editor_clock - clock, static_cast<double>(r.frame));
     }
 }
 
 TEST(EditorFrame, ShaderCheckComesDueOnTheFirstFrameAfterEnabling) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.shader_hot_reload = false;
+    state.services.shader_hot_reload = false;
     for (int i = 0; i < 30; ++i) EXPECT_FALSE(state.run_frame(frame_of(0.05f)).shader_check_due);
-    state.shader_hot_reload = true;
+    state.services.shader_hot_reload = true;
     EXPECT_TRUE(state.run_frame(frame_of(0.01f)).shader_check_due);
     EXPECT_FALSE(state.run_frame(frame_of(0.01f)).shader_check_due);
 }
@@ -132,13 +132,13 @@ TEST(EditorFrame, ShaderCheckComesDueOnTheFirstFrameAfterEnabling) {
 TEST(EditorRenderCamera, ChoiceOrder) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.camera.target = DVec3{5.0, 1.0, 5.0};
+    state.viewport.camera.target = DVec3{5.0, 1.0, 5.0};
     const std::uint64_t cam = state.spawn_scene_camera();
-    ASSERT_TRUE(state.scene.get(cam)->camera->is_primary);
-    state.scene.get(cam)->transform.position = DVec3{100.0, 50.0, 100.0};
-    ASSERT_FALSE(state.scene.active_player_entity().has_value());
+    ASSERT_TRUE(state.document.scene.get(cam)->camera->is_primary);
+    state.document.scene.get(cam)->transform.position = DVec3{100.0, 50.0, 100.0};
+    ASSERT_FALSE(state.document.scene.active_player_entity().has_value());
     const auto is_editor_camera = [&](const ViewportCamera& c) {
-        return c.target == state.camera.target && c.distance == state.camera.distance;
+        return c.target == state.viewport.camera.target && c.distance == state.viewport.camera.distance;
     };
 
     // Edit mode: the editor camera.
@@ -151,15 +151,15 @@ TEST(EditorRenderCamera, ChoiceOrder) {
     EXPECT_TRUE(is_editor_camera(state.active_render_camera()));
     // Photo mode while playing: the editor camera.
     state.pause_play();
-    state.photo_mode = true;
+    state.viewport.photo_mode = true;
     EXPECT_TRUE(is_editor_camera(state.active_render_camera()));
-    state.photo_mode = false;
+    state.viewport.photo_mode = false;
     state.stop_play();
 
     // A pinned camera wins in edit mode; disabled, it is ignored.
-    state.camera_view_entity = cam;
+    state.viewport.camera_view_entity = cam;
     EXPECT_FALSE(is_editor_camera(state.active_render_camera()));
-    state.scene.get(cam)->camera->enabled = false;
+    state.document.scene.get(cam)->camera->enabled = false;
     EXPECT_TRUE(is_editor_camera(state.active_render_camera()));
 }
 
@@ -167,84 +167,84 @@ TEST(EditorPlayMode, TemplateLoadWhilePlayingRestoresFirst) {
     EditorState state;
     state.enter_play();
     state.load_template(ProjectTemplate::FiveVsFiveCage);
-    EXPECT_EQ(state.play_state, 0);
-    EXPECT_FALSE(state.play_snapshot.has_value());
-    EXPECT_EQ(state.current_template, 3);
+    EXPECT_EQ(state.document.play_state, 0);
+    EXPECT_FALSE(state.document.play_snapshot.has_value());
+    EXPECT_EQ(state.document.current_template, 3);
 }
 
 TEST(EditorSelection, ToggleAndSingleRules) {
     EditorState state;
     state.select_single(std::nullopt);
-    EXPECT_FALSE(state.selected_entity);
-    EXPECT_TRUE(state.multi_selection.empty());
+    EXPECT_FALSE(state.document.selected_entity);
+    EXPECT_TRUE(state.document.multi_selection.empty());
 
     state.toggle_multi_select(1);
     state.toggle_multi_select(2);
     state.toggle_multi_select(3);
-    EXPECT_EQ(state.selected_entity, 3u);
+    EXPECT_EQ(state.document.selected_entity, 3u);
     // Toggling a non-primary entity off keeps the primary.
     state.toggle_multi_select(1);
-    EXPECT_EQ(state.selected_entity, 3u);
-    EXPECT_EQ(state.multi_selection, (std::vector<std::uint64_t>{2, 3}));
+    EXPECT_EQ(state.document.selected_entity, 3u);
+    EXPECT_EQ(state.document.multi_selection, (std::vector<std::uint64_t>{2, 3}));
     // Toggling the primary off makes the last remaining one primary.
     state.toggle_multi_select(3);
-    EXPECT_EQ(state.selected_entity, 2u);
+    EXPECT_EQ(state.document.selected_entity, 2u);
     state.toggle_multi_select(2);
-    EXPECT_FALSE(state.selected_entity);
-    EXPECT_TRUE(state.multi_selection.empty());
+    EXPECT_FALSE(state.document.selected_entity);
+    EXPECT_TRUE(state.document.multi_selection.empty());
 
     // A primary missing from the multi-selection still counts as selected.
-    state.selected_entity = 9;
+    state.document.selected_entity = 9;
     EXPECT_TRUE(state.is_entity_selected(9));
     EXPECT_FALSE(state.is_entity_selected(8));
     state.select_single(5);
-    EXPECT_EQ(state.multi_selection, (std::vector<std::uint64_t>{5}));
+    EXPECT_EQ(state.document.multi_selection, (std::vector<std::uint64_t>{5}));
 }
 
 TEST(EditorCameraFlight, EndsOnTheTenthStepAtFiftyMilliseconds) {
     EditorState state;
     state.turkish = true;
-    state.camera.target = DVec3{0.0, 0.0, 0.0};
-    state.camera.distance = 10.0f;
+    state.viewport.camera.target = DVec3{0.0, 0.0, 0.0};
+    state.viewport.camera.distance = 10.0f;
     state.fly_to_bookmark(3);  // "4: Harbor Coast"
-    EXPECT_EQ(state.toast_text, "Camera -> 4: Harbor Coast");
-    EXPECT_TRUE(state.camera_flight.from.label.empty());
+    EXPECT_EQ(state.services.log.toast_text, "Camera -> 4: Harbor Coast");
+    EXPECT_TRUE(state.viewport.camera_flight.from.label.empty());
     for (int i = 1; i <= 9; ++i) {
         state.step_camera_transition(0.05f);
-        EXPECT_TRUE(state.camera_flight.active) << "step " << i;
+        EXPECT_TRUE(state.viewport.camera_flight.active) << "step " << i;
     }
-    EXPECT_NEAR(state.camera_flight.t, 0.99f, 1e-5f);
+    EXPECT_NEAR(state.viewport.camera_flight.t, 0.99f, 1e-5f);
     state.step_camera_transition(0.05f);
-    EXPECT_FALSE(state.camera_flight.active);
-    EXPECT_EQ(state.camera_flight.t, 1.0f);
-    EXPECT_EQ(state.camera.target, (DVec3{48.0, 8.0, 240.0}));
-    EXPECT_EQ(state.camera.distance, 95.0f);
-    EXPECT_FLOAT_EQ(state.camera.yaw, 2.85f);
+    EXPECT_FALSE(state.viewport.camera_flight.active);
+    EXPECT_EQ(state.viewport.camera_flight.t, 1.0f);
+    EXPECT_EQ(state.viewport.camera.target, (DVec3{48.0, 8.0, 240.0}));
+    EXPECT_EQ(state.viewport.camera.distance, 95.0f);
+    EXPECT_FLOAT_EQ(state.viewport.camera.yaw, 2.85f);
 }
 
 TEST(EditorCameraFlight, FrameLoopDrivesTheFlight) {
     EditorState state;
     state.fly_to_bookmark(0);
     for (int i = 0; i < 9; ++i) state.run_frame(frame_of(0.05f));
-    EXPECT_TRUE(state.camera_flight.active);
+    EXPECT_TRUE(state.viewport.camera_flight.active);
     state.run_frame(frame_of(0.05f));
-    EXPECT_FALSE(state.camera_flight.active);
+    EXPECT_FALSE(state.viewport.camera_flight.active);
 }
 
 TEST(EditorBookmarks, SaveKeepsTheLabelAndSlotsAboveFourAreIgnored) {
     EditorState state;
-    state.camera.target = DVec3{1.0, 2.0, 3.0};
-    state.camera.distance = 33.0f;
+    state.viewport.camera.target = DVec3{1.0, 2.0, 3.0};
+    state.viewport.camera.distance = 33.0f;
     state.save_camera_bookmark(1);
-    EXPECT_EQ(state.toast_text, "Saved Camera Bookmark #2");
-    EXPECT_EQ(state.bookmarks[1].label, "2: Stunt Ramp");
-    EXPECT_EQ(state.bookmarks[1].target, (DVec3{1.0, 2.0, 3.0}));
-    EXPECT_EQ(state.bookmarks[1].distance, 33.0f);
-    state.toast_text.clear();
+    EXPECT_EQ(state.services.log.toast_text, "Saved Camera Bookmark #2");
+    EXPECT_EQ(state.viewport.bookmarks[1].label, "2: Stunt Ramp");
+    EXPECT_EQ(state.viewport.bookmarks[1].target, (DVec3{1.0, 2.0, 3.0}));
+    EXPECT_EQ(state.viewport.bookmarks[1].distance, 33.0f);
+    state.services.log.toast_text.clear();
     state.save_camera_bookmark(5);
     state.fly_to_bookmark(7);
-    EXPECT_TRUE(state.toast_text.empty());
-    EXPECT_FALSE(state.camera_flight.active);
+    EXPECT_TRUE(state.services.log.toast_text.empty());
+    EXPECT_FALSE(state.viewport.camera_flight.active);
 }
 
 TEST(EditorBookmarks, TemplateSets) {
@@ -262,12 +262,12 @@ TEST(EditorBookmarks, TemplateSets) {
     };
     EditorState state;
     for (const Row& r : rows) {
-        state.camera_flight.active = true;
+        state.viewport.camera_flight.active = true;
         state.reset_template_bookmarks(r.tpl);
-        EXPECT_FALSE(state.camera_flight.active);
-        EXPECT_EQ(state.bookmarks[0].label, r.first);
-        EXPECT_EQ(state.bookmarks[4].label, r.last);
-        EXPECT_EQ(state.bookmarks[4].target, r.last_target);
+        EXPECT_FALSE(state.viewport.camera_flight.active);
+        EXPECT_EQ(state.viewport.bookmarks[0].label, r.first);
+        EXPECT_EQ(state.viewport.bookmarks[4].label, r.last);
+        EXPECT_EQ(state.viewport.bookmarks[4].target, r.last_target);
     }
 }
 
@@ -288,24 +288,24 @@ TEST(EditorViewPresets, AnglesFieldOfViewAndFlightStop) {
     for (const Row& r : rows) {
         state.fly_to_bookmark(2);
         state.step_camera_transition(0.05f);
-        const DVec3 target = state.camera.target;
-        const float distance = state.camera.distance;
+        const DVec3 target = state.viewport.camera.target;
+        const float distance = state.viewport.camera.distance;
         state.set_camera_view_preset(r.preset);
-        EXPECT_FALSE(state.camera_flight.active);
-        EXPECT_EQ(state.camera.target, target);
-        EXPECT_EQ(state.camera.distance, distance);
-        EXPECT_EQ(state.camera.yaw, r.yaw);
-        EXPECT_EQ(state.camera.pitch, r.pitch);
-        EXPECT_EQ(state.camera.fov_deg, r.fov);
-        EXPECT_EQ(state.toast_text, r.en);
+        EXPECT_FALSE(state.viewport.camera_flight.active);
+        EXPECT_EQ(state.viewport.camera.target, target);
+        EXPECT_EQ(state.viewport.camera.distance, distance);
+        EXPECT_EQ(state.viewport.camera.yaw, r.yaw);
+        EXPECT_EQ(state.viewport.camera.pitch, r.pitch);
+        EXPECT_EQ(state.viewport.camera.fov_deg, r.fov);
+        EXPECT_EQ(state.services.log.toast_text, r.en);
     }
     state.fly_to_bookmark(2);
-    state.toast_text.clear();
-    const float yaw = state.camera.yaw;
+    state.services.log.toast_text.clear();
+    const float yaw = state.viewport.camera.yaw;
     state.set_camera_view_preset(9);
-    EXPECT_FALSE(state.camera_flight.active);
-    EXPECT_EQ(state.camera.yaw, yaw);
-    EXPECT_TRUE(state.toast_text.empty());
+    EXPECT_FALSE(state.viewport.camera_flight.active);
+    EXPECT_EQ(state.viewport.camera.yaw, yaw);
+    EXPECT_TRUE(state.services.log.toast_text.empty());
 }
 
 
@@ -313,13 +313,13 @@ TEST(EditorPlayMode, UndoWhilePlayingDoesNotOutliveStop) {
     EditorState state;
     const std::uint64_t crate = sandbox_with_crate(state);
     (void)crate;
-    const std::string before = state.scene.to_json_pretty();
+    const std::string before = state.document.scene.to_json_pretty();
     state.enter_play();
     state.spawn_quick_light();
     state.undo();
-    EXPECT_EQ(state.play_state, 1) << "undo leaves play mode alone";
+    EXPECT_EQ(state.document.play_state, 1) << "undo leaves play mode alone";
     state.stop_play();
-    EXPECT_EQ(state.scene.to_json_pretty(), before);
+    EXPECT_EQ(state.document.scene.to_json_pretty(), before);
 }
 
 
@@ -334,16 +334,16 @@ TEST(EditorPlayMode, SingleStepSimulatesExactlyOneSixtiethWhateverTheFrameTime) 
         s->enter_play();
         s->run_frame(frame_of(1.0f / 60.0f));  // builds the bodies
     }
-    stepped.time_scale = 3.0f;
+    stepped.gameplay.time_scale = 3.0f;
     stepped.request_play_step_frame();
     stepped.run_frame(frame_of(0.2f));
     played.run_frame(frame_of(1.0f / 60.0f));
-    const double ya = stepped.scene.get(a)->transform.position.y;
-    const double yb = played.scene.get(b)->transform.position.y;
+    const double ya = stepped.document.scene.get(a)->transform.position.y;
+    const double yb = played.document.scene.get(b)->transform.position.y;
     EXPECT_EQ(ya, yb);
     // A played frame of 50 ms moves it further.
     played.run_frame(frame_of(0.05f));
-    EXPECT_LT(played.scene.get(b)->transform.position.y, yb);
+    EXPECT_LT(played.document.scene.get(b)->transform.position.y, yb);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
         state.turkish = false;
         register_builtin_studio_plugins(plugins.manager);
         setup_plugin_command_dispatcher(state, plugins, nullptr);
-        plugins.hooks.run_ts_tests = [this] { return !state.project_root.empty() && (++test_runs, true); };
+        plugins.hooks.run_ts_tests = [this] { return !state.session.project_root.empty() && (++test_runs, true); };
         plugins.hooks.launch_venue_live = [this] { ++launches; };
     }
     PluginCommandResult send(std::string_view plugin, std::string_view command, std::string_view args = "") {
@@ -56,7 +56,7 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
         for (const auto& command : record.manifest.commands) {
             for (const bool turkish : {false, true}) {
                 state.turkish = turkish;
-                state.project_root = "/tmp/some-project";
+                state.session.project_root = "/tmp/some-project";
                 const auto r = send(record.manifest.id, command.id);
                 ++sent;
                 SCOPED_TRACE(command.id);
@@ -78,9 +78,9 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
     EXPECT_EQ(sent, 2u * (75 + 53 + 4));
     EXPECT_EQ(answered, 2u * (75 + 53 + 4 - 1));
     EXPECT_EQ(test_runs, 2);
-    EXPECT_EQ(state.workspace_revision, 2u);
+    EXPECT_EQ(state.features.workspace_revision, 2u);
     EXPECT_EQ(launches, 4);
-    EXPECT_EQ(state.choreo_player.sequence.id, "ball_place_freekick");
+    EXPECT_EQ(state.features.choreo_player.sequence.id, "ball_place_freekick");
 }
 
 TEST_F(PluginCommandsTest, FixedRepliesInEnglishAndTurkish) {
@@ -138,10 +138,10 @@ TEST_F(PluginCommandsTest, FixedRepliesInEnglishAndTurkish) {
 }
 
 TEST_F(PluginCommandsTest, LabOpenersRequestTheirSubTab) {
-    state.workspace_mode = 0;
+    state.dock.workspace_mode = 0;
     send(kGameManagerPluginId, "open_choreo_lab");
-    EXPECT_EQ(state.workspace_mode, 1);
-    EXPECT_EQ(state.requested_tool_tab, "jov_game_manager");
+    EXPECT_EQ(state.dock.workspace_mode, 1);
+    EXPECT_EQ(state.dock.requested_tool_tab, "jov_game_manager");
     EXPECT_EQ(plugins.requested_game_manager_subtab, 9);
     send(kGameManagerPluginId, "open_game_manager");
     EXPECT_EQ(plugins.requested_game_manager_subtab, 9);
@@ -161,7 +161,7 @@ TEST_F(PluginCommandsTest, LabOpenersRequestTheirSubTab) {
 
 TEST_F(PluginCommandsTest, TestsAndPushReportTheirFailures) {
     plugins.hooks = {};
-    state.project_root = "/tmp/p";
+    state.session.project_root = "/tmp/p";
     EXPECT_EQ(send(kGameManagerPluginId, "run_ts_tests").message, "Could not start tests");
     EXPECT_EQ(send(kGameManagerPluginId, "launch_stadium_match").message,
               "Not available in this build: launch_stadium_match");
@@ -174,11 +174,11 @@ TEST_F(PluginCommandsTest, VenuePresetFollowsTheLaunches) {
     send(kGameManagerPluginId, "launch_stadium_match");
     EXPECT_EQ(plugins.venue_id, "stadium");
     EXPECT_EQ(plugins.team_size, 11);
-    EXPECT_EQ(state.jov_workspace.venue_preset.venue, "stadium");
-    EXPECT_EQ(state.jov_workspace.venue_preset.team_size, 11u);
+    EXPECT_EQ(state.features.jov_workspace.venue_preset.venue, "stadium");
+    EXPECT_EQ(state.features.jov_workspace.venue_preset.team_size, 11u);
     send(kGameManagerPluginId, "launch_hali_saha_5v5");
-    EXPECT_EQ(state.jov_workspace.venue_preset.venue, "turf-court");
-    EXPECT_EQ(state.jov_workspace.venue_preset.team_size, 5u);
+    EXPECT_EQ(state.features.jov_workspace.venue_preset.venue, "turf-court");
+    EXPECT_EQ(state.features.jov_workspace.venue_preset.team_size, 5u);
 }
 
 TEST_F(PluginCommandsTest, ArticulationToggleFlipsAndIgnoresArguments) {
@@ -195,15 +195,15 @@ TEST_F(PluginCommandsTest, ArticulationToggleFlipsAndIgnoresArguments) {
 
 TEST_F(PluginCommandsTest, VenueGuardKeepsFootballVenues) {
     state.load_template(ProjectTemplate::FiveVsFiveCage);
-    state.live_view = true;
+    state.session.live_view = true;
     auto r = send(kArticulationPluginId, "spawn_3d_rig_mannequin");
-    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
-    EXPECT_FALSE(state.live_view);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(r.message, "Spawned 14-joint 3D FK rig mannequin (14 joints)");
 
     state.load_template(ProjectTemplate::OpenWorldCity);
     r = send(kArenaBuilderPluginId, "stage_xg_heatmap_3d");
-    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_TRUE(r.ok);
     const std::string prefix = "Staged 8 Wyscout xG pads, 3D replay orbit & VAR line (";
     ASSERT_EQ(r.message.rfind(prefix, 0), 0u) << r.message;
@@ -222,8 +222,8 @@ TEST_F(PluginCommandsTest, RenderBudgetAuditWithoutRenderer) {
     state.load_template(ProjectTemplate::FootballStadium);
     const auto r = send(kArenaBuilderPluginId, "audit_render_budget");
     ASSERT_TRUE(plugins.last_render_budget);
-    const RenderBudgetReport expected = audit_scene_render_budget(state.scene, state.assets, state.camera, 1.7777778f,
-                                                                  state.world_streamer.origin.origin, 1.0f);
+    const RenderBudgetReport expected = audit_scene_render_budget(state.document.scene, state.services.assets, state.viewport.camera, 1.7777778f,
+                                                                  state.services.world_streamer.origin.origin, 1.0f);
     const RenderBudgetReport& kept = *plugins.last_render_budget;
     EXPECT_EQ(kept.estimated_draw_calls, expected.estimated_draw_calls);
     EXPECT_EQ(kept.estimated_triangles, expected.estimated_triangles);
@@ -237,14 +237,14 @@ TEST_F(PluginCommandsTest, RenderBudgetAuditWithoutRenderer) {
 }
 
 TEST_F(PluginCommandsTest, TurfUploadNeedsARendererAndChangesNothingWithoutOne) {
-    state.pbr_texture_set_name = "asphalt_road";
+    state.services.pbr_texture_set_name = "asphalt_road";
     for (const bool turkish : {false, true}) {
         state.turkish = turkish;
         const auto r = send(kArenaBuilderPluginId, "apply_3g_turf_pbr");
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, "Renderer unavailable");
     }
-    EXPECT_EQ(state.pbr_texture_set_name, "asphalt_road");
+    EXPECT_EQ(state.services.pbr_texture_set_name, "asphalt_road");
 }
 
 // A device that only records the texture sets it is given.
@@ -272,24 +272,24 @@ TEST_F(PluginCommandsTest, TurfUploadGoesToTheDeviceAndTheSelection) {
     RendererLink link{&device, nullptr, nullptr};
     setup_plugin_command_dispatcher(state, plugins, &link);
     state.load_template(ProjectTemplate::BlankSandbox);
-    const auto live = state.live_view;
-    const auto tpl = state.current_template;
-    state.selected_entity.reset();
+    const auto live = state.session.live_view;
+    const auto tpl = state.document.current_template;
+    state.document.selected_entity.reset();
     auto r = send(kArenaBuilderPluginId, "apply_3g_turf_pbr");
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.message, "Uploaded Pro 3G/4G Turf PBR to GPU");
     EXPECT_EQ(device.uploads, (std::vector<std::string>{"pro_artificial_turf_3g"}));
     EXPECT_EQ(device.sizes, (std::vector<std::uint32_t>{256}));
-    EXPECT_EQ(state.pbr_texture_set_name, "pro_artificial_turf_3g");
-    EXPECT_EQ(state.current_template, tpl);
-    EXPECT_EQ(state.live_view, live);
+    EXPECT_EQ(state.services.pbr_texture_set_name, "pro_artificial_turf_3g");
+    EXPECT_EQ(state.document.current_template, tpl);
+    EXPECT_EQ(state.session.live_view, live);
 
     const std::uint64_t cube = state.spawn_quick_cube();
     state.select_single(cube);
     state.turkish = true;
     r = send(kArenaBuilderPluginId, "apply_3g_turf_pbr");
     EXPECT_EQ(r.message, "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
-    EXPECT_EQ(state.scene.get(cube)->material.texture_id, "pro_artificial_turf_3g");
+    EXPECT_EQ(state.document.scene.get(cube)->material.texture_id, "pro_artificial_turf_3g");
 }
 
 TEST(StudioPluginsStart, RegistersBuiltInsThenReadsTheStateFile) {
@@ -336,7 +336,7 @@ TEST_F(PluginCommandsTest, EveryStagingCommandRepliesWithItsPrefixAndCountAndSta
             SCOPED_TRACE(text.command);
             state.load_template(ProjectTemplate::FootballStadium);
             const auto first = send(kArenaBuilderPluginId, text.command);
-            const std::size_t entities = state.scene.entities.size();
+            const std::size_t entities = state.document.scene.entities.size();
             const auto again = send(kArenaBuilderPluginId, text.command);
             ASSERT_TRUE(first.ok) << first.message;
             const std::string prefix(turkish ? text.prefix_tr : text.prefix_en);
@@ -346,8 +346,8 @@ TEST_F(PluginCommandsTest, EveryStagingCommandRepliesWithItsPrefixAndCountAndSta
             EXPECT_FALSE(count.empty());
             EXPECT_EQ(count.find_first_not_of("0123456789"), std::string::npos) << count;
             EXPECT_EQ(again.message, first.message) << "a repeat replaces the director's own previews";
-            EXPECT_EQ(state.scene.entities.size(), entities);
-            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+            EXPECT_EQ(state.document.scene.entities.size(), entities);
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
             ++rows;
         }
     }
@@ -370,23 +370,23 @@ TEST_F(PluginCommandsTest, FacilityStagingLoadsTheCampusUnlessAFootballVenueShow
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(command) + " from template " + std::to_string(int(row.before)));
             state.load_template(row.before);
-            state.live_view = true;
-            state.scene.spawn("Marker kept unless the scene is replaced", Transform64{});
+            state.session.live_view = true;
+            state.document.scene.spawn("Marker kept unless the scene is replaced", Transform64{});
             const auto r = send(kArenaBuilderPluginId, command);
             EXPECT_TRUE(r.ok) << r.message;
-            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(row.after));
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
             // Entity ids start again in a new scene: the marker is found by its name.
-            const bool kept = std::any_of(state.scene.entities.begin(), state.scene.entities.end(), [](const Entity& e) {
+            const bool kept = std::any_of(state.document.scene.entities.begin(), state.document.scene.entities.end(), [](const Entity& e) {
                 return e.name == "Marker kept unless the scene is replaced";
             });
             EXPECT_EQ(kept, row.scene_kept);
-            EXPECT_FALSE(state.live_view);
+            EXPECT_FALSE(state.session.live_view);
         }
     }
     // A stadium-row command from the campus loads the stadium.
     state.load_template(ProjectTemplate::ClubFacilityCampus);
     EXPECT_TRUE(send(kArenaBuilderPluginId, "stage_live_match_runtime_3d").ok);
-    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
 
 
@@ -424,36 +424,36 @@ TEST_F(PluginCommandsTest, EffectCommandsWithFixedRepliesInBothLanguages) {
         for (const bool turkish : {false, true}) {
             SCOPED_TRACE(std::string(row.command) + (turkish ? " tr" : " en"));
             state.load_template(row.before);
-            state.live_view = true;
+            state.session.live_view = true;
             state.turkish = turkish;
             const auto r = send(kArenaBuilderPluginId, row.command);
             EXPECT_TRUE(r.ok);
             EXPECT_EQ(r.message, turkish ? row.tr : row.en);
-            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(row.after));
-            EXPECT_FALSE(state.live_view);
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
+            EXPECT_FALSE(state.session.live_view);
         }
     }
 }
 
 TEST_F(PluginCommandsTest, WhistleLeavesSceneTemplateAndLiveFlag) {
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.live_view = true;
-    const std::size_t entities = state.scene.entities.size();
+    state.session.live_view = true;
+    const std::size_t entities = state.document.scene.entities.size();
     for (const bool turkish : {false, true}) {
         state.turkish = turkish;
-        state.stadium_sfx_preview.clear();
-        state.audio_cue_director.clear_history();
+        state.features.stadium_sfx_preview.clear();
+        state.features.audio_cue_director.clear_history();
         const auto r = send(kArenaBuilderPluginId, "blow_referee_whistle_pa");
-        ASSERT_FALSE(state.audio_cue_director.history.empty());
-        EXPECT_EQ(state.audio_cue_director.history.front().rule_id, "match_has_started");
+        ASSERT_FALSE(state.features.audio_cue_director.history.empty());
+        EXPECT_EQ(state.features.audio_cue_director.history.front().rule_id, "match_has_started");
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.message, turkish ? "Hakem düdüğü + Stadyum PA yankısı çalındı"
                                      : "Played Referee Whistle with Stadium PA Reverb");
-        EXPECT_EQ(state.stadium_sfx_preview.size(), 96u);
+        EXPECT_EQ(state.features.stadium_sfx_preview.size(), 96u);
     }
-    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));
-    EXPECT_EQ(state.scene.entities.size(), entities);
-    EXPECT_TRUE(state.live_view);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));
+    EXPECT_EQ(state.document.scene.entities.size(), entities);
+    EXPECT_TRUE(state.session.live_view);
 }
 
 TEST_F(PluginCommandsTest, BallStyleCyclesThroughTheTable) {
@@ -482,21 +482,21 @@ TEST_F(PluginCommandsTest, BallStyleCyclesThroughTheTable) {
         for (const bool turkish : {false, true}) {
             SCOPED_TRACE(row.current);
             state.turkish = turkish;
-            state.jov_workspace.ball_training.ball_style = row.current;
+            state.features.jov_workspace.ball_training.ball_style = row.current;
             device.invalidated.clear();
             const auto r = send(kArenaBuilderPluginId, "cycle_match_ball_style");
             EXPECT_TRUE(r.ok);
             EXPECT_EQ(r.message, turkish ? row.tr : row.en);
-            EXPECT_EQ(state.jov_workspace.ball_training.ball_style, row.next);
-            EXPECT_NEAR(state.jov_workspace.ball.drag_coeff_base, row.drag, 1e-5f);
-            EXPECT_NEAR(state.jov_workspace.ball.turf_restitution, row.restitution, 1e-5f);
+            EXPECT_EQ(state.features.jov_workspace.ball_training.ball_style, row.next);
+            EXPECT_NEAR(state.features.jov_workspace.ball.drag_coeff_base, row.drag, 1e-5f);
+            EXPECT_NEAR(state.features.jov_workspace.ball.turf_restitution, row.restitution, 1e-5f);
             EXPECT_EQ(device.invalidated, (std::vector<std::string>{"soccer_ball"}));
         }
     }
-    ASSERT_NE(state.assets.get("soccer_ball"), nullptr);
-    const auto ball = std::find_if(state.scene.entities.begin(), state.scene.entities.end(),
+    ASSERT_NE(state.services.assets.get("soccer_ball"), nullptr);
+    const auto ball = std::find_if(state.document.scene.entities.begin(), state.document.scene.entities.end(),
                                    [](const Entity& e) { return e.tag == "Ball"; });
-    ASSERT_NE(ball, state.scene.entities.end());
+    ASSERT_NE(ball, state.document.scene.entities.end());
     ASSERT_TRUE(ball->mesh);
     EXPECT_EQ(ball->mesh->kind, MeshKind::Imported);
     EXPECT_EQ(ball->mesh->asset_id, "soccer_ball");
@@ -513,21 +513,21 @@ TEST_F(PluginCommandsTest, StudioKitsDressEveryPlayer) {
                                         std::pair{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage}}) {
         for (const bool turkish : {false, true}) {
             state.load_template(before);
-            state.live_view = true;
+            state.session.live_view = true;
             state.turkish = turkish;
             device.uploads.clear();
             device.sizes.clear();
             const auto r = send(kArenaBuilderPluginId, "apply_studio_kits_3d");
             EXPECT_TRUE(r.ok);
-            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(after));
-            EXPECT_FALSE(state.live_view);
-            const std::size_t players = count_tagged(state.scene, "HomePlayer", "AwayPlayer");
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(after));
+            EXPECT_FALSE(state.session.live_view);
+            const std::size_t players = count_tagged(state.document.scene, "HomePlayer", "AwayPlayer");
             EXPECT_GT(players, 0u);
             EXPECT_EQ(r.message, turkish ? "14-desen PBR formalar 3B sahaya giydirildi: " + std::to_string(players) + " oyuncu"
                                          : "Applied 14-pattern PBR kits in 3D: " + std::to_string(players) + " players");
             EXPECT_EQ(device.uploads, (std::vector<std::string>{"jov_kit_home", "jov_kit_away"}));
             EXPECT_EQ(device.sizes, (std::vector<std::uint32_t>{256, 256}));
-            for (const Entity& e : state.scene.entities) {
+            for (const Entity& e : state.document.scene.entities) {
                 if (e.tag != "HomePlayer" && e.tag != "AwayPlayer") continue;
                 EXPECT_EQ(e.material.texture_id, e.tag == "HomePlayer" ? "jov_kit_home" : "jov_kit_away");
                 EXPECT_FLOAT_EQ(e.material.metallic, 0.04f);
@@ -547,20 +547,20 @@ TEST_F(PluginCommandsTest, MexicanWaveRebuildsOneCrowdOnTheStadium) {
     for (const ProjectTemplate before : {ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FootballStadium}) {
         for (const bool turkish : {false, true}) {
             state.load_template(before);
-            state.live_view = true;
+            state.session.live_view = true;
             state.turkish = turkish;
-            state.jov_workspace.crowd_tifo.wave_mode = "calm";
-            state.jov_workspace.crowd_tifo.banner_code = "ab-c!d";
+            state.features.jov_workspace.crowd_tifo.wave_mode = "calm";
+            state.features.jov_workspace.crowd_tifo.banner_code = "ab-c!d";
             const auto first = send(kArenaBuilderPluginId, "trigger_mexican_wave");
             const auto again = send(kArenaBuilderPluginId, "trigger_mexican_wave");
             EXPECT_TRUE(first.ok);
-            EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-            EXPECT_FALSE(state.live_view);
-            EXPECT_EQ(state.jov_workspace.crowd_tifo.wave_mode, "mexican_wave");
-            EXPECT_EQ(state.jov_workspace.crowd_tifo.banner_code, "ABCD");
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+            EXPECT_FALSE(state.session.live_view);
+            EXPECT_EQ(state.features.jov_workspace.crowd_tifo.wave_mode, "mexican_wave");
+            EXPECT_EQ(state.features.jov_workspace.crowd_tifo.banner_code, "ABCD");
             std::size_t batches = 0;
             std::size_t members = 0;
-            for (const InstanceBatch& b : state.scene.instance_batches) {
+            for (const InstanceBatch& b : state.document.scene.instance_batches) {
                 if (b.name.find("Stadium Crowd") == std::string::npos) continue;
                 ++batches;
                 members = b.items.size();
@@ -581,49 +581,49 @@ TEST_F(PluginCommandsTest, ReplayClipCapturesAndPlaysBack) {
         state.turkish = turkish;
         const auto r = send(kArenaBuilderPluginId, "capture_3d_replay_clip");
         EXPECT_TRUE(r.ok);
-        EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         std::string frames;
         EXPECT_TRUE(turkish ? is_count_reply(r.message, "3B gol tekrarı yakalandı: ", " kare · 3 yer imi", &frames)
                             : is_count_reply(r.message, "Captured 3D goal highlight reel: ", " frames · 3 bookmarks", &frames))
             << r.message;
         EXPECT_GE(std::stoul(frames), 120u);  // 4 s at 30 per second
-        EXPECT_TRUE(state.replay.playing);
-        EXPECT_FLOAT_EQ(state.replay.speed, 0.35f);
+        EXPECT_TRUE(state.features.replay.playing);
+        EXPECT_FLOAT_EQ(state.features.replay.speed, 0.35f);
     }
 }
 
 TEST_F(PluginCommandsTest, TeleCameraSnapsTheViewportToTheDirectorsShot) {
     state.load_template(ProjectTemplate::OpenWorldCity);
-    state.jov_workspace.camera_rig.mode = "broadcast";
+    state.features.jov_workspace.camera_rig.mode = "broadcast";
     ASSERT_TRUE(send(kArenaBuilderPluginId, "snap_tele_broadcast_cam").ok);
-    EXPECT_EQ(state.jov_workspace.camera_rig.mode, "tele");
-    EXPECT_EQ(state.broadcast_camera_director.mode, jov::broadcast_camera_mode_from_key("tele"));
-    EXPECT_TRUE(state.broadcast_camera_director.has_shot);
-    ViewportCamera expected = state.camera;
-    jov::broadcast_shot_to_orbit(state.broadcast_camera_director.current, expected.target, expected.distance,
+    EXPECT_EQ(state.features.jov_workspace.camera_rig.mode, "tele");
+    EXPECT_EQ(state.features.broadcast_camera_director.mode, jov::broadcast_camera_mode_from_key("tele"));
+    EXPECT_TRUE(state.features.broadcast_camera_director.has_shot);
+    ViewportCamera expected = state.viewport.camera;
+    jov::broadcast_shot_to_orbit(state.features.broadcast_camera_director.current, expected.target, expected.distance,
                                  expected.yaw, expected.pitch, expected.fov_deg);
-    EXPECT_EQ(state.camera.target.x, expected.target.x);
-    EXPECT_EQ(state.camera.target.z, expected.target.z);
-    EXPECT_EQ(state.camera.distance, expected.distance);
-    EXPECT_EQ(state.camera.yaw, expected.yaw);
-    EXPECT_EQ(state.camera.pitch, expected.pitch);
-    EXPECT_EQ(state.camera.fov_deg, expected.fov_deg);
+    EXPECT_EQ(state.viewport.camera.target.x, expected.target.x);
+    EXPECT_EQ(state.viewport.camera.target.z, expected.target.z);
+    EXPECT_EQ(state.viewport.camera.distance, expected.distance);
+    EXPECT_EQ(state.viewport.camera.yaw, expected.yaw);
+    EXPECT_EQ(state.viewport.camera.pitch, expected.pitch);
+    EXPECT_EQ(state.viewport.camera.fov_deg, expected.fov_deg);
 }
 
 TEST_F(PluginCommandsTest, StingerTakesTheNextVariantAndRemembersIt) {
     std::set<std::string> seen;
     for (const bool turkish : {false, true, false, true}) {
         state.turkish = turkish;
-        state.live_view = true;
-        const std::string before = state.jov_workspace.broadcast_analytics.stinger_variant;
+        state.session.live_view = true;
+        const std::string before = state.features.jov_workspace.broadcast_analytics.stinger_variant;
         const auto r = send(kArenaBuilderPluginId, "trigger_broadcast_stinger");
-        const std::string& now = state.jov_workspace.broadcast_analytics.stinger_variant;
+        const std::string& now = state.features.jov_workspace.broadcast_analytics.stinger_variant;
         EXPECT_TRUE(r.ok);
         EXPECT_NE(now, before);
         EXPECT_TRUE(jov::BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant(now)) << now;
         EXPECT_EQ(r.message, (turkish ? "3B Yayın Stinger perdesi oynatıldı: " : "Triggered 3D Broadcast Stinger: ") + now);
-        EXPECT_FALSE(state.live_view);
-        EXPECT_NE(state.broadcast_stinger_director.phase, 0) << "the cover runs";
+        EXPECT_FALSE(state.session.live_view);
+        EXPECT_NE(state.features.broadcast_stinger_director.phase, 0) << "the cover runs";
         seen.insert(now);
     }
     EXPECT_GE(seen.size(), 2u);
@@ -631,56 +631,56 @@ TEST_F(PluginCommandsTest, StingerTakesTheNextVariantAndRemembersIt) {
 
 TEST_F(PluginCommandsTest, StadiumUpgradesReportTierStructuresAndMascots) {
     state.load_template(ProjectTemplate::FiveVsFiveCage);
-    state.live_view = true;
+    state.session.live_view = true;
     auto r = send(kArenaBuilderPluginId, "upgrade_stadium_3d");
     EXPECT_TRUE(r.ok);
-    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.live_view);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state.session.live_view);
     EXPECT_TRUE(r.message.starts_with("Applied 3D Stadium upgrades (Tier 1 · ")) << r.message;
     EXPECT_TRUE(r.message.ends_with(" structs · 0 mascots)")) << r.message;
-    const auto& env = state.jov_workspace.stadium_environment;
+    const auto& env = state.features.jov_workspace.stadium_environment;
     EXPECT_EQ(env.pitch_condition, "worn");
     EXPECT_EQ(env.grass_style, "community");
     EXPECT_EQ(env.pitch_style, "classic");
     EXPECT_EQ(env.goal_style, "classic");
     EXPECT_EQ(env.goal_net_system, "loose");
-    EXPECT_EQ(state.jov_workspace.stadium_architect.seat_capacity, 600);
+    EXPECT_EQ(state.features.jov_workspace.stadium_architect.seat_capacity, 600);
 
-    StadiumBuildState& build = state.stadium_architect_director.state;
+    StadiumBuildState& build = state.features.directors.stadium_architect_director.state;
     build.seat_capacity = 2000;
     build.mascots[0] = StadiumMascotSlot{"live-lion", true};
     state.turkish = true;
     r = send(kArenaBuilderPluginId, "upgrade_stadium_3d");
-    const std::size_t entities = state.scene.entities.size();
+    const std::size_t entities = state.document.scene.entities.size();
     const auto again = send(kArenaBuilderPluginId, "upgrade_stadium_3d");
     EXPECT_TRUE(r.message.starts_with("3B Stadyum yükseltmesi uygulandı (Kat 4 · ")) << r.message;
     EXPECT_TRUE(r.message.ends_with(" yapı · 1 maskot)")) << r.message;
     EXPECT_EQ(again.message, r.message);
-    EXPECT_EQ(state.scene.entities.size(), entities) << "a second build replaces the first";
-    EXPECT_EQ(state.jov_workspace.stadium_architect.seat_capacity, 2000);
-    EXPECT_EQ(state.jov_workspace.stadium_architect.mascot_nw, "live-lion");
-    EXPECT_EQ(state.jov_workspace.club_economy.stadium_capacity, 2000);
-    EXPECT_EQ(state.jov_workspace.club_economy.live_mascot_count, 1);
+    EXPECT_EQ(state.document.scene.entities.size(), entities) << "a second build replaces the first";
+    EXPECT_EQ(state.features.jov_workspace.stadium_architect.seat_capacity, 2000);
+    EXPECT_EQ(state.features.jov_workspace.stadium_architect.mascot_nw, "live-lion");
+    EXPECT_EQ(state.features.jov_workspace.club_economy.stadium_capacity, 2000);
+    EXPECT_EQ(state.features.jov_workspace.club_economy.live_mascot_count, 1);
 }
 
 TEST_F(PluginCommandsTest, CampusLoadFollowsTheFacilityGroup) {
     state.load_template(ProjectTemplate::FootballStadium);
-    state.live_view = true;
-    state.jov_workspace.facility_campus.unlocked_floors = 9;
+    state.session.live_view = true;
+    state.features.jov_workspace.facility_campus.unlocked_floors = 9;
     ASSERT_TRUE(send(kArenaBuilderPluginId, "load_facility_campus_3d").ok);
-    EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
-    EXPECT_FALSE(state.live_view);
-    EXPECT_EQ(state.camera.target.x, -12.0);
-    EXPECT_EQ(state.camera.target.y, 4.0);
-    EXPECT_EQ(state.camera.distance, 64.0f);
-    EXPECT_EQ(state.camera.yaw, 0.42f);
-    EXPECT_EQ(state.camera.pitch, 0.58f);
-    EXPECT_EQ(state.selected_entity, state.scene.active_player_entity());
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(state.viewport.camera.target.x, -12.0);
+    EXPECT_EQ(state.viewport.camera.target.y, 4.0);
+    EXPECT_EQ(state.viewport.camera.distance, 64.0f);
+    EXPECT_EQ(state.viewport.camera.yaw, 0.42f);
+    EXPECT_EQ(state.viewport.camera.pitch, 0.58f);
+    EXPECT_EQ(state.document.selected_entity, state.document.scene.active_player_entity());
     FacilityCampusSpec spec;
     spec.unlocked_floors = 4;
-    spec.primary_hex = parse_kit_hex(state.jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
-    spec.secondary_hex = parse_kit_hex(state.jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
-    EXPECT_EQ(state.scene.entities.size(), build_club_facility_campus_scene(spec).entities.size());
+    spec.primary_hex = parse_kit_hex(state.features.jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
+    spec.secondary_hex = parse_kit_hex(state.features.jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
+    EXPECT_EQ(state.document.scene.entities.size(), build_club_facility_campus_scene(spec).entities.size());
 }
 
 TEST_F(PluginCommandsTest, GoalNetShotMovesTheAwayNet) {
@@ -698,26 +698,26 @@ TEST_F(PluginCommandsTest, GoalNetShotMovesTheAwayNet) {
         state.load_template(tpl, &link);  // builds both nets for the venue
         EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_home", "goal_net_away"}));
         device.invalidated.clear();
-        ClothNetSolver expected = state.away_goal_net;  // the same shot by hand
+        ClothNetSolver expected = state.features.away_goal_net;  // the same shot by hand
         ASSERT_TRUE(expected.apply_ball_impact(point, Vec3{25.0f, 2.5f, 3.5f}, 0.22f));
         expected.step(1.0f / 60.0f);
         ASSERT_TRUE(send(kArenaBuilderPluginId, "test_goal_net_shot").ok);
-        ASSERT_EQ(state.away_goal_net.particles().size(), expected.particles().size());
+        ASSERT_EQ(state.features.away_goal_net.particles().size(), expected.particles().size());
         for (std::size_t i = 0; i < expected.particles().size(); ++i) {
-            EXPECT_EQ(state.away_goal_net.particles()[i].position.x, expected.particles()[i].position.x) << i;
-            EXPECT_EQ(state.away_goal_net.particles()[i].position.z, expected.particles()[i].position.z) << i;
+            EXPECT_EQ(state.features.away_goal_net.particles()[i].position.x, expected.particles()[i].position.x) << i;
+            EXPECT_EQ(state.features.away_goal_net.particles()[i].position.z, expected.particles()[i].position.z) << i;
         }
         float widest = 0.0f;
         bool moved = false;
-        for (const ClothParticle& p : state.away_goal_net.particles()) {
+        for (const ClothParticle& p : state.features.away_goal_net.particles()) {
             widest = std::max(widest, std::abs(p.rest.z));
             moved = moved || p.position.x != p.rest.x || p.position.y != p.rest.y || p.position.z != p.rest.z;
         }
         EXPECT_NEAR(widest, half_width, 1e-4f);
         EXPECT_TRUE(moved);
-        const MeshAsset* mesh = state.assets.get("goal_net_away");
+        const MeshAsset* mesh = state.services.assets.get("goal_net_away");
         ASSERT_NE(mesh, nullptr);
-        EXPECT_EQ(mesh->vertices.size(), state.away_goal_net.particles().size());
+        EXPECT_EQ(mesh->vertices.size(), state.features.away_goal_net.particles().size());
         EXPECT_EQ(mesh->source_name, "Away Cloth Goal Net");
         EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_away"}));
     }
@@ -730,23 +730,23 @@ TEST_F(PluginCommandsTest, FreekickChoreographyStartsOnTheTenthHomePlayer) {
          {std::tuple{ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium, 28.0, 4.5, 10.5f},
           std::tuple{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, 10.5, 2.0, 8.5f}}) {
         state.load_template(before);
-        state.live_view = true;
+        state.session.live_view = true;
         ASSERT_TRUE(send(kArticulationPluginId, "play_freekick_choreo_3d").ok);
-        EXPECT_EQ(state.current_template, static_cast<std::uint8_t>(after));
-        EXPECT_FALSE(state.live_view);
-        EXPECT_TRUE(state.choreo_player.playing);
-        EXPECT_EQ(state.choreo_player.sequence.id, "ball_place_freekick");
-        EXPECT_EQ(state.jov_workspace.choreography.active_id, "ball_place_freekick");
+        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(after));
+        EXPECT_FALSE(state.session.live_view);
+        EXPECT_TRUE(state.features.choreo_player.playing);
+        EXPECT_EQ(state.features.choreo_player.sequence.id, "ball_place_freekick");
+        EXPECT_EQ(state.features.jov_workspace.choreography.active_id, "ball_place_freekick");
         std::vector<std::uint64_t> homes;
-        for (const Entity& e : state.scene.entities) {
+        for (const Entity& e : state.document.scene.entities) {
             if (e.tag == "HomePlayer") homes.push_back(e.id);
         }
         ASSERT_FALSE(homes.empty());
-        EXPECT_EQ(state.selected_entity, homes.size() >= 10 ? homes[9] : homes[0]);
-        EXPECT_EQ(state.camera.target.x, spot_x);
-        EXPECT_EQ(state.camera.target.y, 1.15);
-        EXPECT_EQ(state.camera.target.z, spot_z);
-        EXPECT_EQ(state.camera.distance, distance);
+        EXPECT_EQ(state.document.selected_entity, homes.size() >= 10 ? homes[9] : homes[0]);
+        EXPECT_EQ(state.viewport.camera.target.x, spot_x);
+        EXPECT_EQ(state.viewport.camera.target.y, 1.15);
+        EXPECT_EQ(state.viewport.camera.target.z, spot_z);
+        EXPECT_EQ(state.viewport.camera.distance, distance);
     }
 }
 
@@ -789,7 +789,7 @@ TEST_F(PluginCommandsTest, RenderBudgetAuditTakesTheViewportAspect) {
         const auto r = send(kArenaBuilderPluginId, "audit_render_budget");
         ASSERT_TRUE(plugins.last_render_budget);
         const RenderBudgetReport expected = audit_scene_render_budget(
-            state.scene, state.assets, state.camera, row.aspect, state.world_streamer.origin.origin, row.lod);
+            state.document.scene, state.services.assets, state.viewport.camera, row.aspect, state.services.world_streamer.origin.origin, row.lod);
         EXPECT_EQ(plugins.last_render_budget->estimated_draw_calls, expected.estimated_draw_calls);
         EXPECT_EQ(plugins.last_render_budget->estimated_triangles, expected.estimated_triangles);
         EXPECT_EQ(plugins.last_render_budget->culled_entities, expected.culled_entities);
@@ -806,13 +806,13 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     std::filesystem::remove_all(file);
     std::vector<std::string> scripts;
     state.plugins.hooks.run_live_game_script = [&scripts](std::string_view js) { scripts.emplace_back(js); };
-    state.jov_workspace.crowd_tifo.banner_code = "PUSH1";
-    state.jov_workspace.audio_mix.commentary_lang = "en";
+    state.features.jov_workspace.crowd_tifo.banner_code = "PUSH1";
+    state.features.jov_workspace.audio_mix.commentary_lang = "en";
     state.turkish = true;
     auto r = send(kGameManagerPluginId, "sync_workspace_push");
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.message, "DUDUDER_IZIVOVEZO_V1 canlı oyuna gönderildi");
-    EXPECT_EQ(state.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
+    EXPECT_EQ(state.services.log.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_EQ(scripts[0], "window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
     EXPECT_EQ(scripts[0].size(), 71u);
@@ -834,7 +834,7 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     r = send(kGameManagerPluginId, "sync_workspace_push");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Workspace sync failed");
-    EXPECT_EQ(state.toast_text, "Workspace sync failed");
+    EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
     EXPECT_EQ(scripts.size(), 1u) << "a failed save tells the live game nothing";
     state.turkish = true;
     EXPECT_EQ(send(kGameManagerPluginId, "sync_workspace_push").message, "Çalışma alanı eşitlenemedi");
@@ -856,13 +856,13 @@ TEST_F(PluginCommandsTest, TsTestsGoThroughTheBuildRunner) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
 
-    state.project_root.clear();
+    state.session.project_root.clear();
     auto r = send(kGameManagerPluginId, "run_ts_tests");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Could not start tests");
-    EXPECT_EQ(state.toast_text, "Open a project first.");
+    EXPECT_EQ(state.services.log.toast_text, "Open a project first.");
 
-    state.project_root = root;  // no client/ folder: the runner refuses
+    state.session.project_root = root;  // no client/ folder: the runner refuses
     state.turkish = true;
     r = send(kGameManagerPluginId, "run_ts_tests");
     EXPECT_FALSE(r.ok);
@@ -870,12 +870,12 @@ TEST_F(PluginCommandsTest, TsTestsGoThroughTheBuildRunner) {
 
     std::filesystem::create_directories(root / "client");
     state.turkish = false;
-    state.requested_tool_tab.clear();
+    state.dock.requested_tool_tab.clear();
     r = send(kGameManagerPluginId, "run_ts_tests");
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.message, "Started QuorJOV TS + Modular tests");
-    EXPECT_EQ(state.requested_tool_tab, "project_code");
-    EXPECT_TRUE(state.toast_text.starts_with("Building: ")) << state.toast_text;
+    EXPECT_EQ(state.dock.requested_tool_tab, "project_code");
+    EXPECT_TRUE(state.services.log.toast_text.starts_with("Building: ")) << state.services.log.toast_text;
 }
 
 TEST_F(PluginCommandsTest, FramesRippleTheNetOnlyWhileItMoves) {
@@ -883,39 +883,39 @@ TEST_F(PluginCommandsTest, FramesRippleTheNetOnlyWhileItMoves) {
     RendererLink link{&device, nullptr, nullptr};
     setup_plugin_command_dispatcher(state, plugins, &link);
     state.load_template(ProjectTemplate::FootballStadium, &link);
-    state.match_demo_enabled = false;
+    state.features.match_demo_enabled = false;
     device.invalidated.clear();
     state.run_frame(testing::frame_of(1.0f / 60.0f), &link);
     EXPECT_TRUE(device.invalidated.empty()) << "a resting net is neither rewritten nor uploaded";
 
     ASSERT_TRUE(send(kArenaBuilderPluginId, "test_goal_net_shot").ok);
     device.invalidated.clear();
-    const std::vector<Vertex> before = state.assets.get("goal_net_away")->vertices;
+    const std::vector<Vertex> before = state.services.assets.get("goal_net_away")->vertices;
     state.run_frame(testing::frame_of(1.0f / 60.0f), &link);
     EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_away"}));
-    EXPECT_NE(state.assets.get("goal_net_away")->vertices, before);
+    EXPECT_NE(state.services.assets.get("goal_net_away")->vertices, before);
 
     // Another template: the nets stand still (the impact itself still acts).
     state.load_template(ProjectTemplate::BlankSandbox, &link);
     EXPECT_TRUE(state.trigger_goal_net_impact(true, Vec3{1.48f, 1.55f, 0.9f}, Vec3{25.0f, 2.5f, 3.5f}, &link));
-    const auto particles = state.away_goal_net.particles();
+    const auto particles = state.features.away_goal_net.particles();
     device.invalidated.clear();
     state.run_frame(testing::frame_of(1.0f / 60.0f), &link);
     EXPECT_TRUE(device.invalidated.empty());
     for (std::size_t i = 0; i < particles.size(); ++i) {
-        EXPECT_EQ(state.away_goal_net.particles()[i].position.x, particles[i].position.x);
+        EXPECT_EQ(state.features.away_goal_net.particles()[i].position.x, particles[i].position.x);
     }
 }
 
 TEST_F(PluginCommandsTest, FramesPlayAStartedChoreography) {
     ASSERT_TRUE(send(kArticulationPluginId, "play_freekick_choreo_3d").ok);
-    state.match_demo_enabled = false;
-    const std::uint64_t actor = *state.selected_entity;
+    state.features.match_demo_enabled = false;
+    const std::uint64_t actor = *state.document.selected_entity;
     for (int i = 0; i < 30; ++i) state.run_frame(testing::frame_of(1.0f / 60.0f));
-    EXPECT_GT(state.choreo_player.time_sec, 0.4f);
-    const jov::ChoreoSamplePose pose = state.choreo_player.evaluate();
+    EXPECT_GT(state.features.choreo_player.time_sec, 0.4f);
+    const jov::ChoreoSamplePose pose = state.features.choreo_player.evaluate();
     ASSERT_TRUE(pose.valid);
-    const Entity* e = state.scene.get(actor);
+    const Entity* e = state.document.scene.get(actor);
     ASSERT_NE(e, nullptr);
     EXPECT_NEAR(e->transform.position.x, pose.position.x, 1e-6);
     EXPECT_NEAR(e->transform.position.z, pose.position.z, 1e-6);
@@ -937,15 +937,15 @@ TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) 
     };
     for (const auto& row : rows) {
         state.load_template(row.tpl);
-        state.match_demo_enabled = false;
-        state.broadcast_camera_director.reset();
-        state.broadcast_camera_live_follow = row.follow;
-        state.play_state = row.play_state;
-        state.live_view = row.live_view;
-        state.camera.distance = 1234.0f;
+        state.features.match_demo_enabled = false;
+        state.features.broadcast_camera_director.reset();
+        state.features.broadcast_camera_live_follow = row.follow;
+        state.document.play_state = row.play_state;
+        state.session.live_view = row.live_view;
+        state.viewport.camera.distance = 1234.0f;
         state.step_broadcast_camera_director_3d(1.0f / 60.0f);
-        EXPECT_EQ(state.camera.distance != 1234.0f, row.moves) << int(row.tpl) << " follow " << row.follow;
-        state.play_state = 0;
+        EXPECT_EQ(state.viewport.camera.distance != 1234.0f, row.moves) << int(row.tpl) << " follow " << row.follow;
+        state.document.play_state = 0;
     }
 }
 
@@ -974,21 +974,21 @@ TEST_F(PluginCommandsTest, StadiumEnvironmentSetsSkySunAndFloodlights) {
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.weather) + " " + row.time_of_day);
         state.load_template(ProjectTemplate::FootballStadium);
-        state.jov_workspace.stadium_environment.weather = row.weather;
-        state.jov_workspace.stadium_environment.time_of_day = row.time_of_day;
+        state.features.jov_workspace.stadium_environment.weather = row.weather;
+        state.features.jov_workspace.stadium_environment.time_of_day = row.time_of_day;
         state.apply_stadium_environment_3d(nullptr, true);
-        const EnvironmentSettings& env = state.scene.environment;
+        const EnvironmentSettings& env = state.document.scene.environment;
         EXPECT_EQ(env.weather, row.kind);
         EXPECT_FLOAT_EQ(env.cloud_coverage, row.clouds);
         EXPECT_FLOAT_EQ(env.fog_density, row.fog);
         EXPECT_FLOAT_EQ(env.time_of_day_hours, row.hours);
         EXPECT_FLOAT_EQ(env.sun_intensity, row.sun);
         EXPECT_FALSE(env.custom_atmosphere_override);
-        EXPECT_EQ(state.jov_workspace.broadcast_atmosphere.time_of_day, row.broadcast_time);
-        EXPECT_EQ(state.jov_workspace.broadcast_atmosphere.weather, row.broadcast_weather);
-        EXPECT_EQ(state.jov_workspace.venue_preset.night_floodlights, std::string(row.time_of_day) == "night");
+        EXPECT_EQ(state.features.jov_workspace.broadcast_atmosphere.time_of_day, row.broadcast_time);
+        EXPECT_EQ(state.features.jov_workspace.broadcast_atmosphere.weather, row.broadcast_weather);
+        EXPECT_EQ(state.features.jov_workspace.venue_preset.night_floodlights, std::string(row.time_of_day) == "night");
         std::size_t lights = 0;
-        for (const Entity& e : state.scene.entities) {
+        for (const Entity& e : state.document.scene.entities) {
             if (!e.point_light || e.tag == "Pitch" || e.tag == "PitchLine") continue;
             if (e.name.find("Floodlight") == std::string::npos && e.name.find("LED") == std::string::npos) continue;
             EXPECT_EQ(e.point_light->intensity, row.floodlight) << e.name;

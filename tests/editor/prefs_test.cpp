@@ -37,10 +37,10 @@ protected:
 
 TEST_F(EditorPrefs, MissingFileChangesNothing) {
     EditorState state;
-    state.audio.set_bus_gain(AudioBus::Music, 0.2f);
+    state.services.audio.set_bus_gain(AudioBus::Music, 0.2f);
     EXPECT_FALSE(state.load_studio_prefs());
     EXPECT_TRUE(state.turkish);
-    EXPECT_FLOAT_EQ(state.audio.bus_gain(AudioBus::Music), 0.2f);
+    EXPECT_FLOAT_EQ(state.services.audio.bus_gain(AudioBus::Music), 0.2f);
 }
 
 TEST_F(EditorPrefs, SavedKeysComeInByteOrderWithTwoSpaceIndent) {
@@ -78,14 +78,14 @@ TEST_F(EditorPrefs, RoundTrip) {
     {
         EditorState state;
         state.turkish = false;
-        state.workspace_mode = 2;
-        state.gizmo_space = 1;
-        state.snap_enabled = false;
-        state.show_debug_gizmos = false;
-        state.show_tactical_overlay = false;
-        state.project_root = testing::test_home() / "Projects" / "Demo";
-        state.audio.set_bus_gain(AudioBus::Master, 0.5f);
-        state.audio.set_bus_gain(AudioBus::Engine, 0.25f);
+        state.dock.workspace_mode = 2;
+        state.viewport.gizmo_space = 1;
+        state.viewport.snap_enabled = false;
+        state.viewport.show_debug_gizmos = false;
+        state.viewport.show_tactical_overlay = false;
+        state.session.project_root = testing::test_home() / "Projects" / "Demo";
+        state.services.audio.set_bus_gain(AudioBus::Master, 0.5f);
+        state.services.audio.set_bus_gain(AudioBus::Engine, 0.25f);
         written.ssao_enabled = false;
         written.dof_enabled = true;
         written.god_rays_enabled = false;
@@ -97,14 +97,14 @@ TEST_F(EditorPrefs, RoundTrip) {
     RenderSettings read;
     ASSERT_TRUE(state.load_studio_prefs(&read));
     EXPECT_FALSE(state.turkish);
-    EXPECT_EQ(state.workspace_mode, 2);
-    EXPECT_EQ(state.gizmo_space, 1);
-    EXPECT_FALSE(state.snap_enabled);
-    EXPECT_FALSE(state.show_debug_gizmos);
-    EXPECT_FALSE(state.show_tactical_overlay);
-    EXPECT_EQ(state.last_project_root, testing::test_home() / "Projects" / "Demo");
-    EXPECT_FLOAT_EQ(state.audio.bus_gain(AudioBus::Master), 0.5f);
-    EXPECT_FLOAT_EQ(state.audio.bus_gain(AudioBus::Engine), 0.25f);
+    EXPECT_EQ(state.dock.workspace_mode, 2);
+    EXPECT_EQ(state.viewport.gizmo_space, 1);
+    EXPECT_FALSE(state.viewport.snap_enabled);
+    EXPECT_FALSE(state.viewport.show_debug_gizmos);
+    EXPECT_FALSE(state.viewport.show_tactical_overlay);
+    EXPECT_EQ(state.session.last_project_root, testing::test_home() / "Projects" / "Demo");
+    EXPECT_FLOAT_EQ(state.services.audio.bus_gain(AudioBus::Master), 0.5f);
+    EXPECT_FLOAT_EQ(state.services.audio.bus_gain(AudioBus::Engine), 0.25f);
     EXPECT_EQ(read.ssao_enabled, written.ssao_enabled);
     EXPECT_EQ(read.dof_enabled, written.dof_enabled);
     EXPECT_EQ(read.god_rays_enabled, written.god_rays_enabled);
@@ -115,15 +115,15 @@ TEST_F(EditorPrefs, RoundTrip) {
 TEST_F(EditorPrefs, FormatOnlyResetsTheBusGains) {
     write_prefs(R"({"format": "QUORPREFS1"})");
     EditorState state;
-    for (int bus = 0; bus < 5; ++bus) state.audio.set_bus_gain(static_cast<AudioBus>(bus), 0.1f);
+    for (int bus = 0; bus < 5; ++bus) state.services.audio.set_bus_gain(static_cast<AudioBus>(bus), 0.1f);
     state.turkish = false;
     ASSERT_TRUE(state.load_studio_prefs());
     const float expected[5] = {1.0f, 0.9f, 0.8f, 0.75f, 0.55f};
     for (int bus = 0; bus < 5; ++bus) {
-        EXPECT_FLOAT_EQ(state.audio.bus_gain(static_cast<AudioBus>(bus)), expected[bus]) << bus;
+        EXPECT_FLOAT_EQ(state.services.audio.bus_gain(static_cast<AudioBus>(bus)), expected[bus]) << bus;
     }
     EXPECT_FALSE(state.turkish);
-    EXPECT_TRUE(state.last_project_root.empty());
+    EXPECT_TRUE(state.session.last_project_root.empty());
 }
 
 TEST_F(EditorPrefs, RangesAndIgnoredValues) {
@@ -144,13 +144,13 @@ TEST_F(EditorPrefs, RangesAndIgnoredValues) {
     for (const Row& r : rows) {
         write_prefs(r.json);
         EditorState state;
-        state.workspace_mode = 1;
+        state.dock.workspace_mode = 1;
         RenderSettings settings;
         settings.color_grade = 1;
         EXPECT_TRUE(state.load_studio_prefs(&settings)) << r.json;
-        EXPECT_EQ(state.workspace_mode, r.workspace) << r.json;
+        EXPECT_EQ(state.dock.workspace_mode, r.workspace) << r.json;
         EXPECT_EQ(settings.color_grade, r.grade) << r.json;
-        EXPECT_TRUE(state.last_project_root.empty()) << r.json;
+        EXPECT_TRUE(state.session.last_project_root.empty()) << r.json;
     }
 }
 
@@ -174,9 +174,9 @@ TEST_F(EditorPrefs, FirstTypeErrorStopsTheRead) {
         EditorState state;
         EXPECT_FALSE(state.load_studio_prefs()) << r.json;
         EXPECT_EQ(state.turkish, r.turkish_after) << r.json;
-        EXPECT_EQ(state.workspace_mode, r.workspace_after) << r.json;
-        EXPECT_EQ(state.gizmo_space, r.gizmo_after) << r.json;
-        EXPECT_EQ(state.show_debug_gizmos, r.debug_after) << r.json;
+        EXPECT_EQ(state.dock.workspace_mode, r.workspace_after) << r.json;
+        EXPECT_EQ(state.viewport.gizmo_space, r.gizmo_after) << r.json;
+        EXPECT_EQ(state.viewport.show_debug_gizmos, r.debug_after) << r.json;
     }
 }
 

@@ -39,7 +39,7 @@ protected:
     static RendererLink link_of(WgpuRenderer& r) { return RendererLink{&r, &r, &r.particle_system}; }
 
     static std::vector<std::uint8_t> draw(WgpuRenderer& r, const EditorState& state) {
-        r.render_scene(state.scene, state.assets, state.active_render_camera(), state.world_streamer.origin.origin,
+        r.render_scene(state.document.scene, state.services.assets, state.active_render_camera(), state.services.world_streamer.origin.origin,
                        std::nullopt, ShadingMode::Pbr, nullptr);
         std::vector<std::uint8_t> rgba;
         std::uint32_t w = 0;
@@ -56,11 +56,11 @@ protected:
 // A blank scene looked at from high above, so the road fills the view.
 void road_view(EditorState& state) {
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.scene.clear();
-    state.camera.target = DVec3{0.0, 0.0, 0.0};
-    state.camera.distance = 260.0f;
-    state.camera.pitch = 1.4f;
-    state.camera.yaw = 0.0f;
+    state.document.scene.clear();
+    state.viewport.camera.target = DVec3{0.0, 0.0, 0.0};
+    state.viewport.camera.distance = 260.0f;
+    state.viewport.camera.pitch = 1.4f;
+    state.viewport.camera.yaw = 0.0f;
 }
 
 TEST_F(EditorWithRenderer, NewRoadReplacesTheDrawnMesh) {
@@ -83,8 +83,8 @@ TEST_F(EditorWithRenderer, TemplateLoadRebuildsTheTerrainOnTheDevice) {
     auto renderer = make_renderer();
     const RendererLink link = link_of(*renderer);
     draw(*renderer, state);  // uploads the basin of the first load
-    state.terrain_params.height = 10.0f;
-    state.terrain_params.seed = 7;
+    state.services.terrain_params.height = 10.0f;
+    state.services.terrain_params.seed = 7;
     state.load_template(ProjectTemplate::OpenWorldCity, &link);
     const std::vector<std::uint8_t> shown = draw(*renderer, state);
     auto fresh = make_renderer();
@@ -106,7 +106,7 @@ TEST_F(EditorWithRenderer, GoalSparksAreDrawnAndFlashesDecay) {
     state.run_frame(testing::frame_of(0.05f), &link);
     EXPECT_FLOAT_EQ(renderer->damage_flash, 0.875f);
     EXPECT_EQ(renderer->boost_flash, 0.0f);
-    EXPECT_EQ(renderer->time_seconds, static_cast<float>(state.editor_clock));
+    EXPECT_EQ(renderer->time_seconds, static_cast<float>(state.services.editor_clock));
 }
 
 TEST_F(EditorWithRenderer, PreferencesCarryTheRendererSwitches) {
@@ -138,17 +138,17 @@ TEST_F(EditorWithRenderer, PinnedCameraIsWhatGetsDrawn) {
     road_view(state);
     state.spawn_spline_road(true);
     // A scene camera low over the road, then the editor camera back up high.
-    state.camera.distance = 30.0f;
-    state.camera.pitch = 0.3f;
+    state.viewport.camera.distance = 30.0f;
+    state.viewport.camera.pitch = 0.3f;
     const std::uint64_t pinned = state.spawn_scene_camera();
-    state.camera.distance = 260.0f;
-    state.camera.pitch = 1.4f;
+    state.viewport.camera.distance = 260.0f;
+    state.viewport.camera.pitch = 1.4f;
     auto renderer = make_renderer();
     const std::vector<std::uint8_t> editor_view = draw(*renderer, state);
-    state.camera_view_entity = pinned;
+    state.viewport.camera_view_entity = pinned;
     const std::vector<std::uint8_t> pinned_view = draw(*renderer, state);
     EXPECT_NE(editor_view, pinned_view);
-    state.scene.get(pinned)->camera->enabled = false;
+    state.document.scene.get(pinned)->camera->enabled = false;
     EXPECT_EQ(draw(*renderer, state), editor_view) << "a disabled pinned camera falls back to the editor camera";
 }
 

@@ -13,75 +13,75 @@ namespace {
 
 TEST(EditorConstruction, OpensOnTheCityTemplateWithCleanHistoryAndReadyLine) {
     EditorState state;
-    EXPECT_EQ(state.play_state, 0);
-    EXPECT_EQ(state.current_template, 0);
+    EXPECT_EQ(state.document.play_state, 0);
+    EXPECT_EQ(state.document.current_template, 0);
     EXPECT_TRUE(state.turkish);
-    EXPECT_TRUE(state.undo_stack.empty());
-    EXPECT_TRUE(state.redo_stack.empty());
-    EXPECT_FALSE(state.scene_dirty);
-    EXPECT_FALSE(state.play_snapshot.has_value());
-    ASSERT_EQ(state.log_lines.size(), 2u);
-    EXPECT_EQ(state.log_lines[0].rfind("QuorGameStudio 4.77.0", 0), 0u);
-    EXPECT_EQ(state.log_lines[1].rfind("Şablon yüklendi: ", 0), 0u);
-    EXPECT_EQ(state.toast_text, state.log_lines[1]);
-    EXPECT_FLOAT_EQ(state.toast_time_left, 3.2f);
-    EXPECT_NE(state.assets.get("terrain_basin"), nullptr);
-    EXPECT_EQ(state.bookmarks[0].label, "1: Hero Street");
-    EXPECT_EQ(state.export_dir, testing::test_home() / "Documents" / "QuorGameStudio" / "Exports");
-    EXPECT_EQ(state.new_project_folder, (testing::test_home() / "Documents" / "QuorGameStudio" / "Projects").string());
+    EXPECT_TRUE(state.document.undo_stack.empty());
+    EXPECT_TRUE(state.document.redo_stack.empty());
+    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_FALSE(state.document.play_snapshot.has_value());
+    ASSERT_EQ(state.services.log.lines.size(), 2u);
+    EXPECT_EQ(state.services.log.lines[0].rfind("QuorGameStudio 4.77.0", 0), 0u);
+    EXPECT_EQ(state.services.log.lines[1].rfind("Şablon yüklendi: ", 0), 0u);
+    EXPECT_EQ(state.services.log.toast_text, state.services.log.lines[1]);
+    EXPECT_FLOAT_EQ(state.services.log.toast_time_left, 3.2f);
+    EXPECT_NE(state.services.assets.get("terrain_basin"), nullptr);
+    EXPECT_EQ(state.viewport.bookmarks[0].label, "1: Hero Street");
+    EXPECT_EQ(state.session.export_dir, testing::test_home() / "Documents" / "QuorGameStudio" / "Exports");
+    EXPECT_EQ(state.modals.new_project_folder, (testing::test_home() / "Documents" / "QuorGameStudio" / "Projects").string());
     // Sample score kept by the city load, defaults of the studio's own fields.
-    EXPECT_EQ(state.match_score.home, 2);
-    EXPECT_EQ(state.match_score.away, 1);
-    EXPECT_EQ(state.weather_schedule.size(), 4u);
-    EXPECT_EQ(state.trail_points.capacity(), EditorState::trail_capacity);
-    EXPECT_EQ(state.sfx_waveform.size(), 96u);
-    EXPECT_EQ(state.loot_seed, 0x04202027u);
+    EXPECT_EQ(state.features.match_score.home, 2);
+    EXPECT_EQ(state.features.match_score.away, 1);
+    EXPECT_EQ(state.gameplay.weather_schedule.size(), 4u);
+    EXPECT_EQ(state.gameplay.trail_points.capacity(), StudioGameplay::trail_capacity);
+    EXPECT_EQ(state.gameplay.sfx_waveform.size(), 96u);
+    EXPECT_EQ(state.gameplay.loot_seed, 0x04202027u);
     // The selection holds the city's player, when it has one.
-    EXPECT_EQ(state.selected_entity, state.scene.active_player_entity());
+    EXPECT_EQ(state.document.selected_entity, state.document.scene.active_player_entity());
 }
 
 TEST(EditorLog, KeepsTheNewest160LinesNewestFirst) {
     EditorState state;
-    state.log_lines.clear();
+    state.services.log.lines.clear();
     for (int i = 0; i < 161; ++i) state.log("line " + std::to_string(i));
-    ASSERT_EQ(state.log_lines.size(), 160u);
-    EXPECT_EQ(state.log_lines.front(), "line 160");
-    EXPECT_EQ(state.log_lines.back(), "line 1");
+    ASSERT_EQ(state.services.log.lines.size(), 160u);
+    EXPECT_EQ(state.services.log.lines.front(), "line 160");
+    EXPECT_EQ(state.services.log.lines.back(), "line 1");
 }
 
 TEST(EditorToast, ReplacesTheShownToastAndLogsOneEntry) {
     EditorState state;
-    state.log_lines.clear();
+    state.services.log.lines.clear();
     state.toast("first");
-    state.toast_time_left = 1.0f;
+    state.services.log.toast_time_left = 1.0f;
     state.toast("two\nlines");
-    EXPECT_EQ(state.toast_text, "two\nlines");
-    EXPECT_FLOAT_EQ(state.toast_time_left, 3.2f);
-    ASSERT_EQ(state.log_lines.size(), 2u);
-    EXPECT_EQ(state.log_lines.front(), "two\nlines");
+    EXPECT_EQ(state.services.log.toast_text, "two\nlines");
+    EXPECT_FLOAT_EQ(state.services.log.toast_time_left, 3.2f);
+    ASSERT_EQ(state.services.log.lines.size(), 2u);
+    EXPECT_EQ(state.services.log.lines.front(), "two\nlines");
     // The frame counts the toast down and stops at zero.
     EditorFrameInput in;
     in.raw_frame_time = 0.05f;
     for (int i = 0; i < 70; ++i) state.run_frame(in);
-    EXPECT_EQ(state.toast_time_left, 0.0f);
+    EXPECT_EQ(state.services.log.toast_time_left, 0.0f);
 }
 
 TEST(EditorProfiler, WrapsAfter120Samples) {
     EditorState state;
-    state.profiler_head = 0;
+    state.services.profiler.head = 0;
     for (int i = 0; i < 120; ++i) state.push_profiler_sample(static_cast<float>(i), 0.5f);
-    EXPECT_EQ(state.profiler_head, 0u);
+    EXPECT_EQ(state.services.profiler.head, 0u);
     state.push_profiler_sample(99.0f, 1.5f);
-    EXPECT_EQ(state.profiler_frame_ms[0], 99.0f);
-    EXPECT_EQ(state.profiler_physics_ms[0], 1.5f);
-    EXPECT_EQ(state.profiler_frame_ms[1], 1.0f);
-    EXPECT_EQ(state.profiler_head, 1u);
+    EXPECT_EQ(state.services.profiler.frame_ms[0], 99.0f);
+    EXPECT_EQ(state.services.profiler.physics_ms[0], 1.5f);
+    EXPECT_EQ(state.services.profiler.frame_ms[1], 1.0f);
+    EXPECT_EQ(state.services.profiler.head, 1u);
 }
 
 // Each edit moves the camera target's entity count by spawning one empty entity.
 std::string edit_once(EditorState& state) {
     state.spawn_empty_entity();
-    return state.scene.to_json_pretty();
+    return state.document.scene.to_json_pretty();
 }
 
 TEST(EditorUndo, KeepsThe32NewestSnapshots) {
@@ -89,76 +89,76 @@ TEST(EditorUndo, KeepsThe32NewestSnapshots) {
     state.load_template(ProjectTemplate::BlankSandbox);
     std::vector<std::string> before;  // before[i]: the scene before edit i
     for (int i = 0; i < 40; ++i) {
-        before.push_back(state.scene.to_json_pretty());
+        before.push_back(state.document.scene.to_json_pretty());
         edit_once(state);
-        EXPECT_LE(state.undo_stack.size(), 32u);
+        EXPECT_LE(state.document.undo_stack.size(), 32u);
     }
-    EXPECT_EQ(state.undo_stack.size(), 32u);
+    EXPECT_EQ(state.document.undo_stack.size(), 32u);
     for (int i = 0; i < 32; ++i) state.undo();
     // Back to the scene before the ninth edit (index 8).
-    EXPECT_EQ(state.scene.to_json_pretty(), before[8]);
-    const std::string now = state.scene.to_json_pretty();
+    EXPECT_EQ(state.document.scene.to_json_pretty(), before[8]);
+    const std::string now = state.document.scene.to_json_pretty();
     state.undo();
-    EXPECT_EQ(state.scene.to_json_pretty(), now);
-    EXPECT_EQ(state.redo_stack.size(), 32u);
+    EXPECT_EQ(state.document.scene.to_json_pretty(), now);
+    EXPECT_EQ(state.document.redo_stack.size(), 32u);
 }
 
 TEST(EditorUndo, RedoRules) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
     state.turkish = false;
-    const std::string clean = state.scene.to_json_pretty();
+    const std::string clean = state.document.scene.to_json_pretty();
     const std::string one = edit_once(state);
     edit_once(state);
 
     // Undo then redo gives back the same text; both mark the scene unsaved and toast.
-    state.scene_dirty = false;
+    state.document.scene_dirty = false;
     state.undo();
-    EXPECT_EQ(state.scene.to_json_pretty(), one);
-    EXPECT_TRUE(state.scene_dirty);
-    EXPECT_EQ(state.toast_text, "Undone");
-    const std::string after_undo = state.scene.to_json_pretty();
+    EXPECT_EQ(state.document.scene.to_json_pretty(), one);
+    EXPECT_TRUE(state.document.scene_dirty);
+    EXPECT_EQ(state.services.log.toast_text, "Undone");
+    const std::string after_undo = state.document.scene.to_json_pretty();
     state.redo();
-    EXPECT_EQ(state.toast_text, "Redone");
+    EXPECT_EQ(state.services.log.toast_text, "Redone");
     state.undo();
-    EXPECT_EQ(state.scene.to_json_pretty(), after_undo);
+    EXPECT_EQ(state.document.scene.to_json_pretty(), after_undo);
 
     // A new edit empties the redo stack, so redo does nothing.
     edit_once(state);
-    EXPECT_TRUE(state.redo_stack.empty());
-    const std::string latest = state.scene.to_json_pretty();
+    EXPECT_TRUE(state.document.redo_stack.empty());
+    const std::string latest = state.document.scene.to_json_pretty();
     state.redo();
-    EXPECT_EQ(state.scene.to_json_pretty(), latest);
+    EXPECT_EQ(state.document.scene.to_json_pretty(), latest);
 
     // Undo back to the clean scene still marks it unsaved.
     state.undo();
     state.undo();
-    EXPECT_EQ(state.scene.to_json_pretty(), clean);
-    EXPECT_TRUE(state.scene_dirty);
+    EXPECT_EQ(state.document.scene.to_json_pretty(), clean);
+    EXPECT_TRUE(state.document.scene_dirty);
 }
 
 TEST(EditorUndo, UnparsableSnapshotIsDroppedSilently) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.undo_stack.push_back("{ not a scene");
-    const std::string before = state.scene.to_json_pretty();
-    state.toast_text.clear();
+    state.document.undo_stack.push_back("{ not a scene");
+    const std::string before = state.document.scene.to_json_pretty();
+    state.services.log.toast_text.clear();
     state.undo();
-    EXPECT_EQ(state.scene.to_json_pretty(), before);
-    EXPECT_TRUE(state.undo_stack.empty());
-    EXPECT_EQ(state.redo_stack.size(), 1u);
-    EXPECT_TRUE(state.toast_text.empty());
+    EXPECT_EQ(state.document.scene.to_json_pretty(), before);
+    EXPECT_TRUE(state.document.undo_stack.empty());
+    EXPECT_EQ(state.document.redo_stack.size(), 1u);
+    EXPECT_TRUE(state.services.log.toast_text.empty());
 }
 
 TEST(EditorUndo, NothingToUndoAfterATemplateLoad) {
     EditorState state;
     edit_once(state);
     state.load_template(ProjectTemplate::FootballStadium);
-    EXPECT_TRUE(state.undo_stack.empty());
-    EXPECT_FALSE(state.scene_dirty);
-    const std::string before = state.scene.to_json_pretty();
+    EXPECT_TRUE(state.document.undo_stack.empty());
+    EXPECT_FALSE(state.document.scene_dirty);
+    const std::string before = state.document.scene.to_json_pretty();
     state.undo();
-    EXPECT_EQ(state.scene.to_json_pretty(), before);
+    EXPECT_EQ(state.document.scene.to_json_pretty(), before);
 }
 
 
@@ -166,12 +166,12 @@ TEST(EditorUndo, NameCutInsideALetterStillSnapshots) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
     const std::uint64_t id = state.spawn_empty_entity();
-    state.scene.get(id)->name = "Hiyerar\xC5";  // a two-byte letter cut after its first byte
+    state.document.scene.get(id)->name = "Hiyerar\xC5";  // a two-byte letter cut after its first byte
     state.push_undo();
     state.spawn_empty_entity();
     state.undo();
-    ASSERT_NE(state.scene.get(id), nullptr);
-    EXPECT_EQ(state.scene.get(id)->name.rfind("Hiyerar", 0), 0u);
+    ASSERT_NE(state.document.scene.get(id), nullptr);
+    EXPECT_EQ(state.document.scene.get(id)->name.rfind("Hiyerar", 0), 0u);
 }
 
 TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderTheTemporaryFolder) {
@@ -181,8 +181,8 @@ TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderTheTemporaryFolder) {
     std::string projects;
     {
         EditorState state;
-        exports = state.export_dir;
-        projects = state.new_project_folder;
+        exports = state.session.export_dir;
+        projects = state.modals.new_project_folder;
     }
     ::setenv("HOME", home.c_str(), 1);
     const std::filesystem::path studio = std::filesystem::temp_directory_path() / "Documents" / "QuorGameStudio";

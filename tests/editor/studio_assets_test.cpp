@@ -79,11 +79,11 @@ struct AssetStudio {
     AssetStudio() {
         state.turkish = false;
         state.select_single(std::nullopt);
-        state.multi_selection.clear();
+        state.document.multi_selection.clear();
     }
     std::uint64_t spawn(const std::string& name) {
         const std::uint64_t id = state.spawn_empty_entity();
-        state.scene.get(id)->name = name;
+        state.document.scene.get(id)->name = name;
         return id;
     }
 };
@@ -95,8 +95,8 @@ TEST(StudioAssets, WavDropsLoadPlayAndAssignOnlyToAnExistingEmitter) {
     AssetStudio st;
     const std::uint64_t plain = st.spawn("Plain");
     const std::uint64_t speaker = st.spawn("Speaker");
-    st.state.scene.get(speaker)->audio_emitter = AudioEmitterComponent{};
-    st.state.scene.get(speaker)->audio_emitter->preset_index = 5;
+    st.state.document.scene.get(speaker)->audio_emitter = AudioEmitterComponent{};
+    st.state.document.scene.get(speaker)->audio_emitter->preset_index = 5;
 
     struct Row {
         std::optional<std::uint64_t> selected;
@@ -111,20 +111,20 @@ TEST(StudioAssets, WavDropsLoadPlayAndAssignOnlyToAnExistingEmitter) {
         {speaker, true, "WAV Ses y\xC3\xBCklendi: wav:Stadium_Horn (AudioEmitter'a atand\xC4\xB1)", true},
     };
     for (const Row& row : rows) {
-        if (Entity* e = st.state.scene.get(speaker)) e->audio_emitter->clip_id.clear();
+        if (Entity* e = st.state.document.scene.get(speaker)) e->audio_emitter->clip_id.clear();
         st.state.turkish = row.turkish;
         st.state.select_single(row.selected);
         EXPECT_TRUE(handle_dropped_file(st.state, st.shell, dir / "Stadium Horn.WAV", nullptr, std::nullopt));
-        EXPECT_EQ(st.state.toast_text, row.toast);
-        EXPECT_TRUE(st.state.audio.has_audio_clip("wav:Stadium_Horn"));
-        EXPECT_FALSE(st.state.scene.get(plain)->audio_emitter) << "no emitter is added by a drop";
-        EXPECT_EQ(st.state.scene.get(speaker)->audio_emitter->clip_id, row.assigned ? "wav:Stadium_Horn" : "");
-        EXPECT_EQ(st.state.scene.get(speaker)->audio_emitter->preset_index, 5);
+        EXPECT_EQ(st.state.services.log.toast_text, row.toast);
+        EXPECT_TRUE(st.state.services.audio.has_audio_clip("wav:Stadium_Horn"));
+        EXPECT_FALSE(st.state.document.scene.get(plain)->audio_emitter) << "no emitter is added by a drop";
+        EXPECT_EQ(st.state.document.scene.get(speaker)->audio_emitter->clip_id, row.assigned ? "wav:Stadium_Horn" : "");
+        EXPECT_EQ(st.state.document.scene.get(speaker)->audio_emitter->preset_index, 5);
     }
     st.state.turkish = false;
     EXPECT_FALSE(handle_dropped_file(st.state, st.shell, dir / "broken.wav", nullptr, std::nullopt));
-    EXPECT_EQ(st.state.toast_text.rfind("Audio load error: ", 0), 0u) << st.state.toast_text;
-    EXPECT_FALSE(st.state.audio.has_audio_clip("wav:broken"));
+    EXPECT_EQ(st.state.services.log.toast_text.rfind("Audio load error: ", 0), 0u) << st.state.services.log.toast_text;
+    EXPECT_FALSE(st.state.services.audio.has_audio_clip("wav:broken"));
 }
 
 TEST(StudioAssets, AssigningAClipAddsAnEmitterWithItsDefaults) {
@@ -133,9 +133,9 @@ TEST(StudioAssets, AssigningAClipAddsAnEmitterWithItsDefaults) {
     AssetStudio st;
     const std::uint64_t id = st.spawn("Box");
     st.state.select_single(id);
-    const std::size_t undo_before = st.state.undo_stack.size();
+    const std::size_t undo_before = st.state.document.undo_stack.size();
     ASSERT_TRUE(load_custom_audio_clip_file(st.state, dir / "beep.wav", false, true));
-    const Entity* e = st.state.scene.get(id);
+    const Entity* e = st.state.document.scene.get(id);
     ASSERT_TRUE(e->audio_emitter);
     EXPECT_EQ(e->audio_emitter->preset_index, 3);
     EXPECT_FLOAT_EQ(e->audio_emitter->gain, 0.6f);
@@ -143,7 +143,7 @@ TEST(StudioAssets, AssigningAClipAddsAnEmitterWithItsDefaults) {
     EXPECT_FLOAT_EQ(e->audio_emitter->interval_sec, 3.5f);
     EXPECT_TRUE(e->audio_emitter->enabled);
     EXPECT_EQ(e->audio_emitter->clip_id, "wav:beep");
-    EXPECT_EQ(st.state.undo_stack.size(), undo_before + 1);
+    EXPECT_EQ(st.state.document.undo_stack.size(), undo_before + 1);
 }
 
 TEST(StudioAssets, MaterialFilesApplyToTheSelection) {
@@ -154,7 +154,7 @@ TEST(StudioAssets, MaterialFilesApplyToTheSelection) {
     AssetStudio st;
     const std::uint64_t a = st.spawn("A");
     const std::uint64_t b = st.spawn("B");
-    const MaterialPbr a_before = st.state.scene.get(a)->material;
+    const MaterialPbr a_before = st.state.document.scene.get(a)->material;
 
     struct Row {
         std::vector<std::uint64_t> multi;
@@ -170,16 +170,16 @@ TEST(StudioAssets, MaterialFilesApplyToTheSelection) {
         {{a, b, 999999}, a, false, "Applied material: Gold (2 entity)", true, true},
     };
     for (const Row& row : rows) {
-        st.state.scene.get(a)->material = a_before;
-        st.state.scene.get(b)->material = a_before;
-        st.state.selected_entity = row.primary;
-        st.state.multi_selection.clear();
-        for (std::uint64_t id : row.multi) st.state.multi_selection.push_back(id);
+        st.state.document.scene.get(a)->material = a_before;
+        st.state.document.scene.get(b)->material = a_before;
+        st.state.document.selected_entity = row.primary;
+        st.state.document.multi_selection.clear();
+        for (std::uint64_t id : row.multi) st.state.document.multi_selection.push_back(id);
         st.state.turkish = row.turkish;
         EXPECT_TRUE(handle_dropped_file(st.state, st.shell, dir / "Gold.QUORMAT", nullptr, std::nullopt));
-        EXPECT_EQ(st.state.toast_text, row.toast);
-        EXPECT_EQ(st.state.scene.get(a)->material == gold_material_asset().material, row.a_changed) << row.toast;
-        EXPECT_EQ(st.state.scene.get(b)->material == gold_material_asset().material, row.b_changed) << row.toast;
+        EXPECT_EQ(st.state.services.log.toast_text, row.toast);
+        EXPECT_EQ(st.state.document.scene.get(a)->material == gold_material_asset().material, row.a_changed) << row.toast;
+        EXPECT_EQ(st.state.document.scene.get(b)->material == gold_material_asset().material, row.b_changed) << row.toast;
     }
     struct Refusal {
         const char* file;
@@ -198,14 +198,14 @@ TEST(StudioAssets, MaterialFilesApplyToTheSelection) {
     ASSERT_EQ(::mkfifo((dir / "pipe.quormat").c_str(), 0600), 0);
     std::ofstream(dir / "huge.quormat") << gold_material_asset().to_json_pretty();
     fs::resize_file(dir / "huge.quormat", (64u << 20) + 1);
-    st.state.multi_selection.clear();
-    st.state.selected_entity = a;
-    st.state.scene.get(a)->material = a_before;
+    st.state.document.multi_selection.clear();
+    st.state.document.selected_entity = a;
+    st.state.document.scene.get(a)->material = a_before;
     for (const Refusal& row : refusals) {
         st.state.turkish = row.turkish;
         EXPECT_FALSE(apply_material_asset_file(st.state, dir / row.file)) << row.file;
-        EXPECT_EQ(st.state.toast_text.rfind(row.toast_start, 0), 0u) << st.state.toast_text;
-        EXPECT_EQ(st.state.scene.get(a)->material, a_before);
+        EXPECT_EQ(st.state.services.log.toast_text.rfind(row.toast_start, 0), 0u) << st.state.services.log.toast_text;
+        EXPECT_EQ(st.state.document.scene.get(a)->material, a_before);
     }
 }
 
@@ -215,17 +215,17 @@ TEST(StudioAssets, PrefabDocumentsThatAreNoPlainFilesAreRefusedUnread) {
     std::ofstream(dir / "huge.quorprefab") << "{}";
     fs::resize_file(dir / "huge.quorprefab", (64u << 20) + 1);
     AssetStudio st;
-    const std::size_t count = st.state.scene.entities.size();
+    const std::size_t count = st.state.document.scene.entities.size();
     const std::pair<const char*, std::string> rows[] = {
         {"pipe.quorprefab", "Prefab error: not a regular file: pipe.quorprefab"},
         {"huge.quorprefab", "Prefab error: larger than 64 MiB: huge.quorprefab"},
     };
     for (const auto& [file, toast] : rows) {
         EXPECT_FALSE(handle_dropped_file(st.state, st.shell, dir / file, nullptr, std::nullopt)) << file;
-        EXPECT_EQ(st.state.toast_text, toast);
-        EXPECT_EQ(st.state.scene.entities.size(), count);
+        EXPECT_EQ(st.state.services.log.toast_text, toast);
+        EXPECT_EQ(st.state.document.scene.entities.size(), count);
     }
-    EXPECT_TRUE(st.state.prefabs.empty());
+    EXPECT_TRUE(st.state.document.prefabs.empty());
 }
 
 TEST(StudioAssets, ImportsCopyIntoTheProjectThenActLikeADrop) {
@@ -240,12 +240,12 @@ TEST(StudioAssets, ImportsCopyIntoTheProjectThenActLikeADrop) {
     st.state.select_single(a);
 
     // Without a project the file is used where it is.
-    st.state.project_root.clear();
+    st.state.session.project_root.clear();
     EXPECT_TRUE(import_asset_file_to_project(st.state, st.shell, outside / "horn.wav", nullptr));
-    EXPECT_EQ(st.state.toast_text, "Loaded WAV clip: wav:horn");
+    EXPECT_EQ(st.state.services.log.toast_text, "Loaded WAV clip: wav:horn");
     EXPECT_FALSE(fs::exists(project / "assets"));
 
-    st.state.project_root = project;
+    st.state.session.project_root = project;
     struct Row {
         const char* file;
         const char* copy;
@@ -258,19 +258,19 @@ TEST(StudioAssets, ImportsCopyIntoTheProjectThenActLikeADrop) {
     };
     for (const Row& row : rows) {
         EXPECT_TRUE(import_asset_file_to_project(st.state, st.shell, outside / row.file, nullptr)) << row.file;
-        EXPECT_EQ(st.state.toast_text, row.toast);
+        EXPECT_EQ(st.state.services.log.toast_text, row.toast);
         EXPECT_EQ(asset_file_text(project / row.copy), asset_file_text(outside / row.file)) << row.copy;
     }
-    EXPECT_EQ(st.state.scene.get(a)->material, gold_material_asset().material);
+    EXPECT_EQ(st.state.document.scene.get(a)->material, gold_material_asset().material);
     // A second import of the same name gets a free one.
     EXPECT_TRUE(import_asset_file_to_project(st.state, st.shell, outside / "notes.txt", nullptr));
     EXPECT_TRUE(import_asset_file_to_project(st.state, st.shell, outside / "notes.txt", nullptr));
-    EXPECT_EQ(st.state.toast_text.rfind("Imported into project: ", 0), 0u) << st.state.toast_text;
-    EXPECT_NE(st.state.toast_text, "Imported into project: " + (fs::path("assets") / "notes.txt").generic_string());
+    EXPECT_EQ(st.state.services.log.toast_text.rfind("Imported into project: ", 0), 0u) << st.state.services.log.toast_text;
+    EXPECT_NE(st.state.services.log.toast_text, "Imported into project: " + (fs::path("assets") / "notes.txt").generic_string());
 
     st.state.turkish = true;
     EXPECT_FALSE(import_asset_file_to_project(st.state, st.shell, outside / "missing.png", nullptr));
-    EXPECT_EQ(st.state.toast_text.rfind("\xC4\xB0\xC3\xA7" "e aktarma hatas\xC4\xB1: ", 0), 0u) << st.state.toast_text;
+    EXPECT_EQ(st.state.services.log.toast_text.rfind("\xC4\xB0\xC3\xA7" "e aktarma hatas\xC4\xB1: ", 0), 0u) << st.state.services.log.toast_text;
 }
 
 TEST(StudioAssets, SavedMaterialsAndPrefabsGoToTheProjectOrTheStudioFolder) {
@@ -278,14 +278,14 @@ TEST(StudioAssets, SavedMaterialsAndPrefabsGoToTheProjectOrTheStudioFolder) {
     const fs::path studio = default_projects_dir();
     AssetStudio st;
     const std::uint64_t id = st.spawn("Goal Post");
-    st.state.scene.get(id)->material = gold_material_asset().material;
+    st.state.document.scene.get(id)->material = gold_material_asset().material;
 
     // Nothing selected: silently refused.
     st.state.select_single(std::nullopt);
-    st.state.toast_text.clear();
+    st.state.services.log.toast_text.clear();
     EXPECT_FALSE(save_selected_material_asset(st.state, st.shell));
     EXPECT_FALSE(save_selected_as_prefab(st.state, st.shell));
-    EXPECT_TRUE(st.state.toast_text.empty());
+    EXPECT_TRUE(st.state.services.log.toast_text.empty());
 
     st.state.select_single(id);
     struct Row {
@@ -299,7 +299,7 @@ TEST(StudioAssets, SavedMaterialsAndPrefabsGoToTheProjectOrTheStudioFolder) {
         {true, true, studio},
     };
     for (const Row& row : rows) {
-        st.state.project_root = row.project_open ? project : fs::path();
+        st.state.session.project_root = row.project_open ? project : fs::path();
         st.shell.project_index.summary.read_only_source = row.read_only;
         const fs::path materials = row.folder / (row.folder == studio ? "Materials" : "materials");
         const fs::path prefabs = row.folder / (row.folder == studio ? "Prefabs" : "prefabs");
@@ -307,33 +307,33 @@ TEST(StudioAssets, SavedMaterialsAndPrefabsGoToTheProjectOrTheStudioFolder) {
         fs::remove_all(prefabs);
 
         ASSERT_TRUE(save_selected_material_asset(st.state, st.shell));
-        EXPECT_EQ(st.state.toast_text, "Saved Material: Goal_Post.quormat");
+        EXPECT_EQ(st.state.services.log.toast_text, "Saved Material: Goal_Post.quormat");
         const auto material = MaterialAsset::from_json(asset_file_text(materials / "Goal_Post.quormat"));
         ASSERT_TRUE(material) << materials;
         EXPECT_EQ(material->name, "Goal Post Mat");
         EXPECT_EQ(material->material, gold_material_asset().material);
 
-        const std::size_t kept = st.state.prefabs.size();
+        const std::size_t kept = st.state.document.prefabs.size();
         ASSERT_TRUE(save_selected_as_prefab(st.state, st.shell));
-        EXPECT_EQ(st.state.toast_text, "Prefab saved: Goal_Post.quorprefab");
-        EXPECT_EQ(st.state.prefabs.size(), kept + 1);
+        EXPECT_EQ(st.state.services.log.toast_text, "Prefab saved: Goal_Post.quorprefab");
+        EXPECT_EQ(st.state.document.prefabs.size(), kept + 1);
         const auto prefab = PrefabAsset::from_json(asset_file_text(prefabs / "Goal_Post.quorprefab"));
         ASSERT_TRUE(prefab) << prefabs;
         EXPECT_EQ(prefab->entity.name, "Goal Post");
     }
 
     // A folder that cannot be made: both report the failure; the prefab stays in the list.
-    st.state.project_root = project;
+    st.state.session.project_root = project;
     st.shell.project_index.summary.read_only_source = false;
     fs::remove_all(project / "assets");
     std::ofstream(project / "assets") << "a file where the folder belongs";
     st.state.turkish = true;
     EXPECT_FALSE(save_selected_material_asset(st.state, st.shell));
-    EXPECT_EQ(st.state.toast_text.rfind("Materyal kaydedilemedi: ", 0), 0u) << st.state.toast_text;
-    const std::size_t kept = st.state.prefabs.size();
+    EXPECT_EQ(st.state.services.log.toast_text.rfind("Materyal kaydedilemedi: ", 0), 0u) << st.state.services.log.toast_text;
+    const std::size_t kept = st.state.document.prefabs.size();
     EXPECT_FALSE(save_selected_as_prefab(st.state, st.shell));
-    EXPECT_EQ(st.state.toast_text.rfind("Prefab kaydedilemedi: ", 0), 0u) << st.state.toast_text;
-    EXPECT_EQ(st.state.prefabs.size(), kept + 1);
+    EXPECT_EQ(st.state.services.log.toast_text.rfind("Prefab kaydedilemedi: ", 0), 0u) << st.state.services.log.toast_text;
+    EXPECT_EQ(st.state.document.prefabs.size(), kept + 1);
 }
 
 }  // namespace

@@ -44,14 +44,14 @@ TEST(StudioBuild, NeedsAProjectAndReportsNothingWithoutABuild) {
     EditorState state;
     StudioShell shell;
     ProjectBuildRunner runner;
-    state.project_root.clear();
+    state.session.project_root.clear();
     state.turkish = false;
     EXPECT_FALSE(trigger_project_build(state, shell, runner, ProjectBuildKind::NativeCmake));
-    EXPECT_EQ(state.toast_text, "Open a project first.");
-    state.toast_text.clear();
+    EXPECT_EQ(state.services.log.toast_text, "Open a project first.");
+    state.services.log.toast_text.clear();
     poll_project_build_completion(state, shell, runner, nullptr);
     EXPECT_FALSE(shell.last_build);
-    EXPECT_TRUE(state.toast_text.empty());
+    EXPECT_TRUE(state.services.log.toast_text.empty());
 }
 
 }  // namespace

@@ -101,30 +101,30 @@ TEST(StudioFiles, SaveAsAddsTheExtensionAndLoadsBack) {
     EditorState state;
     StudioShell shell;
     state.turkish = false;
-    const std::string name = state.scene.name;
-    state.scene_dirty = true;
+    const std::string name = state.document.scene.name;
+    state.document.scene_dirty = true;
     shell.dialogs.enqueue(dir / "level", PendingDialogKind::SaveSceneAs);
     poll_pending_project_dialog(state, shell);
-    EXPECT_EQ(state.scene_path, dir / "level.quorscene");
-    EXPECT_FALSE(state.scene_dirty);
-    EXPECT_EQ(state.toast_text, "Scene saved: level.quorscene");
+    EXPECT_EQ(state.session.scene_path, dir / "level.quorscene");
+    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_EQ(state.services.log.toast_text, "Scene saved: level.quorscene");
     ASSERT_TRUE(fs::exists(dir / "level.quorscene"));
     EXPECT_FALSE(fs::exists(dir / "level.quorscene.tmp"));
 
     state.load_template(ProjectTemplate::BlankSandbox);
     shell.dialogs.enqueue(dir / "level.quorscene", PendingDialogKind::SceneFile);
     poll_pending_project_dialog(state, shell);
-    EXPECT_EQ(state.scene.name, name);
-    EXPECT_EQ(state.scene.to_json_pretty(), read_all(dir / "level.quorscene"));
-    EXPECT_EQ(state.toast_text, "Scene opened: level.quorscene");
+    EXPECT_EQ(state.document.scene.name, name);
+    EXPECT_EQ(state.document.scene.to_json_pretty(), read_all(dir / "level.quorscene"));
+    EXPECT_EQ(state.services.log.toast_text, "Scene opened: level.quorscene");
 
     // A file that is not a scene changes nothing.
     std::ofstream(dir / "bad.quorscene") << "{ not json";
     EXPECT_FALSE(load_project_file(state, dir / "bad.quorscene"));
-    EXPECT_EQ(state.toast_text.rfind("Load failed: ", 0), 0u);
-    EXPECT_EQ(state.scene_path, dir / "level.quorscene");
+    EXPECT_EQ(state.services.log.toast_text.rfind("Load failed: ", 0), 0u);
+    EXPECT_EQ(state.session.scene_path, dir / "level.quorscene");
     EXPECT_FALSE(load_project_file(state, dir / "missing.quorscene"));
-    EXPECT_EQ(state.toast_text, "Cannot open: " + (dir / "missing.quorscene").string());
+    EXPECT_EQ(state.services.log.toast_text, "Cannot open: " + (dir / "missing.quorscene").string());
 }
 
 TEST(StudioFiles, OpenProjectByKind) {
@@ -140,7 +140,7 @@ TEST(StudioFiles, OpenProjectByKind) {
     // A folder becomes the workspace: the old tabs close and its first file opens.
     shell.dialogs.enqueue(dir / "Arena", PendingDialogKind::ProjectFolder);
     poll_pending_project_dialog(state, shell);
-    EXPECT_EQ(fs::path(state.project_root), fs::canonical(dir / "Arena"));
+    EXPECT_EQ(fs::path(state.session.project_root), fs::canonical(dir / "Arena"));
     EXPECT_FALSE(shell.project_index.files.empty());
     ASSERT_EQ(shell.code_tabs.size(), 1u);
     EXPECT_EQ(shell.code_tabs[0].path, "scripts/main.ts");
@@ -148,13 +148,13 @@ TEST(StudioFiles, OpenProjectByKind) {
 
     // A scene file is loaded as the scene.
     ASSERT_TRUE(save_project_file(state, dir / "Arena" / "a.quorscene"));
-    state.scene_path.clear();
+    state.session.scene_path.clear();
     EXPECT_TRUE(open_project_workspace(state, shell, dir / "Arena" / "a.quorscene"));
-    EXPECT_EQ(state.scene_path, dir / "Arena" / "a.quorscene");
+    EXPECT_EQ(state.session.scene_path, dir / "Arena" / "a.quorscene");
 
     // A missing path is refused with its name.
     EXPECT_FALSE(open_project_workspace(state, shell, dir / "Nope"));
-    EXPECT_EQ(state.toast_text, "Project path not found: " + (dir / "Nope").string());
+    EXPECT_EQ(state.services.log.toast_text, "Project path not found: " + (dir / "Nope").string());
     EXPECT_FALSE(open_project_workspace(state, shell, ""));
 }
 
@@ -162,16 +162,16 @@ TEST(StudioFiles, DefaultDialogLocations) {
     const fs::path dir = scratch("locations");
     fs::create_directories(dir / "proj" / "scenes");
     EditorState state;
-    state.export_dir = dir / "exports" / "Game";
-    state.scene_path.clear();
-    state.project_root.clear();
+    state.session.export_dir = dir / "exports" / "Game";
+    state.session.scene_path.clear();
+    state.session.project_root.clear();
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::ProjectFolder), fs::path{});
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SceneFile), dir / "exports");
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "exports");
-    state.project_root = dir / "proj";
+    state.session.project_root = dir / "proj";
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::ProjectFolder), dir / "proj");
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "proj" / "scenes");
-    state.scene_path = dir / "elsewhere" / "x.quorscene";
+    state.session.scene_path = dir / "elsewhere" / "x.quorscene";
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "elsewhere");
 }
 
@@ -213,7 +213,7 @@ TEST(StudioLaunch, RuntimeGetsExactlyItsArgvInItsOwnProcessGroup) {
     state.turkish = false;
     ASSERT_TRUE(launch_exported_game_safely(state, bin / "QuorGameStudio", archive, TargetPlatform::MacosArm64));
     ::close(leaked);
-    EXPECT_EQ(state.toast_text, "Launching standalone game window (quor-runtime)...");
+    EXPECT_EQ(state.services.log.toast_text, "Launching standalone game window (quor-runtime)...");
     ASSERT_TRUE(wait_for_file(record));
     std::istringstream lines(read_all(record));
     std::vector<std::string> got;
@@ -233,7 +233,7 @@ TEST(StudioLaunch, RuntimeGetsExactlyItsArgvInItsOwnProcessGroup) {
 
     // Missing runtime or archive: the toast, nothing started.
     EXPECT_FALSE(launch_exported_game_safely(state, bin / "QuorGameStudio", dir / "none.quorpak", TargetPlatform::MacosArm64));
-    EXPECT_EQ(state.toast_text, "quor-runtime or game.quorpak not found");
+    EXPECT_EQ(state.services.log.toast_text, "quor-runtime or game.quorpak not found");
     EXPECT_FALSE(launch_exported_game_safely(state, bin / "QuorGameStudio", archive.parent_path(), TargetPlatform::MacosArm64));
     // A program that cannot be executed is a failure, not a success.
     EXPECT_FALSE(spawn_detached({(dir / "no-such-program").string()}));
@@ -275,11 +275,11 @@ TEST(StudioDrops, EachKindOfFile) {
     StudioShell shell;
     state.turkish = false;
 
-    const std::size_t before = state.scene.entities.size();
+    const std::size_t before = state.document.scene.entities.size();
     ASSERT_TRUE(handle_dropped_file(state, shell, dir / "crate.obj", nullptr, DVec3{10.0, 1.0, -5.0}));
-    ASSERT_EQ(state.scene.entities.size(), before + 1);
-    ASSERT_TRUE(state.selected_entity);
-    const Entity* placed = state.scene.get(*state.selected_entity);
+    ASSERT_EQ(state.document.scene.entities.size(), before + 1);
+    ASSERT_TRUE(state.document.selected_entity);
+    const Entity* placed = state.document.scene.get(*state.document.selected_entity);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->tag, "Imported");
     EXPECT_EQ(placed->transform.position.x, 10.0);
@@ -288,8 +288,8 @@ TEST(StudioDrops, EachKindOfFile) {
     EXPECT_FLOAT_EQ(placed->physics->half_extents.x, 1.0f);
     EXPECT_FLOAT_EQ(placed->physics->half_extents.y, 2.0f);
     EXPECT_FLOAT_EQ(placed->physics->half_extents.z, 1.0f);
-    EXPECT_EQ(state.toast_text.rfind("3D Asset Placed: ", 0), 0u) << state.toast_text;
-    EXPECT_FALSE(state.undo_stack.empty());
+    EXPECT_EQ(state.services.log.toast_text.rfind("3D Asset Placed: ", 0), 0u) << state.services.log.toast_text;
+    EXPECT_FALSE(state.document.undo_stack.empty());
 
     struct Row {
         const char* file;
@@ -300,18 +300,18 @@ TEST(StudioDrops, EachKindOfFile) {
                            {"broken.glb", "3D import error: "},
                            {"missing.png", "Texture load failed: "}};
     for (const Row& row : refused) {
-        const std::size_t count = state.scene.entities.size();
+        const std::size_t count = state.document.scene.entities.size();
         EXPECT_FALSE(handle_dropped_file(state, shell, dir / row.file, nullptr, std::nullopt)) << row.file;
-        EXPECT_EQ(state.toast_text.rfind(row.toast_start, 0), 0u) << state.toast_text;
-        EXPECT_EQ(state.scene.entities.size(), count);
+        EXPECT_EQ(state.services.log.toast_text.rfind(row.toast_start, 0), 0u) << state.services.log.toast_text;
+        EXPECT_EQ(state.document.scene.entities.size(), count);
     }
     // The placed mesh is unsaved: a dropped folder waits behind the guard, then opens.
     EXPECT_TRUE(handle_dropped_file(state, shell, dir / "Folder", nullptr, std::nullopt));
     EXPECT_TRUE(shell.show_unsaved_guard);
-    EXPECT_TRUE(state.project_root.empty());
-    state.scene_dirty = false;
+    EXPECT_TRUE(state.session.project_root.empty());
+    state.document.scene_dirty = false;
     execute_pending_dirty_action(state, shell);
-    EXPECT_EQ(fs::path(state.project_root), fs::canonical(dir / "Folder"));
+    EXPECT_EQ(fs::path(state.session.project_root), fs::canonical(dir / "Folder"));
 }
 
 }  // namespace
@@ -328,7 +328,7 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
     std::ofstream(dir / "Arena" / "scripts" / "main.ts") << "export {};\n";
     {
         EditorState writer;
-        writer.scene.name = "Saved Level";
+        writer.document.scene.name = "Saved Level";
         ASSERT_TRUE(save_project_file(writer, dir / "level.quorscene"));
     }
     enum class Via { Dialog, Drop };
@@ -354,12 +354,12 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
         StudioShell shell;
         state.turkish = false;
         state.load_template(ProjectTemplate::BlankSandbox);
-        const std::string before = state.scene.name;
-        const std::size_t entities = state.scene.entities.size();
+        const std::string before = state.document.scene.name;
+        const std::size_t entities = state.document.scene.entities.size();
         if (row.code_tab_dirty)
             shell.code_tabs.push_back(OpenCodeTab{"notes.ts", 0, "changed", false, true});
         else
-            state.scene_dirty = true;
+            state.document.scene_dirty = true;
         const fs::path path = dir / row.file;
         if (row.via == Via::Dialog) {
             shell.dialogs.enqueue(path, row.kind);
@@ -371,21 +371,21 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
         EXPECT_TRUE(shell.show_unsaved_guard);
         EXPECT_EQ(shell.pending_action, row.parked);
         EXPECT_EQ(shell.pending_path, path.string());
-        EXPECT_EQ(state.scene.name, before);
-        EXPECT_EQ(state.scene.entities.size(), entities);
-        EXPECT_TRUE(state.project_root.empty());
+        EXPECT_EQ(state.document.scene.name, before);
+        EXPECT_EQ(state.document.scene.entities.size(), entities);
+        EXPECT_TRUE(state.session.project_root.empty());
 
         // Discard Changes: the parked opening runs.
-        state.scene_dirty = false;
+        state.document.scene_dirty = false;
         if (row.code_tab_dirty) shell.code_tabs.clear();
         execute_pending_dirty_action(state, shell);
         EXPECT_FALSE(shell.show_unsaved_guard);
         EXPECT_EQ(shell.pending_action, PendingDirtyAction::None);
         if (row.kind == PendingDialogKind::SceneFile) {
-            EXPECT_EQ(state.scene.name, "Saved Level");
-            EXPECT_EQ(state.scene_path, path);
+            EXPECT_EQ(state.document.scene.name, "Saved Level");
+            EXPECT_EQ(state.session.scene_path, path);
         } else {
-            EXPECT_EQ(fs::path(state.project_root), fs::canonical(path));
+            EXPECT_EQ(fs::path(state.session.project_root), fs::canonical(path));
         }
     }
 
@@ -402,7 +402,7 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
         }
         EXPECT_FALSE(shell.show_unsaved_guard);
         EXPECT_EQ(shell.pending_action, PendingDirtyAction::None);
-        EXPECT_EQ(state.scene.name, "Saved Level");
+        EXPECT_EQ(state.document.scene.name, "Saved Level");
     }
 }
 
@@ -412,7 +412,7 @@ TEST(StudioFiles, ParkedSceneFileLoadsWithoutARunner) {
     const fs::path dir = scratch("parked");
     {
         EditorState writer;
-        writer.scene.name = "Listed Scene";
+        writer.document.scene.name = "Listed Scene";
         ASSERT_TRUE(save_project_file(writer, dir / "listed.quorscene"));
     }
     EditorState state;
@@ -422,8 +422,8 @@ TEST(StudioFiles, ParkedSceneFileLoadsWithoutARunner) {
                            ProjectTemplate::OpenWorldCity);
     EXPECT_FALSE(shell.show_unsaved_guard);
     execute_pending_dirty_action(state, shell);
-    EXPECT_EQ(state.scene.name, "Listed Scene");
-    EXPECT_EQ(state.scene_path, dir / "listed.quorscene");
+    EXPECT_EQ(state.document.scene.name, "Listed Scene");
+    EXPECT_EQ(state.session.scene_path, dir / "listed.quorscene");
 }
 
 // A FIFO named like a scene is refused without blocking on its opening.
@@ -433,10 +433,10 @@ TEST(StudioFiles, SceneThatIsAFifoIsRefusedAtOnce) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EditorState state;
     state.turkish = false;
-    const std::string before = state.scene.name;
+    const std::string before = state.document.scene.name;
     EXPECT_FALSE(load_project_file(state, fifo));
-    EXPECT_EQ(state.toast_text, "Cannot open: " + fifo.string());
-    EXPECT_EQ(state.scene.name, before);
+    EXPECT_EQ(state.services.log.toast_text, "Cannot open: " + fifo.string());
+    EXPECT_EQ(state.document.scene.name, before);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         (void)testing::test_home();
         state_.turkish = false;
-        state_.scene_dirty = false;
-        state_.scene_path.clear();
+        state_.document.scene_dirty = false;
+        state_.session.scene_path.clear();
     }
     EditorState state_;
     StudioShell shell_;
@@ -44,13 +44,13 @@ TEST_F(StudioKeys, EditModeSingleKeys) {
         StudioKeyPress k = press(row.key);
         k.right_mouse = row.rmb;
         apply_studio_key(state_, shell_, k, nullptr);
-        EXPECT_EQ(state_.gizmo_operation, row.gizmo) << row.key << " rmb " << row.rmb;
+        EXPECT_EQ(state_.viewport.gizmo_operation, row.gizmo) << row.key << " rmb " << row.rmb;
     }
-    const bool snap = state_.snap_enabled;
+    const bool snap = state_.viewport.snap_enabled;
     apply_studio_key(state_, shell_, press("G"), nullptr);
-    EXPECT_NE(state_.snap_enabled, snap);
+    EXPECT_NE(state_.viewport.snap_enabled, snap);
     apply_studio_key(state_, shell_, press("X"), nullptr);
-    EXPECT_EQ(state_.toast_text, state_.gizmo_space == 1 ? "Gizmo Space: Local" : "Gizmo Space: World");
+    EXPECT_EQ(state_.services.log.toast_text, state_.viewport.gizmo_space == 1 ? "Gizmo Space: Local" : "Gizmo Space: World");
 
     struct TabRow {
         float before;
@@ -62,22 +62,22 @@ TEST_F(StudioKeys, EditModeSingleKeys) {
                            {0.49f, 1.0f, "Normal Speed (1.0x)"},
                            {0.5f, 0.25f, "Bullet-Time Slow-Mo (0.25x)"}};
     for (const TabRow& row : tabs) {
-        state_.time_scale = row.before;
+        state_.gameplay.time_scale = row.before;
         apply_studio_key(state_, shell_, press("Tab"), nullptr);
-        EXPECT_FLOAT_EQ(state_.time_scale, row.after);
-        EXPECT_EQ(state_.toast_text, row.toast);
+        EXPECT_FLOAT_EQ(state_.gameplay.time_scale, row.after);
+        EXPECT_EQ(state_.services.log.toast_text, row.toast);
     }
 }
 
 TEST_F(StudioKeys, PaletteAndTextInput) {
-    state_.palette_query = "old";
+    state_.palette.query = "old";
     apply_studio_key(state_, shell_, press("K", true), nullptr);
-    EXPECT_TRUE(state_.palette_open);
-    EXPECT_TRUE(state_.palette_query.empty());
-    state_.palette_query = "typed";
+    EXPECT_TRUE(state_.palette.open);
+    EXPECT_TRUE(state_.palette.query.empty());
+    state_.palette.query = "typed";
     apply_studio_key(state_, shell_, press("K", true), nullptr);
-    EXPECT_FALSE(state_.palette_open);
-    EXPECT_EQ(state_.palette_query, "typed");  // closing keeps the query
+    EXPECT_FALSE(state_.palette.open);
+    EXPECT_EQ(state_.palette.query, "typed");  // closing keeps the query
 
     // While typing: Ctrl+S still acts (no scene file: the save dialog), Ctrl+Z and single keys do not.
     StudioKeyPress save = press("S", true);
@@ -85,34 +85,34 @@ TEST_F(StudioKeys, PaletteAndTextInput) {
     EXPECT_EQ(apply_studio_key(state_, shell_, save, nullptr), StudioKeyEffect::SaveSceneDialog);
     StudioKeyPress e = press("E");
     e.text_input = true;
-    state_.gizmo_operation = 0;
+    state_.viewport.gizmo_operation = 0;
     apply_studio_key(state_, shell_, e, nullptr);
-    EXPECT_EQ(state_.gizmo_operation, 0);
+    EXPECT_EQ(state_.viewport.gizmo_operation, 0);
 }
 
 TEST_F(StudioKeys, RenameNeedsASelectionAndPlayKeys) {
-    state_.selected_entity.reset();
+    state_.document.selected_entity.reset();
     apply_studio_key(state_, shell_, press("F2"), nullptr);
-    EXPECT_FALSE(state_.rename_entity);
-    ASSERT_FALSE(state_.scene.entities.empty());
-    state_.select_single(state_.scene.entities.front().id);
+    EXPECT_FALSE(state_.hierarchy.rename_entity);
+    ASSERT_FALSE(state_.document.scene.entities.empty());
+    state_.select_single(state_.document.scene.entities.front().id);
     apply_studio_key(state_, shell_, press("F2"), nullptr);
-    ASSERT_TRUE(state_.rename_entity);
-    EXPECT_EQ(state_.rename_buffer, state_.scene.entities.front().name.substr(0, 127));
-    EXPECT_TRUE(state_.rename_focus_pending);
+    ASSERT_TRUE(state_.hierarchy.rename_entity);
+    EXPECT_EQ(state_.hierarchy.rename_buffer, state_.document.scene.entities.front().name.substr(0, 127));
+    EXPECT_TRUE(state_.hierarchy.rename_focus_pending);
 
     state_.enter_play();
-    ASSERT_EQ(state_.play_state, 1);
-    state_.play_camera_mode = 4;
+    ASSERT_EQ(state_.document.play_state, 1);
+    state_.gameplay.play_camera_mode = 4;
     apply_studio_key(state_, shell_, press("C"), nullptr);
-    EXPECT_EQ(state_.play_camera_mode, 0);
-    EXPECT_EQ(state_.toast_text, "Camera: Chase");
+    EXPECT_EQ(state_.gameplay.play_camera_mode, 0);
+    EXPECT_EQ(state_.services.log.toast_text, "Camera: Chase");
     EXPECT_EQ(apply_studio_key(state_, shell_, press("F"), nullptr), StudioKeyEffect::Interact);
     state_.stop_play();
     // C in edit mode without Control does nothing beyond the key event.
-    const std::uint8_t mode = state_.play_camera_mode;
+    const std::uint8_t mode = state_.gameplay.play_camera_mode;
     apply_studio_key(state_, shell_, press("C"), nullptr);
-    EXPECT_EQ(state_.play_camera_mode, mode);
+    EXPECT_EQ(state_.gameplay.play_camera_mode, mode);
 }
 
 TEST_F(StudioKeys, GuardedNewProjectAndHub) {
@@ -120,7 +120,7 @@ TEST_F(StudioKeys, GuardedNewProjectAndHub) {
     EXPECT_TRUE(shell_.show_new_project_modal);
     apply_studio_key(state_, shell_, press("O", true), nullptr);
     EXPECT_TRUE(shell_.show_project_hub);
-    state_.scene_dirty = true;
+    state_.document.scene_dirty = true;
     shell_.show_new_project_modal = false;
     apply_studio_key(state_, shell_, press("N", true, true), nullptr);
     EXPECT_FALSE(shell_.show_new_project_modal);
@@ -140,51 +140,51 @@ TEST_F(StudioKeys, LauncherCyclesOnlyWhilePlaying) {
                         {0, true, 1, "Launcher -> Plazma Serisi (3x)"},
                         {1, true, 2, "Launcher -> Salk\xC4\xB1m \xC5\x9Eoku (5x)"},
                         {2, true, 0, "Launcher -> Kinetik K\xC3\xBCre"}};
-    state_.launcher_mode = 0;
+    state_.gameplay.launcher_mode = 0;
     apply_studio_key(state_, shell_, press("Q"), nullptr);
-    EXPECT_EQ(state_.launcher_mode, 0) << "Q in edit mode";
+    EXPECT_EQ(state_.gameplay.launcher_mode, 0) << "Q in edit mode";
     state_.enter_play();
-    ASSERT_EQ(state_.play_state, 1);
+    ASSERT_EQ(state_.document.play_state, 1);
     for (const Row& row : rows) {
-        state_.launcher_mode = row.before;
+        state_.gameplay.launcher_mode = row.before;
         state_.turkish = row.turkish;
         apply_studio_key(state_, shell_, press("Q"), nullptr);
-        EXPECT_EQ(state_.launcher_mode, row.after);
-        EXPECT_EQ(state_.toast_text, row.toast);
+        EXPECT_EQ(state_.gameplay.launcher_mode, row.after);
+        EXPECT_EQ(state_.services.log.toast_text, row.toast);
     }
     state_.turkish = false;
     state_.pause_play();
-    ASSERT_EQ(state_.play_state, 2);
+    ASSERT_EQ(state_.document.play_state, 2);
     apply_studio_key(state_, shell_, press("Q"), nullptr);
-    EXPECT_EQ(state_.launcher_mode, 0) << "Q while paused";
+    EXPECT_EQ(state_.gameplay.launcher_mode, 0) << "Q while paused";
 }
 
 // Grab, throw and shockwave on a sandbox crate that the camera looks at.
 TEST_F(StudioKeys, GrabThrowAndShockwaveWhilePlaying) {
     state_.load_template(ProjectTemplate::BlankSandbox);
-    state_.camera.target = DVec3{0.0, 6.0, 0.0};
+    state_.viewport.camera.target = DVec3{0.0, 6.0, 0.0};
     const std::uint64_t crate = state_.spawn_quick_cube();
-    state_.camera.target = state_.scene.world_transform(crate).position;
+    state_.viewport.camera.target = state_.document.scene.world_transform(crate).position;
     state_.enter_play();
-    ASSERT_EQ(state_.play_state, 1);
+    ASSERT_EQ(state_.document.play_state, 1);
 
-    state_.camera.trauma = 0.0f;
+    state_.viewport.camera.trauma = 0.0f;
     apply_studio_key(state_, shell_, press("G"), nullptr);
-    ASSERT_EQ(state_.physics.grabbed_entity(), crate) << state_.toast_text;
-    EXPECT_EQ(state_.toast_text, "GravityGrab: Locked Entity #" + std::to_string(crate) + " ([V] Throw!)");
-    const std::uint64_t entities = state_.scene.entities.size();
+    ASSERT_EQ(state_.services.physics.grabbed_entity(), crate) << state_.services.log.toast_text;
+    EXPECT_EQ(state_.services.log.toast_text, "GravityGrab: Locked Entity #" + std::to_string(crate) + " ([V] Throw!)");
+    const std::uint64_t entities = state_.document.scene.entities.size();
     apply_studio_key(state_, shell_, press("V"), nullptr);
-    EXPECT_FALSE(state_.physics.grabbed_entity());
-    EXPECT_EQ(state_.toast_text, "GravityGrab: Threw Prop (38 m/s)!");
-    EXPECT_FLOAT_EQ(state_.camera.trauma, 0.32f);
-    EXPECT_EQ(state_.scene.entities.size(), entities) << "a throw fires no projectile";
+    EXPECT_FALSE(state_.services.physics.grabbed_entity());
+    EXPECT_EQ(state_.services.log.toast_text, "GravityGrab: Threw Prop (38 m/s)!");
+    EXPECT_FLOAT_EQ(state_.viewport.camera.trauma, 0.32f);
+    EXPECT_EQ(state_.document.scene.entities.size(), entities) << "a throw fires no projectile";
 
     // G again grabs, G once more lets go.
     apply_studio_key(state_, shell_, press("G"), nullptr);
-    ASSERT_EQ(state_.physics.grabbed_entity(), crate);
+    ASSERT_EQ(state_.services.physics.grabbed_entity(), crate);
     apply_studio_key(state_, shell_, press("G"), nullptr);
-    EXPECT_FALSE(state_.physics.grabbed_entity());
-    EXPECT_EQ(state_.toast_text, "GravityGrab: Released prop");
+    EXPECT_FALSE(state_.services.physics.grabbed_entity());
+    EXPECT_EQ(state_.services.log.toast_text, "GravityGrab: Released prop");
 
     // Nothing in the line of sight: the miss toast in both languages.
     struct MissRow {
@@ -193,42 +193,42 @@ TEST_F(StudioKeys, GrabThrowAndShockwaveWhilePlaying) {
     };
     const MissRow misses[] = {{false, "GravityGrab: No dynamic Jolt prop in crosshair"},
                               {true, "GravityGrab: Dinamik nesne bulunamad\xC4\xB1"}};
-    state_.camera.target = DVec3{500.0, 300.0, 500.0};
+    state_.viewport.camera.target = DVec3{500.0, 300.0, 500.0};
     for (const MissRow& row : misses) {
         state_.turkish = row.turkish;
         apply_studio_key(state_, shell_, press("G"), nullptr);
-        EXPECT_EQ(state_.toast_text, row.toast);
-        EXPECT_FALSE(state_.physics.grabbed_entity());
+        EXPECT_EQ(state_.services.log.toast_text, row.toast);
+        EXPECT_FALSE(state_.services.physics.grabbed_entity());
     }
     state_.turkish = false;
 
     // Shockwave at the camera's target (no player here): the crate is within 28 m.
-    state_.camera.target = state_.scene.world_transform(crate).position;
-    state_.camera.trauma = 0.5f;
+    state_.viewport.camera.target = state_.document.scene.world_transform(crate).position;
+    state_.viewport.camera.trauma = 0.5f;
     apply_studio_key(state_, shell_, press("X"), nullptr);
-    EXPECT_FLOAT_EQ(state_.camera.trauma, 1.0f) << "0.5 + 0.62 held to 1";
-    EXPECT_EQ(state_.toast_text.rfind("Shockwave Impulse -> ", 0), 0u) << state_.toast_text;
-    EXPECT_NE(state_.toast_text, "Shockwave Impulse -> 0 Jolt bodies!");
-    EXPECT_EQ(state_.toast_text.substr(state_.toast_text.size() - 13), " Jolt bodies!");
+    EXPECT_FLOAT_EQ(state_.viewport.camera.trauma, 1.0f) << "0.5 + 0.62 held to 1";
+    EXPECT_EQ(state_.services.log.toast_text.rfind("Shockwave Impulse -> ", 0), 0u) << state_.services.log.toast_text;
+    EXPECT_NE(state_.services.log.toast_text, "Shockwave Impulse -> 0 Jolt bodies!");
+    EXPECT_EQ(state_.services.log.toast_text.substr(state_.services.log.toast_text.size() - 13), " Jolt bodies!");
 
     // Paused: G, X and Q do nothing (X leaves the gizmo space alone too).
     state_.pause_play();
-    ASSERT_EQ(state_.play_state, 2);
-    state_.toast_text = "unchanged";
-    const std::uint8_t space = state_.gizmo_space;
-    const bool snap = state_.snap_enabled;
+    ASSERT_EQ(state_.document.play_state, 2);
+    state_.services.log.toast_text = "unchanged";
+    const std::uint8_t space = state_.viewport.gizmo_space;
+    const bool snap = state_.viewport.snap_enabled;
     for (const char* key : {"G", "X", "Q"}) apply_studio_key(state_, shell_, press(key), nullptr);
-    EXPECT_EQ(state_.toast_text, "unchanged");
-    EXPECT_EQ(state_.gizmo_space, space);
-    EXPECT_EQ(state_.snap_enabled, snap);
-    EXPECT_FALSE(state_.physics.grabbed_entity());
+    EXPECT_EQ(state_.services.log.toast_text, "unchanged");
+    EXPECT_EQ(state_.viewport.gizmo_space, space);
+    EXPECT_EQ(state_.viewport.snap_enabled, snap);
+    EXPECT_FALSE(state_.services.physics.grabbed_entity());
 }
 
 TEST_F(StudioKeys, ShaderReloadInEveryState) {
     for (const int state : {0, 1, 2}) {
         if (state == 1) state_.enter_play();
         if (state == 2) state_.pause_play();
-        ASSERT_EQ(state_.play_state, state);
+        ASSERT_EQ(state_.document.play_state, state);
         EXPECT_EQ(apply_studio_key(state_, shell_, press("F6"), nullptr), StudioKeyEffect::ReloadShaders);
     }
     struct Row {
@@ -246,19 +246,19 @@ TEST_F(StudioKeys, ShaderReloadInEveryState) {
 
 // The studio's held keys reach the play-mode frame through the state's input map.
 TEST_F(StudioKeys, HeldKeysDriveThePlayerThroughTheInputMap) {
-    const auto player = state_.scene.active_player_entity();
+    const auto player = state_.document.scene.active_player_entity();
     ASSERT_TRUE(player.has_value());
-    ASSERT_TRUE(state_.scene.get(*player)->vehicle.has_value());
+    ASSERT_TRUE(state_.document.scene.get(*player)->vehicle.has_value());
     state_.enter_play();
-    ASSERT_EQ(state_.play_state, 1);
+    ASSERT_EQ(state_.document.play_state, 1);
     const auto speed_after = [&](std::string_view held, int frames) {
         for (int i = 0; i < frames; ++i) {
             EditorFrameInput in = testing::frame_of(1.0f / 60.0f);
             in.input = keyboard_gameplay_input(
-                state_.input_map, [&](std::string_view name) { return name == held; }, false);
+                state_.services.input_map, [&](std::string_view name) { return name == held; }, false);
             state_.run_frame(in);
         }
-        return state_.scene.get(*state_.scene.active_player_entity())->vehicle->current_speed_kmh;
+        return state_.document.scene.get(*state_.document.scene.active_player_entity())->vehicle->current_speed_kmh;
     };
     const float idle = speed_after("", 20);
     const float driven = speed_after("Up", 40);  // the secondary key of the default layout
@@ -267,37 +267,37 @@ TEST_F(StudioKeys, HeldKeysDriveThePlayerThroughTheInputMap) {
 
 TEST_F(StudioKeys, QuickSaveAndLoadThroughF5AndF9) {
     SaveSlotManager::delete_slot(SaveSlotManager::default_saves_dir(), "quicksave");
-    state_.camera.distance = 31.0f;
-    state_.missions.score = 420;
-    state_.combo.best = 7;
-    state_.combo.total_score = 900;
-    const std::string scene_text = state_.scene.to_json_pretty();
+    state_.viewport.camera.distance = 31.0f;
+    state_.services.missions.score = 420;
+    state_.gameplay.combo.best = 7;
+    state_.gameplay.combo.total_score = 900;
+    const std::string scene_text = state_.document.scene.to_json_pretty();
     apply_studio_key(state_, shell_, press("F5"), nullptr);
-    EXPECT_EQ(state_.toast_text, "Saved slot: quicksave");
-    ASSERT_FALSE(state_.save_slots.empty());
-    EXPECT_EQ(state_.save_slots.front().slot_name, "quicksave");
+    EXPECT_EQ(state_.services.log.toast_text, "Saved slot: quicksave");
+    ASSERT_FALSE(state_.gameplay.save_slots.empty());
+    EXPECT_EQ(state_.gameplay.save_slots.front().slot_name, "quicksave");
 
-    state_.camera.target = DVec3{3.0, 6.0, 0.0};
+    state_.viewport.camera.target = DVec3{3.0, 6.0, 0.0};
     const std::uint64_t added = state_.spawn_quick_cube();
-    state_.camera.distance = 9.0f;
-    state_.missions.score = 1;
-    state_.combo.count = 3;
-    state_.combo.last_label = "hit";
+    state_.viewport.camera.distance = 9.0f;
+    state_.services.missions.score = 1;
+    state_.gameplay.combo.count = 3;
+    state_.gameplay.combo.last_label = "hit";
     state_.select_single(added);
-    state_.scene_dirty = false;
+    state_.document.scene_dirty = false;
     apply_studio_key(state_, shell_, press("F9"), nullptr);
-    EXPECT_EQ(state_.toast_text, "Loaded slot: quicksave");
-    EXPECT_EQ(state_.scene.get(added), nullptr) << "the cube spawned after the save is gone";
-    EXPECT_EQ(state_.scene.to_json_pretty(), scene_text);
-    EXPECT_FLOAT_EQ(state_.camera.distance, 31.0f);
-    EXPECT_EQ(state_.missions.score, 420u);
-    EXPECT_EQ(state_.combo.count, 0u);
-    EXPECT_EQ(state_.combo.best, 7u);
-    EXPECT_EQ(state_.combo.total_score, 900u);
-    EXPECT_TRUE(state_.combo.last_label.empty());
-    EXPECT_FALSE(state_.selected_entity);
-    EXPECT_TRUE(state_.multi_selection.empty());
-    EXPECT_FALSE(state_.scene_dirty) << "a load is not an edit";
+    EXPECT_EQ(state_.services.log.toast_text, "Loaded slot: quicksave");
+    EXPECT_EQ(state_.document.scene.get(added), nullptr) << "the cube spawned after the save is gone";
+    EXPECT_EQ(state_.document.scene.to_json_pretty(), scene_text);
+    EXPECT_FLOAT_EQ(state_.viewport.camera.distance, 31.0f);
+    EXPECT_EQ(state_.services.missions.score, 420u);
+    EXPECT_EQ(state_.gameplay.combo.count, 0u);
+    EXPECT_EQ(state_.gameplay.combo.best, 7u);
+    EXPECT_EQ(state_.gameplay.combo.total_score, 900u);
+    EXPECT_TRUE(state_.gameplay.combo.last_label.empty());
+    EXPECT_FALSE(state_.document.selected_entity);
+    EXPECT_TRUE(state_.document.multi_selection.empty());
+    EXPECT_FALSE(state_.document.scene_dirty) << "a load is not an edit";
 }
 
 TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
@@ -310,7 +310,7 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
     for (const MissingRow& row : missing) {
         state_.turkish = row.turkish;
         EXPECT_FALSE(state_.quick_load_slot("never saved"));
-        EXPECT_EQ(state_.toast_text, row.toast);
+        EXPECT_EQ(state_.services.log.toast_text, row.toast);
     }
     state_.turkish = false;
 
@@ -319,18 +319,18 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
     broken.slot_name = "broken";
     broken.scene_json = "{";
     ASSERT_TRUE(SaveSlotManager::save_slot(dir, broken));
-    const std::string before = state_.scene.to_json_pretty();
-    state_.missions.score = 5;
+    const std::string before = state_.document.scene.to_json_pretty();
+    state_.services.missions.score = 5;
     EXPECT_FALSE(state_.quick_load_slot("broken"));
-    EXPECT_EQ(state_.toast_text.rfind("Scene parse error: ", 0), 0u) << state_.toast_text;
-    EXPECT_EQ(state_.scene.to_json_pretty(), before);
-    EXPECT_EQ(state_.missions.score, 5u) << "nothing changes on a refused load";
+    EXPECT_EQ(state_.services.log.toast_text.rfind("Scene parse error: ", 0), 0u) << state_.services.log.toast_text;
+    EXPECT_EQ(state_.document.scene.to_json_pretty(), before);
+    EXPECT_EQ(state_.services.missions.score, 5u) << "nothing changes on a refused load";
 
     struct HealthRow {
         float saved_hp, saved_shield, hp, shield;
     };
     const HealthRow rows[] = {{0.5f, -3.0f, 1.0f, 0.0f},
-                              {500.0f, 900.0f, state_.player_health.max_hp, state_.player_health.max_shield},
+                              {500.0f, 900.0f, state_.gameplay.player_health.max_hp, state_.gameplay.player_health.max_shield},
                               {40.0f, 12.0f, 40.0f, 12.0f}};
     for (const HealthRow& row : rows) {
         SaveSlotPayload p;
@@ -340,8 +340,8 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
         p.health_shield = row.saved_shield;
         ASSERT_TRUE(SaveSlotManager::save_slot(dir, p));
         ASSERT_TRUE(state_.quick_load_slot("health"));
-        EXPECT_FLOAT_EQ(state_.player_health.hp, row.hp) << row.saved_hp;
-        EXPECT_FLOAT_EQ(state_.player_health.shield, row.shield) << row.saved_shield;
+        EXPECT_FLOAT_EQ(state_.gameplay.player_health.hp, row.hp) << row.saved_hp;
+        EXPECT_FLOAT_EQ(state_.gameplay.player_health.shield, row.shield) << row.saved_shield;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/plugin_commands.h"
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
@@ -76,7 +77,7 @@ struct LiveStudio {
         state.turkish = false;
         shell.web_view = &view;
     }
-    ~LiveStudio() { state.live_server.stop(); }
+    ~LiveStudio() { state.features.live_server.stop(); }
     void attach() { ASSERT_TRUE(shell.web_view->attach(&window)); }
     std::vector<std::string> loaded() const {
         std::vector<std::string> urls;
@@ -91,30 +92,30 @@ TEST(StudioLiveGame, StartsTheServerAndOpensTheFirstPage) {
     LiveStudio st;
     st.attach();
     ASSERT_TRUE(start_embedded_live_game(st.state, st.shell, project, ""));
-    ASSERT_TRUE(st.state.live_server.is_running());
-    EXPECT_EQ(st.state.live_route, "index.html#menu");
-    EXPECT_TRUE(st.state.live_view);
-    const std::string url = st.state.live_server.base_url() + "/index.html#menu";
+    ASSERT_TRUE(st.state.features.live_server.is_running());
+    EXPECT_EQ(st.state.session.live_route, "index.html#menu");
+    EXPECT_TRUE(st.state.session.live_view);
+    const std::string url = st.state.features.live_server.base_url() + "/index.html#menu";
     EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u);
     ASSERT_EQ(st.loaded(), std::vector<std::string>{url});
     EXPECT_EQ(st.shell.web_view->current_url(), url);
-    EXPECT_EQ(st.state.log_lines.front(), "Live QuorJOV 2027 Viewport -> " + url);
+    EXPECT_EQ(st.state.services.log.lines.front(), "Live QuorJOV 2027 Viewport -> " + url);
     EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
     // The page the view was sent to is really served.
-    const std::string answer = live_http_get(st.state.live_server.port(), "/index.html");
+    const std::string answer = live_http_get(st.state.features.live_server.port(), "/index.html");
     EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 80);
     EXPECT_NE(answer.find("<html>live game</html>"), std::string::npos);
 
     // Navigating: an empty route changes nothing, another route is stored and loaded.
     const std::size_t loads = st.loaded().size();
     navigate_embedded_live_game(st.state, st.shell, "");
-    EXPECT_EQ(st.state.live_route, "index.html#menu");
+    EXPECT_EQ(st.state.session.live_route, "index.html#menu");
     EXPECT_EQ(st.loaded().size(), loads);
-    st.state.live_view = false;
+    st.state.session.live_view = false;
     navigate_embedded_live_game(st.state, st.shell, "index.html#game?watch=1");
-    EXPECT_EQ(st.state.live_route, "index.html#game?watch=1");
-    EXPECT_TRUE(st.state.live_view);
-    EXPECT_EQ(st.loaded().back(), st.state.live_server.base_url() + "/index.html#game?watch=1");
+    EXPECT_EQ(st.state.session.live_route, "index.html#game?watch=1");
+    EXPECT_TRUE(st.state.session.live_view);
+    EXPECT_EQ(st.loaded().back(), st.state.features.live_server.base_url() + "/index.html#game?watch=1");
 }
 
 TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
@@ -131,11 +132,11 @@ TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
     };
     for (const Row& row : rows) {
         st.state.turkish = row.turkish;
-        st.state.live_route = "index.html#career";
+        st.state.session.live_route = "index.html#career";
         EXPECT_FALSE(start_embedded_live_game(st.state, st.shell, empty, "index.html#game"));
-        EXPECT_EQ(st.state.toast_text, row.toast);
-        EXPECT_EQ(st.state.live_route, "index.html#career");
-        EXPECT_FALSE(st.state.live_view);
+        EXPECT_EQ(st.state.services.log.toast_text, row.toast);
+        EXPECT_EQ(st.state.session.live_route, "index.html#career");
+        EXPECT_FALSE(st.state.session.live_view);
         EXPECT_TRUE(st.loaded().empty());
     }
 
@@ -143,36 +144,36 @@ TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
     LiveStudio detached;
     const fs::path project = live_web_game_project("detached");
     EXPECT_FALSE(start_embedded_live_game(detached.state, detached.shell, project, "index.html#game"));
-    EXPECT_TRUE(detached.state.live_server.is_running());
-    EXPECT_EQ(detached.state.live_route, "index.html#game");
-    EXPECT_FALSE(detached.state.live_view);
+    EXPECT_TRUE(detached.state.features.live_server.is_running());
+    EXPECT_EQ(detached.state.session.live_route, "index.html#game");
+    EXPECT_FALSE(detached.state.session.live_view);
     EXPECT_FALSE(is_live_game_viewport_visible(detached.state, detached.shell));
 }
 
 TEST(StudioLiveGame, NavigatingStartsTheGameOnlyForAnOpenProject) {
     LiveStudio st;
     st.attach();
-    st.state.project_root.clear();
+    st.state.session.project_root.clear();
     navigate_embedded_live_game(st.state, st.shell, "index.html#game");
-    EXPECT_EQ(st.state.live_route, "index.html#game");
-    EXPECT_FALSE(st.state.live_server.is_running());
-    EXPECT_FALSE(st.state.live_view);
+    EXPECT_EQ(st.state.session.live_route, "index.html#game");
+    EXPECT_FALSE(st.state.features.live_server.is_running());
+    EXPECT_FALSE(st.state.session.live_view);
     EXPECT_TRUE(st.loaded().empty());
 
-    st.state.project_root = live_web_game_project("navigate");
+    st.state.session.project_root = live_web_game_project("navigate");
     navigate_embedded_live_game(st.state, st.shell, "index.html#club");
-    ASSERT_TRUE(st.state.live_server.is_running());
-    EXPECT_EQ(st.loaded(), std::vector<std::string>{st.state.live_server.base_url() + "/index.html#club"});
+    ASSERT_TRUE(st.state.features.live_server.is_running());
+    EXPECT_EQ(st.loaded(), std::vector<std::string>{st.state.features.live_server.base_url() + "/index.html#club"});
     EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
 
     // Each of the three conditions of the shown live game.
-    st.state.live_view = false;
+    st.state.session.live_view = false;
     EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
-    st.state.live_view = true;
+    st.state.session.live_view = true;
     st.shell.web_view->detach();
     EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
     st.attach();
-    st.state.live_server.stop();
+    st.state.features.live_server.stop();
     EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
 }
 
@@ -183,13 +184,13 @@ TEST(StudioLiveGame, AMatchEngineBuildReloadsTheShownGame) {
     LiveStudio st;
     st.attach();
     ASSERT_TRUE(start_embedded_live_game(st.state, st.shell, project, ""));
-    st.state.project_root = project;
+    st.state.session.project_root = project;
     ProjectBuildRunner runner;
     for (const bool shown : {true, false}) {
-        st.state.live_view = shown;
+        st.state.session.live_view = shown;
         st.calls.clear();
         ASSERT_TRUE(trigger_project_build(st.state, st.shell, runner, ProjectBuildKind::WasmMatchEngine))
-            << st.state.toast_text;
+            << st.state.services.log.toast_text;
         for (int i = 0; i < 600 && !st.shell.last_build; ++i) {
             poll_project_build_completion(st.state, st.shell, runner, st.shell.web_view);
             if (!st.shell.last_build) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -199,8 +200,8 @@ TEST(StudioLiveGame, AMatchEngineBuildReloadsTheShownGame) {
         const std::string label = project_build_kind_label(ProjectBuildKind::WasmMatchEngine, false);
         const bool reloaded = !st.calls.empty() && st.calls.back().name == "reload";
         EXPECT_EQ(reloaded, shown);
-        EXPECT_EQ(st.state.toast_text.rfind(label + (shown ? " (" : " succeeded ("), 0), 0u) << st.state.toast_text;
-        EXPECT_EQ(st.state.toast_text.find("Live game reloaded!") != std::string::npos, shown) << st.state.toast_text;
+        EXPECT_EQ(st.state.services.log.toast_text.rfind(label + (shown ? " (" : " succeeded ("), 0), 0u) << st.state.services.log.toast_text;
+        EXPECT_EQ(st.state.services.log.toast_text.find("Live game reloaded!") != std::string::npos, shown) << st.state.services.log.toast_text;
         EXPECT_TRUE(st.shell.build_status_ok);
     }
 }
@@ -209,7 +210,7 @@ TEST(StudioLiveGame, VenueCommandsOpenTheLiveMatch) {
     const fs::path project = live_web_game_project("venue");
     LiveStudio st;
     st.attach();
-    st.state.project_root = project;
+    st.state.session.project_root = project;
     ProjectBuildRunner runner;
     install_studio_plugin_hooks(st.state, st.shell, runner, nullptr);
     setup_plugin_command_dispatcher(st.state, st.state.plugins, nullptr);
@@ -229,8 +230,8 @@ TEST(StudioLiveGame, VenueCommandsOpenTheLiveMatch) {
             dispatch_studio_plugin_command(st.state, st.state.plugins, nullptr, kGameManagerPluginId, row.command);
         EXPECT_TRUE(result.ok) << row.command;
         EXPECT_EQ(result.message, row.reply);
-        EXPECT_EQ(st.state.live_route, row.route);
-        EXPECT_EQ(st.loaded().back(), st.state.live_server.base_url() + "/" + row.route);
+        EXPECT_EQ(st.state.session.live_route, row.route);
+        EXPECT_EQ(st.loaded().back(), st.state.features.live_server.base_url() + "/" + row.route);
         EXPECT_EQ(st.shell.build_status.rfind("\xE2\x9C\x93 Launched live route: " + row.route + " (", 0), 0u)
             << st.shell.build_status;
         EXPECT_EQ(st.shell.build_status.size(), ("\xE2\x9C\x93 Launched live route: " + row.route + " (00:00:00)").size());
@@ -250,8 +251,8 @@ TEST(StudioLiveGame, VenueCommandsOpenTheLiveMatch) {
     // Shutdown stops the build, detaches the view and stops the server.
     stop_studio_services(st.state, st.shell, runner);
     EXPECT_FALSE(st.shell.web_view->is_attached());
-    EXPECT_FALSE(st.state.live_server.is_running());
-    EXPECT_FALSE(st.state.audio.is_ready());
+    EXPECT_FALSE(st.state.features.live_server.is_running());
+    EXPECT_FALSE(st.state.services.audio.is_ready());
 }
 
 TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
@@ -317,13 +318,13 @@ TEST(StudioLiveGame, AnOpenedProjectStartsItsLiveGameByKind) {
     for (const Row& row : rows) {
         LiveStudio st;
         st.attach();
-        st.state.live_route = "index.html#career";
+        st.state.session.live_route = "index.html#career";
         st.shell.project_index = jov::inspect_project_directory(row.path, 3000);
         EXPECT_EQ(start_live_game_for_opened_project(st.state, st.shell), row.started) << row.path;
-        EXPECT_EQ(st.state.live_server.is_running(), row.started) << row.path;
-        EXPECT_EQ(st.state.live_route, row.route);
+        EXPECT_EQ(st.state.features.live_server.is_running(), row.started) << row.path;
+        EXPECT_EQ(st.state.session.live_route, row.route);
         if (row.started) {
-            EXPECT_EQ(st.loaded().back(), st.state.live_server.base_url() + "/" + row.route);
+            EXPECT_EQ(st.loaded().back(), st.state.features.live_server.base_url() + "/" + row.route);
         }
     }
     LiveStudio none;

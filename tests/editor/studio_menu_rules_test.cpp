@@ -19,28 +19,28 @@ namespace fs = std::filesystem;
 
 TEST(MenuRules, EditItemsFollowHistorySelectionAndClipboard) {
     EditorState s;
-    s.undo_stack.clear();
-    s.redo_stack.clear();
-    s.selected_entity.reset();
-    s.multi_selection.clear();
-    s.clipboard.clear();
+    s.document.undo_stack.clear();
+    s.document.redo_stack.clear();
+    s.document.selected_entity.reset();
+    s.document.multi_selection.clear();
+    s.document.clipboard.clear();
     EditMenuEnabled e = edit_menu_enabled(s);
     EXPECT_FALSE(e.undo);
     EXPECT_FALSE(e.redo);
     EXPECT_FALSE(e.copy);
     EXPECT_FALSE(e.paste);
     EXPECT_FALSE(e.rename);
-    s.undo_stack.push_back("{}");
-    s.multi_selection.push_back(7);
-    s.clipboard = "x";
+    s.document.undo_stack.push_back("{}");
+    s.document.multi_selection.push_back(7);
+    s.document.clipboard = "x";
     e = edit_menu_enabled(s);
     EXPECT_TRUE(e.undo);
     EXPECT_FALSE(e.redo);
     EXPECT_TRUE(e.copy);  // a multi-selection alone enables Copy, Duplicate and Delete
     EXPECT_TRUE(e.paste);
     EXPECT_FALSE(e.rename);  // but Rename, Focus and Create Empty Child need the selected entity
-    s.selected_entity = 7;
-    s.redo_stack.push_back("{}");
+    s.document.selected_entity = 7;
+    s.document.redo_stack.push_back("{}");
     e = edit_menu_enabled(s);
     EXPECT_TRUE(e.redo);
     EXPECT_TRUE(e.rename);
@@ -129,15 +129,15 @@ TEST(GuardSaving, SavesTabsAndSceneThenReportsSuccess) {
     fs::create_directories(root / "scenes");
     EditorState s;
     StudioShell shell;
-    s.project_root = root;
-    s.scene_path = root / "scenes" / "a.quorscene";
-    s.scene_dirty = true;
+    s.session.project_root = root;
+    s.session.scene_path = root / "scenes" / "a.quorscene";
+    s.document.scene_dirty = true;
     shell.code_tabs.push_back(OpenCodeTab{"src/a.ts", 0, "let a = 1;\n", false, true});
     shell.code_tabs.push_back(OpenCodeTab{"big.ts", 0, "cut", true, true});  // cut at the preview cap: never written
     shell.active_code_tab = 0;
     ASSERT_TRUE(guard_save_all(s, shell));
-    EXPECT_FALSE(s.scene_dirty);
-    EXPECT_TRUE(fs::is_regular_file(s.scene_path));
+    EXPECT_FALSE(s.document.scene_dirty);
+    EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
     std::ifstream in(root / "src" / "a.ts");
     std::stringstream text;
     text << in.rdbuf();
@@ -153,19 +153,19 @@ TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
     fs::create_directories(root);
     EditorState s;
     StudioShell shell;
-    s.project_root = root;
+    s.session.project_root = root;
     // The scene's own file and the autosave both lie under a regular file, so neither can be written.
     std::ofstream(root / "blocker") << "x";
-    s.scene_path = root / "blocker" / "a.quorscene";
-    s.export_dir = root / "blocker" / "export";
-    s.scene_dirty = true;
+    s.session.scene_path = root / "blocker" / "a.quorscene";
+    s.session.export_dir = root / "blocker" / "export";
+    s.document.scene_dirty = true;
     // A code tab whose folder is a file.
     shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
     shell.active_code_tab = 0;
     EXPECT_FALSE(guard_save_all(s, shell));
-    EXPECT_TRUE(s.scene_dirty);
+    EXPECT_TRUE(s.document.scene_dirty);
     EXPECT_TRUE(shell.code_tabs[0].modified);
-    EXPECT_NE(s.toast_text.find("blocker/b.ts"), std::string::npos) << s.toast_text;
+    EXPECT_NE(s.services.log.toast_text.find("blocker/b.ts"), std::string::npos) << s.services.log.toast_text;
     // The message itself, in each language, with every letter intact.
     struct Row {
         bool turkish;
@@ -174,7 +174,7 @@ TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
     for (const Row& r : {Row{true, "Kaydedilemedi, hiçbir şey atılmadı: "}, Row{false, "Not saved, nothing discarded: "}}) {
         s.turkish = r.turkish;
         EXPECT_FALSE(guard_save_all(s, shell));
-        EXPECT_EQ(s.toast_text.rfind(r.start, 0), 0u) << s.toast_text;
+        EXPECT_EQ(s.services.log.toast_text.rfind(r.start, 0), 0u) << s.services.log.toast_text;
     }
 }
 
@@ -188,11 +188,11 @@ TEST(GuardSaving, FailureToastTexts) {
         EditorState s;
         StudioShell shell;
         s.turkish = turkish;
-        s.project_root = root;
+        s.session.project_root = root;
         shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
         shell.active_code_tab = 0;
         EXPECT_FALSE(guard_save_all(s, shell));
-        EXPECT_EQ(s.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
+        EXPECT_EQ(s.services.log.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
                                         : "Not saved, nothing discarded: blocker/b.ts");
     }
 }
@@ -200,7 +200,7 @@ TEST(GuardSaving, FailureToastTexts) {
 TEST(GuardSaving, DiscardForgetsEveryMark) {
     EditorState s;
     StudioShell shell;
-    s.scene_dirty = true;
+    s.document.scene_dirty = true;
     shell.code_tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
     shell.code_tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
     shell.active_code_tab = 1;

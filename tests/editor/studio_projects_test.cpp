@@ -35,43 +35,43 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
     EditorState s;
     StudioShell shell;
     s.turkish = false;
-    s.undo_stack.push_back("{}");
+    s.document.undo_stack.push_back("{}");
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "", "com.marlowind.x", 0, nullptr));
-    EXPECT_EQ(s.scene.name, "Main");
-    ASSERT_EQ(s.scene.entities.size(), 3u);
-    const Entity& ground = s.scene.entities[0];
+    EXPECT_EQ(s.document.scene.name, "Main");
+    ASSERT_EQ(s.document.scene.entities.size(), 3u);
+    const Entity& ground = s.document.scene.entities[0];
     EXPECT_EQ(ground.name, "Ground Plane");
     EXPECT_EQ(ground.tag, "Ground");
     EXPECT_EQ(ground.material.texture_id, "concrete_plaza");
     ASSERT_TRUE(ground.physics);
     EXPECT_EQ(ground.physics->half_extents.x, 30.0f);
-    const Entity& cube = s.scene.entities[1];
+    const Entity& cube = s.document.scene.entities[1];
     EXPECT_EQ(cube.name, "Player Start Cube");
     ASSERT_TRUE(cube.physics);
     EXPECT_EQ(cube.physics->kind, RigidBodyKind::Dynamic);
     EXPECT_EQ(cube.physics->mass_kg, 60.0f);
     EXPECT_EQ(cube.physics->friction, 0.72f);
-    const Entity& light = s.scene.entities[2];
+    const Entity& light = s.document.scene.entities[2];
     EXPECT_EQ(light.tag, "Light");
     ASSERT_TRUE(light.point_light);
     EXPECT_EQ(light.point_light->intensity, 26.0f);
     EXPECT_EQ(light.point_light->radius_m, 48.0f);
     EXPECT_EQ(light.material.emissive[0], 2.0f);
-    EXPECT_EQ(s.scene.environment.time_of_day_hours, 14.5f);
-    EXPECT_EQ(s.scene.environment.cloud_coverage, 0.28f);
+    EXPECT_EQ(s.document.scene.environment.time_of_day_hours, 14.5f);
+    EXPECT_EQ(s.document.scene.environment.cloud_coverage, 0.28f);
     // The editor now works in the new folder.
     ASSERT_TRUE(shell.workspace.manifest);
-    EXPECT_EQ(s.game_name, shell.workspace.manifest->name);
-    EXPECT_EQ(s.bundle_id, "com.marlowind.x");
-    EXPECT_EQ(s.scene_path.filename(), "Main.quorscene");
-    EXPECT_TRUE(fs::is_regular_file(s.scene_path));
-    EXPECT_FALSE(s.scene_dirty);
-    EXPECT_TRUE(s.undo_stack.empty());
+    EXPECT_EQ(s.session.game_name, shell.workspace.manifest->name);
+    EXPECT_EQ(s.session.bundle_id, "com.marlowind.x");
+    EXPECT_EQ(s.session.scene_path.filename(), "Main.quorscene");
+    EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
+    EXPECT_FALSE(s.document.scene_dirty);
+    EXPECT_TRUE(s.document.undo_stack.empty());
     EXPECT_TRUE(shell.workspace.browser_shows_project_files);
-    EXPECT_EQ(s.camera.distance, 16.0f);
-    EXPECT_EQ(s.selected_entity, s.scene.entities[0].id);
+    EXPECT_EQ(s.viewport.camera.distance, 16.0f);
+    EXPECT_EQ(s.document.selected_entity, s.document.scene.entities[0].id);
     EXPECT_EQ(shell.workspace.project_scenes, std::vector<std::string>{"scenes/Main.quorscene"});
-    EXPECT_EQ(s.toast_text, "Created project: " + shell.workspace.manifest->name);
+    EXPECT_EQ(s.services.log.toast_text, "Created project: " + shell.workspace.manifest->name);
 }
 
 TEST(NewProject, StarterOneBuildsTheFirstTemplateAndFailureChangesNothing) {
@@ -80,16 +80,16 @@ TEST(NewProject, StarterOneBuildsTheFirstTemplateAndFailureChangesNothing) {
     StudioShell shell;
     s.turkish = false;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "City", "com.marlowind.city", 1, nullptr));
-    EXPECT_EQ(s.scene.name, "City \xE2\x80\x94 Main");
-    EXPECT_GT(s.scene.entities.size(), 3u);
+    EXPECT_EQ(s.document.scene.name, "City \xE2\x80\x94 Main");
+    EXPECT_GT(s.document.scene.entities.size(), 3u);
     EXPECT_EQ(shell.workspace.manifest->template_id, std::string(template_label(ProjectTemplate::OpenWorldCity, false)));
     // The same project again is refused; the open one stays.
-    const fs::path before = s.project_root;
-    const std::size_t entities = s.scene.entities.size();
+    const fs::path before = s.session.project_root;
+    const std::size_t entities = s.document.scene.entities.size();
     EXPECT_FALSE(create_and_open_new_project(s, shell, parent, "City", "com.marlowind.city", 0, nullptr));
-    EXPECT_EQ(s.toast_text.rfind("New project failed: ", 0), 0u) << s.toast_text;
-    EXPECT_EQ(s.project_root, before);
-    EXPECT_EQ(s.scene.entities.size(), entities);
+    EXPECT_EQ(s.services.log.toast_text.rfind("New project failed: ", 0), 0u) << s.services.log.toast_text;
+    EXPECT_EQ(s.session.project_root, before);
+    EXPECT_EQ(s.document.scene.entities.size(), entities);
 }
 
 TEST(NewScene, CleanCopyAndDefaultFolder) {
@@ -98,28 +98,28 @@ TEST(NewScene, CleanCopyAndDefaultFolder) {
     StudioShell shell;
     s.turkish = false;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Game", "com.marlowind.game", 0, nullptr));
-    s.scene.spawn("Extra", Transform64{});
-    const std::size_t count = s.scene.entities.size();
+    s.document.scene.spawn("Extra", Transform64{});
+    const std::size_t count = s.document.scene.entities.size();
     ASSERT_TRUE(create_and_open_new_scene(s, shell, "", false, nullptr));
-    EXPECT_EQ(s.scene.name, "ClonedScene");
-    EXPECT_EQ(s.scene.entities.size(), count);
-    EXPECT_TRUE(fs::is_regular_file(s.scene_path));
-    EXPECT_EQ(s.toast_text, "Created scene: scenes/ClonedScene.quorscene");
+    EXPECT_EQ(s.document.scene.name, "ClonedScene");
+    EXPECT_EQ(s.document.scene.entities.size(), count);
+    EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
+    EXPECT_EQ(s.services.log.toast_text, "Created scene: scenes/ClonedScene.quorscene");
     ASSERT_TRUE(shell.workspace.manifest);
     EXPECT_EQ(shell.workspace.manifest->active_scene, "scenes/ClonedScene.quorscene");
     ASSERT_TRUE(create_and_open_new_scene(s, shell, "Level 2", true, nullptr));
-    ASSERT_EQ(s.scene.entities.size(), 1u);
-    EXPECT_EQ(s.scene.entities[0].transform.scale.x, 50.0f);
-    EXPECT_EQ(s.scene.entities[0].physics->half_extents.x, 25.0f);
-    EXPECT_TRUE(s.scene.entities[0].material.texture_id.empty());
+    ASSERT_EQ(s.document.scene.entities.size(), 1u);
+    EXPECT_EQ(s.document.scene.entities[0].transform.scale.x, 50.0f);
+    EXPECT_EQ(s.document.scene.entities[0].physics->half_extents.x, 25.0f);
+    EXPECT_TRUE(s.document.scene.entities[0].material.texture_id.empty());
     EXPECT_EQ(shell.workspace.project_scenes.size(), 3u);
 
     EditorState none;
     StudioShell no_project;
     none.turkish = false;
     ASSERT_TRUE(create_and_open_new_scene(none, no_project, "", true, nullptr));
-    EXPECT_EQ(none.scene.name, "NewScene");
-    EXPECT_EQ(none.scene_path.parent_path().parent_path(), default_projects_dir() / "DefaultProject");
+    EXPECT_EQ(none.document.scene.name, "NewScene");
+    EXPECT_EQ(none.session.scene_path.parent_path().parent_path(), default_projects_dir() / "DefaultProject");
 }
 
 TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {
@@ -128,7 +128,7 @@ TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {
     StudioShell shell;
     s.turkish = false;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Game", "com.marlowind.game", 0, nullptr));
-    const fs::path folder = s.project_root;
+    const fs::path folder = s.session.project_root;
     ASSERT_TRUE(save_project_file(s, folder / "scenes" / "Two.quorscene", &shell));
     EXPECT_EQ(shell.workspace.manifest->active_scene, "scenes/Two.quorscene");
     EXPECT_EQ(load_studio_project_manifest(folder)->scenes.size(), 2u);
@@ -137,7 +137,7 @@ TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {
     ASSERT_TRUE(save_project_file(s, outside, &shell));
     EXPECT_EQ(load_studio_project_manifest(folder)->active_scene, "scenes/Two.quorscene");
     EXPECT_EQ(load_studio_project_manifest(folder)->scenes.size(), 2u);
-    EXPECT_EQ(s.project_root, folder);  // saving elsewhere does not move the workspace
+    EXPECT_EQ(s.session.project_root, folder);  // saving elsewhere does not move the workspace
 }
 
 TEST(ProjectScenes, ManifestSceneOutsideTheRootIsNeverWritten) {
@@ -146,7 +146,7 @@ TEST(ProjectScenes, ManifestSceneOutsideTheRootIsNeverWritten) {
     StudioShell shell;
     s.turkish = false;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Game", "com.marlowind.game", 0, nullptr));
-    s.scene_path.clear();
+    s.session.scene_path.clear();
     shell.workspace.manifest->active_scene = "../../escaped.quorscene";
     shell.workspace.manifest->scenes = {"/tmp/abs.quorscene"};
     EXPECT_FALSE(save_current_scene(s, &shell));
@@ -166,8 +166,8 @@ TEST(ProjectScenes, SceneFromOutsideMovesTheWorkspaceAndNamesTheGame) {
     write(lone, scene.to_json_pretty());
     ASSERT_TRUE(load_project_file(s, lone, &shell));
     EXPECT_FALSE(shell.workspace.manifest);
-    EXPECT_EQ(fs::path(s.project_root).filename(), "Lone.quorscene");
-    EXPECT_FALSE(s.game_name.empty());
+    EXPECT_EQ(fs::path(s.session.project_root).filename(), "Lone.quorscene");
+    EXPECT_FALSE(s.session.game_name.empty());
     // With a manifest beside it: the manifest's name.
     const fs::path named = scratch("outside-named");
     StudioProjectManifest m;
@@ -175,7 +175,7 @@ TEST(ProjectScenes, SceneFromOutsideMovesTheWorkspaceAndNamesTheGame) {
     ASSERT_TRUE(save_studio_project_manifest(named, m));
     write(named / "Other.quorscene", scene.to_json_pretty());
     ASSERT_TRUE(load_project_file(s, named / "Other.quorscene", &shell));
-    EXPECT_EQ(s.game_name, "Named Game");
+    EXPECT_EQ(s.session.game_name, "Named Game");
 }
 
 TEST(OpenWorkspace, PrefersTheMenuFileAndKeepsTheOldProjectOnFailure) {
@@ -188,11 +188,11 @@ TEST(OpenWorkspace, PrefersTheMenuFileAndKeepsTheOldProjectOnFailure) {
     ASSERT_TRUE(open_project_workspace(s, shell, root));
     ASSERT_GE(shell.code_tabs.size(), 1u);
     EXPECT_EQ(shell.code_tabs[0].path, "jov_web/src/menu.ts");
-    EXPECT_EQ(shell.workspace.hub_path, s.project_root.string());
-    EXPECT_EQ(s.toast_text.rfind("Opened project: ", 0), 0u) << s.toast_text;
-    const fs::path before = s.project_root;
+    EXPECT_EQ(shell.workspace.hub_path, s.session.project_root.string());
+    EXPECT_EQ(s.services.log.toast_text.rfind("Opened project: ", 0), 0u) << s.services.log.toast_text;
+    const fs::path before = s.session.project_root;
     EXPECT_FALSE(open_project_workspace(s, shell, root / "missing"));
-    EXPECT_EQ(s.project_root, before);
+    EXPECT_EQ(s.session.project_root, before);
     EXPECT_EQ(shell.code_tabs.size(), 1u);
 }
 
@@ -202,15 +202,15 @@ TEST(OpenWorkspace, ManifestSceneLoadsAndSetsTheGame) {
     StudioShell shell;
     s.turkish = false;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Again", "com.marlowind.again", 0, nullptr));
-    const fs::path folder = s.project_root;
+    const fs::path folder = s.session.project_root;
     EditorState t;
     StudioShell other;
     t.turkish = false;
     ASSERT_TRUE(open_project_workspace(t, other, folder));
-    EXPECT_EQ(t.game_name, "Again");
-    EXPECT_EQ(t.bundle_id, "com.marlowind.again");
-    EXPECT_EQ(t.scene.name, "Again \xE2\x80\x94 Main");
-    EXPECT_EQ(t.workspace_mode, 0);
+    EXPECT_EQ(t.session.game_name, "Again");
+    EXPECT_EQ(t.session.bundle_id, "com.marlowind.again");
+    EXPECT_EQ(t.document.scene.name, "Again \xE2\x80\x94 Main");
+    EXPECT_EQ(t.dock.workspace_mode, 0);
 }
 
 TEST(FootballProject, OpensOnTheStadiumUnlessTheCageIsShown) {
@@ -229,14 +229,14 @@ TEST(FootballProject, OpensOnTheStadiumUnlessTheCageIsShown) {
         s.turkish = false;
         s.load_template(c.before);
         ASSERT_TRUE(open_project_workspace(s, shell, root, true, nullptr));
-        EXPECT_EQ(s.current_template, c.after) << int(c.before);
-        EXPECT_EQ(s.bundle_id, "com.marlowind.quorjov");
-        EXPECT_EQ(s.workspace_mode, 1);
+        EXPECT_EQ(s.document.current_template, c.after) << int(c.before);
+        EXPECT_EQ(s.session.bundle_id, "com.marlowind.quorjov");
+        EXPECT_EQ(s.dock.workspace_mode, 1);
         EXPECT_FALSE(shell.workspace.manifest);
         EXPECT_EQ(shell.workspace.layer_filter, 0);  // the project has menu TS files
         EXPECT_EQ(shell.code_tabs.at(0).path, "client/src/menu.ts");
-        EXPECT_TRUE(s.requested_tool_tab == "jov_game_manager" || s.requested_tool_tab == "jov_modular_lab")
-            << s.requested_tool_tab;
+        EXPECT_TRUE(s.dock.requested_tool_tab == "jov_game_manager" || s.dock.requested_tool_tab == "jov_modular_lab")
+            << s.dock.requested_tool_tab;
     }
 }
 
@@ -247,7 +247,7 @@ TEST(FootballProject, NotFoundOpensTheHub) {
     shell.workspace.program_path = scratch("no-football") / "QuorGameStudio";
     if (open_quorjov_project(s, shell, nullptr)) GTEST_SKIP() << "a football folder exists on this machine";
     EXPECT_TRUE(shell.show_project_hub);
-    EXPECT_EQ(s.toast_text, "QuorJOV folder not auto-detected \xE2\x80\x94 please pick the folder in Project Hub.");
+    EXPECT_EQ(s.services.log.toast_text, "QuorJOV folder not auto-detected \xE2\x80\x94 please pick the folder in Project Hub.");
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ protected:
         root_ = testing::test_home() / ("project-" + std::to_string(counter_++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "scripts");
-        state_.project_root = root_;
-        state_.scene_dirty = false;
+        state_.session.project_root = root_;
+        state_.document.scene_dirty = false;
     }
     void write(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((root_ / rel).parent_path());
@@ -137,10 +137,10 @@ TEST_F(StudioShellTest, GuardRunsCleanActionsAndParksDirtyOnes) {
 
     // Clean: quit, new project and the hub run at once; a template waits for the frame's end.
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
-    EXPECT_TRUE(state_.quit_requested);
+    EXPECT_TRUE(state_.session.quit_requested);
     EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
     EXPECT_FALSE(shell_.show_unsaved_guard);
-    state_.quit_requested = false;
+    state_.session.quit_requested = false;
     request_guarded_action(state_, shell_, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     EXPECT_TRUE(shell_.show_new_project_modal);
     request_guarded_action(state_, shell_, PendingDirtyAction::ProjectHub, {}, ProjectTemplate::OpenWorldCity);
@@ -154,24 +154,24 @@ TEST_F(StudioShellTest, GuardRunsCleanActionsAndParksDirtyOnes) {
     EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
 
     // Dirty scene: the quit is parked behind the modal.
-    state_.scene_dirty = true;
+    state_.document.scene_dirty = true;
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
-    EXPECT_FALSE(state_.quit_requested);
+    EXPECT_FALSE(state_.session.quit_requested);
     EXPECT_TRUE(shell_.show_unsaved_guard);
     EXPECT_EQ(shell_.pending_action, PendingDirtyAction::Quit);
     cancel_pending_dirty_action(shell_);
     EXPECT_FALSE(shell_.show_unsaved_guard);
     EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
-    EXPECT_FALSE(state_.quit_requested);
+    EXPECT_FALSE(state_.session.quit_requested);
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     execute_pending_dirty_action(state_, shell_);  // the modal's Discard or Save & Continue
-    EXPECT_TRUE(state_.quit_requested);
+    EXPECT_TRUE(state_.session.quit_requested);
     EXPECT_FALSE(shell_.show_unsaved_guard);
 
     // Opening a file with an empty path does nothing when run.
     int opens = 0;
     shell_.runners.open_project_file = [&](const std::string&) { ++opens; };
-    state_.scene_dirty = false;
+    state_.document.scene_dirty = false;
     request_guarded_action(state_, shell_, PendingDirtyAction::OpenProjectFile, {}, ProjectTemplate::OpenWorldCity);
     execute_pending_dirty_action(state_, shell_);
     EXPECT_EQ(opens, 0);
@@ -182,11 +182,11 @@ TEST_F(StudioShellTest, GuardRunsCleanActionsAndParksDirtyOnes) {
 }
 
 TEST_F(StudioShellTest, ReadOnlyModifiedTabStillAsksAndMarksTheTitle) {
-    state_.game_name = "Arena";
-    state_.scene.name = "Stadium Night";
-    state_.scene_path.clear();
+    state_.session.game_name = "Arena";
+    state_.document.scene.name = "Stadium Night";
+    state_.session.scene_path.clear();
     EXPECT_EQ(window_title_string(state_, shell_), "QuorGameStudio v4.92.5 \xE2\x80\x94 Arena \xE2\x80\x94 Stadium Night");
-    state_.scene_path = root_ / "levels" / "main.quorscene";
+    state_.session.scene_path = root_ / "levels" / "main.quorscene";
     EXPECT_EQ(window_title_string(state_, shell_), "QuorGameStudio v4.92.5 \xE2\x80\x94 Arena \xE2\x80\x94 main.quorscene");
     OpenCodeTab tab;
     tab.path = "big.ts";
@@ -197,7 +197,7 @@ TEST_F(StudioShellTest, ReadOnlyModifiedTabStillAsksAndMarksTheTitle) {
               "QuorGameStudio v4.92.5 \xE2\x80\x94 Arena \xE2\x80\x94 main.quorscene *");
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     EXPECT_TRUE(shell_.show_unsaved_guard);
-    EXPECT_FALSE(state_.quit_requested);
+    EXPECT_FALSE(state_.session.quit_requested);
 }
 
 TEST_F(StudioShellTest, SixteenTabRuleClosesTheLeftmostCleanTab) {
@@ -248,27 +248,27 @@ TEST_F(StudioShellTest, LargeFileOpensReadOnlyAndRefusesToSave) {
     EXPECT_EQ(tab->text.size(), 524288u);
     state_.turkish = false;
     EXPECT_FALSE(save_active_project_file(state_, shell_));
-    EXPECT_EQ(state_.toast_text, "File exceeds 512 KB preview cap \xE2\x80\x94 open in external editor to save.");
+    EXPECT_EQ(state_.services.log.toast_text, "File exceeds 512 KB preview cap \xE2\x80\x94 open in external editor to save.");
     revert_active_project_file(state_, shell_);
     EXPECT_EQ(active_code_tab_ptr(shell_)->text.size(), 524288u);
-    EXPECT_EQ(state_.toast_text, "Reverted from disk: data/big.json");
+    EXPECT_EQ(state_.services.log.toast_text, "Reverted from disk: data/big.json");
 }
 
 TEST_F(StudioShellTest, CreateSaveAndDeleteFiles) {
     state_.turkish = false;
     ASSERT_TRUE(create_and_open_project_file(state_, shell_, "scripts/a.ts"));
-    EXPECT_EQ(state_.requested_tool_tab, "project_code");
-    EXPECT_EQ(state_.toast_text, "Created file: scripts/a.ts");
+    EXPECT_EQ(state_.dock.requested_tool_tab, "project_code");
+    EXPECT_EQ(state_.services.log.toast_text, "Created file: scripts/a.ts");
     ASSERT_NE(active_code_tab_ptr(shell_), nullptr);
     EXPECT_EQ(active_code_tab_ptr(shell_)->text,
               "// QuorGameStudio Script\nexport function onTick(dt: number): void {\n  // Update logic\n}\n");
     EXPECT_FALSE(create_and_open_project_file(state_, shell_, "scripts/a.ts"));
-    EXPECT_EQ(state_.toast_text.rfind("Create file failed: ", 0), 0u) << state_.toast_text;
+    EXPECT_EQ(state_.services.log.toast_text.rfind("Create file failed: ", 0), 0u) << state_.services.log.toast_text;
 
     active_code_tab_ptr(shell_)->text = "edited\n";
     active_code_tab_ptr(shell_)->modified = true;
     ASSERT_TRUE(save_active_project_file(state_, shell_));
-    EXPECT_EQ(state_.toast_text, "Saved: scripts/a.ts");
+    EXPECT_EQ(state_.services.log.toast_text, "Saved: scripts/a.ts");
     EXPECT_FALSE(shell_.legacy.modified);
     std::ifstream in(root_ / "scripts/a.ts");
     std::string line;
@@ -292,13 +292,13 @@ TEST_F(StudioShellTest, CreateSaveAndDeleteFiles) {
 }
 
 TEST_F(StudioShellTest, NoProjectRootRefusesQuietly) {
-    state_.project_root.clear();
-    state_.toast_text.clear();
+    state_.session.project_root.clear();
+    state_.services.log.toast_text.clear();
     EXPECT_FALSE(select_project_file(state_, shell_, "a.ts"));
     EXPECT_FALSE(save_active_project_file(state_, shell_));
     EXPECT_FALSE(create_and_open_project_file(state_, shell_, "a.ts"));
     EXPECT_FALSE(delete_project_file_and_close_tab(state_, shell_, "a.ts"));
-    EXPECT_TRUE(state_.toast_text.empty());
+    EXPECT_TRUE(state_.services.log.toast_text.empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 TEST(ToolbarRules, SwitcherPreviewIsTheFileOrSceneNameWithAStarWhileModified) {
     EditorState s;
-    s.scene.name = "Arena";
+    s.document.scene.name = "Arena";
     struct Case {
         const char* scene_path;
         bool dirty;
@@ -31,13 +31,13 @@ TEST(ToolbarRules, SwitcherPreviewIsTheFileOrSceneNameWithAStarWhileModified) {
         {"/p/scenes/Main.quorscene", true, "Main.quorscene *"},
     };
     for (const Case& c : cases) {
-        s.scene_path = c.scene_path;
-        s.scene_dirty = c.dirty;
+        s.session.scene_path = c.scene_path;
+        s.document.scene_dirty = c.dirty;
         EXPECT_EQ(scene_switcher_preview(s), c.preview) << c.scene_path << " dirty " << c.dirty;
     }
     // Any edit marks the scene modified, and the preview follows.
-    s.scene_path.clear();
-    s.scene_dirty = false;
+    s.session.scene_path.clear();
+    s.document.scene_dirty = false;
     s.push_undo();
     EXPECT_EQ(scene_switcher_preview(s), "Arena *");
 }

@@ -22,21 +22,21 @@ protected:
     void SetUp() override {
         (void)testing::test_home();
         s_ = std::make_unique<EditorState>();
-        s_->scene = Scene{};
+        s_->document.scene = Scene{};
         s_->turkish = false;
-        s_->world_streamer.origin.origin = DVec3{};
-        s_->camera.target = DVec3{0.0, 0.0, 0.0};
-        s_->camera.distance = 20.0f;
-        s_->camera.yaw = 0.0f;
-        s_->camera.pitch = 0.3f;
-        s_->camera.trauma = 0.0f;
-        s_->undo_stack.clear();
+        s_->services.world_streamer.origin.origin = DVec3{};
+        s_->viewport.camera.target = DVec3{0.0, 0.0, 0.0};
+        s_->viewport.camera.distance = 20.0f;
+        s_->viewport.camera.yaw = 0.0f;
+        s_->viewport.camera.pitch = 0.3f;
+        s_->viewport.camera.trauma = 0.0f;
+        s_->document.undo_stack.clear();
         area_ = make_viewport_area(Vec2{0.0f, 0.0f}, Vec2{1000.0f, 700.0f});
     }
     std::uint64_t cube_at(double x, double y, double z, const char* name = "Box") {
         Transform64 t;
         t.position = DVec3{x, y, z};
-        return s_->scene.spawn_mesh(name, t, MeshRef{}, MaterialPbr{});
+        return s_->document.scene.spawn_mesh(name, t, MeshRef{}, MaterialPbr{});
     }
     Vec2 screen_of(Vec3 p) const {
         const auto at = project_local_point(*s_, area_, p);
@@ -59,7 +59,7 @@ protected:
 TEST_F(ViewportRules, HitTestFindsEachHandleAndNothingOutsideEditMode) {
     const std::uint64_t id = cube_at(0, 0, 0);
     s_->select_single(id);
-    const float size = gizmo_size(s_->camera.distance);
+    const float size = gizmo_size(s_->viewport.camera.distance);
     ASSERT_FLOAT_EQ(size, 3.2f);
     struct Row {
         std::uint8_t operation;
@@ -83,15 +83,15 @@ TEST_F(ViewportRules, HitTestFindsEachHandleAndNothingOutsideEditMode) {
         {1, Vec3{size * 1.5f, size * 1.5f, 0.0f}, GizmoHandleKind::None},
     };
     for (const Row& r : rows) {
-        s_->gizmo_operation = r.operation;
+        s_->viewport.gizmo_operation = r.operation;
         EXPECT_EQ(viewport_gizmo_hit_test(*s_, area_, screen_of(r.point)), r.expected)
             << int(r.operation) << " at " << r.point.x << "," << r.point.y << "," << r.point.z;
     }
-    s_->gizmo_operation = 0;
+    s_->viewport.gizmo_operation = 0;
     const Vec2 on_x = screen_of(Vec3{size * 0.8f, 0.0f, 0.0f});
-    s_->play_state = 1;
+    s_->document.play_state = 1;
     EXPECT_EQ(viewport_gizmo_hit_test(*s_, area_, on_x), GizmoHandleKind::None);
-    s_->play_state = 0;
+    s_->document.play_state = 0;
     s_->select_single(std::nullopt);
     EXPECT_EQ(viewport_gizmo_hit_test(*s_, area_, on_x), GizmoHandleKind::None);
 }
@@ -105,47 +105,47 @@ TEST_F(ViewportRules, MoveDragOffsetsTheWholeSelectionFromStartValuesAndSkipsDel
     s_->toggle_multi_select(a);  // a is primary
     const Vec2 press = screen_of(Vec3{2.5f, 0.0f, 0.0f});
     input(at(press));
-    ASSERT_EQ(s_->gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::AxisX));
+    ASSERT_EQ(s_->viewport.gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::AxisX));
     input(at(press, true, true));
-    ASSERT_TRUE(s_->gizmo_drag.dragging);
-    EXPECT_EQ(s_->undo_stack.size(), 1u);
-    s_->scene.remove(c);
+    ASSERT_TRUE(s_->viewport.gizmo_drag.dragging);
+    EXPECT_EQ(s_->document.undo_stack.size(), 1u);
+    s_->document.scene.remove(c);
     const Vec2 far{press.x + 95.0f, press.y};
     input(at(far, true));
-    const double dx = s_->scene.get(a)->transform.position.x;
+    const double dx = s_->document.scene.get(a)->transform.position.x;
     EXPECT_GE(dx, 2.0);
     EXPECT_EQ(dx, std::round(dx)) << "snapped to whole metres";
-    EXPECT_EQ(s_->scene.get(a)->transform.position, (DVec3{dx, 0, 0}));
-    EXPECT_EQ(s_->scene.get(b)->transform.position, (DVec3{-6 + dx, 0, -4}));
+    EXPECT_EQ(s_->document.scene.get(a)->transform.position, (DVec3{dx, 0, 0}));
+    EXPECT_EQ(s_->document.scene.get(b)->transform.position, (DVec3{-6 + dx, 0, -4}));
     // Back where the drag began: exactly the start values again, whatever happened in between.
     input(at(Vec2{press.x + 40.0f, press.y + 3.0f}, true));
     input(at(press, true));
-    EXPECT_EQ(s_->scene.get(a)->transform.position, (DVec3{0, 0, 0}));
-    EXPECT_EQ(s_->scene.get(b)->transform.position, (DVec3{-6, 0, -4}));
+    EXPECT_EQ(s_->document.scene.get(a)->transform.position, (DVec3{0, 0, 0}));
+    EXPECT_EQ(s_->document.scene.get(b)->transform.position, (DVec3{-6, 0, -4}));
     input(at(far, true));
     input(at(far));
-    EXPECT_FALSE(s_->gizmo_drag.dragging);
-    EXPECT_EQ(s_->undo_stack.size(), 1u);
+    EXPECT_FALSE(s_->viewport.gizmo_drag.dragging);
+    EXPECT_EQ(s_->document.undo_stack.size(), 1u);
     s_->undo();
-    EXPECT_EQ(s_->scene.get(a)->transform.position, (DVec3{0, 0, 0}));
-    EXPECT_NE(s_->scene.get(c), nullptr) << "the undo entry was taken when the drag began";
+    EXPECT_EQ(s_->document.scene.get(a)->transform.position, (DVec3{0, 0, 0}));
+    EXPECT_NE(s_->document.scene.get(c), nullptr) << "the undo entry was taken when the drag began";
 }
 
 TEST_F(ViewportRules, RotateDragWithSnapReportsMultiplesOfTheStep) {
     const std::uint64_t id = cube_at(0, 0, 0);
     s_->select_single(id);
-    s_->gizmo_operation = 1;
-    s_->snap_enabled = true;
-    s_->snap_rotate_deg = 15.0f;
-    const float size = gizmo_size(s_->camera.distance);
+    s_->viewport.gizmo_operation = 1;
+    s_->viewport.snap_enabled = true;
+    s_->viewport.snap_rotate_deg = 15.0f;
+    const float size = gizmo_size(s_->viewport.camera.distance);
     const Vec2 press = screen_of(Vec3{size * 0.88f * 0.7071f, size * 0.88f * 0.7071f, 0.0f});
     input(at(press));
-    ASSERT_EQ(s_->gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::RingZ));
+    ASSERT_EQ(s_->viewport.gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::RingZ));
     input(at(press, true, true));
     bool turned = false;
     for (int k = 1; k <= 8; ++k) {
         input(at(Vec2{press.x - 12.0f * float(k), press.y - 6.0f * float(k)}, true));
-        const float angle = s_->gizmo_drag.angle_deg;
+        const float angle = s_->viewport.gizmo_drag.angle_deg;
         EXPECT_FLOAT_EQ(std::fmod(std::fabs(angle), 15.0f), 0.0f) << angle;
         turned = turned || angle != 0.0f;
     }
@@ -159,17 +159,17 @@ TEST_F(ViewportRules, NavigationClampsAndFollowsThePlayState) {
         bool moves;
     };
     for (const Row r : {Row{0, false, true}, Row{1, false, false}, Row{1, true, true}, Row{2, false, false}}) {
-        s_->play_state = r.play_state;
-        s_->photo_mode = r.photo;
-        s_->camera.distance = 20.0f;
-        s_->camera.pitch = 0.3f;
+        s_->document.play_state = r.play_state;
+        s_->viewport.photo_mode = r.photo;
+        s_->viewport.camera.distance = 20.0f;
+        s_->viewport.camera.pitch = 0.3f;
         ViewportInput in = at(Vec2{500, 350});
         in.wheel = 1.0f;
         input(in);
-        EXPECT_FLOAT_EQ(s_->camera.distance, r.moves ? 18.0f : 20.0f) << int(r.play_state) << r.photo;
+        EXPECT_FLOAT_EQ(s_->viewport.camera.distance, r.moves ? 18.0f : 20.0f) << int(r.play_state) << r.photo;
     }
-    s_->play_state = 0;
-    s_->photo_mode = false;
+    s_->document.play_state = 0;
+    s_->viewport.photo_mode = false;
     for (int k = 0; k < 60; ++k) {
         ViewportInput in = at(Vec2{500, 350});
         in.wheel = 3.0f;
@@ -177,8 +177,8 @@ TEST_F(ViewportRules, NavigationClampsAndFollowsThePlayState) {
         in.mouse_delta = Vec2{0.0f, 40.0f};
         input(in);
     }
-    EXPECT_FLOAT_EQ(s_->camera.distance, 1.5f);
-    EXPECT_FLOAT_EQ(s_->camera.pitch, 1.45f);
+    EXPECT_FLOAT_EQ(s_->viewport.camera.distance, 1.5f);
+    EXPECT_FLOAT_EQ(s_->viewport.camera.pitch, 1.45f);
     for (int k = 0; k < 80; ++k) {
         ViewportInput in = at(Vec2{500, 350});
         in.wheel = -4.0f;
@@ -186,8 +186,8 @@ TEST_F(ViewportRules, NavigationClampsAndFollowsThePlayState) {
         in.mouse_delta = Vec2{0.0f, -40.0f};
         input(in);
     }
-    EXPECT_FLOAT_EQ(s_->camera.distance, 380.0f);
-    EXPECT_FLOAT_EQ(s_->camera.pitch, -1.35f);
+    EXPECT_FLOAT_EQ(s_->viewport.camera.distance, 380.0f);
+    EXPECT_FLOAT_EQ(s_->viewport.camera.pitch, -1.35f);
 }
 
 TEST_F(ViewportRules, BoxSelectionNeedsSixPixelsAndHonoursShift) {
@@ -213,12 +213,12 @@ TEST_F(ViewportRules, BoxSelectionNeedsSixPixelsAndHonoursShift) {
     for (const Row& r : rows) {
         s_->select_single(std::nullopt);
         for (std::uint64_t id : r.before) s_->toggle_multi_select(id);
-        s_->toast_text.clear();
+        s_->services.log.toast_text.clear();
         ViewportInput press = at(empty, true, true);
         press.shift = r.shift;
         input(press);
         if (!r.shift) {
-            EXPECT_FALSE(s_->selected_entity.has_value()) << "a click on empty space clears";
+            EXPECT_FALSE(s_->document.selected_entity.has_value()) << "a click on empty space clears";
         }
         ViewportInput move = at(r.to, true);
         move.shift = r.shift;
@@ -226,38 +226,38 @@ TEST_F(ViewportRules, BoxSelectionNeedsSixPixelsAndHonoursShift) {
         ViewportInput release = at(r.to);
         release.shift = r.shift;
         input(release);
-        EXPECT_EQ(s_->multi_selection, r.after) << r.to.x;
-        EXPECT_EQ(s_->selected_entity, r.primary) << r.to.x;
-        EXPECT_EQ(s_->toast_text, r.toast) << r.to.x;
-        EXPECT_FALSE(s_->box_select.active);
+        EXPECT_EQ(s_->document.multi_selection, r.after) << r.to.x;
+        EXPECT_EQ(s_->document.selected_entity, r.primary) << r.to.x;
+        EXPECT_EQ(s_->services.log.toast_text, r.toast) << r.to.x;
+        EXPECT_FALSE(s_->viewport.box_select.active);
     }
     s_->turkish = true;
     input(at(empty, true, true));
     input(at(Vec2{960.0f, 660.0f}, true));
     input(at(Vec2{960.0f, 660.0f}));
-    EXPECT_EQ(s_->toast_text, "2 varl\xC4\xB1k kutu ile se\xC3\xA7ildi");
+    EXPECT_EQ(s_->services.log.toast_text, "2 varl\xC4\xB1k kutu ile se\xC3\xA7ildi");
     s_->turkish = false;
     // Play mode with photo mode on picks but starts no box.
-    s_->play_state = 1;
-    s_->photo_mode = true;
+    s_->document.play_state = 1;
+    s_->viewport.photo_mode = true;
     input(at(screen_of(Vec3{3, 0, 0})));
     input(at(screen_of(Vec3{3, 0, 0}), true, true));
-    EXPECT_EQ(s_->selected_entity, std::optional<std::uint64_t>(b));
-    EXPECT_FALSE(s_->box_select.active);
+    EXPECT_EQ(s_->document.selected_entity, std::optional<std::uint64_t>(b));
+    EXPECT_FALSE(s_->viewport.box_select.active);
 }
 
 TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
     // Looking down at the ground: the point under the mouse, snapped; looking up at the sky: the orbit target.
-    s_->camera.pitch = 0.6f;
-    s_->snap_enabled = true;
-    s_->snap_translate = 1.0f;
+    s_->viewport.camera.pitch = 0.6f;
+    s_->viewport.snap_enabled = true;
+    s_->viewport.snap_translate = 1.0f;
     const DVec3 ground = viewport_drop_point(*s_, area_, Vec2{500.0f, 350.0f});
     EXPECT_EQ(ground.y, 0.0);
     EXPECT_EQ(ground.x, std::round(ground.x));
     EXPECT_EQ(ground.z, std::round(ground.z));
     EXPECT_NEAR(ground.z, 0.0, 1.0);
-    s_->camera.target = DVec3{7.0, 3.0, 9.0};
-    s_->camera.pitch = 0.3f;
+    s_->viewport.camera.target = DVec3{7.0, 3.0, 9.0};
+    s_->viewport.camera.pitch = 0.3f;
     EXPECT_EQ(viewport_drop_point(*s_, area_, Vec2{500.0f, 0.0f}), (DVec3{7.0, 3.0, 9.0}));
 
     struct MeshRow {
@@ -267,38 +267,38 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
     };
     for (const MeshRow& r : {MeshRow{"cube", MeshKind::Cube, ""}, MeshRow{"vehicle_body", MeshKind::VehicleBody, ""},
                              MeshRow{"capsule", MeshKind::Imported, "capsule"}}) {
-        const MeshAsset* mesh = s_->assets.get(r.name);
+        const MeshAsset* mesh = s_->services.assets.get(r.name);
         ASSERT_NE(mesh, nullptr) << r.name;
         const double half = (mesh->bounds.max.y - mesh->bounds.min.y) * 0.5;
-        const std::size_t undo_before = s_->undo_stack.size();
+        const std::size_t undo_before = s_->document.undo_stack.size();
         const std::uint64_t id = drop_builtin_mesh(*s_, r.name, DVec3{100.0, 0.0, 4.0});
-        const Entity* e = s_->scene.get(id);
+        const Entity* e = s_->document.scene.get(id);
         ASSERT_NE(e, nullptr) << r.name;
         EXPECT_EQ(e->transform.position, (DVec3{100.0, std::max(half, 0.5), 4.0})) << r.name;
         EXPECT_EQ(e->mesh->kind, r.kind) << r.name;
         EXPECT_EQ(e->mesh->asset_id, r.asset) << r.name;
-        EXPECT_EQ(s_->selected_entity, std::optional<std::uint64_t>(id));
-        EXPECT_EQ(s_->undo_stack.size(), undo_before + 1);
-        EXPECT_EQ(s_->toast_text, "Placed in 3D Scene: " + e->name);
+        EXPECT_EQ(s_->document.selected_entity, std::optional<std::uint64_t>(id));
+        EXPECT_EQ(s_->document.undo_stack.size(), undo_before + 1);
+        EXPECT_EQ(s_->services.log.toast_text, "Placed in 3D Scene: " + e->name);
     }
-    const std::size_t undo_before = s_->undo_stack.size();
+    const std::size_t undo_before = s_->document.undo_stack.size();
     EXPECT_EQ(drop_builtin_mesh(*s_, "no such mesh", DVec3{}), 0u);
 
     s_->select_single(std::nullopt);
     EXPECT_FALSE(drop_builtin_texture(*s_, "grass", std::nullopt));
     EXPECT_FALSE(drop_builtin_texture(*s_, "grass", std::optional<std::uint64_t>(999)));
-    EXPECT_EQ(s_->undo_stack.size(), undo_before) << "nothing to do leaves no undo entry";
+    EXPECT_EQ(s_->document.undo_stack.size(), undo_before) << "nothing to do leaves no undo entry";
     const std::uint64_t under = cube_at(0, 0, 0, "Under");
     const std::uint64_t chosen = cube_at(5, 0, 0, "Chosen");
     s_->select_single(chosen);
     s_->turkish = true;
     EXPECT_TRUE(drop_builtin_texture(*s_, "grass", under));
-    EXPECT_EQ(s_->scene.get(under)->material.texture_id, "grass");
-    EXPECT_EQ(s_->selected_entity, std::optional<std::uint64_t>(under));
-    EXPECT_EQ(s_->toast_text, "Doku uyguland\xC4\xB1: grass -> Under");
+    EXPECT_EQ(s_->document.scene.get(under)->material.texture_id, "grass");
+    EXPECT_EQ(s_->document.selected_entity, std::optional<std::uint64_t>(under));
+    EXPECT_EQ(s_->services.log.toast_text, "Doku uyguland\xC4\xB1: grass -> Under");
     EXPECT_TRUE(drop_builtin_texture(*s_, "brick", std::nullopt));
-    EXPECT_EQ(s_->scene.get(under)->material.texture_id, "brick") << "falls back to the selection";
-    EXPECT_EQ(s_->undo_stack.size(), undo_before + 2);
+    EXPECT_EQ(s_->document.scene.get(under)->material.texture_id, "brick") << "falls back to the selection";
+    EXPECT_EQ(s_->document.undo_stack.size(), undo_before + 2);
 }
 
 TEST_F(ViewportRules, ReleaseOutsideTheImageKeepsTheDragUntilTheMouseIsBack) {
@@ -307,59 +307,59 @@ TEST_F(ViewportRules, ReleaseOutsideTheImageKeepsTheDragUntilTheMouseIsBack) {
     const Vec2 press = screen_of(Vec3{2.5f, 0.0f, 0.0f});
     input(at(press));
     input(at(press, true, true));
-    ASSERT_TRUE(s_->gizmo_drag.dragging);
+    ASSERT_TRUE(s_->viewport.gizmo_drag.dragging);
     // Away from the image with the button up: nothing runs, the drag stays and nothing moves.
     run_viewport_input(*s_, area_, at(Vec2{press.x + 200.0f, press.y}), 1.0f / 60.0f, false, nullptr);
-    EXPECT_TRUE(s_->gizmo_drag.dragging);
-    EXPECT_EQ(s_->scene.get(a)->transform.position, (DVec3{0, 0, 0}));
+    EXPECT_TRUE(s_->viewport.gizmo_drag.dragging);
+    EXPECT_EQ(s_->document.scene.get(a)->transform.position, (DVec3{0, 0, 0}));
     input(at(press));
-    EXPECT_FALSE(s_->gizmo_drag.dragging);
-    EXPECT_EQ(s_->gizmo_drag.active_handle, 0);
+    EXPECT_FALSE(s_->viewport.gizmo_drag.dragging);
+    EXPECT_EQ(s_->viewport.gizmo_drag.active_handle, 0);
 }
 
 TEST_F(ViewportRules, BrushesStampAndSculptOnlyWhereTheyHit) {
     // Level brush: a click on the ground stamps (snapped); with the right button held, or looking at the sky, not.
-    s_->level_brush = 6;
-    s_->camera.pitch = 0.6f;
+    s_->viewport.level_brush = 6;
+    s_->viewport.camera.pitch = 0.6f;
     struct Row {
         Vec2 mouse;
         bool right;
         std::size_t added;
     };
     for (const Row& r : {Row{Vec2{500, 400}, false, 1}, Row{Vec2{500, 400}, true, 0}, Row{Vec2{500, 2}, false, 0}}) {
-        s_->camera.pitch = r.mouse.y < 10.0f ? 0.1f : 0.6f;
-        const std::size_t before = s_->scene.entities.size();
+        s_->viewport.camera.pitch = r.mouse.y < 10.0f ? 0.1f : 0.6f;
+        const std::size_t before = s_->document.scene.entities.size();
         ViewportInput in = at(r.mouse, true, true);
         in.right_down = r.right;
         input(in);
         input(at(r.mouse));
-        EXPECT_EQ(s_->scene.entities.size(), before + r.added) << r.mouse.y << r.right;
+        EXPECT_EQ(s_->document.scene.entities.size(), before + r.added) << r.mouse.y << r.right;
     }
-    EXPECT_EQ(s_->camera.target, (DVec3{0, 0, 0})) << "the brush leaves the camera where it was";
-    s_->level_brush = 0;
+    EXPECT_EQ(s_->viewport.camera.target, (DVec3{0, 0, 0})) << "the brush leaves the camera where it was";
+    s_->viewport.level_brush = 0;
 
     // Terrain: the basin sits at (48, 0, 48); a raise under the mouse changes it and dirties the scene.
-    ASSERT_NE(s_->assets.get("terrain_basin"), nullptr);
-    s_->terrain_brush.mode = TerrainBrushMode::Raise;
-    s_->camera.target = DVec3{48.0, 0.0, 48.0};
-    s_->camera.pitch = 1.2f;
-    s_->scene_dirty = false;
-    const auto before = s_->assets.get("terrain_basin")->vertices.size();
-    const MeshAsset copy = *s_->assets.get("terrain_basin");
+    ASSERT_NE(s_->services.assets.get("terrain_basin"), nullptr);
+    s_->viewport.terrain_brush.mode = TerrainBrushMode::Raise;
+    s_->viewport.camera.target = DVec3{48.0, 0.0, 48.0};
+    s_->viewport.camera.pitch = 1.2f;
+    s_->document.scene_dirty = false;
+    const auto before = s_->services.assets.get("terrain_basin")->vertices.size();
+    const MeshAsset copy = *s_->services.assets.get("terrain_basin");
     input(at(Vec2{500, 350}, true, true));
-    EXPECT_TRUE(s_->scene_dirty);
-    EXPECT_EQ(s_->assets.get("terrain_basin")->vertices.size(), before);
+    EXPECT_TRUE(s_->document.scene_dirty);
+    EXPECT_EQ(s_->services.assets.get("terrain_basin")->vertices.size(), before);
     bool changed = false;
     for (std::size_t k = 0; k < before; ++k)
-        changed = changed || s_->assets.get("terrain_basin")->vertices[k].position.y != copy.vertices[k].position.y;
+        changed = changed || s_->services.assets.get("terrain_basin")->vertices[k].position.y != copy.vertices[k].position.y;
     EXPECT_TRUE(changed);
     input(at(Vec2{500, 350}));
     // Without the basin nothing changes and the scene stays clean; the brush also starts no selection.
-    s_->assets.meshes.erase("terrain_basin");
-    s_->scene_dirty = false;
+    s_->services.assets.meshes.erase("terrain_basin");
+    s_->document.scene_dirty = false;
     input(at(Vec2{500, 350}, true, true));
-    EXPECT_FALSE(s_->scene_dirty);
-    EXPECT_FALSE(s_->box_select.active);
+    EXPECT_FALSE(s_->document.scene_dirty);
+    EXPECT_FALSE(s_->viewport.box_select.active);
 }
 
 TEST(ViewportDrops, PayloadTextAndFileKinds) {
@@ -387,11 +387,11 @@ TEST(ViewportDrops, PayloadTextAndFileKinds) {
 
 TEST_F(ViewportRules, HeadsUpTexts) {
     auto& s = *s_;
-    s.broadcast_hud.home_code = "IST";
-    s.broadcast_hud.away_code = "ANK";
-    s.match_score = {2, 1};
-    s.match_clock = 754.9;
-    s.cage_rebounds = 7;
+    s.features.broadcast_hud.home_code = "IST";
+    s.features.broadcast_hud.away_code = "ANK";
+    s.features.match_score = {2, 1};
+    s.features.match_clock = 754.9;
+    s.features.cage_rebounds = 7;
     struct Row {
         std::uint8_t tpl;
         bool turkish;
@@ -400,19 +400,19 @@ TEST_F(ViewportRules, HeadsUpTexts) {
     for (const Row& r : {Row{3, false, "HALI SAHA 5v5 | IST 2 - 1 ANK | 12:34 | Cage Rebounds: 7"},
                          Row{2, false, "JOV 2027 | IST 2 - 1 ANK | 12:34 | CSM + 3K Crowd"},
                          Row{0, false, ""}}) {
-        s.current_template = r.tpl;
+        s.document.current_template = r.tpl;
         s.turkish = r.turkish;
         EXPECT_EQ(scoreboard_text(s), r.expected);
     }
-    s.current_template = 2;
-    s.live_match_state = jov::JovMatchState{};
-    s.live_match_state->clock = 23.0f * 60.0f;
-    s.live_match_state->phase = static_cast<std::uint8_t>(jov::JovMatchPhase::FirstHalf);
+    s.document.current_template = 2;
+    s.features.live_match_state = jov::JovMatchState{};
+    s.features.live_match_state->clock = 23.0f * 60.0f;
+    s.features.live_match_state->phase = static_cast<std::uint8_t>(jov::JovMatchPhase::FirstHalf);
     const std::string open_play = scoreboard_text(s);
     EXPECT_EQ(open_play.rfind("JOV 2027 | IST 2 - 1 ANK | ", 0), 0u) << open_play;
     EXPECT_EQ(open_play.find(" - IST"), std::string::npos);
-    s.live_match_state->game_mode = static_cast<std::uint8_t>(jov::JovGameMode::Corner);
-    s.live_match_state->set_piece_team = 1;
+    s.features.live_match_state->game_mode = static_cast<std::uint8_t>(jov::JovGameMode::Corner);
+    s.features.live_match_state->set_piece_team = 1;
     const std::string corner = scoreboard_text(s);
     EXPECT_EQ(corner.substr(0, open_play.size()), open_play);
     EXPECT_EQ(corner.substr(open_play.size()),
@@ -427,13 +427,13 @@ TEST_F(ViewportRules, HeadsUpTexts) {
         EXPECT_EQ(play_camera_name(r.mode), r.name);
     }
     Transform64 t;
-    const std::uint64_t car = s.scene.spawn("Car", t);
-    s.scene.get(car)->vehicle = VehicleComponent{};
-    s.scene.get(car)->vehicle->current_speed_kmh = 87.6f;
-    s.scene.get(car)->vehicle->health = 64.0f;
-    s.wanted.stars = 3;
-    s.missions.score = 1250;
-    s.play_camera_mode = 3;
+    const std::uint64_t car = s.document.scene.spawn("Car", t);
+    s.document.scene.get(car)->vehicle = VehicleComponent{};
+    s.document.scene.get(car)->vehicle->current_speed_kmh = 87.6f;
+    s.document.scene.get(car)->vehicle->health = 64.0f;
+    s.services.wanted.stars = 3;
+    s.services.missions.score = 1250;
+    s.gameplay.play_camera_mode = 3;
     EXPECT_EQ(player_status_text(s), "88 km/h | HP 64% | Stars: 3 | Score: 1250 | Cam: Cinematic (C)");
 
     EXPECT_EQ(replay_hud_text(0.35f, 0.5f), "INSTANT REPLAY  0.35x  |  50%");

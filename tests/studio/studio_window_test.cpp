@@ -160,13 +160,13 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
             win_x = probe.window_x;
             win_y = probe.window_y;
             shot = grab_root();
-            EXPECT_FALSE(probe.state->scene_dirty);
+            EXPECT_FALSE(probe.state->document.scene_dirty);
             kill(getpid(), SIGTERM);  // the windowing layer turns it into a quit request
             sent = true;
         } else if (sent) {
             if (++frames_after_term == 200) {
                 ADD_FAILURE() << "SIGTERM did not end the studio";
-                probe.state->quit_requested = true;
+                probe.state->session.quit_requested = true;
             }
         }
     };
@@ -220,10 +220,10 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
             push_studio_key_press(kN, kCtrl | kShift);
             push_studio_key_press(kO, kCtrl);
         } else if (probe.frame == 5) {
-            palette = probe.state->palette_open && probe.state->palette_focus_request;
+            palette = probe.state->palette.open && probe.state->palette.focus_request;
             new_project = probe.shell->show_new_project_modal;
             hub = probe.shell->show_project_hub;
-            probe.state->quit_requested = true;
+            probe.state->session.quit_requested = true;
         }
     };
     std::ostringstream err;
@@ -244,15 +244,15 @@ TEST_F(StudioWindow, TextInputFollowsTheRenameField) {
         EditorState& s = *probe.state;
         if (probe.frame == 3) {
             before = probe.text_input_active;
-            ASSERT_FALSE(s.scene.entities.empty());
-            s.select_single(s.scene.entities.front().id);
+            ASSERT_FALSE(s.document.scene.entities.empty());
+            s.select_single(s.document.scene.entities.front().id);
             push_studio_key_press(kF2, 0);
         } else if (probe.frame == 8) {
-            while_renaming = probe.text_input_active && s.rename_entity.has_value();
-            s.rename_entity.reset();
+            while_renaming = probe.text_input_active && s.hierarchy.rename_entity.has_value();
+            s.hierarchy.rename_entity.reset();
         } else if (probe.frame == 12) {
             after = probe.text_input_active;
-            s.quit_requested = true;
+            s.session.quit_requested = true;
         }
     };
     std::ostringstream err;
@@ -334,32 +334,32 @@ TEST_F(StudioWindow, ClickOnAHierarchyRowSelectsItAndTheInspectorShowsItsName) {
             UiRect row;
             target = pick_hierarchy_row(s, &row);
             ASSERT_NE(target, 0u) << "no hierarchy row drawn";
-            target_name = s.scene.get(target)->name;
+            target_name = s.document.scene.get(target)->name;
             const int x = probe.window_x + int(row.x + row.width / 2), y = probe.window_y + int(row.y + row.height / 2);
             EXPECT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
             clicked_at = probe.frame;
         } else if (clicked_at != 0 && selected == 0) {
-            if (s.selected_entity == target) {
+            if (s.document.selected_entity == target) {
                 selected = target;
                 clicked_at = probe.frame;  // the inspector draws it in this frame
             } else if (probe.frame > clicked_at + 150) {
                 ADD_FAILURE() << "the click did not select the row's entity";
-                s.quit_requested = true;
+                s.session.quit_requested = true;
             }
         } else if (selected != 0 && probe.frame == clicked_at + 3) {
             const PanelItems& items = inspector_items();
             EXPECT_TRUE(items.has("EntName"));
             name_field = items.rect("EntName");
-            if (const Entity* e = s.scene.get(selected)) inspected_name = e->name;
+            if (const Entity* e = s.document.scene.get(selected)) inspected_name = e->name;
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 after_bright = bright_pixels(shot, probe.window_x, probe.window_y, name_field);
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_click_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.quit_requested = true;
+            s.session.quit_requested = true;
         }
-        if (probe.frame == 400) s.quit_requested = true;
+        if (probe.frame == 400) s.session.quit_requested = true;
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
@@ -398,7 +398,7 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
         };
         if (probe.frame > 500) {
             ADD_FAILURE() << "stuck at step " << step;
-            s.quit_requested = true;
+            s.session.quit_requested = true;
             return;
         }
         switch (step) {
@@ -415,19 +415,19 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
                 next(probe);
                 return;
             case 1:
-                if (s.selected_entity != target) return;
+                if (s.document.selected_entity != target) return;
                 EXPECT_TRUE(xdotool({"key", "F2"}));
                 next(probe);
                 return;
             case 2:
-                if (!s.rename_entity || probe.frame < step_frame + 3) return;
+                if (!s.hierarchy.rename_entity || probe.frame < step_frame + 3) return;
                 EXPECT_TRUE(xdotool({"type", "--delay", "30", "Zq"}));
                 EXPECT_TRUE(xdotool({"key", "Return"}));
                 next(probe);
                 return;
             case 3:
-                if (s.rename_entity && probe.frame < step_frame + 100) return;
-                if (const Entity* e = s.scene.get(target)) renamed = e->name;
+                if (s.hierarchy.rename_entity && probe.frame < step_frame + 100) return;
+                if (const Entity* e = s.document.scene.get(target)) renamed = e->name;
                 // A project file in a code tab; the hierarchy keeps the keyboard.
                 EXPECT_TRUE(open_project_workspace(s, *probe.shell, project));
                 next(probe);
@@ -461,8 +461,8 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
                         stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
                     }
                 }
-                s.scene_dirty = false;  // the rename; nothing to keep
-                s.quit_requested = true;
+                s.document.scene_dirty = false;  // the rename; nothing to keep
+                s.session.quit_requested = true;
                 next(probe);
                 return;
             default: return;
@@ -483,10 +483,10 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     std::string dirty_title;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         if (probe.frame == 5) {
-            probe.state->scene_dirty = true;
+            probe.state->document.scene_dirty = true;
             kill(getpid(), SIGTERM);
         } else if (probe.frame == 12) {
-            guard_seen = probe.shell->show_unsaved_guard && !probe.state->quit_requested &&
+            guard_seen = probe.shell->show_unsaved_guard && !probe.state->session.quit_requested &&
                          probe.shell->pending_action == PendingDirtyAction::Quit;
             dirty_title = probe.window_title;
             // The modal is drawn centred on the window.
@@ -500,11 +500,11 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
                 EXPECT_TRUE(near_colour(p, 17, 27, 46, 3)) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
             }
             // The modal's Discard Changes.
-            probe.state->scene_dirty = false;
+            probe.state->document.scene_dirty = false;
             execute_pending_dirty_action(*probe.state, *probe.shell);
         } else if (probe.frame == 200) {
             ADD_FAILURE() << "the studio did not quit after the guard";
-            probe.state->quit_requested = true;
+            probe.state->session.quit_requested = true;
         }
     };
     std::ostringstream err;

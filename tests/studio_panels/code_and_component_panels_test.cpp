@@ -33,7 +33,7 @@ protected:
         root_ = fresh_temp_folder("quor-code-panels-project");
         ASSERT_FALSE(root_.empty());
         fs::create_directories(root_ / "src");
-        state_->project_root = root_;
+        state_->session.project_root = root_;
         shell_ = std::make_unique<StudioShell>();
         shell_->project_index = jov::inspect_project_directory(root_, 3000);
         component_types_reset_ui();
@@ -132,7 +132,7 @@ TEST_F(CodeAndComponentPanels, CtrlFOpensTheFindBarWithTheKeyboardInTheFindField
     ctrl_f.name = "F";
     ctrl_f.command = true;
     apply_studio_key(*state_, *shell_, ctrl_f, nullptr);
-    EXPECT_EQ(state_->requested_tool_tab, "project_code");
+    EXPECT_EQ(state_->dock.requested_tool_tab, "project_code");
     frame();
     frame();
     EXPECT_FALSE(shell_->code_view.find_focus_request);
@@ -177,7 +177,7 @@ TEST_F(CodeAndComponentPanels, FindStepReplaceAllAndGoToLineThroughTheBar) {
         const OpenCodeTab* tab = active_code_tab_ptr(*shell_);
         EXPECT_EQ(tab->text, "baz\nbar baz\nbaz");
         EXPECT_TRUE(tab->modified);
-        EXPECT_EQ(state_->toast_text, turkish ? "3 eşleşme değiştirildi" : "3 matches replaced");
+        EXPECT_EQ(state_->services.log.toast_text, turkish ? "3 eşleşme değiştirildi" : "3 matches replaced");
         frame();
         EXPECT_EQ(code().count("no_matches"), 1u);
         // The coloured view draws the same file.
@@ -242,7 +242,7 @@ TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
         state_->turkish = turkish;
-        state_->show_component_types = true;
+        state_->dock.show_component_types = true;
         frame();
         frame();
         click(at(types(), "new_type"));
@@ -304,21 +304,21 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
         state_->turkish = turkish;
-        state_->scene = Scene{};
-        const std::uint64_t target = state_->scene.spawn("Target", Transform64{});
-        entity_ = state_->scene.spawn("Holder", Transform64{});
-        ASSERT_TRUE(state_->scene.add_component(entity_, d.id));
-        state_->undo_stack.clear();
-        state_->scene_dirty = false;
+        state_->document.scene = Scene{};
+        const std::uint64_t target = state_->document.scene.spawn("Target", Transform64{});
+        entity_ = state_->document.scene.spawn("Holder", Transform64{});
+        ASSERT_TRUE(state_->document.scene.add_component(entity_, d.id));
+        state_->document.undo_stack.clear();
+        state_->document.scene_dirty = false;
         frame();
         frame();
-        const auto value = [&](const char* name) { return *state_->scene.get_field(entity_, d.id, name); };
+        const auto value = [&](const char* name) { return *state_->document.scene.get_field(entity_, d.id, name); };
         const auto where = [&](const char* name) { return at(section(), "field:" + d.id + "/" + name); };
 
         click(where("flag"));
         EXPECT_EQ(value("flag"), FieldValue(true));
-        EXPECT_EQ(state_->undo_stack.size(), 1u);  // the undo step comes before the change
-        EXPECT_TRUE(state_->scene_dirty);
+        EXPECT_EQ(state_->document.undo_stack.size(), 1u);  // the undo step comes before the change
+        EXPECT_TRUE(state_->document.scene_dirty);
 
         // Slider from 1 to 9: its left end gives 1, its right end 9.
         const UiRect lv = section().at("field:" + d.id + "/level");
@@ -354,18 +354,18 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
         type("meshes/ball.glb");
         EXPECT_EQ(value("mesh"), FieldValue(std::string("meshes/ball.glb")));
 
-        EXPECT_GE(state_->undo_stack.size(), 9u);
+        EXPECT_GE(state_->document.undo_stack.size(), 9u);
 
         // Remove the component through its button; the section then offers it in the add combo.
         click(at(section(), "remove:" + d.id));
-        EXPECT_FALSE(state_->scene.has_component(entity_, d.id));
+        EXPECT_FALSE(state_->document.scene.has_component(entity_, d.id));
         click(at(section(), "add"));
         click(at(section(), std::string("item:") + (turkish ? "Her Tür" : "Every Kind") + "   " + d.id));
-        EXPECT_TRUE(state_->scene.has_component(entity_, d.id));
+        EXPECT_TRUE(state_->document.scene.has_component(entity_, d.id));
         // The types button opens the component types tab.
-        state_->show_component_types = false;
+        state_->dock.show_component_types = false;
         click(at(section(), "types_button"));
-        EXPECT_TRUE(state_->show_component_types);
+        EXPECT_TRUE(state_->dock.show_component_types);
         entity_ = 0;
     }
     component_registry()->unregister_type(d.id);
@@ -374,8 +374,8 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
 TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition) {
     // The scene's components over a registry of their own: nothing else registered in it.
     ComponentRegistry registry;
-    state_->scene.component_store = ComponentStore(&registry);
-    entity_ = state_->scene.spawn("Holder", Transform64{});
+    state_->document.scene.component_store = ComponentStore(&registry);
+    entity_ = state_->document.scene.spawn("Holder", Transform64{});
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
         state_->turkish = turkish;
@@ -393,7 +393,7 @@ TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition)
     f.max = 1.0;
     d.fields = {f};
     ASSERT_TRUE(registry.register_type(d).ok);
-    ASSERT_TRUE(state_->scene.add_component(entity_, d.id));
+    ASSERT_TRUE(state_->document.scene.add_component(entity_, d.id));
     frame();
     EXPECT_EQ(section().count("add"), 1u);
     // The definition goes away; the stored field is still listed and edited, without its limits.
@@ -402,7 +402,7 @@ TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition)
     frame();
     ASSERT_EQ(section().count("field:lost.type/power"), 1u);
     drag_by(at(section(), "field:lost.type/power"), 100.0f);
-    const auto stored = state_->scene.component_store.get(entity_, d.id, "power");
+    const auto stored = state_->document.scene.component_store.get(entity_, d.id, "power");
     ASSERT_TRUE(stored.has_value());
     EXPECT_GT(std::get<double>(*stored), 1.0);  // a drag without bounds, beyond the old maximum
     entity_ = 0;

@@ -39,32 +39,32 @@ protected:
 };
 
 TEST_F(HierarchyPanel, ClickSelectsAndDragReparentsOrIsRefusedForACycle) {
-    Scene& scene = state_->scene;
+    Scene& scene = state_->document.scene;
     const std::uint64_t a = scene.spawn("Alpha", Transform64{});
     const std::uint64_t b = scene.spawn("Bravo", Transform64{});
     frame();
     click(row(b));
-    ASSERT_TRUE(state_->selected_entity.has_value());
-    EXPECT_EQ(*state_->selected_entity, b);
+    ASSERT_TRUE(state_->document.selected_entity.has_value());
+    EXPECT_EQ(*state_->document.selected_entity, b);
 
     drag(row(a), row(b));
     ASSERT_TRUE(scene.get(a)->parent.has_value()) << "Alpha dropped onto Bravo";
     EXPECT_EQ(*scene.get(a)->parent, b);
-    EXPECT_EQ(state_->toast_text, "Reparented entity");
+    EXPECT_EQ(state_->services.log.toast_text, "Reparented entity");
 
     // Bravo onto its own child: refused, nothing changes.
     drag(row(b), row(a));
     EXPECT_FALSE(scene.get(b)->parent.has_value());
-    EXPECT_EQ(state_->toast_text, "Cyclic reparent blocked");
+    EXPECT_EQ(state_->services.log.toast_text, "Cyclic reparent blocked");
 
     // Alpha onto the scene root line: no parent again.
     drag(row(a), centre_of(last_hierarchy_layout().scene_root));
     EXPECT_FALSE(scene.get(a)->parent.has_value());
-    EXPECT_EQ(state_->toast_text, "Moved entity to scene root");
+    EXPECT_EQ(state_->services.log.toast_text, "Moved entity to scene root");
 }
 
 TEST_F(HierarchyPanel, InlineRenameCommitsOnEnterAndEscapeKeepsTheName) {
-    Scene& scene = state_->scene;
+    Scene& scene = state_->document.scene;
     const std::uint64_t a = scene.spawn("Alpha", Transform64{});
     struct Case {
         const char* typed;
@@ -78,9 +78,9 @@ TEST_F(HierarchyPanel, InlineRenameCommitsOnEnterAndEscapeKeepsTheName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        state_->rename_entity = a;
-        state_->rename_buffer = scene.get(a)->name;
-        state_->rename_focus_pending = true;
+        state_->hierarchy.rename_entity = a;
+        state_->hierarchy.rename_buffer = scene.get(a)->name;
+        state_->hierarchy.rename_focus_pending = true;
         frame();
         frame();  // the field takes the keyboard with its whole text selected
         frame();
@@ -91,13 +91,13 @@ TEST_F(HierarchyPanel, InlineRenameCommitsOnEnterAndEscapeKeepsTheName) {
             type(c.typed);
         }
         keys({c.key});
-        EXPECT_FALSE(state_->rename_entity.has_value());
+        EXPECT_FALSE(state_->hierarchy.rename_entity.has_value());
         EXPECT_EQ(scene.get(a)->name, c.name_after);
     }
 }
 
 TEST_F(HierarchyPanel, DrawsInBothLanguagesWithCyclesAndFilters) {
-    Scene& scene = state_->scene;
+    Scene& scene = state_->document.scene;
     const std::uint64_t x = scene.spawn("X", Transform64{});
     const std::uint64_t y = scene.spawn("Y", Transform64{});
     scene.get(y)->parent = x;
@@ -105,10 +105,10 @@ TEST_F(HierarchyPanel, DrawsInBothLanguagesWithCyclesAndFilters) {
     for (bool turkish : {false, true}) {
         state_->turkish = turkish;
         for (std::uint8_t chip = 0; chip < 7; ++chip) {
-            state_->hierarchy_filter = chip;
+            state_->hierarchy.filter = chip;
             frame();
         }
-        state_->hierarchy_filter = 0;
+        state_->hierarchy.filter = 0;
         frame();
         EXPECT_EQ(last_hierarchy_layout().rows.size(), 2u) << "both entities of the cycle are drawn once";
     }

@@ -28,9 +28,9 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        state_->undo_stack.clear();
-        state_->redo_stack.clear();
-        state_->scene_dirty = false;
+        state_->document.undo_stack.clear();
+        state_->document.redo_stack.clear();
+        state_->document.scene_dirty = false;
         state_->select_single(std::nullopt);
         shell_ = std::make_unique<StudioShell>();
     }
@@ -79,15 +79,15 @@ TEST_F(StudioMenus, EveryWindowDrawsInEachStateAndLanguage) {
     fs::create_directories(root / "client" / "src");
     std::ofstream(root / "client" / "src" / "menu.ts") << "export {};\n";
     ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
-    state_->scene.spawn("Alpha", Transform64{});
+    state_->document.scene.spawn("Alpha", Transform64{});
     for (const bool turkish : {false, true}) {
         for (const int mode : {0, 1, 2, 3}) {  // edit, play, photo, live
             SCOPED_TRACE(std::to_string(mode) + (turkish ? " tr" : " en"));
             state_->turkish = turkish;
-            state_->photo_mode = mode == 2;
-            state_->live_view = mode == 3;
-            if (mode == 1 && state_->play_state == 0) state_->enter_play();
-            if (mode != 1 && state_->play_state != 0) state_->stop_play();
+            state_->viewport.photo_mode = mode == 2;
+            state_->session.live_view = mode == 3;
+            if (mode == 1 && state_->document.play_state == 0) state_->enter_play();
+            if (mode != 1 && state_->document.play_state != 0) state_->stop_play();
             shell_->show_project_hub = true;
             shell_->show_new_project_modal = true;
             shell_->show_new_scene_modal = true;
@@ -106,7 +106,7 @@ TEST_F(StudioMenus, EveryWindowDrawsInEachStateAndLanguage) {
             frame();
         }
     }
-    if (state_->play_state != 0) state_->stop_play();
+    if (state_->document.play_state != 0) state_->stop_play();
 }
 
 TEST_F(StudioMenus, StatusTextNeedsRoomOnTheBar) {
@@ -119,26 +119,26 @@ TEST_F(StudioMenus, StatusTextNeedsRoomOnTheBar) {
 }
 
 TEST_F(StudioMenus, UndoIsGreyedWithAnEmptyStackAndWorksWithOne) {
-    state_->scene.spawn("Alpha", Transform64{});
+    state_->document.scene.spawn("Alpha", Transform64{});
     frame();
     click("menu:Edit");
     ASSERT_TRUE(has("Undo"));
     click("Undo");
-    EXPECT_EQ(state_->scene.entities.size(), 1u);  // nothing happened
-    EXPECT_TRUE(state_->redo_stack.empty());
+    EXPECT_EQ(state_->document.scene.entities.size(), 1u);  // nothing happened
+    EXPECT_TRUE(state_->document.redo_stack.empty());
     click_away();
 
     state_->push_undo();
-    state_->scene.spawn("Bravo", Transform64{});
+    state_->document.scene.spawn("Bravo", Transform64{});
     frame();
     click("menu:Edit");
     click("Undo");
-    EXPECT_EQ(state_->scene.entities.size(), 1u);
-    EXPECT_EQ(state_->redo_stack.size(), 1u);
+    EXPECT_EQ(state_->document.scene.entities.size(), 1u);
+    EXPECT_EQ(state_->document.redo_stack.size(), 1u);
 }
 
 TEST_F(StudioMenus, CreateEmptyChildOnlyWithASelection) {
-    const std::uint64_t a = state_->scene.spawn("Alpha", Transform64{});
+    const std::uint64_t a = state_->document.scene.spawn("Alpha", Transform64{});
     frame();
     click("menu:GameObject");
     EXPECT_FALSE(has("Create Empty Child"));
@@ -148,82 +148,82 @@ TEST_F(StudioMenus, CreateEmptyChildOnlyWithASelection) {
     click("menu:GameObject");
     ASSERT_TRUE(has("Create Empty Child"));
     click("Create Empty Child");
-    ASSERT_EQ(state_->scene.entities.size(), 2u);
-    EXPECT_EQ(state_->scene.entities[1].parent, a);
+    ASSERT_EQ(state_->document.scene.entities.size(), 2u);
+    EXPECT_EQ(state_->document.scene.entities[1].parent, a);
 }
 
 TEST_F(StudioMenus, TypingAProjectNameWritesTheBundleIdAndTargetFolder) {
-    state_->new_project_name.clear();
-    state_->new_project_folder = "/tmp/games";
+    state_->modals.new_project_name.clear();
+    state_->modals.new_project_folder = "/tmp/games";
     shell_->show_new_project_modal = true;
     frame();
     frame();
     click("newproject:name");
     type("My Cool Game");
-    EXPECT_EQ(state_->new_project_name, "My Cool Game");
-    EXPECT_EQ(state_->new_project_bundle_id, "com.marlowind.my_cool_game");
+    EXPECT_EQ(state_->modals.new_project_name, "My Cool Game");
+    EXPECT_EQ(state_->modals.new_project_bundle_id, "com.marlowind.my_cool_game");
     // A name of symbols only: the bundle id falls back to "mygame", the target folder to "QuorGame".
     for (int i = 0; i < 12; ++i) keys({ImGuiKey_Backspace});
     type("!!!");
-    EXPECT_EQ(state_->new_project_bundle_id, "com.marlowind.mygame");
+    EXPECT_EQ(state_->modals.new_project_bundle_id, "com.marlowind.mygame");
     click("newproject:cancel");
     EXPECT_FALSE(shell_->show_new_project_modal);
 }
 
 TEST_F(StudioMenus, TemplateOutsideTheRowsIsHeldToTheLastRow) {
-    state_->new_project_template = 42;
+    state_->modals.new_project_template = 42;
     shell_->show_new_project_modal = true;
     frame();
-    EXPECT_EQ(state_->new_project_template, 6);
-    state_->new_project_template = -3;
+    EXPECT_EQ(state_->modals.new_project_template, 6);
+    state_->modals.new_project_template = -3;
     frame();
-    EXPECT_EQ(state_->new_project_template, 0);
+    EXPECT_EQ(state_->modals.new_project_template, 0);
 }
 
 TEST_F(StudioMenus, CreatingAProjectClosesTheModalAndOpensIt) {
-    state_->new_project_name = "Menu Made";
-    state_->new_project_bundle_id = "com.marlowind.menu_made";
-    state_->new_project_folder = (panels_home() / "made").string();
-    state_->new_project_template = 0;
+    state_->modals.new_project_name = "Menu Made";
+    state_->modals.new_project_bundle_id = "com.marlowind.menu_made";
+    state_->modals.new_project_folder = (panels_home() / "made").string();
+    state_->modals.new_project_template = 0;
     shell_->show_new_project_modal = true;
     frame();
     frame();
     click("newproject:create");
     EXPECT_FALSE(shell_->show_new_project_modal);
-    EXPECT_EQ(state_->game_name, "Menu Made");
+    EXPECT_EQ(state_->session.game_name, "Menu Made");
     EXPECT_TRUE(fs::is_regular_file(panels_home() / "made" / "Menu_Made" / "project.quorproj.json"));
 }
 
 TEST_F(StudioMenus, AProjectThatCannotBeMadeKeepsTheModalAndItsValues) {
     std::ofstream(panels_home() / "not-a-folder") << "x";
-    state_->new_project_name = "Blocked";
-    state_->new_project_bundle_id = "com.marlowind.blocked";
-    state_->new_project_folder = (panels_home() / "not-a-folder").string();
+    state_->modals.new_project_name = "Blocked";
+    state_->modals.new_project_bundle_id = "com.marlowind.blocked";
+    state_->modals.new_project_folder = (panels_home() / "not-a-folder").string();
     shell_->show_new_project_modal = true;
     frame();
     frame();
     click("newproject:create");
     EXPECT_TRUE(shell_->show_new_project_modal);
-    EXPECT_EQ(state_->new_project_name, "Blocked");
-    EXPECT_EQ(state_->toast_text.rfind("New project failed: ", 0), 0u) << state_->toast_text;
+    EXPECT_EQ(state_->modals.new_project_name, "Blocked");
+    EXPECT_EQ(state_->services.log.toast_text.rfind("New project failed: ", 0), 0u) << state_->services.log.toast_text;
 }
 
 TEST_F(StudioMenus, NewSceneModalCreatesAndSwitches) {
-    state_->new_scene_name = "Level_02";
-    state_->new_scene_clean = true;
+    state_->modals.new_scene_name = "Level_02";
+    state_->modals.new_scene_clean = true;
     shell_->show_new_scene_modal = true;
     frame();
     frame();
     click("newscene:create");
     EXPECT_FALSE(shell_->show_new_scene_modal);
-    EXPECT_EQ(state_->scene.name, "Level_02");
-    EXPECT_EQ(state_->scene_path.filename(), "Level_02.quorscene");
-    EXPECT_TRUE(fs::is_regular_file(state_->scene_path));
+    EXPECT_EQ(state_->document.scene.name, "Level_02");
+    EXPECT_EQ(state_->session.scene_path.filename(), "Level_02.quorscene");
+    EXPECT_TRUE(fs::is_regular_file(state_->session.scene_path));
 }
 
 TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
-    state_->scene_dirty = true;
-    state_->scene.spawn("Alpha", Transform64{});
+    state_->document.scene_dirty = true;
+    state_->document.scene.spawn("Alpha", Transform64{});
     shell_->code_tabs.push_back(OpenCodeTab{"a.ts", 0, "edited", false, true});
     shell_->active_code_tab = 0;
     request_guarded_action(*state_, *shell_, PendingDirtyAction::OpenProjectFile, "/some/where.quorscene",
@@ -234,30 +234,30 @@ TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
     click("guard:cancel");
     EXPECT_FALSE(shell_->show_unsaved_guard);
     EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
-    EXPECT_TRUE(state_->scene_dirty);
-    EXPECT_EQ(state_->scene.entities.size(), 1u);
+    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_EQ(state_->document.scene.entities.size(), 1u);
     ASSERT_EQ(shell_->code_tabs.size(), 1u);
     EXPECT_TRUE(shell_->code_tabs[0].modified);
     EXPECT_EQ(shell_->code_tabs[0].text, "edited");
-    EXPECT_FALSE(state_->quit_requested);
+    EXPECT_FALSE(state_->session.quit_requested);
 }
 
 TEST_F(StudioMenus, GuardSaveThatFailsKeepsTheQuitParked) {
-    state_->scene_dirty = true;
+    state_->document.scene_dirty = true;
     const fs::path blocker = panels_home() / "blocker";
     std::ofstream(blocker) << "x";
-    state_->scene_path = blocker / "a.quorscene";
-    state_->export_dir = blocker / "export";
+    state_->session.scene_path = blocker / "a.quorscene";
+    state_->session.export_dir = blocker / "export";
     request_guarded_action(*state_, *shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     frame();
     frame();
     click("guard:save");
-    EXPECT_FALSE(state_->quit_requested);
+    EXPECT_FALSE(state_->session.quit_requested);
     EXPECT_TRUE(shell_->show_unsaved_guard);
     EXPECT_EQ(shell_->pending_action, PendingDirtyAction::Quit);
     click("guard:discard");
-    EXPECT_TRUE(state_->quit_requested);
-    EXPECT_FALSE(state_->scene_dirty);
+    EXPECT_TRUE(state_->session.quit_requested);
+    EXPECT_FALSE(state_->document.scene_dirty);
 }
 
 TEST_F(StudioMenus, ProjectListSearchOpenAndDeleteWithConfirmation) {
@@ -275,7 +275,7 @@ TEST_F(StudioMenus, ProjectListSearchOpenAndDeleteWithConfirmation) {
     EXPECT_FALSE(has("row:client/src/other.ts"));
     click("row:client/src/menu.ts");
     EXPECT_EQ(shell_->legacy.path, "client/src/menu.ts");
-    EXPECT_EQ(state_->requested_tool_tab, "project_code");
+    EXPECT_EQ(state_->dock.requested_tool_tab, "project_code");
 
     shell_->workspace.pending_delete_path = "client/src/menu.ts";
     frame();
@@ -295,7 +295,7 @@ TEST_F(StudioMenus, ProjectListSearchOpenAndDeleteWithConfirmation) {
 }
 
 TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
-    state_->project_root = panels_home() / "football";
+    state_->session.project_root = panels_home() / "football";
     shell_->project_index.summary.name = "football";
     shell_->project_index.summary.kind = jov::StudioProjectKind::QuorJovGame;
     shell_->workspace.layer_filter = 1;
@@ -303,10 +303,10 @@ TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
     EXPECT_FALSE(has("sync:push")) << "the C++ layer shows its builds instead";
     shell_->workspace.layer_filter = -1;
     frame();
-    const std::uint32_t revision = state_->workspace_revision;
+    const std::uint32_t revision = state_->features.workspace_revision;
     click("sync:push");
-    EXPECT_EQ(state_->workspace_revision, revision + 1);
-    EXPECT_EQ(state_->toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
+    EXPECT_EQ(state_->features.workspace_revision, revision + 1);
+    EXPECT_EQ(state_->services.log.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
     EXPECT_TRUE(fs::is_regular_file(jov::default_jov_workspace_file()));
 }
 
@@ -317,21 +317,21 @@ TEST_F(StudioMenus, HubOpenPathThatFailsStaysOpenAndCloseCloses) {
     frame();
     click("hub:openpath");
     EXPECT_TRUE(shell_->show_project_hub);
-    EXPECT_EQ(state_->toast_text.rfind("Project path not found: ", 0), 0u) << state_->toast_text;
+    EXPECT_EQ(state_->services.log.toast_text.rfind("Project path not found: ", 0), 0u) << state_->services.log.toast_text;
     click("hub:close");
     EXPECT_FALSE(shell_->show_project_hub);
 }
 
 TEST_F(StudioMenus, GuardSaveThatWorksRunsTheParkedAction) {
-    state_->scene_dirty = true;
-    state_->scene_path = panels_home() / "saved.quorscene";
+    state_->document.scene_dirty = true;
+    state_->session.scene_path = panels_home() / "saved.quorscene";
     request_guarded_action(*state_, *shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     frame();
     frame();
     click("guard:save");
     EXPECT_TRUE(fs::is_regular_file(panels_home() / "saved.quorscene"));
-    EXPECT_FALSE(state_->scene_dirty);
-    EXPECT_TRUE(state_->quit_requested);
+    EXPECT_FALSE(state_->document.scene_dirty);
+    EXPECT_TRUE(state_->session.quit_requested);
     EXPECT_FALSE(shell_->show_unsaved_guard);
 }
 
@@ -348,10 +348,10 @@ TEST_F(StudioMenus, HubOpensADiscoveredProjectAndCloses) {
     frame();
     click("hub:open:0");
     EXPECT_FALSE(shell_->show_project_hub);
-    EXPECT_EQ(fs::path(state_->project_root), fs::canonical(root));
+    EXPECT_EQ(fs::path(state_->session.project_root), fs::canonical(root));
 
     // With unsaved work the opening waits behind the guard, and the hub closes.
-    state_->scene_dirty = true;
+    state_->document.scene_dirty = true;
     shell_->workspace.discovered = {listed};
     shell_->show_project_hub = true;
     frame();
@@ -362,7 +362,7 @@ TEST_F(StudioMenus, HubOpensADiscoveredProjectAndCloses) {
     EXPECT_EQ(shell_->pending_action, PendingDirtyAction::OpenProjectWorkspace);
     frame();
     click("guard:discard");
-    EXPECT_FALSE(state_->scene_dirty);
+    EXPECT_FALSE(state_->document.scene_dirty);
     EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
 }
 
@@ -373,17 +373,17 @@ TEST_F(StudioMenus, DoubleClickOnAPageRoutesTheLiveGame) {
     std::ofstream(root / "client" / "src" / "menu.ts") << "export {};\n";
     ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
     shell_->workspace.layer_filter = -1;
-    state_->live_route = "index.html#menu";
+    state_->session.live_route = "index.html#menu";
     frame();
     const ImVec2 page = at("row:client/index.html");
     double_click(page);
     EXPECT_EQ(shell_->legacy.path, "client/index.html");
-    EXPECT_EQ(state_->live_route, "index.html");
-    state_->live_route = "index.html#menu";
+    EXPECT_EQ(state_->session.live_route, "index.html");
+    state_->session.live_route = "index.html#menu";
     const ImVec2 ts = at("row:client/src/menu.ts");
     double_click(ts);
     EXPECT_EQ(shell_->legacy.path, "client/src/menu.ts");
-    EXPECT_EQ(state_->live_route, "index.html#menu");
+    EXPECT_EQ(state_->session.live_route, "index.html#menu");
 }
 
 TEST_F(StudioMenus, NoProjectShowsOnlyTheOpenButtons) {

@@ -84,7 +84,7 @@ TEST_F(PluginsTab, PercentSignsInEveryUserTextDrawAsText) {
         const std::string reply = turkish ? "✗ Bilinmeyen eklenti komutu: %n%n (" : "✗ Unknown plugin command: %n%n (";
         EXPECT_EQ(plugins_tab_state().last_action_line.rfind(reply, 0), 0u)
             << plugins_tab_state().last_action_line;
-        EXPECT_EQ(state_->toast_text, plugins_tab_state().last_action_line);
+        EXPECT_EQ(state_->services.log.toast_text, plugins_tab_state().last_action_line);
         frame();
     }
     EXPECT_EQ(last_plugins_tab_layout().rows.count(m.id), 1u);
@@ -97,7 +97,7 @@ TEST_F(PluginsTab, ClickingTheCheckboxTogglesAndARefusalKeepsTheFlag) {
     EXPECT_TRUE(std::regex_match(plugins_tab_state().last_action_line,
                                  std::regex(R"(• Pro Football & Halı Saha 3D Builder -> Disabled \(\d\d:\d\d:\d\d\))")))
         << plugins_tab_state().last_action_line;
-    EXPECT_EQ(state_->toast_text, plugins_tab_state().last_action_line);
+    EXPECT_EQ(state_->services.log.toast_text, plugins_tab_state().last_action_line);
     EXPECT_TRUE(std::filesystem::exists(PluginManager::default_state_file())) << "saved at once";
 
     click(at(last_plugins_tab_layout().checkboxes, kArena));
@@ -114,7 +114,7 @@ TEST_F(PluginsTab, ClickingTheCheckboxTogglesAndARefusalKeepsTheFlag) {
     EXPECT_FALSE(state_->plugins.manager.is_enabled("com.project.addon"));
     EXPECT_FALSE(plugins_tab_state().last_action_ok);
     EXPECT_EQ(plugins_tab_state().last_action_line, "✗ Missing/disabled dependency: " + kRig);
-    EXPECT_EQ(state_->toast_text, plugins_tab_state().last_action_line);
+    EXPECT_EQ(state_->services.log.toast_text, plugins_tab_state().last_action_line);
 }
 
 TEST_F(PluginsTab, TypedSearchAndCategoryFilterChooseTheRows) {

@@ -58,8 +58,8 @@ protected:
         int w = 0, h = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
         state_ = std::make_unique<EditorState>();
-        state_->scene = Scene{};
-        state_->scene_dirty = false;
+        state_->document.scene = Scene{};
+        state_->document.scene_dirty = false;
         shell_ = std::make_unique<StudioShell>();
     }
     void TearDown() override {
@@ -218,7 +218,7 @@ TEST_F(StudioFont, WorkspaceComboHoldsEachModeName) {
         state_->turkish = turkish;
         const ToolbarTexts texts = toolbar_texts(turkish);
         for (std::uint8_t mode = 0; mode < 3; ++mode) {
-            state_->workspace_mode = mode;
+            state_->dock.workspace_mode = mode;
             frame([&] { draw_top_toolbar(*state_, *shell_, nullptr, 1.0f / 60.0f); });
             const UiRect r = toolbar_items().rect("WorkspaceMode");
             const float needed = ImGui::CalcTextSize(std::string(texts.workspaces[mode]).c_str()).x +
@@ -236,7 +236,7 @@ TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
     const UiRect area = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))
         [static_cast<std::size_t>(DockArea::Inspector)];
     std::vector<std::uint64_t> ids;
-    for (const Entity& e : state_->scene.entities) ids.push_back(e.id);
+    for (const Entity& e : state_->document.scene.entities) ids.push_back(e.id);
     for (const bool turkish : {false, true}) {
         state_->turkish = turkish;
         for (const std::uint64_t id : ids) {
@@ -256,11 +256,11 @@ TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
             // Section headers clip their own titles (some Turkish ones are longer than the window is wide) but
             // count in the drawn extent, so the extent is checked in English.
             if (!turkish) {
-                EXPECT_LE(widest, right) << state_->scene.get(id)->name;
+                EXPECT_LE(widest, right) << state_->document.scene.get(id)->name;
             }
             for (const auto& [label, r] : inspector_items().all()) {
                 if (r.x < left) continue;  // section headers span the window's whole width and clip their own titles
-                EXPECT_LE(r.x + r.width, right) << (turkish ? "tr " : "en ") << state_->scene.get(id)->name << ": " << label;
+                EXPECT_LE(r.x + r.width, right) << (turkish ? "tr " : "en ") << state_->document.scene.get(id)->name << ": " << label;
             }
         }
     }

@@ -30,7 +30,7 @@ protected:
         HeadlessUiTest::SetUp();
         apply_deep_sea_glass_theme();
         state_ = english_state_with_empty_scene();
-        state_->scene.name = "Test Scene";
+        state_->document.scene.name = "Test Scene";
     }
     void TearDown() override {
         state_.reset();
@@ -41,7 +41,7 @@ protected:
     void draw() override {
         if (ImGui::BeginMainMenuBar()) ImGui::EndMainMenuBar();
         draw_top_toolbar(*state_, shell_, nullptr, 1.0f / 60.0f);
-        if (!state_->photo_mode) {
+        if (!state_->viewport.photo_mode) {
             ImGui::SetNextWindowPos(ImVec2(1000, 80));
             ImGui::SetNextWindowSize(ImVec2(470, 3100));
             ImGui::Begin("Inspector");
@@ -69,7 +69,7 @@ protected:
         click(centre_of(inspector_items().rect(label)));
     }
     std::uint64_t select_new(const char* name) {
-        const std::uint64_t id = state_->scene.spawn(name, Transform64{});
+        const std::uint64_t id = state_->document.scene.spawn(name, Transform64{});
         state_->select_single(id);
         return id;
     }
@@ -130,7 +130,7 @@ TEST_F(ToolbarInspector, ToolbarControlsByPlayStateAndLanguage) {
     select_new("Box");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.play_state) + (c.turkish ? " tr" : " en"));
-        state_->play_state = c.play_state;
+        state_->document.play_state = c.play_state;
         state_->turkish = c.turkish;
         frame();
         for (const char* label : c.shown) EXPECT_TRUE(toolbar_items().has(label)) << label;
@@ -141,39 +141,39 @@ TEST_F(ToolbarInspector, ToolbarControlsByPlayStateAndLanguage) {
 TEST_F(ToolbarInspector, ToolbarClicksDriveTheEditorState) {
     frame();
     click_toolbar("E Rot");
-    EXPECT_EQ(state_->gizmo_operation, 1);
+    EXPECT_EQ(state_->viewport.gizmo_operation, 1);
     click_toolbar("World (X)");
-    EXPECT_EQ(state_->gizmo_space, 1);
+    EXPECT_EQ(state_->viewport.gizmo_space, 1);
     EXPECT_TRUE(toolbar_items().has("Local (X)"));
 
-    state_->snap_enabled = true;
-    state_->snap_translate = 0.5f;
+    state_->viewport.snap_enabled = true;
+    state_->viewport.snap_translate = 0.5f;
     frame();
     click_toolbar("Snap 0.5m", 1);  // right click: the step
-    EXPECT_EQ(state_->snap_translate, 1.0f);
-    EXPECT_TRUE(state_->snap_enabled);
+    EXPECT_EQ(state_->viewport.snap_translate, 1.0f);
+    EXPECT_TRUE(state_->viewport.snap_enabled);
     click_toolbar("Snap 1.0m", 1);
-    EXPECT_EQ(state_->snap_translate, 2.0f);
+    EXPECT_EQ(state_->viewport.snap_translate, 2.0f);
     click_toolbar("Snap 2.0m");  // left click: off
-    EXPECT_FALSE(state_->snap_enabled);
+    EXPECT_FALSE(state_->viewport.snap_enabled);
     EXPECT_TRUE(toolbar_items().has("Snap OFF"));
 
     click_toolbar("▶ Play");
-    EXPECT_EQ(state_->play_state, 1);
+    EXPECT_EQ(state_->document.play_state, 1);
     click_toolbar("❚❚ Pause");
-    EXPECT_EQ(state_->play_state, 2);
+    EXPECT_EQ(state_->document.play_state, 2);
     click_toolbar("▶ Resume");
-    EXPECT_EQ(state_->play_state, 1);
+    EXPECT_EQ(state_->document.play_state, 1);
     click_toolbar("■ Stop");
-    EXPECT_EQ(state_->play_state, 0);
+    EXPECT_EQ(state_->document.play_state, 0);
 
     // The capture without a renderer reports the error by toast.
     click_toolbar("PNG");
-    EXPECT_EQ(state_->toast_text, "PNG error: no renderer");
+    EXPECT_EQ(state_->services.log.toast_text, "PNG error: no renderer");
 }
 
 TEST_F(ToolbarInspector, SceneSwitcherTemplateRowGoesThroughTheGuard) {
-    state_->scene_dirty = true;
+    state_->document.scene_dirty = true;
     frame();
     click_toolbar("SceneSwitch");
     frame();
@@ -187,29 +187,29 @@ TEST_F(ToolbarInspector, SceneSwitcherTemplateRowGoesThroughTheGuard) {
 TEST_F(ToolbarInspector, NoSelectionAndAVanishedSelection) {
     frame();
     EXPECT_TRUE(inspector_items().all().empty());
-    state_->selected_entity = 4242;  // names no entity
+    state_->document.selected_entity = 4242;  // names no entity
     frame();
-    EXPECT_FALSE(state_->selected_entity.has_value());
+    EXPECT_FALSE(state_->document.selected_entity.has_value());
 }
 
 TEST_F(ToolbarInspector, PositionDragMovesTheEntityAndOneUndoRestoresIt) {
     const std::uint64_t id = select_new("Mover");
-    state_->scene.get(id)->transform.position = DVec3{1.0, 2.0, 3.0};
+    state_->document.scene.get(id)->transform.position = DVec3{1.0, 2.0, 3.0};
     frame();
     frame();
     const UiRect field = inspector_items().rect("Position");
     ASSERT_GT(field.width, 0.0f);
     const ImVec2 x_part(field.x + field.width * 0.1f, field.y + field.height * 0.5f);
-    const std::size_t undo_before = state_->undo_stack.size();
+    const std::size_t undo_before = state_->document.undo_stack.size();
     drag(x_part, ImVec2(x_part.x + 40.0f, x_part.y), 8);
-    const DVec3 moved = state_->scene.get(id)->transform.position;
+    const DVec3 moved = state_->document.scene.get(id)->transform.position;
     EXPECT_GT(moved.x, 1.0);
     EXPECT_EQ(moved.y, 2.0);
     EXPECT_EQ(moved.z, 3.0);
-    EXPECT_TRUE(state_->scene_dirty);
-    EXPECT_EQ(state_->undo_stack.size(), undo_before + 1) << "one snapshot for the whole drag";
+    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1) << "one snapshot for the whole drag";
     state_->undo();
-    EXPECT_EQ(state_->scene.get(id)->transform.position, (DVec3{1.0, 2.0, 3.0}));
+    EXPECT_EQ(state_->document.scene.get(id)->transform.position, (DVec3{1.0, 2.0, 3.0}));
 }
 
 TEST_F(ToolbarInspector, RenameThroughTheNameFieldAndAnEmptiedNameKeepsTheOld) {
@@ -219,23 +219,23 @@ TEST_F(ToolbarInspector, RenameThroughTheNameFieldAndAnEmptiedNameKeepsTheOld) {
     EXPECT_TRUE(ImGui::GetIO().WantTextInput);
     keys({ImGuiMod_Ctrl, ImGuiKey_A});
     keys({ImGuiKey_Backspace});
-    EXPECT_EQ(state_->scene.get(id)->name, "Alpha") << "an emptied field changes nothing";
+    EXPECT_EQ(state_->document.scene.get(id)->name, "Alpha") << "an emptied field changes nothing";
     type("Keeper");
-    EXPECT_EQ(state_->scene.get(id)->name, "Keeper");
-    EXPECT_TRUE(state_->scene_dirty);
+    EXPECT_EQ(state_->document.scene.get(id)->name, "Keeper");
+    EXPECT_TRUE(state_->document.scene_dirty);
     state_->undo();
-    EXPECT_EQ(state_->scene.get(id)->name, "Alpha");
+    EXPECT_EQ(state_->document.scene.get(id)->name, "Alpha");
 
     // The tag field clears the tag when emptied.
     frame();
     click_inspector("Tag");
     keys({ImGuiMod_Ctrl, ImGuiKey_A});
     keys({ImGuiKey_Backspace});
-    EXPECT_EQ(state_->scene.get(id)->tag, "");
+    EXPECT_EQ(state_->document.scene.get(id)->tag, "");
 }
 
 TEST_F(ToolbarInspector, BatchLineDeleteLabelAndToggleVisibility) {
-    Scene& scene = state_->scene;
+    Scene& scene = state_->document.scene;
     const std::uint64_t a = scene.spawn("A", Transform64{});
     const std::uint64_t b = scene.spawn("B", Transform64{});
     const std::uint64_t c = scene.spawn("C", Transform64{});
@@ -244,7 +244,7 @@ TEST_F(ToolbarInspector, BatchLineDeleteLabelAndToggleVisibility) {
     EXPECT_TRUE(inspector_items().has("Delete"));
     state_->toggle_multi_select(b);
     state_->toggle_multi_select(c);
-    ASSERT_EQ(state_->multi_selection.size(), 3u);
+    ASSERT_EQ(state_->document.multi_selection.size(), 3u);
     frame();
     EXPECT_TRUE(inspector_items().has("Delete (3)"));
     click_inspector("Toggle Vis");
@@ -257,15 +257,15 @@ TEST_F(ToolbarInspector, BatchLineDeleteLabelAndToggleVisibility) {
 
 TEST_F(ToolbarInspector, StaticBoxThenFitBounds) {
     const std::uint64_t id = select_new("Small");
-    state_->scene.get(id)->transform.scale = Vec3{0.1f, 0.1f, 0.1f};
+    state_->document.scene.get(id)->transform.scale = Vec3{0.1f, 0.1f, 0.1f};
     frame();
     click_inspector("+ Add Static Box");
-    ASSERT_TRUE(state_->scene.get(id)->physics.has_value());
-    EXPECT_FLOAT_EQ(state_->scene.get(id)->physics->half_extents.x, 0.05f);
-    EXPECT_TRUE(state_->scene_dirty);
+    ASSERT_TRUE(state_->document.scene.get(id)->physics.has_value());
+    EXPECT_FLOAT_EQ(state_->document.scene.get(id)->physics->half_extents.x, 0.05f);
+    EXPECT_TRUE(state_->document.scene_dirty);
     click_inspector("Fit Bounds");
-    EXPECT_EQ(state_->scene.get(id)->physics->half_extents.x, 0.1f);
-    EXPECT_EQ(state_->scene.get(id)->physics->half_extents.z, 0.1f);
+    EXPECT_EQ(state_->document.scene.get(id)->physics->half_extents.x, 0.1f);
+    EXPECT_EQ(state_->document.scene.get(id)->physics->half_extents.z, 0.1f);
 }
 
 TEST_F(ToolbarInspector, ParticlePresetChoiceIsOneUndoStep) {
@@ -273,17 +273,17 @@ TEST_F(ToolbarInspector, ParticlePresetChoiceIsOneUndoStep) {
     frame();
     click_inspector("3D Particle VFX Emitter");  // opens the closed section
     click_inspector("+ Add 3D Particle Emitter");
-    ASSERT_TRUE(state_->scene.get(id)->particle_emitter.has_value());
-    state_->scene.get(id)->particle_emitter->color_start = {0.1f, 0.2f, 0.3f, 0.4f};
+    ASSERT_TRUE(state_->document.scene.get(id)->particle_emitter.has_value());
+    state_->document.scene.get(id)->particle_emitter->color_start = {0.1f, 0.2f, 0.3f, 0.4f};
     frame();
-    const std::size_t undo_before = state_->undo_stack.size();
+    const std::size_t undo_before = state_->document.undo_stack.size();
     click_inspector("VFX Preset");
     frame();
     click_inspector("Smoke Plume");
-    EXPECT_EQ(state_->scene.get(id)->particle_emitter->color_start, (Rgba{0.58f, 0.62f, 0.68f, 0.52f}));
-    EXPECT_EQ(state_->undo_stack.size(), undo_before + 1);
+    EXPECT_EQ(state_->document.scene.get(id)->particle_emitter->color_start, (Rgba{0.58f, 0.62f, 0.68f, 0.52f}));
+    EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
     state_->undo();
-    EXPECT_EQ(state_->scene.get(id)->particle_emitter->color_start, (Rgba{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(state_->document.scene.get(id)->particle_emitter->color_start, (Rgba{0.1f, 0.2f, 0.3f, 0.4f}));
 }
 
 TEST_F(ToolbarInspector, RemovingAPilotedCameraEndsThePilotView) {
@@ -291,18 +291,18 @@ TEST_F(ToolbarInspector, RemovingAPilotedCameraEndsThePilotView) {
     frame();
     click_inspector("Scene Camera");
     click_inspector("+ Add Scene Camera");
-    ASSERT_TRUE(state_->scene.get(id)->camera.has_value());
+    ASSERT_TRUE(state_->document.scene.get(id)->camera.has_value());
     frame();
     click_inspector("Pilot Camera");
-    EXPECT_EQ(state_->camera_view_entity, id);
+    EXPECT_EQ(state_->viewport.camera_view_entity, id);
     EXPECT_TRUE(inspector_items().has("Exit Pilot View"));
     click_inspector("Remove Camera");
-    EXPECT_FALSE(state_->scene.get(id)->camera.has_value());
-    EXPECT_FALSE(state_->camera_view_entity.has_value());
+    EXPECT_FALSE(state_->document.scene.get(id)->camera.has_value());
+    EXPECT_FALSE(state_->viewport.camera_view_entity.has_value());
 }
 
 TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
-    Scene& scene = state_->scene;
+    Scene& scene = state_->document.scene;
     std::vector<std::uint64_t> ids;
     const auto add = [&](const char* name, const std::function<void(Entity&)>& fill) {
         const std::uint64_t id = scene.spawn(name, Transform64{});
@@ -322,7 +322,7 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
     add("Beacon", [](Entity& e) { e.audio_emitter = AudioEmitterComponent{}; e.audio_emitter->preset_index = 200; });
     add("Loot", [](Entity& e) { e.pickup = PickupComponent{}; e.pickup->item_id = "unknown"; });
     add("Player", [](Entity& e) { e.animation = AnimationPlayerComponent{}; e.animator = AnimatorStateMachineComponent{}; });
-    const std::string rig = state_->assets.insert(make_humanoid_demo());
+    const std::string rig = state_->services.assets.insert(make_humanoid_demo());
     add("Everything", [&](Entity& e) {  // every part at once: no two widgets of the window may share an id
         e.mesh = MeshRef{MeshKind::Imported, rig};
         e.physics = PhysicsBodyComponent{};
@@ -365,9 +365,9 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
             for (const Mode& m : modes) {
                 SCOPED_TRACE(scene.get(id)->name + " state " + std::to_string(m.play_state) + (m.photo ? " photo" : "") +
                              (m.live ? " live" : "") + (turkish ? " tr" : " en"));
-                state_->play_state = m.play_state;
-                state_->photo_mode = m.photo;
-                state_->live_view = m.live;
+                state_->document.play_state = m.play_state;
+                state_->viewport.photo_mode = m.photo;
+                state_->session.live_view = m.live;
                 frame();
                 frame();
                 EXPECT_TRUE(toolbar_items().has("PNG"));
@@ -378,9 +378,9 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
             }
         }
     }
-    state_->play_state = 0;
-    state_->photo_mode = false;
-    state_->live_view = false;
+    state_->document.play_state = 0;
+    state_->viewport.photo_mode = false;
+    state_->session.live_view = false;
     // A fractured prop offers the restore button, which shows a hidden prop again.
     const std::uint64_t gate = ids[9];
     scene.get(gate)->visible = false;
@@ -403,25 +403,25 @@ namespace {
 TEST_F(ToolbarInspector, APositionBeyondSinglePrecisionKeepsItsFractionUntilThePositionChanges) {
     const std::uint64_t id = select_new("Far");
     const DVec3 far{1e9 + 0.25, 0.5, -2e9 - 0.75};
-    state_->scene.get(id)->transform.position = far;
+    state_->document.scene.get(id)->transform.position = far;
     frame();
     frame();
     // A scale drag leaves the position alone.
     const UiRect scale = inspector_items().rect("Scale");
     const ImVec2 at(scale.x + scale.width * 0.1f, scale.y + scale.height * 0.5f);
     drag(at, ImVec2(at.x + 36.0f, at.y), 6);
-    EXPECT_GT(state_->scene.get(id)->transform.scale.x, 1.0f);
-    EXPECT_EQ(state_->scene.get(id)->transform.position, far);
+    EXPECT_GT(state_->document.scene.get(id)->transform.scale.x, 1.0f);
+    EXPECT_EQ(state_->document.scene.get(id)->transform.position, far);
     // "Reset Transform" restores rotation and scale and keeps the position, fraction and all.
     click_inspector("Reset Transform");
-    EXPECT_EQ(state_->scene.get(id)->transform.scale.x, 1.0f);
-    EXPECT_EQ(state_->scene.get(id)->transform.position, far);
+    EXPECT_EQ(state_->document.scene.get(id)->transform.scale.x, 1.0f);
+    EXPECT_EQ(state_->document.scene.get(id)->transform.position, far);
 }
 
 TEST_F(ToolbarInspector, MaterialAndPartEditsMarkTheSceneModifiedInOneUndoStep) {
     const std::uint64_t id = select_new("Lamp");
-    state_->scene.get(id)->material.metallic = 0.1f;
-    state_->scene.get(id)->point_light = PointLightComponent{};
+    state_->document.scene.get(id)->material.metallic = 0.1f;
+    state_->document.scene.get(id)->point_light = PointLightComponent{};
     frame();
     click_inspector("Dynamic Point Light");
     struct Case {
@@ -430,18 +430,18 @@ TEST_F(ToolbarInspector, MaterialAndPartEditsMarkTheSceneModifiedInOneUndoStep) 
         float before;
     };
     const Case cases[] = {
-        {"Metallic", [&] { return state_->scene.get(id)->material.metallic; }, 0.1f},
-        {"Intensity", [&] { return state_->scene.get(id)->point_light->intensity; }, 14.0f},
+        {"Metallic", [&] { return state_->document.scene.get(id)->material.metallic; }, 0.1f},
+        {"Intensity", [&] { return state_->document.scene.get(id)->point_light->intensity; }, 14.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slider);
-        state_->scene_dirty = false;
-        const std::size_t undo_before = state_->undo_stack.size();
+        state_->document.scene_dirty = false;
+        const std::size_t undo_before = state_->document.undo_stack.size();
         const UiRect r = inspector_items().rect(c.slider);
         click(ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));  // the slider jumps to the click
         EXPECT_GT(c.value(), c.before);
-        EXPECT_TRUE(state_->scene_dirty);
-        EXPECT_EQ(state_->undo_stack.size(), undo_before + 1);
+        EXPECT_TRUE(state_->document.scene_dirty);
+        EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
         state_->undo();
         EXPECT_EQ(c.value(), c.before) << "the snapshot holds the value before the click";
         frame();
@@ -449,30 +449,30 @@ TEST_F(ToolbarInspector, MaterialAndPartEditsMarkTheSceneModifiedInOneUndoStep) 
 }
 
 TEST_F(ToolbarInspector, SkeletalSectionOnlyForARiggedMeshAndItsPlayer) {
-    const std::string key = state_->assets.insert(make_humanoid_demo());
-    const MeshAsset* rig = state_->assets.get(key);
+    const std::string key = state_->services.assets.insert(make_humanoid_demo());
+    const MeshAsset* rig = state_->services.assets.get(key);
     ASSERT_NE(rig, nullptr);
     ASSERT_FALSE(rig->skeleton.bones.empty());
     const std::uint64_t plain = select_new("Crate");
-    state_->scene.get(plain)->mesh = MeshRef{};  // the built-in cube: no bones
+    state_->document.scene.get(plain)->mesh = MeshRef{};  // the built-in cube: no bones
     frame();
     EXPECT_FALSE(inspector_items().has("GPU Skeletal Animation"));
 
     const std::uint64_t id = select_new("Striker");
-    state_->scene.get(id)->mesh = MeshRef{MeshKind::Imported, key};
+    state_->document.scene.get(id)->mesh = MeshRef{MeshKind::Imported, key};
     frame();
     ASSERT_TRUE(inspector_items().has("GPU Skeletal Animation"));
     click_inspector("+ Enable Animation Player");
-    ASSERT_TRUE(state_->scene.get(id)->animation.has_value());
-    EXPECT_EQ(*state_->scene.get(id)->animation, default_animation_player());
+    ASSERT_TRUE(state_->document.scene.get(id)->animation.has_value());
+    EXPECT_EQ(*state_->document.scene.get(id)->animation, default_animation_player());
 
     // The animator section adds its part and keeps the player that exists.
-    state_->scene.get(id)->animation->speed = 2.0f;
+    state_->document.scene.get(id)->animation->speed = 2.0f;
     frame();
     click_inspector("Animator State Machine");
     click_inspector("+ Add Animator State Machine");
-    ASSERT_TRUE(state_->scene.get(id)->animator.has_value());
-    EXPECT_EQ(state_->scene.get(id)->animation->speed, 2.0f);
+    ASSERT_TRUE(state_->document.scene.get(id)->animator.has_value());
+    EXPECT_EQ(state_->document.scene.get(id)->animation->speed, 2.0f);
 }
 
 }  // namespace

@@ -27,13 +27,13 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        state_->world_streamer.origin.origin = DVec3{};
-        state_->camera.target = DVec3{0.0, 0.0, 0.0};
-        state_->camera.distance = 20.0f;
-        state_->camera.yaw = 0.0f;
-        state_->camera.pitch = 0.3f;
-        state_->camera.trauma = 0.0f;
-        state_->undo_stack.clear();
+        state_->services.world_streamer.origin.origin = DVec3{};
+        state_->viewport.camera.target = DVec3{0.0, 0.0, 0.0};
+        state_->viewport.camera.distance = 20.0f;
+        state_->viewport.camera.yaw = 0.0f;
+        state_->viewport.camera.pitch = 0.3f;
+        state_->viewport.camera.trauma = 0.0f;
+        state_->document.undo_stack.clear();
     }
     void TearDown() override {
         state_.reset();
@@ -77,7 +77,7 @@ protected:
     std::uint64_t cube_at(double x, double y, double z, const char* name) {
         Transform64 t;
         t.position = DVec3{x, y, z};
-        return state_->scene.spawn_mesh(name, t, MeshRef{}, MaterialPbr{});
+        return state_->document.scene.spawn_mesh(name, t, MeshRef{}, MaterialPbr{});
     }
     int vertices_drawn() const {
         int n = 0;
@@ -114,15 +114,15 @@ TEST_F(ViewportPanel, ClickSelectsTheEntityUnderTheMouse) {
         move_to(screen_of(at));
         button(0, true);
         button(0, false);
-        EXPECT_EQ(state_->selected_entity, std::optional<std::uint64_t>(id));
-        EXPECT_EQ(state_->multi_selection, std::vector<std::uint64_t>{id});
+        EXPECT_EQ(state_->document.selected_entity, std::optional<std::uint64_t>(id));
+        EXPECT_EQ(state_->document.multi_selection, std::vector<std::uint64_t>{id});
     }
     // A click on the empty sky clears the selection.
     const ViewportArea area = last_viewport_image_area();
     move_to(Vec2{area.pos.x + 30.0f, area.pos.y + 30.0f});
     button(0, true);
     button(0, false);
-    EXPECT_FALSE(state_->selected_entity.has_value());
+    EXPECT_FALSE(state_->document.selected_entity.has_value());
 }
 
 TEST_F(ViewportPanel, BoxSelectPastTheThresholdSelectsSeveral) {
@@ -135,45 +135,45 @@ TEST_F(ViewportPanel, BoxSelectPastTheThresholdSelectsSeveral) {
     move_to(start);
     button(0, true);
     move_to(Vec2{start.x + 5.0f, start.y});
-    EXPECT_FALSE(state_->box_select.moved);
+    EXPECT_FALSE(state_->viewport.box_select.moved);
     button(0, false);
-    EXPECT_TRUE(state_->multi_selection.empty());
+    EXPECT_TRUE(state_->document.multi_selection.empty());
     // Across the whole image: both cubes, the last one primary, and a toast.
     move_to(start);
     button(0, true);
     for (int k = 1; k <= 4; ++k)
         move_to(Vec2{start.x + (area.size.x - 60.0f) * float(k) / 4.0f, start.y + (area.size.y - 60.0f) * float(k) / 4.0f});
-    EXPECT_TRUE(state_->box_select.moved);
+    EXPECT_TRUE(state_->viewport.box_select.moved);
     button(0, false);
-    EXPECT_EQ(state_->multi_selection, (std::vector<std::uint64_t>{a, b}));
-    EXPECT_EQ(state_->selected_entity, std::optional<std::uint64_t>(b));
-    EXPECT_EQ(state_->toast_text, "2 entities box-selected");
+    EXPECT_EQ(state_->document.multi_selection, (std::vector<std::uint64_t>{a, b}));
+    EXPECT_EQ(state_->document.selected_entity, std::optional<std::uint64_t>(b));
+    EXPECT_EQ(state_->services.log.toast_text, "2 entities box-selected");
 }
 
 TEST_F(ViewportPanel, GizmoDragMovesFromStartValuesAndOneUndoRestores) {
     const std::uint64_t a = cube_at(0, 0, 0, "A");
     state_->select_single(a);
-    state_->snap_enabled = true;
-    state_->snap_translate = 0.5f;
+    state_->viewport.snap_enabled = true;
+    state_->viewport.snap_translate = 0.5f;
     frame();
     const Vec2 press = screen_of(Vec3{2.5f, 0.0f, 0.0f});
     move_to(press);
     frame();  // the image counts as hovered from the frame after the mouse came over it
-    EXPECT_EQ(state_->gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::AxisX));
+    EXPECT_EQ(state_->viewport.gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::AxisX));
     button(0, true);
-    ASSERT_TRUE(state_->gizmo_drag.dragging);
+    ASSERT_TRUE(state_->viewport.gizmo_drag.dragging);
     for (int k = 1; k <= 5; ++k) move_to(Vec2{press.x + 24.0f * float(k), press.y});
-    const DVec3 moved = state_->scene.get(a)->transform.position;
+    const DVec3 moved = state_->document.scene.get(a)->transform.position;
     EXPECT_GT(moved.x, 2.0);
     EXPECT_EQ(moved.x * 2.0, std::round(moved.x * 2.0)) << "half-metre snapping";
     EXPECT_EQ(moved.y, 0.0);
     EXPECT_EQ(moved.z, 0.0);
-    EXPECT_TRUE(state_->scene_dirty);
+    EXPECT_TRUE(state_->document.scene_dirty);
     button(0, false);
-    EXPECT_FALSE(state_->gizmo_drag.dragging);
-    EXPECT_EQ(state_->undo_stack.size(), 1u);
+    EXPECT_FALSE(state_->viewport.gizmo_drag.dragging);
+    EXPECT_EQ(state_->document.undo_stack.size(), 1u);
     state_->undo();
-    EXPECT_EQ(state_->scene.get(a)->transform.position, (DVec3{0, 0, 0}));
+    EXPECT_EQ(state_->document.scene.get(a)->transform.position, (DVec3{0, 0, 0}));
     frame();
 }
 
@@ -197,25 +197,25 @@ TEST_F(ViewportPanel, DropsSpawnMeshesAndApplyTextures) {
     for (const Row& r : rows) {
         payload_id_ = r.id;
         payload_ = r.data;
-        state_->toast_text.clear();
+        state_->services.log.toast_text.clear();
         frame();
         drag_tile_to(centre);
-        EXPECT_EQ(state_->scene.entities.size(), r.entities_after) << r.id << " " << r.data;
-        EXPECT_EQ(state_->toast_text, r.toast) << r.id << " " << r.data;
+        EXPECT_EQ(state_->document.scene.entities.size(), r.entities_after) << r.id << " " << r.data;
+        EXPECT_EQ(state_->services.log.toast_text, r.toast) << r.id << " " << r.data;
     }
-    const Entity& cube = state_->scene.entities.front();
+    const Entity& cube = state_->document.scene.entities.front();
     EXPECT_EQ(cube.transform.position.y, 0.5) << "standing on the ground";
     EXPECT_EQ(cube.material.texture_id, "grass");
-    EXPECT_EQ(state_->selected_entity, std::optional<std::uint64_t>(cube.id));
-    EXPECT_EQ(state_->undo_stack.size(), 2u);
+    EXPECT_EQ(state_->document.selected_entity, std::optional<std::uint64_t>(cube.id));
+    EXPECT_EQ(state_->document.undo_stack.size(), 2u);
     // An image file (extension in capitals) dropped on the cube selects it before the file is handled.
     state_->select_single(std::nullopt);
     payload_id_ = "QUOR_DISK_ASSET";
     payload_ = std::string("/nonexistent-folder/WALL.PNG") + '\0';
     frame();
     drag_tile_to(centre);
-    EXPECT_EQ(state_->selected_entity, std::optional<std::uint64_t>(cube.id));
-    EXPECT_FALSE(state_->toast_text.empty()) << "the file's handler answered";
+    EXPECT_EQ(state_->document.selected_entity, std::optional<std::uint64_t>(cube.id));
+    EXPECT_FALSE(state_->services.log.toast_text.empty()) << "the file's handler answered";
 }
 
 TEST_F(ViewportPanel, WheelZoomClampsAndTheTargetSizeFollowsTheWindow) {
@@ -223,9 +223,9 @@ TEST_F(ViewportPanel, WheelZoomClampsAndTheTargetSizeFollowsTheWindow) {
     const ViewportArea area = last_viewport_image_area();
     move_to(Vec2{area.pos.x + area.size.x * 0.5f, area.pos.y + area.size.y * 0.5f});
     for (int k = 0; k < 40; ++k) frame([](ImGuiIO& io) { io.AddMouseWheelEvent(0.0f, 3.0f); });
-    EXPECT_FLOAT_EQ(state_->camera.distance, 1.5f);
+    EXPECT_FLOAT_EQ(state_->viewport.camera.distance, 1.5f);
     for (int k = 0; k < 60; ++k) frame([](ImGuiIO& io) { io.AddMouseWheelEvent(0.0f, -5.0f); });
-    EXPECT_FLOAT_EQ(state_->camera.distance, 380.0f);
+    EXPECT_FLOAT_EQ(state_->viewport.camera.distance, 380.0f);
     EXPECT_EQ(width_, 1000u);
     EXPECT_EQ(height_, static_cast<std::uint32_t>(area.size.y));
     // A window 40 px tall still asks for 64; a 2x display doubles the pixels.
@@ -242,20 +242,20 @@ TEST_F(ViewportPanel, DrawsEveryStateInBothLanguages) {
     const std::uint64_t a = cube_at(0, 0, 0, "A");
     Transform64 cam_at;
     cam_at.position = DVec3{0, 3, 12};
-    const std::uint64_t cam = state_->scene.spawn("Camera", cam_at);
-    state_->scene.get(cam)->camera = CameraComponent{};
+    const std::uint64_t cam = state_->document.scene.spawn("Camera", cam_at);
+    state_->document.scene.get(cam)->camera = CameraComponent{};
     Transform64 light_at;
     light_at.position = DVec3{3, 6, 0};
-    const std::uint64_t spot = state_->scene.spawn("Spot", light_at);
-    state_->scene.get(spot)->point_light = PointLightComponent{};
-    state_->scene.get(spot)->point_light->is_spot = true;
-    state_->scene.get(a)->physics = PhysicsBodyComponent{};
-    const std::uint64_t player = state_->scene.spawn("Car", Transform64{});
-    state_->scene.get(player)->vehicle = VehicleComponent{};
-    const std::uint64_t pursuer = state_->scene.spawn("Police", Transform64{});
-    state_->scene.get(pursuer)->police_pursuit = PolicePursuitComponent{};
-    state_->scene.get(pursuer)->tag = "QuestNPC";
-    state_->broadcast_hud.show_lower_third = true;
+    const std::uint64_t spot = state_->document.scene.spawn("Spot", light_at);
+    state_->document.scene.get(spot)->point_light = PointLightComponent{};
+    state_->document.scene.get(spot)->point_light->is_spot = true;
+    state_->document.scene.get(a)->physics = PhysicsBodyComponent{};
+    const std::uint64_t player = state_->document.scene.spawn("Car", Transform64{});
+    state_->document.scene.get(player)->vehicle = VehicleComponent{};
+    const std::uint64_t pursuer = state_->document.scene.spawn("Police", Transform64{});
+    state_->document.scene.get(pursuer)->police_pursuit = PolicePursuitComponent{};
+    state_->document.scene.get(pursuer)->tag = "QuestNPC";
+    state_->features.broadcast_hud.show_lower_third = true;
     state_->toast("Hello");
 
     for (bool turkish : {false, true}) {
@@ -263,33 +263,33 @@ TEST_F(ViewportPanel, DrawsEveryStateInBothLanguages) {
         state_->select_single(a);
         // Edit mode, each gizmo tool, on a football template and elsewhere.
         for (std::uint8_t tpl : {std::uint8_t(0), std::uint8_t(2), std::uint8_t(3)}) {
-            state_->current_template = tpl;
+            state_->document.current_template = tpl;
             for (std::uint8_t op = 0; op < 3; ++op) {
-                state_->gizmo_operation = op;
+                state_->viewport.gizmo_operation = op;
                 frame();
                 EXPECT_GT(vertices_drawn(), 200);
             }
         }
-        state_->gizmo_operation = 0;
-        state_->current_template = 0;
+        state_->viewport.gizmo_operation = 0;
+        state_->document.current_template = 0;
         // Looking through a camera, then that camera losing its camera part.
-        state_->camera_view_entity = cam;
+        state_->viewport.camera_view_entity = cam;
         frame();
-        EXPECT_EQ(state_->camera_view_entity, std::optional<std::uint64_t>(cam));
+        EXPECT_EQ(state_->viewport.camera_view_entity, std::optional<std::uint64_t>(cam));
         // Play mode with the radar, paused, and photo mode.
-        state_->play_state = 1;
+        state_->document.play_state = 1;
         frame();
-        state_->play_state = 2;
+        state_->document.play_state = 2;
         frame();
-        state_->photo_mode = true;
+        state_->viewport.photo_mode = true;
         frame();
-        state_->photo_mode = false;
-        state_->play_state = 0;
-        state_->camera_view_entity.reset();
+        state_->viewport.photo_mode = false;
+        state_->document.play_state = 0;
+        state_->viewport.camera_view_entity.reset();
     }
-    state_->camera_view_entity = a;  // no camera part: the preview ends
+    state_->viewport.camera_view_entity = a;  // no camera part: the preview ends
     frame();
-    EXPECT_FALSE(state_->camera_view_entity.has_value());
+    EXPECT_FALSE(state_->viewport.camera_view_entity.has_value());
 }
 
 TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
@@ -300,10 +300,10 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     const std::filesystem::path project = panels_home() / "live-project";
     std::filesystem::create_directories(project / "dist");
     std::ofstream(project / "dist" / "index.html") << "<html>live game</html>";
-    ASSERT_TRUE(state_->live_server.start_for_project(project, 0));
+    ASSERT_TRUE(state_->features.live_server.start_for_project(project, 0));
     frame();
     EXPECT_FALSE(shell_.web_view_visible) << "available but not chosen: the scene stays";
-    state_->live_view = true;
+    state_->session.live_view = true;
     struct Row {
         bool turkish;
         bool palette;
@@ -313,20 +313,20 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     for (const Row& r : {Row{false, false, 1000.0f, true}, Row{true, false, 1000.0f, true},
                          Row{false, true, 1000.0f, false}, Row{false, false, 47.0f, false}}) {
         state_->turkish = r.turkish;
-        state_->palette_open = r.palette;
+        state_->palette.open = r.palette;
         rect_.width = r.width;
         frame();
         EXPECT_EQ(shell_.web_view_visible, r.visible) << r.turkish << r.palette << r.width;
         EXPECT_EQ(last_viewport_image_area().size.x, 0.0f) << "no scene image in live mode";
     }
     // Photo mode hides the bar but keeps the live game.
-    state_->palette_open = false;
+    state_->palette.open = false;
     rect_.width = 1000.0f;
-    state_->photo_mode = true;
+    state_->viewport.photo_mode = true;
     frame();
     EXPECT_TRUE(shell_.web_view_visible);
     EXPECT_EQ(shell_.web_view_rect.width, 1000.0f);
-    state_->live_server.stop();
+    state_->features.live_server.stop();
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The document the studio edits: the scene with its play-mode copy, the template it came from, the selection,
+// the clipboard and prefabs, the undo and redo history and the unsaved mark, with the last comparison
+// snapshot and audit of the scene.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/documents.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_audit.h"
+
+namespace quor::editor {
+
+/// The scene and everything that edits it.
+struct StudioDocument {
+    Scene scene;
+    /// The edit scene kept while play mode runs on `scene`; restored on stop.
+    std::optional<Scene> play_snapshot;
+    /// 0 edit, 1 playing, 2 paused.
+    std::uint8_t play_state = 0;
+    /// One paused frame to run, then pause again.
+    bool step_one_frame = false;
+    /// The template the scene was built from (ProjectTemplate as a number).
+    std::uint8_t current_template = 0;
+
+    // Selection, clipboard and prefabs.
+    std::optional<std::uint64_t> selected_entity;
+    std::vector<std::uint64_t> multi_selection;
+    std::string clipboard;
+    std::vector<PrefabAsset> prefabs;
+
+    // History (scene documents, oldest first) and the unsaved mark.
+    std::deque<std::string> undo_stack;
+    std::deque<std::string> redo_stack;
+    bool scene_dirty = false;
+
+    std::optional<Scene> diff_snapshot;
+    std::optional<SceneAuditReport> scene_audit;
+};
+
+}  // namespace quor::editor

@@ -1,0 +1,113 @@
+// The football rule-model directors the studio holds, each default constructed (a lab director applies its first
+// preset) and named after its type.
+#pragma once
+
+#include "engine/world/stadium_architect.h"
+#include "jov/motion/character_motion_director.h"
+#include "jov/motion/rig_tuning_director.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+#include "jov/rules/match_ai/lockstep_netcode.h"
+#include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/rules/match_ai/mind_manager_tactical_director.h"
+#include "jov/rules/match_ai/online_tactical_pause.h"
+#include "jov/rules/match_ai/set_piece_kick_probe_director.h"
+#include "jov/rules/match_ai/street_match_surface_director.h"
+#include "jov/rules/match_ai/training_teamai_director.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_physics/goal_net_atmosphere_director.h"
+#include "jov/rules/match_physics/pad_trace_realism_director.h"
+#include "jov/rules/match_physics/player_motor_director.h"
+#include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/presentation/camera_emblem_life_director.h"
+#include "jov/rules/presentation/match_audio_control_palette_director.h"
+#include "jov/rules/presentation/match_broadcast_director.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
+#include "jov/rules/tactics/coach_coverage_director.h"
+#include "jov/rules/tactics/match_manager_director.h"
+#include "jov/rules/tactics/morale_tutorial_director.h"
+#include "jov/rules/tactics/play_style_adapter_director.h"
+#include "jov/rules/tactics/player_skill_director.h"
+#include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
+#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
+#include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/facility_decor_director.h"
+#include "jov/rules/club/facility_mind_director.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
+#include "jov/rules/match_flow/live_match_runtime_director.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/online/gamepad_settlement_director.h"
+#include "jov/rules/online/master_host_orchestrator_director.h"
+#include "jov/rules/online/match_handoff_auth_director.h"
+#include "jov/rules/online/model_save_phone_director.h"
+
+namespace quor::editor {
+
+/// Every rule-model director of the studio, by value.
+struct FootballDirectors {
+    quor::jov::AiV3TacticalDecisionAuditDirector ai_v3_tactical_decision_audit_director;
+    quor::jov::CameraGeometryEmblemLifeDirector camera_geometry_emblem_life_director;
+    quor::jov::CharacterMotionMorphDirector character_motion_morph_director;
+    quor::jov::CoachCoverageExplainDirector coach_coverage_explain_director;
+    quor::jov::CrowdCharNetGlobeDirector crowd_char_net_globe_director;
+    quor::jov::DevtoolsDiagAnimEditorDirector devtools_diag_anim_editor_director;
+    quor::jov::GoalNetPhysicsAtmosphereDirector goal_net_physics_atmosphere_director;
+    quor::jov::GraphicsAnimTacticalAudioDirector graphics_anim_tactical_audio_director;
+    quor::jov::LockstepNetcodeSimulator lockstep_netcode_simulator;
+    quor::jov::MatchAudioControlPaletteDirector match_audio_control_palette_director;
+    quor::jov::MatchBroadcastOffsideTurfDirector match_broadcast_offside_turf_director;
+    quor::jov::MatchLabsDiagnosticsDirector match_labs_diagnostics_director;
+    quor::jov::MatchManagerDisciplineDirector match_manager_discipline_director;
+    quor::jov::MatchRealismReplayHapticsDirector match_realism_replay_haptics_director;
+    quor::jov::MindManagerTacticalAdapterDirector mind_manager_tactical_adapter_director;
+    quor::jov::MoraleTutorialClockDirector morale_tutorial_clock_director;
+    quor::jov::OnlineTacticalPauseDirector online_tactical_pause_director;
+    quor::jov::PadTraceRealismAuthorityDirector pad_trace_realism_authority_director;
+    quor::jov::PlayerMotorBallPerfDirector player_motor_ball_perf_director;
+    quor::jov::PlayerPlayStyleAdapterDirector player_play_style_adapter_director;
+    quor::jov::PlayerSkillSetPieceDirector player_skill_set_piece_director;
+    quor::jov::SetPieceKickProbeDirector set_piece_kick_probe_director;
+    quor::jov::SkeletalAnimTuningDirector skeletal_anim_tuning_director;
+    quor::jov::SoundStadiumMudPetDirector sound_stadium_mud_pet_director;
+    quor::StadiumArchitectDirector stadium_architect_director;
+    quor::jov::StreetMatchSurfaceDirector street_match_surface_director;
+    quor::jov::TacticalPlanV3Director tactical_plan_v3_director;
+    quor::jov::TrainingTeamAiFlReplayDirector training_team_ai_fl_replay_director;
+    quor::jov::WasmFfiGpfTelemetryDirector wasm_ffi_gpf_telemetry_director;
+    // Lab directors of the club, career, match-flow and online labs, staged by the arena builder.
+    quor::jov::CareerDevSimStaffDirector career_dev_sim_staff_director;
+    quor::jov::CareerOpsStaffTicketSessionDirector career_ops_staff_ticket_session_director;
+    quor::jov::CareerTacticsFlTrainingDirector career_tactics_fl_training_director;
+    quor::jov::ChoreoZavoniMenuApiDirector choreo_zavoni_menu_api_director;
+    quor::jov::ContractHairLaunchPenaltyDirector contract_hair_launch_penalty_director;
+    quor::jov::CupReplayBridgeChoreoDirector cup_replay_bridge_choreo_director;
+    quor::jov::FacilityDecorLineupGuardDirector facility_decor_lineup_guard_director;
+    quor::jov::FacilityMindBusinessFocusDirector facility_mind_business_focus_director;
+    quor::jov::FigureHubBuilderFacilitiesDirector figure_hub_builder_facilities_director;
+    quor::jov::GamepadFriendlySettlementDirector gamepad_friendly_settlement_director;
+    quor::jov::LiveMatchRuntimeDirector live_match_runtime_director;
+    quor::jov::MasterHostOrchestratorDirector master_host_orchestrator_director;
+    quor::jov::MatchLoopLabPauseDirector match_loop_lab_pause_director;
+    quor::jov::MatchResultHandoffGenAuthDirector match_result_handoff_gen_auth_director;
+    quor::jov::MilestonesTacticsBootProbeDirector milestones_tactics_boot_probe_director;
+    quor::jov::ModelViewerSavePhoneDirector model_viewer_save_phone_director;
+    quor::jov::PhoneSquadsSettingsLockerDirector phone_squads_settings_locker_director;
+    quor::jov::RouteMenuPadDialogueDirector route_menu_pad_dialogue_director;
+    quor::jov::TrophiesFinancesFriendlyMediaDirector trophies_finances_friendly_media_director;
+    quor::jov::WorkforceContractsProcgenDirector workforce_contracts_procgen_director;
+    quor::jov::ZuzadereViviStorageOnlineSessionDirector zuzadere_vivi_storage_online_session_director;
+};
+
+}  // namespace quor::editor

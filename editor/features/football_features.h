@@ -1,0 +1,115 @@
+// The football features of the studio: the announcer and the rule-model directors, the demo match with its set
+// pieces, commentary and event log, the replay and the camera track, the broadcast presentation, the catalogues
+// and the last lab match, the arena builder's workspace, goal nets and choreography, and the live match link.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/features/football_directors.h"
+#include "engine/audio/audio_cue_director.h"
+#include "engine/core/math.h"
+#include "engine/physics/cloth_net_solver.h"
+#include "jov/lab/choreo_catalog.h"
+#include "jov/lab/club_catalog.h"
+#include "jov/lab/lab_match.h"
+#include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
+#include "jov/live/live_game_server.h"
+#include "jov/live/live_scene.h"
+#include "jov/live/live_sim_launcher.h"
+#include "jov/live/live_texts.h"
+#include "jov/live/live_udp.h"
+#include "jov/match/broadcast_analytics.h"
+#include "jov/match/broadcast_camera.h"
+#include "jov/match/broadcast_stinger.h"
+#include "jov/match/camera_sequencer.h"
+#include "jov/match/commentary_feed.h"
+#include "jov/match/penalty_shootout.h"
+#include "jov/match/replay_recorder.h"
+#include "jov/match/tactics_simulator.h"
+#include "jov/motion/choreography_player.h"
+#include "jov/workspace/jov_workspace.h"
+
+namespace quor::editor {
+
+/// Overlay switches and titles of the broadcast HUD.
+struct BroadcastHudState {
+    bool show_scoreboard = true;
+    bool show_vehicle = true;
+    bool show_radar = true;
+    bool show_lower_third = false;
+    std::string home_code = "IST";
+    std::string away_code = "ANK";
+    std::string lower_third_text = "JOV 2027 STADIUM";
+    Vec3 accent_color{0.22f, 0.78f, 0.98f};
+};
+
+/// The score of the demo match.
+struct MatchScore {
+    std::uint8_t home = 2;
+    std::uint8_t away = 1;
+};
+
+struct FootballFeatures {
+    /// The announcer's cue director with its football catalogue.
+    AudioCueDirector audio_cue_director = AudioCueDirector::with_jov_announcer_catalog();
+    FootballDirectors directors;
+
+    // Demo match, set pieces, replay and camera track.
+    jov::JovTacticsSimulator tactics_sim;
+    jov::JovPenaltyShootout shootout;
+    jov::JovCommentaryFeed commentary{48};
+    jov::JovMatchEventLog match_events{256};
+    jov::SequencerPlayer sequencer;
+    jov::ReplayRecorder replay{900, 60.0f};
+    bool replay_ball_cam = true;
+    bool match_demo_enabled = false;
+    std::uint32_t demo_shots_seen = 0;
+    double match_clock = 0.0;
+    MatchScore match_score;
+    float celebration_time_left = 0.0f;
+    /// Cage rebounds of the demo match, for the scoreboard.
+    std::uint32_t cage_rebounds = 0;
+
+    // Broadcast presentation: the camera director, the stinger director, the analytics engine and the HUD.
+    jov::BroadcastCameraDirector broadcast_camera_director;
+    jov::BroadcastStingerDirector broadcast_stinger_director;
+    jov::BroadcastAnalyticsEngine broadcast_analytics_engine;
+    bool broadcast_camera_live_follow = false;  ///< the broadcast camera drives the viewport every frame
+    BroadcastHudState broadcast_hud;
+
+    // Catalogues (loaded when the studio starts) and the last lab match.
+    jov::V3MechanismCatalog v3_mechanism_catalog;
+    jov::V3FlagOverridesSnapshot v3_flag_overrides_snapshot;
+    jov::JovClubCatalog jov_club_catalog;
+    jov::JovZavoniCatalog jov_zavoni_catalog;
+    jov::ZavoniBankCounts animation_bank_summary;
+    jov::JovChoreoCatalog jov_choreo_catalog;
+    std::optional<jov::ModularLabMatchReport> lab_match_report;
+
+    // Arena builder: the football workspace's groups as the studio edits them, the two cloth goal nets, the
+    // choreography player and the stadium sound preview.
+    jov::JovProjectWorkspace jov_workspace;
+    std::uint32_t workspace_revision = 0;
+    ClothNetSolver home_goal_net;
+    ClothNetSolver away_goal_net;
+    jov::ChoreographyPlayer choreo_player;
+    std::vector<float> stadium_sfx_preview;
+
+    // Live match link: the loopback receiver and sender, the outside simulator process, the web game server,
+    // and the pose and referee state last applied to the scene (editor clock stamps).
+    jov::JovLiveGameServer live_server;
+    jov::JovUdpReceiver udp_receiver;
+    jov::JovUdpSender udp_sender;
+    jov::JovRealMatchProcess real_match;
+    jov::JovPoseApplyStats live_pose_stats;
+    double live_pose_time = -10.0;
+    std::optional<jov::JovMatchState> live_match_state;
+    double live_match_state_time = -10.0;
+    double last_live_frame_time = -1e9;
+};
+
+}  // namespace quor::editor

@@ -1,0 +1,25 @@
+// The project session: the game's name and bundle id, the export folder, the open project and scene file, the
+// live web game's view and route, and the quit request.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quor::editor {
+
+struct ProjectSession {
+    std::string game_name = "QuorCity";
+    std::string bundle_id = "com.marlowind.quorcity";
+    std::filesystem::path export_dir;
+    std::filesystem::path project_root;
+    /// The project the preferences remembered.
+    std::filesystem::path last_project_root;
+    /// The scene file being edited; empty for a template or an unsaved scene.
+    std::filesystem::path scene_path;
+    /// The viewport shows the live web game instead of the 3D scene.
+    bool live_view = false;
+    std::string live_route = "index.html#menu";
+    bool quit_requested = false;
+};
+
+}  // namespace quor::editor
