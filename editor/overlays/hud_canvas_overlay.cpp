@@ -7,16 +7,16 @@ namespace quor::editor {
 
 std::size_t draw_scene_hud_canvas_overlay(EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size,
                                           std::optional<Vec2> click) {
-    if (s.photo_mode) return 0;
-    const HudBindingSources sources{s.fps, s.missions.score, &s.player_health, &s.scene, &s.blueprint};
-    const std::vector<std::string> fired = draw_hud_canvas_overlay(sink, s.scene.hud_canvas, sources, origin, size, click);
+    if (s.viewport.photo_mode) return 0;
+    const HudBindingSources sources{s.services.fps, s.services.missions.score, &s.gameplay.player_health, &s.document.scene, &s.gameplay.blueprint};
+    const std::vector<std::string> fired = draw_hud_canvas_overlay(sink, s.document.scene.hud_canvas, sources, origin, size, click);
     if (fired.empty()) return 0;
-    DVec3 at = s.camera.target;
-    if (const auto player = s.scene.active_player_entity(); player && s.scene.get(*player) != nullptr)
-        at = s.scene.world_transform(*player).position;
+    DVec3 at = s.viewport.camera.target;
+    if (const auto player = s.document.scene.active_player_entity(); player && s.document.scene.get(*player) != nullptr)
+        at = s.document.scene.world_transform(*player).position;
     for (const std::string& key : fired) {
-        s.blueprint.fire_event(BlueprintEventKind::KeyPressed, at, 1.0f, s.editor_clock, s.blueprint_commands, key);
-        s.audio.play_preset(SfxPreset::GlassUiClick, 0.7f);
+        s.gameplay.blueprint.fire_event(BlueprintEventKind::KeyPressed, at, 1.0f, s.services.editor_clock, s.gameplay.blueprint_commands, key);
+        s.services.audio.play_preset(SfxPreset::GlassUiClick, 0.7f);
     }
     return fired.size();
 }

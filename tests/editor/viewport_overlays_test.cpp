@@ -572,16 +572,16 @@ TEST(DebugGizmoOverlays, LaunchArcAndSplinePath) {
 TEST(ViewportOverlayPass, DrawsItsStepsInOrderAndNothingInPhotoMode) {
     auto state = std::make_unique<EditorState>();
     EditorState& s = *state;
-    s.scene = Scene{};
+    s.document.scene = Scene{};
     s.turkish = false;
-    s.current_template = 2;
-    s.show_pitch_heatmap = true;
-    s.tactics_sim.analytics.max_heat = 1.0f;
-    s.tactics_sim.analytics.heat[150] = 1.0f;
-    s.show_debug_gizmos = true;
-    s.road_spline.points = {DVec3{s.camera.target.x, 0, s.camera.target.z}, DVec3{s.camera.target.x + 5, 0, s.camera.target.z}};
-    s.combo.count = 3;
-    s.commentary.push_event(3.0, 0, 2, "Başlama", "Kick-off");
+    s.document.current_template = 2;
+    s.viewport.show_pitch_heatmap = true;
+    s.features.tactics_sim.analytics.max_heat = 1.0f;
+    s.features.tactics_sim.analytics.heat[150] = 1.0f;
+    s.viewport.show_debug_gizmos = true;
+    s.gameplay.road_spline.points = {DVec3{s.viewport.camera.target.x, 0, s.viewport.camera.target.z}, DVec3{s.viewport.camera.target.x + 5, 0, s.viewport.camera.target.z}};
+    s.gameplay.combo.count = 3;
+    s.features.commentary.push_event(3.0, 0, 2, "Başlama", "Kick-off");
     RecordingDrawSink sink;
     draw_tactical_and_nav_overlays(s, sink, Vec2{0, 0}, Vec2{1280, 720}, 1280.0f / 720.0f);
     std::vector<DrawOp> ops;
@@ -591,7 +591,7 @@ TEST(ViewportOverlayPass, DrawsItsStepsInOrderAndNothingInPhotoMode) {
     EXPECT_EQ(ops.back(), DrawOp::CircleFilled);
     EXPECT_NE(sink.find_text("RANK B | 3x (2.0x)"), nullptr);
     EXPECT_NE(sink.find_text("[00:03] Kick-off"), nullptr);
-    s.photo_mode = true;
+    s.viewport.photo_mode = true;
     sink.clear();
     draw_tactical_and_nav_overlays(s, sink, Vec2{0, 0}, Vec2{1280, 720}, 1280.0f / 720.0f);
     EXPECT_TRUE(sink.commands().empty());
@@ -606,24 +606,24 @@ namespace {
 TEST(HudCanvasOverlay, AClickedButtonFiresItsKeyEventIntoTheBlueprintCommands) {
     auto state = std::make_unique<EditorState>();
     EditorState& s = *state;
-    s.scene = Scene{};
-    s.blueprint = BlueprintGraph{};
-    s.blueprint_commands.clear();
-    const std::uint32_t on_key = s.blueprint.add_node(BlueprintNodeKind::OnKeyPressed, 0, 0, 1, 18, "J");
-    const std::uint32_t toast = s.blueprint.add_node(BlueprintNodeKind::BroadcastToast, 0, 0, 1, 18, "pressed");
-    ASSERT_NE(s.blueprint.connect(on_key, toast), 0u);
+    s.document.scene = Scene{};
+    s.gameplay.blueprint = BlueprintGraph{};
+    s.gameplay.blueprint_commands.clear();
+    const std::uint32_t on_key = s.gameplay.blueprint.add_node(BlueprintNodeKind::OnKeyPressed, 0, 0, 1, 18, "J");
+    const std::uint32_t toast = s.gameplay.blueprint.add_node(BlueprintNodeKind::BroadcastToast, 0, 0, 1, 18, "pressed");
+    ASSERT_NE(s.gameplay.blueprint.connect(on_key, toast), 0u);
     const std::uint32_t button =
-        s.scene.hud_canvas.add_widget(HudWidgetKind::Button, "Action", "ACTION (J)", 0.0f, 0.0f, 148.0f, 34.0f);
-    s.scene.hud_canvas.find_widget(button)->blueprint_event = "J";
+        s.document.scene.hud_canvas.add_widget(HudWidgetKind::Button, "Action", "ACTION (J)", 0.0f, 0.0f, 148.0f, 34.0f);
+    s.document.scene.hud_canvas.find_widget(button)->blueprint_event = "J";
     RecordingDrawSink sink;
     EXPECT_EQ(draw_scene_hud_canvas_overlay(s, sink, Vec2{10, 10}, Vec2{800, 600}, std::nullopt), 0u);
-    EXPECT_TRUE(s.blueprint_commands.empty());
+    EXPECT_TRUE(s.gameplay.blueprint_commands.empty());
     EXPECT_NE(sink.find_text("ACTION (J)"), nullptr);
     EXPECT_EQ(draw_scene_hud_canvas_overlay(s, sink, Vec2{10, 10}, Vec2{800, 600}, Vec2{50, 20}), 1u);
-    ASSERT_EQ(s.blueprint_commands.size(), 1u);
-    EXPECT_EQ(s.blueprint_commands[0].kind, BlueprintNodeKind::BroadcastToast);
-    EXPECT_EQ(s.blueprint_commands[0].position, s.camera.target);  // no player: at the camera's target
-    s.photo_mode = true;
+    ASSERT_EQ(s.gameplay.blueprint_commands.size(), 1u);
+    EXPECT_EQ(s.gameplay.blueprint_commands[0].kind, BlueprintNodeKind::BroadcastToast);
+    EXPECT_EQ(s.gameplay.blueprint_commands[0].position, s.viewport.camera.target);  // no player: at the camera's target
+    s.viewport.photo_mode = true;
     sink.clear();
     EXPECT_EQ(draw_scene_hud_canvas_overlay(s, sink, Vec2{10, 10}, Vec2{800, 600}, Vec2{50, 20}), 0u);
     EXPECT_TRUE(sink.commands().empty());
