@@ -97,16 +97,18 @@ FirstEvent first_event(Vec3 from, Vec3 velocity, float dt, float seconds = 3.0f)
     return e;
 }
 
+// A launch and what it should meet first: the scoring side (-1 none) and whether it strikes the frame.
+struct LaunchRow {
+    const char* what;
+    Vec3 from, velocity;
+    int scorer;
+    bool frame;
+};
+
 // Shots and rolling balls near the goals: only a ball that crosses a goal line from the field, between
 // the posts and under the bar, scores; posts and crossbar are met on that line too.
 TEST(LabBallStep, Only_a_crossing_of_the_goal_mouth_from_the_field_scores) {
-    struct Row {
-        const char* what;
-        Vec3 from, velocity;
-        int scorer;
-        bool frame;
-    };
-    const Row rows[] = {
+    const LaunchRow rows[] = {
         {"on target from 10 m", {42.5f, 0.22f, 0.0f}, {28.0f, 2.6f, 2.0f}, 0, false},
         {"on target at the -x end", {-40.0f, 0.22f, 3.0f}, {-27.0f, 3.0f, -2.0f}, 1, false},
         {"wide of the post", {42.5f, 0.22f, 0.0f}, {28.0f, 2.6f, 14.0f}, -1, false},
@@ -119,7 +121,7 @@ TEST(LabBallStep, Only_a_crossing_of_the_goal_mouth_from_the_field_scores) {
         {"centre of the goal (z 0, y 1)", {52.4f, 1.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0, false},
         {"crossbar", {52.4f, 2.44f, 0.0f}, {4.0f, 0.5f, 0.0f}, -1, true},
     };
-    for (const Row& row : rows) {
+    for (const LaunchRow& row : rows) {
         const FirstEvent e = first_event(row.from, row.velocity, 0.05f);
         EXPECT_EQ(e.scorer, row.scorer) << row.what;
         EXPECT_EQ(e.frame, row.frame) << row.what;
@@ -133,18 +135,12 @@ TEST(LabBallStep, Only_a_crossing_of_the_goal_mouth_from_the_field_scores) {
 // A ball that crosses the line inside the goal but ends the step wide of the post scores at every step
 // length, and a crossing on the post is the post at every step length.
 TEST(LabBallStep, The_same_crossing_gives_the_same_result_at_20_60_and_144_hz) {
-    struct Row {
-        const char* what;
-        Vec3 from, velocity;
-        int scorer;
-        bool frame;
-    };
-    const Row rows[] = {
+    const LaunchRow rows[] = {
         {"in at 3.1 m, wide of the post by the end of a long step", {51.3f, 1.0f, 1.0f}, {20.0f, 0.0f, 35.0f}, 0, false},
         {"on the post", {51.3f, 1.0f, 2.0f}, {20.0f, 0.0f, 25.0f}, -1, true},
         {"over the bar", {51.3f, 2.9f, 0.0f}, {20.0f, 0.0f, 0.0f}, -1, false},
     };
-    for (const Row& row : rows) {
+    for (const LaunchRow& row : rows) {
         for (const float dt : {1.0f / 20.0f, 1.0f / 60.0f, 1.0f / 144.0f}) {
             const FirstEvent e = first_event(row.from, row.velocity, dt, 0.5f);
             EXPECT_EQ(e.scorer, row.scorer) << row.what << " at dt " << dt;
