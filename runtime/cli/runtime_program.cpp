@@ -203,7 +203,10 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
     // Only a regular file, read to at most an archive's largest size: a device or a FIFO is refused at once.
     ArchiveFileRead file = read_archive_file(path);
     if (!file.bytes) {
-        err << "Error: cannot open " << one_line(quote_path(path)) << '\n';
+        if (file.error == ArchiveFileError::CannotOpen)
+            err << "Error: cannot open " << one_line(quote_path(path)) << '\n';
+        else
+            err << "Error: " << one_line(quote_path(path)) << ' ' << file.reason << '\n';
         err.flush();
         return kExitCannotOpen;
     }
