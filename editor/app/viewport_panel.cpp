@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/imgui_draw_sink.h"
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
+#include "editor/overlays/hud_canvas_overlay.h"
+#include "editor/overlays/viewport_overlay_pass.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -568,6 +571,11 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     run_viewport_input(s, area, gather_input(), ctx.frame_time, hovered, ctx.link != nullptr ? ctx.link->device : nullptr);
 
     draw_viewport_gizmos_and_frustums(s, dl, area.pos, area.size, area.aspect);
+    ImDrawListSink sink(dl);
+    draw_tactical_and_nav_overlays(s, sink, area.pos, area.size, area.aspect);
+    const bool clicked = hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false);
+    draw_scene_hud_canvas_overlay(s, sink, area.pos, area.size,
+                                  clicked ? std::optional<Vec2>(qv(ImGui::GetIO().MousePos)) : std::nullopt);
     draw_camera_preview_frame(s, dl, pos, avail);
     draw_viewport_hud_and_minimap(s, dl, area.pos, area.size);
     draw_toast_banner(s, dl, pos, avail);
