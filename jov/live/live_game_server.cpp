@@ -187,9 +187,9 @@ void JovLiveGameServer::Impl::accept_loop() {
     }
 }
 
-// At the cap, the client that has waited longest without sending its whole head is shut out, so idle
-// connections never keep the studio's own requests out. False when every connection is being answered.
-// Called under pool_mutex.
+// At the cap, the client that has waited longest without sending its whole head (still queued for a
+// worker, or with a worker waiting for its head) is shut out, so idle connections never keep the studio's
+// own requests out. False when every connection is being answered. Called under pool_mutex.
 bool JovLiveGameServer::Impl::make_room() {
     std::size_t open = queue.size();
     auto oldest = active.end();
@@ -200,6 +200,11 @@ bool JovLiveGameServer::Impl::make_room() {
             oldest = it;
     }
     if (open < limits.max_connections) return true;
+    if (!queue.empty() && (oldest == active.end() || queue.front().second <= oldest->second.since)) {
+        ::close(queue.front().first);  // never handed to a worker
+        queue.pop_front();
+        return true;
+    }
     if (oldest == active.end()) return false;
     ::shutdown(oldest->first, SHUT_RDWR);  // its worker sees the end at once and closes it
     oldest->second.evicted = true;
