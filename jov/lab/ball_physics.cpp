@@ -9,7 +9,7 @@
 #include "jov/lab/lab_config_reader.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
-#include "engine/core/numeric.h"
+#include "jov/rules/common/goal_line.h"
 
 namespace quor::jov {
 namespace {
@@ -59,6 +59,7 @@ BallStepResult step_ball_physics(BallState& state, const BallPhysicsConfig& conf
     Vec3& p = state.position;
     Vec3& v = state.velocity;
     Vec3& w = state.spin;
+    const Vec3 start = p;
 
     if (p.y <= r + 0.015f && v.y <= 0.02f) {
         const float roll = std::max(0.0f, 1.0f - h * config.turf_roll_drag);
@@ -105,17 +106,21 @@ BallStepResult step_ball_physics(BallState& state, const BallPhysicsConfig& conf
         }
     }
 
-    if (std::fabs(p.x) >= config.half_length_m) {
-        const float az = std::fabs(p.z);
-        const bool post = p.y <= config.crossbar_height_m + 0.24f && std::fabs(az - config.goal_half_width_m) < 0.24f;
-        const bool bar = std::fabs(p.y - config.crossbar_height_m) < 0.22f && az <= config.goal_half_width_m + 0.22f;
+    // Goal end: judged where the ball crossed a goal line from the field during this step. A ball that
+    // is already behind the line (wide or high last step, or rolling along behind the goal) meets no
+    // frame and scores nothing: there are no side or end walls.
+    const GoalLineCrossing line = goal_line_crossing(start, p, config.half_length_m);
+    if (line.end != 0) {
+        const float az = std::fabs(line.z);
+        const bool post = line.y <= config.crossbar_height_m + 0.24f && std::fabs(az - config.goal_half_width_m) < 0.24f;
+        const bool bar = std::fabs(line.y - config.crossbar_height_m) < 0.22f && az <= config.goal_half_width_m + 0.22f;
         if (post || bar) {
-            p.x = (p.x > 0.0f ? 1.0f : -1.0f) * (config.half_length_m - 0.18f);
+            p.x = static_cast<float>(line.end) * (config.half_length_m - 0.18f);
             v.x *= -0.62f;
             v.y += 1.4f;
             result.hit_frame = true;
-        } else if (az < config.goal_half_width_m && p.y < config.crossbar_height_m + 0.12f) {
-            result.scorer_side = p.x > 0.0f ? 0 : 1;
+        } else if (az < config.goal_half_width_m && line.y < config.crossbar_height_m + 0.12f) {
+            result.scorer_side = line.end > 0 ? 0 : 1;
         }
     }
     return result;

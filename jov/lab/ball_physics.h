@@ -54,7 +54,9 @@ struct BallStepResult {
     std::int32_t scorer_side = -1; ///< -1 none, 0 goal at the +x end (home), 1 goal at the -x end (away)
 };
 
-/// Advances the ball by dt (held to 0.0005..0.05 s); cannot fail.
+/// Advances the ball by dt (held to 0.0005..0.05 s); cannot fail. Posts, crossbar and goals are judged
+/// where the ball crosses a goal line from the field during the step (the same at any step length); a
+/// ball wide, high or behind the goal scores nothing.
 BallStepResult step_ball_physics(BallState& state, const BallPhysicsConfig& config, float dt);
 
 /// "realistic" or "classic" (any value but 1 is realistic).

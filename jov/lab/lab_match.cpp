@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
-#include "engine/core/numeric.h"
+#include "jov/rules/common/goal_line.h"
 
 namespace quor::jov {
 namespace {
@@ -34,6 +34,95 @@ struct LabDraws {
     }
 };
 
+// Share of the misses, those drawn nearest the target, that go over the bar; the rest go wide.
+constexpr double kLabMissOverShare = 1.0 / 3.0;
+// How far a shot that is put on target starts in front of the goal line: the next ball step carries it
+// over the line inside the goal.
+constexpr float kLabOnTargetLineGap = 0.1f;
+// A miss is checked by flying a copy of the ball for up to this many ticks (3 s).
+constexpr int kLabMissCheckTicks = 60;
+
+// How a ball left alone would meet the goal lines: stepped on a copy exactly as the match steps it.
+struct LabLinePass {
+    bool crossed = false;  ///< it reached a goal line from the field within the checked time
+    bool scores = false;   ///< it would score or strike the frame there
+    bool landed = false;   ///< it bounced on the turf before the line
+    float height = 0.0f;   ///< ball centre height on the line
+};
+
+LabLinePass follow_to_goal_line(BallState ball, const BallPhysicsConfig& config) {
+    LabLinePass pass;
+    for (int i = 0; i < kLabMissCheckTicks; ++i) {
+        const Vec3 from = ball.position;
+        const BallStepResult step = step_ball_physics(ball, config, kLabTickSec);
+        const GoalLineCrossing line = goal_line_crossing(from, ball.position, config.half_length_m);
+        if (step.hit_frame || step.scorer_side >= 0 || line.end != 0) {
+            pass.crossed = true;
+            pass.scores = step.hit_frame || step.scorer_side >= 0;
+            pass.height = line.y;
+            return pass;
+        }
+        pass.landed = pass.landed || step.bounced;
+    }
+    return pass;
+}
+
+// Raises the shot's loft until, under this ball model, it passes the goal line still in the air and at
+// least `clearance` above the crossbar. False (velocity unchanged) when no loft of the few tried does.
+bool aim_lab_over_bar(BallState& ball, const BallPhysicsConfig& config, float end, float clearance) {
+    const float target = config.crossbar_height_m + clearance;
+    const float line_x = end * config.half_length_m;
+    const float t = std::max(std::fabs(line_x - ball.position.x) / std::max(std::fabs(ball.velocity.x), 1.0f), 0.2f);
+    BallState trial = ball;
+    // Without air the ball would climb to `target` at the line with this loft; drag asks for more.
+    trial.velocity.y = (target - ball.position.y) / t + 0.5f * config.gravity_mps2 * t;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const LabLinePass pass = follow_to_goal_line(trial, config);
+        const bool clean = pass.crossed && !pass.scores && !pass.landed;
+        if (clean && pass.height >= target) {
+            ball.velocity = trial.velocity;
+            return true;
+        }
+        const float short_by = clean ? target - pass.height : target;
+        trial.velocity.y += std::max(short_by / t, 0.75f);
+    }
+    return false;
+}
+
+// Sends the shot `wide` metres beyond the post on `side` of the goal (+1 or -1 across the pitch), with
+// its speed along the ground kept. When the spin would still bend it onto the frame, it goes wider, and
+// at last without spin (a straight line passes the line exactly where it was aimed).
+void aim_lab_wide(BallState& ball, const BallPhysicsConfig& config, float end, float side, float wide) {
+    const float line_x = end * config.half_length_m;
+    const float speed = std::sqrt(ball.velocity.x * ball.velocity.x + ball.velocity.z * ball.velocity.z);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const float target_z = side * (config.goal_half_width_m + wide + 1.5f * static_cast<float>(attempt));
+        const float dx = line_x - ball.position.x, dz = target_z - ball.position.z;
+        const float len = std::sqrt(dx * dx + dz * dz);
+        if (len > 1e-6f) {
+            ball.velocity.x = dx / len * speed;
+            ball.velocity.z = dz / len * speed;
+        }
+        if (!follow_to_goal_line(ball, config).scores) return;
+    }
+    ball.spin = Vec3{};
+}
+
+// Re-aims a shot judged a miss so that it cannot score. `miss` (0..1) says how far off it is: the first
+// third clears the bar by 0.6 to 2.4 m, the rest passes 0.5 to 3.5 m wide of the post, on the side its
+// spin curls it away to (the aimed side without spin).
+void aim_lab_miss(BallState& ball, const BallPhysicsConfig& config, bool home_side, float aim_z, double miss) {
+    const float end = home_side ? 1.0f : -1.0f;
+    if (miss < kLabMissOverShare &&
+        aim_lab_over_bar(ball, config, end, 0.6f + 1.8f * static_cast<float>(miss / kLabMissOverShare)))
+        return;
+    // The curve pushes the ball along -(spin.y x velocity.x) across the pitch.
+    const float curl = -ball.spin.y * ball.velocity.x;
+    const float side = curl != 0.0f ? (curl > 0.0f ? 1.0f : -1.0f) : (aim_z < 0.0f ? -1.0f : 1.0f);
+    const double wide_part = std::max(0.0, (miss - kLabMissOverShare) / (1.0 - kLabMissOverShare));
+    aim_lab_wide(ball, config, end, side, 0.5f + 3.0f * static_cast<float>(wide_part));
+}
+
 std::uint8_t add_goal(std::uint8_t goals) { return goals == UINT8_MAX ? goals : static_cast<std::uint8_t>(goals + 1); }
 
 }  // namespace
@@ -45,6 +134,27 @@ double lab_possession_keep(float strength_advantage) {
 float lab_shot_xg(float distance_to_line, float shooting) {
     const float quality = distance_to_line > 1.0f ? 0.45f - 0.013f * distance_to_line : 0.437f;
     return clamp_non_finite_low_f(quality + 0.005f * (shooting - 70.0f), 0.04f, 0.72f);
+}
+
+bool launch_lab_shot(BallState& ball, const BallPhysicsConfig& config, bool home_side, std::int32_t shooting, float xg,
+                     const LabShotDraws& draws) {
+    const Vec3 aim{home_side ? 53.5f : -53.5f, 1.3f, static_cast<float>((draws.aim - 0.5) * 6.8)};
+    Vec3 dir{aim.x - ball.position.x, aim.y - ball.position.y, aim.z - ball.position.z};
+    const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
+    if (len > 1e-6f) dir = Vec3{dir.x / len, dir.y / len, dir.z / len};
+    const float speed = 24.0f + 9.0f * static_cast<float>(shooting) / 100.0f;
+    const float loft = static_cast<float>(2.6 + 2.2 * draws.loft);
+    ball.velocity = Vec3{dir.x * speed, loft, dir.z * speed};
+    ball.spin = Vec3{0.0f, static_cast<float>((draws.spin - 0.5) * 14.0), 0.0f};
+    const double on_target = 0.85 * static_cast<double>(xg);
+    if (draws.on_target < on_target) {
+        const float line_x = config.half_length_m - kLabOnTargetLineGap;
+        ball.position = Vec3{home_side ? line_x : -line_x, 1.2f, clamp_non_finite_low_f(0.55f * aim.z, -3.1f, 3.1f)};
+        return true;
+    }
+    aim_lab_miss(ball, config, home_side, aim.z,
+                 on_target < 1.0 ? clamp_non_finite_low((draws.on_target - on_target) / (1.0 - on_target), 0.0, 1.0) : 1.0);
+    return false;
 }
 
 std::string ModularLabMatchReport::to_json_pretty() const {
@@ -164,17 +274,12 @@ ModularLabMatchReport run_modular_lab_match(ClubSquad home, ClubSquad away, cons
                 ++report.away_shots;
                 report.away_xg += xg;
             }
-            const Vec3 aim{home_side ? 53.5f : -53.5f, 1.3f, static_cast<float>((draws.next() - 0.5) * 6.8)};
-            Vec3 dir{aim.x - ball.position.x, aim.y - ball.position.y, aim.z - ball.position.z};
-            const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
-            if (len > 1e-6f) dir = Vec3{dir.x / len, dir.y / len, dir.z / len};
-            const float speed = 24.0f + 9.0f * static_cast<float>(me.shooting) / 100.0f;
-            const float loft = static_cast<float>(2.6 + 2.2 * draws.next());
-            ball.velocity = Vec3{dir.x * speed, loft, dir.z * speed};
-            ball.spin = Vec3{0.0f, static_cast<float>((draws.next() - 0.5) * 14.0), 0.0f};
-            if (draws.next() < 0.85 * static_cast<double>(xg)) {
-                ball.position = Vec3{home_side ? 52.6f : -52.6f, 1.2f, clamp_non_finite_low_f(0.55f * aim.z, -3.1f, 3.1f)};
-            } else {
+            LabShotDraws shot;
+            shot.aim = draws.next();
+            shot.loft = draws.next();
+            shot.spin = draws.next();
+            shot.on_target = draws.next();
+            if (!launch_lab_shot(ball, ball_config, home_side, me.shooting, xg, shot)) {
                 me.mind.apply_event(static_cast<int>(JovMindEvent::ShotMissed));
                 carrier = opposing_slot1;
             }

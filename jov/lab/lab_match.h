@@ -46,6 +46,22 @@ double lab_possession_keep(float strength_advantage);
 /// base 0.45 - 0.013 d (0.437 within 1 m) plus 0.005 x (shooting - 70), held to 0.04..0.72.
 float lab_shot_xg(float distance_to_line, float shooting);
 
+/// The four draws of a lab shot, in the order they are drawn, each 0..1.
+struct LabShotDraws {
+    double aim = 0.5;        ///< across the goal: (aim - 0.5) x 6.8 m
+    double loft = 0.0;       ///< upward speed 2.6 + 2.2 x loft m/s
+    double spin = 0.5;       ///< spin about the vertical (spin - 0.5) x 14 rad/s
+    double on_target = 1.0;  ///< on target when below 0.85 x xG
+};
+
+/// Kicks the ball from where it lies at the goal the side attacks (home: +x), with `shooting` 0..100 and
+/// the shot's xG. On target, the ball is put just in front of the goal line inside the goal, so that the
+/// next ball step scores, and the result is true. A miss (false) is aimed off target so that it cannot
+/// score: the misses drawn nearest the target over the bar, the others wide of the post on the side the
+/// spin curls the ball away to.
+bool launch_lab_shot(BallState& ball, const BallPhysicsConfig& config, bool home_side, std::int32_t shooting, float xg,
+                     const LabShotDraws& draws);
+
 /// Plays one match (60 ticks at least; seed 0 plays as 2027). The squads are copies: their minds change
 /// during the match, the caller's do not. The same inputs give the same report.
 ModularLabMatchReport run_modular_lab_match(ClubSquad home, ClubSquad away, const BallPhysicsConfig& ball,

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/vec_ops.h"
 #include "engine/core/numeric.h"
+#include "jov/rules/common/goal_line.h"
 
 namespace quor::jov {
 namespace {
@@ -352,15 +353,18 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         const float spin_keep = std::max(0.0f, 1.0f - 2.2f * h);
         ball_spin = Vec3{ball_spin.x * spin_keep, ball_spin.y * spin_keep, ball_spin.z * spin_keep};
     }
+    const Vec3 ball_before = ball;
     ball = Vec3{ball.x + bv.x * h, ball.y + bv.y * h, ball.z + bv.z * h};
     if (ball.y < 0.22f) {
         ball.y = 0.22f;
         bv.y = bv.y < -1.1f ? -0.54f * bv.y : 0.0f;
     }
 
-    // 4. Goal.
-    if (std::fabs(ball.x) > L && std::fabs(ball.z) < a.goal_half_width && ball.y < a.crossbar) {
-        const bool home_scored = ball.x > 0.0f;
+    // 4. Goal: the ball crossed a goal line from the field during this step, between the posts and
+    // under the bar where it crossed (the same goals at any frame rate).
+    const GoalLineCrossing line = goal_line_crossing(ball_before, ball, L);
+    if (line.end != 0 && std::fabs(line.z) < a.goal_half_width && line.y < a.crossbar) {
+        const bool home_scored = line.end > 0;
         if (home_scored) {
             frame.home_score = capped_goal(frame.home_score);
             result.goal_team = 0;
@@ -376,9 +380,12 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         return finish();
     }
 
-    // 5. Walls.
+    // 5. Walls. The end walls leave the goal mouth open: a ball between the wall and the goal line,
+    // between the posts and under the bar, is on its way into the goal.
     bool wall_contact = false;
-    if (std::fabs(ball.x) > a.wall_x) {
+    const bool in_goal_mouth =
+        std::fabs(ball.x) <= L && std::fabs(ball.z) < a.goal_half_width && ball.y < a.crossbar;
+    if (std::fabs(ball.x) > a.wall_x && !in_goal_mouth) {
         const float side = ball.x > 0.0f ? 1.0f : -1.0f;
         ball.x = side * a.wall_x;
         bv.x = -side * std::fabs(bv.x) * a.wall_restitution;

@@ -86,7 +86,9 @@ struct JovTacticsSimulator {
     void launch_ball(Vec3 position, Vec3 velocity, Vec3 spin);
     /// Stages a penalty, free kick or corner for the side (home attacks +x); returns the frame.
     JovMatchFrame trigger_set_piece(std::uint8_t kind, bool home);
-    /// Advances the match by dt (held to 0.001..0.05 s) times the tempo.
+    /// Advances the match by dt (held to 0.001..0.05 s) times the tempo. A goal is the ball crossing a
+    /// goal line from the field between the posts and under the bar, judged where it crossed during the
+    /// step (the same at any frame rate); the end walls leave that goal mouth open.
     JovSimStepResult step(float dt);
     /// Sets the side's formation and mentality and the match-wide tempo and pressing (values above 3: no change).
     void apply_tactical_preset(bool home, std::uint8_t preset);

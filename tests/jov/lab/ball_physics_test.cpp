@@ -72,29 +72,79 @@ TEST(LabBallStep, Time_step_is_held_to_005) {
     EXPECT_EQ(a.velocity, b.velocity);
 }
 
-TEST(LabBallStep, Goal_line_crossings_score_or_hit_the_frame) {
-    struct Row {
-        float x, y, z;
-        bool frame;
-        int scorer;
+// What a ball launched from `from` with `velocity` (no spin) meets first within `seconds`, stepped by dt:
+// the first goal or frame hit, with the step's state after it.
+struct FirstEvent {
+    int scorer = -1;
+    bool frame = false;
+    BallState after;
+};
+FirstEvent first_event(Vec3 from, Vec3 velocity, float dt, float seconds = 3.0f) {
+    BallState s;
+    s.position = from;
+    s.velocity = velocity;
+    FirstEvent e;
+    const int steps = static_cast<int>(seconds / dt + 0.5f);
+    for (int i = 0; i < steps; ++i) {
+        const BallStepResult r = step_ball_physics(s, BallPhysicsConfig{}, dt);
+        if (r.scorer_side >= 0 || r.hit_frame) {
+            e.scorer = r.scorer_side;
+            e.frame = r.hit_frame;
+            break;
+        }
+    }
+    e.after = s;
+    return e;
+}
+
+// A launch and what it should meet first: the scoring side (-1 none) and whether it strikes the frame.
+struct LaunchRow {
+    const char* what;
+    Vec3 from, velocity;
+    int scorer;
+    bool frame;
+};
+
+// Shots and rolling balls near the goals: only a ball that crosses a goal line from the field, between
+// the posts and under the bar, scores; posts and crossbar are met on that line too.
+TEST(LabBallStep, Only_a_crossing_of_the_goal_mouth_from_the_field_scores) {
+    const LaunchRow rows[] = {
+        {"on target from 10 m", {42.5f, 0.22f, 0.0f}, {28.0f, 2.6f, 2.0f}, 0, false},
+        {"on target at the -x end", {-40.0f, 0.22f, 3.0f}, {-27.0f, 3.0f, -2.0f}, 1, false},
+        {"wide of the post", {42.5f, 0.22f, 0.0f}, {28.0f, 2.6f, 14.0f}, -1, false},
+        {"over the bar", {42.5f, 0.22f, 0.0f}, {28.0f, 9.0f, 0.0f}, -1, false},
+        {"behind the goal, rolling across", {56.0f, 0.22f, 8.0f}, {0.0f, 0.0f, -9.0f}, -1, false},
+        {"along the goal line", {52.5f, 0.22f, 8.0f}, {0.0f, 0.0f, -9.0f}, -1, false},
+        {"just short of the line", {52.4f, 0.22f, 8.0f}, {0.0f, 0.0f, -9.0f}, -1, false},
+        {"back out from behind the goal", {54.0f, 1.0f, 0.0f}, {-10.0f, 0.0f, 0.0f}, -1, false},
+        {"post (z 3.5, y 1)", {52.4f, 1.0f, 3.5f}, {4.0f, 0.0f, 0.0f}, -1, true},
+        {"centre of the goal (z 0, y 1)", {52.4f, 1.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0, false},
+        {"crossbar", {52.4f, 2.44f, 0.0f}, {4.0f, 0.5f, 0.0f}, -1, true},
     };
-    const Row rows[] = {
-        {52.6f, 1.0f, 3.5f, true, -1},  // post region
-        {52.6f, 1.0f, 0.0f, false, 0},
-        {-52.6f, 1.0f, 0.0f, false, 1},
-        {52.6f, 2.44f, 0.0f, true, -1},  // crossbar
-        {52.6f, 1.0f, 6.0f, false, -1},  // wide: nothing
-        {52.6f, 3.5f, 0.0f, false, -1},  // high: nothing
-    };
-    for (const Row& row : rows) {
-        BallState s;
-        s.position = Vec3{row.x, row.y, row.z};
-        s.velocity = Vec3{row.x > 0 ? 0.001f : -0.001f, 0.5f, 0.0f};
-        const BallStepResult r = step_ball_physics(s, BallPhysicsConfig{}, 0.0005f);
-        EXPECT_EQ(r.hit_frame, row.frame) << row.x << "," << row.y << "," << row.z;
-        EXPECT_EQ(r.scorer_side, row.scorer) << row.x << "," << row.y << "," << row.z;
+    for (const LaunchRow& row : rows) {
+        const FirstEvent e = first_event(row.from, row.velocity, 0.05f);
+        EXPECT_EQ(e.scorer, row.scorer) << row.what;
+        EXPECT_EQ(e.frame, row.frame) << row.what;
         if (row.frame) {
-            EXPECT_FLOAT_EQ(std::fabs(s.position.x), 52.5f - 0.18f);
+            EXPECT_FLOAT_EQ(std::fabs(e.after.position.x), 52.5f - 0.18f) << row.what;
+            EXPECT_LT(e.after.velocity.x * row.from.x, 0.0f) << row.what;  // sent back into the field
+        }
+    }
+}
+
+// A ball that crosses the line inside the goal but ends the step wide of the post scores at every step
+// length, and a crossing on the post is the post at every step length.
+TEST(LabBallStep, The_same_crossing_gives_the_same_result_at_20_60_and_144_hz) {
+    const LaunchRow rows[] = {
+        {"in at 3.1 m, wide of the post by the end of a long step", {51.3f, 1.0f, 1.0f}, {20.0f, 0.0f, 35.0f}, 0, false},
+        {"on the post", {51.3f, 1.0f, 2.0f}, {20.0f, 0.0f, 25.0f}, -1, true},
+        {"over the bar", {51.3f, 2.9f, 0.0f}, {20.0f, 0.0f, 0.0f}, -1, false},
+    };
+    for (const LaunchRow& row : rows) {
+        for (const float dt : {1.0f / 20.0f, 1.0f / 60.0f, 1.0f / 144.0f}) {
+            const FirstEvent e = first_event(row.from, row.velocity, dt, 0.5f);
+            EXPECT_EQ(e.scorer, row.scorer) << row.what << " at dt " << dt;
+            EXPECT_EQ(e.frame, row.frame) << row.what << " at dt " << dt;
         }
     }
 }

@@ -132,6 +132,43 @@ TEST(TacticsSimulator, Only_a_ball_under_the_bar_between_the_posts_scores) {
     }
 }
 
+// Launches near the goals played at 20, 60 and 144 Hz for half a second: the end walls leave the goal
+// mouth open and a goal is the ball crossing the line there, so every rate gives the same goal (or none)
+// at the same moment, within one step.
+TEST(TacticsSimulator, The_same_launch_scores_the_same_at_20_60_and_144_hz) {
+    struct Row {
+        const char* what;
+        Vec3 at, velocity;
+        std::int32_t goal_team;
+    };
+    const Row rows[] = {
+        {"through the wall's gap, under the bar", {51.4f, 2.3f, 3.0f}, {12.0f, 0.0f, 0.0f}, 0},
+        {"at the -x end", {-51.4f, 1.0f, -3.0f}, {-12.0f, 0.0f, 0.0f}, 1},
+        {"in at 3 m, wide of the post by the end of a long step", {51.4f, 1.0f, 0.0f}, {14.0f, 0.0f, 38.0f}, 0},
+        {"wide of the post", {51.4f, 1.0f, 4.5f}, {12.0f, 0.0f, 0.0f}, -1},
+        {"over the bar", {51.4f, 2.7f, 0.0f}, {12.0f, 0.5f, 0.0f}, -1},
+        {"behind the goal, rolling across", {53.0f, 0.22f, 8.0f}, {0.0f, 0.0f, -9.0f}, -1},
+        {"along the goal line", {52.5f, 0.22f, 8.0f}, {0.0f, 0.0f, -9.0f}, -1},
+    };
+    for (const Row& row : rows) {
+        double goal_clock[3] = {-1.0, -1.0, -1.0};
+        int k = 0;
+        for (const float hz : {20.0f, 60.0f, 144.0f}) {
+            JovTacticsSimulator sim;
+            sim.launch_ball(row.at, row.velocity, Vec3{});
+            std::int32_t goal = -1;
+            for (int i = 0; i < static_cast<int>(hz / 2.0f) && goal < 0; ++i) goal = sim.step(1.0f / hz).goal_team;
+            EXPECT_EQ(goal, row.goal_team) << row.what << " at " << hz << " Hz";
+            if (goal >= 0) goal_clock[k] = sim.frame.clock;
+            ++k;
+        }
+        if (row.goal_team >= 0) {
+            EXPECT_NEAR(goal_clock[0], goal_clock[1], 0.05) << row.what;
+            EXPECT_NEAR(goal_clock[2], goal_clock[1], 0.0167) << row.what;
+        }
+    }
+}
+
 TEST(TacticsSimulator, Goal_pause_freezes_play_then_restarts_from_the_centre) {
     JovTacticsSimulator sim;
     sim.frame.home_score = 99;
