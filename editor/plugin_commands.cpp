@@ -14,6 +14,7 @@
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
+#include "engine/scene/staging_plan.h"
 #include "plugins/builtin_studio_plugins.h"
 
 namespace quor::editor {
@@ -63,15 +64,17 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     }
     if (command == "spawn_3d_rig_mannequin") {
         venue_guard(state, renderer);
-        const int joints = state.skeletal_anim_tuning_director.sync_skeleton_mannequin_to_3d_scene(
-            state.scene, 0.5, state.jov_workspace.anim_tuning.mirrored, DVec3{0.0, 0.0, 0.0});
+        const std::size_t joints = apply_staging_plan(
+            state.scene, state.skeletal_anim_tuning_director.mannequin_plan(0.5, state.jov_workspace.anim_tuning.mirrored,
+                                                                             DVec3{0.0, 0.0, 0.0}));
         const std::string n = std::to_string(joints);
         return reply(state, true, "Spawned 14-joint 3D FK rig mannequin (" + n + " joints)",
                      "14-eklemli 3B FK iskelet mankeni sahneye kuruldu (" + n + " joints)");
     }
     if (command == "stage_aerial_gk_pose_3d") {
         venue_guard(state, renderer);
-        const std::string n = std::to_string(state.character_motion_morph_director.stage_character_pose_to_3d_scene(state.scene));
+        const std::string n =
+            std::to_string(apply_staging_plan(state.scene, state.character_motion_morph_director.staging_plan()));
         return reply(state, true, "Staged 3D aerial strike & GK CCD IK pose (" + n + " parts)",
                      "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
     }
@@ -87,134 +90,129 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
 
 struct StagingOperation {
     std::string_view command;
-    std::function<std::uint64_t(EditorState&)> stage;
+    std::function<std::size_t(EditorState&)> stage;
     ProjectTemplate venue = ProjectTemplate::FootballStadium;  ///< loaded unless a football venue shows
 };
-
-template <typename Count>
-std::uint64_t staged_count(Count n) {
-    return n < 0 ? 0 : static_cast<std::uint64_t>(n);
-}
 
 const std::array<StagingOperation, 39>& staging_operations() {
     static const std::array<StagingOperation, 39> kOps{{
         {"stage_freekick_arc_3d",
          [](EditorState& s) {
              s.set_piece_kick_probe_director.apply_preset("free-kick");
-             return staged_count(s.set_piece_kick_probe_director.stage_set_piece_and_arc_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.set_piece_kick_probe_director.staging_plan());
          }},
         {"stage_heavy_rain_puddles_3d",
          [](EditorState& s) {
              s.morale_tutorial_clock_director.config.show_heavy_rain_puddles = true;
-             return staged_count(s.morale_tutorial_clock_director.stage_morale_and_puddles_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.morale_tutorial_clock_director.staging_plan());
          }},
         {"stage_xg_heatmap_3d",
          [](EditorState& s) {
-             return staged_count(s.match_realism_replay_haptics_director.stage_realism_replay_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.match_realism_replay_haptics_director.staging_plan());
          }},
         {"stage_skill_radar_3d",
          [](EditorState& s) {
-             return staged_count(s.player_skill_set_piece_director.stage_skill_radar_and_takers_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.player_skill_set_piece_director.staging_plan());
          }},
         {"stage_goal_net_cloth_3d",
          [](EditorState& s) {
-             return staged_count(s.goal_net_physics_atmosphere_director.stage_goal_net_and_atmosphere_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.goal_net_physics_atmosphere_director.staging_plan());
          }},
         {"stage_audio_palette_rig_3d",
          [](EditorState& s) {
-             return staged_count(s.match_audio_control_palette_director.stage_audio_palette_stage_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.match_audio_control_palette_director.staging_plan());
          }},
         {"stage_camera_emblem_3d",
          [](EditorState& s) {
-             return staged_count(s.camera_geometry_emblem_life_director.stage_camera_emblem_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.camera_geometry_emblem_life_director.staging_plan());
          }},
         {"stage_player_motor_3d",
          [](EditorState& s) {
-             return staged_count(s.player_motor_ball_perf_director.stage_player_motor_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.player_motor_ball_perf_director.staging_plan());
          }},
         {"stage_match_broadcast_3d",
          [](EditorState& s) {
-             return staged_count(s.match_broadcast_offside_turf_director.stage_match_broadcast_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.match_broadcast_offside_turf_director.staging_plan());
          }},
         {"stage_pad_trace_realism_3d",
          [](EditorState& s) {
-             return staged_count(s.pad_trace_realism_authority_director.stage_pad_trace_realism_to_3d_scene(s.scene));
+             return apply_staging_plan(s.scene, s.pad_trace_realism_authority_director.staging_plan());
          }},
         {"stage_ai_v3_decision_audit_3d",
          [](EditorState& s) {
-             return staged_count(s.ai_v3_tactical_decision_audit_director.stage_ai_v3_decision_audit_3d(s.scene));
+             return apply_staging_plan(s.scene, s.ai_v3_tactical_decision_audit_director.staging_plan());
          }},
         {"stage_wasm_ffi_gpf_3d",
-         [](EditorState& s) { return staged_count(s.wasm_ffi_gpf_telemetry_director.stage_wasm_ffi_gpf_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.wasm_ffi_gpf_telemetry_director.staging_plan()); }},
         {"stage_mind_manager_tactical_3d",
          [](EditorState& s) {
-             return staged_count(s.mind_manager_tactical_adapter_director.stage_mind_manager_tactical_3d(s.scene));
+             return apply_staging_plan(s.scene, s.mind_manager_tactical_adapter_director.staging_plan());
          }},
         {"stage_training_teamai_fl_3d",
          [](EditorState& s) {
-             return staged_count(s.training_team_ai_fl_replay_director.stage_training_teamai_fl_3d(s.scene));
+             return apply_staging_plan(s.scene, s.training_team_ai_fl_replay_director.staging_plan());
          }},
         {"stage_gfx_anim_tactical_audio_3d",
          [](EditorState& s) {
-             return staged_count(s.graphics_anim_tactical_audio_director.stage_gfx_anim_tactical_audio_3d(s.scene));
+             return apply_staging_plan(s.scene, s.graphics_anim_tactical_audio_director.staging_plan());
          }},
         {"stage_sound_stadium_mud_pet_3d",
          [](EditorState& s) {
-             return staged_count(s.sound_stadium_mud_pet_director.stage_sound_stadium_mud_pet_3d(s.scene));
+             return apply_staging_plan(s.scene, s.sound_stadium_mud_pet_director.staging_plan());
          }},
         {"stage_crowd_char_net_globe_3d",
          [](EditorState& s) {
-             return staged_count(s.crowd_char_net_globe_director.stage_crowd_char_net_globe_3d(s.scene));
+             return apply_staging_plan(s.scene, s.crowd_char_net_globe_director.staging_plan());
          }},
         {"stage_devtools_diag_anim_editor_3d",
          [](EditorState& s) {
-             return staged_count(s.devtools_diag_anim_editor_director.stage_devtools_diag_anim_editor_3d(s.scene));
+             return apply_staging_plan(s.scene, s.devtools_diag_anim_editor_director.staging_plan());
          }},
         {"stage_career_dev_sim_staff_3d",
-         [](EditorState& s) { return staged_count(s.career_dev_sim_staff_director.stage_career_dev_sim_staff_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.career_dev_sim_staff_director.staging_plan()); }},
         {"stage_career_ops_3d",
-         [](EditorState& s) { return staged_count(s.career_ops_staff_ticket_session_director.stage_career_ops_to_3d_scene(s.scene)); },
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.career_ops_staff_ticket_session_director.staging_plan()); },
          ProjectTemplate::ClubFacilityCampus},
         {"stage_career_tactics_fl_training_3d",
-         [](EditorState& s) { return staged_count(s.career_tactics_fl_training_director.stage_career_tactics_fl_training_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.career_tactics_fl_training_director.staging_plan()); }},
         {"stage_choreo_zavoni_menu_api_3d",
-         [](EditorState& s) { return staged_count(s.choreo_zavoni_menu_api_director.stage_choreo_zavoni_menu_api_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.choreo_zavoni_menu_api_director.staging_plan()); }},
         {"stage_contract_hair_launch_penalty_3d",
-         [](EditorState& s) { return staged_count(s.contract_hair_launch_penalty_director.stage_contract_hair_launch_penalty_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.contract_hair_launch_penalty_director.staging_plan()); }},
         {"stage_cup_replay_bridge_choreo_3d",
-         [](EditorState& s) { return staged_count(s.cup_replay_bridge_choreo_director.stage_cup_replay_bridge_choreo_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.cup_replay_bridge_choreo_director.staging_plan()); }},
         {"stage_facility_decor_3d",
-         [](EditorState& s) { return staged_count(s.facility_decor_lineup_guard_director.stage_facility_decor_to_3d_scene(s.scene)); },
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.facility_decor_lineup_guard_director.staging_plan()); },
          ProjectTemplate::ClubFacilityCampus},
         {"stage_facility_mind_3d",
-         [](EditorState& s) { return staged_count(s.facility_mind_business_focus_director.stage_facility_mind_to_3d_scene(s.scene)); },
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.facility_mind_business_focus_director.staging_plan()); },
          ProjectTemplate::ClubFacilityCampus},
         {"stage_figure_hub_builder_facilities_3d",
-         [](EditorState& s) { return staged_count(s.figure_hub_builder_facilities_director.stage_figure_hub_builder_facilities_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.figure_hub_builder_facilities_director.staging_plan()); }},
         {"stage_football_life_online_session_3d",
-         [](EditorState& s) { return staged_count(s.zuzadere_vivi_storage_online_session_director.stage_football_life_online_session_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.zuzadere_vivi_storage_online_session_director.staging_plan()); }},
         {"stage_gamepad_settlement_3d",
-         [](EditorState& s) { return staged_count(s.gamepad_friendly_settlement_director.stage_gamepad_settlement_to_3d_scene(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.gamepad_friendly_settlement_director.staging_plan()); }},
         {"stage_live_match_runtime_3d",
-         [](EditorState& s) { return staged_count(s.live_match_runtime_director.stage_live_match_runtime_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.live_match_runtime_director.staging_plan()); }},
         {"stage_master_host_orchestrator_3d",
-         [](EditorState& s) { return staged_count(s.master_host_orchestrator_director.stage_master_host_orchestrator_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.master_host_orchestrator_director.staging_plan()); }},
         {"stage_match_handoff_auth_3d",
-         [](EditorState& s) { return staged_count(s.match_result_handoff_gen_auth_director.stage_match_handoff_auth_to_3d_scene(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.match_result_handoff_gen_auth_director.staging_plan()); }},
         {"stage_match_loop_lab_pause_3d",
-         [](EditorState& s) { return staged_count(s.match_loop_lab_pause_director.stage_match_loop_lab_pause_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.match_loop_lab_pause_director.staging_plan()); }},
         {"stage_milestones_tactics_boot_probe_3d",
-         [](EditorState& s) { return staged_count(s.milestones_tactics_boot_probe_director.stage_milestones_tactics_boot_probe_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.milestones_tactics_boot_probe_director.staging_plan()); }},
         {"stage_model_viewer_phone_3d",
-         [](EditorState& s) { return staged_count(s.model_viewer_save_phone_director.stage_model_viewer_to_3d_scene(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.model_viewer_save_phone_director.staging_plan()); }},
         {"stage_phone_squads_settings_locker_3d",
-         [](EditorState& s) { return staged_count(s.phone_squads_settings_locker_director.stage_phone_squads_settings_locker_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.phone_squads_settings_locker_director.staging_plan()); }},
         {"stage_route_menu_pad_dialogue_3d",
-         [](EditorState& s) { return staged_count(s.route_menu_pad_dialogue_director.stage_route_menu_pad_dialogue_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.route_menu_pad_dialogue_director.staging_plan()); }},
         {"stage_trophies_finances_friendly_media_3d",
-         [](EditorState& s) { return staged_count(s.trophies_finances_friendly_media_director.stage_trophies_finances_friendly_media_3d(s.scene)); }},
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.trophies_finances_friendly_media_director.staging_plan()); }},
         {"stage_workforce_contracts_3d",
-         [](EditorState& s) { return staged_count(s.workforce_contracts_procgen_director.stage_workforce_contracts_3d(s.scene)); },
+         [](EditorState& s) { return apply_staging_plan(s.scene, s.workforce_contracts_procgen_director.staging_plan()); },
          ProjectTemplate::ClubFacilityCampus},
     }};
     return kOps;

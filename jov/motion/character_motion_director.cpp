@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "jov/motion/animation_state_policy.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
@@ -83,8 +82,9 @@ GkArmIkSolution CharacterMotionMorphDirector::solve_current_gk_lead_arm() const 
     return solve_gk_arm_ccd_2pass(kShoulder, kElbow, kWrist, config.ball_target, kArmStiffness);
 }
 
-int CharacterMotionMorphDirector::stage_character_pose_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kCharMotionPreviewTag);
+StagingPlan CharacterMotionMorphDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kCharMotionPreviewTag);
     const AerialStrikeFrame aerial = evaluate_current_aerial();
     const GkArmIkSolution arm = solve_current_gk_lead_arm();
     const double xo = config.mode == "gk_dive_ik" ? -48.0 : 0.0;
@@ -122,14 +122,12 @@ int CharacterMotionMorphDirector::stage_character_pose_to_3d_scene(Scene& scene)
          {1, 0.96f, 0.82f, 1},
          {0.65f, 0.55f, 0.15f}},
     };
-    int count = 0;
     for (const Sphere& s : spheres) {
         const DVec3 pos{xo + s.pos.x, s.pos.y, s.pos.z};
-        spawn_tagged(scene, s.name, staging_transform(pos, s.scale), builtin_mesh(MeshKind::Sphere),
+        plan.add(s.name, staging_transform(pos, s.scale), builtin_mesh(MeshKind::Sphere),
                      staging_material(s.base, 0.1f, 0.55f, s.emissive), kCharMotionPreviewTag);
-        ++count;
     }
-    return count;
+    return plan;
 }
 
 std::string CharacterMotionMorphDirector::to_character_motion_audit_json() const {

@@ -11,7 +11,7 @@
 #include "jov/motion/goalkeeper_pose.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -52,8 +52,8 @@ public:
     GkBodyPose evaluate_current_gk_body() const;
     /// The lead arm solved toward the ball target.
     GkArmIkSolution solve_current_gk_lead_arm() const;
-    /// Replaces the seven "CharMotionPreview" spheres; returns 7.
-    int stage_character_pose_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the seven "CharMotionPreview" spheres.
+    StagingPlan staging_plan() const;
     /// The QUORCHARMOTION1 document (sorted keys, no final newline).
     std::string to_character_motion_audit_json() const;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
@@ -187,19 +186,20 @@ std::array<SkeletalJointPose3D, kRigPartCount> SkeletalAnimTuningDirector::solve
     return out;
 }
 
-int SkeletalAnimTuningDirector::sync_skeleton_mannequin_to_3d_scene(Scene& scene, double phase, bool mirrored,
+StagingPlan SkeletalAnimTuningDirector::mannequin_plan(double phase, bool mirrored,
                                                                     const DVec3& origin) const {
     const auto poses = solve_world_joint_positions(phase, mirrored, origin);
+    StagingPlan plan;
     for (int i = 0; i < kRigPartCount; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "AnimRigJoint_%02d", i);
         const float s = i == 1 ? 0.14f : (i == 12 || i == 13 ? 0.12f : 0.085f);
         const std::string_view side = skeleton_joint_side(i);
         const MaterialPbr mat = staging_material(side_colour(side), 0.1f, 0.25f, side_emissive(side));
-        place_or_spawn_named(scene, name, staging_transform(poses[i].position, {s, s, s}),
+        plan.place(name, staging_transform(poses[i].position, {s, s, s}),
                              builtin_mesh(MeshKind::Sphere), mat, "AnimRigJoint");
     }
-    return kRigPartCount;
+    return plan;
 }
 
 int SkeletalAnimTuningDirector::active_offset_count() const {

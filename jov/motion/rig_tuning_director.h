@@ -11,7 +11,7 @@
 #include "jov/motion/rig_tables.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -67,8 +67,8 @@ public:
     /// Forward kinematics of the 14 parts at the phase (0..1), optionally mirrored, around origin.
     std::array<SkeletalJointPose3D, kRigPartCount> solve_world_joint_positions(double phase, bool mirrored,
                                                                                const DVec3& origin) const;
-    /// Moves or creates the 14 "AnimRigJoint_NN" markers; always 14.
-    int sync_skeleton_mannequin_to_3d_scene(Scene& scene, double phase, bool mirrored, const DVec3& origin) const;
+    /// Plan: places the 14 "AnimRigJoint_NN" markers (moved when there, else added).
+    StagingPlan mannequin_plan(double phase, bool mirrored, const DVec3& origin) const;
     /// How many of the 39 offsets exceed 1e-6 in magnitude.
     int active_offset_count() const;
     /// The hand-written QUORRIG1 document (texts escaped, no final newline).

@@ -228,8 +228,9 @@ CdssImpactReportSummary CareerDevSimStaffDirector::active_impact_report_summary(
     return s;
 }
 
-std::uint64_t CareerDevSimStaffDirector::stage_career_dev_sim_staff_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan CareerDevSimStaffDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const CdssDevelopmentSummary d = active_development_summary();
     const CdssSimulationSummary m = active_simulation_summary();
     const CdssStaffWorkforceSummary w = active_staff_workforce_summary();
@@ -270,12 +271,10 @@ std::uint64_t CareerDevSimStaffDirector::stage_career_dev_sim_staff_3d(Scene& sc
         {"Cdss_CycleDaysPillar", {30.0, mid(cycle_h), -20.0}, {0.95f, cycle_h, 0.95f}, {0.28f, 0.9f, 0.92f}, false},
         {"Cdss_InjuryReturnShield", {34.0, mid(shield_h), -20.0}, {1.0f, shield_h, 1.0f}, {0.32f, 0.96f, 0.54f}, true},
     };
-    std::uint64_t count = 0;
     for (const LabPreviewBox& box : boxes) {
-        spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
-        ++count;
+        add_lab_preview_box(plan, kSceneTag, box, 1.55f);
     }
-    return count;
+    return plan;
 }
 
 std::string CareerDevSimStaffDirector::to_career_dev_sim_staff_audit_json() const {

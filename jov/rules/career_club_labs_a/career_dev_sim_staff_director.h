@@ -11,7 +11,7 @@
 #include "jov/rules/common/field_table.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -192,8 +192,8 @@ public:
     CdssStaffWorkforceSummary active_staff_workforce_summary() const;
     CdssImpactReportSummary active_impact_report_summary() const;
 
-    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
-    std::uint64_t stage_career_dev_sim_staff_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     /// The "QUORCDSS1" document (keys sorted, no final line break).
     std::string to_career_dev_sim_staff_audit_json() const;

@@ -293,8 +293,9 @@ bool CareerTacticsFlTrainingDirector::deserialize_binary(const std::uint8_t* dat
     return read_tagged_snapshot(kCtftConfigFields, kCtftMagic, data, size, config, kCtftTextCap, kCtftMinSize);
 }
 
-std::int32_t CareerTacticsFlTrainingDirector::stage_career_tactics_fl_training_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan CareerTacticsFlTrainingDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const CtftTransferSummary t = active_transfer_summary();
     const CtftTacticsOverlaySummary ta = active_tactics_summary();
     const CtftFlTrainingSessionSummary s = active_training_session_summary();
@@ -351,12 +352,10 @@ std::int32_t CareerTacticsFlTrainingDirector::stage_career_tactics_fl_training_3
          k.can_exercise_purchase_option ? 1.5f : 1.6f},
         {{"CtftHonoursTrophyPillar", {5.6, 1.35, 3.5}, {0.75f, 1.8f, 0.75f}, {0.98f, 0.84f, 0.22f}, true}, 1.5f},
     };
-    std::int32_t count = 0;
     for (const Box& b : boxes) {
-        spawn_lab_preview_box(scene, kSceneTag, b.box, b.factor);
-        ++count;
+        add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
     }
-    return count;
+    return plan;
 }
 
 std::string career_tactics_fl_training_audit_document(std::string_view preset_id) {

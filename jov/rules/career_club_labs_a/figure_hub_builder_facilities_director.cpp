@@ -316,8 +316,9 @@ bool FigureHubBuilderFacilitiesDirector::deserialize_binary(const std::uint8_t* 
     return read_tagged_snapshot(kFhbfConfigFields, kFhbfMagic, data, size, config, kFhbfTextCap, kFhbfMinSize);
 }
 
-std::int32_t FigureHubBuilderFacilitiesDirector::stage_figure_hub_builder_facilities_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan FigureHubBuilderFacilitiesDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const FhbfConfig& c = config;
     const FhbfFigureSummary f = active_figure_summary();
     const FhbfHubSummary h = active_hub_summary();
@@ -368,12 +369,10 @@ std::int32_t FigureHubBuilderFacilitiesDirector::stage_figure_hub_builder_facili
           fac.dependent_regression_active},
          1.6f},
     };
-    std::int32_t count = 0;
     for (const Box& box : boxes) {
-        spawn_lab_preview_box(scene, kSceneTag, box.box, box.factor);
-        ++count;
+        add_lab_preview_box(plan, kSceneTag, box.box, box.factor);
     }
-    return count;
+    return plan;
 }
 
 std::string figure_hub_builder_facilities_audit_document(std::string_view preset_id) {

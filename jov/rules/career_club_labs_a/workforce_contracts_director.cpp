@@ -221,8 +221,9 @@ ContractSummary WorkforceContractsProcgenDirector::active_contract_summary() con
     return s;
 }
 
-int WorkforceContractsProcgenDirector::stage_workforce_contracts_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan WorkforceContractsProcgenDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const WorkforceSummary w = active_workforce_summary();
     const ProcPlayerSummary p = active_proc_player_summary();
     const TransferOfferSummary t = active_transfer_offer_summary();
@@ -268,8 +269,8 @@ int WorkforceContractsProcgenDirector::stage_workforce_contracts_3d(Scene& scene
          1.4f},
         {{"WC_InsuranceShieldRail", {-34.0, 0.65, 24.0}, {rail_w, 0.45f, 0.55f}, {0.18f, 0.88f, 0.92f}, true}, 1.35f},
     };
-    for (const Box& b : boxes) spawn_lab_preview_box(scene, kSceneTag, b.box, b.factor);
-    return 12;
+    for (const Box& b : boxes) add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
+    return plan;
 }
 
 std::string WorkforceContractsProcgenDirector::to_workforce_contracts_audit_json() const {

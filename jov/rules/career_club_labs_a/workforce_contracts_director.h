@@ -11,7 +11,7 @@
 #include "jov/rules/common/sample_names.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -109,8 +109,8 @@ public:
     TransferOfferSummary active_transfer_offer_summary() const;
     ContractSummary active_contract_summary() const;
 
-    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
-    int stage_workforce_contracts_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     /// The "QUORWORKFORCE1" document: members in a fixed order, numbers with four decimals, no final
     /// line break.

@@ -352,8 +352,9 @@ bool ContractHairLaunchPenaltyDirector::deserialize_binary(const std::uint8_t* d
     return read_tagged_snapshot(kChlpConfigFields, kSnapshotMagic, data, size, config);
 }
 
-std::uint64_t ContractHairLaunchPenaltyDirector::stage_contract_hair_launch_penalty_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan ContractHairLaunchPenaltyDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const ChlpConfig& c = config;
     const ChlpContractSummary contract = active_contract_summary();
     const ChlpLaunchRouteSummary launch = active_launch_summary();
@@ -402,12 +403,10 @@ std::uint64_t ContractHairLaunchPenaltyDirector::stage_contract_hair_launch_pena
           penalty.sudden_death_active},
          1.6f},
     };
-    std::uint64_t count = 0;
     for (const Box& b : boxes) {
-        spawn_lab_preview_box(scene, kSceneTag, b.box, b.factor);
-        ++count;
+        add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
     }
-    return count;
+    return plan;
 }
 
 std::string contract_hair_launch_penalty_audit_document(std::string_view preset_id) {

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/byte_snapshot.h"
 #include "jov/rules/common/fnv1a.h"
 #include "jov/rules/common/preset_table.h"
@@ -299,8 +298,9 @@ bool MilestonesTacticsBootProbeDirector::deserialize_binary(const std::uint8_t* 
     return read_tagged_snapshot(kMtbpConfigFields, kSnapshotMagic, data, size, config);
 }
 
-int MilestonesTacticsBootProbeDirector::stage_milestones_tactics_boot_probe_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan MilestonesTacticsBootProbeDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const MtbpConfig& c = config;
     const MtbpMilestonesSummary m = active_milestones_summary();
     const MtbpBootSummary b = active_boot_summary();
@@ -339,18 +339,11 @@ int MilestonesTacticsBootProbeDirector::stage_milestones_tactics_boot_probe_3d(S
          {0.22f, 0.86f, 0.96f}},
         {"MTBP_Probe_RainWeatherColumn", {10.0, rain_h / 2.0f, 6.0}, {1.6f, rain_h, 1.6f}, {0.28f, 0.58f, 0.92f}},
     };
-    for (const Box& box : boxes) {
-        const MaterialPbr material =
-            staging_material(Rgba{box.colour[0], box.colour[1], box.colour[2], 1.0f}, 0.1f, 0.55f, Rgb{0, 0, 0});
-        const std::uint64_t id = scene.spawn_mesh(std::string(box.name), staging_transform(box.centre, box.size),
-                                                  builtin_mesh(MeshKind::Cube), material);
-        if (Entity* e = scene.get(id)) {
-            e->tag = std::string(kSceneTag);
-            e->material.metallic = 0.25f;
-            e->material.roughness = 0.35f;
-        }
-    }
-    return 12;
+    for (const Box& box : boxes)
+        plan.add(std::string(box.name), staging_transform(box.centre, box.size), builtin_mesh(MeshKind::Cube),
+                 staging_material(Rgba{box.colour[0], box.colour[1], box.colour[2], 1.0f}, 0.25f, 0.35f, Rgb{0, 0, 0}),
+                 kSceneTag);
+    return plan;
 }
 
 std::string milestones_tactics_boot_probe_audit_document(std::string_view preset_id) {

@@ -281,8 +281,9 @@ bool PhoneSquadsSettingsLockerDirector::deserialize_binary(const std::uint8_t* d
     return read_tagged_snapshot(kPsslConfigFields, kSnapshotMagic, data, size, config);
 }
 
-int PhoneSquadsSettingsLockerDirector::stage_phone_squads_settings_locker_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan PhoneSquadsSettingsLockerDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const PsslPhoneSummary p = active_phone_summary();
     const PsslOpponentSquadsSummary q = active_squads_summary();
     const PsslSettingsSummary s = active_settings_summary();
@@ -327,8 +328,8 @@ int PhoneSquadsSettingsLockerDirector::stage_phone_squads_settings_locker_3d(Sce
          1.6f},
         {{"PsslLockerTeammateBench", {-6.2, 0.55, 3.6}, {2.2f, 0.8f, 0.8f}, {0.28f, 0.34f, 0.44f}, false}, 0.0f},
     };
-    for (const Box& b : boxes) spawn_lab_preview_box(scene, kSceneTag, b.box, b.factor);
-    return 12;
+    for (const Box& b : boxes) add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
+    return plan;
 }
 
 std::string phone_squads_settings_locker_audit_document(std::string_view preset_id) {

@@ -12,7 +12,7 @@
 #include "jov/rules/career_club_labs_b/phone_squads_settings_locker_summaries.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -86,8 +86,8 @@ public:
     /// Reads a "PSSL1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
     bool deserialize_binary(const std::uint8_t* data, std::size_t size);
 
-    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
-    int stage_phone_squads_settings_locker_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     PhoneSquadsSettingsLockerConfig config;
 };

@@ -259,8 +259,9 @@ bool TrophiesFinancesFriendlyMediaDirector::deserialize_binary(const std::uint8_
     return read_tagged_snapshot(kTffmConfigFields, kSnapshotMagic, data, size, config);
 }
 
-std::uint64_t TrophiesFinancesFriendlyMediaDirector::stage_trophies_finances_friendly_media_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan TrophiesFinancesFriendlyMediaDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const TffmConfig& c = config;
     const std::int32_t p = progress_percent(c.trophies_unlocked, 7);
     const bool complete = c.trophies_unlocked >= 7 && c.milestone_badges >= 8;
@@ -304,12 +305,10 @@ std::uint64_t TrophiesFinancesFriendlyMediaDirector::stage_trophies_finances_fri
          1.6f},
         {{"TffmWasm100CentennialStar", {0.0, 2.6, 0.0}, {1.2f, 1.2f, 1.2f}, {0.28f, 0.98f, 0.78f}, true}, 1.8f},
     };
-    std::uint64_t count = 0;
     for (const Box& b : boxes) {
-        spawn_lab_preview_box(scene, kSceneTag, b.box, b.factor);
-        ++count;
+        add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
     }
-    return count;
+    return plan;
 }
 
 std::string trophies_finances_friendly_media_audit_document(std::string_view preset_id) {

@@ -13,7 +13,7 @@
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_summaries.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -93,8 +93,8 @@ public:
     /// Reads a "TFFM1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
     bool deserialize_binary(const std::uint8_t* data, std::size_t size);
 
-    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
-    std::uint64_t stage_trophies_finances_friendly_media_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     TrophiesFinancesFriendlyMediaConfig config;
 };

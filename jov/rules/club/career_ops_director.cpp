@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
@@ -90,16 +89,15 @@ std::string CareerOpsStaffTicketSessionDirector::active_refresh_mode() const {
                                               config.refresh_due);
 }
 
-std::uint64_t CareerOpsStaffTicketSessionDirector::stage_career_ops_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan CareerOpsStaffTicketSessionDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const CareerOpsStaffTicketSessionConfig& c = config;
     const HomeTicketEstimate ticket = active_ticket_estimate();
     const std::string refresh = active_refresh_mode();
-    std::uint64_t count = 0;
     auto block = [&](std::string name, const DVec3& position, const Vec3& scale, const Rgba& base, const Rgb& emissive) {
-        spawn_tagged(scene, std::move(name), staging_transform(position, scale), builtin_mesh(MeshKind::Cube),
+        plan.add(std::move(name), staging_transform(position, scale), builtin_mesh(MeshKind::Cube),
                      staging_material(base, 0.1f, 0.42f, emissive), kSceneTag);
-        ++count;
     };
     const Rgb none{0.0f, 0.0f, 0.0f};
     block("JovCareerOps_CommandDeck", {0.0, 0.08, 0.0}, {14.0f, 0.16f, 8.5f}, {0.1f, 0.15f, 0.22f, 1.0f}, none);
@@ -129,7 +127,7 @@ std::uint64_t CareerOpsStaffTicketSessionDirector::stage_career_ops_to_3d_scene(
                                 : refresh == "background" ? Rgba{0.96f, 0.76f, 0.22f, 1.0f}
                                                           : Rgba{0.96f, 0.3f, 0.32f, 1.0f};
     block("JovCareerOps_ServerRefresh_" + refresh, {3.2, 0.9, 2.2}, {1.3f, 1.4f, 1.0f}, refresh_colour, none);
-    return count;
+    return plan;
 }
 
 CareerOpsTicketSummary CareerOpsStaffTicketSessionDirector::active_ticket_summary() const {

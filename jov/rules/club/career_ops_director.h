@@ -12,7 +12,7 @@
 #include "jov/rules/club/career_ops_summaries.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -77,8 +77,8 @@ public:
     CareerOpsStaffSummary active_staff_summary() const;
     CareerOpsTransferSummary active_transfer_summary() const;
 
-    /// Replaces the tagged preview blocks with twelve new ones; returns 12.
-    std::uint64_t stage_career_ops_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the tagged preview blocks with twelve new ones.
+    StagingPlan staging_plan() const;
     /// The audit document (no final line break).
     std::string to_career_ops_audit_json() const;
 

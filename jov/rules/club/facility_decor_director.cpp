@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/club/facility_decor_summaries.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
@@ -64,9 +63,9 @@ Rgb hex_colour(std::string_view hex) {
     return {0.6f, 0.7f, 0.75f};
 }
 
-void spawn_decor(Scene& scene, std::string name, const DVec3& position, const Vec3& scale, MeshKind mesh,
+void spawn_decor(StagingPlan& plan, std::string name, const DVec3& position, const Vec3& scale, MeshKind mesh,
                  const Rgb& base, float metallic, float roughness, const Rgb& emissive) {
-    spawn_tagged(scene, std::move(name), staging_transform(position, scale), builtin_mesh(mesh),
+    plan.add(std::move(name), staging_transform(position, scale), builtin_mesh(mesh),
                  staging_material({base[0], base[1], base[2], 1.0f}, metallic, roughness, emissive),
                  FacilityDecorLineupGuardDirector::kSceneTag);
 }
@@ -117,51 +116,46 @@ FacilityMoraleArrowSpec FacilityDecorLineupGuardDirector::evaluate_morale_arrow(
     return evaluate_facility_morale_arrow(config.morale_value);
 }
 
-int FacilityDecorLineupGuardDirector::stage_facility_decor_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan FacilityDecorLineupGuardDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const double nearest = nearest_facility_floor_y(config.probe_world_y);
     const FacilityDeskAccessorySpec& accessory = active_accessory();
     const FacilityDeskSurfaceSpec& surface = active_surface();
     const bool fits = evaluate_placement_fit();
     const Rgb arrow = hex_colour(evaluate_morale_arrow().hex_color);
     const Rgb none{0.0f, 0.0f, 0.0f};
-    int count = 0;
     const auto& floors = facility_floor_elevations();
     for (std::size_t i = 0; i < floors.size(); ++i) {
         const double h = floors[i];
         const DVec3 position{-4.2, 0.12 + 0.25 * h, -2.5};
         const std::string name = "FacilityDecor_Floor_" + std::to_string(i);
         if (std::fabs(h - nearest) <= 0.001)
-            spawn_decor(scene, name, position, {2.4f, 0.12f, 2.4f}, MeshKind::Cube, {0.22f, 0.88f, 0.98f}, 0.1f, 0.25f,
+            spawn_decor(plan, name, position, {2.4f, 0.12f, 2.4f}, MeshKind::Cube, {0.22f, 0.88f, 0.98f}, 0.1f, 0.25f,
                         {0.44f, 1.76f, 1.96f});
         else
-            spawn_decor(scene, name, position, {2.4f, 0.12f, 2.4f}, MeshKind::Cube, {0.22f, 0.28f, 0.36f}, 0.85f,
+            spawn_decor(plan, name, position, {2.4f, 0.12f, 2.4f}, MeshKind::Cube, {0.22f, 0.28f, 0.36f}, 0.85f,
                         0.25f, none);
-        ++count;
     }
-    spawn_decor(scene, "FacilityDecor_DeskTabletop", {0.0, 0.78, 0.0},
+    spawn_decor(plan, "FacilityDecor_DeskTabletop", {0.0, 0.78, 0.0},
                 {static_cast<float>(std::clamp(surface.width, 1.0, 4.5)), 0.08f,
                  static_cast<float>(std::clamp(surface.depth, 0.5, 1.2))},
                 MeshKind::Cube, {0.42f, 0.31f, 0.22f}, 0.1f, 0.55f, none);
-    ++count;
     const Vec3 accessory_scale{static_cast<float>(accessory.footprint_width), 0.28f,
                                static_cast<float>(accessory.footprint_depth)};
     if (fits)
-        spawn_decor(scene, "FacilityDecor_Accessory_" + accessory.id, {0.0, 0.96, 0.0}, accessory_scale,
+        spawn_decor(plan, "FacilityDecor_Accessory_" + accessory.id, {0.0, 0.96, 0.0}, accessory_scale,
                     MeshKind::Cube, {0.24f, 0.94f, 0.62f}, 0.1f, 0.25f, {0.48f, 1.88f, 1.24f});
     else
-        spawn_decor(scene, "FacilityDecor_Accessory_" + accessory.id, {0.0, 0.96, 0.0}, accessory_scale,
+        spawn_decor(plan, "FacilityDecor_Accessory_" + accessory.id, {0.0, 0.96, 0.0}, accessory_scale,
                     MeshKind::Cube, {0.98f, 0.34f, 0.34f}, 0.1f, 0.25f, {1.96f, 0.68f, 0.68f});
-    ++count;
-    spawn_decor(scene, "FacilityDecor_MoraleArrow", {3.2, 0.85, -1.2}, {0.55f, 1.7f, 0.55f}, MeshKind::Cylinder, arrow,
+    spawn_decor(plan, "FacilityDecor_MoraleArrow", {3.2, 0.85, -1.2}, {0.55f, 1.7f, 0.55f}, MeshKind::Cylinder, arrow,
                 0.1f, 0.25f, {arrow[0] * 2.0f, arrow[1] * 2.0f, arrow[2] * 2.0f});
-    ++count;
     for (int i = 1; i <= 5; ++i) {
-        spawn_decor(scene, "FacilityDecor_LineupSlot_" + std::to_string(i), {-2.4 + 1.2 * (i - 1), 0.55, 2.8},
+        spawn_decor(plan, "FacilityDecor_LineupSlot_" + std::to_string(i), {-2.4 + 1.2 * (i - 1), 0.55, 2.8},
                     {0.38f, 1.1f, 0.38f}, MeshKind::Capsule, {0.18f, 0.72f, 0.96f}, 0.1f, 0.55f, none);
-        ++count;
     }
-    return count;
+    return plan;
 }
 
 std::string FacilityDecorLineupGuardDirector::to_facility_decor_audit_json() const {

@@ -11,7 +11,7 @@
 #include "jov/rules/common/sample_names.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -46,8 +46,8 @@ public:
     LineupAlignmentReport evaluate_lineup_alignment() const;
     FacilityMoraleArrowSpec evaluate_morale_arrow() const;
 
-    /// Replaces the tagged preview entities with twelve new ones; returns 12.
-    int stage_facility_decor_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the tagged preview entities with twelve new ones.
+    StagingPlan staging_plan() const;
     /// The audit document (no final line break).
     std::string to_facility_decor_audit_json() const;
 

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/club/facility_mind_summaries.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
@@ -82,9 +81,9 @@ Rgb channels(std::uint32_t packed) {
 
 Rgb twice(const Rgb& c) { return {c[0] * 2.0f, c[1] * 2.0f, c[2] * 2.0f}; }
 
-void spawn_facility_mind(Scene& scene, std::string name, const DVec3& position, const Vec3& scale, MeshKind mesh,
+void spawn_facility_mind(StagingPlan& plan, std::string name, const DVec3& position, const Vec3& scale, MeshKind mesh,
                          const Rgb& base, float metallic, float roughness, const Rgb& emissive) {
-    spawn_tagged(scene, std::move(name), staging_transform(position, scale),
+    plan.add(std::move(name), staging_transform(position, scale),
                  builtin_mesh(mesh), staging_material({base[0], base[1], base[2], 1.0f}, metallic, roughness, emissive),
                  FacilityMindBusinessFocusDirector::kSceneTag);
 }
@@ -148,26 +147,24 @@ SpatialFocusResolution FacilityMindBusinessFocusDirector::evaluate_spatial_focus
     return select_spatial_focus_target(focus_candidates().front(), focus_candidates(), config.focus_direction);
 }
 
-int FacilityMindBusinessFocusDirector::stage_facility_mind_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan FacilityMindBusinessFocusDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const FacilityLightPalette light = evaluate_lighting();
     const FacilityPetBlockResult pet = evaluate_pet_policy();
     const ClubBusinessAudit business = evaluate_business();
     const SpatialFocusResolution focus = evaluate_spatial_focus();
     const Rgb none{0.0f, 0.0f, 0.0f};
-    int count = 0;
 
     const Rgb beacon = channels(light.beacon_color);
-    spawn_facility_mind(scene, "FacilityMind_ClockBeacon", {0.0, 4.2, -5.0}, {0.65f, 0.65f, 0.65f}, MeshKind::Sphere,
+    spawn_facility_mind(plan, "FacilityMind_ClockBeacon", {0.0, 4.2, -5.0}, {0.65f, 0.65f, 0.65f}, MeshKind::Sphere,
                         beacon, 0.1f, 0.25f, twice(beacon));
-    ++count;
     if (light.ceiling_intensity > 0.1)
-        spawn_facility_mind(scene, "FacilityMind_CeilingLight", {0.0, 3.1, 0.0}, {3.8f, 0.14f, 0.35f}, MeshKind::Cube,
+        spawn_facility_mind(plan, "FacilityMind_CeilingLight", {0.0, 3.1, 0.0}, {3.8f, 0.14f, 0.35f}, MeshKind::Cube,
                             {0.98f, 0.9f, 0.65f}, 0.1f, 0.25f, {1.96f, 1.8f, 1.3f});
     else
-        spawn_facility_mind(scene, "FacilityMind_CeilingLight", {0.0, 3.1, 0.0}, {3.8f, 0.14f, 0.35f}, MeshKind::Cube,
+        spawn_facility_mind(plan, "FacilityMind_CeilingLight", {0.0, 3.1, 0.0}, {3.8f, 0.14f, 0.35f}, MeshKind::Cube,
                             {0.35f, 0.42f, 0.48f}, 0.85f, 0.25f, none);
-    ++count;
     const auto& rows = all_club_business_specs();
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const bool selected = rows[k].id == business.business_id;
@@ -175,21 +172,19 @@ int FacilityMindBusinessFocusDirector::stage_facility_mind_to_3d_scene(Scene& sc
         const Vec3 scale{1.1f, selected ? 2.2f : 1.5f, 1.1f};
         const std::string name = "FacilityMind_Biz_" + rows[k].id;
         if (!selected)
-            spawn_facility_mind(scene, name, position, scale, MeshKind::Cube, {0.28f, 0.4f, 0.52f}, 0.1f, 0.55f, none);
+            spawn_facility_mind(plan, name, position, scale, MeshKind::Cube, {0.28f, 0.4f, 0.52f}, 0.1f, 0.55f, none);
         else if (business.status == "active")
-            spawn_facility_mind(scene, name, position, scale, MeshKind::Cube, {0.24f, 0.94f, 0.62f}, 0.1f, 0.25f,
+            spawn_facility_mind(plan, name, position, scale, MeshKind::Cube, {0.24f, 0.94f, 0.62f}, 0.1f, 0.25f,
                                 {0.48f, 1.88f, 1.24f});
         else
-            spawn_facility_mind(scene, name, position, scale, MeshKind::Cube, {0.98f, 0.62f, 0.2f}, 0.1f, 0.25f,
+            spawn_facility_mind(plan, name, position, scale, MeshKind::Cube, {0.98f, 0.62f, 0.2f}, 0.1f, 0.25f,
                                 {1.96f, 1.24f, 0.4f});
-        ++count;
     }
     const Rgb pet_color = pet.reason == "ready"         ? Rgb{0.32f, 0.96f, 0.68f}
                           : pet.reason == "max_loyalty" ? Rgb{1.0f, 0.84f, 0.24f}
                                                         : Rgb{0.96f, 0.48f, 0.24f};
-    spawn_facility_mind(scene, "FacilityMind_PetCompanion", {-2.8, 0.45, -1.6}, {0.55f, 0.75f, 0.55f},
+    spawn_facility_mind(plan, "FacilityMind_PetCompanion", {-2.8, 0.45, -1.6}, {0.55f, 0.75f, 0.55f},
                         MeshKind::Capsule, pet_color, 0.1f, 0.25f, twice(pet_color));
-    ++count;
     const struct {
         std::string_view id;
         double x, z;
@@ -201,17 +196,16 @@ int FacilityMindBusinessFocusDirector::stage_facility_mind_to_3d_scene(Scene& sc
         const Vec3 scale{0.48f, 0.2f, 0.48f};
         const std::string name = "FacilityMind_Focus_" + std::string(node.id);
         if (targeted)
-            spawn_facility_mind(scene, name, position, scale, MeshKind::Cylinder, {0.24f, 0.9f, 1.0f}, 0.1f, 0.25f,
+            spawn_facility_mind(plan, name, position, scale, MeshKind::Cylinder, {0.24f, 0.9f, 1.0f}, 0.1f, 0.25f,
                                 {0.48f, 1.8f, 2.0f});
         else if (node.id == "btn-center")
-            spawn_facility_mind(scene, name, position, scale, MeshKind::Cylinder, {0.92f, 0.95f, 0.98f}, 0.1f, 0.55f,
+            spawn_facility_mind(plan, name, position, scale, MeshKind::Cylinder, {0.92f, 0.95f, 0.98f}, 0.1f, 0.55f,
                                 none);
         else
-            spawn_facility_mind(scene, name, position, scale, MeshKind::Cylinder, {0.24f, 0.3f, 0.38f}, 0.85f, 0.25f,
+            spawn_facility_mind(plan, name, position, scale, MeshKind::Cylinder, {0.24f, 0.3f, 0.38f}, 0.85f, 0.25f,
                                 none);
-        ++count;
     }
-    return count;
+    return plan;
 }
 
 std::string FacilityMindBusinessFocusDirector::to_facility_mind_audit_json() const {

@@ -10,7 +10,7 @@
 #include "jov/rules/club/facility_rules.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -72,8 +72,8 @@ public:
     ClubBusinessAudit evaluate_business() const;
     SpatialFocusResolution evaluate_spatial_focus() const;
 
-    /// Replaces the tagged preview entities; returns the number spawned (8 + business rows).
-    int stage_facility_mind_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the tagged preview entities.
+    StagingPlan staging_plan() const;
     /// The audit document (no final line break).
     std::string to_facility_mind_audit_json() const;
 

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/text_util.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
@@ -55,9 +54,9 @@ bool listed(const std::string_view (&list)[N], std::string_view value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-void spawn_cube(Scene& scene, const std::string& name, const DVec3& pos, const Vec3& scale, const Rgb& base,
+void spawn_cube(StagingPlan& plan, const std::string& name, const DVec3& pos, const Vec3& scale, const Rgb& base,
                 float roughness, const Rgb& emissive) {
-    spawn_tagged(scene, name, staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
+    plan.add(name, staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
                  staging_material({base[0], base[1], base[2], 1.0f}, 0.1f, roughness, emissive), kPreviewTag);
 }
 
@@ -147,32 +146,30 @@ TacticalAdapterV3Summary AiV3TacticalDecisionAuditDirector::active_tactical_adap
     return s;
 }
 
-int AiV3TacticalDecisionAuditDirector::stage_ai_v3_decision_audit_3d(Scene& scene) const {
-    remove_all_tagged(scene, kPreviewTag);
+StagingPlan AiV3TacticalDecisionAuditDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kPreviewTag);
     const AiV3AuditSummary ai = active_ai_audit_summary();
     const EngineStateLabSummary engine = active_engine_state_summary();
     const PlayerDecisionProfileV3Summary profile = active_decision_profile_summary();
     const TacticalAdapterV3Summary adapter = active_tactical_adapter_summary();
-    int count = 0;
 
     for (int i = 0; i < 3; ++i) {
         const bool active = ai.override_reason_code % 3 == i;
         const float h = active ? 3.2f : 1.5f;
-        spawn_cube(scene, "AiV3_OverrideBeacon_" + std::to_string(i), {28.0, h / 2.0f, kBeaconZ[i]}, {0.9f, h, 0.9f},
+        spawn_cube(plan, "AiV3_OverrideBeacon_" + std::to_string(i), {28.0, h / 2.0f, kBeaconZ[i]}, {0.9f, h, 0.9f},
                    active ? Rgb{1.0f, 0.36f, 0.24f} : Rgb{0.22f, 0.72f, 0.96f}, 0.25f,
                    active ? Rgb{1.6f, 0.576f, 0.384f} : Rgb{0.198f, 0.648f, 0.864f});
-        ++count;
     }
 
     const auto reach = static_cast<float>(3.0 * engine.carry_pressure_reach_m);
-    spawn_cube(scene, "EngineState_CarryReachRing", {14.0, 0.25, 0.0}, {reach, 0.5f, reach}, {0.25f, 0.95f, 0.62f},
+    spawn_cube(plan, "EngineState_CarryReachRing", {14.0, 0.25, 0.0}, {reach, 0.5f, reach}, {0.25f, 0.95f, 0.62f},
                0.25f, {0.325f, 1.235f, 0.806f});
     const double w = std::max(0.35 * engine.through_aim_cone_deg, 1.5);
-    spawn_cube(scene, "EngineState_ThroughConeLeft", {20.0, 0.6, -w}, {4.5f, 0.4f, 0.35f}, {0.98f, 0.84f, 0.24f},
+    spawn_cube(plan, "EngineState_ThroughConeLeft", {20.0, 0.6, -w}, {4.5f, 0.4f, 0.35f}, {0.98f, 0.84f, 0.24f},
                0.25f, {1.225f, 1.05f, 0.3f});
-    spawn_cube(scene, "EngineState_ThroughConeRight", {20.0, 0.6, w}, {4.5f, 0.4f, 0.35f}, {0.98f, 0.84f, 0.24f},
+    spawn_cube(plan, "EngineState_ThroughConeRight", {20.0, 0.6, w}, {4.5f, 0.4f, 0.35f}, {0.98f, 0.84f, 0.24f},
                0.25f, {1.225f, 1.05f, 0.3f});
-    count += 3;
 
     const struct {
         const char* name;
@@ -184,19 +181,17 @@ int AiV3TacticalDecisionAuditDirector::stage_ai_v3_decision_audit_3d(Scene& scen
         {"DecisionV3_StyleDistinctPillar", 2.0, static_cast<float>(std::max(4.0 * profile.finish_distinctiveness, 0.6))},
     };
     for (const auto& p : pillars) {
-        spawn_cube(scene, p.name, {p.x, p.h / 2.0f, -14.0}, {1.1f, p.h, 1.1f}, {0.56f, 0.44f, 1.0f}, 0.25f,
+        spawn_cube(plan, p.name, {p.x, p.h / 2.0f, -14.0}, {1.1f, p.h, 1.1f}, {0.56f, 0.44f, 1.0f}, 0.25f,
                    {0.784f, 0.616f, 1.4f});
-        ++count;
     }
 
     for (int i = 0; i < 3; ++i) {
         const bool lit = std::abs(kRunnerLaneValues[i] - adapter.assignment_lane) < 0.05;
-        spawn_cube(scene, "TacticalV3_RunnerLane_" + std::to_string(i), {38.0, 1.1, kRunnerLaneZ[i]},
+        spawn_cube(plan, "TacticalV3_RunnerLane_" + std::to_string(i), {38.0, 1.1, kRunnerLaneZ[i]},
                    {1.4f, lit ? 2.6f : 1.4f, 1.4f}, lit ? Rgb{0.28f, 0.98f, 0.72f} : Rgb{0.32f, 0.52f, 0.78f},
                    lit ? 0.25f : 0.55f, lit ? Rgb{0.476f, 1.666f, 1.224f} : Rgb{0.0f, 0.0f, 0.0f});
-        ++count;
     }
-    return count;
+    return plan;
 }
 
 std::string AiV3TacticalDecisionAuditDirector::to_ai_v3_decision_audit_json() const {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -114,8 +114,8 @@ public:
     EngineStateLabSummary active_engine_state_summary() const;
     PlayerDecisionProfileV3Summary active_decision_profile_summary() const;
     TacticalAdapterV3Summary active_tactical_adapter_summary() const;
-    /// Replaces the preview cubes (tag "JovAiV3Decision3D"); returns how many it spawned (12).
-    int stage_ai_v3_decision_audit_3d(Scene& scene) const;
+    /// Plan: replaces the preview cubes (tag "JovAiV3Decision3D").
+    StagingPlan staging_plan() const;
     /// The QUORAIV3AUDIT1 document.
     std::string to_ai_v3_decision_audit_json() const;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
@@ -32,11 +31,11 @@ struct MarkerStyle {
     float glow;
 };
 
-void spawn_marker(Scene& scene, const std::string& name, const DVec3& pos, const MarkerStyle& style) {
+void spawn_marker(StagingPlan& plan, const std::string& name, const DVec3& pos, const MarkerStyle& style) {
     const Rgb& c = style.colour;
     const MaterialPbr material =
         staging_material({c[0], c[1], c[2], 1.0f}, 0.1f, 0.25f, {c[0] * style.glow, c[1] * style.glow, c[2] * style.glow});
-    spawn_tagged(scene, name, staging_transform(pos, style.scale), builtin_mesh(MeshKind::Cube), material, kMarkerTag);
+    plan.add(name, staging_transform(pos, style.scale), builtin_mesh(MeshKind::Cube), material, kMarkerTag);
 }
 
 }  // namespace
@@ -78,9 +77,9 @@ TacticalRunContextGate MatchLabsDiagnosticsDirector::evaluate_active_run_context
     return {true, true, true, wide, true};
 }
 
-std::uint64_t MatchLabsDiagnosticsDirector::stage_match_lab_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kMarkerTag);
-    std::uint64_t count = 0;
+StagingPlan MatchLabsDiagnosticsDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kMarkerTag);
     const RolePair& pair = pair_for(role_profile_defensive);
 
     double bx = 18.0;
@@ -98,50 +97,41 @@ std::uint64_t MatchLabsDiagnosticsDirector::stage_match_lab_to_3d_scene(Scene& s
         case NativeMatchLabKind::GoalkeeperPress: bx = -42; bz = 3; break;
         default: break;
     }
-    for (Entity& e : scene.entities) {
-        if (e.tag == kMatchBallTag || e.tag == kBallTag) {
-            e.transform.position = {bx, 0.22, bz};
-            ++count;
-        }
-    }
+    plan.change(EntityPick{{}, {std::string(kMatchBallTag), std::string(kBallTag)}, 0, true}).position =
+        DVec3{bx, 0.22, bz};
 
     if (lab_kind == NativeMatchLabKind::RoleProfile) {
-        spawn_marker(scene, "RoleBaselineAnchor", {pair.baseline_x, 0.25, pair.baseline_z},
+        spawn_marker(plan, "RoleBaselineAnchor", {pair.baseline_x, 0.25, pair.baseline_z},
                      {{1.2f, 0.4f, 1.2f}, {0.18f, 0.86f, 1.0f}, 1.4f});
-        spawn_marker(scene, "RoleVariantTarget", {pair.variant_x, 0.35, pair.variant_z},
+        spawn_marker(plan, "RoleVariantTarget", {pair.variant_x, 0.35, pair.variant_z},
                      {{1.4f, 0.6f, 1.4f}, {1.0f, 0.82f, 0.22f}, 1.8f});
-        count += 2;
         for (int k = 1; k <= 4; ++k) {
             const double f = 0.2 * k;
             const DVec3 pos{std::fma(pair.variant_x - pair.baseline_x, f, pair.baseline_x), 0.16,
                             std::fma(pair.variant_z - pair.baseline_z, f, pair.baseline_z)};
-            spawn_marker(scene, "RoleDeltaStep_" + std::to_string(k), pos,
+            spawn_marker(plan, "RoleDeltaStep_" + std::to_string(k), pos,
                          {{0.55f, 0.2f, 0.55f}, {0.35f, 0.96f, 0.65f}, 1.2f});
-            ++count;
         }
     } else if (lab_kind == NativeMatchLabKind::GoalkeeperPress) {
         const double g = std::fma(clamp_non_finite_low(gk_line_distance_bias, -2.0, 2.0), 2.2, -50.5);
-        spawn_marker(scene, "GkLineBiasAnchor", {g, 0.4, 0.0}, {{1.2f, 0.8f, 3.6f}, {0.22f, 0.96f, 0.72f}, 1.6f});
-        spawn_marker(scene, "GkPressAttacker", {g + 7.5, 0.45, 2.2}, {{1.0f, 0.9f, 1.0f}, {1.0f, 0.34f, 0.38f}, 1.6f});
-        spawn_marker(scene, "GkDistributionZone", {gk_distribution_bias >= 0.0 ? 14.0 : -26.0, 0.18, 12.0},
+        spawn_marker(plan, "GkLineBiasAnchor", {g, 0.4, 0.0}, {{1.2f, 0.8f, 3.6f}, {0.22f, 0.96f, 0.72f}, 1.6f});
+        spawn_marker(plan, "GkPressAttacker", {g + 7.5, 0.45, 2.2}, {{1.0f, 0.9f, 1.0f}, {1.0f, 0.34f, 0.38f}, 1.6f});
+        spawn_marker(plan, "GkDistributionZone", {gk_distribution_bias >= 0.0 ? 14.0 : -26.0, 0.18, 12.0},
                      {{3.2f, 0.22f, 3.2f}, {0.3f, 0.8f, 1.0f}, 1.3f});
-        count += 3;
     } else {
-        spawn_marker(scene, "TacticalOffsideLine", {audit_case == TacticalAuditCase::OffsideLine ? 31.0 : 24.0, 0.12, 0.0},
+        spawn_marker(plan, "TacticalOffsideLine", {audit_case == TacticalAuditCase::OffsideLine ? 31.0 : 24.0, 0.12, 0.0},
                      {{0.28f, 0.14f, 62.0f}, {1.0f, 0.36f, 0.42f}, 1.5f});
-        ++count;
         const int n = std::clamp(players_in_box, 1, 10);
         for (int j = 0; j < n; ++j) {
             // Floating division spreads the runners across the box (integer division would stack them).
             const double z = players_in_box >= 2 && n >= 2
                                  ? (static_cast<double>(j) / static_cast<double>(n - 1) - 0.5) * 22.0
                                  : 0.0;
-            spawn_marker(scene, "BoxRunner_" + std::to_string(j + 1), {std::fma(3.5, j % 2, 38.0), 0.22, z},
+            spawn_marker(plan, "BoxRunner_" + std::to_string(j + 1), {std::fma(3.5, j % 2, 38.0), 0.22, z},
                          {{0.85f, 0.35f, 0.85f}, {0.28f, 0.92f, 1.0f}, 1.3f});
-            ++count;
         }
     }
-    return count;
+    return plan;
 }
 
 std::string MatchLabsDiagnosticsDirector::to_match_lab_audit_json() const {

@@ -10,7 +10,7 @@
 #include "jov/rules/match_ai/match_lab_catalogue.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -58,8 +58,8 @@ public:
     RoleProfileMeasurement run_role_profile_ab_measurement(int slot) const;
     /// Fixed gate: all flags for "wide", all but has_count otherwise.
     TacticalRunContextGate evaluate_active_run_context_gate() const;
-    /// Replaces the lab markers and moves every ball; returns the entities placed or moved.
-    std::uint64_t stage_match_lab_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the lab markers and moves every ball.
+    StagingPlan staging_plan() const;
     /// The QUORLABDIAG1 document.
     std::string to_match_lab_audit_json() const;
 };

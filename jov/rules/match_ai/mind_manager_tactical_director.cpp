@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
@@ -62,12 +61,12 @@ const std::array<MindManagerTacticalAdapterConfig, 4>& mind_manager_presets() {
 }
 
 /// One cube prop; the colour's alpha is ignored, lit props glow at 1.35 times their colour.
-void spawn_mmt_prop(Scene& scene, const std::string& name, const DVec3& position, const Vec3& scale, const Rgba& colour,
+void spawn_mmt_prop(StagingPlan& plan, const std::string& name, const DVec3& position, const Vec3& scale, const Rgba& colour,
                     bool lit) {
     const float glow = lit ? 1.35f : 0.0f;
     const MaterialPbr material = staging_material({colour[0], colour[1], colour[2], 1.0f}, 0.1f, lit ? 0.25f : 0.55f,
                                                   {colour[0] * glow, colour[1] * glow, colour[2] * glow});
-    spawn_tagged(scene, name, staging_transform(position, scale), builtin_mesh(MeshKind::Cube), material, kPropTag);
+    plan.add(name, staging_transform(position, scale), builtin_mesh(MeshKind::Cube), material, kPropTag);
 }
 
 }  // namespace
@@ -198,8 +197,9 @@ TeamAdapterSummary MindManagerTacticalAdapterDirector::active_team_adapter_summa
     return s;
 }
 
-int MindManagerTacticalAdapterDirector::stage_mind_manager_tactical_3d(Scene& scene) const {
-    remove_all_tagged(scene, kPropTag);
+StagingPlan MindManagerTacticalAdapterDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kPropTag);
     const MindSignalSummary mind = active_mind_signal_summary();
     const ManagerDecisionPolicySummary manager = active_manager_decision_summary();
     const TeamAdapterSummary adapter = active_team_adapter_summary();
@@ -208,7 +208,7 @@ int MindManagerTacticalAdapterDirector::stage_mind_manager_tactical_3d(Scene& sc
     auto bar = [&](const char* suffix, double x, double z, float width, float depth, double height, const Rgba& colour,
                    bool lit) {
         const auto h = static_cast<float>(height);
-        spawn_mmt_prop(scene, prefix + suffix, {x, static_cast<double>(h) / 2.0, z}, {width, h, depth}, colour, lit);
+        spawn_mmt_prop(plan, prefix + suffix, {x, static_cast<double>(h) / 2.0, z}, {width, h, depth}, colour, lit);
     };
 
     bar("_MindValue", -16.0, -14.0, 0.9f, 0.9f, std::fma(2.4, mind.value, 0.6), {0.22f, 0.88f, 0.98f, 1.0f}, true);
@@ -218,7 +218,7 @@ int MindManagerTacticalAdapterDirector::stage_mind_manager_tactical_3d(Scene& sc
         const double applied_h =
             mind.applied_value < 0.0 ? 0.6 : std::fma(2.6, std::min(mind.applied_value, 1.0), 0.6);
         const auto h = static_cast<float>(applied_h);
-        spawn_mmt_prop(scene, prefix + "_MindApplied", {-8.5, static_cast<double>(h) / 2.0, -14.0},
+        spawn_mmt_prop(plan, prefix + "_MindApplied", {-8.5, static_cast<double>(h) / 2.0, -14.0},
                        {0.95f, 0.95f, 0.95f}, {0.72f, 0.45f, 1.0f, 1.0f}, true);
     }
     const Rgba action_colour = manager.action == "chase"     ? Rgba{0.98f, 0.34f, 0.32f, 1.0f}
@@ -229,17 +229,17 @@ int MindManagerTacticalAdapterDirector::stage_mind_manager_tactical_3d(Scene& sc
         {0.3f, 0.92f, 0.58f, 1.0f}, false);
     bar("_WorkloadPressure", 5.5, -16.0, 0.9f, 0.9f, std::fma(2.4, manager.readiness_pressure, 0.5),
         {0.98f, 0.62f, 0.24f, 1.0f}, manager.workload_plan == "protect-structure");
-    spawn_mmt_prop(scene, prefix + "_DefensiveLine", {1.5 * manager.live_defensive_line, 0.18, 0.0},
+    spawn_mmt_prop(plan, prefix + "_DefensiveLine", {1.5 * manager.live_defensive_line, 0.18, 0.0},
                    {0.25f, 0.36f, 32.0f}, {0.96f, 0.85f, 0.25f, 1.0f}, true);
     bar("_AdapterProfile", 12.0, -14.0, 1.0f, 1.0f, std::fma(2.4, adapter.stat_profile01, 0.6),
         {0.28f, 0.84f, 0.96f, 1.0f}, false);
     bar("_ManagerComm", 14.5, -14.0, 1.0f, 1.0f, std::fma(2.4, adapter.manager_tactical_comm, 0.6),
         {0.42f, 0.92f, 0.72f, 1.0f}, false);
-    spawn_mmt_prop(scene, prefix + "_SchemaGate", {17.0, 1.5, -14.0}, {1.4f, 3.0f, 0.4f},
+    spawn_mmt_prop(plan, prefix + "_SchemaGate", {17.0, 1.5, -14.0}, {1.4f, 3.0f, 0.4f},
                    adapter.upgrade_valid ? Rgba{0.25f, 0.95f, 0.55f, 1.0f} : Rgba{0.96f, 0.28f, 0.28f, 1.0f}, true);
-    spawn_mmt_prop(scene, prefix + "_CentennialBeacon", {0.0, 3.6, -16.0}, {1.1f, 1.1f, 1.1f},
+    spawn_mmt_prop(plan, prefix + "_CentennialBeacon", {0.0, 3.6, -16.0}, {1.1f, 1.1f, 1.1f},
                    {0.98f, 0.82f, 0.22f, 1.0f}, true);
-    return 12;
+    return plan;
 }
 
 std::string MindManagerTacticalAdapterDirector::to_mind_manager_tactical_audit_json() const {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -118,8 +118,8 @@ public:
     MindSignalSummary active_mind_signal_summary() const;
     ManagerDecisionPolicySummary active_manager_decision_summary() const;
     TeamAdapterSummary active_team_adapter_summary() const;
-    /// Replaces the twelve preview props (tag "JovMindManagerTactical3D"); returns 12.
-    int stage_mind_manager_tactical_3d(Scene& scene) const;
+    /// Plan: replaces the twelve preview props (tag "JovMindManagerTactical3D").
+    StagingPlan staging_plan() const;
     /// The QUORMINDTAC1 document.
     std::string to_mind_manager_tactical_audit_json() const;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
 #include "jov/rules/common/staging.h"
 
@@ -50,12 +49,7 @@ void write_row(SetPieceBallisticConfig& c, GoalKickRestartMode& restart, const S
 }
 
 /// The first entity named "MatchBall" or "Ball", or tagged "MatchBall".
-Entity* find_probe_ball(Scene& scene) {
-    for (Entity& e : scene.entities) {
-        if (e.name == "MatchBall" || e.name == "Ball" || e.tag == kMatchBallTag) return &e;
-    }
-    return nullptr;
-}
+EntityPick probe_ball_pick() { return EntityPick{{"MatchBall", "Ball"}, {std::string(kMatchBallTag)}, 0, false}; }
 
 MaterialPbr arc_material(const SetPieceArcSolution& s) {
     if (s.on_target) return staging_material({0.22f, 0.96f, 0.56f, 1.0f}, 0.1f, 0.25f, {0.198f, 0.864f, 0.504f});
@@ -95,23 +89,17 @@ KickProbeSupportWindow SetPieceKickProbeDirector::run_support_probe(int contact_
     return probe;
 }
 
-std::uint64_t SetPieceKickProbeDirector::stage_set_piece_and_arc_to_3d_scene(Scene& scene) const {
+StagingPlan SetPieceKickProbeDirector::staging_plan() const {
+    StagingPlan plan;
     const SetPieceArcSolution arc = compute_arc();
-    std::uint64_t placed = 0;
-
-    if (Entity* ball = find_probe_ball(scene)) {
-        ball->transform.position = {config.ball_x_m, 0.22, config.ball_z_m};
-        ++placed;
-    }
+    plan.change(probe_ball_pick()).position = DVec3{config.ball_x_m, 0.22, config.ball_z_m};
 
     const MaterialPbr arc_mat = arc_material(arc);
     const MeshRef sphere = builtin_mesh(MeshKind::Sphere);
     for (std::size_t i = 0; i < kSetPieceArcSamples; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "SetPieceArc_%02zu", i);
-        place_or_spawn_named(scene, name, staging_transform(arc.samples[i], {0.14f, 0.14f, 0.14f}), sphere, arc_mat,
-                             "SetPieceArc");
-        ++placed;
+        plan.place(name, staging_transform(arc.samples[i], {0.14f, 0.14f, 0.14f}), sphere, arc_mat, "SetPieceArc");
     }
 
     const int n = config.kind == NativeSetPieceKind::FreeKick ? std::clamp(config.wall_count, 0, kMaxWallPlayers) : 0;
@@ -131,14 +119,14 @@ std::uint64_t SetPieceKickProbeDirector::stage_set_piece_and_arc_to_3d_scene(Sce
             const DVec3 pos{std::fma(-o, uz, std::fma(ux, kSetPieceWallDistance, config.ball_x_m)),
                             config.wall_height_m * 0.5,
                             std::fma(o, ux, std::fma(uz, kSetPieceWallDistance, config.ball_z_m))};
-            place_or_spawn_named(scene, name, staging_transform(pos, wall_scale), capsule, wall_mat, "SetPieceWall");
-            ++placed;
-        } else if (Entity* parked = find_by_name(scene, name)) {
-            parked->transform = staging_transform(kParkedWallSpot, wall_scale);
-            parked->material = wall_mat;
+            plan.place(name, staging_transform(pos, wall_scale), capsule, wall_mat, "SetPieceWall");
+        } else {
+            EntityChange& parked = plan.change(named_pick(name), false);
+            parked.transform = staging_transform(kParkedWallSpot, wall_scale);
+            parked.material = wall_mat;
         }
     }
-    return placed;
+    return plan;
 }
 
 std::string SetPieceKickProbeDirector::to_setpiece_audit_json(std::string_view preset_name) const {

@@ -10,7 +10,7 @@
 #include "jov/rules/match_ai/set_piece_ballistics.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -36,8 +36,8 @@ public:
     /// Checks a support-foot window, stores it as the probe and returns it.
     KickProbeSupportWindow run_support_probe(int contact_frame, bool right_foot, double correction_m,
                                              double first_error_m, double second_error_m);
-    /// Moves the ball, updates or spawns the 24 arc markers and the wall; returns the entities placed.
-    std::uint64_t stage_set_piece_and_arc_to_3d_scene(Scene& scene) const;
+    /// Plan: moves the ball, places the 24 arc markers and the wall, parks the wall players not needed.
+    StagingPlan staging_plan() const;
     /// The QUORSETPIECE1 document reporting the preset name given.
     std::string to_setpiece_audit_json(std::string_view preset_name) const;
 };

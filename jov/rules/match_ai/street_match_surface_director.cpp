@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
 #include "jov/rules/common/staging.h"
 
@@ -83,34 +82,29 @@ int StreetMatchSurfaceDirector::total_players_per_side() const {
     return std::clamp(config.side_size_outfield, 1, 6) + (config.goalkeeper_enabled ? 1 : 0);
 }
 
-std::uint64_t StreetMatchSurfaceDirector::stage_street_match_to_3d_scene(Scene& scene, bool compact) const {
+StagingPlan StreetMatchSurfaceDirector::street_plan(bool compact) const {
     const std::vector<StreetFormationSpot> spots = current_formation();
     const double L = compact ? 20.0 : 48.0;
     const double W = compact ? 10.5 : 30.0;
-    std::size_t home = 0;
-    std::size_t away = 0;
-    std::uint64_t placed = 0;
-    for (Entity& e : scene.entities) {
-        const bool is_home = e.tag == kHomePlayerTag;
-        if (is_home || e.tag == kAwayPlayerTag) {
-            std::size_t& index = is_home ? home : away;
-            if (index < spots.size()) {
-                const double side = is_home ? 1.0 : -1.0;
-                e.transform.position.x = side * L * std::fma(2.0, spots[index].x, -1.0);
-                e.transform.position.z = side * W * std::fma(2.0, spots[index].y, -1.0);
-                e.visible = true;
-                ++placed;
-            } else {
-                e.visible = false;
-            }
-            ++index;
-        } else if (e.tag == kMatchBallTag || e.tag == kBallTag) {
-            e.transform.position = {0.0, 0.22, 0.0};
-            ++placed;
+    StagingPlan plan;
+    for (const std::string_view tag : {kHomePlayerTag, kAwayPlayerTag}) {
+        const double side = tag == kHomePlayerTag ? 1.0 : -1.0;
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            EntityChange& e = plan.change(nth_tagged_pick(tag, i));
+            e.x = side * L * std::fma(2.0, spots[i].x, -1.0);
+            e.z = side * W * std::fma(2.0, spots[i].y, -1.0);
+            e.visible = true;
         }
+        EntityPick rest = nth_tagged_pick(tag, spots.size());
+        rest.and_later = true;
+        plan.change(rest, false).visible = false;
     }
-    return placed;
+    plan.change(EntityPick{{}, {std::string(kMatchBallTag), std::string(kBallTag)}, 0, true}).position =
+        DVec3{0.0, 0.22, 0.0};
+    return plan;
 }
+
+StagingPlan StreetMatchSurfaceDirector::staging_plan() const { return street_plan(false); }
 
 std::string StreetMatchSurfaceDirector::to_street_audit_json() const {
     const std::vector<StreetFormationSpot> spots = current_formation();

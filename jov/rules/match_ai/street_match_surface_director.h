@@ -11,7 +11,7 @@
 #include "jov/rules/match_ai/street_match_rules.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -63,9 +63,11 @@ public:
     CombinedBallSurfacePhysics combined_surface_physics() const;
     /// Outfield players held to 1..6, plus the keeper.
     int total_players_per_side() const;
-    /// Places home and away players on the formation (surplus players hidden) and the ball on the centre
-    /// spot; returns the entities placed. Nothing is created or removed.
-    std::uint64_t stage_street_match_to_3d_scene(Scene& scene, bool compact) const;
+    /// Plan: places home and away players on the formation (surplus players hidden) and the ball on the
+    /// centre spot, on the compact pitch or the full one; counts the entities placed. Adds and removes nothing.
+    StagingPlan street_plan(bool compact) const;
+    /// street_plan(false): the full pitch.
+    StagingPlan staging_plan() const;
     /// The QUORSTREET1 document.
     std::string to_street_audit_json() const;
 };

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <span>
 
-#include "engine/scene/scene.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/training_drills.h"
 
@@ -79,14 +78,14 @@ MaterialPbr scheme_material(Scheme scheme) {
     return staging_material(c.base, 0.1f, 0.25f, c.emissive);
 }
 
-void spawn_prop(Scene& scene, std::string name, const DVec3& position, const Vec3& scale, Scheme scheme) {
-    spawn_tagged(scene, std::move(name), staging_transform(position, scale), builtin_mesh(MeshKind::Cylinder),
-                 scheme_material(scheme), kDrillPropTag);
+void add_prop(StagingPlan& plan, std::string name, const DVec3& position, const Vec3& scale, Scheme scheme) {
+    plan.add(std::move(name), staging_transform(position, scale), builtin_mesh(MeshKind::Cylinder),
+             scheme_material(scheme), kDrillPropTag);
 }
 
-std::size_t spawn_group(Scene& scene, std::span<const PropRow> props) {
-    for (const PropRow& p : props) spawn_prop(scene, p.name, p.position, p.scale, p.scheme);
-    return props.size();
+StagingPlan add_group(StagingPlan& plan, std::span<const PropRow> props) {
+    for (const PropRow& p : props) add_prop(plan, p.name, p.position, p.scale, p.scheme);
+    return plan;
 }
 
 }  // namespace
@@ -125,26 +124,25 @@ StreetVenueProfile compute_street_venue_profile(std::string_view venue_id, std::
     return p;
 }
 
-std::size_t stage_training_drill_in_scene(Scene& scene, std::string_view scenario_id) {
-    remove_all_tagged(scene, kDrillPropTag);
+StagingPlan training_drill_plan(std::string_view scenario_id) {
+    StagingPlan plan;
+    plan.clear_tag(kDrillPropTag);
     const std::string_view id = training_scenario_spec(scenario_id).id;
     if (id == "dribbling") {
-        std::size_t spawned = 0;
         for (int i = 1; i <= kSlalomGates; ++i) {
             const double x = -12.0 + 8.5 * (i - 1);
             const double c = (i % 2 == 1) ? -3.2 : 3.2;
             const std::string gate = "Slalom Gate " + std::to_string(i);
-            spawn_prop(scene, gate + " L", {x, 0.45, c - 1.4}, kSlalomScale, Scheme::Cyan);
-            spawn_prop(scene, gate + " R", {x, 0.45, c + 1.4}, kSlalomScale, Scheme::Cyan);
-            spawned += 2;
+            add_prop(plan, gate + " L", {x, 0.45, c - 1.4}, kSlalomScale, Scheme::Cyan);
+            add_prop(plan, gate + " R", {x, 0.45, c + 1.4}, kSlalomScale, Scheme::Cyan);
         }
-        return spawned;
+        return plan;
     }
     if (id == "target" || id == "long-shot" || id == "ground-shot" || id == "freekick")
-        return spawn_group(scene, kTargetProps);
-    if (id == "corner") return spawn_group(scene, kCornerProps);
-    if (id == "penalty") return spawn_group(scene, kPenaltyProps);
-    return spawn_group(scene, kZoneProps);
+        return add_group(plan, kTargetProps);
+    if (id == "corner") return add_group(plan, kCornerProps);
+    if (id == "penalty") return add_group(plan, kPenaltyProps);
+    return add_group(plan, kZoneProps);
 }
 
 }  // namespace quor::jov

@@ -8,7 +8,7 @@
 #include <string_view>
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -31,8 +31,8 @@ bool is_valid_street_goal_size_id(std::string_view id);
 /// Sizes for the venue and goal (unknown ids give "turf-court" and "small") and 1..6 players a side.
 StreetVenueProfile compute_street_venue_profile(std::string_view venue_id, std::string_view goal_size_id,
                                                 int players_per_side);
-/// Replaces the "TrainingProp" entities with the props of the scenario's group (unknown ids stage the
-/// drill zones); returns how many props were spawned.
-std::size_t stage_training_drill_in_scene(Scene& scene, std::string_view scenario_id);
+/// Plan: replaces the "TrainingProp" entities with the props of the scenario's group (unknown ids stage the
+/// drill zones).
+StagingPlan training_drill_plan(std::string_view scenario_id);
 
 }  // namespace quor::jov

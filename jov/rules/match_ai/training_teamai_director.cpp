@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/preset_table.h"
@@ -43,12 +42,12 @@ const std::array<TrainingTeamAiFlConfig, 4>& training_presets() {
 }
 
 /// One cube prop; lit props glow at 1.6 times their colour.
-void spawn_prop(Scene& scene, const std::string& name, double x, double y, double z, const Vec3& scale,
+void spawn_prop(StagingPlan& plan, const std::string& name, double x, double y, double z, const Vec3& scale,
                 const Vec3& colour, bool lit) {
     const float glow = lit ? 1.6f : 0.0f;
     const MaterialPbr material = staging_material({colour.x, colour.y, colour.z, 1.0f}, 0.1f, lit ? 0.25f : 0.55f,
                                                   {colour.x * glow, colour.y * glow, colour.z * glow});
-    spawn_tagged(scene, name, staging_transform({x, y, z}, scale), builtin_mesh(MeshKind::Cube), material,
+    plan.add(name, staging_transform({x, y, z}, scale), builtin_mesh(MeshKind::Cube), material,
                  kTeamAiPropTag);
 }
 
@@ -119,39 +118,40 @@ TrAiFlLabReplaySummary TrainingTeamAiFlReplayDirector::active_lab_replay_summary
     return s;
 }
 
-int TrainingTeamAiFlReplayDirector::stage_training_teamai_fl_3d(Scene& scene) const {
-    remove_all_tagged(scene, kTeamAiPropTag);
+StagingPlan TrainingTeamAiFlReplayDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kTeamAiPropTag);
     const TrAiFlTrainingStationSpec S = active_training_station();
     const TrAiFlTeamAiSummary T = active_team_ai_summary();
     const TrAiFlAuthoritySummary authority = active_authority_summary();
     const double tx = clamp_non_finite_low(S.trainee_x, -52.0, 52.0);
     const double ty = clamp_non_finite_low(S.trainee_y, -33.0, 33.0);
 
-    spawn_prop(scene, "TrAiFl_TraineeBeacon", tx, 1.1, ty, {0.9f, 2.2f, 0.9f}, {0.18f, 0.94f, 0.64f}, true);
-    spawn_prop(scene, "TrAiFl_BallSpotMarker", clamp_non_finite_low(S.ball_x, -52.0, 52.0), 0.35,
+    spawn_prop(plan, "TrAiFl_TraineeBeacon", tx, 1.1, ty, {0.9f, 2.2f, 0.9f}, {0.18f, 0.94f, 0.64f}, true);
+    spawn_prop(plan, "TrAiFl_BallSpotMarker", clamp_non_finite_low(S.ball_x, -52.0, 52.0), 0.35,
                clamp_non_finite_low(S.ball_y, -33.0, 33.0), {0.55f, 0.55f, 0.55f}, {0.98f, 0.96f, 0.92f}, true);
-    spawn_prop(scene, "TrAiFl_KeeperOpponent", 52.5, 1.05, 0.0, {0.85f, 2.1f, 0.85f}, {0.96f, 0.42f, 0.24f}, false);
-    spawn_prop(scene, "TrAiFl_TrainingBoxPillar", 38.5, 1.2, -20.15, {0.6f, 2.4f, 0.6f}, {0.26f, 0.78f, 0.98f}, false);
-    spawn_prop(scene, "TrAiFl_OffsideTrapLine", clamp_non_finite_low(T.trap_offset_x_m - 55.0, -45.0, 25.0), 0.2, 0.0,
+    spawn_prop(plan, "TrAiFl_KeeperOpponent", 52.5, 1.05, 0.0, {0.85f, 2.1f, 0.85f}, {0.96f, 0.42f, 0.24f}, false);
+    spawn_prop(plan, "TrAiFl_TrainingBoxPillar", 38.5, 1.2, -20.15, {0.6f, 2.4f, 0.6f}, {0.26f, 0.78f, 0.98f}, false);
+    spawn_prop(plan, "TrAiFl_OffsideTrapLine", clamp_non_finite_low(T.trap_offset_x_m - 55.0, -45.0, 25.0), 0.2, 0.0,
                {0.35f, 0.35f, 44.0f}, {0.98f, 0.78f, 0.2f}, true);
-    spawn_prop(scene, "TrAiFl_AttackRunFocus", clamp_non_finite_low(tx + 13.0, -45.0, 48.0), 0.95, 0.6 * ty,
+    spawn_prop(plan, "TrAiFl_AttackRunFocus", clamp_non_finite_low(tx + 13.0, -45.0, 48.0), 0.95, 0.6 * ty,
                {0.8f, 1.9f, 0.8f}, {0.36f, 0.86f, 1.0f}, true);
-    spawn_prop(scene, "TrAiFl_ManMarkDefender", clamp_non_finite_low(config.marking_defender_x, -48.0, 48.0), 0.95,
+    spawn_prop(plan, "TrAiFl_ManMarkDefender", clamp_non_finite_low(config.marking_defender_x, -48.0, 48.0), 0.95,
                clamp_non_finite_low(config.marking_defender_y, -30.0, 30.0), {0.75f, 1.9f, 0.75f}, {0.24f, 0.66f, 0.98f}, false);
-    spawn_prop(scene, "TrAiFl_ManMarkTarget", clamp_non_finite_low(config.marking_target_x, -48.0, 48.0), 0.95,
+    spawn_prop(plan, "TrAiFl_ManMarkTarget", clamp_non_finite_low(config.marking_target_x, -48.0, 48.0), 0.95,
                clamp_non_finite_low(config.marking_target_y, -30.0, 30.0), {0.75f, 1.9f, 0.75f}, {0.98f, 0.28f, 0.38f}, false);
-    spawn_prop(scene, "TrAiFl_AuthorityGate", 0.0, 2.0, -31.0, {1.4f, 4.0f, 1.0f},
+    spawn_prop(plan, "TrAiFl_AuthorityGate", 0.0, 2.0, -31.0, {1.4f, 4.0f, 1.0f},
                authority.authority_locked ? Vec3{0.22f, 0.96f, 0.56f} : Vec3{0.98f, 0.68f, 0.24f}, true);
-    spawn_prop(scene, "TrAiFl_TargetDrillReticle", 33.0, 0.3, -9.0, {1.6f, 0.3f, 1.6f}, {0.96f, 0.32f, 0.84f}, true);
+    spawn_prop(plan, "TrAiFl_TargetDrillReticle", 33.0, 0.3, -9.0, {1.6f, 0.3f, 1.6f}, {0.96f, 0.32f, 0.84f}, true);
 
     const float console_h = static_cast<float>(std::clamp(config.shot_input_buffer_ms, 0, 600)) / 300.0f + 1.5f;
-    spawn_prop(scene, "TrAiFl_Lab102Console", -12.0, console_h / 2.0f, -31.0, {1.2f, console_h, 1.0f},
+    spawn_prop(plan, "TrAiFl_Lab102Console", -12.0, console_h / 2.0f, -31.0, {1.2f, console_h, 1.0f},
                {0.42f, 0.88f, 0.96f}, false);
     const float mast_h = static_cast<float>(std::clamp(config.crowd_spectators, 0, 120000)) / 25000.0f + 1.4f;
     const bool replay = config.tracking_replay_active;
-    spawn_prop(scene, "TrAiFl_ReplayCrowdMast", 12.0, mast_h / 2.0f, -31.0, {1.2f, mast_h, 1.0f},
+    spawn_prop(plan, "TrAiFl_ReplayCrowdMast", 12.0, mast_h / 2.0f, -31.0, {1.2f, mast_h, 1.0f},
                replay ? Vec3{0.98f, 0.88f, 0.28f} : Vec3{0.54f, 0.66f, 0.82f}, replay);
-    return 12;
+    return plan;
 }
 
 std::string TrainingTeamAiFlReplayDirector::to_training_teamai_fl_audit_json() const {

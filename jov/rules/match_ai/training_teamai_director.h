@@ -11,7 +11,7 @@
 #include "jov/rules/match_ai/training_station_rules.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -117,8 +117,8 @@ public:
     TrAiFlTeamAiSummary active_team_ai_summary() const;
     TrAiFlAuthoritySummary active_authority_summary() const;
     TrAiFlLabReplaySummary active_lab_replay_summary() const;
-    /// Replaces the twelve preview props (tag "JovTrainingTeamAiFl3D"); returns 12.
-    int stage_training_teamai_fl_3d(Scene& scene) const;
+    /// Plan: replaces the twelve preview props (tag "JovTrainingTeamAiFl3D").
+    StagingPlan staging_plan() const;
     /// The QUORTRAIFL1 document.
     std::string to_training_teamai_fl_audit_json() const;
 };

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
@@ -38,9 +37,9 @@ std::int32_t replay_version(std::int32_t configured) {
     return std::min(configured, kWebGameFfiGfrReplayMaxVersion);
 }
 
-void spawn_wasm_cube(Scene& scene, const std::string& name, const DVec3& pos, const Vec3& scale, const Rgb& base,
+void spawn_wasm_cube(StagingPlan& plan, const std::string& name, const DVec3& pos, const Vec3& scale, const Rgb& base,
                 float roughness, const Rgb& emissive) {
-    spawn_tagged(scene, name, staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
+    plan.add(name, staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
                  staging_material({base[0], base[1], base[2], 1.0f}, 0.1f, roughness, emissive), kWasmPreviewTag);
 }
 
@@ -90,12 +89,12 @@ GpfStrategySummary WasmFfiGpfTelemetryDirector::active_strategy_summary() const 
     return s;
 }
 
-int WasmFfiGpfTelemetryDirector::stage_wasm_ffi_gpf_3d(Scene& scene) const {
-    remove_all_tagged(scene, kWasmPreviewTag);
+StagingPlan WasmFfiGpfTelemetryDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kWasmPreviewTag);
     const std::int32_t g = replay_version(config.gfr_replay_version);
     const GpfPossessionSummary possession = active_possession_summary();
     const GpfStrategySummary strategy = active_strategy_summary();
-    int count = 0;
 
     const Rgb telem_base{0.24f, 0.86f, 1.0f};
     const Rgb telem_glow{0.324f, 1.161f, 1.35f};
@@ -108,34 +107,30 @@ int WasmFfiGpfTelemetryDirector::stage_wasm_ffi_gpf_3d(Scene& scene) const {
                    {"WasmTelem_AutoPressure19", -9.0, 1.4f},
                    {"WasmTelem_MarkingCont39", -4.5, 2.0f}};
     for (const auto& p : pillars) {
-        spawn_wasm_cube(scene, p.name, {p.x, p.h / 2.0f, -18.0}, {1.1f, p.h, 1.1f}, telem_base, 0.25f, telem_glow);
-        ++count;
+        spawn_wasm_cube(plan, p.name, {p.x, p.h / 2.0f, -18.0}, {1.1f, p.h, 1.1f}, telem_base, 0.25f, telem_glow);
     }
 
     for (int i = 0; i < 3; ++i) {
-        spawn_wasm_cube(scene, "GpfBallPred_" + std::to_string(1000 * (i + 1)) + "ms",
+        spawn_wasm_cube(plan, "GpfBallPred_" + std::to_string(1000 * (i + 1)) + "ms",
                    {4.0 + 6.0 * i, 0.65, std::fma(2.5, i, -4.0)}, {0.85f, 1.3f, 0.85f}, {0.98f, 0.82f, 0.22f}, 0.25f,
                    {1.47f, 1.23f, 0.33f});
-        ++count;
     }
 
     const bool trap = strategy.offside_trap_enabled;
-    spawn_wasm_cube(scene, "GpfOffsideTrapLine", {config.offside_trap_line_x_m, 0.15, 0.0}, {0.25f, 0.3f, 36.0f},
+    spawn_wasm_cube(plan, "GpfOffsideTrapLine", {config.offside_trap_line_x_m, 0.15, 0.0}, {0.25f, 0.3f, 36.0f},
                trap ? Rgb{1.0f, 0.32f, 0.28f} : Rgb{0.45f, 0.45f, 0.52f}, trap ? 0.25f : 0.55f,
                trap ? Rgb{1.45f, 0.464f, 0.406f} : Rgb{0.0f, 0.0f, 0.0f});
-    spawn_wasm_cube(scene, "GpfCompressedAnchor", {strategy.compressed_x_m, 1.0, 6.0}, {1.0f, 2.0f, 1.0f},
+    spawn_wasm_cube(plan, "GpfCompressedAnchor", {strategy.compressed_x_m, 1.0, 6.0}, {1.0f, 2.0f, 1.0f},
                {0.32f, 0.96f, 0.64f}, 0.25f, {0.512f, 1.536f, 1.024f});
-    spawn_wasm_cube(scene, "GpfForceAttractor", {26.0, 1.2, -10.0}, {1.2f, 2.4f, 1.2f}, {0.26f, 0.96f, 0.58f}, 0.25f,
+    spawn_wasm_cube(plan, "GpfForceAttractor", {26.0, 1.2, -10.0}, {1.2f, 2.4f, 1.2f}, {0.26f, 0.96f, 0.58f}, 0.25f,
                {0.364f, 1.344f, 0.812f});
-    spawn_wasm_cube(scene, "GpfForceRepeller", {26.0, 0.9, 10.0}, {1.2f, 1.8f, 1.2f}, {0.96f, 0.3f, 0.42f}, 0.25f,
+    spawn_wasm_cube(plan, "GpfForceRepeller", {26.0, 0.9, 10.0}, {1.2f, 1.8f, 1.2f}, {0.96f, 0.3f, 0.42f}, 0.25f,
                {1.344f, 0.42f, 0.588f});
-    count += 4;
 
     const auto h = static_cast<float>(3.0 * possession.max_velocity_mps / 8.0);
-    spawn_wasm_cube(scene, "WebGameFfi_Gfr" + std::to_string(g) + "Beacon", {32.0, h / 2.0f, 0.0}, {1.3f, h, 1.3f},
+    spawn_wasm_cube(plan, "WebGameFfi_Gfr" + std::to_string(g) + "Beacon", {32.0, h / 2.0f, 0.0}, {1.3f, h, 1.3f},
                {0.62f, 0.44f, 1.0f}, 0.25f, {0.93f, 0.66f, 1.5f});
-    ++count;
-    return count;
+    return plan;
 }
 
 std::string WasmFfiGpfTelemetryDirector::to_wasm_ffi_gpf_audit_json() const {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -90,8 +90,8 @@ public:
     WasmTelemetrySummary active_wasm_telem_summary() const;
     GpfPossessionSummary active_possession_summary() const;
     GpfStrategySummary active_strategy_summary() const;
-    /// Replaces the preview cubes (tag "JovWasmFfiGpf3D"); returns how many it spawned (12).
-    int stage_wasm_ffi_gpf_3d(Scene& scene) const;
+    /// Plan: replaces the preview cubes (tag "JovWasmFfiGpf3D").
+    StagingPlan staging_plan() const;
     /// The QUORWASMGPF1 document.
     std::string to_wasm_ffi_gpf_audit_json() const;
 };

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/common/snapshot_words.h"
 #include "jov/rules/common/staging.h"
@@ -160,8 +159,9 @@ bool CupReplayBridgeChoreoDirector::deserialize_binary(const std::uint8_t* data,
     return true;
 }
 
-std::uint64_t CupReplayBridgeChoreoDirector::stage_cup_replay_bridge_choreo_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan CupReplayBridgeChoreoDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const CrbcCupSetupSummary cup = active_cup_summary();
     const CrbcReplaySummary replay = active_replay_summary();
     const CrbcBridgeSummary bridge = active_bridge_summary();
@@ -169,7 +169,7 @@ std::uint64_t CupReplayBridgeChoreoDirector::stage_cup_replay_bridge_choreo_3d(S
 
     const auto spawn = [&](const char* name, const DVec3& position, const Vec3& size, const Rgb& color, bool glows) {
         const Rgb emissive = glows ? Rgb{color[0] * 2.0f, color[1] * 2.0f, color[2] * 2.0f} : Rgb{0.0f, 0.0f, 0.0f};
-        spawn_tagged(scene, name, staging_transform(position, size), builtin_mesh(MeshKind::Cube),
+        plan.add(name, staging_transform(position, size), builtin_mesh(MeshKind::Cube),
                      staging_material(Rgba{color[0], color[1], color[2], 1.0f}, 0.1f, glows ? 0.25f : 0.55f, emissive),
                      kSceneTag);
     };
@@ -206,7 +206,7 @@ std::uint64_t CupReplayBridgeChoreoDirector::stage_cup_replay_bridge_choreo_3d(S
     spawn("Crbc_ChoreoMirrorMarker", {static_cast<float>(choreo.mirrored_move_side) * 2.0f + 5.5f, 0.9, 8.0},
           {0.9f, 1.8f, 0.9f},
           pick(config.choreo_left_foot_mirror, {0.96f, 0.44f, 0.78f}, {0.28f, 0.74f, 0.98f}), true);
-    return 12;
+    return plan;
 }
 
 }  // namespace quor::jov

@@ -14,7 +14,7 @@
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_summaries.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -91,8 +91,8 @@ public:
     /// Replaces the settings only when the whole snapshot reads; false otherwise, nothing changed.
     bool deserialize_binary(const std::uint8_t* data, std::size_t size);
 
-    /// Replaces the lab's tagged preview boxes with twelve new ones; returns 12.
-    std::uint64_t stage_cup_replay_bridge_choreo_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     CupReplayBridgeChoreoConfig config;
 

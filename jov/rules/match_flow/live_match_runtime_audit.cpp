@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/common/snapshot_words.h"
 #include "jov/rules/common/staging.h"
@@ -148,8 +147,9 @@ bool LiveMatchRuntimeDirector::deserialize_binary(const std::uint8_t* data, std:
     return true;
 }
 
-std::uint64_t LiveMatchRuntimeDirector::stage_live_match_runtime_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan LiveMatchRuntimeDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const LmrtManagerSummary m = active_manager_summary();
     const LmrtCameraSummary cam = active_camera_summary();
     const LmrtTacticsSubsSummary t = active_tactics_summary();
@@ -161,19 +161,17 @@ std::uint64_t LiveMatchRuntimeDirector::stage_live_match_runtime_3d(Scene& scene
     };
     const auto glow = [](float r, float g, float b, float k) { return Look{{r, g, b}, k}; };
     const auto matte = [](float r, float g, float b) { return Look{{r, g, b}, 0.0f}; };
-    std::uint64_t count = 0;
     const auto spawn = [&](const char* name, const DVec3& position, double sx, double sy, double sz, const Look& look) {
         const bool glows = look.k != 0.0f;
         const Rgb emissive = glows ? Rgb{look.color[0] * look.k, look.color[1] * look.k, look.color[2] * look.k}
                                    : Rgb{0.0f, 0.0f, 0.0f};
-        spawn_tagged(scene, name,
+        plan.add(name,
                      staging_transform(position, Vec3{static_cast<float>(sx), static_cast<float>(sy),
                                                       static_cast<float>(sz)}),
                      builtin_mesh(MeshKind::Cube),
                      staging_material(Rgba{look.color[0], look.color[1], look.color[2], 1.0f}, 0.1f,
                                       glows ? 0.25f : 0.55f, emissive),
                      kSceneTag);
-        ++count;
     };
     const auto pick = [](bool on, const Look& a, const Look& b) { return on ? a : b; };
 
@@ -203,7 +201,7 @@ std::uint64_t LiveMatchRuntimeDirector::stage_live_match_runtime_3d(Scene& scene
     const bool rearm = tut.rearm_window_sec > 1.0;
     spawn("Lmrt_TutorialReboundTimer", {0.6, 0.9, 3.0}, 1.1, rearm ? 2.1 : 1.3, 1.1,
           pick(rearm, glow(0.96f, 0.52f, 0.24f, 2.0f), matte(0.34f, 0.46f, 0.60f)));
-    return count;
+    return plan;
 }
 
 }  // namespace quor::jov

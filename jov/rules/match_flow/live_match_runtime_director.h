@@ -14,7 +14,7 @@
 #include "jov/rules/match_flow/live_match_runtime_summaries.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -75,8 +75,8 @@ public:
     /// Replaces the settings (unstored fields at their defaults) only when the whole snapshot reads.
     bool deserialize_binary(const std::uint8_t* data, std::size_t size);
 
-    /// Replaces the lab's tagged preview boxes with twelve new ones; returns 12.
-    std::uint64_t stage_live_match_runtime_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     LiveMatchRuntimeConfig config;
 

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
@@ -89,8 +88,9 @@ bool MatchLoopLabPauseDirector::deserialize_binary(const std::uint8_t* data, std
     return true;
 }
 
-std::uint64_t MatchLoopLabPauseDirector::stage_match_loop_lab_pause_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan MatchLoopLabPauseDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const MllpTickSummary tick = active_tick_summary();
     const MllpSchedulerSummary sched = active_scheduler_summary();
     const MllpLabRunnerSummary lab = active_lab_summary();
@@ -102,13 +102,11 @@ std::uint64_t MatchLoopLabPauseDirector::stage_match_loop_lab_pause_3d(Scene& sc
         Rgb emissive;
     };
     constexpr Rgb kDark{0.0f, 0.0f, 0.0f};
-    std::uint64_t count = 0;
     const auto spawn = [&](const char* name, const DVec3& position, const Vec3& size, const Look& look) {
-        spawn_tagged(scene, name, staging_transform(position, size), builtin_mesh(MeshKind::Cube),
+        plan.add(name, staging_transform(position, size), builtin_mesh(MeshKind::Cube),
                      staging_material(Rgba{look.color[0], look.color[1], look.color[2], 1.0f}, 0.1f, look.roughness,
                                       look.emissive),
                      kSceneTag);
-        ++count;
     };
 
     const double t = std::min(tick.estimated_physics_ticks, 6);
@@ -144,7 +142,7 @@ std::uint64_t MatchLoopLabPauseDirector::stage_match_loop_lab_pause_3d(Scene& sc
                                           : Look{{0.22f, 0.88f, 0.52f}, 0.25f, {0.286f, 1.144f, 0.676f}});
     spawn("MllpReplayCardRack", {3.6, 0.55, 3.0}, {2.0f, static_cast<float>(0.6 + 0.08 * u), 0.7f},
           {{0.18f, 0.22f, 0.32f}, 0.55f, kDark});
-    return count;
+    return plan;
 }
 
 }  // namespace quor::jov

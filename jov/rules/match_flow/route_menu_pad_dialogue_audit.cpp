@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/common/snapshot_words.h"
 #include "jov/rules/common/staging.h"
@@ -141,8 +140,9 @@ bool RouteMenuPadDialogueDirector::deserialize_binary(const std::uint8_t* data, 
     return true;
 }
 
-std::uint64_t RouteMenuPadDialogueDirector::stage_route_menu_pad_dialogue_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan RouteMenuPadDialogueDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const RmpdRouteSummary route = active_route_summary();
     const RmpdMenuHomeSummary menu = active_menu_summary();
     const RmpdGamepadSummary pad = active_gamepad_summary();
@@ -150,11 +150,9 @@ std::uint64_t RouteMenuPadDialogueDirector::stage_route_menu_pad_dialogue_3d(Sce
 
     const auto lit = lit_look;
     const auto idle = matte_look;
-    std::uint64_t count = 0;
     const auto spawn = [&](std::string name, const DVec3& position, double sx, double sy, double sz, const StagedLook& look) {
-        spawn_staged_cube(scene, std::move(name), position,
+        add_staged_cube(plan, std::move(name), position,
                           Vec3{static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sz)}, look, kSceneTag);
-        ++count;
     };
 
     spawn("Rmpd_RoutePortalGate", {-7.5, 1.4, -3.5}, 2.2, 2.8, 0.45,
@@ -194,7 +192,7 @@ std::uint64_t RouteMenuPadDialogueDirector::stage_route_menu_pad_dialogue_3d(Sce
     spawn("Rmpd_StaffOperationGuard", {7.8, 1.1, 2.8}, 1.15, dialogue.stale_async_blocked ? 2.5 : 1.4, 1.15,
           dialogue.stale_async_blocked ? lit({0.98f, 0.38f, 0.68f}, {2.254f, 0.874f, 1.564f})
                                        : lit({0.34f, 0.86f, 0.96f}, {0.544f, 1.376f, 1.536f}));
-    return count;
+    return plan;
 }
 
 }  // namespace quor::jov

@@ -14,7 +14,7 @@
 #include "jov/rules/match_flow/route_menu_pad_dialogue_summaries.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -85,8 +85,8 @@ public:
     /// Replaces the settings (then repairs the slot map) only when the whole snapshot reads.
     bool deserialize_binary(const std::uint8_t* data, std::size_t size);
 
-    /// Replaces the lab's tagged preview boxes with twelve new ones; returns 12.
-    std::uint64_t stage_route_menu_pad_dialogue_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     RouteMenuPadDialogueConfig config;
 

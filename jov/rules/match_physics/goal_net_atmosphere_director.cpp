@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
@@ -77,17 +76,16 @@ GoalNetImpactTelemetry GoalNetPhysicsAtmosphereDirector::simulate_current_net_im
     return simulate_goal_net_impact(p);
 }
 
-std::size_t GoalNetPhysicsAtmosphereDirector::stage_goal_net_and_atmosphere_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kGoalNetTag);
+StagingPlan GoalNetPhysicsAtmosphereDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kGoalNetTag);
     const GoalStyleSpec style = goal_style_spec(config.goal_style);
     const GoalNetImpactTelemetry impact = simulate_current_net_impact();
     const PitchAtmosphereSolution sky = solve_pitch_lighting_atmosphere(config.time_of_day, config.weather);
 
-    std::size_t count = 0;
     const auto spawn = [&](std::string name, const MeshRef& mesh, const DVec3& pos, const Vec3& scale,
                            const MaterialPbr& material) {
-        spawn_tagged(scene, std::move(name), staging_transform(pos, scale), mesh, material, kGoalNetTag);
-        ++count;
+        plan.add(std::move(name), staging_transform(pos, scale), mesh, material, kGoalNetTag);
     };
     constexpr double h = kGoalHeightM;
     constexpr double w = kGoalHalfWidthM;
@@ -132,7 +130,7 @@ std::size_t GoalNetPhysicsAtmosphereDirector::stage_goal_net_and_atmosphere_to_3
                                            : staging_material(light, 0.85f, 0.35f, none);
     for (std::size_t i = 0; i < kTowerNames.size(); ++i)
         spawn(std::string(kTowerNames[i]), tower, kTowerPositions[i], preview_vec3(1, 1, 1), tower_material);
-    return count;
+    return plan;
 }
 
 std::string GoalNetPhysicsAtmosphereDirector::to_goal_net_audit_json() const {

@@ -12,7 +12,7 @@
 #include "jov/rules/match_physics/pitch_lighting.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -63,8 +63,8 @@ public:
     PitchAtmosphereSolution evaluate_atmosphere() const;
     /// Cloth impact of the configured shot (strength 1, 1.8 s).
     GoalNetImpactTelemetry simulate_current_net_impact() const;
-    /// Replaces the "JovGoalNet3D" preview (frame, bulge markers, ball, four towers). Returns 14.
-    std::size_t stage_goal_net_and_atmosphere_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the "JovGoalNet3D" preview (frame, bulge markers, ball, four towers).
+    StagingPlan staging_plan() const;
     /// The "QUORNET1" audit document (no final line break).
     std::string to_goal_net_audit_json() const;
 };

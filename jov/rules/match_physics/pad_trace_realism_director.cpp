@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
@@ -79,21 +78,20 @@ FlReplayAuthorityBoundsReportCpp PadTraceRealismAuthorityDirector::active_author
                                                config.pre_match_fatigue_micros);
 }
 
-std::size_t PadTraceRealismAuthorityDirector::stage_pad_trace_realism_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kPadTraceRealismTag);
+StagingPlan PadTraceRealismAuthorityDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kPadTraceRealismTag);
     const LocalPadWatchdogStatus watchdog = active_pad_watchdog();
     const FlReplayAuthorityBoundsReportCpp authority = active_authority_report();
     const double composite = active_realism_composite_score();
 
-    std::size_t count = 0;
     const auto spawn = [&](std::string name, const DVec3& pos, const Vec3& scale, const Rgba& base, double strength) {
         const bool glows = strength > 0.0;
         const Rgb emissive = glows ? Rgb{static_cast<float>(base[0] * strength), static_cast<float>(base[1] * strength),
                                          static_cast<float>(base[2] * strength)}
                                    : Rgb{0.0f, 0.0f, 0.0f};
-        spawn_tagged(scene, std::move(name), staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
+        plan.add(std::move(name), staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
                      staging_material(base, 0.1f, glows ? 0.25f : 0.55f, emissive), kPadTraceRealismTag);
-        ++count;
     };
     const Rgba with_pad = preview_rgba(0.22, 0.92, 0.58);
     const Rgba without_pad = preview_rgba(0.45, 0.48, 0.58);
@@ -122,7 +120,7 @@ std::size_t PadTraceRealismAuthorityDirector::stage_pad_trace_realism_to_3d_scen
           authority.bounds_valid ? preview_rgba(0.32, 0.92, 0.74) : preview_rgba(0.96, 0.28, 0.74), 0.95);
     spawn("JovPadRealism_StartupGate6", {5.2, 1.15, 1.9}, preview_vec3(1.8, 1.9, 0.8), preview_rgba(0.96, 0.78, 0.28),
           0.85);
-    return count;
+    return plan;
 }
 
 std::string PadTraceRealismAuthorityDirector::to_pad_trace_realism_audit_json() const {

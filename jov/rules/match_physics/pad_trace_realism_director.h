@@ -12,7 +12,7 @@
 #include "jov/rules/match_physics/replay_authority.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -74,8 +74,8 @@ public:
     double active_realism_composite_score() const;
     /// Bounds check of the replay request.
     FlReplayAuthorityBoundsReportCpp active_authority_report() const;
-    /// Replaces the "JovPadTraceRealism3D" preview. Returns 12.
-    std::size_t stage_pad_trace_realism_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the "JovPadTraceRealism3D" preview.
+    StagingPlan staging_plan() const;
     /// The "QUORPADREALISM1" audit document (no final line break).
     std::string to_pad_trace_realism_audit_json() const;
 };

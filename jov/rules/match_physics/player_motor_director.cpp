@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/preview_values.h"
@@ -132,19 +131,18 @@ FramePerformanceSummary PlayerMotorBallPerfDirector::evaluate_frame_budget() con
     return summarize_frame_performance_ms(samples);
 }
 
-std::size_t PlayerMotorBallPerfDirector::stage_player_motor_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kPlayerMotorTag);
+StagingPlan PlayerMotorBallPerfDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kPlayerMotorTag);
     const PlayerCollisionReport duel = evaluate_collision_duel();
     const BallRendezvousReport carry = evaluate_ball_rendezvous();
     const FramePerformanceSummary frames = evaluate_frame_budget();
 
-    std::size_t count = 0;
     const Rgb none{0.0f, 0.0f, 0.0f};
     const auto spawn = [&](std::string name, MeshKind kind, const DVec3& pos, const Vec3& scale, const Rgba& base,
                            float metallic, float roughness, const Rgb& emissive) {
-        spawn_tagged(scene, std::move(name), staging_transform(pos, scale), builtin_mesh(kind),
+        plan.add(std::move(name), staging_transform(pos, scale), builtin_mesh(kind),
                      staging_material(base, metallic, roughness, emissive), kPlayerMotorTag);
-        ++count;
     };
     const double d = duel.final_distance_m;
     spawn("Motor_PlayerA_Capsule", MeshKind::Capsule, {-d / 2, 0.9, 0.0}, preview_vec3(0.68, 1.8, 0.68),
@@ -169,7 +167,7 @@ std::size_t PlayerMotorBallPerfDirector::stage_player_motor_to_3d_scene(Scene& s
     spawn("Motor_FrameBudget_Beacon", MeshKind::Cube, {0.0, 2.55, -3.2}, preview_vec3(0.35, 1.4, 0.35),
           met ? preview_rgba(0.22, 0.96, 0.62) : preview_rgba(0.98, 0.72, 0.22), 0.1f, 0.25f,
           met ? preview_rgb(0.44, 1.92, 1.24) : preview_rgb(1.96, 1.44, 0.44));
-    return count;
+    return plan;
 }
 
 std::string PlayerMotorBallPerfDirector::to_player_motor_perf_audit_json() const {

@@ -11,7 +11,7 @@
 #include "jov/rules/match_physics/player_motor.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -60,8 +60,8 @@ public:
     BallRendezvousReport evaluate_ball_rendezvous() const;
     /// Frame summary of twenty samples built from the configured p95 target.
     FramePerformanceSummary evaluate_frame_budget() const;
-    /// Replaces the "JovPlayerMotor3D" preview. Returns 12.
-    std::size_t stage_player_motor_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the "JovPlayerMotor3D" preview.
+    StagingPlan staging_plan() const;
     /// The "QUORMOTORPERF1" audit document under head key "schema" (no final line break).
     std::string to_player_motor_perf_audit_json() const;
 };

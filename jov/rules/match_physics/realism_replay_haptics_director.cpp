@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
@@ -113,14 +112,13 @@ HapticRumble MatchRealismReplayHapticsDirector::evaluate_active_haptic() const {
     return compute_kick_contact_haptic(true, false, 12.0 + 24.0 * c, "right");
 }
 
-std::size_t MatchRealismReplayHapticsDirector::stage_realism_replay_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kRealismReplayTag);
-    std::size_t count = 0;
+StagingPlan MatchRealismReplayHapticsDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kRealismReplayTag);
     const auto spawn = [&](std::string name, MeshKind kind, const DVec3& pos, const Vec3& scale,
                            const MaterialPbr& material) {
-        spawn_tagged(scene, std::move(name), staging_transform(pos, scale), builtin_mesh(kind), material,
+        plan.add(std::move(name), staging_transform(pos, scale), builtin_mesh(kind), material,
                      kRealismReplayTag);
-        ++count;
     };
 
     for (const XgSpot& spot : kSpots) {
@@ -151,7 +149,7 @@ std::size_t MatchRealismReplayHapticsDirector::stage_realism_replay_to_3d_scene(
     spawn("Realism_VarOffsideLine", MeshKind::Cube,
           {kHalfPitch - std::clamp(var_offside_depth_m, 2.0, 48.0), 0.06, 0.0}, preview_vec3(0.18, 0.05, 64.0),
           staging_material(preview_rgba(0.95, 0.22, 0.36), 0.1f, 0.25f, preview_rgb(1.425, 0.33, 0.54)));
-    return count;
+    return plan;
 }
 
 std::string MatchRealismReplayHapticsDirector::to_realism_audit_json() const {

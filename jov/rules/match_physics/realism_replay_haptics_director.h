@@ -14,7 +14,7 @@
 #include "jov/rules/match_physics/replay_haptics.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -70,8 +70,8 @@ public:
     /// Rumble of the configured haptic event.
     HapticRumble evaluate_active_haptic() const;
 
-    /// Replaces the "RealismReplay3D" preview: 8 xG pads, probe beacon, orbit camera, VAR line. Returns 11.
-    std::size_t stage_realism_replay_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the "RealismReplay3D" preview: 8 xG pads, probe beacon, orbit camera, VAR line.
+    StagingPlan staging_plan() const;
     /// The "QUORREALISM1" audit document (no final line break).
     std::string to_realism_audit_json() const;
 };

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/common/snapshot_words.h"
 #include "jov/rules/common/staging.h"
@@ -171,8 +170,9 @@ bool ChoreoZavoniMenuApiDirector::deserialize_binary(const std::uint8_t* data, s
     return true;
 }
 
-std::uint64_t ChoreoZavoniMenuApiDirector::stage_choreo_zavoni_menu_api_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan ChoreoZavoniMenuApiDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const CzmaChoreoSummary ch = active_choreo_summary();
     const CzmaZavoniLabSummary z = active_zavoni_summary();
     const CzmaMenuOrchestratorSummary m = active_menu_summary();
@@ -180,11 +180,9 @@ std::uint64_t ChoreoZavoniMenuApiDirector::stage_choreo_zavoni_menu_api_3d(Scene
 
     const auto lit = lit_look;
     const auto plain = matte_look;
-    std::uint64_t count = 0;
     const auto spawn = [&](const char* name, const DVec3& position, double sx, double sy, double sz, const StagedLook& look) {
-        spawn_staged_cube(scene, name, position,
+        add_staged_cube(plan, name, position,
                           Vec3{static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sz)}, look, kSceneTag);
-        ++count;
     };
 
     spawn("CzmaStudioStagePlinth", {0.0, 0.05, 0.0}, 16.5, 0.1, 9.5, plain({0.08f, 0.13f, 0.21f}));
@@ -216,7 +214,7 @@ std::uint64_t ChoreoZavoniMenuApiDirector::stage_choreo_zavoni_menu_api_3d(Scene
           api.session_authenticated ? plain({0.18f, 0.46f, 0.36f}) : plain({0.46f, 0.22f, 0.24f}));
     spawn("CzmaNotifPaginatorRack", {5.6, 1.0, 3.5}, 1.3, 0.6 + 0.3 * api.last_page, 0.8,
           api.has_more ? lit({0.32f, 0.84f, 1.0f}, {0.448f, 1.176f, 1.4f}) : plain({0.28f, 0.34f, 0.44f}));
-    return count;
+    return plan;
 }
 
 }  // namespace quor::jov

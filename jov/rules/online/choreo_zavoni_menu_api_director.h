@@ -14,7 +14,7 @@
 #include "jov/rules/online/choreo_zavoni_menu_api_summaries.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -86,8 +86,8 @@ public:
     /// Replaces the scenario only when the whole snapshot reads; false otherwise, nothing changed.
     bool deserialize_binary(const std::uint8_t* data, std::size_t size);
 
-    /// Replaces the lab's tagged preview cubes with twelve new ones; returns 12.
-    std::uint64_t stage_choreo_zavoni_menu_api_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview cubes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     ChoreoZavoniMenuApiConfig config;
 

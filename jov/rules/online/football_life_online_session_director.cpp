@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
@@ -198,15 +197,16 @@ FlosOnlineSessionSummary ZuzadereViviStorageOnlineSessionDirector::active_online
     return s;
 }
 
-std::size_t ZuzadereViviStorageOnlineSessionDirector::stage_football_life_online_session_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan ZuzadereViviStorageOnlineSessionDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const FlosStorageSummary st = active_storage_summary();
     const FlosApiAuthoritySummary api = active_api_authority_summary();
     const FlosRepositorySummary repo = active_repository_summary();
     const FlosOnlineSessionSummary on = active_online_session_summary();
     const auto spawn = [&](const char* name, const DVec3& position, const Vec3& scale, bool lit, const Rgb& c) {
         const Rgb emissive = lit ? Rgb{c[0] * 1.55f, c[1] * 1.55f, c[2] * 1.55f} : Rgb{0.0f, 0.0f, 0.0f};
-        spawn_tagged(scene, name, staging_transform(position, scale), builtin_mesh(MeshKind::Cube),
+        plan.add(name, staging_transform(position, scale), builtin_mesh(MeshKind::Cube),
                      staging_material(Rgba{c[0], c[1], c[2], 1.0f}, 0.1f, lit ? 0.25f : 0.55f, emissive), kSceneTag);
     };
     const float h = std::clamp(static_cast<float>(st.canonical_eur_balance) / 5000.0f + 1.0f, 1.0f, 5.5f);
@@ -247,7 +247,7 @@ std::size_t ZuzadereViviStorageOnlineSessionDirector::stage_football_life_online
           on.within_heartbeat_grace ? Rgb{0.26f, 0.84f, 0.96f} : Rgb{0.96f, 0.24f, 0.24f});
     spawn("Flos_CompletionReceiptAnchor", {27.0, 1.0, -24.0}, {1.6f, 2.0f, 1.6f}, on.confirmed_exit,
           on.confirmed_exit ? Rgb{0.94f, 0.76f, 0.28f} : Rgb{0.34f, 0.64f, 0.92f});
-    return 12;
+    return plan;
 }
 
 std::string ZuzadereViviStorageOnlineSessionDirector::to_football_life_online_session_audit_json() const {

@@ -12,7 +12,7 @@
 #include "jov/rules/online/football_life_online_session_rules.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -142,8 +142,8 @@ public:
     FlosRepositorySummary active_repository_summary() const;
     FlosOnlineSessionSummary active_online_session_summary() const;
 
-    /// Replaces the lab's tagged preview markers with twelve new ones; returns 12.
-    std::size_t stage_football_life_online_session_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview markers with twelve new ones.
+    StagingPlan staging_plan() const;
     /// The "QUORFLOS1" document (no final line break).
     std::string to_football_life_online_session_audit_json() const;
 

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/staging.h"
@@ -153,18 +152,17 @@ std::string GamepadFriendlySettlementDirector::to_gamepad_settlement_audit_json(
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::uint64_t GamepadFriendlySettlementDirector::stage_gamepad_settlement_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan GamepadFriendlySettlementDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const ProjectedFriendlyClub club = evaluate_friendly_projection();
     const PlayedMatchSettlement s = evaluate_settlement();
     constexpr Rgb kDark{0.0f, 0.0f, 0.0f};
-    std::uint64_t count = 0;
     const auto spawn = [&](std::string name, const DVec3& position, const Vec3& size, MeshKind mesh, const Rgb& color,
                            float roughness, const Rgb& emissive) {
-        spawn_tagged(scene, std::move(name), staging_transform(position, size), builtin_mesh(mesh),
+        plan.add(std::move(name), staging_transform(position, size), builtin_mesh(mesh),
                      staging_material(Rgba{color[0], color[1], color[2], 1.0f}, 0.1f, roughness, emissive),
                      kSceneTag);
-        ++count;
     };
     const std::int32_t active = std::max(config.active_slot, 0);
     const std::int32_t connected = std::clamp(config.connected_slots, 0, kGamepadSlotCount);
@@ -197,7 +195,7 @@ std::uint64_t GamepadFriendlySettlementDirector::stage_gamepad_settlement_to_3d_
     else
         spawn("JovSettlement_TrophyBeacon", {0.0, 1.6, -14.0}, {1.2f, 1.2f, 1.2f}, MeshKind::Sphere,
               {0.45f, 0.65f, 0.95f}, 0.55f, kDark);
-    return count;
+    return plan;
 }
 
 std::string gamepad_settlement_audit_document(std::string_view preset_id) {

@@ -13,7 +13,7 @@
 #include "jov/rules/online/gamepad_settlement_rules.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -57,8 +57,8 @@ public:
 
     /// The "QUORGAMEPADSETTLE1" document (no final line break).
     std::string to_gamepad_settlement_audit_json() const;
-    /// Replaces the lab's tagged preview entities with eleven new ones; returns 11.
-    std::uint64_t stage_gamepad_settlement_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview entities with eleven new ones.
+    StagingPlan staging_plan() const;
 
     GamepadFriendlySettlementConfig config;
 

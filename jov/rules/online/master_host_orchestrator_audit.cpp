@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
@@ -82,8 +81,9 @@ bool MasterHostOrchestratorDirector::deserialize_binary(const std::uint8_t* data
     return true;
 }
 
-std::uint64_t MasterHostOrchestratorDirector::stage_master_host_orchestrator_3d(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan MasterHostOrchestratorDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const MhoWasmMainSummary w = active_wasm_main_summary();
     const MhoEngineWasmSummary e = active_engine_summary();
     const MhoZuzadereViviSummary f = active_football_life_summary();
@@ -91,10 +91,8 @@ std::uint64_t MasterHostOrchestratorDirector::stage_master_host_orchestrator_3d(
 
     const auto lit = lit_look;
     const auto matte = matte_look;
-    std::uint64_t count = 0;
     const auto spawn = [&](const char* name, const DVec3& position, const Vec3& scale, const StagedLook& look) {
-        spawn_staged_cube(scene, name, position, scale, look, kSceneTag);
-        ++count;
+        add_staged_cube(plan, name, position, scale, look, kSceneTag);
     };
 
     const double p = w.clamped_pending_shots;
@@ -133,7 +131,7 @@ std::uint64_t MasterHostOrchestratorDirector::stage_master_host_orchestrator_3d(
           c.commit_allowed ? matte({0.18f, 0.46f, 0.36f}) : matte({0.46f, 0.22f, 0.24f}));
     spawn("MhoOnlinePyramidSpire", {5.5, 1.25, 3.4}, {0.65f, 1.6f, 0.65f},
           c.online_league_pyramid ? lit({0.32f, 0.85f, 1.0f}, {0.48f, 1.275f, 1.5f}) : matte({0.28f, 0.32f, 0.4f}));
-    return count;
+    return plan;
 }
 
 }  // namespace quor::jov

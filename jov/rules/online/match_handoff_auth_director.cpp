@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
@@ -173,19 +172,18 @@ std::string MatchResultHandoffGenAuthDirector::to_match_handoff_auth_audit_json(
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::uint64_t MatchResultHandoffGenAuthDirector::stage_match_handoff_auth_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
-    std::uint64_t count = 0;
+StagingPlan MatchResultHandoffGenAuthDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const auto spawn = [&](std::string name, const DVec3& position, double sx, double sy, double sz, const Rgb& color,
                            float k) {
-        spawn_tagged(scene, std::move(name),
+        plan.add(std::move(name),
                      staging_transform(position, Vec3{static_cast<float>(sx), static_cast<float>(sy),
                                                       static_cast<float>(sz)}),
                      builtin_mesh(MeshKind::Cube),
                      staging_material(Rgba{color[0], color[1], color[2], 1.0f}, 0.1f, 0.25f,
                                       Rgb{color[0] * k, color[1] * k, color[2] * k}),
                      kSceneTag);
-        ++count;
     };
     const auto& modes = all_match_status_game_modes();
     for (std::int32_t id = 0; id < 7; ++id) {
@@ -205,7 +203,7 @@ std::uint64_t MatchResultHandoffGenAuthDirector::stage_match_handoff_auth_to_3d_
           active_authority_report().ok ? Rgb{0.62f, 0.42f, 1.0f} : Rgb{1.0f, 0.24f, 0.24f}, 1.8f);
     spawn("JovMutationGateBeacon", {17.0, 1.25, 22.0}, 1.6, 2.5, 1.6,
           active_mutation_bound() ? Rgb{1.0f, 0.58f, 0.2f} : Rgb{0.4f, 0.84f, 0.96f}, 1.4f);
-    return count;
+    return plan;
 }
 
 std::string match_handoff_auth_audit_document(std::string_view preset_id) {

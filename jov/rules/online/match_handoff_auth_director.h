@@ -10,7 +10,7 @@
 #include "jov/rules/online/match_handoff_auth_rules.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -72,8 +72,8 @@ public:
 
     /// The "QUORMATCHAUTH1" document (no final line break).
     std::string to_match_handoff_auth_audit_json() const;
-    /// Replaces the lab's tagged preview boxes with twelve new ones; returns 12.
-    std::uint64_t stage_match_handoff_auth_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     MatchHandoffAuthDirectorConfig config;
 

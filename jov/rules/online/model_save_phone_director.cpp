@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "engine/scene/scene.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/online/phone_rules.h"
@@ -75,17 +74,16 @@ PresidentPhoneSummary ModelViewerSavePhoneDirector::president_phone_summary() co
     return s;
 }
 
-std::size_t ModelViewerSavePhoneDirector::stage_model_viewer_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kSceneTag);
+StagingPlan ModelViewerSavePhoneDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const ModelViewerRouteResolution route = evaluate_model_route();
     const SaveRepositoryAuditResult save = evaluate_save_audit();
     constexpr Rgb kNoGlow{0.0f, 0.0f, 0.0f};
-    std::size_t count = 0;
     const auto spawn = [&](std::string name, const DVec3& position, const Vec3& scale, MeshKind mesh,
                            const Rgba& color, float metallic, float roughness, const Rgb& emissive) {
-        spawn_tagged(scene, std::move(name), staging_transform(position, scale), builtin_mesh(mesh),
+        plan.add(std::move(name), staging_transform(position, scale), builtin_mesh(mesh),
                      staging_material(color, metallic, roughness, emissive), kSceneTag);
-        ++count;
     };
 
     spawn("JovModelViewer_Turntable", {0.0, 0.25, 0.0}, {4.6f, 0.5f, 4.6f}, MeshKind::Cylinder,
@@ -122,7 +120,7 @@ std::size_t ModelViewerSavePhoneDirector::stage_model_viewer_to_3d_scene(Scene& 
         spawn("JovSaveVault_Beacon", {7.5, 1.8, 0.0}, {1.1f, 1.1f, 1.1f}, MeshKind::Sphere, kGreen, 0.1f, 0.25f,
               scaled(kGreen, 1.6f));
     }
-    return count;
+    return plan;
 }
 
 std::string ModelViewerSavePhoneDirector::to_model_save_phone_audit_json() const {

@@ -14,7 +14,7 @@
 #include "jov/rules/online/save_envelope.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -119,9 +119,9 @@ public:
     ModelViewerSummary model_viewer_summary() const;
     PresidentPhoneSummary president_phone_summary() const;
 
-    /// Replaces the lab's tagged preview entities with a turntable, the model's body, seven app pillars
-    /// and the save beacon; returns 10.
-    std::size_t stage_model_viewer_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview entities with a turntable, the model's body, seven app pillars and the
+    /// save beacon.
+    StagingPlan staging_plan() const;
 
     /// The "QUORMODELPHONE1" document of the current settings (no final line break).
     std::string to_model_save_phone_audit_json() const;

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/sample_names.h"
@@ -137,8 +136,9 @@ std::string CameraGeometryEmblemLifeDirector::render_active_emblem_svg(std::int3
     return render_team_logo_svg(config.emblem, size);
 }
 
-std::uint64_t CameraGeometryEmblemLifeDirector::stage_camera_emblem_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kCamEmblemSceneTag);
+StagingPlan CameraGeometryEmblemLifeDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kCamEmblemSceneTag);
     const CameraShotSpec shot = evaluate_camera_shot();
     const auto primary = parse_hex_rgb_f(config.emblem.primary);
     const auto secondary = parse_hex_rgb_f(config.emblem.secondary);
@@ -146,12 +146,10 @@ std::uint64_t CameraGeometryEmblemLifeDirector::stage_camera_emblem_to_3d_scene(
     const CameraVec3& t = shot.target;
     const Rgb none{0.0f, 0.0f, 0.0f};
 
-    std::uint64_t count = 0;
     const auto spawn = [&](std::string name, MeshKind mesh, DVec3 pos, Vec3 scale, const Rgba& base, float roughness,
                            const Rgb& emissive) {
-        spawn_tagged(scene, std::move(name), staging_transform(pos, scale), builtin_mesh(mesh),
+        plan.add(std::move(name), staging_transform(pos, scale), builtin_mesh(mesh),
                      staging_material(base, 0.1f, roughness, emissive), kCamEmblemSceneTag);
-        ++count;
     };
     spawn("JovCamEmblem_EyeRig", MeshKind::Cube, {e.x, e.y, e.z}, {1.2f, 0.7f, 1.5f}, {0.24f, 0.88f, 1.0f, 1.0f}, 0.25f,
           {0.384f, 1.408f, 1.6f});
@@ -169,7 +167,7 @@ std::uint64_t CameraGeometryEmblemLifeDirector::stage_camera_emblem_to_3d_scene(
           scaled(secondary, 1.5f));
     spawn("JovCamEmblem_CrestHalo", MeshKind::Cylinder, {0, 4.1, 0}, {1.4f, 0.2f, 1.4f}, opaque(secondary), 0.25f,
           scaled(secondary, 1.3f));
-    return count;
+    return plan;
 }
 
 std::string CameraGeometryEmblemLifeDirector::to_camera_emblem_audit_json() const {

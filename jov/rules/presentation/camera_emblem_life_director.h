@@ -11,7 +11,7 @@
 #include "jov/rules/presentation/zuzadere_vivi.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -40,8 +40,8 @@ public:
     /// SVG of the configured emblem at `size` (held to 1..1024).
     std::string render_active_emblem_svg(std::int32_t size) const;
 
-    /// Replaces the tagged preview (camera eye, target, sight line and crest showcase); returns 10.
-    std::uint64_t stage_camera_emblem_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the tagged preview (camera eye, target, sight line and crest showcase).
+    StagingPlan staging_plan() const;
     /// The QUORCAMEMBLEM1 document (no final line break).
     std::string to_camera_emblem_audit_json() const;
 

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "jov/rules/common/staging.h"
 
@@ -125,8 +124,9 @@ std::optional<SpeechVoiceCandidate> MatchAudioControlPaletteDirector::evaluate_d
                                          config.voice_gender);
 }
 
-std::uint64_t MatchAudioControlPaletteDirector::stage_audio_palette_stage_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kAudioPaletteSceneTag);
+StagingPlan MatchAudioControlPaletteDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kAudioPaletteSceneTag);
     const BroadcastColorPaletteSpec palette = evaluate_active_palette();
     const MatchAudioSynthTelemetry cue = evaluate_w12_cue();
     const Rgb home = unit_rgb(palette.kit.home_shirt);
@@ -135,12 +135,10 @@ std::uint64_t MatchAudioControlPaletteDirector::stage_audio_palette_stage_to_3d_
     const Rgb accent = unit_rgb(palette.accent);
     const Rgb none{0.0f, 0.0f, 0.0f};
 
-    std::uint64_t count = 0;
     const auto spawn = [&](std::string name, MeshKind mesh, DVec3 pos, Vec3 scale, const Rgb& base, float roughness,
                            const Rgb& emissive) {
-        spawn_tagged(scene, std::move(name), staging_transform(pos, scale), builtin_mesh(mesh),
+        plan.add(std::move(name), staging_transform(pos, scale), builtin_mesh(mesh),
                      staging_material(palette_opaque(base), 0.1f, roughness, emissive), kAudioPaletteSceneTag);
-        ++count;
     };
     const Vec3 kit_scale{0.7f, 2.0f, 0.7f};
     spawn("JovAudioPal_KitHome", MeshKind::Capsule, {-4, 1, -6}, kit_scale, home, 0.55f, none);
@@ -164,7 +162,7 @@ std::uint64_t MatchAudioControlPaletteDirector::stage_audio_palette_stage_to_3d_
         spawn("JovAudioPal_Spectrum_" + std::to_string(i), MeshKind::Cube, {3.0 * static_cast<double>(i) - 7.5, h / 2, 8},
               {0.9f, static_cast<float>(h), 0.9f}, accent, 0.25f, palette_scaled(accent, 1.25f));
     }
-    return count;
+    return plan;
 }
 
 std::string MatchAudioControlPaletteDirector::to_audio_palette_audit_json() const {

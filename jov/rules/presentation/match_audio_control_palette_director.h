@@ -14,7 +14,7 @@
 #include "jov/rules/presentation/player_voice.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -46,8 +46,8 @@ public:
     /// The announcer voice for the configured language and gender; none when no voice speaks it.
     std::optional<SpeechVoiceCandidate> evaluate_default_voice() const;
 
-    /// Replaces the tagged preview (kits, voice taps, whistle, spectrum bars); returns 12.
-    std::uint64_t stage_audio_palette_stage_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the tagged preview (kits, voice taps, whistle, spectrum bars).
+    StagingPlan staging_plan() const;
     /// The QUORAUDIOPAL1 document (no final line break).
     std::string to_audio_palette_audit_json() const;
 

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/preset_table.h"
@@ -74,8 +73,9 @@ ProArtificialTurfSpec MatchBroadcastOffsideTurfDirector::active_turf_spec() cons
     return evaluate_pro_artificial_turf_spec(config.turf_probe_u);
 }
 
-std::uint64_t MatchBroadcastOffsideTurfDirector::stage_match_broadcast_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kBroadcastOffsideSceneTag);
+StagingPlan MatchBroadcastOffsideTurfDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kBroadcastOffsideSceneTag);
     const GoalBroadcastPose station = active_station_pose();
     const GoalBroadcastPose replay = active_replay_pose();
     const OffsideV2VerdictResult verdict = active_offside_verdict();
@@ -85,13 +85,11 @@ std::uint64_t MatchBroadcastOffsideTurfDirector::stage_match_broadcast_to_3d_sce
     const double red = hold_upper_first(yellow + 1.4 * config.offside_margin_m, -12.0, 12.0);
     const Rgb none{0.0f, 0.0f, 0.0f};
 
-    std::uint64_t count = 0;
     const auto spawn = [&](std::string name, DVec3 pos, Vec3 scale, const Rgb& base, float roughness,
                            const Rgb& emissive) {
-        spawn_tagged(scene, std::move(name), staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
+        plan.add(std::move(name), staging_transform(pos, scale), builtin_mesh(MeshKind::Cube),
                      staging_material({base[0], base[1], base[2], 1.0f}, 0.1f, roughness, emissive),
                      kBroadcastOffsideSceneTag);
-        ++count;
     };
     spawn("JovBroadcast_3GTurfDeck", {0, -0.05, 0}, {26.0f, 0.08f, 16.0f}, {0.15f, 0.36f, 0.13f}, 0.78f, none);
     for (int i = 0; i < 4; ++i) {
@@ -113,7 +111,7 @@ std::uint64_t MatchBroadcastOffsideTurfDirector::stage_match_broadcast_to_3d_sce
           gate.allowed ? Rgb{0.24f, 0.92f, 0.56f} : Rgb{0.88f, 0.34f, 0.32f}, 0.3f,
           gate.allowed ? Rgb{0.06f, 0.34f, 0.16f} : Rgb{0.36f, 0.08f, 0.08f});
     spawn("JovBroadcast_ProKickboardRail", {0, 0.55, 8.2}, {26.0f, 1.05f, 0.32f}, {0.1f, 0.56f, 0.34f}, 0.42f, none);
-    return count;
+    return plan;
 }
 
 std::string MatchBroadcastOffsideTurfDirector::to_match_broadcast_audit_json() const {

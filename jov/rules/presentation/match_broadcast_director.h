@@ -12,7 +12,7 @@
 #include "jov/rules/presentation/offside_verdict.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -40,8 +40,8 @@ public:
     /// Turf figures at the configured probe.
     ProArtificialTurfSpec active_turf_spec() const;
 
-    /// Replaces the tagged preview (turf, VAR lines, camera markers, booth, kickboard); returns 12.
-    std::uint64_t stage_match_broadcast_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the tagged preview (turf, VAR lines, camera markers, booth, kickboard).
+    StagingPlan staging_plan() const;
     /// The QUORMATCHBROADCAST1 document (no final line break).
     std::string to_match_broadcast_audit_json() const;
 

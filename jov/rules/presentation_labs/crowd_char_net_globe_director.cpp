@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/preset_table.h"
@@ -113,8 +112,9 @@ CcngGlobeSummary CrowdCharNetGlobeDirector::active_globe_summary() const {
     return s;
 }
 
-std::int32_t CrowdCharNetGlobeDirector::stage_crowd_char_net_globe_3d(Scene& scene) const {
-    jov::remove_all_tagged(scene, kSceneTag);
+StagingPlan CrowdCharNetGlobeDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const CcngCrowdTextureSummary cr = active_crowd_summary();
     const CcngCharTextureSummary ch = active_char_texture_summary();
     const CcngGoalNetSummary net = active_goal_net_summary();
@@ -151,12 +151,10 @@ std::int32_t CrowdCharNetGlobeDirector::stage_crowd_char_net_globe_3d(Scene& sce
          gl.pin_visible ? Rgb{0.95f, 0.78f, 0.47f} : Rgb{0.5f, 0.55f, 0.62f}, gl.pin_visible},
         {"Ccng_GlobeAtmosphereHalo", {36.0, 1.5, z}, {1.8f, 2.4f, 1.8f}, {0.66f, 0.86f, 0.98f}, true},
     };
-    std::int32_t count = 0;
     for (const LabPreviewBox& box : boxes) {
-        spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
-        ++count;
+        add_lab_preview_box(plan, kSceneTag, box, 1.55f);
     }
-    return count;
+    return plan;
 }
 
 std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() const {

@@ -11,7 +11,7 @@
 #include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -36,8 +36,8 @@ public:
     CcngGoalNetSummary active_goal_net_summary() const;
     CcngGlobeSummary active_globe_summary() const;
 
-    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
-    std::int32_t stage_crowd_char_net_globe_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     /// The "QUORCCNG1" document of the current settings (no final line break).
     std::string to_crowd_char_net_globe_audit_json() const;

@@ -13,7 +13,7 @@
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -73,8 +73,8 @@ public:
     DdaeDefenseAuditSummary active_defense_audit_summary() const;
     DdaeClipEditorSummary active_clip_editor_summary() const;
 
-    /// Replaces the lab's tagged preview entities with a deck and eleven boxes; returns 12.
-    std::uint64_t stage_devtools_diag_anim_editor_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview entities with a deck and eleven boxes.
+    StagingPlan staging_plan() const;
 
     // --- audit -----------------------------------------------------------------------------------
     /// The four summaries and the six invariant checks.

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/scene.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
@@ -30,20 +29,20 @@ constexpr BannerLook kBannerLooks[] = {
 };
 constexpr Look kSavedLook = lit({0.18f, 0.92f, 0.48f}, {0.252f, 1.288f, 0.672f});
 
-void spawn_box(Scene& scene, std::uint64_t& count, std::string_view name, const DVec3& position, const DVec3& scale,
+void add_box(StagingPlan& plan, std::string_view name, const DVec3& position, const DVec3& scale,
                const Look& look) {
     const Vec3 scale_f{static_cast<float>(scale.x), static_cast<float>(scale.y), static_cast<float>(scale.z)};
-    const MaterialPbr material = jov::staging_material(Rgba{look.base[0], look.base[1], look.base[2], 1.0f}, 0.1f,
+    const MaterialPbr material = staging_material(Rgba{look.base[0], look.base[1], look.base[2], 1.0f}, 0.1f,
                                                        look.lit ? 0.25f : 0.55f, look.emissive);
-    jov::spawn_tagged(scene, std::string(name), jov::staging_transform(position, scale_f),
-                      jov::builtin_mesh(MeshKind::Cube), material, DevtoolsDiagAnimEditorDirector::kSceneTag);
-    ++count;
+    plan.add(std::string(name), staging_transform(position, scale_f), builtin_mesh(MeshKind::Cube), material,
+             DevtoolsDiagAnimEditorDirector::kSceneTag);
 }
 
 }  // namespace
 
-std::uint64_t DevtoolsDiagAnimEditorDirector::stage_devtools_diag_anim_editor_3d(Scene& scene) const {
-    jov::remove_all_tagged(scene, kSceneTag);
+StagingPlan DevtoolsDiagAnimEditorDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const DdaeTuningPanelSummary tuning = active_tuning_summary();
     const DdaeDebugPanelSummary debug = active_debug_summary();
     const DdaeDefenseAuditSummary defense = active_defense_audit_summary();
@@ -58,35 +57,34 @@ std::uint64_t DevtoolsDiagAnimEditorDirector::stage_devtools_diag_anim_editor_3d
         if (row.kind == debug.save_banner_kind) beacon = row.look;
     }
 
-    std::uint64_t count = 0;
-    spawn_box(scene, count, "DdaeStudioDeck", {0.0, 0.05, 0.0}, {15.0, 0.1, 9.5}, unlit({0.08f, 0.15f, 0.24f}));
-    spawn_box(scene, count, "DdaeF8TuningRig", {-5.2, 1.0 + 0.03 * v, -2.2}, {1.1, 1.6 + 0.04 * v, 1.1},
+    add_box(plan, "DdaeStudioDeck", {0.0, 0.05, 0.0}, {15.0, 0.1, 9.5}, unlit({0.08f, 0.15f, 0.24f}));
+    add_box(plan, "DdaeF8TuningRig", {-5.2, 1.0 + 0.03 * v, -2.2}, {1.1, 1.6 + 0.04 * v, 1.1},
               tuning.symmetry_write_count == 2 ? lit({0.2f, 0.92f, 0.72f}, {0.3f, 1.38f, 1.08f})
                                                : unlit({0.32f, 0.62f, 0.92f}));
-    spawn_box(scene, count, "DdaeUndoHistoryTower", {-5.2, 0.35 + 0.06 * u, 1.5}, {0.85, 0.7 + 0.12 * u, 0.85},
+    add_box(plan, "DdaeUndoHistoryTower", {-5.2, 0.35 + 0.06 * u, 1.5}, {0.85, 0.7 + 0.12 * u, 0.85},
               tuning.quiet_pause_owned ? lit({0.95f, 0.78f, 0.22f}, {1.235f, 1.014f, 0.286f})
                                        : unlit({0.45f, 0.48f, 0.56f}));
-    spawn_box(scene, count, "DdaeF9DebugHudBoard", {-1.6, 1.6, -2.2}, {2.2, 1.8, 0.3},
+    add_box(plan, "DdaeF9DebugHudBoard", {-1.6, 1.6, -2.2}, {2.2, 1.8, 0.3},
               debug.panel_open ? unlit({0.14f, 0.24f, 0.38f}) : unlit({0.22f, 0.22f, 0.26f}));
-    spawn_box(scene, count, "DdaeSaveStateBeacon", {-1.6, 1.1, 1.4}, {0.8, 1.2, 0.8}, beacon);
-    spawn_box(scene, count, "DdaeNaturalnessOrb", {-1.6, 1.3, 3.3}, {0.65, 0.65, 0.65},
+    add_box(plan, "DdaeSaveStateBeacon", {-1.6, 1.1, 1.4}, {0.8, 1.2, 0.8}, beacon);
+    add_box(plan, "DdaeNaturalnessOrb", {-1.6, 1.3, 3.3}, {0.65, 0.65, 0.65},
               config.debug.naturalness_enabled ? lit({0.65f, 0.4f, 0.98f}, {0.91f, 0.56f, 1.372f})
                                                : unlit({0.38f, 0.38f, 0.42f}));
-    spawn_box(scene, count, "DdaeDefenseAuditGate", {1.9, 1.2, -2.2}, {2.2, 1.4, 0.4},
+    add_box(plan, "DdaeDefenseAuditGate", {1.9, 1.2, -2.2}, {2.2, 1.4, 0.4},
               defense.sample_admitted ? lit({0.16f, 0.88f, 0.56f}, {0.24f, 1.32f, 0.84f})
                                       : unlit({0.55f, 0.32f, 0.32f}));
-    spawn_box(scene, count, "DdaeShapeErrorColumn", {1.9, 0.5 + 0.4 * e, 1.4}, {0.9, 0.8 + 0.8 * e, 0.9},
+    add_box(plan, "DdaeShapeErrorColumn", {1.9, 0.5 + 0.4 * e, 1.4}, {0.9, 0.8 + 0.8 * e, 0.9},
               lit({0.95f, 0.55f, 0.18f}, {1.235f, 0.715f, 0.234f}));
-    spawn_box(scene, count, "DdaeWorstDefenderPin", {1.9, 0.95, 3.3}, {0.65, 1.3, 0.65},
+    add_box(plan, "DdaeWorstDefenderPin", {1.9, 0.95, 3.3}, {0.65, 1.3, 0.65},
               lit({0.95f, 0.26f, 0.36f}, {1.33f, 0.364f, 0.504f}));
-    spawn_box(scene, count, "Ddae14PartMannequinStage", {5.3, 0.35, -2.0}, {2.4, 0.7, 2.4},
+    add_box(plan, "Ddae14PartMannequinStage", {5.3, 0.35, -2.0}, {2.4, 0.7, 2.4},
               config.editor_mirrored_view ? lit({0.24f, 0.82f, 0.98f}, {0.312f, 1.066f, 1.274f})
                                           : unlit({0.16f, 0.3f, 0.44f}));
-    spawn_box(scene, count, "DdaeEnvelopeGauge", {5.3, w + 0.6, 1.4}, {0.8, 2.0 * w + 0.6, 0.8},
+    add_box(plan, "DdaeEnvelopeGauge", {5.3, w + 0.6, 1.4}, {0.8, 2.0 * w + 0.6, 0.8},
               lit({0.32f, 0.95f, 0.62f}, {0.48f, 1.425f, 0.93f}));
-    spawn_box(scene, count, "DdaeTouchFocusRail", {5.3, 0.5, 3.3}, {2.4, 0.35, 0.5},
+    add_box(plan, "DdaeTouchFocusRail", {5.3, 0.5, 3.3}, {2.4, 0.35, 0.5},
               lit({0.98f, 0.84f, 0.2f}, {1.274f, 1.092f, 0.26f}));
-    return count;
+    return plan;
 }
 
 }  // namespace quor::jov

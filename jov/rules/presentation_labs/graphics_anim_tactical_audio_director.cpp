@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/preset_table.h"
@@ -193,8 +192,9 @@ GataAnnouncerSummary GraphicsAnimTacticalAudioDirector::active_announcer_summary
     return s;
 }
 
-int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& scene) const {
-    jov::remove_all_tagged(scene, kSceneTag);
+StagingPlan GraphicsAnimTacticalAudioDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const GataGraphicsSummary g = active_graphics_summary();
     const GataAnimTuningSummary a = active_anim_tuning_summary();
     const GataTacticalAdapterSummary t = active_tactical_adapter_summary();
@@ -235,12 +235,10 @@ int GraphicsAnimTacticalAudioDirector::stage_gfx_anim_tactical_audio_3d(Scene& s
         {"Gata_VarCancelLatch", {28.0, 1.2, -28.0}, {1.0f, 2.4f, 1.0f},
          n.var_cancel_active ? Rgb{0.98f, 0.24f, 0.28f} : Rgb{0.34f, 0.92f, 0.52f}, n.var_cancel_active},
     };
-    int count = 0;
     for (const LabPreviewBox& box : boxes) {
-        spawn_lab_preview_box(scene, kSceneTag, box, 1.6f);
-        ++count;
+        add_lab_preview_box(plan, kSceneTag, box, 1.6f);
     }
-    return count;
+    return plan;
 }
 
 std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_json() const {

@@ -10,7 +10,7 @@
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_config.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -35,8 +35,8 @@ public:
     GataTacticalAdapterSummary active_tactical_adapter_summary() const;
     GataAnnouncerSummary active_announcer_summary() const;
 
-    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
-    int stage_gfx_anim_tactical_audio_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     /// The "QUORGATA1" document of the current settings (no final line break).
     std::string to_gfx_anim_tactical_audio_audit_json() const;

@@ -1,4 +1,4 @@
-// The coloured preview box the presentation labs stage into the scene: a tagged cube whose glow gives it
+// The coloured preview box the presentation labs stage into a scene: a tagged cube whose glow gives it
 // a lower roughness and an emission proportional to its colour.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include "engine/core/math.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -24,9 +24,9 @@ struct LabPreviewBox {
     bool glow = false;
 };
 
-/// Spawns the box as a cube with metallic 0.1 and roughness 0.25 with emission `emissive_factor` x colour
-/// when glowing, else roughness 0.55 and no emission; tags it when the scene finds it again.
-void spawn_lab_preview_box(Scene& scene, std::string_view tag, const LabPreviewBox& box, float emissive_factor);
+/// Adds the box to the plan as a cube with metallic 0.1 and roughness 0.25 with emission `emissive_factor` x
+/// colour when glowing, else roughness 0.55 and no emission.
+void add_lab_preview_box(StagingPlan& plan, std::string_view tag, const LabPreviewBox& box, float emissive_factor);
 
 /// The packed 0xRRGGBB colour as three 0..1 channels in single precision; bits 24..31 are ignored.
 Rgb rgb_from_packed(std::uint32_t packed);

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/preset_table.h"
@@ -118,8 +117,9 @@ SsmpFacilityPetSummary SoundStadiumMudPetDirector::active_facility_pet_summary()
     return s;
 }
 
-std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& scene) const {
-    jov::remove_all_tagged(scene, kSceneTag);
+StagingPlan SoundStadiumMudPetDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kSceneTag);
     const SsmpSoundSummary s = active_sound_summary();
     const SsmpStadiumTexturesSummary t = active_stadium_textures_summary();
     const SsmpMuddyPitchSummary m = active_muddy_pitch_summary();
@@ -160,12 +160,10 @@ std::int32_t SoundStadiumMudPetDirector::stage_sound_stadium_mud_pet_3d(Scene& s
         {"Ssmp_PetIdempotencyGate", {32.0, 1.3, -24.0}, {0.95f, 2.6f, 0.95f},
          p.idempotency_key_valid ? Rgb{0.32f, 0.92f, 0.96f} : Rgb{0.98f, 0.28f, 0.3f}, true},
     };
-    std::int32_t count = 0;
     for (const LabPreviewBox& box : boxes) {
-        spawn_lab_preview_box(scene, kSceneTag, box, 1.55f);
-        ++count;
+        add_lab_preview_box(plan, kSceneTag, box, 1.55f);
     }
-    return count;
+    return plan;
 }
 
 std::string SoundStadiumMudPetDirector::to_sound_stadium_mud_pet_audit_json() const {

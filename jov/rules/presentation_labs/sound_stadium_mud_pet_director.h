@@ -11,7 +11,7 @@
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_summaries.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -36,8 +36,8 @@ public:
     SsmpMuddyPitchSummary active_muddy_pitch_summary() const;
     SsmpFacilityPetSummary active_facility_pet_summary() const;
 
-    /// Replaces the lab's tagged preview boxes in the scene with twelve new ones; returns 12.
-    std::int32_t stage_sound_stadium_mud_pet_3d(Scene& scene) const;
+    /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
+    StagingPlan staging_plan() const;
 
     /// The "QUORSSMP1" document of the current settings (no final line break).
     std::string to_sound_stadium_mud_pet_audit_json() const;

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/staging.h"
@@ -147,11 +146,11 @@ ProjectedPlayerExplanationV3 CoachCoverageExplainDirector::evaluate_sample_expla
     return project_player_explanation_v3(coach_coverage_sample_breakdown(config.explainMoment));
 }
 
-std::size_t CoachCoverageExplainDirector::stage_coach_coverage_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kPadTag);
+StagingPlan CoachCoverageExplainDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kPadTag);
     const TacticalCoverageReport report = evaluate_current_coverage();
     const CoachProfile coach = current_coach();
-    std::size_t spawned = 0;
     for (const PadRow& pad : kPads) {
         const char* duty = coverage_duty_id(pad.duty);
         const bool covered = std::find(report.violatedDuties.begin(), report.violatedDuties.end(), duty) ==
@@ -160,12 +159,11 @@ std::size_t CoachCoverageExplainDirector::stage_coach_coverage_to_3d_scene(Scene
         const MaterialPbr material =
             covered ? staging_material({0.18f, 0.92f, 0.56f, 1.0f}, 0.1f, 0.25f, {0.234f, 1.196f, 0.728f})
                     : staging_material({1.0f, 0.28f, 0.28f, 1.0f}, 0.1f, 0.25f, {1.8f, 0.504f, 0.504f});
-        spawn_tagged(scene, pad.name,
+        plan.add(pad.name,
                      staging_transform({x, kPadHeight, pad.z}, {pad.size_x, kPadThickness, pad.size_z}),
                      builtin_mesh(MeshKind::Cube), material, kPadTag);
-        ++spawned;
     }
-    return spawned;
+    return plan;
 }
 
 std::string CoachCoverageExplainDirector::to_coach_coverage_audit_json() const {

@@ -14,7 +14,7 @@
 #include "jov/rules/tactics/structure_coverage.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -51,9 +51,8 @@ public:
     TacticalCoverageReport evaluate_current_coverage() const;
     /// The sample striker's explanation for the configured moment.
     ProjectedPlayerExplanationV3 evaluate_sample_explanation() const;
-    /// Replaces the "CoverageZonePad" entities with six pads (green when covered, red when violated);
-    /// returns 6.
-    std::size_t stage_coach_coverage_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the "CoverageZonePad" entities with six pads (green when covered, red when violated).
+    StagingPlan staging_plan() const;
     /// The QUORCOACHCOV1 document, without a final newline.
     std::string to_coach_coverage_audit_json() const;
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/sample_names.h"
@@ -145,31 +144,28 @@ int MatchManagerDisciplineDirector::active_on_pitch_count() const {
         std::count_if(starters.begin(), starters.end(), [](const MatchdayPlayerSlot& p) { return !p.sent_off; }));
 }
 
-int MatchManagerDisciplineDirector::sync_discipline_and_fatigue_to_3d_scene(Scene& scene) const {
-    int updated = 0;
-    std::size_t i = 0;
-    for (Entity* e : tagged_entities(scene, kHomePlayerTag)) {
-        if (i >= starters.size()) break;
+StagingPlan MatchManagerDisciplineDirector::staging_plan() const {
+    StagingPlan plan;
+    for (std::size_t i = 0; i < starters.size(); ++i) {
         const MatchdayPlayerSlot& p = starters[i];
+        EntityChange& e = plan.change(nth_tagged_pick(kHomePlayerTag, i));
         if (p.sent_off) {
-            e->transform.position.x = static_cast<double>(i) * 2.2 - 12.0;
-            e->transform.position.z = -35.8;
-            e->material.base_color = {0.72f, 0.12f, 0.14f, 1.0f};
-            e->material.emissive = {0.45f, 0.05f, 0.05f};
+            e.x = static_cast<double>(i) * 2.2 - 12.0;
+            e.z = -35.8;
+            e.base_color = Rgba{0.72f, 0.12f, 0.14f, 1.0f};
+            e.emissive = Rgb{0.45f, 0.05f, 0.05f};
         } else if (p.yellow_cards >= 1) {
-            e->material.base_color = {0.96f, 0.80f, 0.18f, 1.0f};
-            e->material.emissive = {0.30f, 0.24f, 0.02f};
+            e.base_color = Rgba{0.96f, 0.80f, 0.18f, 1.0f};
+            e.emissive = Rgb{0.30f, 0.24f, 0.02f};
         } else if (p.fatigue >= 0.72) {
-            e->material.base_color = {0.92f, 0.48f, 0.18f, 1.0f};
-            e->material.emissive = {0.16f, 0.08f, 0.01f};
+            e.base_color = Rgba{0.92f, 0.48f, 0.18f, 1.0f};
+            e.emissive = Rgb{0.16f, 0.08f, 0.01f};
         } else {
-            e->material.base_color = {0.14f, 0.68f, 0.38f, 1.0f};
-            e->material.emissive = {0.0f, 0.0f, 0.0f};
+            e.base_color = Rgba{0.14f, 0.68f, 0.38f, 1.0f};
+            e.emissive = Rgb{0.0f, 0.0f, 0.0f};
         }
-        ++updated;
-        ++i;
     }
-    return updated;
+    return plan;
 }
 
 std::string MatchManagerDisciplineDirector::to_manager_audit_json(std::string_view scenario) const {

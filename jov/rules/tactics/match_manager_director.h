@@ -10,7 +10,7 @@
 #include "jov/rules/tactics/manager_decision.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -77,8 +77,8 @@ public:
     void set_starter_fatigue(std::size_t starter_index, double value);
     /// Starters not sent off.
     int active_on_pitch_count() const;
-    /// Colours (and moves sent-off) home players by card and fatigue; returns how many were updated.
-    int sync_discipline_and_fatigue_to_3d_scene(Scene& scene) const;
+    /// Plan: colours (and moves sent-off) home players by card and fatigue.
+    StagingPlan staging_plan() const;
     /// The hand-written QUORMANAGER1 document (texts escaped, no final newline).
     std::string to_manager_audit_json(std::string_view scenario) const;
 };

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/saturating.h"
@@ -124,32 +123,26 @@ std::string MoraleTutorialClockDirector::format_football_clock_mmss() const {
     return buf;
 }
 
-int MoraleTutorialClockDirector::stage_morale_and_puddles_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kHeavyRainPuddleTag);
-    int count = 0;
+StagingPlan MoraleTutorialClockDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kHeavyRainPuddleTag);
     if (config.show_heavy_rain_puddles) {
         int n = 1;
         for (const HeavyRainPuddleSpot& p : all_heavy_rain_puddles()) {
             const float s = std::sin(p.yaw / 2.0f), c = std::cos(p.yaw / 2.0f);
             const float l = std::sqrt(s * s + c * c);
             const Quat rot = l <= 0.000001f ? Quat{} : Quat{0.0f, s / l, 0.0f, c / l};
-            spawn_tagged(scene, "HeavyRainPuddle_" + std::to_string(n++),
+            plan.add("HeavyRainPuddle_" + std::to_string(n++),
                          staging_transform({p.x, 0.02, p.z}, {2.0f * p.extent_x, 0.03f, 2.0f * p.extent_z}, rot),
                          builtin_mesh(MeshKind::Cube),
                          staging_material({0.16f, 0.42f, 0.62f, 0.85f}, 0.85f, 0.08f, {0.04f, 0.14f, 0.24f}),
                          kHeavyRainPuddleTag);
-            ++count;
         }
     }
     const auto xi = evaluate_default_xi_morale();
-    std::size_t i = 0;
-    for (Entity* e : tagged_entities(scene, kHomePlayerTag)) {
-        if (i >= xi.size()) break;
-        e->material.emissive = level_emissive(xi[i].level);
-        ++count;
-        ++i;
-    }
-    return count;
+    for (std::size_t i = 0; i < xi.size(); ++i)
+        plan.change(nth_tagged_pick(kHomePlayerTag, i)).emissive = level_emissive(xi[i].level);
+    return plan;
 }
 
 std::string MoraleTutorialClockDirector::to_morale_tutorial_audit_json() const {

@@ -10,7 +10,7 @@
 #include "jov/rules/tactics/pre_match_morale.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -55,8 +55,8 @@ public:
     double current_football_clock_seconds() const;
     /// "MM:SS" of the floored football clock.
     std::string format_football_clock_mmss() const;
-    /// Replaces the puddles (when enabled) and tints home players by morale; returns spawned + tinted.
-    int stage_morale_and_puddles_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the puddles (when enabled) and tints home players by morale.
+    StagingPlan staging_plan() const;
     /// The QUORMORALETUT1 document (sorted keys, no final newline).
     std::string to_morale_tutorial_audit_json() const;
 };

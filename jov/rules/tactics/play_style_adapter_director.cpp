@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/scene/scene.h"
 #include "jov/rules/common/audit_lines.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/staging.h"
@@ -93,15 +92,14 @@ std::int32_t PlayerPlayStyleAdapterDirector::total_affinity_cost() const {
     return total;
 }
 
-std::size_t PlayerPlayStyleAdapterDirector::apply_adapter_squad_to_3d_scene(Scene& scene) const {
+StagingPlan PlayerPlayStyleAdapterDirector::staging_plan() const {
+    StagingPlan plan;
     const std::vector<FormationEngineSlot> slots = build_engine_formation_slots(formation);
     const std::vector<SquadSlotAssignment> lineup = solve_formation_affinity_order(squad, slots);
-    std::size_t moved = 0;
-    for (Entity* entity : tagged_entities(scene, kHomePlayerTag)) {
-        const std::size_t k = moved;
-        if (k >= slots.size()) break;
-        entity->transform.position.x = slots[k].x * kPitchHalfLength;
-        entity->transform.position.z = (slots[k].y * kSlotWidthScale) * kPitchHalfWidth;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        EntityChange& entity = plan.change(nth_tagged_pick(kHomePlayerTag, k));
+        entity.x = slots[k].x * kPitchHalfLength;
+        entity.z = (slots[k].y * kSlotWidthScale) * kPitchHalfWidth;
         bool aura = false;
         if (k < lineup.size()) {
             for (const SquadAdapterPlayer& p : squad) {
@@ -111,10 +109,9 @@ std::size_t PlayerPlayStyleAdapterDirector::apply_adapter_squad_to_3d_scene(Scen
                 }
             }
         }
-        entity->material.emissive = aura ? kAuraEmissive : Rgb{0.0f, 0.0f, 0.0f};
-        ++moved;
+        entity.emissive = aura ? kAuraEmissive : Rgb{0.0f, 0.0f, 0.0f};
     }
-    return moved;
+    return plan;
 }
 
 std::string PlayerPlayStyleAdapterDirector::to_adapter_audit_json() const {

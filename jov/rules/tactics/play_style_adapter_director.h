@@ -11,7 +11,7 @@
 #include "jov/rules/tactics/formation_affinity.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -36,9 +36,9 @@ public:
     std::vector<SquadSlotAssignment> solve_current_lineup() const;
     /// Sum of the lineup's costs; 0 for an empty lineup.
     std::int32_t total_affinity_cost() const;
-    /// Moves the first 11 "HomePlayer" entities onto the slots and lights players with two or more
-    /// play styles; returns how many entities moved. Adds and removes nothing.
-    std::size_t apply_adapter_squad_to_3d_scene(Scene& scene) const;
+    /// Plan: moves the first 11 "HomePlayer" entities onto the slots and lights players with two or more play styles.
+    /// Adds and removes nothing.
+    StagingPlan staging_plan() const;
     /// The QUORADAPTER1 document, without a final newline.
     std::string to_adapter_audit_json() const;
 

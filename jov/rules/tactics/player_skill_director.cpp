@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
@@ -146,15 +145,14 @@ std::vector<std::string> PlayerSkillSetPieceDirector::active_routine_takers() co
     return resolve_set_piece_taker_priority(config.routine, config.takers, roster);
 }
 
-int PlayerSkillSetPieceDirector::stage_skill_radar_and_takers_to_3d_scene(Scene& scene) const {
-    remove_all_tagged(scene, kRadarTag);
+StagingPlan PlayerSkillSetPieceDirector::staging_plan() const {
+    StagingPlan plan;
+    plan.clear_tag(kRadarTag);
     const SkillCategoryRadar radar = category_radar();
-    int spawned = 0;
 
-    spawn_tagged(scene, "SkillRadar_Pedestal", staging_transform({0.0, 0.12, 0.0}, {5.2f, 0.24f, 5.2f}),
+    plan.add("SkillRadar_Pedestal", staging_transform({0.0, 0.12, 0.0}, {5.2f, 0.24f, 5.2f}),
                  builtin_mesh(MeshKind::Sphere), radar_material({0.18f, 0.72f, 0.96f}, {0.162f, 0.648f, 0.864f}),
                  kRadarTag);
-    ++spawned;
 
     for (std::size_t i = 0; i < kPillars.size(); ++i) {
         const PillarRow& pillar = kPillars[i];
@@ -162,11 +160,10 @@ int PlayerSkillSetPieceDirector::stage_skill_radar_and_takers_to_3d_scene(Scene&
         const float h = static_cast<float>(mul_add(4.4, clamp01_non_finite_low((value - 40.0) / 59.0), 0.6));
         const double angle = (static_cast<double>(i) / 6.0) * kTwoPi;
         const Rgb emissive{pillar.base[0] * 1.35f, pillar.base[1] * 1.35f, pillar.base[2] * 1.35f};
-        spawn_tagged(scene, pillar.name,
+        plan.add(pillar.name,
                      staging_transform({kRingRadius * std::cos(angle), h / 2.0, kRingRadius * std::sin(angle)},
                                        {0.85f, h, 0.85f}),
                      builtin_mesh(MeshKind::Cube), radar_material(pillar.base, emissive), kRadarTag);
-        ++spawned;
     }
 
     for (const BeaconRow& beacon : kBeacons) {
@@ -175,10 +172,9 @@ int PlayerSkillSetPieceDirector::stage_skill_radar_and_takers_to_3d_scene(Scene&
                                              : staging_transform({beacon.x, 0.65, beacon.z}, {0.65f, 1.3f, 0.65f});
         const MaterialPbr material = active ? radar_material({1.0f, 0.86f, 0.18f}, {1.85f, 1.591f, 0.333f})
                                             : radar_material({0.32f, 0.8f, 0.96f}, {0.304f, 0.76f, 0.912f});
-        spawn_tagged(scene, beacon.name, transform, builtin_mesh(MeshKind::Sphere), material, kRadarTag);
-        ++spawned;
+        plan.add(beacon.name, transform, builtin_mesh(MeshKind::Sphere), material, kRadarTag);
     }
-    return spawned;
+    return plan;
 }
 
 std::string PlayerSkillSetPieceDirector::to_player_skill_audit_json() const {

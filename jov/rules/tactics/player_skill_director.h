@@ -13,7 +13,7 @@
 #include "jov/rules/tactics/set_piece_takers.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -51,9 +51,8 @@ public:
     std::vector<std::string> derived_special_abilities() const;
     std::vector<std::string> active_routine_takers() const;
 
-    /// Replaces the "SkillRadar3D" entities with a pedestal, six pillars and six set-piece beacons;
-    /// returns 13.
-    int stage_skill_radar_and_takers_to_3d_scene(Scene& scene) const;
+    /// Plan: replaces the "SkillRadar3D" entities with a pedestal, six pillars and six set-piece beacons.
+    StagingPlan staging_plan() const;
     /// The QUORSKILL1 document, without a final newline.
     std::string to_player_skill_audit_json() const;
 

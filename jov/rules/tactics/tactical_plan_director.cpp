@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/scene.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
 
@@ -205,18 +204,16 @@ TacticalSchemaValidationV3 TacticalPlanV3Director::validate_schema_5() const {
     return r;
 }
 
-std::size_t TacticalPlanV3Director::apply_moment_formation_to_3d_scene(Scene& scene,
-                                                                      TacticalMacroMomentV3 moment) const {
-    std::size_t moved = 0;
-    for (Entity* e : tagged_entities(scene, kHomePlayerTag)) {
-        if (moved >= slots.size()) break;
-        const TacticalSlotV3& s = slots[moved];
+StagingPlan TacticalPlanV3Director::moment_plan(TacticalMacroMomentV3 moment) const {
+    StagingPlan plan;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const TacticalSlotV3& s = slots[k];
         const TacticalSlotAnchorV3 a = derive_tactical_anchor_for_slot_v3(s.broad_role, s.x, s.y, moment);
-        e->transform.position.x = (a.x - 0.5) * 96.0;
-        e->transform.position.z = (a.y - 0.5) * 62.0;
-        ++moved;
+        EntityChange& e = plan.change(nth_tagged_pick(kHomePlayerTag, k));
+        e.x = (a.x - 0.5) * 96.0;
+        e.z = (a.y - 0.5) * 62.0;
     }
-    return moved;
+    return plan;
 }
 
 }  // namespace quor::jov

@@ -9,7 +9,7 @@
 #include "jov/rules/tactics/tactical_plan_catalogue.h"
 
 namespace quor {
-class Scene;
+struct StagingPlan;
 }
 
 namespace quor::jov {
@@ -57,8 +57,8 @@ public:
     TacticalMomentPrinciplesV3 compiled_principles(TacticalMacroMomentV3 moment) const;
     /// Checks archetypes, the single goalkeeper and instruction values.
     TacticalSchemaValidationV3 validate_schema_5() const;
-    /// Moves the first eleven "HomePlayer" entities to the slots' anchors; returns how many moved.
-    std::size_t apply_moment_formation_to_3d_scene(Scene& scene, TacticalMacroMomentV3 moment) const;
+    /// Plan: moves the "HomePlayer" entities, one per slot in order, to the slots' anchors at the moment.
+    StagingPlan moment_plan(TacticalMacroMomentV3 moment) const;
 };
 
 }  // namespace quor::jov

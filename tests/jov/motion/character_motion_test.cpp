@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/motion/aerial_strike.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
@@ -216,26 +217,26 @@ TEST(CharacterMotion, StagingReplacesSevenSpheres) {
     Scene scene;
     const auto other = scene.spawn("CharMotion_Hips", Transform64{});
     CharacterMotionMorphDirector d;
-    EXPECT_EQ(d.stage_character_pose_to_3d_scene(scene), 7);
-    EXPECT_EQ(d.stage_character_pose_to_3d_scene(scene), 7);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 7u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 7u);
     EXPECT_EQ(tagged_ids(scene, kCharMotionPreviewTag).size(), 7u);
     EXPECT_EQ(scene.entities.size(), 8u);
     EXPECT_NE(scene.get(other), nullptr);
-    EXPECT_NEAR(nth_tagged(scene, kCharMotionPreviewTag, 0)->transform.position.y, 1.2837, 1e-4);
-    const Entity* foot = nth_tagged(scene, kCharMotionPreviewTag, 3);
+    EXPECT_NEAR(scene.get(tagged_ids(scene, kCharMotionPreviewTag)[0])->transform.position.y, 1.2837, 1e-4);
+    const Entity* foot = scene.get(tagged_ids(scene, kCharMotionPreviewTag)[3]);
     EXPECT_NEAR(foot->transform.position.x, 0.7835, 1e-4);
     EXPECT_NEAR(foot->transform.position.y, 1.8135, 1e-4);
-    EXPECT_NEAR(nth_tagged(scene, kCharMotionPreviewTag, 4)->transform.position.x, 0.4154, 1e-4);
+    EXPECT_NEAR(scene.get(tagged_ids(scene, kCharMotionPreviewTag)[4])->transform.position.x, 0.4154, 1e-4);
 
     d.apply_preset("gk-dive");
-    d.stage_character_pose_to_3d_scene(scene);
-    EXPECT_NEAR(nth_tagged(scene, kCharMotionPreviewTag, 0)->transform.position.x, -48.0, 1e-9);
-    EXPECT_NEAR(nth_tagged(scene, kCharMotionPreviewTag, 0)->transform.position.y, 0.95, 1e-9);
-    EXPECT_NEAR(nth_tagged(scene, kCharMotionPreviewTag, 6)->transform.position.x, -47.22, 1e-5);
+    apply_staging_plan(scene, d.staging_plan());
+    EXPECT_NEAR(scene.get(tagged_ids(scene, kCharMotionPreviewTag)[0])->transform.position.x, -48.0, 1e-9);
+    EXPECT_NEAR(scene.get(tagged_ids(scene, kCharMotionPreviewTag)[0])->transform.position.y, 0.95, 1e-9);
+    EXPECT_NEAR(scene.get(tagged_ids(scene, kCharMotionPreviewTag)[6])->transform.position.x, -47.22, 1e-5);
 
     d.apply_preset("morph-roar");
-    d.stage_character_pose_to_3d_scene(scene);
-    const Entity* head = nth_tagged(scene, kCharMotionPreviewTag, 2);
+    apply_staging_plan(scene, d.staging_plan());
+    const Entity* head = scene.get(tagged_ids(scene, kCharMotionPreviewTag)[2]);
     EXPECT_NEAR(head->material.base_color[1], 0.64f, 1e-6);
     EXPECT_NEAR(head->material.base_color[2], 0.54f, 1e-6);
     EXPECT_NEAR(head->material.emissive[0], 0.35f, 1e-6);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/common/staging.h"
@@ -165,15 +166,15 @@ TEST(RigDirector, AuditStaysValidJsonForHostilePresetAndNonFinitePhase) {
 TEST(RigDirector, MannequinSyncNeverDuplicates) {
     SkeletalAnimTuningDirector d;
     Scene scene;
-    EXPECT_EQ(d.sync_skeleton_mannequin_to_3d_scene(scene, 0.5, false, DVec3{}), 14);
-    EXPECT_EQ(d.sync_skeleton_mannequin_to_3d_scene(scene, 0.5, false, DVec3{}), 14);
+    EXPECT_EQ(apply_staging_plan(scene, d.mannequin_plan(0.5, false, DVec3{})), 14u);
+    EXPECT_EQ(apply_staging_plan(scene, d.mannequin_plan(0.5, false, DVec3{})), 14u);
     EXPECT_EQ(scene.entities.size(), 14u);
     EXPECT_EQ(scene.entities[1].name, "AnimRigJoint_01");
     EXPECT_EQ(scene.entities[1].transform.scale.x, 0.14f);
     const std::uint64_t gone = find_by_name(scene, "AnimRigJoint_05")->id;
     scene.remove(gone);
-    find_by_name(scene, "AnimRigJoint_00")->tag = "Custom";
-    d.sync_skeleton_mannequin_to_3d_scene(scene, 0.5, false, DVec3{});
+    scene.get(find_by_name(scene, "AnimRigJoint_00")->id)->tag = "Custom";
+    apply_staging_plan(scene, d.mannequin_plan(0.5, false, DVec3{}));
     EXPECT_EQ(scene.entities.size(), 14u);
     EXPECT_EQ(scene.entities.back().name, "AnimRigJoint_05");
     EXPECT_EQ(scene.entities.back().tag, "AnimRigJoint");

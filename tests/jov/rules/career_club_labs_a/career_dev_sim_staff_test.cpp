@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/career_dev_sim_staff_rules.h"
 #include "tests/jov/rules/career_club_labs_a/lab_a_test_support.h"
@@ -261,8 +262,8 @@ TEST(CdssPreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.spawn_mesh("Keep", Transform64{}, MeshRef{}, MaterialPbr{});
     CdssLab d;
-    EXPECT_EQ(d.stage_career_dev_sim_staff_3d(scene), 12u);
-    EXPECT_EQ(d.stage_career_dev_sim_staff_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_a_test::tagged(scene, CdssLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return lab_a_test::named(scene, name); };
@@ -273,11 +274,11 @@ TEST(CdssPreview, TwelveTaggedBoxes) {
     EXPECT_FLOAT_EQ(box("Cdss_SimPossessionBeam")->transform.scale.x, static_cast<float>(53.4 / 12.0));
     EXPECT_FLOAT_EQ(box("Cdss_UncoachedGraceGuard")->transform.scale.y, 0.9f);
     d.apply_preset("medical-recovery-headroom");
-    d.stage_career_dev_sim_staff_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(box("Cdss_HeadroomCapMeter")->material.base_color[0], 0.98f);
     EXPECT_FLOAT_EQ(box("Cdss_DevDailyRateTower")->material.base_color[0], 0.96f);
     d.apply_preset("uncoached-regression-severance");
-    d.stage_career_dev_sim_staff_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(box("Cdss_UncoachedGraceGuard")->transform.scale.y, 2.4f);
     EXPECT_FLOAT_EQ(box("Cdss_UncoachedGraceGuard")->material.roughness, 0.25f);
     EXPECT_EQ(lab_a_test::tagged(scene, CdssLab::kSceneTag).size(), 12u);

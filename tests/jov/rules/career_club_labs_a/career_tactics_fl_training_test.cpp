@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "tests/jov/rules/career_club_labs_a/lab_a_test_support.h"
 
@@ -224,8 +225,8 @@ TEST(CtftPreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.spawn_mesh("Keep", Transform64{}, MeshRef{}, MaterialPbr{});
     CtftLab d;
-    EXPECT_EQ(d.stage_career_tactics_fl_training_3d(scene), 12);
-    EXPECT_EQ(d.stage_career_tactics_fl_training_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_a_test::tagged(scene, CtftLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return lab_a_test::named(scene, name); };
@@ -237,7 +238,7 @@ TEST(CtftPreview, TwelveTaggedBoxes) {
     EXPECT_FLOAT_EQ(box("CtftShirtContrastTotem")->material.base_color[0], 245.0f / 255.0f);
     EXPECT_NEAR(box("CtftLoanPurchasePedestal")->material.emissive[1], 1.41f, 1e-5);
     ASSERT_TRUE(d.apply_preset("agent-dispute-loan-injury-hold"));
-    d.stage_career_tactics_fl_training_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_NEAR(box("CtftTransferNegotiationTower")->material.emissive[0], 1.33f, 1e-5);
     EXPECT_NEAR(box("CtftFlVerifyCryptoGate")->material.emissive[0], 1.536f, 1e-5);
     EXPECT_NEAR(box("CtftLoanPurchasePedestal")->material.emissive[2], 0.448f, 1e-5);

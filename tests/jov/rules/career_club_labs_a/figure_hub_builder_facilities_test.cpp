@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
 #include "tests/jov/rules/career_club_labs_a/lab_a_test_support.h"
 
@@ -228,8 +229,8 @@ TEST(FhbfPreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.spawn_mesh("Keep", Transform64{}, MeshRef{}, MaterialPbr{});
     FhbfLab d;
-    EXPECT_EQ(d.stage_figure_hub_builder_facilities_3d(scene), 12);
-    EXPECT_EQ(d.stage_figure_hub_builder_facilities_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_a_test::tagged(scene, FhbfLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return lab_a_test::named(scene, name); };
@@ -239,7 +240,7 @@ TEST(FhbfPreview, TwelveTaggedBoxes) {
     EXPECT_NEAR(box("FhbfTerminationBudgetGate")->material.emissive[0], 1.536f, 1e-5);
     EXPECT_FLOAT_EQ(box("FhbfFacilityPavilion")->material.roughness, 0.25f);
     ASSERT_TRUE(d.apply_preset("figure-gk-mirror-kit-clash"));
-    d.stage_figure_hub_builder_facilities_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_NEAR(box("FhbfAnimatedFigureMannequin")->material.emissive[1], 0.84f, 1e-5);
     EXPECT_NEAR(box("FhbfHubContrastReceiptGate")->material.emissive[0], 1.568f, 1e-5);
     EXPECT_FLOAT_EQ(box("FhbfVacancyRegressionBeacon")->material.roughness, 0.25f);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_a/workforce_procgen_rules.h"
 #include "tests/jov/rules/career_club_labs_a/lab_a_test_support.h"
@@ -176,8 +177,8 @@ TEST(WorkforcePreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.spawn_mesh("Keep", Transform64{}, MeshRef{}, MaterialPbr{});
     WfLab d;
-    EXPECT_EQ(d.stage_workforce_contracts_3d(scene), 12);
-    EXPECT_EQ(d.stage_workforce_contracts_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_a_test::tagged(scene, WfLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return lab_a_test::named(scene, name); };
@@ -186,11 +187,11 @@ TEST(WorkforcePreview, TwelveTaggedBoxes) {
     EXPECT_NEAR(box("WC_WorkforceEffectPillar")->material.emissive[1], 1.105f, 1e-5);
     EXPECT_NEAR(box("WC_ContractDurationBar")->transform.scale.y, 2.6f, 1e-6);
     d.apply_preset("workforce-medical-board");
-    d.stage_workforce_contracts_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_NEAR(box("WC_MedicalClearanceNode")->material.emissive[1], 1.17f, 1e-5);
     EXPECT_FLOAT_EQ(box("WC_AgentReputationOrb")->material.base_color[0], 0.98f);
     d.apply_preset("agent-clause-audit");
-    d.stage_workforce_contracts_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_NEAR(box("WC_InsuranceShieldRail")->transform.scale.x, 10.8f, 1e-5);
     EXPECT_FLOAT_EQ(box("WC_TransferVaultBar")->material.base_color[0], 1.0f);
     EXPECT_EQ(lab_a_test::tagged(scene, WfLab::kSceneTag).size(), 12u);

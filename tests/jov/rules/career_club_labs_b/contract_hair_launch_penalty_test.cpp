@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "tests/jov/rules/career_club_labs_b/lab_b_test_support.h"
 
@@ -324,9 +325,9 @@ TEST(ChlpPreview, TwelveTaggedBoxesPerPreset) {
                             "JovContractHairLaunchPenalty3", "", "Prop"})
         scene.get(scene.spawn_mesh("Old", Transform64{}, MeshRef{}, MaterialPbr{}))->tag = tag;
     ChlpLab d;
-    EXPECT_EQ(d.stage_contract_hair_launch_penalty_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
-    EXPECT_EQ(d.stage_contract_hair_launch_penalty_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_b_test::tagged(scene, ChlpLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
     const auto box = [&](std::string_view name) { return lab_b_test::named(scene, name); };
@@ -341,7 +342,7 @@ TEST(ChlpPreview, TwelveTaggedBoxesPerPreset) {
     EXPECT_FLOAT_EQ(box("ChlpPenaltySuddenDeathTotem")->material.roughness, 0.55f);
 
     ASSERT_TRUE(d.apply_preset("contract-rejected-hair-strip-versus-blocked"));
-    d.stage_contract_hair_launch_penalty_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(box("ChlpContractVerdictBeacon")->material.base_color[0], 0.98f);
     EXPECT_FLOAT_EQ(box("ChlpHairPartOrb")->transform.scale.x, 1.4072f);
     EXPECT_FLOAT_EQ(box("ChlpHairPartOrb")->material.base_color[1], 0.55f);
@@ -351,7 +352,7 @@ TEST(ChlpPreview, TwelveTaggedBoxesPerPreset) {
     EXPECT_NEAR(box("ChlpPenaltyKeeperDive")->transform.position.x, 6.365, 1e-9);
 
     ASSERT_TRUE(d.apply_preset("contract-review-online-live-sudden-death"));
-    d.stage_contract_hair_launch_penalty_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(box("ChlpContractVerdictBeacon")->material.base_color[1], 0.72f);
     EXPECT_NEAR(box("ChlpHairSculptHead")->material.emissive[0], 1.33f, 1e-5);
     EXPECT_FLOAT_EQ(box("ChlpHairPartOrb")->transform.scale.x, 1.7096f);
@@ -359,7 +360,7 @@ TEST(ChlpPreview, TwelveTaggedBoxesPerPreset) {
     EXPECT_NEAR(box("ChlpPenaltySuddenDeathTotem")->material.emissive[0], 1.568f, 1e-5);
 
     ASSERT_TRUE(d.apply_preset("free-agent-hair-clear-route-recover-watch-only"));
-    d.stage_contract_hair_launch_penalty_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(box("ChlpHairPartOrb")->transform.scale.x, 0.6512f);
     EXPECT_FLOAT_EQ(box("ChlpSeatHomePod")->material.roughness, 0.55f);
     EXPECT_FLOAT_EQ(box("ChlpPenaltyBallTarget")->material.base_color[0], 0.96f);

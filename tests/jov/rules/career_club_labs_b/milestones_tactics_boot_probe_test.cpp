@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "tests/jov/rules/career_club_labs_b/lab_b_test_support.h"
 
@@ -293,8 +294,8 @@ TEST(MtbpPreview, TwelveTaggedBoxesWithTheirHeights) {
         "JovMilestonesTacticsBootProbe3";
     scene.get(scene.spawn_mesh("Empty", Transform64{}, MeshRef{}, MaterialPbr{}))->tag = "";
     MtbpLab d;
-    EXPECT_EQ(d.stage_milestones_tactics_boot_probe_3d(scene), 12);
-    EXPECT_EQ(d.stage_milestones_tactics_boot_probe_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_b_test::tagged(scene, MtbpLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
     for (const Entity* e : lab_b_test::tagged(scene, MtbpLab::kSceneTag)) {
@@ -316,14 +317,14 @@ TEST(MtbpPreview, TwelveTaggedBoxesWithTheirHeights) {
     } chambers[] = {{59, 1.975f, 0.2f}, {60, 2.0f, 0.95f}};
     for (const auto& c : chambers) {
         d.config.fatigue_pct = c.fatigue;
-        d.stage_milestones_tactics_boot_probe_3d(scene);
+        apply_staging_plan(scene, d.staging_plan());
         EXPECT_FLOAT_EQ(height("MTBP_FL_MedicalChamber"), c.h) << c.fatigue;
         EXPECT_FLOAT_EQ(lab_b_test::named(scene, "MTBP_FL_MedicalChamber")->material.base_color[0], c.red);
     }
     d.config.cadence_ticks = 900;
     d.config.zavoni_elevation = std::nan("");
     d.config.rain_intensity = std::nan("");
-    d.stage_milestones_tactics_boot_probe_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(height("MTBP_Probe_CadenceFnvTower"), 2.4f);
     EXPECT_DOUBLE_EQ(lab_b_test::named(scene, "MTBP_Probe_ZavoniCamOrb")->transform.position.y, 1.75);
     EXPECT_FLOAT_EQ(height("MTBP_Probe_RainWeatherColumn"), 0.4f);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
 #include "tests/jov/rules/career_club_labs_b/lab_b_test_support.h"
 
@@ -202,8 +203,8 @@ TEST(PsslPreview, TwelveTaggedBoxes) {
     scene.get(scene.spawn_mesh("Near", Transform64{}, MeshRef{}, MaterialPbr{}))->tag =
         "JovPhoneSquadsSettingsLocker3";
     PsslLab d;
-    EXPECT_EQ(d.stage_phone_squads_settings_locker_3d(scene), 12);
-    EXPECT_EQ(d.stage_phone_squads_settings_locker_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_b_test::tagged(scene, PsslLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return lab_b_test::named(scene, name); };
@@ -216,14 +217,14 @@ TEST(PsslPreview, TwelveTaggedBoxes) {
     } columns[] = {{79, 2.575f, 0.24f}, {80, 2.6f, 0.98f}};
     for (const auto& c : columns) {
         d.config.team_chemistry = c.chemistry;
-        d.stage_phone_squads_settings_locker_3d(scene);
+        apply_staging_plan(scene, d.staging_plan());
         EXPECT_FLOAT_EQ(box("PsslLockerChemistryColumn")->transform.scale.y, c.h);
         EXPECT_FLOAT_EQ(box("PsslLockerChemistryColumn")->material.base_color[0], c.red);
     }
     d.config.phone_unread = 100;
     d.config.coach_trust = 89;
     d.config.home_shirt_hex = "#zzzzzz";
-    d.stage_phone_squads_settings_locker_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(box("PsslPhoneUnreadBeacon")->material.base_color[0], 0.96f);
     EXPECT_FLOAT_EQ(box("PsslLockerCoachTrustPillar")->material.roughness, 0.55f);
     EXPECT_FLOAT_EQ(box("PsslSettingsHomeSwatch")->material.base_color[0], 0.0f);

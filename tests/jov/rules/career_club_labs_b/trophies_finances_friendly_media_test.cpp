@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "tests/jov/rules/career_club_labs_b/lab_b_test_support.h"
 
@@ -302,8 +303,8 @@ TEST(TffmPreview, StagesTwelveTaggedBoxesAndKeepsOtherEntities) {
     Scene scene;
     scene.spawn_mesh("Keeper", Transform64{}, MeshRef{}, MaterialPbr{});
     TffmLab d;
-    EXPECT_EQ(d.stage_trophies_finances_friendly_media_3d(scene), 12u);
-    EXPECT_EQ(d.stage_trophies_finances_friendly_media_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_b_test::tagged(scene, TffmLab::kSceneTag).size(), 12u);
     EXPECT_NE(lab_b_test::named(scene, "Keeper"), nullptr);
     EXPECT_EQ(scene.entities.size(), 13u);
@@ -321,7 +322,7 @@ TEST(TffmPreview, StagesTwelveTaggedBoxesAndKeepsOtherEntities) {
     EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmDocPremiereScreen")->material.emissive[0], 0.0f);
 
     ASSERT_TRUE(d.apply_preset("trophies-complete-hof-doc-premiere-national"));
-    d.stage_trophies_finances_friendly_media_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     cabinet = lab_b_test::named(scene, "TffmTrophyCabinet");
     EXPECT_FLOAT_EQ(cabinet->transform.scale.y, 3.2f);
     EXPECT_NEAR(cabinet->material.emissive[0], 1.666f, 1e-5);
@@ -330,7 +331,7 @@ TEST(TffmPreview, StagesTwelveTaggedBoxesAndKeepsOtherEntities) {
     EXPECT_NEAR(lab_b_test::named(scene, "TffmDocPremiereScreen")->material.emissive[2], 1.568f, 1e-5);
 
     ASSERT_TRUE(d.apply_preset("finances-sim-lock-409-friendly-terminal-422"));
-    d.stage_trophies_finances_friendly_media_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmFinancesLedgerVault")->material.base_color[0], 0.96f);
     EXPECT_NEAR(lab_b_test::named(scene, "TffmFinancesLockGate")->material.emissive[0], 1.568f, 1e-5);
     EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmFriendlySettlementBeacon")->material.base_color[0], 0.98f);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/career_ops_rules.h"
 #include "jov/rules/common/staging.h"
@@ -117,12 +118,11 @@ TEST(CareerOpsDirector, PresetsRestartFromDefaults) {
 
 TEST(CareerOpsDirector, StagingTwiceLeavesTwelveAndOtherTagsAlone) {
     Scene scene;
-    spawn_tagged(scene, "Other", staging_transform({0, 0, 0}, {1, 1, 1}), builtin_mesh(MeshKind::Cube),
-                 staging_material({1, 1, 1, 1}, 0.0f, 0.5f, {0, 0, 0}), "Elsewhere");
+    scene.get(scene.spawn("Other", Transform64{}))->tag = "Elsewhere";
     CareerOpsStaffTicketSessionDirector d;
     d.apply_preset("transfer-round3-clause");
-    EXPECT_EQ(d.stage_career_ops_to_3d_scene(scene), 12u);
-    EXPECT_EQ(d.stage_career_ops_to_3d_scene(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(tagged_ids(scene, CareerOpsStaffTicketSessionDirector::kSceneTag).size(), 12u);
     EXPECT_EQ(tagged_ids(scene, "Elsewhere").size(), 1u);
     const Entity* round = find_by_name(scene, "JovCareerOps_TransferRound_3");
@@ -130,7 +130,7 @@ TEST(CareerOpsDirector, StagingTwiceLeavesTwelveAndOtherTagsAlone) {
     EXPECT_EQ(round->material.base_color[0], 0.96f);
     EXPECT_EQ(round->material.base_color[1], 0.58f);
     d.config.capacity = 0;
-    d.stage_career_ops_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     const Entity* bar = find_by_name(scene, "JovCareerOps_TicketAttendance");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->transform.scale.y, 1.4f);

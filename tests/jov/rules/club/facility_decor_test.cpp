@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_decor_rules.h"
 #include "jov/rules/common/fnv1a.h"
@@ -137,7 +138,7 @@ TEST(FacilityDecorDirector, PresetsAndFallbacks) {
     EXPECT_FALSE(d.evaluate_placement_fit());
 
     Scene scene;
-    EXPECT_EQ(d.stage_facility_decor_to_3d_scene(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     const Entity* red = find_by_name(scene, "FacilityDecor_Accessory_professional-dual-monitor");
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->material.base_color[0], 0.98f);
@@ -145,7 +146,7 @@ TEST(FacilityDecorDirector, PresetsAndFallbacks) {
         {"tactics-meeting-table", 4.5f}, {"lobby-reception", 0.5f}, {"owner-executive-desk", 1.02f}};
     for (const auto& [surface, expected] : tops) {
         d.config.surface_id = surface;
-        EXPECT_EQ(d.stage_facility_decor_to_3d_scene(scene), 12);
+        EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
         const Entity* top = find_by_name(scene, "FacilityDecor_DeskTabletop");
         ASSERT_NE(top, nullptr);
         const float measured = std::string(surface) == "tactics-meeting-table" ? top->transform.scale.x
@@ -154,7 +155,7 @@ TEST(FacilityDecorDirector, PresetsAndFallbacks) {
     }
     EXPECT_EQ(tagged_ids(scene, FacilityDecorLineupGuardDirector::kSceneTag).size(), 12u);
     FacilityDecorLineupGuardDirector fresh;
-    fresh.stage_facility_decor_to_3d_scene(scene);
+    apply_staging_plan(scene, fresh.staging_plan());
     const Entity* pillar = find_by_name(scene, "FacilityDecor_MoraleArrow");
     ASSERT_NE(pillar, nullptr);
     EXPECT_NEAR(pillar->material.base_color[0], 0.157f, 0.0005f);

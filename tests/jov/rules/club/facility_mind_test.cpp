@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/rules/club/facility_rules.h"
 #include "jov/rules/common/staging.h"
@@ -160,8 +161,8 @@ TEST(FacilityMindDirector, StagingTwiceLeavesOneSetOfTwelve) {
     Scene scene;
     FacilityMindBusinessFocusDirector d;
     d.apply_preset("night-pet-cooldown");
-    EXPECT_EQ(d.stage_facility_mind_to_3d_scene(scene), 12);
-    EXPECT_EQ(d.stage_facility_mind_to_3d_scene(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(tagged_ids(scene, FacilityMindBusinessFocusDirector::kSceneTag).size(), 12u);
     const Entity* pet = find_by_name(scene, "FacilityMind_PetCompanion");
     ASSERT_NE(pet, nullptr);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/scene.h"
 #include "engine/core/json_util.h"
 #include "jov/rules/common/audit_lines.h"
 #include "engine/core/numeric.h"
@@ -16,7 +15,6 @@
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/snapshot_io.h"
-#include "jov/rules/common/staging.h"
 #include "jov/rules/common/text_cut.h"
 
 namespace quor::jov {
@@ -238,62 +236,6 @@ TEST(SnapshotIo, NonFiniteDoubleIsStoredButRefused) {
     EXPECT_FALSE(read_f64(buf.data(), buf.size(), pos, d));
     EXPECT_TRUE(std::isinf(d));
     EXPECT_EQ(pos, 8u);
-}
-
-TEST(Staging, TaggedSpawnsReplaceCleanlyAndLookupsFollowSceneOrder) {
-    Scene scene;
-    const auto mat = staging_material({0.1f, 0.2f, 0.3f, 1.0f}, 0.1f, 0.55f, {0.0f, 0.0f, 0.0f});
-    scene.spawn_mesh("keep", Transform64{}, builtin_mesh(MeshKind::Cube), mat);
-    for (int round = 0; round < 2; ++round) {
-        remove_all_tagged(scene, "Preview");
-        for (int k = 0; k < 3; ++k)
-            spawn_tagged(scene, "P" + std::to_string(k), staging_transform({1.0 * k, 0, 0}, {1, 1, 1}),
-                         builtin_mesh(MeshKind::Sphere), mat, "Preview");
-    }
-    EXPECT_EQ(scene.entities.size(), 4u);
-    EXPECT_EQ(tagged_ids(scene, "Preview").size(), 3u);
-    EXPECT_EQ(scene.entities[0].tag, "Prop");
-    ASSERT_NE(find_by_name(scene, "P2"), nullptr);
-    EXPECT_EQ(find_by_name(scene, "P2")->transform.position.x, 2.0);
-    EXPECT_EQ(find_by_name(scene, "P2")->mesh->kind, MeshKind::Sphere);
-    EXPECT_EQ(find_by_name(scene, "nope"), nullptr);
-    EXPECT_EQ(nth_tagged(scene, "Preview", 1)->name, "P1");
-    EXPECT_EQ(nth_tagged(scene, "Preview", 3), nullptr);
-    EXPECT_EQ(remove_all_tagged(scene, "Preview"), 3u);
-    EXPECT_EQ(scene.entities.size(), 1u);
-}
-
-TEST(Staging, PlaceOrSpawnUpdatesByNameAndKeepsTagAndMesh) {
-    Scene scene;
-    const auto mat = staging_material({1, 0, 0, 1}, 0.1f, 0.25f, {0.65f, 0, 0});
-    const auto id = place_or_spawn_named(scene, "Marker_00", staging_transform({1, 2, 3}, {1, 1, 1}),
-                                         builtin_mesh(MeshKind::Sphere), mat, "Marker");
-    scene.get(id)->tag = "Custom";
-    const auto again = place_or_spawn_named(scene, "Marker_00", staging_transform({4, 5, 6}, {2, 2, 2}),
-                                            builtin_mesh(MeshKind::Cube), mat, "Marker");
-    EXPECT_EQ(again, id);
-    EXPECT_EQ(scene.entities.size(), 1u);
-    EXPECT_EQ(scene.get(id)->tag, "Custom");
-    EXPECT_EQ(scene.get(id)->mesh->kind, MeshKind::Sphere);
-    EXPECT_EQ(scene.get(id)->transform.position.z, 6.0);
-}
-
-TEST(Staging, PlayersAndBallAreFoundByTag) {
-    Scene scene;
-    for (int k = 0; k < 3; ++k) {
-        const auto h = scene.spawn("H" + std::to_string(k), Transform64{});
-        scene.get(h)->tag = "HomePlayer";
-        const auto a = scene.spawn("A" + std::to_string(k), Transform64{});
-        scene.get(a)->tag = "AwayPlayer";
-    }
-    EXPECT_EQ(first_ball(scene), nullptr);
-    const auto ball = scene.spawn("ball", Transform64{});
-    scene.get(ball)->tag = "Ball";
-    EXPECT_EQ(home_player(scene, 2)->name, "H2");
-    EXPECT_EQ(away_player(scene, 0)->name, "A0");
-    EXPECT_EQ(home_player(scene, 3), nullptr);
-    EXPECT_EQ(tagged_entities(scene, "AwayPlayer").size(), 3u);
-    EXPECT_EQ(first_ball(scene)->name, "ball");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/rules/match_ai/street_venue_drills.h"
@@ -143,8 +144,8 @@ TEST(StreetVenue, ProfilesForVenueGoalAndSideSize) {
 TEST(DrillStaging, GroupsReplaceEachOther) {
     Scene scene;
     const auto keep = scene.spawn("Slalom Gate 1 L", Transform64{});
-    EXPECT_EQ(stage_training_drill_in_scene(scene, "dribbling"), 10u);
-    EXPECT_EQ(stage_training_drill_in_scene(scene, "dribbling"), 10u);
+    EXPECT_EQ(apply_staging_plan(scene, training_drill_plan("dribbling")), 10u);
+    EXPECT_EQ(apply_staging_plan(scene, training_drill_plan("dribbling")), 10u);
     EXPECT_EQ(count_tagged(scene, "TrainingProp"), 10u);
     const Entity& first = scene.entities[1];
     EXPECT_EQ(first.name, "Slalom Gate 1 L");
@@ -154,12 +155,12 @@ TEST(DrillStaging, GroupsReplaceEachOther) {
     EXPECT_EQ(scene.entities[4].name, "Slalom Gate 2 R");
     EXPECT_DOUBLE_EQ(scene.entities[4].transform.position.z, 4.6);
 
-    EXPECT_EQ(stage_training_drill_in_scene(scene, "corner"), 3u);
-    EXPECT_EQ(stage_training_drill_in_scene(scene, "freekick"), 5u);
+    EXPECT_EQ(apply_staging_plan(scene, training_drill_plan("corner")), 3u);
+    EXPECT_EQ(apply_staging_plan(scene, training_drill_plan("freekick")), 5u);
     EXPECT_EQ(count_tagged(scene, "TrainingProp"), 5u);
-    EXPECT_EQ(stage_training_drill_in_scene(scene, "penalty"), 3u);
+    EXPECT_EQ(apply_staging_plan(scene, training_drill_plan("penalty")), 3u);
     EXPECT_EQ(count_tagged(scene, "TrainingProp"), 3u);
-    EXPECT_EQ(stage_training_drill_in_scene(scene, "no-such-drill"), 3u);
+    EXPECT_EQ(apply_staging_plan(scene, training_drill_plan("no-such-drill")), 3u);
     EXPECT_EQ(scene.entities.back().name, "Drill Zone Wing R");
     EXPECT_EQ(scene.entities.back().material.base_color, (Rgba{1.0f, 0.8f, 0.22f, 1.0f}));
     EXPECT_NE(scene.get(keep), nullptr);

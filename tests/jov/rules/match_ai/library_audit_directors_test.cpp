@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/common/fnv1a.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
@@ -156,7 +157,7 @@ TEST(AiV3AuditDirector, StagingLightsTheBeaconAndLanes) {
     AiV3TacticalDecisionAuditDirector d;
     d.apply_preset("schema5-corner-routine");
     Scene scene;
-    EXPECT_EQ(d.stage_ai_v3_decision_audit_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(named(scene, "AiV3_OverrideBeacon_2")->transform.scale.y, 3.2f);
     EXPECT_EQ(named(scene, "AiV3_OverrideBeacon_0")->transform.scale.y, 1.5f);
     EXPECT_NEAR(named(scene, "EngineState_CarryReachRing")->transform.scale.x, 2.46f, 1e-6);
@@ -170,11 +171,11 @@ TEST(AiV3AuditDirector, StagingLightsTheBeaconAndLanes) {
 
     d.config.assignment_duty = "screener";
     d.config.override_reason_code = -2;
-    d.stage_ai_v3_decision_audit_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_EQ(named(scene, "TacticalV3_RunnerLane_1")->transform.scale.y, 2.6f);
     EXPECT_EQ(named(scene, "TacticalV3_RunnerLane_1")->transform.position.y, 1.1);
     EXPECT_EQ(named(scene, "AiV3_OverrideBeacon_0")->transform.scale.y, 3.2f);
-    expect_twelve_props_twice("JovAiV3Decision3D", [&](Scene& s) { return d.stage_ai_v3_decision_audit_3d(s); });
+    expect_twelve_props_twice("JovAiV3Decision3D", [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
 }
 
 TEST(WasmGpfDirector, PresetSummaries) {
@@ -223,7 +224,7 @@ TEST(WasmGpfDirector, StagingNamesAndHeights) {
     d.config.tired_factor = 1;
     d.config.physical_velocity = 0;
     Scene scene;
-    EXPECT_EQ(d.stage_wasm_ffi_gpf_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     const Entity* beacon = named(scene, "WebGameFfi_Gfr1Beacon");
     ASSERT_NE(beacon, nullptr);
     EXPECT_NEAR(beacon->transform.scale.y, 1.89f, 1e-6);
@@ -231,10 +232,10 @@ TEST(WasmGpfDirector, StagingNamesAndHeights) {
     EXPECT_EQ(named(scene, "GpfBallPred_3000ms")->transform.position.z, 1.0);
     EXPECT_EQ(named(scene, "GpfOffsideTrapLine")->material.roughness, 0.25f);
     d.apply_preset("force-field-support-mid");
-    d.stage_wasm_ffi_gpf_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_EQ(named(scene, "GpfOffsideTrapLine")->material.roughness, 0.55f);
     EXPECT_EQ(named(scene, "GpfOffsideTrapLine")->material.base_color[0], 0.45f);
-    expect_twelve_props_twice("JovWasmFfiGpf3D", [&](Scene& s) { return d.stage_wasm_ffi_gpf_3d(s); });
+    expect_twelve_props_twice("JovWasmFfiGpf3D", [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
 }
 
 TEST(MindManagerDirector, PresetsAndDecisions) {
@@ -311,7 +312,7 @@ TEST(MindManagerDirector, StagingPropsAndSchemaGate) {
     MindManagerTacticalAdapterDirector d;
     d.config.plan_revision = 0;
     Scene scene;
-    EXPECT_EQ(d.stage_mind_manager_tactical_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(named(scene, "JovMindManagerTactical3D_SchemaGate")->material.base_color[0], 0.96f);
     const Entity* value = named(scene, "JovMindManagerTactical3D_MindValue");
     EXPECT_EQ(value->transform.position.y, static_cast<double>(value->transform.scale.y) / 2.0);
@@ -320,7 +321,7 @@ TEST(MindManagerDirector, StagingPropsAndSchemaGate) {
     EXPECT_NEAR(named(scene, "JovMindManagerTactical3D_DefensiveLine")->transform.position.x,
                 1.5 * d.active_manager_decision_summary().live_defensive_line, 1e-12);
     expect_twelve_props_twice("JovMindManagerTactical3D",
-                              [&](Scene& s) { return d.stage_mind_manager_tactical_3d(s); });
+                              [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
 }
 
 TEST(TrainingDirector, PresetSummaries) {
@@ -348,7 +349,7 @@ TEST(TrainingDirector, PresetSummaries) {
     EXPECT_NEAR(t.trap_offset_x_m, 23.179, 5e-4);
     EXPECT_NEAR(t.marking_quality, 0.9732, 5e-5);
     Scene scene;
-    d.stage_training_teamai_fl_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_NEAR(named(scene, "TrAiFl_OffsideTrapLine")->transform.position.x, -31.821, 5e-4);
 
     d.apply_preset("wing-cross-dribble-lab");
@@ -365,7 +366,7 @@ TEST(TrainingDirector, PresetSummaries) {
     EXPECT_EQ(lab.zavoni_kicks_version, 1);
     EXPECT_TRUE(lab.tracking_replay_active && lab.pose_active);
     EXPECT_EQ(lab.tracking_frame_count, 1800);
-    d.stage_training_teamai_fl_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_EQ(named(scene, "TrAiFl_ReplayCrowdMast")->material.roughness, 0.25f);
 
     d.apply_preset("whatever");
@@ -396,12 +397,12 @@ TEST(TrainingDirector, AuditKeyOrderAndStaging) {
 
     TrainingTeamAiFlReplayDirector d;
     Scene scene;
-    EXPECT_EQ(d.stage_training_teamai_fl_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     const Entity* console = named(scene, "TrAiFl_Lab102Console");
     EXPECT_EQ(console->transform.scale.y, 180.0f / 300.0f + 1.5f);
     EXPECT_EQ(named(scene, "TrAiFl_AuthorityGate")->material.base_color[0], 0.22f);
     EXPECT_EQ(named(scene, "TrAiFl_TraineeBeacon")->material.emissive[1], 0.94f * 1.6f);
-    expect_twelve_props_twice("JovTrainingTeamAiFl3D", [&](Scene& s) { return d.stage_training_teamai_fl_3d(s); });
+    expect_twelve_props_twice("JovTrainingTeamAiFl3D", [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
 }
 
 }  // namespace

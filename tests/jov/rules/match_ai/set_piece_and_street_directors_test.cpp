@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
@@ -52,9 +53,9 @@ TEST(SetPieceDirector, StagingUpdatesByNameAndNeverDuplicates) {
     SetPieceKickProbeDirector d;
     Scene scene;
     add(scene, "Ball", "Prop");
-    EXPECT_EQ(d.stage_set_piece_and_arc_to_3d_scene(scene), 24u + 1u + 4u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 24u + 1u + 4u);
     const std::uint64_t arc0 = named(scene, "SetPieceArc_00")->id;
-    EXPECT_EQ(d.stage_set_piece_and_arc_to_3d_scene(scene), 29u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 29u);
     EXPECT_EQ(count_tag(scene, "SetPieceArc"), 24u);
     EXPECT_EQ(count_tag(scene, "SetPieceWall"), 4u);
     EXPECT_EQ(named(scene, "SetPieceArc_00")->id, arc0);
@@ -65,7 +66,7 @@ TEST(SetPieceDirector, StagingUpdatesByNameAndNeverDuplicates) {
 
     // The corner has no wall: existing wall players are parked, not counted, and none is created.
     d.apply_preset("corner");
-    EXPECT_EQ(d.stage_set_piece_and_arc_to_3d_scene(scene), 25u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 25u);
     EXPECT_EQ(named(scene, "SetPieceWall_0")->transform.position.y, -5.0);
     EXPECT_EQ(named(scene, "SetPieceWall_3")->transform.position.z, -40.0);
     EXPECT_EQ(named(scene, "SetPieceWall_4"), nullptr);
@@ -73,11 +74,11 @@ TEST(SetPieceDirector, StagingUpdatesByNameAndNeverDuplicates) {
     d.apply_preset("free-kick");
     d.config.wall_count = 9;
     Scene empty;
-    EXPECT_EQ(d.stage_set_piece_and_arc_to_3d_scene(empty), 30u);
+    EXPECT_EQ(apply_staging_plan(empty, d.staging_plan()), 30u);
     EXPECT_EQ(count_tag(empty, "SetPieceWall"), 6u);
     d.apply_preset("penalty");
     d.config.wall_count = 3;
-    EXPECT_EQ(d.stage_set_piece_and_arc_to_3d_scene(empty), 24u);
+    EXPECT_EQ(apply_staging_plan(empty, d.staging_plan()), 24u);
 }
 
 TEST(SetPieceDirector, WallStandsNineFifteenTowardsTheGoalSpreadAcross) {
@@ -86,7 +87,7 @@ TEST(SetPieceDirector, WallStandsNineFifteenTowardsTheGoalSpreadAcross) {
     d.config.ball_z_m = 0.0;
     d.config.wall_count = 2;
     Scene scene;
-    d.stage_set_piece_and_arc_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     const Entity* w0 = named(scene, "SetPieceWall_0");
     const Entity* w1 = named(scene, "SetPieceWall_1");
     EXPECT_DOUBLE_EQ(w0->transform.position.x, 39.15);
@@ -156,14 +157,14 @@ TEST(MatchLabsDirector, BoxRunnersSpreadWithFloatingDivision) {
         d.players_in_box = c.players;
         Scene scene;
         add(scene, "Ball", "Ball");
-        EXPECT_EQ(d.stage_match_lab_to_3d_scene(scene), 1u + 1u + c.runners);
+        EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 1u + 1u + c.runners);
         EXPECT_EQ(count_tag(scene, "MatchLabMarker"), 1u + c.runners);
         EXPECT_EQ(named(scene, "BoxRunner_1")->transform.position.z, c.first_z);
         EXPECT_EQ(named(scene, ("BoxRunner_" + std::to_string(c.runners)).c_str())->transform.position.z, c.last_z);
     }
     d.players_in_box = 3;
     Scene scene;
-    d.stage_match_lab_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_EQ(named(scene, "BoxRunner_2")->transform.position.z, 0.0);
     EXPECT_EQ(named(scene, "BoxRunner_2")->transform.position.x, 41.5);
 }
@@ -179,7 +180,7 @@ TEST(MatchLabsDirector, KeeperPressAnchorsFollowTheGameplayPreset) {
         d.apply_gameplay_preset(c.preset);
         Scene scene;
         const std::uint64_t ball = add(scene, "MatchBall", "MatchBall");
-        EXPECT_EQ(d.stage_match_lab_to_3d_scene(scene), 4u);
+        EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 4u);
         EXPECT_NEAR(named(scene, "GkLineBiasAnchor")->transform.position.x, c.anchor_x, 1e-12);
         EXPECT_NEAR(named(scene, "GkPressAttacker")->transform.position.x, c.anchor_x + 7.5, 1e-12);
         EXPECT_EQ(named(scene, "GkDistributionZone")->transform.position.x, c.zone_x);
@@ -193,8 +194,8 @@ TEST(MatchLabsDirector, StagingTwiceKeepsOnlyTheSecondRunsMarkers) {
     Scene scene;
     add(scene, "Ball", "Ball");
     add(scene, "Other", "Ball");
-    EXPECT_EQ(d.stage_match_lab_to_3d_scene(scene), 2u + 6u);
-    EXPECT_EQ(d.stage_match_lab_to_3d_scene(scene), 8u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 2u + 6u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 8u);
     EXPECT_EQ(count_tag(scene, "MatchLabMarker"), 6u);
     EXPECT_EQ(count_tag(scene, "Ball"), 2u);
     EXPECT_NEAR(named(scene, "RoleDeltaStep_4")->transform.position.x, 24.0 + 2.8 * 0.8, 1e-12);
@@ -242,14 +243,14 @@ TEST(StreetDirector, StagingPlacesTheFormationAndHidesTheRest) {
     for (int i = 0; i < 6; ++i) home.push_back(add(scene, "H", "HomePlayer"));
     for (int i = 0; i < 2; ++i) away.push_back(add(scene, "A", "AwayPlayer"));
     add(scene, "Ball", "MatchBall");
-    EXPECT_EQ(d.stage_street_match_to_3d_scene(scene, false), 4u + 2u + 1u);
+    EXPECT_EQ(apply_staging_plan(scene, d.street_plan(false)), 4u + 2u + 1u);
     EXPECT_NEAR(scene.get(home[0])->transform.position.x, -41.76, 1e-12);
     EXPECT_NEAR(scene.get(away[0])->transform.position.x, 41.76, 1e-12);
     EXPECT_NEAR(scene.get(home[1])->transform.position.z, 30.0 * (2 * 0.28 - 1), 1e-12);
     EXPECT_FALSE(scene.get(home[4])->visible);
     EXPECT_FALSE(scene.get(home[5])->visible);
     EXPECT_TRUE(scene.get(home[3])->visible);
-    d.stage_street_match_to_3d_scene(scene, true);
+    apply_staging_plan(scene, d.street_plan(true));
     EXPECT_NEAR(scene.get(home[0])->transform.position.x, -17.4, 1e-12);
     EXPECT_NEAR(scene.get(away[0])->transform.position.x, 17.4, 1e-12);
     EXPECT_EQ(scene.entities.size(), 9u);

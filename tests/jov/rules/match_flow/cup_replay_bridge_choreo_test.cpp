@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 
 namespace quor::jov::crbc_test {
@@ -304,8 +305,8 @@ const Entity* named(const Scene& scene, std::string_view name) {
 TEST(CrbcStaging, TwelveBoxesFollowTheSummaries) {
     Scene scene;
     const Director d;
-    EXPECT_EQ(d.stage_cup_replay_bridge_choreo_3d(scene), 12u);
-    EXPECT_EQ(d.stage_cup_replay_bridge_choreo_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     std::size_t tagged = 0;
     for (const Entity& e : scene.entities) tagged += e.tag == Director::kSceneTag ? 1 : 0;
     EXPECT_EQ(tagged, 12u);
@@ -317,7 +318,7 @@ TEST(CrbcStaging, TwelveBoxesFollowTheSummaries) {
     EXPECT_NEAR(named(scene, "Crbc_ChoreoMirrorMarker")->transform.position.x, 6.7, 1e-6);
 
     Scene b;
-    on_preset("cup-32-pad-limit-online-lockstep-blocked").stage_cup_replay_bridge_choreo_3d(b);
+    apply_staging_plan(b, on_preset("cup-32-pad-limit-online-lockstep-blocked").staging_plan());
     EXPECT_EQ(named(b, "Crbc_CupHumanTower")->material.base_color, (Rgba{0.96f, 0.62f, 0.16f, 1.0f}));
     EXPECT_EQ(named(b, "Crbc_StingerCurtain")->material.emissive, (Rgb{0.28f, 1.76f, 1.92f}));
     EXPECT_EQ(named(b, "Crbc_BridgeAuthorityGate")->material.base_color, (Rgba{0.92f, 0.24f, 0.32f, 1.0f}));
@@ -327,13 +328,13 @@ TEST(CrbcStaging, TwelveBoxesFollowTheSummaries) {
     EXPECT_DOUBLE_EQ(named(b, "Crbc_ChoreoBallOrb")->transform.position.y, static_cast<double>(1.1f));
 
     Scene c;
-    on_preset("cup-groups-fl-authority-stinger-off-choreo-disabled").stage_cup_replay_bridge_choreo_3d(c);
+    apply_staging_plan(c, on_preset("cup-groups-fl-authority-stinger-off-choreo-disabled").staging_plan());
     EXPECT_FLOAT_EQ(named(c, "Crbc_ChoreoTimelineRail")->transform.scale.x, 0.6f);
     Director long_phase;
     long_phase.config.choreo_explicit_duration = true;
     long_phase.config.choreo_duration_sec = 10.0;
     Scene l;
-    long_phase.stage_cup_replay_bridge_choreo_3d(l);
+    apply_staging_plan(l, long_phase.staging_plan());
     EXPECT_FLOAT_EQ(named(l, "Crbc_ChoreoTimelineRail")->transform.scale.x, 4.5f);
 }
 

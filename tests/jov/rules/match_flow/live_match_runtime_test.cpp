@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 
 namespace quor::jov::lmrt_test {
@@ -389,8 +390,8 @@ TEST(LmrtStaging, TwelveBoxesFollowTheSummaries) {
     const std::uint64_t longer = scene.spawn("b", Transform64{});
     scene.get(longer)->tag = "JovLiveMatchRuntime3DX";
     const Director d;
-    EXPECT_EQ(d.stage_live_match_runtime_3d(scene), 12u);
-    EXPECT_EQ(d.stage_live_match_runtime_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     std::size_t tagged = 0;
     for (const Entity& e : scene.entities) tagged += e.tag == Director::kSceneTag ? 1 : 0;
     EXPECT_EQ(tagged, 12u);
@@ -406,7 +407,7 @@ TEST(LmrtStaging, TwelveBoxesFollowTheSummaries) {
     EXPECT_FLOAT_EQ(named(scene, "Lmrt_TutorialReboundTimer")->transform.scale.y, 1.3f);
 
     Scene goal;
-    on_preset("inside-goal-shake-celebration").stage_live_match_runtime_3d(goal);
+    apply_staging_plan(goal, on_preset("inside-goal-shake-celebration").staging_plan());
     EXPECT_NEAR(named(goal, "Lmrt_InsideGoalNetShakeRig")->transform.scale.y, 2.139328, 1e-5);
     EXPECT_EQ(named(goal, "Lmrt_InsideGoalNetShakeRig")->material.roughness, 0.25f);
     EXPECT_FLOAT_EQ(named(goal, "Lmrt_GoalCelebrationCrane")->transform.scale.y, 2.8f);
@@ -414,7 +415,7 @@ TEST(LmrtStaging, TwelveBoxesFollowTheSummaries) {
     EXPECT_EQ(named(goal, "Lmrt_ManagerV3CadenceBeacon")->material.roughness, 0.25f);
 
     Scene online;
-    on_preset("online-pause-tutorial-complete").stage_live_match_runtime_3d(online);
+    apply_staging_plan(online, on_preset("online-pause-tutorial-complete").staging_plan());
     EXPECT_EQ(named(online, "Lmrt_OnlinePauseGate")->material.roughness, 0.25f);
     EXPECT_FLOAT_EQ(named(online, "Lmrt_TutorialProgressBar")->transform.scale.y, 2.4f);
     EXPECT_EQ(named(online, "Lmrt_TutorialProgressBar")->material.emissive[0], 0.32f * 2.4f);

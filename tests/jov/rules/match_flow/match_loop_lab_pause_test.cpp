@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 
 namespace quor::jov::mllp_test {
@@ -458,8 +459,8 @@ TEST(MllpStaging, TwelveBoxesReplacedOnRestaging) {
     const std::uint64_t by_hand = scene.spawn("Hand", Transform64{});
     scene.get(by_hand)->tag = std::string(Director::kSceneTag);
     const Director d;
-    EXPECT_EQ(d.stage_match_loop_lab_pause_3d(scene), 12u);
-    EXPECT_EQ(d.stage_match_loop_lab_pause_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(tagged_count(scene), 12u);
     EXPECT_NE(scene.get(mine), nullptr);
     EXPECT_NE(scene.get(near_tag), nullptr);
@@ -481,7 +482,7 @@ TEST(MllpStaging, TwelveBoxesReplacedOnRestaging) {
     EXPECT_FLOAT_EQ(named(scene, "MllpReplayCardRack")->transform.scale.y, 0.92f);
 
     Scene kit;
-    on_preset("kit-lab-split-keyboard-replay").stage_match_loop_lab_pause_3d(kit);
+    apply_staging_plan(kit, on_preset("kit-lab-split-keyboard-replay").staging_plan());
     EXPECT_DOUBLE_EQ(named(kit, "MllpPhysicsTickPillar")->transform.position.y, 0.4);
     EXPECT_FLOAT_EQ(named(kit, "MllpPhysicsTickPillar")->transform.scale.y, 0.8f);
     EXPECT_EQ(named(kit, "MllpLabStageDeck")->material.base_color, (Rgba{0.16f, 0.52f, 0.28f, 1.0f}));

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 
 namespace quor::jov::rmpd_test {
@@ -341,8 +342,8 @@ TEST(RmpdStaging, TwelveBoxesFollowTheSummaries) {
     const std::uint64_t prefix = scene.spawn("p", Transform64{});
     scene.get(prefix)->tag = "JovRouteMenuPadDialogue3DExtra";
     const Director d;
-    EXPECT_EQ(d.stage_route_menu_pad_dialogue_3d(scene), 12u);
-    EXPECT_EQ(d.stage_route_menu_pad_dialogue_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     std::size_t tagged = 0;
     for (const Entity& e : scene.entities) tagged += e.tag == Director::kSceneTag ? 1 : 0;
     EXPECT_EQ(tagged, 12u);
@@ -360,16 +361,16 @@ TEST(RmpdStaging, TwelveBoxesFollowTheSummaries) {
     EXPECT_FLOAT_EQ(named(scene, "Rmpd_StaffOperationGuard")->transform.scale.y, 1.4f);
 
     Scene street;
-    on_preset("street-3v3-live-pad-test").stage_route_menu_pad_dialogue_3d(street);
+    apply_staging_plan(street, on_preset("street-3v3-live-pad-test").staging_plan());
     EXPECT_EQ(named(street, "Rmpd_GamepadSwapBridge")->material.roughness, 0.25f);
     EXPECT_FLOAT_EQ(named(street, "Rmpd_GamepadLiveTestGauge")->transform.scale.y, 2.6f);
     Scene cup;
-    on_preset("cup-knockout-4pad-swap").stage_route_menu_pad_dialogue_3d(cup);
+    apply_staging_plan(cup, on_preset("cup-knockout-4pad-swap").staging_plan());
     EXPECT_FLOAT_EQ(named(cup, "Rmpd_GamepadSlotBank")->transform.scale.y, 1.6f);
     EXPECT_FLOAT_EQ(named(cup, "Rmpd_GamepadSwapBridge")->transform.scale.y, 1.1f);
     EXPECT_DOUBLE_EQ(named(cup, "Rmpd_MenuDeckSection_2")->transform.position.y, 1.1);
     Scene career;
-    on_preset("career-facility-staff-fire").stage_route_menu_pad_dialogue_3d(career);
+    apply_staging_plan(career, on_preset("career-facility-staff-fire").staging_plan());
     EXPECT_FLOAT_EQ(named(career, "Rmpd_CareerTourRail")->transform.scale.y, 2.2f);
     EXPECT_DOUBLE_EQ(named(career, "Rmpd_MenuDeckSection_3")->transform.position.y, 1.1);
     EXPECT_EQ(named(career, "Rmpd_StaffWorkloadBar")->material.base_color, (Rgba{0.96f, 0.26f, 0.26f, 1.0f}));

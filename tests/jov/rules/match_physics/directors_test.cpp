@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
@@ -91,10 +92,10 @@ TEST(RealismDirector, PresetsSetTheirColumnAndKeepDepthAndStride) {
 TEST(RealismDirector, StagingReplacesElevenEntities) {
     MatchRealismReplayHapticsDirector d;
     expect_restaging_replaces(kRealismReplayTag, 11,
-                              [&](Scene& s) { return d.stage_realism_replay_to_3d_scene(s); });
+                              [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
     Scene scene;
     d.var_offside_depth_m = 1.0;
-    d.stage_realism_replay_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     const Entity* pad = find_by_name(scene, "Realism_XG_6Yard");
     ASSERT_NE(pad, nullptr);
     EXPECT_NEAR(pad->transform.scale.x, 2.5264, 5e-4);
@@ -102,7 +103,7 @@ TEST(RealismDirector, StagingReplacesElevenEntities) {
     for (const Entity& e : scene.entities) EXPECT_LE(e.transform.scale.x, pad->transform.scale.x + 1.0f);
     EXPECT_EQ(find_by_name(scene, "Realism_VarOffsideLine")->transform.position.x, 50.5);
     d.var_offside_depth_m = 60.0;
-    d.stage_realism_replay_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_EQ(find_by_name(scene, "Realism_VarOffsideLine")->transform.position.x, 4.5);
 }
 
@@ -126,10 +127,10 @@ TEST(GoalNetDirector, ShotSpeedAndPresetResults) {
 TEST(GoalNetDirector, StagingReplacesFourteenEntitiesWithFloodlightTowers) {
     GoalNetPhysicsAtmosphereDirector d;
     expect_restaging_replaces(kGoalNetTag, 14,
-                              [&](Scene& s) { return d.stage_goal_net_and_atmosphere_to_3d_scene(s); });
+                              [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
     Scene scene;
     d.apply_preset("snow-retro-chip");  // day: towers unlit
-    d.stage_goal_net_and_atmosphere_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     const Entity* tower = find_by_name(scene, "JovGoalNet3D_FloodSE");
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(tower->mesh->kind, MeshKind::Imported);
@@ -145,7 +146,7 @@ TEST(GoalNetDirector, StagingReplacesFourteenEntitiesWithFloodlightTowers) {
     ASSERT_NE(bulge, nullptr);
     EXPECT_EQ(bulge->transform.position.z, 10 / 12.0 * (2 * kGoalHalfWidthM) - kGoalHalfWidthM);
     d.apply_preset("power-top-bins");
-    d.stage_goal_net_and_atmosphere_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     tower = find_by_name(scene, "JovGoalNet3D_FloodNW");
     EXPECT_EQ(tower->material.roughness, 0.25f);
     EXPECT_GT(tower->material.emissive[0], 1.0f);
@@ -203,10 +204,10 @@ TEST(PlayerMotorDirector, PresetsAndEvaluations) {
 
 TEST(PlayerMotorDirector, StagingReplacesTwelveEntitiesAndTheBeaconFollowsTheBudget) {
     PlayerMotorBallPerfDirector d;
-    expect_restaging_replaces(kPlayerMotorTag, 12, [&](Scene& s) { return d.stage_player_motor_to_3d_scene(s); });
+    expect_restaging_replaces(kPlayerMotorTag, 12, [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
     Scene scene;
     d.apply_preset("capsule-collision-duel");
-    d.stage_player_motor_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     const Entity* beacon = find_by_name(scene, "Motor_FrameBudget_Beacon");
     ASSERT_NE(beacon, nullptr);
     EXPECT_EQ(beacon->material.base_color[0], 0.98f);
@@ -256,7 +257,7 @@ TEST(PadTraceDirector, LowPassCompletionAndBadSlot) {
     d.config.controlled_player_slot = 0;
     EXPECT_EQ(d.active_authority_report().first_error, "controlledPlayerSlot out_of_range (1..10)");
     Scene scene;
-    d.stage_pad_trace_realism_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     const Entity* model = find_by_name(scene, "JovPadRealism_ReplayModel_jov");
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->material.base_color[0], 0.96f);
@@ -265,9 +266,9 @@ TEST(PadTraceDirector, LowPassCompletionAndBadSlot) {
 TEST(PadTraceDirector, StagingReplacesTwelveEntitiesWithPillarHeights) {
     PadTraceRealismAuthorityDirector d;
     expect_restaging_replaces(kPadTraceRealismTag, 12,
-                              [&](Scene& s) { return d.stage_pad_trace_realism_to_3d_scene(s); });
+                              [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
     Scene scene;
-    d.stage_pad_trace_realism_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_NE(find_by_name(scene, "JovPadRealism_Watchdog_STALLED"), nullptr);
     const char* names[] = {"JovPadRealism_Group_Decision", "JovPadRealism_Group_Shape", "JovPadRealism_Group_Press",
                            "JovPadRealism_Group_Stats"};
@@ -278,7 +279,7 @@ TEST(PadTraceDirector, StagingReplacesTwelveEntitiesWithPillarHeights) {
         EXPECT_NEAR(e->transform.scale.y, heights[i], 1e-4) << names[i];
     }
     d.apply_preset("fl-trace-v2-aimstick");
-    d.stage_pad_trace_realism_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_NE(find_by_name(scene, "JovPadRealism_Watchdog_LIVE"), nullptr);
     EXPECT_EQ(find_by_name(scene, "JovPadRealism_Watchdog_STALLED"), nullptr);
     const Entity* deck = find_by_name(scene, "JovPadRealism_Deck");

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 
 namespace quor::jov::czma_test {
@@ -347,8 +348,8 @@ TEST(CzmaStaging, TwelveCubesFollowTheSummaries) {
     const std::uint64_t other = scene.spawn("o", Transform64{});
     scene.get(other)->tag = "jovchoreozavonimenuapi3d";
     const Director d;
-    EXPECT_EQ(d.stage_choreo_zavoni_menu_api_3d(scene), 12u);
-    EXPECT_EQ(d.stage_choreo_zavoni_menu_api_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     std::size_t tagged = 0;
     for (const Entity& e : scene.entities) tagged += e.tag == Director::kSceneTag ? 1 : 0;
     EXPECT_EQ(tagged, 12u);
@@ -364,17 +365,17 @@ TEST(CzmaStaging, TwelveCubesFollowTheSummaries) {
     zero.config.menu.best_outfield_overall = 0;
     zero.config.menu.best_overall = 0;
     Scene z;
-    zero.stage_choreo_zavoni_menu_api_3d(z);
+    apply_staging_plan(z, zero.staging_plan());
     EXPECT_DOUBLE_EQ(named(z, "CzmaZavoniEdgeTower")->transform.position.y, 0.7);
     EXPECT_FLOAT_EQ(named(z, "CzmaZavoniEdgeTower")->transform.scale.y, 0.8f);
     EXPECT_FLOAT_EQ(named(z, "CzmaOutfieldStarPillar")->transform.scale.y, 0.0f);
     Scene t;
-    on_preset("sliding-probe-street-408-timeout").stage_choreo_zavoni_menu_api_3d(t);
+    apply_staging_plan(t, on_preset("sliding-probe-street-408-timeout").staging_plan());
     EXPECT_EQ(named(t, "CzmaCareerApiGateway")->material.base_color, (Rgba{0.98f, 0.52f, 0.18f, 1.0f}));
     EXPECT_EQ(named(t, "CzmaClubBadgeMonolith")->material.base_color, (Rgba{0.96f, 0.78f, 0.24f, 1.0f}));
     EXPECT_EQ(named(t, "CzmaZavoniJobBeacon")->material.roughness, 0.25f);
     Scene s;
-    on_preset("setpieces-online-422-rejected").stage_choreo_zavoni_menu_api_3d(s);
+    apply_staging_plan(s, on_preset("setpieces-online-422-rejected").staging_plan());
     EXPECT_EQ(named(s, "CzmaCareerApiGateway")->material.base_color, (Rgba{0.96f, 0.22f, 0.24f, 1.0f}));
     EXPECT_EQ(named(s, "CzmaApiAuthShield")->material.base_color, (Rgba{0.46f, 0.22f, 0.24f, 1.0f}));
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 
 namespace quor::jov::flos_test {
@@ -215,8 +216,8 @@ TEST(FlosStaging, TwelveMarkers) {
     const std::uint64_t other = scene.spawn("o", Transform64{});
     scene.get(other)->tag = "Other";
     const Director d;
-    EXPECT_EQ(d.stage_football_life_online_session_3d(scene), 12u);
-    EXPECT_EQ(d.stage_football_life_online_session_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     std::size_t tagged = 0;
     for (const Entity& e : scene.entities) tagged += e.tag == Director::kSceneTag ? 1 : 0;
     EXPECT_EQ(tagged, 12u);
@@ -228,16 +229,16 @@ TEST(FlosStaging, TwelveMarkers) {
     rich.config.heartbeat_silence_ms = 38250;
     rich.config.raw_balance = 0;
     Scene s;
-    rich.stage_football_life_online_session_3d(s);
+    apply_staging_plan(s, rich.staging_plan());
     EXPECT_FLOAT_EQ(named(s, "Flos_EuroRedenomPillar")->transform.scale.y, 1.0f);
     EXPECT_DOUBLE_EQ(named(s, "Flos_EuroRedenomPillar")->transform.position.y, 0.5);
     EXPECT_NEAR(named(s, "Flos_HeartbeatGraceMeter")->transform.scale.y, 0.45f, 1e-6);
     rich.config.raw_balance = 22500;
     Scene s2;
-    rich.stage_football_life_online_session_3d(s2);
+    apply_staging_plan(s2, rich.staging_plan());
     EXPECT_FLOAT_EQ(named(s2, "Flos_EuroRedenomPillar")->transform.scale.y, 5.5f);
     Scene c;
-    on_preset("corrupt-v7-failclosed-ended").stage_football_life_online_session_3d(c);
+    apply_staging_plan(c, on_preset("corrupt-v7-failclosed-ended").staging_plan());
     EXPECT_EQ(named(c, "Flos_StorageV7Vault")->material.base_color, (Rgba{0.94f, 0.22f, 0.24f, 1.0f}));
     EXPECT_EQ(named(c, "Flos_HeartbeatGraceMeter")->material.roughness, 0.25f);
     EXPECT_EQ(named(c, "Flos_RepoCasRevisionTower")->material.base_color, (Rgba{0.92f, 0.34f, 0.28f, 1.0f}));

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 
 namespace quor::jov::gfs_test {
@@ -227,8 +228,8 @@ const Entity* named(const Scene& scene, std::string_view name) {
 TEST(GfsStaging, ElevenEntitiesFollowTheEvaluations) {
     Scene scene;
     const Director d;
-    EXPECT_EQ(d.stage_gamepad_settlement_to_3d_scene(scene), 11u);
-    EXPECT_EQ(d.stage_gamepad_settlement_to_3d_scene(scene), 11u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 11u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 11u);
     std::size_t tagged = 0;
     for (const Entity& e : scene.entities) tagged += e.tag == Director::kSceneTag ? 1 : 0;
     EXPECT_EQ(tagged, 11u);
@@ -240,11 +241,11 @@ TEST(GfsStaging, ElevenEntitiesFollowTheEvaluations) {
     EXPECT_DOUBLE_EQ(named(scene, "JovGamepadDock_Slot6")->transform.position.x, 15.0);
 
     Scene n;
-    on_preset("nations-group-draw").stage_gamepad_settlement_to_3d_scene(n);
+    apply_staging_plan(n, on_preset("nations-group-draw").staging_plan());
     EXPECT_EQ(named(n, "JovSettlement_Arch")->material.base_color, (Rgba{0.24f, 0.95f, 0.58f, 1.0f}));
     EXPECT_EQ(named(n, "JovSettlement_TrophyBeacon")->material.base_color, (Rgba{0.45f, 0.65f, 0.95f, 1.0f}));
     Scene f;
-    on_preset("friendly-online-fluid").stage_gamepad_settlement_to_3d_scene(f);
+    apply_staging_plan(f, on_preset("friendly-online-fluid").staging_plan());
     EXPECT_EQ(named(f, "JovFriendlyKit_Shirt")->material.base_color,
               (Rgba{0x02 / 255.0f, 0x84 / 255.0f, 0xC7 / 255.0f, 1.0f}));
     const struct {
@@ -257,7 +258,7 @@ TEST(GfsStaging, ElevenEntitiesFollowTheEvaluations) {
         s.config.active_slot = row.active;
         s.config.connected_slots = row.connected;
         Scene sc;
-        s.stage_gamepad_settlement_to_3d_scene(sc);
+        apply_staging_plan(sc, s.staging_plan());
         for (int i = 1; i <= 6; ++i) {
             const Entity* dock = named(sc, "JovGamepadDock_Slot" + std::to_string(i));
             const bool active = i == row.lit_active;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 
 namespace quor::jov::mho_test {
@@ -334,8 +335,8 @@ TEST(MhoStaging, TwelveCubesReplacedOnRestaging) {
     const std::uint64_t other = scene.spawn("Other lab", Transform64{});
     scene.get(other)->tag = "JovMasterHostOrchestrator3d";
     const Director d;
-    EXPECT_EQ(d.stage_master_host_orchestrator_3d(scene), 12u);
-    EXPECT_EQ(d.stage_master_host_orchestrator_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     std::size_t tagged = 0;
     for (const Entity& e : scene.entities) tagged += e.tag == Director::kSceneTag ? 1 : 0;
     EXPECT_EQ(tagged, 12u);
@@ -348,14 +349,14 @@ TEST(MhoStaging, TwelveCubesReplacedOnRestaging) {
     Director edge = on_preset("startup-aborted-career-retry");
     edge.config.pending_human_shots = 32;
     Scene s2;
-    edge.stage_master_host_orchestrator_3d(s2);
+    apply_staging_plan(s2, edge.staging_plan());
     EXPECT_FLOAT_EQ(named(s2, "MhoFlIconicShirtPillar")->transform.scale.y, 1.98f);
     EXPECT_DOUBLE_EQ(named(s2, "MhoQuietPauseColumn")->transform.position.y, 10.3);
     EXPECT_FLOAT_EQ(named(s2, "MhoQuietPauseColumn")->transform.scale.y, 7.2f);
     EXPECT_EQ(named(s2, "MhoStartupStopwatchTower")->material.base_color, (Rgba{0.95f, 0.24f, 0.24f, 1.0f}));
     EXPECT_EQ(named(s2, "MhoCareerSyncGate")->material.base_color, (Rgba{0.98f, 0.72f, 0.18f, 1.0f}));
     Scene s3;
-    on_preset("online-lockstep-career-401").stage_master_host_orchestrator_3d(s3);
+    apply_staging_plan(s3, on_preset("online-lockstep-career-401").staging_plan());
     EXPECT_EQ(named(s3, "MhoCareerSyncGate")->material.emissive, (Rgb{1.632f, 0.374f, 0.374f}));
     EXPECT_EQ(named(s3, "MhoWasmMainTrainingGate")->material.base_color, (Rgba{0.96f, 0.22f, 0.24f, 1.0f}));
     EXPECT_EQ(named(s3, "MhoStartupStopwatchTower")->material.base_color, (Rgba{0.95f, 0.72f, 0.18f, 1.0f}));

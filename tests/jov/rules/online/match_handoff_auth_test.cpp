@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
 
 namespace quor::jov::mha_test {
@@ -245,8 +246,8 @@ const Entity* named(const Scene& scene, std::string_view name) {
 TEST(MhaStaging, TwelveBoxesFollowTheEvaluators) {
     Scene scene;
     const Director d;
-    EXPECT_EQ(d.stage_match_handoff_auth_to_3d_scene(scene), 12u);
-    EXPECT_EQ(d.stage_match_handoff_auth_to_3d_scene(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     std::size_t tagged = 0;
     for (const Entity& e : scene.entities) tagged += e.tag == Director::kSceneTag ? 1 : 0;
     EXPECT_EQ(tagged, 12u);
@@ -256,7 +257,7 @@ TEST(MhaStaging, TwelveBoxesFollowTheEvaluators) {
     EXPECT_FLOAT_EQ(named(scene, "JovStaminaRemainingPillar")->transform.scale.y, 2.776f);
     EXPECT_EQ(named(scene, "JovMutationGateBeacon")->material.base_color, (Rgba{1.0f, 0.58f, 0.2f, 1.0f}));
     Scene b;
-    on_preset("training-handoff-guard").stage_match_handoff_auth_to_3d_scene(b);
+    apply_staging_plan(b, on_preset("training-handoff-guard").staging_plan());
     EXPECT_FLOAT_EQ(named(b, "JovGameMode_FreeKick")->transform.scale.y, 2.6f);
     EXPECT_EQ(named(b, "JovMutationGateBeacon")->material.base_color, (Rgba{0.4f, 0.84f, 0.96f, 1.0f}));
     EXPECT_FLOAT_EQ(named(b, "JovCareerGenerationObelisk")->transform.scale.y, 1.75f);
@@ -269,7 +270,7 @@ TEST(MhaStaging, TwelveBoxesFollowTheEvaluators) {
         Director g;
         g.config.career_generation = row.generation;
         Scene s;
-        g.stage_match_handoff_auth_to_3d_scene(s);
+        apply_staging_plan(s, g.staging_plan());
         EXPECT_FLOAT_EQ(named(s, "JovCareerGenerationObelisk")->transform.scale.y, row.height);
         EXPECT_EQ(named(s, "JovCareerGenerationObelisk")->material.base_color, row.color);
     }
@@ -277,7 +278,7 @@ TEST(MhaStaging, TwelveBoxesFollowTheEvaluators) {
     seven.config.game_mode = 7;
     seven.config.final_fatigue = 1.0;
     Scene s7;
-    seven.stage_match_handoff_auth_to_3d_scene(s7);
+    apply_staging_plan(s7, seven.staging_plan());
     for (const std::string& mode : all_match_status_game_modes())
         EXPECT_FLOAT_EQ(named(s7, "JovGameMode_" + mode)->transform.scale.y, 1.1f) << mode;
     EXPECT_FLOAT_EQ(named(s7, "JovStaminaRemainingPillar")->transform.scale.y, 0.6f);

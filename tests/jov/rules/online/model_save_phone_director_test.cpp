@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/online/model_save_phone_director.h"
 
 namespace quor::jov::msp_test {
@@ -138,8 +139,8 @@ TEST(ModelSavePhoneStaging, TenTaggedEntitiesReplacedOnRestaging) {
     const std::uint64_t placed = scene.spawn("Placed by hand", Transform64{});
     scene.get(placed)->tag = std::string(Director::kSceneTag);
     const Director d;
-    EXPECT_EQ(d.stage_model_viewer_to_3d_scene(scene), 10u);
-    EXPECT_EQ(d.stage_model_viewer_to_3d_scene(scene), 10u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 10u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 10u);
     const auto t = tagged(scene);
     ASSERT_EQ(t.size(), 10u);
     EXPECT_EQ(t[0]->name, "JovModelViewer_Turntable");
@@ -164,7 +165,7 @@ TEST(ModelSavePhoneStaging, BodyPillarsAndBeaconFollowTheEvaluations) {
     };
     for (const auto& row : rows) {
         Scene scene;
-        on_preset(row.preset).stage_model_viewer_to_3d_scene(scene);
+        apply_staging_plan(scene, on_preset(row.preset).staging_plan());
         EXPECT_NE(named(scene, row.body), nullptr) << row.preset;
         const Entity* raised = named(scene, row.raised);
         ASSERT_NE(raised, nullptr) << row.preset;
@@ -184,7 +185,7 @@ TEST(ModelSavePhoneStaging, BodyPillarsAndBeaconFollowTheEvaluations) {
     referee.config.model_id = "match-referee";
     Scene scene;
     referee.config.phone_app = "settings";
-    referee.stage_model_viewer_to_3d_scene(scene);
+    apply_staging_plan(scene, referee.staging_plan());
     EXPECT_NE(named(scene, "JovModelViewer_Humanoid"), nullptr);
     for (const Entity* e : tagged(scene))
         if (e->name.starts_with("JovPhoneApp_")) {

@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
@@ -29,8 +30,8 @@ TEST(AudioPaletteStaging, StagesTwelveTaggedEntitiesAndReplacesThemOnRestage) {
     Scene scene;
     const std::uint64_t bystander = add_bystander(scene);
     MatchAudioControlPaletteDirector director;
-    EXPECT_EQ(director.stage_audio_palette_stage_to_3d_scene(scene), 12u);
-    EXPECT_EQ(director.stage_audio_palette_stage_to_3d_scene(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, director.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, director.staging_plan()), 12u);
     EXPECT_EQ(tagged_ids(scene, kAudioPaletteSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     EXPECT_NE(scene.get(bystander), nullptr);
@@ -59,7 +60,7 @@ TEST(AudioPaletteStaging, SilentCueLeavesEverySpectrumBarHalfAMetreHigh) {
     Scene scene;
     MatchAudioControlPaletteDirector director;
     director.config.output_gain = 0.0;
-    director.stage_audio_palette_stage_to_3d_scene(scene);
+    apply_staging_plan(scene, director.staging_plan());
     for (int i = 0; i < 6; ++i) {
         const Entity& bar = named(scene, "JovAudioPal_Spectrum_" + std::to_string(i));
         EXPECT_EQ(bar.transform.scale.y, 0.5f) << i;
@@ -67,7 +68,7 @@ TEST(AudioPaletteStaging, SilentCueLeavesEverySpectrumBarHalfAMetreHigh) {
         EXPECT_EQ(bar.transform.position.x, 3.0 * i - 7.5) << i;
     }
     director.config.output_gain = 1.0;
-    director.stage_audio_palette_stage_to_3d_scene(scene);
+    apply_staging_plan(scene, director.staging_plan());
     EXPECT_GT(named(scene, "JovAudioPal_Spectrum_1").transform.scale.y, 0.5f);
 }
 
@@ -75,8 +76,8 @@ TEST(CamEmblemStaging, StagesTenTaggedEntitiesAlongTheSightLine) {
     Scene scene;
     const std::uint64_t bystander = add_bystander(scene);
     CameraGeometryEmblemLifeDirector director;
-    EXPECT_EQ(director.stage_camera_emblem_to_3d_scene(scene), 10u);
-    EXPECT_EQ(director.stage_camera_emblem_to_3d_scene(scene), 10u);
+    EXPECT_EQ(apply_staging_plan(scene, director.staging_plan()), 10u);
+    EXPECT_EQ(apply_staging_plan(scene, director.staging_plan()), 10u);
     EXPECT_EQ(tagged_ids(scene, kCamEmblemSceneTag).size(), 10u);
     EXPECT_EQ(scene.entities.size(), 11u);
     EXPECT_NE(scene.get(bystander), nullptr);
@@ -111,7 +112,7 @@ TEST(CamEmblemStaging, InvalidColoursDrawInTheFallbackGreen) {
     Scene scene;
     CameraGeometryEmblemLifeDirector director;
     director.config.emblem.primary = "red";
-    director.stage_camera_emblem_to_3d_scene(scene);
+    apply_staging_plan(scene, director.staging_plan());
     EXPECT_EQ(named(scene, "JovCamEmblem_Pedestal").material.base_color, (Rgba{0.02f, 0.59f, 0.41f, 1.0f}));
 }
 
@@ -154,8 +155,8 @@ TEST(BroadcastStaging, StagesTwelveTaggedCubesWithVarLinesAndCameraMarkers) {
     Scene scene;
     const std::uint64_t bystander = add_bystander(scene);
     MatchBroadcastOffsideTurfDirector director;
-    EXPECT_EQ(director.stage_match_broadcast_to_3d_scene(scene), 12u);
-    EXPECT_EQ(director.stage_match_broadcast_to_3d_scene(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, director.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, director.staging_plan()), 12u);
     EXPECT_EQ(tagged_ids(scene, kBroadcastOffsideSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     EXPECT_NE(scene.get(bystander), nullptr);
@@ -181,14 +182,14 @@ TEST(BroadcastStaging, PresetsColourTheBoothAndTheBodyMarker) {
     Scene scene;
     MatchBroadcastOffsideTurfDirector director;
     director.apply_preset("w12-post-goal-silence");
-    director.stage_match_broadcast_to_3d_scene(scene);
+    apply_staging_plan(scene, director.staging_plan());
     EXPECT_EQ(named(scene, "JovBroadcast_W12CommentaryBooth").material.base_color, (Rgba{0.88f, 0.34f, 0.32f, 1.0f}));
     EXPECT_EQ(named(scene, "JovBroadcast_VarBodyMarker_62").material.base_color, (Rgba{0.94f, 0.24f, 0.28f, 1.0f}));
     EXPECT_EQ(director.active_offside_verdict().run_up_driver, "receiver_driven");
 
     director.config.offside_line_x = 500;
     director.config.offside_margin_m = 3;
-    director.stage_match_broadcast_to_3d_scene(scene);
+    apply_staging_plan(scene, director.staging_plan());
     EXPECT_EQ(named(scene, "JovBroadcast_VarYellowLine").transform.position.x, 11.0);
     EXPECT_EQ(named(scene, "JovBroadcast_VarRedAttackerLine").transform.position.x, 12.0);
     EXPECT_EQ(tagged_ids(scene, kBroadcastOffsideSceneTag).size(), 12u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "lab_test_support.h"
 #include "tests/jov/golden_file.h"
@@ -185,8 +186,8 @@ TEST(CcngStaging, StagesTwelveBoxesInOneRowAndReplacesThem) {
     Scene scene;
     const std::uint64_t untagged = scene.spawn("Ccng_CrowdAtlasMonolith", Transform64{});
     const Director d;
-    EXPECT_EQ(d.stage_crowd_char_net_globe_3d(scene), 12);
-    EXPECT_EQ(d.stage_crowd_char_net_globe_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     const auto boxes = lab_test::tagged(scene, Director::kSceneTag);
     ASSERT_EQ(boxes.size(), 12u);
     EXPECT_EQ(boxes[0]->name, "Ccng_CrowdAtlasMonolith");
@@ -204,7 +205,7 @@ TEST(CcngStaging, StagesTwelveBoxesInOneRowAndReplacesThem) {
 
 TEST(CcngStaging, TornNetPresetLooks) {
     Scene scene;
-    on_preset("neighborhood-scrap-torn-net").stage_crowd_char_net_globe_3d(scene);
+    apply_staging_plan(scene, on_preset("neighborhood-scrap-torn-net").staging_plan());
     EXPECT_EQ(lab_test::named(scene, "Ccng_GoalArchitectureFrame")->material.base_color,
               (Rgba{0.68f, 0.58f, 0.42f, 1.0f}));
     const Entity* gauge = lab_test::named(scene, "Ccng_GoalNetMeshGauge");
@@ -229,7 +230,7 @@ TEST(CcngStaging, HiddenPinTurnsGreyAndStopsGlowing) {
     d.config.target_lat_deg = 0.0;
     d.config.target_lon_deg = 120.0;
     Scene scene;
-    d.stage_crowd_char_net_globe_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     const Entity* pin = lab_test::named(scene, "Ccng_GlobeCountryPinBeacon");
     EXPECT_EQ(pin->material.base_color, (Rgba{0.5f, 0.55f, 0.62f, 1.0f}));
     EXPECT_EQ(pin->material.emissive, (Rgb{0.0f, 0.0f, 0.0f}));

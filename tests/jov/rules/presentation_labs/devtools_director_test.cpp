@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "lab_test_support.h"
 #include "tests/jov/golden_file.h"
@@ -317,8 +318,8 @@ TEST(DevtoolsStaging, TwelveTaggedEntitiesReplacedOnRestaging) {
     const std::uint64_t other_case = scene.spawn("B", Transform64{});
     scene.get(other_case)->tag = "jovdevtoolsdiaganimeditor3d";
     const Director d;
-    EXPECT_EQ(d.stage_devtools_diag_anim_editor_3d(scene), 12u);
-    EXPECT_EQ(d.stage_devtools_diag_anim_editor_3d(scene), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     const auto staged = lab_test::tagged(scene, Director::kSceneTag);
     ASSERT_EQ(staged.size(), 12u);
     EXPECT_EQ(staged[0]->name, "DdaeStudioDeck");
@@ -329,7 +330,7 @@ TEST(DevtoolsStaging, TwelveTaggedEntitiesReplacedOnRestaging) {
 
 TEST(DevtoolsStaging, DefaultAndLockedPreviewSizes) {
     Scene scene;
-    Director{}.stage_devtools_diag_anim_editor_3d(scene);
+    apply_staging_plan(scene, Director{}.staging_plan());
     const Entity* rig = lab_test::named(scene, "DdaeF8TuningRig");
     EXPECT_DOUBLE_EQ(rig->transform.position.y, 1.375);
     EXPECT_FLOAT_EQ(rig->transform.scale.y, 2.1f);
@@ -350,7 +351,7 @@ TEST(DevtoolsStaging, DefaultAndLockedPreviewSizes) {
     EXPECT_EQ(deck->transform.scale.x, 15.0f);
 
     Scene locked;
-    on_preset("gameplay-lab-conflict-locked").stage_devtools_diag_anim_editor_3d(locked);
+    apply_staging_plan(locked, on_preset("gameplay-lab-conflict-locked").staging_plan());
     EXPECT_EQ(lab_test::named(locked, "DdaeSaveStateBeacon")->material.emissive, (Rgb{1.632f, 0.374f, 0.374f}));
     for (const char* name : {"DdaeNaturalnessOrb", "DdaeDefenseAuditGate", "Ddae14PartMannequinStage"}) {
         const Entity* e = lab_test::named(locked, name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "lab_test_support.h"
 #include "tests/jov/golden_file.h"
@@ -232,7 +233,7 @@ TEST(GataStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
     Scene scene;
     const std::uint64_t other = scene.spawn("Gata_Broadcast120Tower", Transform64{});
     Director d;
-    EXPECT_EQ(d.stage_gfx_anim_tactical_audio_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     auto first = lab_test::tagged(scene, Director::kSceneTag);
     ASSERT_EQ(first.size(), 12u);
     EXPECT_EQ(first[0]->name, "Gata_Broadcast120Tower");
@@ -243,7 +244,7 @@ TEST(GataStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
     const std::uint64_t kept = first[2]->id;
     scene.get(kept)->tag = "MyTag";
 
-    EXPECT_EQ(d.stage_gfx_anim_tactical_audio_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     const auto second = lab_test::tagged(scene, Director::kSceneTag);
     ASSERT_EQ(second.size(), 12u);
     EXPECT_GT(second[0]->id, first_id);
@@ -254,7 +255,7 @@ TEST(GataStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
 
 TEST(GataStaging, DefaultPreviewSizesAndLooks) {
     Scene scene;
-    Director{}.stage_gfx_anim_tactical_audio_3d(scene);
+    apply_staging_plan(scene, Director{}.staging_plan());
     const Entity* tower = lab_test::named(scene, "Gata_Broadcast120Tower");
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(tower->mesh->kind, MeshKind::Cube);
@@ -274,7 +275,7 @@ TEST(GataStaging, DefaultPreviewSizesAndLooks) {
 
 TEST(GataStaging, PresetLooksOfTheClassicAndTacticalRigs) {
     Scene scene;
-    on_preset("classic-low-fallback").stage_gfx_anim_tactical_audio_3d(scene);
+    apply_staging_plan(scene, on_preset("classic-low-fallback").staging_plan());
     const Entity* tower = lab_test::named(scene, "Gata_Broadcast120Tower");
     EXPECT_EQ(tower->material.base_color, (Rgba{0.62f, 0.66f, 0.72f, 1.0f}));
     EXPECT_EQ(tower->material.emissive, (Rgb{0.0f, 0.0f, 0.0f}));
@@ -287,7 +288,7 @@ TEST(GataStaging, PresetLooksOfTheClassicAndTacticalRigs) {
     EXPECT_FLOAT_EQ(lab_test::named(scene, "Gata_ShadowAtlasPillar")->transform.scale.y, 1.25f);
 
     Scene tactical;
-    on_preset("tactical-v2-var-cancel").stage_gfx_anim_tactical_audio_3d(tactical);
+    apply_staging_plan(tactical, on_preset("tactical-v2-var-cancel").staging_plan());
     const Entity* latch = lab_test::named(tactical, "Gata_VarCancelLatch");
     EXPECT_EQ(latch->material.base_color, (Rgba{0.98f, 0.24f, 0.28f, 1.0f}));
     EXPECT_EQ(latch->material.roughness, 0.25f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "lab_test_support.h"
 #include "tests/jov/golden_file.h"
@@ -174,7 +175,7 @@ TEST(SsmpStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
     Scene scene;
     const std::uint64_t untagged = scene.spawn("Ssmp_CrowdLoopMixerTower", Transform64{});
     const Director d;
-    EXPECT_EQ(d.stage_sound_stadium_mud_pet_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     const auto first = lab_test::tagged(scene, Director::kSceneTag);
     ASSERT_EQ(first.size(), 12u);
     EXPECT_EQ(first[0]->name, "Ssmp_CrowdLoopMixerTower");
@@ -182,7 +183,7 @@ TEST(SsmpStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
     scene.get(first[3]->id)->name = "my strip";
     const std::uint64_t retagged = first[4]->id;
     scene.get(retagged)->tag = "Keep";
-    EXPECT_EQ(d.stage_sound_stadium_mud_pet_3d(scene), 12);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(lab_test::tagged(scene, Director::kSceneTag).size(), 12u);
     EXPECT_EQ(lab_test::named(scene, "my strip"), nullptr);
     EXPECT_NE(scene.get(untagged), nullptr);
@@ -191,7 +192,7 @@ TEST(SsmpStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
 
 TEST(SsmpStaging, PresetHeightsAndLooks) {
     Scene scene;
-    Director{}.stage_sound_stadium_mud_pet_3d(scene);
+    apply_staging_plan(scene, Director{}.staging_plan());
     const Entity* mixer = lab_test::named(scene, "Ssmp_CrowdLoopMixerTower");
     EXPECT_FLOAT_EQ(mixer->transform.scale.y, 2.8272f);
     EXPECT_EQ(mixer->transform.position.y, static_cast<double>(mixer->transform.scale.y / 2.0f));
@@ -201,7 +202,7 @@ TEST(SsmpStaging, PresetHeightsAndLooks) {
     EXPECT_EQ(strip->material.emissive[0], 1.55f * (169.0f / 255.0f));
 
     Scene muted;
-    on_preset("muted-acceptance-shelter").stage_sound_stadium_mud_pet_3d(muted);
+    apply_staging_plan(muted, on_preset("muted-acceptance-shelter").staging_plan());
     const Entity* grey = lab_test::named(muted, "Ssmp_CrowdLoopMixerTower");
     EXPECT_FLOAT_EQ(grey->transform.scale.y, 0.6f);
     EXPECT_EQ(grey->material.base_color, (Rgba{0.55f, 0.58f, 0.62f, 1.0f}));
@@ -219,7 +220,7 @@ TEST(SsmpStaging, PresetHeightsAndLooks) {
     EXPECT_EQ(podium->material.roughness, 0.55f);
 
     Scene extreme;
-    on_preset("extreme-mud-ducked-var").stage_sound_stadium_mud_pet_3d(extreme);
+    apply_staging_plan(extreme, on_preset("extreme-mud-ducked-var").staging_plan());
     const Entity* amber = lab_test::named(extreme, "Ssmp_CrowdLoopMixerTower");
     EXPECT_EQ(amber->material.base_color, (Rgba{0.98f, 0.78f, 0.24f, 1.0f}));
     EXPECT_EQ(amber->material.roughness, 0.25f);
@@ -237,13 +238,13 @@ TEST(SsmpStaging, GateAndRingFollowThePetSettings) {
     d.config.pet_idempotency_key = "abcdefg";
     d.config.pet_wander_radius_m = 20.0;
     Scene scene;
-    d.stage_sound_stadium_mud_pet_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     const Entity* gate = lab_test::named(scene, "Ssmp_PetIdempotencyGate");
     EXPECT_EQ(gate->material.base_color, (Rgba{0.98f, 0.28f, 0.3f, 1.0f}));
     EXPECT_EQ(gate->material.roughness, 0.25f);
     EXPECT_EQ(lab_test::named(scene, "Ssmp_PetFollowRing")->transform.scale.x, 4.0f);
     d.config.pet_wander_radius_m = 0.5;
-    d.stage_sound_stadium_mud_pet_3d(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(lab_test::named(scene, "Ssmp_PetFollowRing")->transform.scale.x, 0.6f);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/coach_coverage_director.h"
 #include "jov/rules/tactics/coach_profile.h"
 #include "jov/rules/tactics/explainability.h"
@@ -215,8 +216,8 @@ TEST(CoachCoverageDirector, StagingReplacesOnlyItsSixPads) {
     const auto other = scene.spawn("Coverage_WL", Transform64{});
     CoachCoverageExplainDirector d;
     d.apply_preset("broken-width");
-    EXPECT_EQ(d.stage_coach_coverage_to_3d_scene(scene), 6u);
-    EXPECT_EQ(d.stage_coach_coverage_to_3d_scene(scene), 6u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 6u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 6u);
     int pads = 0;
     for (const Entity& e : scene.entities) pads += e.tag == "CoverageZonePad";
     EXPECT_EQ(pads, 6);

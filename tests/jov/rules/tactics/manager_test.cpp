@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/manager_decision.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -196,7 +197,7 @@ TEST(MatchManager, SceneSyncFatigueAndClock) {
     d.issue_card("p03", DisciplineCardKind::Yellow, 3);
     Scene scene;
     for (int i = 0; i < 13; ++i) scene.get(scene.spawn("H", Transform64{{0, 1, 0}, {}, {1, 1, 1}}))->tag = "HomePlayer";
-    EXPECT_EQ(d.sync_discipline_and_fatigue_to_3d_scene(scene), 11);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 11u);
     EXPECT_NEAR(scene.entities[0].transform.position.x, -12.0, 1e-12);
     EXPECT_NEAR(scene.entities[0].transform.position.z, -35.8, 1e-12);
     EXPECT_EQ(scene.entities[0].material.base_color, (Rgba{0.72f, 0.12f, 0.14f, 1.0f}));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/tactics/pre_match_morale.h"
@@ -158,8 +159,8 @@ TEST(MoraleTutorialDirector, StagingReplacesPuddlesAndTintsElevenPlayers) {
     Scene scene;
     for (int i = 0; i < 14; ++i) scene.get(scene.spawn("H", Transform64{}))->tag = "HomePlayer";
     MoraleTutorialClockDirector d;
-    EXPECT_EQ(d.stage_morale_and_puddles_to_3d_scene(scene), 21);
-    EXPECT_EQ(d.stage_morale_and_puddles_to_3d_scene(scene), 21);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 21u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 21u);
     EXPECT_EQ(tagged_ids(scene, kHeavyRainPuddleTag).size(), 10u);
     const Entity* p2 = find_by_name(scene, "HeavyRainPuddle_2");
     ASSERT_NE(p2, nullptr);
@@ -170,7 +171,7 @@ TEST(MoraleTutorialDirector, StagingReplacesPuddlesAndTintsElevenPlayers) {
     EXPECT_EQ(scene.entities[3].material.emissive, (Rgb{0.32f, 0.18f, 0.04f}));  // 35: low
     EXPECT_EQ(scene.entities[13].material.emissive, MaterialPbr{}.emissive);
     d.apply_preset("tutorial");
-    EXPECT_EQ(d.stage_morale_and_puddles_to_3d_scene(scene), 11);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 11u);
     EXPECT_TRUE(tagged_ids(scene, kHeavyRainPuddleTag).empty());
 }
 

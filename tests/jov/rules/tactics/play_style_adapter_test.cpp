@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/appearance_colours.h"
 #include "jov/rules/tactics/formation_affinity.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
@@ -197,7 +198,7 @@ TEST(PlayStyleAdapterDirector, StagingMovesElevenHomePlayersAndLightsMultiStyleP
     const auto other = scene.spawn("x", Transform64{});
     scene.get(other)->tag = "HomePlayers";
     PlayerPlayStyleAdapterDirector d;
-    EXPECT_EQ(d.apply_adapter_squad_to_3d_scene(scene), 11u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 11u);
     const Entity& lb = scene.entities[1];
     EXPECT_DOUBLE_EQ(lb.transform.position.x, -0.52 * 46.0);
     EXPECT_NEAR(lb.transform.position.z, 19.6, 1e-9);  // the left back stands on +z
@@ -208,11 +209,11 @@ TEST(PlayStyleAdapterDirector, StagingMovesElevenHomePlayersAndLightsMultiStyleP
 
     // The creator (p07, slot 7 in 4-3-3) loses his glow with a single play style.
     d.squad[6].play_styles = {"Dead Ball"};
-    d.apply_adapter_squad_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     EXPECT_EQ(scene.entities[7].material.emissive, (Rgb{0.0f, 0.0f, 0.0f}));
 
     Scene empty;
-    EXPECT_EQ(d.apply_adapter_squad_to_3d_scene(empty), 0u);
+    EXPECT_EQ(apply_staging_plan(empty, d.staging_plan()), 0u);
 }
 
 }  // namespace

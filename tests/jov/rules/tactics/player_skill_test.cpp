@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/name_matching.h"
 #include "jov/rules/tactics/player_skill_director.h"
 #include "jov/rules/tactics/player_stats.h"
@@ -232,8 +233,8 @@ TEST(PlayerSkillDirector, StagingBuildsTheRadarAndBeacons) {
     Scene scene;
     const auto prop = scene.spawn("keep", Transform64{});
     PlayerSkillSetPieceDirector d;
-    EXPECT_EQ(d.stage_skill_radar_and_takers_to_3d_scene(scene), 13);
-    EXPECT_EQ(d.stage_skill_radar_and_takers_to_3d_scene(scene), 13);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 13u);
+    EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 13u);
     EXPECT_EQ(scene.entities.size(), 14u);
     EXPECT_NE(scene.get(prop), nullptr);
 
@@ -254,7 +255,7 @@ TEST(PlayerSkillDirector, StagingBuildsTheRadarAndBeacons) {
     EXPECT_EQ(scene.entities[8].transform.scale, (Vec3{0.65f, 1.3f, 0.65f}));
 
     d.config.routine = "kick-off";
-    d.stage_skill_radar_and_takers_to_3d_scene(scene);
+    apply_staging_plan(scene, d.staging_plan());
     for (const Entity& e : scene.entities)
         if (e.name.rfind("SetPiece_", 0) == 0) {
             EXPECT_EQ(e.transform.position.y, 0.65) << e.name;

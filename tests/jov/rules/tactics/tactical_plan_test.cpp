@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/tactical_plan_catalogue.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 
@@ -110,17 +111,17 @@ TEST(TacticalPlan, FormationStagingMovesOnlyTheFirstElevenHomePlayers) {
         scene.spawn("other", Transform64{});
     }
     TacticalPlanV3Director d;
-    EXPECT_EQ(d.apply_moment_formation_to_3d_scene(scene, M::SettledAttack), 11u);
+    EXPECT_EQ(apply_staging_plan(scene, d.moment_plan(M::SettledAttack)), 11u);
     EXPECT_NEAR(scene.entities[0].transform.position.x, -39.36, 1e-9);
     EXPECT_NEAR(scene.entities[0].transform.position.z, 0.0, 1e-12);
     EXPECT_EQ(scene.entities[0].transform.position.y, 1.5);
     EXPECT_NEAR(scene.entities[2].transform.position.x, -18.72, 1e-9);
     EXPECT_NEAR(scene.entities[2].transform.position.z, -23.2128, 1e-9);
     EXPECT_EQ(scene.entities[22].transform.position.x, 100.0);
-    d.apply_moment_formation_to_3d_scene(scene, M::SettledDefence);
+    apply_staging_plan(scene, d.moment_plan(M::SettledDefence));
     EXPECT_NEAR(scene.entities[18].transform.position.x, 22.08, 1e-9);
     Scene empty;
-    EXPECT_EQ(d.apply_moment_formation_to_3d_scene(empty, M::SettledAttack), 0u);
+    EXPECT_EQ(apply_staging_plan(empty, d.moment_plan(M::SettledAttack)), 0u);
 }
 
 }  // namespace
