@@ -54,6 +54,7 @@ fs::path find_shader_folder(const char* program) {
 int main(int argc, char** argv) {
     using namespace quor;
     using runtime::one_line;
+    using runtime::echoed_value;
     using runtime::quote_path;
     runtime::DescriptorOutputBuffer stdout_buffer(1);
     std::ostream out(&stdout_buffer);
@@ -80,11 +81,11 @@ int main(int argc, char** argv) {
             }
             request.platform = *platform;
         } else if (!arg.empty() && arg.front() == '-') {
-            std::cerr << "Warning: unknown option " << one_line(quote_path(arg)) << " ignored\n";
+            std::cerr << "Warning: unknown option " << echoed_value(arg) << " ignored\n";
         } else if (positional.size() < 2) {
             positional.emplace_back(arg);
         } else {
-            std::cerr << "Warning: unexpected argument " << one_line(quote_path(arg)) << " ignored\n";
+            std::cerr << "Warning: unexpected argument " << echoed_value(arg) << " ignored\n";
         }
     }
     if (positional.size() < 2) {
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     }
     const std::string& slug = positional[0];
     if (!runtime::is_known_template_slug(slug))
-        std::cerr << "Warning: unknown template " << one_line(quote_path(slug))
+        std::cerr << "Warning: unknown template " << echoed_value(slug)
                   << "; exporting the open-world city (templates: " << runtime::template_slug_list() << ")\n";
 
     request.shader_dir = find_shader_folder(argc > 0 ? argv[0] : nullptr);

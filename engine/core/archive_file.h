@@ -19,8 +19,8 @@ inline constexpr std::uint64_t kQuorpakMaxImageBytes =
 
 /// Why an archive file could not be read.
 enum class ArchiveFileError : std::uint8_t {
-    CannotOpen,      ///< missing, unreadable or a folder
-    NotRegularFile,  ///< a device, a pipe or a socket: it may never end
+    CannotOpen,      ///< missing or unreadable
+    NotRegularFile,  ///< a folder, a device, a pipe or a socket (a device or a pipe may never end)
     TooLarge,        ///< larger than kQuorpakMaxImageBytes (or than the limit given)
     ReadFailed,      ///< the read itself failed
     OutOfMemory,     ///< the bytes do not fit in memory
@@ -30,7 +30,10 @@ enum class ArchiveFileError : std::uint8_t {
 struct ArchiveFileRead {
     std::optional<std::vector<std::uint8_t>> bytes;
     ArchiveFileError error = ArchiveFileError::CannotOpen;
-    std::string reason;  ///< one line; empty on success
+    /// One line; empty on success. For CannotOpen the system's reason ("No such file or directory"), else
+    /// what the path is, to follow it in a message: "is a device, not an archive file", "is larger than an
+    /// archive can be (N bytes)".
+    std::string reason;
 };
 
 /// Reads a whole regular file of at most `max_bytes` bytes. A device, FIFO or socket is refused without

@@ -147,7 +147,9 @@ std::unique_ptr<GameSession> GameSession::from_quorpak_file(const std::filesyste
     // Only a regular file, and never more than an archive can hold: a device or a pipe would never end.
     ArchiveFileRead file = read_archive_file(path);
     if (!file.bytes) {
-        if (error) *error = "Cannot open .quorpak file: " + path.string();
+        if (error)
+            *error = file.error == ArchiveFileError::CannotOpen ? "Cannot open .quorpak file: " + path.string()
+                                                                : path.string() + " " + file.reason;
         return nullptr;
     }
     const std::vector<std::uint8_t> bytes = std::move(*file.bytes);

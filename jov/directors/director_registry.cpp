@@ -52,9 +52,11 @@ namespace {
 
 constexpr std::array<DirectorEntry, kDirectorCount> kDirectors{{
     {"--manager-audit", "chase", &manager_audit_document,
-     "  quor-runtime --manager-audit [chase|protect|threat|fatigue|formation] (Run Manager Brain V3 + 3-Sub + Discipline CI audit -> QUORMANAGER1 JSON)"},
+     "  quor-runtime --manager-audit [chase|protect|threat|fatigue|formation] (Run Manager Brain V3 + 3-Sub + Discipline CI audit -> QUORMANAGER1 JSON)",
+     "baseline"},
     {"--anim-rig-audit", "strike", &rig_audit_document,
-     "  quor-runtime --anim-rig-audit [neutral|strike|gk_dive|sprint] (Run 14-Part Skeletal FK & Tuning CI audit -> QUORRIG1 JSON)"},
+     "  quor-runtime --anim-rig-audit [neutral|strike|gk_dive|sprint] (Run 14-Part Skeletal FK & Tuning CI audit -> QUORRIG1 JSON)",
+     "neutral"},
     {"--setpiece-audit", "free-kick", &setpiece_audit_document,
      "  quor-runtime --setpiece-audit [free-kick|corner|penalty|goal-kick|throw-in|kickoff] (Run 3D Magnus Ballistics & Kick-Probe CI audit -> QUORSETPIECE1 JSON)"},
     {"--squad-adapter-audit", "4-3-3", &squad_adapter_audit_document,

@@ -20,6 +20,8 @@ struct DirectorEntry {
     std::string_view default_preset;  ///< argument used when the option has none
     AuditDocumentFn audit;            ///< document builder; null when the director is not in this build
     std::string_view usage;           ///< usage line: "  quor-runtime <option> [<preset>|…] (<what it runs>)"
+    /// What the director audits for an argument it does not know, when that is not the default preset.
+    std::string_view unknown_audits = {};
 };
 
 /// Number of directors in the registry.

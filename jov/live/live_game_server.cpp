@@ -14,15 +14,15 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <set>
+#include <map>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
+#include "jov/live/live_request_head.h"
 #include "jov/live/live_static_files.h"
-#include "jov/rules/common/text_cut.h"
 
 namespace quor::jov {
 namespace fs = std::filesystem;
@@ -86,63 +86,10 @@ bool send_simple_response(int fd, std::string_view status, std::string_view type
 
 bool http_starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-struct Request {
-    std::string method;
-    std::string path;   // decoded
-    std::string query;  // raw
-    std::string range;
-    std::uint64_t content_length = 0;
-    bool host_ok = true;
-    bool origin_ok = true;
-    std::string rest;  // bytes after the head
+// A request: its head and the bytes that came after it.
+struct Request : LiveRequestHead {
+    std::string rest;
 };
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// Splits the head into the request; false when the request line lacks a method or a target.
-bool parse_head(std::string_view head, std::uint16_t port, Request& req) {
-    const auto nl = head.find('\n');
-    std::string_view line = head.substr(0, nl);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::vector<std::string_view> words;
-    for (std::size_t i = 0; i < line.size();) {
-        while (i < line.size() && is_blank(line[i])) ++i;
-        std::size_t j = i;
-        while (j < line.size() && !is_blank(line[j])) ++j;
-        if (j > i) words.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    if (words.size() < 2) return false;
-    req.method = std::string(words[0]);
-    const std::string_view target = words[1];
-    const auto q = target.find('?');
-    req.path = percent_decode_path(target.substr(0, q));
-    req.query = q == std::string_view::npos ? std::string() : std::string(target.substr(q + 1));
-    if (req.path == "/") req.path = "/index.html";
-
-    const std::string port_text = std::to_string(port);
-    std::size_t pos = nl == std::string_view::npos ? head.size() : nl + 1;
-    while (pos < head.size()) {
-        auto end = head.find('\n', pos);
-        if (end == std::string_view::npos) end = head.size();
-        const std::string_view h = head.substr(pos, end - pos);
-        pos = end + 1;
-        const std::string lower = to_lower_ascii(h.substr(0, 16));
-        if (http_starts_with(lower, "range:")) {
-            req.range = trim_copy(h.substr(6));
-        } else if (http_starts_with(lower, "content-length:")) {
-            req.content_length = parse_decimal_saturating(trim_copy(h.substr(15)));
-        } else if (http_starts_with(lower, "host:")) {
-            const std::string host = to_lower_ascii(trim_copy(h.substr(5)));
-            if (host != "127.0.0.1:" + port_text && host != "localhost:" + port_text) req.host_ok = false;
-        } else if (http_starts_with(lower, "origin:")) {
-            const std::string origin = to_lower_ascii(trim_copy(h.substr(7)));
-            if (origin != "http://127.0.0.1:" + port_text && origin != "http://localhost:" + port_text)
-                req.origin_ok = false;
-        }
-    }
-    return true;
-}
 
 // Reads a body of exactly `length` bytes; false when the client sent fewer (closing or too slow) or
 // had already sent more.
@@ -174,11 +121,19 @@ struct JovLiveGameServer::Impl {
     JovLiveServerLimits limits;       // of the running instance
     JovLiveServerLimits next_limits;  // taken by the next start
 
-    // The bounded worker pool: accepted sockets wait in `queue`, workers grow on demand up to the cap.
+    // The bounded worker pool: accepted sockets wait in `queue` (with the time they were accepted), workers
+    // grow on demand up to the cap.
     std::mutex pool_mutex;
     std::condition_variable pool_cv;
-    std::deque<int> queue;
-    std::set<int> active;
+    std::deque<std::pair<int, Clock::time_point>> queue;
+    // The connections workers serve, by descriptor: when they were accepted, and whether the client has yet to send its
+    // whole head (an idle client) or is being answered; an evicted one is shut down and about to close.
+    struct Connection {
+        Clock::time_point since;
+        bool awaiting_head = true;
+        bool evicted = false;
+    };
+    std::map<int, Connection> active;
     std::vector<std::thread> workers;
     std::size_t idle = 0;
     bool stopping = false;
@@ -186,6 +141,8 @@ struct JovLiveGameServer::Impl {
     void accept_loop();
     void worker_loop();
     void handle_client(int fd);
+    bool make_room();
+    void head_received(int fd);
     void answer(int fd, Request& req);
     void answer_static(int fd, const Request& req);
     void answer_workspace_get(int fd, bool head_only);
@@ -206,12 +163,12 @@ void JovLiveGameServer::Impl::accept_loop() {
             continue;
         }
         std::unique_lock lock(pool_mutex);
-        if (queue.size() + active.size() >= limits.max_connections) {
+        if (!make_room()) {
             lock.unlock();
-            ::close(fd);  // over the cap: refused at once
+            ::close(fd);  // over the cap and every connection is being answered: refused at once
             continue;
         }
-        queue.push_back(fd);
+        queue.emplace_back(fd, Clock::now());
         if (queue.size() > idle && workers.size() < limits.max_connections) {
             try {
                 workers.emplace_back([this] { worker_loop(); });
@@ -230,14 +187,43 @@ void JovLiveGameServer::Impl::accept_loop() {
     }
 }
 
+// At the cap, the client that has waited longest without sending its whole head (still queued for a
+// worker, or with a worker waiting for its head) is shut out, so idle connections never keep the studio's
+// own requests out. False when every connection is being answered. Called under pool_mutex.
+bool JovLiveGameServer::Impl::make_room() {
+    std::size_t open = queue.size();
+    auto oldest = active.end();
+    for (auto it = active.begin(); it != active.end(); ++it) {
+        if (it->second.evicted) continue;
+        ++open;
+        if (it->second.awaiting_head && (oldest == active.end() || it->second.since < oldest->second.since))
+            oldest = it;
+    }
+    if (open < limits.max_connections) return true;
+    if (!queue.empty() && (oldest == active.end() || queue.front().second <= oldest->second.since)) {
+        ::close(queue.front().first);  // never handed to a worker
+        queue.pop_front();
+        return true;
+    }
+    if (oldest == active.end()) return false;
+    ::shutdown(oldest->first, SHUT_RDWR);  // its worker sees the end at once and closes it
+    oldest->second.evicted = true;
+    return true;
+}
+
+void JovLiveGameServer::Impl::head_received(int fd) {
+    std::lock_guard lock(pool_mutex);
+    if (const auto it = active.find(fd); it != active.end()) it->second.awaiting_head = false;
+}
+
 void JovLiveGameServer::Impl::worker_loop() {
     std::unique_lock lock(pool_mutex);
     for (;;) {
         pool_cv.wait(lock, [this] { return stopping || !queue.empty(); });
         if (queue.empty()) return;  // stopping
-        const int fd = queue.front();
+        const auto [fd, accepted] = queue.front();
         queue.pop_front();
-        active.insert(fd);
+        active[fd] = Connection{accepted};
         --idle;
         lock.unlock();
         handle_client(fd);
@@ -252,8 +238,8 @@ void JovLiveGameServer::Impl::stop_all() {
     {
         std::lock_guard lock(pool_mutex);
         stopping = true;
-        for (const int fd : active) ::shutdown(fd, SHUT_RDWR);
-        for (const int fd : queue) ::close(fd);
+        for (const auto& [fd, connection] : active) ::shutdown(fd, SHUT_RDWR);
+        for (const auto& [fd, accepted] : queue) ::close(fd);
         queue.clear();
     }
     pool_cv.notify_all();
@@ -279,9 +265,10 @@ void JovLiveGameServer::Impl::handle_client(int fd) {
         head_end = buffer.find("\r\n\r\n", from);
         if (head_end == std::string::npos && buffer.size() >= kHeadLimit) return;
     }
-    Request req;
-    if (!parse_head(std::string_view(buffer).substr(0, head_end), port, req)) return;
-    req.rest = buffer.substr(head_end + 4);
+    head_received(fd);
+    auto head = parse_live_request_head(std::string_view(buffer).substr(0, head_end), port);
+    if (!head) return;
+    Request req{std::move(*head), buffer.substr(head_end + 4)};
     answer(fd, req);
 }
 

@@ -22,7 +22,9 @@ inline constexpr std::size_t kLiveWorkspaceMaxBytes = kJovWorkspaceMaxBytes;
 
 /// Bounds of the server's resources; the defaults suit the studio, tests shorten the deadlines.
 struct JovLiveServerLimits {
-    std::size_t max_connections = 64;  ///< accepted and unfinished; further ones are closed at once
+    /// Accepted and unfinished connections. At the cap a new one takes the place of the one that has waited
+    /// longest without sending its whole head; when every one is being answered it is closed at once.
+    std::size_t max_connections = 64;
     int head_deadline_ms = 10000;      ///< whole request head
     int body_deadline_ms = 30000;      ///< whole request body
     int send_timeout_ms = 10000;       ///< each send without progress

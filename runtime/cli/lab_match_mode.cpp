@@ -19,9 +19,9 @@ std::string lab_match_report_text(std::string_view preset, std::string_view ball
 
 int run_lab_match_mode(std::string_view preset, std::string_view ball_model, std::ostream& out, std::ostream& err) {
     if (preset != "power" && preset != "balanced")
-        err << "Warning: unknown lab preset " << quote_path(one_line(preset)) << " (power or balanced); playing power\n";
+        err << "Warning: unknown lab preset " << echoed_value(preset) << " (power or balanced); playing power\n";
     if (ball_model != "realistic" && ball_model != "classic")
-        err << "Warning: unknown ball model " << quote_path(one_line(ball_model))
+        err << "Warning: unknown ball model " << echoed_value(ball_model)
             << " (realistic or classic); playing realistic\n";
     err.flush();
     out << lab_match_report_text(preset, ball_model) << '\n';

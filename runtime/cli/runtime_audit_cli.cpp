@@ -1,8 +1,36 @@
 #include "runtime/cli/runtime_audit_cli.h"
 
+#include <algorithm>
 #include <ostream>
 
+#include <nlohmann/json.hpp>
+
+#include "runtime/cli/runtime_program.h"
+
 namespace quor::runtime_cli {
+namespace {
+
+// A name no director knows: it audits whatever the director falls back to.
+constexpr std::string_view kNoSuchPreset = "\x01no such preset\x01";
+
+// Sets every string member equal to `name` to null, at any depth.
+void blank_name(nlohmann::json& value, std::string_view name) {
+    if (value.is_string() && value.get_ref<const std::string&>() == name) value = nullptr;
+    if (value.is_structured())
+        for (auto& child : value) blank_name(child, name);
+}
+
+// True when the two documents are equal once the strings repeating their own arguments are set aside.
+bool same_audit(const std::string& a, std::string_view a_name, const std::string& b, std::string_view b_name) {
+    nlohmann::json x = nlohmann::json::parse(a, nullptr, false);
+    nlohmann::json y = nlohmann::json::parse(b, nullptr, false);
+    if (x.is_discarded() || y.is_discarded()) return a == b;
+    blank_name(x, a_name);
+    blank_name(y, b_name);
+    return x == y;
+}
+
+}  // namespace
 
 const std::array<RuntimeAuditRow, kRuntimeAuditCount>& runtime_audit_rows() { return jov::director_registry(); }
 
@@ -33,6 +61,19 @@ std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& r
     return std::nullopt;
 }
 
+std::string unknown_preset_warning(std::size_t row, std::string_view argument, const std::string& document) {
+    const jov::AuditDocumentFn build = runtime_audit_builder(row);
+    if (build == nullptr) return {};
+    const RuntimeAuditRow& entry = runtime_audit_rows()[row];
+    const auto listed = jov::listed_presets(entry);
+    if (std::find(listed.begin(), listed.end(), argument) != listed.end() || argument == entry.unknown_audits)
+        return {};
+    if (!same_audit(document, argument, build(kNoSuchPreset), kNoSuchPreset)) return {};
+    const std::string_view used = entry.unknown_audits.empty() ? entry.default_preset : entry.unknown_audits;
+    return "Warning: unknown preset " + runtime::echoed_value(argument, '\'') + " for " + std::string(entry.option) +
+           "; using '" + std::string(used) + "'";
+}
+
 std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& request, std::ostream& out,
                                              std::ostream& err) {
     const auto row = first_requested_audit(request);
@@ -43,7 +84,12 @@ std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& reque
         err.flush();
         return kExitNotInThisBuild;
     }
-    out << build(request.presets[*row]) << '\n';
+    const std::string document = build(request.presets[*row]);
+    if (const std::string warning = unknown_preset_warning(*row, request.presets[*row], document); !warning.empty()) {
+        err << warning << '\n';
+        err.flush();
+    }
+    out << document << '\n';
     out.flush();
     return 0;
 }

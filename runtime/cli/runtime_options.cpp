@@ -73,7 +73,7 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-std::string quoted_argument(std::string_view text) { return one_line(quote_path(text)); }
+std::string quoted_argument(std::string_view text) { return echoed_value(text); }
 
 std::string ignored_argument_warning(std::string_view arg) {
     if (arg.empty() || arg.front() != '-') return "Warning: unexpected argument " + quoted_argument(arg) + " ignored";

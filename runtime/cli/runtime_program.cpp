@@ -13,6 +13,7 @@
 #include "engine/core/archive.h"
 #include "engine/core/archive_file.h"
 #include "engine/core/job_system.h"
+#include "engine/core/text_util.h"
 #include "jov/rules/common/audit_lines.h"
 #include "runtime/cli/ci_scene_audits.h"
 #include "runtime/cli/descriptor_output.h"
@@ -88,7 +89,7 @@ int not_in_this_build(std::string_view what, std::ostream& err) {
 
 void warn_unknown_template(std::string_view slug, std::ostream& err) {
     if (is_known_template_slug(slug)) return;
-    err << "Warning: unknown template " << one_line(quote_path(slug)) << "; using the open-world city (templates: "
+    err << "Warning: unknown template " << echoed_value(slug) << "; using the open-world city (templates: "
         << template_slug_list() << ")\n";
 }
 
@@ -185,11 +186,27 @@ std::string quote_path(std::string_view path) {
     return q;
 }
 
+std::string echoed_value(std::string_view value, char quote) {
+    const std::string_view kept = detail::utf8_truncate(value, kEchoedValueBytes);
+    std::string q(1, quote);
+    for (const char c : kept) {
+        if (c == quote || c == '\\') q += '\\';
+        q += c;
+    }
+    q += quote;
+    q = one_line(q);
+    if (kept.size() < value.size()) q += "... (" + std::to_string(value.size()) + " bytes)";
+    return q;
+}
+
 int run_archive_inspection(const std::string& path, std::ostream& out, std::ostream& err) {
     // Only a regular file, read to at most an archive's largest size: a device or a FIFO is refused at once.
     ArchiveFileRead file = read_archive_file(path);
     if (!file.bytes) {
-        err << "Error: cannot open " << one_line(quote_path(path)) << '\n';
+        if (file.error == ArchiveFileError::CannotOpen)
+            err << "Error: cannot open " << one_line(quote_path(path)) << '\n';
+        else
+            err << "Error: " << one_line(quote_path(path)) << ' ' << file.reason << '\n';
         err.flush();
         return kExitCannotOpen;
     }

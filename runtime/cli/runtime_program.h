@@ -41,6 +41,14 @@ std::string one_line(std::string_view text);
 /// A path for a message: in double quotes, with a backslash before each embedded '"' and '\'.
 std::string quote_path(std::string_view path);
 
+/// Most bytes of an outside value a warning repeats.
+inline constexpr std::size_t kEchoedValueBytes = 64;
+
+/// An outside value repeated in a message: cut to kEchoedValueBytes on a UTF-8 character boundary, in
+/// `quote` marks (a backslash before an embedded quote mark or backslash), control bytes as '?'; a cut
+/// value is followed by "... (<length> bytes)".
+std::string echoed_value(std::string_view value, char quote = '"');
+
 /// Checks the archive file and lists its entries to `out`; returns 0, or 2 (unreadable file) or 3 (archive
 /// does not verify) with one line on `err`.
 int run_archive_inspection(const std::string& path, std::ostream& out, std::ostream& err);

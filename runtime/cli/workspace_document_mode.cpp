@@ -58,7 +58,7 @@ std::string workspace_document_text(const RuntimeOptions& o) {
 
 int run_workspace_document_mode(const RuntimeOptions& o, std::ostream& out, std::ostream& err) {
     const auto warn_value = [&err](std::string_view option, std::string_view value, std::string_view kept) {
-        err << "Warning: unknown " << option << " value " << quote_path(one_line(value)) << "; keeping " << kept
+        err << "Warning: unknown " << option << " value " << echoed_value(value) << "; keeping " << kept
             << "\n";
     };
     if (!jov::DribblingTuningSnapshot::is_valid_profile_id(o.workspace_version))

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,6 +52,15 @@ TEST_F(ArchiveFileReading, RefusesWhatIsNoRegularFileAtOnceAndWhatIsTooLarge) {
     const fs::path fifo = dir_ / "pipe.quorpak";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::ofstream(dir_ / "big.quorpak", std::ios::binary) << std::string(100, 'x');
+    const fs::path socket_path = dir_ / "socket.quorpak";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_text = socket_path.string();
+    ASSERT_LT(socket_text.size(), sizeof address.sun_path);
+    std::copy(socket_text.begin(), socket_text.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const struct {
         fs::path path;
         std::uint64_t limit;
@@ -56,11 +68,12 @@ TEST_F(ArchiveFileReading, RefusesWhatIsNoRegularFileAtOnceAndWhatIsTooLarge) {
         const char* reason;
     } cases[] = {
         {dir_ / "missing.quorpak", kQuorpakMaxImageBytes, ArchiveFileError::CannotOpen, "No such file or directory"},
-        {dir_, kQuorpakMaxImageBytes, ArchiveFileError::CannotOpen, "is a folder"},
-        {fifo, kQuorpakMaxImageBytes, ArchiveFileError::NotRegularFile, "not a regular file"},
-        {"/dev/zero", kQuorpakMaxImageBytes, ArchiveFileError::NotRegularFile, "not a regular file"},
-        {"/dev/null", kQuorpakMaxImageBytes, ArchiveFileError::NotRegularFile, "not a regular file"},
-        {dir_ / "big.quorpak", 99, ArchiveFileError::TooLarge, "larger than an archive can be (100 bytes)"},
+        {dir_, kQuorpakMaxImageBytes, ArchiveFileError::NotRegularFile, "is a folder, not an archive file"},
+        {fifo, kQuorpakMaxImageBytes, ArchiveFileError::NotRegularFile, "is a FIFO, not an archive file"},
+        {"/dev/zero", kQuorpakMaxImageBytes, ArchiveFileError::NotRegularFile, "is a device, not an archive file"},
+        {"/dev/null", kQuorpakMaxImageBytes, ArchiveFileError::NotRegularFile, "is a device, not an archive file"},
+        {socket_path, kQuorpakMaxImageBytes, ArchiveFileError::NotRegularFile, "is a socket, not an archive file"},
+        {dir_ / "big.quorpak", 99, ArchiveFileError::TooLarge, "is larger than an archive can be (100 bytes)"},
     };
     for (const auto& c : cases) {
         // A FIFO without a writer would block a plain open; the read returns at once.
@@ -69,6 +82,7 @@ TEST_F(ArchiveFileReading, RefusesWhatIsNoRegularFileAtOnceAndWhatIsTooLarge) {
         EXPECT_EQ(r.error, c.error) << c.path;
         EXPECT_EQ(r.reason, c.reason) << c.path;
     }
+    ::close(sock);
     const ArchiveFileRead exact = read_archive_file(dir_ / "big.quorpak", 100);
     ASSERT_TRUE(exact.bytes);
     EXPECT_EQ(exact.bytes->size(), 100u);

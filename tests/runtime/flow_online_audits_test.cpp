@@ -58,7 +58,11 @@ TEST(FlowOnlineAudits, RowsPrintTheirDocuments) {
     for (const auto& row : rows) {
         const FlowAuditRun p = run_flow_audit(row.args);
         EXPECT_EQ(p.exit_code, 0) << row.args[0];
-        EXPECT_EQ(p.err, "") << row.args[0];
+        const bool unknown = row.args.size() > 1 && row.args[1] == "no-such-preset";
+        EXPECT_EQ(p.err, unknown ? "Warning: unknown preset 'no-such-preset' for " + row.args[0] + "; using '" +
+                                       row.value + "'\n"
+                                 : "")
+            << row.args[0];
         ASSERT_FALSE(p.out.empty());
         EXPECT_EQ(p.out.back(), '\n');
         const nlohmann::json doc = nlohmann::json::parse(p.out);

@@ -215,6 +215,19 @@ TEST(RuntimeCommandLine, EachIgnoredArgumentGivesOneWarningAndChangesNothingElse
         {{"--anim-rig-audt"}, {"Warning: unknown option \"--anim-rig-audt\" ignored (did you mean --anim-rig-audit?)"}},
         {{"--completely-different"}, {"Warning: unknown option \"--completely-different\" ignored"}},
         {{"-x\ty"}, {"Warning: unknown option \"-x?y\" ignored"}},
+        // Echoed values are cut to 64 bytes, back to a character boundary, and say how long they were.
+        {{"--" + std::string(200, 'x')},
+         {"Warning: unknown option \"--" + std::string(62, 'x') + "\"... (202 bytes) ignored"}},
+        {{"-" + [] {
+              std::string s;
+              for (int i = 0; i < 40; ++i) s += "\xC3\xA9";
+              return s;
+          }()},
+         {"Warning: unknown option \"-" + [] {
+              std::string s;
+              for (int i = 0; i < 31; ++i) s += "\xC3\xA9";
+              return s;
+          }() + "\"... (81 bytes) ignored"}},
         {{"--pak"}, {"Warning: option --pak needs a value; ignored"}},
         {{"--inspect", "--platform"}, {"Warning: option --platform needs a platform slug; ignored"}},
         {{"--smoke-frames"}, {"Warning: option --smoke-frames needs a frame count; ignored"}},

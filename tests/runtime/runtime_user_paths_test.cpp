@@ -2,7 +2,9 @@
 // are no files, exports that carry their shaders and start with run-game.sh.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -216,27 +218,60 @@ TEST_F(RuntimeUserPaths, OutputThatCannotBeWrittenIsAFailure) {
     }
 }
 
+// A path that opens but is no file (a device, a FIFO without a writer, a folder, a socket) is refused at once
+// with what it is; a missing file keeps the "cannot open" messages.
 TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
     const fs::path fifo = dir_ / "game.quorpak";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir_ / "folder.quorpak";
+    fs::create_directories(folder);
+    const fs::path socket_path = dir_ / "socket.quorpak";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_text = socket_path.string();
+    ASSERT_LT(socket_text.size(), sizeof address.sun_path);
+    std::copy(socket_text.begin(), socket_text.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string missing = (dir_ / "missing.quorpak").string();
     const auto env = no_display();
-    for (const std::string& path : {std::string("/dev/zero"), fifo.string()}) {
+    const struct {
+        std::string path, is;  ///< `is` empty: the path cannot be opened
+    } paths[] = {
+        {"/dev/null", "is a device, not an archive file"},
+        {"/dev/zero", "is a device, not an archive file"},
+        {fifo.string(), "is a FIFO, not an archive file"},
+        {folder.string(), "is a folder, not an archive file"},
+        {socket_path.string(), "is a socket, not an archive file"},
+        {missing, ""},
+    };
+    for (const auto& p : paths) {
         const struct {
             std::vector<std::string> args;
             int exit_code;
             std::string err;
         } cases[] = {
-            {{"--pak", path, "--inspect"}, 2, "Error: cannot open " + quote_path(path) + "\n"},
-            {{"--pak", path, "--smoke-frames", "3"}, 4, "Boot error: Cannot open .quorpak file: " + path + "\n"},
-            {{"--pak", path}, 5, "Failed to boot game archive: Cannot open .quorpak file: " + path + "\n"},
+            {{"--pak", p.path, "--inspect"},
+             2,
+             p.is.empty() ? "Error: cannot open " + quote_path(p.path) + "\n"
+                          : "Error: " + quote_path(p.path) + " " + p.is + "\n"},
+            {{"--pak", p.path, "--smoke-frames", "3"},
+             4,
+             "Boot error: " + (p.is.empty() ? "Cannot open .quorpak file: " + p.path : p.path + " " + p.is) + "\n"},
+            {{"--pak", p.path},
+             5,
+             "Failed to boot game archive: " +
+                 (p.is.empty() ? "Cannot open .quorpak file: " + p.path : p.path + " " + p.is) + "\n"},
         };
         for (const auto& c : cases) {
             const auto r = runtime(c.args, &env);
-            EXPECT_EQ(r.exit_code, c.exit_code) << path;
-            EXPECT_EQ(r.out, "") << path;
-            EXPECT_EQ(r.err, c.err) << path;
+            EXPECT_EQ(r.exit_code, c.exit_code) << p.path;
+            EXPECT_EQ(r.out, "") << p.path;
+            EXPECT_EQ(r.err, c.err) << p.path;
         }
     }
+    ::close(sock);
 }
 
 TEST_F(RuntimeUserPaths, AnExportCarriesTheSixShadersAndItsLauncherPlaysIt) {

@@ -153,6 +153,17 @@ TEST(WorkspaceDocumentMode, IgnoredValuesAreReported) {
     EXPECT_NE(e.find("Warning: unknown --formation value \"433\"; keeping 4-3-3"), std::string::npos) << e;
     EXPECT_NE(e.find("Warning: unknown --shootout value \"sudden\"; keeping no shoot-out"), std::string::npos) << e;
     EXPECT_NE(e.find("Warning: unknown --momentum value \"Balanced\""), std::string::npos) << e;
+    // A value of any length is repeated as its first 64 bytes and its length.
+    std::ostringstream long_out, long_err;
+    run_workspace_document_mode(options_of({"--weather", std::string(100000, 'h')}), long_out, long_err);
+    EXPECT_NE(long_err.str().find("\nWarning: unknown --weather value \"" + std::string(64, 'h') +
+                                  "\"... (100000 bytes); keeping clear\n"),
+              std::string::npos)
+        << long_err.str();
+    EXPECT_LT(long_err.str().size(), 300u);
+    std::ostringstream hail_out, hail_err;
+    run_workspace_document_mode(options_of({"--weather", "hail"}), hail_out, hail_err);
+    EXPECT_EQ(long_out.str(), hail_out.str());
     std::ostringstream quiet_out, quiet_err;
     run_workspace_document_mode(options_of({"--jov-workspace-json", "v25", "--weather", "rain"}), quiet_out, quiet_err);
     EXPECT_EQ(quiet_err.str(), "");

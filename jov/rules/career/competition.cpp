@@ -7,6 +7,7 @@
 
 #include "jov/rules/common/fnv1a.h"
 #include "jov/rules/common/sample_names.h"
+#include "jov/rules/common/saturating.h"
 
 namespace quor::jov {
 
@@ -416,10 +417,10 @@ std::vector<CompetitionStandingRow> CompetitionDirector::compute_standings(std::
         if (!h || !a) continue;
         h->played += 1;
         a->played += 1;
-        h->goals_for += f.home_goals;
-        h->goals_against += f.away_goals;
-        a->goals_for += f.away_goals;
-        a->goals_against += f.home_goals;
+        h->goals_for = add_sat_i32(h->goals_for, f.home_goals);
+        h->goals_against = add_sat_i32(h->goals_against, f.away_goals);
+        a->goals_for = add_sat_i32(a->goals_for, f.away_goals);
+        a->goals_against = add_sat_i32(a->goals_against, f.home_goals);
         if (f.home_goals > f.away_goals) {
             h->wins += 1, h->points += 3, a->losses += 1;
         } else if (f.away_goals > f.home_goals) {
@@ -428,7 +429,7 @@ std::vector<CompetitionStandingRow> CompetitionDirector::compute_standings(std::
             h->draws += 1, a->draws += 1, h->points += 1, a->points += 1;
         }
     }
-    for (CompetitionStandingRow& r : rows) r.goal_difference = r.goals_for - r.goals_against;
+    for (CompetitionStandingRow& r : rows) r.goal_difference = sub_sat_i32(r.goals_for, r.goals_against);
     std::sort(rows.begin(), rows.end(), [](const CompetitionStandingRow& x, const CompetitionStandingRow& y) {
         if (x.points != y.points) return x.points > y.points;
         if (x.goal_difference != y.goal_difference) return x.goal_difference > y.goal_difference;
@@ -444,7 +445,7 @@ void CompetitionDirector::simulate_fixture_score(const CompetitionFixture& fixtu
     const CompetitionTeam* away = find_team(fixture.away_team_id);
     auto attack = [](const CompetitionTeam* t) { return t ? static_cast<float>(t->attack) : 75.0f; };
     auto defence = [](const CompetitionTeam* t) {
-        return t ? static_cast<float>(t->defence + t->goalkeeping) / 2.0f : 75.0f;
+        return t ? static_cast<float>(std::int64_t{t->defence} + t->goalkeeping) / 2.0f : 75.0f;
     };
     const float bonus = fixture.stage == "league" ? 0.16f : 0.06f;
     const float mean_home = std::fma(attack(home) - defence(away), 0.032f, 1.28f) + bonus;
@@ -470,7 +471,7 @@ void CompetitionDirector::simulate_fixture_score(const CompetitionFixture& fixtu
     if (fixture.stage == "group" || fixture.stage == "league" || home_goals != away_goals) return;
     penalties = true;
     auto rate = [](const CompetitionTeam* t) {
-        const float r = t ? static_cast<float>(t->penalties - 75) * 0.004f + 0.68f : 0.68f;
+        const float r = t ? static_cast<float>(std::int64_t{t->penalties} - 75) * 0.004f + 0.68f : 0.68f;
         return std::clamp(r, 0.55f, 0.88f);
     };
     const float rate_home = rate(home), rate_away = rate(away);

@@ -14,6 +14,8 @@ namespace quor::jov {
 inline constexpr std::int32_t kFhbfFinancialReceiptsLimit = 96;
 /// Magic tag of the lab's binary snapshot and format of its audit document.
 inline constexpr std::string_view kFhbfMagic = "QUORFHBF1";
+/// Most kits the squad builder's kit list holds; the snapshot reader holds a larger count to it.
+inline constexpr std::int32_t kFhbfMaxKitCount = 64;
 
 struct FigureHubBuilderFacilitiesConfig {
     std::string preset_id = "figure-dive-hub-builder-ok";  ///< id of the preset last applied
@@ -68,7 +70,7 @@ namespace fhbf_detail {
 using C = FigureHubBuilderFacilitiesConfig;
 }
 
-/// Every field in snapshot order (the reader checks no ranges).
+/// Every field in snapshot order (the reader holds only the kit count to its range).
 inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFhbfConfigFields[] = {
     field<&fhbf_detail::C::preset_id>("presetId"),
     field<&fhbf_detail::C::figure_mesh_name>("figureMeshName"),
@@ -104,7 +106,7 @@ inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFhbfConfigFields[] = {
     field<&fhbf_detail::C::builder_home_kit_rgb>("builderHomeKitRgb"),
     field<&fhbf_detail::C::builder_primary_kit_index>("builderPrimaryKitIndex"),
     field<&fhbf_detail::C::builder_secondary_kit_index>("builderSecondaryKitIndex"),
-    field<&fhbf_detail::C::builder_kit_count>("builderKitCount"),
+    field<&fhbf_detail::C::builder_kit_count>("builderKitCount", limits(0, kFhbfMaxKitCount)),
     field<&fhbf_detail::C::builder_name_error_kind>("builderNameErrorKind"),
     field<&fhbf_detail::C::builder_name_error_score>("builderNameErrorScore"),
     field<&fhbf_detail::C::facilities_club_budget>("facilitiesClubBudget"),

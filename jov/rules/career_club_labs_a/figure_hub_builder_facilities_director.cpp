@@ -242,11 +242,12 @@ FhbfBuilderSummary FigureHubBuilderFacilitiesDirector::active_builder_summary() 
     s.can_add_candidate =
         !c.builder_draft_blocked && c.builder_owned_count < 32 && s.available_budget >= c.builder_candidate_price;
     s.home_text_hex = resolve_builder_kit_text_hex(c.builder_home_kit_rgb);
-    const std::int32_t h = std::max(c.builder_kit_count, 2);
-    const std::int32_t p = ((c.builder_primary_kit_index % h) + h) % h;
-    const std::int32_t sec = ((c.builder_secondary_kit_index % h) + h) % h;
+    // In 64 bits: with a count near 2^31 the sum index % h + h does not fit an int32.
+    const std::int64_t h = std::max<std::int64_t>(c.builder_kit_count, 2);
+    const std::int64_t p = ((c.builder_primary_kit_index % h) + h) % h;
+    const std::int64_t sec = ((c.builder_secondary_kit_index % h) + h) % h;
     s.secondary_kit_auto_shifted = p == sec;
-    s.resolved_secondary_kit_index = p == sec ? static_cast<std::int32_t>((static_cast<std::int64_t>(p) + 1) % h) : sec;
+    s.resolved_secondary_kit_index = static_cast<std::int32_t>(p == sec ? (p + 1) % h : sec);
     s.name_error_kind = c.builder_name_error_kind;
     return s;
 }

@@ -347,9 +347,9 @@ MllpPauseMenuSummary MatchLoopLabPauseDirector::active_pause_summary() const {
 }
 
 void MatchLoopLabPauseDirector::step_compositor_frame(double frame_ms) {
-    double ms = frame_ms;
-    if (ms > 100.0) ms = 100.0;
-    if (ms < 1.0) ms = 1.0;
+    // Held to 1..100 ms; a frame time that is not a number counts as the shortest frame, so the clock,
+    // and every snapshot written after it, stays a number.
+    const double ms = std::isnan(frame_ms) ? 1.0 : std::clamp(frame_ms, 1.0, 100.0);
     MllpTickLoopConfig& t = config.tick_loop;
     t.last_present_ms = t.compositor_now_ms;
     t.compositor_now_ms += ms;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -283,6 +284,82 @@ TEST(CompetitionSimulation, PlayedThroughTwiceIdentically) {
             EXPECT_TRUE(!x.requires_winner() || !x.winner_team_id.empty());
         }
     }
+}
+
+// Ratings a document can set to any int32: a competition of teams at the extreme value plays exactly like
+// one at a value far beyond the rules' clamps (both sit on the same side of every clamp). In 32 bits,
+// (defence + goalkeeping) at INT_MAX wrapped to -2 (the strongest defence conceded like the weakest) and
+// penalties - 75 at INT_MIN wrapped to the best penalty takers.
+std::vector<CompetitionFixture> played_with(int format, int teams, void (*rate)(CompetitionTeam&, int), int value) {
+    std::vector<CompetitionTeam> list = CompetitionDirector::default_clubs(static_cast<unsigned long>(teams));
+    for (CompetitionTeam& t : list) rate(t, value);
+    CompetitionDirector d;
+    const bool built = format == 0 ? d.create_league("l", "l", list, 11) : d.create_knockout_cup("c", "c", list, 11);
+    EXPECT_TRUE(built);
+    d.simulate_all_remaining();
+    EXPECT_TRUE(d.completed);
+    return d.fixtures;
+}
+
+TEST(CompetitionSimulation, ExtremeRatingsPlayLikeFarOutOnes) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        const char* name;
+        int format, teams;
+        void (*rate)(CompetitionTeam&, int);
+        int extreme, far_out;
+    } rows[] = {
+        {"defence and goalkeeping at INT_MAX", 0, 8, [](CompetitionTeam& t, int v) { t.defence = t.goalkeeping = v; },
+         kMax, 1000000},
+        {"defence and goalkeeping at INT_MIN", 0, 8, [](CompetitionTeam& t, int v) { t.defence = t.goalkeeping = v; },
+         kMin, -1000000},
+        {"attack at INT_MAX", 0, 8, [](CompetitionTeam& t, int v) { t.attack = v; }, kMax, 1000000},
+        {"penalties at INT_MIN", 1, 32, [](CompetitionTeam& t, int v) { t.penalties = v; }, kMin, -1000000},
+        {"penalties at INT_MAX", 1, 32, [](CompetitionTeam& t, int v) { t.penalties = v; }, kMax, 1000000},
+    };
+    for (const auto& r : rows) {
+        const auto extreme = played_with(r.format, r.teams, r.rate, r.extreme);
+        const auto far_out = played_with(r.format, r.teams, r.rate, r.far_out);
+        ASSERT_EQ(extreme.size(), far_out.size()) << r.name;
+        std::size_t shoot_outs = 0;
+        for (std::size_t i = 0; i < extreme.size(); ++i) {
+            EXPECT_EQ(extreme[i].home_goals, far_out[i].home_goals) << r.name << " " << extreme[i].id;
+            EXPECT_EQ(extreme[i].away_goals, far_out[i].away_goals) << r.name << " " << extreme[i].id;
+            EXPECT_EQ(extreme[i].home_penalties, far_out[i].home_penalties) << r.name << " " << extreme[i].id;
+            EXPECT_EQ(extreme[i].away_penalties, far_out[i].away_penalties) << r.name << " " << extreme[i].id;
+            shoot_outs += extreme[i].decided_on_penalties ? 1 : 0;
+        }
+        if (r.format == 1) {
+            EXPECT_GT(shoot_outs, 0u) << r.name;
+        }
+    }
+}
+
+// Goal sums of the standings saturate: two wins by INT_MAX goals keep the winner on top with INT_MAX
+// goals and difference, not a wrapped negative sum.
+TEST(CompetitionStandings, GoalSumsSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    CompetitionDirector d;
+    ASSERT_TRUE(d.create_league("l", "l", rated_teams(8), 5));
+    std::size_t recorded = 0;
+    for (const CompetitionFixture& f : std::vector<CompetitionFixture>(d.fixtures)) {
+        const bool t0_home = f.home_team_id == "t0" && f.away_team_id == "t1";
+        const bool t0_away = f.away_team_id == "t0" && f.home_team_id == "t1";
+        if (!t0_home && !t0_away) continue;
+        ASSERT_TRUE(d.record_result(f.id, t0_home ? kMax : 0, t0_home ? 0 : kMax, false));
+        ++recorded;
+    }
+    ASSERT_EQ(recorded, 2u);
+    const auto rows = d.compute_standings("");
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows.front().team_id, "t0");
+    EXPECT_EQ(rows.front().goals_for, kMax);
+    EXPECT_EQ(rows.front().goal_difference, kMax);
+    EXPECT_EQ(rows.front().points, 6);
+    EXPECT_EQ(rows.back().team_id, "t1");
+    EXPECT_EQ(rows.back().goals_against, kMax);
+    EXPECT_EQ(rows.back().goal_difference, -kMax);
 }
 
 TEST(CompetitionNations, DrawGroupsAndKnockoutsAppendInTurn) {

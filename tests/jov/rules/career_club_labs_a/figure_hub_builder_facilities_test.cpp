@@ -165,6 +165,62 @@ TEST(FhbfDirector, PresetsKitWrapAndActions) {
     EXPECT_EQ(d.config, full);
 }
 
+// Kit indices wrap into 0..count-1 whatever the count: a count near 2^31 once overflowed the wrap's sum
+// (1 + 2147483647) and gave a negative secondary kit.
+TEST(FhbfDirector, KitWrapStaysInRangeForEveryCount) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t count, primary, secondary;
+        bool shifted;
+        std::int32_t resolved;
+    } rows[] = {
+        {kMax, 1, 1, true, 2},                // the fuzzer's case
+        {kMax, kMax - 1, -1, true, 0},        // both wrap to the last kit, the shift wraps to the first
+        {kMax, kMin, 0, false, 0},            // INT_MIN wraps to kMax - 1
+        {kMax, 0, kMin, false, kMax - 1},
+        {kMin, 3, 4, false, 0},               // a negative count is two kits
+        {8, kMin, kMax, false, 7},
+        {8, kMax, -1, true, 0},
+    };
+    for (const auto& r : rows) {
+        FhbfLab d;
+        d.config.builder_kit_count = r.count;
+        d.config.builder_primary_kit_index = r.primary;
+        d.config.builder_secondary_kit_index = r.secondary;
+        const FhbfBuilderSummary s = d.active_builder_summary();
+        EXPECT_EQ(s.secondary_kit_auto_shifted, r.shifted) << r.count << " " << r.primary << " " << r.secondary;
+        EXPECT_EQ(s.resolved_secondary_kit_index, r.resolved) << r.count << " " << r.primary << " " << r.secondary;
+    }
+}
+
+// The snapshot reader holds the kit count to the list's largest size; every other number stays as stored.
+TEST(FhbfSnapshot, KitCountIsHeldToTheListSize) {
+    const struct {
+        std::int32_t stored, read;
+    } rows[] = {{std::numeric_limits<std::int32_t>::max(), kFhbfMaxKitCount},
+                {kFhbfMaxKitCount + 1, kFhbfMaxKitCount},
+                {kFhbfMaxKitCount, kFhbfMaxKitCount},
+                {8, 8},
+                {-5, 0},
+                {std::numeric_limits<std::int32_t>::min(), 0}};
+    for (const auto& r : rows) {
+        FhbfLab src, dst;
+        src.config.builder_kit_count = r.stored;
+        src.config.builder_primary_kit_index = 1;
+        src.config.builder_secondary_kit_index = 1;
+        const auto bytes = src.serialize_binary();
+        ASSERT_TRUE(dst.deserialize_binary(bytes.data(), bytes.size())) << r.stored;
+        EXPECT_EQ(dst.config.builder_kit_count, r.read) << r.stored;
+        const FhbfBuilderSummary s = dst.active_builder_summary();
+        EXPECT_GE(s.resolved_secondary_kit_index, 0) << r.stored;
+        EXPECT_LT(s.resolved_secondary_kit_index, std::max(r.read, 2)) << r.stored;
+        auto held = src.config;
+        held.builder_kit_count = r.read;
+        EXPECT_EQ(dst.config, held) << r.stored;
+    }
+}
+
 TEST(FhbfAudit, DocumentMembers) {
     FhbfLab d;
     const auto doc = nlohmann::json::parse(d.run_audit_json());
@@ -213,7 +269,7 @@ TEST(FhbfSnapshot, DefaultSizeRoundTripsAndRefusals) {
     EXPECT_FALSE(d.deserialize_binary(magic.data(), magic.size()));
     EXPECT_EQ(d.config, before);
 
-    // Texts are cut to 256 bytes; no range is checked; extra bytes are ignored.
+    // Texts are cut to 256 bytes; no other range is checked; extra bytes are ignored.
     FhbfLab big;
     big.config.figure_mesh_name = std::string(300, 'm');
     big.config.builder_owned_count = 500;

@@ -1,6 +1,7 @@
 // The match-loop lab: presets, scheduler and tick rules, actions, audit, snapshot and scene preview.
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -299,15 +300,28 @@ TEST(MllpActions, CompositorFrameSteps) {
     EXPECT_EQ(t.raf_probe_ms, 6.94);
     EXPECT_EQ(t.compositor_delta_ms, 16.67);
 
+    // A frame time that is not a number counts as the shortest frame: the clock stays a number and the
+    // snapshot written afterwards reads back.
     const struct {
         double frame, counted;
-    } clamps[] = {{0.2, 1.0}, {250.0, 100.0}, {-4.0, 1.0}};
+    } clamps[] = {{0.2, 1.0},
+                  {250.0, 100.0},
+                  {-4.0, 1.0},
+                  {std::numeric_limits<double>::quiet_NaN(), 1.0},
+                  {std::numeric_limits<double>::infinity(), 100.0},
+                  {-std::numeric_limits<double>::infinity(), 1.0}};
     for (const auto& row : clamps) {
         Director c;
         const double before = c.config.tick_loop.compositor_now_ms;
+        const double probe = c.config.tick_loop.raf_probe_ms;
         c.step_compositor_frame(row.frame);
-        EXPECT_DOUBLE_EQ(c.config.tick_loop.compositor_now_ms - before, row.counted) << row.frame;
-        EXPECT_EQ(c.config.tick_loop.raf_interval_ms, row.counted) << row.frame;
+        c.step_compositor_frame(16.0);
+        EXPECT_DOUBLE_EQ(c.config.tick_loop.compositor_now_ms - before, row.counted + 16.0) << row.frame;
+        EXPECT_EQ(c.config.tick_loop.raf_probe_ms, std::min({probe, row.counted, 16.0})) << row.frame;
+        const auto bytes = c.serialize_binary();
+        Director back;
+        ASSERT_TRUE(back.deserialize_binary(bytes.data(), bytes.size())) << row.frame;
+        EXPECT_EQ(back.config, c.config) << row.frame;
     }
 }
 

@@ -1,0 +1,44 @@
+// The live-game server's request head parser, as a function of the head's bytes.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "jov/live/live_request_head.h"
+
+namespace quor::jov {
+namespace {
+
+LiveRequestHead head_of(std::string method, std::string path, std::string query = "", std::string range = "",
+                        std::uint64_t length = 0, bool host_ok = true, bool origin_ok = true) {
+    return LiveRequestHead{std::move(method), std::move(path), std::move(query), std::move(range),
+                           length,            host_ok,         origin_ok};
+}
+
+TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
+    const struct {
+        std::string text;
+        std::optional<LiveRequestHead> read;
+    } rows[] = {
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080", head_of("GET", "/index.html")},
+        {"GET /a%20b.txt?x=1&y HTTP/1.1", head_of("GET", "/a b.txt", "x=1&y")},
+        {"GET /%2e%2E/x%ZZ+ HTTP/1.1", head_of("GET", "/../x%ZZ+")},
+        {"GET\t /ten.txt \tHTTP/1.1\nrange:  bytes=0-3 \nRANGE: bytes=-2", head_of("GET", "/ten.txt", "", "bytes=-2")},
+        {"POST /quor-studio/commands.json HTTP/1.1\r\nContent-Length: 12\r\ncontent-length:99999999999999999999999",
+         head_of("POST", "/quor-studio/commands.json", "", "", std::numeric_limits<std::uint64_t>::max())},
+        {"GET / HTTP/1.1\r\nHost: LOCALHOST:8080\r\nOrigin: http://localhost:8080", head_of("GET", "/index.html")},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nHost: evil.example", head_of("GET", "/index.html", "", "", 0, false)},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8081", head_of("GET", "/index.html", "", "", 0, false)},
+        {"GET / HTTP/1.1\r\nOrigin: https://127.0.0.1:8080", head_of("GET", "/index.html", "", "", 0, true, false)},
+        {"GET /", head_of("GET", "/index.html")},
+        {"GET", std::nullopt},
+        {"", std::nullopt},
+        {" \t \r\nHost: 127.0.0.1:8080", std::nullopt},
+        {std::string("GET /a\0b HTTP/1.1", 17), head_of("GET", std::string("/a\0b", 4))},
+    };
+    for (const auto& r : rows) EXPECT_EQ(parse_live_request_head(r.text, 8080), r.read) << r.text;
+}
+
+}  // namespace
+}  // namespace quor::jov
