@@ -4,7 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/studio_shell.h"
-#include "editor/web_view.h"
+#include "editor/session/web_view.h"
 #include "engine/project/football_project_files.h"
 
 namespace quor::editor {

@@ -270,7 +270,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     refresh_discovered_projects(shell);
     sync_articulation_to_renderer(state.plugins, shell.renderer);
     // The project's live web game, where the program has a web view for it (none in headless use).
-    if (shell.web_view != nullptr) start_live_game_for_opened_project(state, shell);
+    if (state.session.web_view != nullptr) start_live_game_for_opened_project(state, shell);
     std::string message = files_tr(state, "Opened project: ", "Proje a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + summary.name;
     if (!summary.version.empty()) message += " " + summary.version;
     message += " (" + std::to_string(summary.total_indexed_files) + " files)";

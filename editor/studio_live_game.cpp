@@ -6,7 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_build.h"
 #include "editor/studio_shell.h"
-#include "editor/web_view.h"
+#include "editor/session/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
 #include "engine/project/football_project_index.h"
@@ -28,17 +28,16 @@ std::string live_launch_clock_text() {
     return text;
 }
 
-void open_live_route(EditorState& state, StudioShell& shell) {
+void open_live_route(EditorState& state) {
     const std::string url = state.features.live_server.route_url(state.session.live_route);
-    if (shell.web_view != nullptr) shell.web_view->load_url(url);
+    if (state.session.web_view != nullptr) state.session.web_view->load_url(url);
     state.session.live_view = true;
     state.log("Live QuorJOV 2027 Viewport -> " + url);
 }
 
 }  // namespace
 
-bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std::filesystem::path& project_root,
-                              std::string_view route) {
+bool start_embedded_live_game(EditorState& state, const std::filesystem::path& project_root, std::string_view route) {
     std::string error;
     if (!state.features.live_server.start_for_project(project_root, jov::kLiveGameDefaultPort, &error)) {
         state.toast(std::string(state.turkish ? "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "
@@ -47,19 +46,27 @@ bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std:
         return false;
     }
     state.session.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
-    if (shell.web_view == nullptr || !shell.web_view->is_attached()) return false;
-    open_live_route(state, shell);
+    if (state.session.web_view == nullptr) return false;
+    if (!state.session.web_view->is_attached()) {
+        const std::string why = state.session.web_view->take_unavailable_note();
+        if (!why.empty())
+            state.toast(std::string(state.turkish ? "Canl\xC4\xB1 oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC bo\xC5\x9F: "
+                                                  : "The live game view stays empty: ") +
+                        why);
+        return false;
+    }
+    open_live_route(state);
     return true;
 }
 
-void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::string_view route) {
+void navigate_embedded_live_game(EditorState& state, std::string_view route) {
     if (route.empty()) return;
     state.session.live_route = std::string(route);
     if (!state.features.live_server.is_running()) {
-        if (!state.session.project_root.empty()) start_embedded_live_game(state, shell, state.session.project_root, route);
+        if (!state.session.project_root.empty()) start_embedded_live_game(state, state.session.project_root, route);
         return;
     }
-    if (shell.web_view != nullptr && shell.web_view->is_attached()) open_live_route(state, shell);
+    if (state.session.web_view != nullptr && state.session.web_view->is_attached()) open_live_route(state);
 }
 
 bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) {
@@ -67,17 +74,17 @@ bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) 
     if (project.root_path.empty()) return false;
     const std::filesystem::path root(project.root_path);
     if (project.kind == jov::StudioProjectKind::QuorJovGame)
-        return start_embedded_live_game(state, shell, root, state.session.live_route);
+        return start_embedded_live_game(state, root, state.session.live_route);
     if (project.kind != jov::StudioProjectKind::WorkspaceFolder) return false;
     std::error_code ec;
     if (jov::resolve_live_game_roots(root).web_dist.empty() || !std::filesystem::is_regular_file(root / "index.html", ec))
         return false;
-    return start_embedded_live_game(state, shell, root, "index.html");
+    return start_embedded_live_game(state, root, "index.html");
 }
 
-bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell) {
-    return state.session.live_view && state.features.live_server.is_running() && shell.web_view != nullptr &&
-           shell.web_view->is_attached();
+bool is_live_game_viewport_visible(const EditorState& state) {
+    return state.session.live_view && state.features.live_server.is_running() && state.session.web_view != nullptr &&
+           state.session.web_view->is_attached();
 }
 
 void sync_articulation_to_renderer(const EditorState& state, RenderSettings* renderer) {
@@ -89,7 +96,7 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     if (jov::VenueMatchPresetSnapshot::is_valid_venue(state.plugins.venue_id)) preset.venue = state.plugins.venue_id;
     if (state.plugins.team_size > 0) preset.team_size = static_cast<std::uint32_t>(state.plugins.team_size);
     const std::string route = preset.build_live_route(false, false, 2);
-    navigate_embedded_live_game(state, shell, route);
+    navigate_embedded_live_game(state, route);
     sync_articulation_to_renderer(state, renderer);
     shell.build_status = std::string(state.turkish ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
                                                    : "\xE2\x9C\x93 Launched live route: ") +
@@ -105,9 +112,9 @@ void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, Project
     connect_plugin_build_runner(state, state.plugins, shell, runner);
 }
 
-void stop_studio_services(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner) {
+void stop_studio_services(EditorState& state, ProjectBuildRunner& runner) {
     runner.cancel();
-    if (shell.web_view != nullptr) shell.web_view->detach();
+    if (state.session.web_view != nullptr) state.session.web_view->detach();
     state.features.live_server.stop();
     state.features.udp_receiver.stop();
     state.services.audio.shutdown();

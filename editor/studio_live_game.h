@@ -21,19 +21,18 @@ class ProjectBuildRunner;
 inline constexpr std::string_view kDefaultLiveRoute = "index.html#menu";
 
 /// Starts the live-game server for the project (port 41747, or a later free one) and opens the route in
-/// the web view; false with a toast when the server does not start, false without one when the web view
-/// is not attached (the server keeps running and the route stays stored).
-bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std::filesystem::path& project_root,
-                              std::string_view route);
+/// the web view; false with a toast when the server does not start, false when the web view is not attached
+/// (the server keeps running and the route stays stored; the first time, a toast says why the view is empty).
+bool start_embedded_live_game(EditorState& state, const std::filesystem::path& project_root, std::string_view route);
 /// Shows another route: starts the live game for the open project when the server is not running.
 /// An empty route changes nothing.
-void navigate_embedded_live_game(EditorState& state, StudioShell& shell, std::string_view route);
+void navigate_embedded_live_game(EditorState& state, std::string_view route);
 /// Starts the live game of the project just opened: the football game project on the stored route, a
 /// workspace folder with an index.html of its own and a built web game on "index.html"; other projects
 /// start nothing. False when nothing started.
 bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell);
 /// True while the live game replaces the 3D scene: live view on, server running, web view attached.
-bool is_live_game_viewport_visible(const EditorState& state, const StudioShell& shell);
+bool is_live_game_viewport_visible(const EditorState& state);
 
 /// The renderer's humanoid articulation follows the studio's toggle while the articulation plugin is
 /// enabled (intensity 1), else it is off (intensity 0). A null renderer changes nothing.
@@ -49,6 +48,6 @@ void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, Project
 
 /// Shutdown of the studio's own services, in order: the running build is cancelled, the web view
 /// detached, the live-game server and the live-match receiver stopped, the sound device closed.
-void stop_studio_services(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner);
+void stop_studio_services(EditorState& state, ProjectBuildRunner& runner);
 
 }  // namespace quor::editor

@@ -20,7 +20,6 @@
 
 namespace quor::editor {
 
-class EmbeddedGameViewport;
 class EditorState;
 struct RendererLink;
 
@@ -72,8 +71,6 @@ struct StudioShell {
     DialogMailbox dialogs;
     /// The native window the dialogs belong to (opaque here).
     void* window = nullptr;
-    /// The embedded web view of the live game, owned by the program (none in headless use).
-    EmbeddedGameViewport* web_view = nullptr;
     /// Where the viewport wants the live web game this frame (UI points); set again every frame it shows it.
     bool web_view_visible = false;
     UiRect web_view_rect;

@@ -129,7 +129,7 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
             select_project_file(s, shell, entry.rel_path);
             if (entry.category == jov::ProjectFileCategory::Html && ImGui::IsMouseDoubleClicked(0)) {
                 // The live game shows the page (started for the project when it is not running yet).
-                navigate_embedded_live_game(s, shell, fs::path(entry.rel_path).filename().string());
+                navigate_embedded_live_game(s, fs::path(entry.rel_path).filename().string());
             } else {
                 s.dock.requested_tool_tab = "project_code";
             }

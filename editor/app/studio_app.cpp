@@ -13,6 +13,9 @@
 #include <string_view>
 
 #include "editor/app/studio_dialogs.h"
+#if QUOR_STUDIO_WEB_PAGES
+#include "editor/app/page_web_view.h"
+#endif
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
@@ -24,7 +27,7 @@
 #include "editor/studio_projects.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
-#include "editor/web_view.h"
+#include "editor/session/web_view.h"
 #include "imgui.h"
 #include "imgui_impl_sdl3.h"
 #include "platform/imgui/imgui_wgpu_backend.h"
@@ -54,7 +57,7 @@ struct Studio {
     std::unique_ptr<EditorState> state;
     StudioShell shell;
     RendererLink link;
-    EmbeddedGameViewport web_view;  // the null backend: no native web view on this platform
+    std::unique_ptr<EmbeddedGameViewport> web_view;  // made once the device exists
     ProjectBuildRunner build_runner;
     bool interact = false;  // the interact key was pressed this frame
     bool text_input_started = false;  // SDL text events are on for a UI text field
@@ -63,9 +66,9 @@ struct Studio {
     void shutdown() {
         // The build, the web view, the live-game server, the live-match receiver and the sound device stop
         // before the UI and the device.
-        if (state) stop_studio_services(*state, shell, build_runner);
+        if (state) stop_studio_services(*state, build_runner);
         build_runner.cancel();
-        web_view.detach();
+        if (web_view) web_view->detach();  // its page texture goes before the device
         ui_gpu.shutdown();
         if (ui_sdl) ImGui_ImplSDL3_Shutdown();
         ui_sdl = false;
@@ -135,7 +138,7 @@ void handle_event(Studio& st, const SDL_Event& event) {
             key.name = name != nullptr ? name : "";
             key.command = (event.key.mod & (SDL_KMOD_CTRL | SDL_KMOD_GUI)) != 0;
             key.shift = (event.key.mod & SDL_KMOD_SHIFT) != 0;
-            key.text_input = ImGui::GetIO().WantTextInput;
+            key.text_input = ImGui::GetIO().WantTextInput || (st.web_view && st.web_view->has_keyboard());
             key.right_mouse = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
             switch (apply_studio_key(s, st.shell, key, &st.link)) {
                 case StudioKeyEffect::SaveSceneDialog:
@@ -157,6 +160,35 @@ void handle_event(Studio& st, const SDL_Event& event) {
     }
 }
 
+/// The web view's backend: a page rendered off screen when the build has the engine and it starts, else
+/// the null one with the reason. The page opens only the project's own pages.
+std::unique_ptr<WebViewBackend> make_studio_web_view_backend(Studio& st) {
+#if QUOR_STUDIO_WEB_PAGES
+    PageWebViewOptions options;
+    options.pixel_scale = std::max(SDL_GetWindowPixelDensity(st.window), 1.0f);
+    options.allow_navigation = [&st](std::string_view url) {
+        const EditorState& s = *st.state;
+        return web_view_may_open(url, s.features.live_server.base_url(), s.session.project_root);
+    };
+    options.refused = [&st](std::string_view url) {
+        EditorState& s = *st.state;
+        s.toast(std::string(s.turkish ? "A\xC3\xA7\xC4\xB1lmad\xC4\xB1 (oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC yaln\xC4\xB1z"
+                                        " projenin sayfalar\xC4\xB1n\xC4\xB1 a\xC3\xA7" "ar): "
+                                      : "Not opened (the game view shows only the project's own pages): ") +
+                std::string(url.substr(0, 160)));
+    };
+    std::string why;
+    if (auto backend = make_page_web_view_backend(st.gpu.device(), st.gpu.queue(), std::move(options), &why))
+        return backend;
+    return make_null_web_view_backend("WPE WebKit did not start (" + why + ")");
+#else
+    (void)st;
+    return make_null_web_view_backend(
+        "this build has no WPE WebKit: install libwpewebkit-1.1-dev and libwpebackend-fdo-1.0-dev "
+        "(scripts/setup-deps.sh), then rebuild");
+#endif
+}
+
 /// Hidden while a modal, the palette or any popup is up; a click outside it gives the keyboard back.
 void place_web_view(Studio& st) {
     const EditorState& s = *st.state;
@@ -171,11 +203,11 @@ void place_web_view(Studio& st) {
     if (!web_view_covered(cover)) cover.any_popup = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     const UiRect& r = st.shell.web_view_rect;
     const bool visible = st.shell.web_view_visible && !web_view_covered(cover);
-    st.web_view.set_rect_and_visible(r.x, r.y, r.width, r.height, visible);
+    st.web_view->set_rect_and_visible(r.x, r.y, r.width, r.height, visible);
     if (visible && ImGui::IsMouseClicked(0, false)) {
         const ImVec2 m = ImGui::GetMousePos();
         const ImVec2 o = ImGui::GetMainViewport()->Pos;
-        if (click_outside_rect(m.x - o.x, m.y - o.y, r)) st.web_view.return_keyboard_focus_to_host();
+        if (click_outside_rect(m.x - o.x, m.y - o.y, r)) st.web_view->return_keyboard_focus_to_host();
     }
 }
 
@@ -323,14 +355,16 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
     s.plugins.hooks.run_live_game_script = [&st](std::string_view script) {
-        if (st.web_view.is_visible()) st.web_view.eval_js(script);
+        if (st.web_view->is_visible()) st.web_view->eval_js(script);
     };
-    // 11. The embedded web view (never attaches where the platform has none).
-    st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
+    // 11. The embedded web view: a page the studio draws into the viewport, or none (the null backend says
+    // why when the live game starts).
+    st.web_view = std::make_unique<EmbeddedGameViewport>(make_studio_web_view_backend(st));
+    st.web_view->attach(st.window);
     st.shell.window = st.window;
     // 12-14. Preferences, then the last project; without one the studio opens on the stadium template.
     s.load_studio_prefs(st.renderer.get());
-    st.shell.web_view = &st.web_view;  // before the project opens: its live game starts with it
+    s.session.web_view = st.web_view.get();  // before the project opens: its live game starts with it
     if (!init_project_workspace(s, st.shell, program_path, &st.link))
         s.load_template(ProjectTemplate::FootballStadium, &st.link);
     // 16.
@@ -367,6 +401,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         st.interact = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle_event(st, event);
+        // The page's new frame goes into its texture before the UI that draws it.
+        st.web_view->update();
         // 2-32. The headless steps.
         const std::uint64_t now_ns = SDL_GetTicksNS();
         EditorFrameInput input;
@@ -403,7 +439,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
                                    &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst);
         // 34. Scene render into the renderer's own target, unless the live game covers the viewport.
-        if (st.renderer->is_valid() && !is_live_game_viewport_visible(s, st.shell)) {
+        if (st.renderer->is_valid() && !is_live_game_viewport_visible(s)) {
             st.renderer->ensure_size(scene_width, scene_height);
             st.renderer->render_scene(s.document.scene, s.services.assets, s.active_render_camera(), s.services.world_streamer.origin.origin,
                                       s.document.selected_entity, static_cast<ShadingMode>(s.viewport.shading_mode), nullptr);
@@ -426,7 +462,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
         poll_pending_project_dialog(s, st.shell);
-        poll_project_build_completion(s, st.shell, st.build_runner, &st.web_view);
+        poll_project_build_completion(s, st.shell, st.build_runner, st.web_view.get());
         reap_finished_children();
         if (!st.shell.show_unsaved_guard && st.shell.pending_action != PendingDirtyAction::None)
             execute_pending_dirty_action(s, st.shell);
@@ -439,11 +475,15 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         place_web_view(st);
         // SDL delivers typed text only between SDL_StartTextInput and SDL_StopTextInput, and the UI
         // library's SDL back end calls neither: follow its wish for text input.
-        if (io.WantTextInput != st.text_input_started) {
-            st.text_input_started = io.WantTextInput ? SDL_StartTextInput(st.window) : !SDL_StopTextInput(st.window);
-        }
+        // A page holding the keyboard takes typed text too.
+        const bool want_text = io.WantTextInput || st.web_view->has_keyboard();
+        if (want_text != st.text_input_started)
+            st.text_input_started = want_text ? SDL_StartTextInput(st.window) : !SDL_StopTextInput(st.window);
         ImGui::Render();
-        if (present_ui(st)) ++presented;
+        if (present_ui(st)) {
+            ++presented;
+            st.web_view->frame_presented();
+        }
     }
 
     // Shutdown: preferences and the plugin state first, then the studio's services, the UI, the surface and

@@ -18,7 +18,8 @@
 #include "editor/viewport_geometry.h"
 #include "editor/viewport_texts.h"
 #include "editor/studio_live_game.h"
-#include "editor/web_view.h"
+#include "editor/app/web_view_input.h"
+#include "editor/session/web_view.h"
 #include "engine/core/vec_ops.h"
 #include "engine/render/camera.h"
 #include "imgui.h"
@@ -32,7 +33,7 @@ namespace {
 
 /// The program's web view of the live game (none in headless use without one).
 EmbeddedGameViewport* web_view_of(const StudioUiContext& ctx) {
-    return ctx.shell != nullptr ? ctx.shell->web_view : nullptr;
+    return ctx.state->session.web_view;
 }
 
 constexpr float kTwoPi = 6.28318530717958647692f;
@@ -307,7 +308,7 @@ bool live_available(const StudioUiContext& ctx) {
 
 void navigate_live_route(StudioUiContext& ctx, const std::string& route) {
     if (ctx.shell != nullptr)
-        navigate_embedded_live_game(*ctx.state, *ctx.shell, route);
+        navigate_embedded_live_game(*ctx.state, route);
     else
         ctx.state->session.live_route = route;
 }
@@ -376,7 +377,33 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     ImGui::SetCursorScreenPos(plus(pos, 18.0f, 40.0f));
     ImGui::TextDisabled("%s (%s)", url.c_str(), status);
     ImGui::SetCursorScreenPos(pos);
-    ImGui::Dummy(ImVec2(std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)));
+    EmbeddedGameViewport* view = web_view_of(ctx);
+    void* image = view != nullptr ? view->image() : nullptr;
+    const ImVec2 size(std::max(avail.x, 1.0f), std::max(avail.y, 1.0f));
+    if (image == nullptr) {
+        // A native view lies over this area.
+        ImGui::Dummy(size);
+        return;
+    }
+    // The page drawn by the studio: its image fills the area, which takes the mouse and the keys.
+    ImGui::SetNextItemAllowOverlap();
+    ImGui::InvisibleButton("##LiveGamePage", size,
+                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
+                               ImGuiButtonFlags_MouseButtonMiddle);
+    const bool hovered = ImGui::IsItemHovered();
+    dl->AddImage(static_cast<ImTextureID>(image), pos, plus(pos, size.x, size.y), ImVec2(0, 0), ImVec2(1, 1));
+    forward_web_view_input(*view, pos, size, ImGui::GetIO().DisplayFramebufferScale.x, hovered,
+                           ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows));
+    const std::string_view trouble = web_view_trouble_line(view->trouble(), s.turkish);
+    if (trouble.empty()) return;
+    // The page cannot be shown: one line and a reload, over the last image.
+    const float line_height = ImGui::GetFrameHeight() + 12.0f;
+    dl->AddRectFilled(pos, plus(pos, size.x, line_height), IM_COL32(70, 12, 16, 235));
+    ImGui::SetCursorScreenPos(plus(pos, 10.0f, 6.0f));
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(trouble.data(), trouble.data() + trouble.size());
+    ImGui::SameLine();
+    if (ImGui::Button(tr(s, "Reload", "Yenile"))) view->reload();
 }
 
 void accept_drops(StudioUiContext& ctx, const ViewportArea& area) {

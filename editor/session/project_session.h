@@ -7,6 +7,8 @@
 
 namespace quor::editor {
 
+class EmbeddedGameViewport;
+
 struct ProjectSession {
     std::string game_name = "QuorCity";
     std::string bundle_id = "com.marlowind.quorcity";
@@ -19,6 +21,8 @@ struct ProjectSession {
     /// The viewport shows the live web game instead of the 3D scene.
     bool live_view = false;
     std::string live_route = "index.html#menu";
+    /// The embedded web view that shows the live game, owned by the program (none in headless use).
+    EmbeddedGameViewport* web_view = nullptr;
     bool quit_requested = false;
 };
 

@@ -20,7 +20,7 @@
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
-#include "editor/web_view.h"
+#include "editor/session/web_view.h"
 #include "engine/render/render_settings.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
@@ -75,10 +75,10 @@ struct LiveStudio {
     int window = 0;
     LiveStudio() {
         state.turkish = false;
-        shell.web_view = &view;
+        state.session.web_view = &view;
     }
     ~LiveStudio() { state.features.live_server.stop(); }
-    void attach() { ASSERT_TRUE(shell.web_view->attach(&window)); }
+    void attach() { ASSERT_TRUE(state.session.web_view->attach(&window)); }
     std::vector<std::string> loaded() const {
         std::vector<std::string> urls;
         for (const WebViewCall& c : calls)
@@ -91,16 +91,16 @@ TEST(StudioLiveGame, StartsTheServerAndOpensTheFirstPage) {
     const fs::path project = live_web_game_project("start");
     LiveStudio st;
     st.attach();
-    ASSERT_TRUE(start_embedded_live_game(st.state, st.shell, project, ""));
+    ASSERT_TRUE(start_embedded_live_game(st.state, project, ""));
     ASSERT_TRUE(st.state.features.live_server.is_running());
     EXPECT_EQ(st.state.session.live_route, "index.html#menu");
     EXPECT_TRUE(st.state.session.live_view);
     const std::string url = st.state.features.live_server.base_url() + "/index.html#menu";
     EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u);
     ASSERT_EQ(st.loaded(), std::vector<std::string>{url});
-    EXPECT_EQ(st.shell.web_view->current_url(), url);
+    EXPECT_EQ(st.state.session.web_view->current_url(), url);
     EXPECT_EQ(st.state.services.log.lines.front(), "Live QuorJOV 2027 Viewport -> " + url);
-    EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
+    EXPECT_TRUE(is_live_game_viewport_visible(st.state));
     // The page the view was sent to is really served.
     const std::string answer = live_http_get(st.state.features.live_server.port(), "/index.html");
     EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 80);
@@ -108,11 +108,11 @@ TEST(StudioLiveGame, StartsTheServerAndOpensTheFirstPage) {
 
     // Navigating: an empty route changes nothing, another route is stored and loaded.
     const std::size_t loads = st.loaded().size();
-    navigate_embedded_live_game(st.state, st.shell, "");
+    navigate_embedded_live_game(st.state, "");
     EXPECT_EQ(st.state.session.live_route, "index.html#menu");
     EXPECT_EQ(st.loaded().size(), loads);
     st.state.session.live_view = false;
-    navigate_embedded_live_game(st.state, st.shell, "index.html#game?watch=1");
+    navigate_embedded_live_game(st.state, "index.html#game?watch=1");
     EXPECT_EQ(st.state.session.live_route, "index.html#game?watch=1");
     EXPECT_TRUE(st.state.session.live_view);
     EXPECT_EQ(st.loaded().back(), st.state.features.live_server.base_url() + "/index.html#game?watch=1");
@@ -133,7 +133,7 @@ TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
     for (const Row& row : rows) {
         st.state.turkish = row.turkish;
         st.state.session.live_route = "index.html#career";
-        EXPECT_FALSE(start_embedded_live_game(st.state, st.shell, empty, "index.html#game"));
+        EXPECT_FALSE(start_embedded_live_game(st.state, empty, "index.html#game"));
         EXPECT_EQ(st.state.services.log.toast_text, row.toast);
         EXPECT_EQ(st.state.session.live_route, "index.html#career");
         EXPECT_FALSE(st.state.session.live_view);
@@ -143,38 +143,38 @@ TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
     // Without an attached view the server still runs and the route is kept, but nothing shows.
     LiveStudio detached;
     const fs::path project = live_web_game_project("detached");
-    EXPECT_FALSE(start_embedded_live_game(detached.state, detached.shell, project, "index.html#game"));
+    EXPECT_FALSE(start_embedded_live_game(detached.state, project, "index.html#game"));
     EXPECT_TRUE(detached.state.features.live_server.is_running());
     EXPECT_EQ(detached.state.session.live_route, "index.html#game");
     EXPECT_FALSE(detached.state.session.live_view);
-    EXPECT_FALSE(is_live_game_viewport_visible(detached.state, detached.shell));
+    EXPECT_FALSE(is_live_game_viewport_visible(detached.state));
 }
 
 TEST(StudioLiveGame, NavigatingStartsTheGameOnlyForAnOpenProject) {
     LiveStudio st;
     st.attach();
     st.state.session.project_root.clear();
-    navigate_embedded_live_game(st.state, st.shell, "index.html#game");
+    navigate_embedded_live_game(st.state, "index.html#game");
     EXPECT_EQ(st.state.session.live_route, "index.html#game");
     EXPECT_FALSE(st.state.features.live_server.is_running());
     EXPECT_FALSE(st.state.session.live_view);
     EXPECT_TRUE(st.loaded().empty());
 
     st.state.session.project_root = live_web_game_project("navigate");
-    navigate_embedded_live_game(st.state, st.shell, "index.html#club");
+    navigate_embedded_live_game(st.state, "index.html#club");
     ASSERT_TRUE(st.state.features.live_server.is_running());
     EXPECT_EQ(st.loaded(), std::vector<std::string>{st.state.features.live_server.base_url() + "/index.html#club"});
-    EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
+    EXPECT_TRUE(is_live_game_viewport_visible(st.state));
 
     // Each of the three conditions of the shown live game.
     st.state.session.live_view = false;
-    EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
+    EXPECT_FALSE(is_live_game_viewport_visible(st.state));
     st.state.session.live_view = true;
-    st.shell.web_view->detach();
-    EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
+    st.state.session.web_view->detach();
+    EXPECT_FALSE(is_live_game_viewport_visible(st.state));
     st.attach();
     st.state.features.live_server.stop();
-    EXPECT_FALSE(is_live_game_viewport_visible(st.state, st.shell));
+    EXPECT_FALSE(is_live_game_viewport_visible(st.state));
 }
 
 TEST(StudioLiveGame, AMatchEngineBuildReloadsTheShownGame) {
@@ -183,7 +183,7 @@ TEST(StudioLiveGame, AMatchEngineBuildReloadsTheShownGame) {
     std::ofstream(project / "engine" / "wasm" / "build.sh") << "exit 0\n";
     LiveStudio st;
     st.attach();
-    ASSERT_TRUE(start_embedded_live_game(st.state, st.shell, project, ""));
+    ASSERT_TRUE(start_embedded_live_game(st.state, project, ""));
     st.state.session.project_root = project;
     ProjectBuildRunner runner;
     for (const bool shown : {true, false}) {
@@ -192,7 +192,7 @@ TEST(StudioLiveGame, AMatchEngineBuildReloadsTheShownGame) {
         ASSERT_TRUE(trigger_project_build(st.state, st.shell, runner, ProjectBuildKind::WasmMatchEngine))
             << st.state.services.log.toast_text;
         for (int i = 0; i < 600 && !st.shell.last_build; ++i) {
-            poll_project_build_completion(st.state, st.shell, runner, st.shell.web_view);
+            poll_project_build_completion(st.state, st.shell, runner, st.state.session.web_view);
             if (!st.shell.last_build) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_TRUE(st.shell.last_build);
@@ -237,7 +237,7 @@ TEST(StudioLiveGame, VenueCommandsOpenTheLiveMatch) {
         EXPECT_EQ(st.shell.build_status.size(), ("\xE2\x9C\x93 Launched live route: " + row.route + " (00:00:00)").size());
         EXPECT_TRUE(st.shell.build_status_ok);
     }
-    EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
+    EXPECT_TRUE(is_live_game_viewport_visible(st.state));
 
     // The TS tests start a build of their kind (this project has no client/ folder, so it is refused).
     const PluginCommandResult tests =
@@ -249,8 +249,8 @@ TEST(StudioLiveGame, VenueCommandsOpenTheLiveMatch) {
     EXPECT_EQ(runner.active_kind.load(), ProjectBuildKind::TsTypecheckTests);
 
     // Shutdown stops the build, detaches the view and stops the server.
-    stop_studio_services(st.state, st.shell, runner);
-    EXPECT_FALSE(st.shell.web_view->is_attached());
+    stop_studio_services(st.state, runner);
+    EXPECT_FALSE(st.state.session.web_view->is_attached());
     EXPECT_FALSE(st.state.features.live_server.is_running());
     EXPECT_FALSE(st.state.services.audio.is_ready());
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/web_view.h"
+#include "editor/session/web_view.h"
 
 namespace quor::editor {
 namespace {

@@ -15,7 +15,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
-#include "editor/web_view.h"
+#include "editor/session/web_view.h"
 #include "imgui.h"
 #include "tests/studio_panels/headless_ui.h"
 
@@ -48,7 +48,7 @@ protected:
         ctx.scene_width = &width_;
         ctx.scene_height = &height_;
         ctx.frame_time = 1.0f / 60.0f;
-        shell_.web_view = web_view_.get();
+        state_->session.web_view = web_view_.get();
         shell_.web_view_visible = false;
         draw_viewport_panel(ctx, rect_, true);
         if (payload_id_ != nullptr) {
