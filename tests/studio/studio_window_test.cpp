@@ -29,11 +29,15 @@
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
+#include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
+#include "editor/session/web_view.h"
+#include "tests/platform/webview/web_page_test_util.h"
 
 #if QUOR_TEST_X11
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+// X11 names 0 "None": the web view's "no trouble" is written WebViewTrouble{} here.
 #endif
 
 extern char** environ;
@@ -657,6 +661,182 @@ TEST_F(StudioWindow, ProgramExitsZeroOnSigtermAfterWritingPreferences) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(std::filesystem::exists(prefs_of(home)));
+}
+#endif
+
+#if QUOR_TEST_X11
+/// A small web game: two coloured blocks over a blue page, a known text, and a script that reports clicks,
+/// keys and workspace reloads to the live-game server's telemetry.
+constexpr const char* kBlocksPage = R"(<!doctype html>
+<html><head><meta charset="utf-8"><style>
+html, body { margin: 0; height: 100%; background: #1030c0; overflow: hidden; }
+#red { position: absolute; left: 0; top: 0; width: 50%; height: 50%; background: #e01010; }
+#green { position: absolute; right: 0; top: 0; width: 50%; height: 50%; background: #10d020; }
+#text { position: absolute; left: 24px; bottom: 24px; font: bold 48px sans-serif; color: #ffffff; }
+</style></head><body><div id="red"></div><div id="green"></div><div id="text">QUOR BLOCKS</div>
+<script>
+var logs = [];
+function log(line) {
+  logs.push(line);
+  if (logs.length > 16) logs.shift();
+  fetch('/quor-studio/telemetry.json', {method: 'POST', headers: {'Content-Type': 'application/json'},
+                                        body: JSON.stringify({page: 'blocks', recentLogs: logs})});
+}
+document.addEventListener('mousedown', function (e) { log('click ' + (e.target.id || 'body')); });
+document.addEventListener('keydown', function (e) { log('key ' + e.key); });
+window.addEventListener('quor-studio-workspace-updated', function () {
+  fetch('/quor-studio/workspace.json', {cache: 'no-store'}).then(function (r) { return r.json(); })
+    .then(function (w) { log('workspace ' + w.revision); });
+});
+log('loaded');
+</script></body></html>
+)";
+
+bool page_logged(const EditorState& s, const std::string& line) {
+    const auto logs = s.features.live_server.latest_telemetry().recent_logs;
+    return std::find(logs.begin(), logs.end(), line) != logs.end();
+}
+
+/// Pixels of the shot inside the rectangle (UI points of a window at win_x, win_y) near the colour.
+int pixels_near(const Shot& shot, int win_x, int win_y, const UiRect& r, int red, int green, int blue) {
+    int n = 0;
+    for (int y = win_y + int(r.y); y < std::min(shot.height, win_y + int(r.y + r.height)); ++y)
+        for (int x = win_x + int(r.x); x < std::min(shot.width, win_x + int(r.x + r.width)); ++x)
+            if (near_colour(shot.at(x, y), red, green, blue, 40)) ++n;
+    return n;
+}
+
+// The live web game served by the live-game server is drawn inside the viewport; a click and a typed key
+// reach the page, a workspace push makes it load the workspace again, and a killed web process leaves the
+// studio running with the error line and a reload that brings the page back.
+TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("webgame");
+    setenv("HOME", home.c_str(), 1);
+    const auto game = home / "blocks_game";
+    std::filesystem::create_directories(game);
+    std::ofstream(game / "index.html") << kBlocksPage;
+
+    enum class Step { Start, Shown, Clicked, Typed, Pushed, Killed, Reloaded, Done };
+    Step step = Step::Start;
+    Step failed_at = Step::Done;
+    auto step_began = std::chrono::steady_clock::now();
+    const auto next = [&](Step s) {
+        step = s;
+        step_began = std::chrono::steady_clock::now();
+    };
+    bool attached = false;
+    Shot shown, killed;
+    UiRect rect;
+    int win_x = 0, win_y = 0;
+    std::uint64_t revision = 0;
+    std::uint64_t frames_while_dead = 0;
+    std::uint64_t killed_at = 0;
+    std::uint64_t shown_from = 0;
+    WebViewTrouble trouble = WebViewTrouble{};
+    StudioHooks hooks;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        EmbeddedGameViewport* view = s.session.web_view;
+        const auto waited = std::chrono::steady_clock::now() - step_began;
+        if (step != Step::Start && step != Step::Done && waited > std::chrono::seconds(40)) {
+            failed_at = step;
+            step = Step::Done;
+        }
+        switch (step) {
+            case Step::Start:
+                if (probe.frame < 3) return;
+                attached = view != nullptr && view->is_attached();
+                if (!attached || !start_embedded_live_game(s, game, "index.html")) {
+                    next(Step::Done);
+                    break;
+                }
+                next(Step::Shown);
+                break;
+            case Step::Shown:
+                // Loaded, drawn, and a few frames presented since.
+                if (!page_logged(s, "loaded") || view->image() == nullptr) return;
+                if (shown_from == 0) shown_from = probe.presented_frames;
+                if (probe.presented_frames < shown_from + 20) return;
+                rect = probe.shell->web_view_rect;
+                win_x = probe.window_x;
+                win_y = probe.window_y;
+                shown = grab_root();
+                xdotool({"mousemove", std::to_string(win_x + int(rect.x + rect.width * 0.25f)),
+                         std::to_string(win_y + int(rect.y + rect.height * 0.25f)), "click", "1"});
+                next(Step::Clicked);
+                break;
+            case Step::Clicked:
+                if (!page_logged(s, "click red")) return;
+                xdotool({"type", "--delay", "30", "q"});
+                next(Step::Typed);
+                break;
+            case Step::Typed:
+                if (!page_logged(s, "key q")) return;
+                ASSERT_TRUE(s.sync_push_jov_workspace());
+                revision = s.features.workspace_revision;
+                next(Step::Pushed);
+                break;
+            case Step::Pushed: {
+                if (!page_logged(s, "workspace " + std::to_string(revision))) return;
+                const auto pids = webview::test::child_processes("WPEWebProcess");
+                ASSERT_FALSE(pids.empty()) << "no web process";
+                for (const pid_t pid : pids) kill(pid, SIGKILL);
+                killed_at = probe.presented_frames;
+                next(Step::Killed);
+                break;
+            }
+            case Step::Killed:
+                trouble = view->trouble();
+                if (trouble == WebViewTrouble{}) return;
+                if (++frames_while_dead < 20) return;  // the studio keeps drawing frames
+                frames_while_dead = probe.presented_frames - killed_at;
+                killed = grab_root();
+                // Reload, as the button over the view does.
+                view->reload();
+                next(Step::Reloaded);
+                break;
+            case Step::Reloaded:
+                if (view->trouble() != WebViewTrouble{} || !page_logged(s, "loaded") ||
+                    waited < std::chrono::seconds(1))
+                    return;
+                next(Step::Done);
+                break;
+            case Step::Done: s.session.quit_requested = true; break;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    if (!attached) GTEST_SKIP() << "this build's studio has no web view";
+    EXPECT_EQ(failed_at, Step::Done) << "stopped waiting at step " << int(failed_at);
+
+    // The page inside the viewport: red and green blocks in its top half, blue below, the white text.
+    ASSERT_GT(shown.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_web_view_test.png";
+    stbi_write_png(png.c_str(), shown.width, shown.height, 3, shown.rgb.data(), shown.width * 3);
+    EXPECT_GT(rect.width, 400.0f);
+    EXPECT_GT(rect.height, 300.0f);
+    const auto quarter = [&](float fx, float fy) {
+        return UiRect{rect.x + rect.width * fx, rect.y + rect.height * fy, rect.width * 0.25f, rect.height * 0.25f};
+    };
+    const int quarter_pixels = int(rect.width * 0.25f) * int(rect.height * 0.25f);
+    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.125f, 0.125f), 0xE0, 0x10, 0x10), quarter_pixels * 9 / 10);
+    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.625f, 0.125f), 0x10, 0xD0, 0x20), quarter_pixels * 9 / 10);
+    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.625f, 0.625f), 0x10, 0x30, 0xC0), quarter_pixels * 9 / 10);
+    const UiRect text_band{rect.x, rect.y + rect.height - 90.0f, rect.width * 0.6f, 80.0f};
+    EXPECT_GT(pixels_near(shown, win_x, win_y, text_band, 255, 255, 255), 800) << "no text";
+    // Nothing of the page outside the viewport: the blocks' colours stop at its edges.
+    const UiRect left_of{rect.x - 30.0f, rect.y, 20.0f, rect.height * 0.5f};
+    EXPECT_EQ(pixels_near(shown, win_x, win_y, left_of, 0xE0, 0x10, 0x10), 0);
+
+    // The killed web process: the studio went on presenting frames, with the error line over the view.
+    EXPECT_EQ(trouble, WebViewTrouble::Crashed);
+    EXPECT_GE(frames_while_dead, 20u);
+    ASSERT_GT(killed.width, 0);
+    const auto dead_png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_web_view_killed_test.png";
+    stbi_write_png(dead_png.c_str(), killed.width, killed.height, 3, killed.rgb.data(), killed.width * 3);
+    const UiRect error_band{rect.x, rect.y, rect.width, 20.0f};
+    EXPECT_GT(pixels_near(killed, win_x, win_y, error_band, 70, 12, 16), int(rect.width) * 4) << "no error line";
 }
 #endif
 
