@@ -148,6 +148,21 @@ TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
     EXPECT_EQ(detached.state.session.live_route, "index.html#game");
     EXPECT_FALSE(detached.state.session.live_view);
     EXPECT_FALSE(is_live_game_viewport_visible(detached.state));
+
+    // A build without a web view says why the view stays empty, once.
+    EditorState plain;
+    plain.turkish = false;
+    EmbeddedGameViewport null_view(make_null_web_view_backend("no web engine in this build"));
+    plain.session.web_view = &null_view;
+    int window = 0;
+    EXPECT_FALSE(null_view.attach(&window));
+    EXPECT_FALSE(start_embedded_live_game(plain, project, "index.html#game"));
+    EXPECT_EQ(plain.services.log.toast_text, "The live game view stays empty: no web engine in this build");
+    plain.services.log.toast_text.clear();
+    EXPECT_FALSE(start_embedded_live_game(plain, project, "index.html#menu"));
+    EXPECT_EQ(plain.services.log.toast_text, "");
+    EXPECT_TRUE(plain.features.live_server.is_running());
+    plain.features.live_server.stop();
 }
 
 TEST(StudioLiveGame, NavigatingStartsTheGameOnlyForAnOpenProject) {

@@ -1,7 +1,14 @@
 // The embedded web view's placement and visibility, with the null backend and a recording one.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "editor/session/web_view.h"
@@ -75,6 +82,171 @@ TEST(WebView, FlippedHostKeepsY) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[1].name, "set_frame");
     EXPECT_DOUBLE_EQ(calls[1].y, 70.0);
+}
+
+// Input reaches a visible view only; keys only while the page holds the keyboard, which it loses when
+// hidden, when the studio takes it back and when detached.
+TEST(WebView, InputAndKeyboardFollowVisibilityAndFocus) {
+    std::vector<WebViewCall> calls;
+    auto backend = std::make_unique<RecordingWebViewBackend>(&calls, 920.0, true);
+    int image = 0;
+    backend->set_image(&image);
+    EmbeddedGameViewport view(std::move(backend));
+    EXPECT_EQ(view.image(), nullptr) << "no image before attaching";
+    int window = 0;
+    ASSERT_TRUE(view.attach(&window));
+    EXPECT_EQ(view.image(), &image);
+
+    WebViewInput click;
+    click.kind = WebViewInput::Kind::Button;
+    click.pressed = true;
+    WebViewInput key;
+    key.kind = WebViewInput::Kind::Key;
+    key.keysym = 'q';
+    const auto inputs = [&] {
+        int n = 0;
+        for (const WebViewCall& c : calls) n += c.name == "input";
+        return n;
+    };
+
+    view.send_input(click);
+    view.focus_view();
+    EXPECT_EQ(inputs(), 0) << "hidden view";
+    EXPECT_FALSE(view.has_keyboard());
+
+    view.set_rect_and_visible(0, 0, 400, 300, true);
+    view.send_input(key);
+    EXPECT_EQ(inputs(), 0) << "a key before the page has the keyboard";
+    view.send_input(click);
+    view.focus_view();
+    view.focus_view();  // already has it: one call
+    view.send_input(key);
+    EXPECT_EQ(inputs(), 2);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const WebViewCall& c) { return c.name == "focus_view"; }), 1);
+    EXPECT_EQ(calls.back().input.keysym, static_cast<std::uint32_t>('q'));
+
+    view.return_keyboard_focus_to_host();
+    EXPECT_FALSE(view.has_keyboard());
+    view.send_input(key);
+    EXPECT_EQ(inputs(), 2);
+
+    view.focus_view();
+    view.set_rect_and_visible(0, 0, 400, 300, false);
+    EXPECT_FALSE(view.has_keyboard()) << "hidden";
+    view.set_rect_and_visible(0, 0, 400, 300, true);
+    view.focus_view();
+    view.detach();
+    EXPECT_FALSE(view.has_keyboard()) << "detached";
+    EXPECT_EQ(view.image(), nullptr);
+    EXPECT_EQ(view.trouble(), WebViewTrouble::None);
+}
+
+TEST(WebView, NullBackendTellsWhyOnceAndAnAttachedViewNever) {
+    EmbeddedGameViewport empty(make_null_web_view_backend("no web engine"));
+    int window = 0;
+    EXPECT_FALSE(empty.attach(&window));
+    EXPECT_EQ(empty.take_unavailable_note(), "no web engine");
+    EXPECT_EQ(empty.take_unavailable_note(), "");
+
+    std::vector<WebViewCall> calls;
+    EmbeddedGameViewport attached(std::make_unique<RecordingWebViewBackend>(&calls));
+    ASSERT_TRUE(attached.attach(&window));
+    EXPECT_EQ(attached.take_unavailable_note(), "");
+}
+
+TEST(WebView, TroubleLines) {
+    struct Row {
+        WebViewTrouble trouble;
+        const char* english;
+        const char* turkish;
+    };
+    const Row rows[] = {
+        {WebViewTrouble::None, "", ""},
+        {WebViewTrouble::NotResponding, "The game page is not responding.", "Oyun sayfas\xC4\xB1 yan\xC4\xB1t vermiyor."},
+        {WebViewTrouble::Crashed, "The game page's web process crashed.",
+         "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi \xC3\xA7\xC3\xB6kt\xC3\xBC."},
+        {WebViewTrouble::OutOfMemory, "The game page's web process ran out of memory.",
+         "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi belle\xC4\x9Fi a\xC5\x9Ft\xC4\xB1."},
+        {WebViewTrouble::Ended, "The game page's web process was ended.",
+         "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi sonland\xC4\xB1r\xC4\xB1ld\xC4\xB1."},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(web_view_trouble_line(row.trouble, false), row.english);
+        EXPECT_EQ(web_view_trouble_line(row.trouble, true), row.turkish);
+        // One line each.
+        EXPECT_EQ(std::string(web_view_trouble_line(row.trouble, true)).find('\n'), std::string::npos);
+    }
+}
+
+// The view opens the live-game server's pages, the project's own files and the blank page; nothing else,
+// however the URL is dressed up.
+TEST(WebView, OpensOnlyTheProjectsOwnPages) {
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::temp_directory_path() / ("quor-web-view-open-" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch / "game" / "dist");
+    fs::create_directories(scratch / "other");
+    std::ofstream(scratch / "game" / "dist" / "index.html") << "<p>game</p>";
+    std::ofstream(scratch / "other" / "secret.html") << "<p>other</p>";
+    fs::create_symlink(scratch / "other", scratch / "game" / "link");
+    const fs::path root = scratch / "game";
+    const std::string base = "http://127.0.0.1:41747";
+    const std::string file = "file://" + root.string();
+    struct Row {
+        std::string url;
+        bool allowed;
+    };
+    const Row rows[] = {
+        {"about:blank", true},
+        {base, true},
+        {base + "/", true},
+        {base + "/index.html#menu", true},
+        {base + "?x=1", true},
+        {base + "#menu", true},
+        {base + "0/index.html", false},                   // another port that starts the same
+        {"http://127.0.0.1:41747.example.com/", false},   // a host that starts the same
+        {"http://127.0.0.1:41747@example.com/", false},   // user info before another host
+        {"https://127.0.0.1:41747/index.html", false},    // another scheme
+        {"http://localhost:41747/index.html", false},
+        {"https://example.com/", false},
+        {"javascript:alert(1)", false},
+        {"data:text/html,<p>x</p>", false},
+        {"about:config", false},
+        {file + "/dist/index.html", true},
+        {"file://localhost" + root.string() + "/dist/index.html", true},
+        {file + "/dist/%69ndex.html", true},                 // an escaped letter
+        {file + "/dist/../../other/secret.html", false},     // climbs out
+        {file + "/dist/%2E%2E/%2E%2E/other/secret.html", false},
+        {file + "/link/secret.html", false},                 // a link that leads out
+        {file + "-evil/index.html", false},                  // a sibling folder sharing the name's start
+        {file + "/dist/index.html%00.png", false},
+        {file + "/dist/index.html?x=1", false},
+        {file + "/dist/%zz.html", false},
+        {"file://example.com" + root.string() + "/dist/index.html", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(web_view_may_open(row.url, base, root), row.allowed) << row.url;
+    // Without a running server or an open project only the blank page is left.
+    EXPECT_FALSE(web_view_may_open(base + "/index.html", "", root));
+    EXPECT_FALSE(web_view_may_open(file + "/dist/index.html", base, fs::path()));
+    EXPECT_TRUE(web_view_may_open("about:blank", "", fs::path()));
+    fs::remove_all(scratch);
+}
+
+TEST(WebView, TypedCharactersBecomeKeySymbols) {
+    struct Row {
+        char32_t c;
+        std::uint32_t keysym;
+    };
+    const Row rows[] = {
+        {U'q', 0x71},          {U'Q', 0x51},         {U' ', 0x20},          {U'~', 0x7E},
+        {U'\u00E7', 0xE7},     {U'\u00FF', 0xFF},    {U'\u00A0', 0xA0},     {U'\u0131', 0x01000131},
+        {U'\u20AC', 0x010020AC}, {U'\U0001F600', 0x0101F600},
+        {U'\r', 0},            {U'\t', 0},           {U'\x7F', 0},          {U'\u0085', 0},
+        {char32_t(0xD800), 0}, {char32_t(0x110000), 0},
+    };
+    for (const Row& row : rows) EXPECT_EQ(web_view_keysym_of_char(row.c), row.keysym) << std::hex << std::uint32_t(row.c);
 }
 
 }  // namespace

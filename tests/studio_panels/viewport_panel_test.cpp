@@ -3,7 +3,9 @@
 // wheel zoom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -326,6 +328,91 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     frame();
     EXPECT_TRUE(shell_.web_view_visible);
     EXPECT_EQ(shell_.web_view_rect.width, 1000.0f);
+    state_->features.live_server.stop();
+}
+
+// The page the studio draws takes the mouse over its area (in page pixels, a press giving it the keyboard),
+// the wheel and, while it holds the keyboard, keys and typed text; its trouble line comes with a reload.
+TEST_F(ViewportPanel, LiveGamePageTakesTheMouseWheelAndKeys) {
+    auto backend = std::make_unique<RecordingWebViewBackend>(&calls_, 920.0, true);
+    RecordingWebViewBackend* page = backend.get();
+    int image = 0;
+    page->set_image(&image);
+    web_view_ = std::make_unique<EmbeddedGameViewport>(std::move(backend));
+    int native_window = 0;
+    ASSERT_TRUE(web_view_->attach(&native_window));
+    const std::filesystem::path project = panels_home() / "live-page-project";
+    std::filesystem::create_directories(project / "dist");
+    std::ofstream(project / "dist" / "index.html") << "<html>live game</html>";
+    ASSERT_TRUE(state_->features.live_server.start_for_project(project, 0));
+    state_->session.live_view = true;
+    // The program places the view after each frame.
+    const auto placed_frame = [&](const std::function<void(ImGuiIO&)>& input = {}) {
+        frame(input);
+        const UiRect& r = shell_.web_view_rect;
+        web_view_->set_rect_and_visible(r.x, r.y, r.width, r.height, shell_.web_view_visible);
+    };
+    placed_frame();
+    placed_frame();
+    ASSERT_TRUE(web_view_->is_visible());
+    const UiRect area = shell_.web_view_rect;
+    const auto inputs = [&] {
+        std::vector<WebViewInput> out;
+        for (const WebViewCall& c : calls_)
+            if (c.name == "input") out.push_back(c.input);
+        return out;
+    };
+
+    placed_frame([&](ImGuiIO& io) { io.AddMousePosEvent(area.x + 10.0f, area.y + 10.0f); });
+    calls_.clear();
+    placed_frame([&](ImGuiIO& io) { io.AddMousePosEvent(area.x + 50.5f, area.y + 40.25f); });
+    placed_frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+    placed_frame([&](ImGuiIO& io) { io.AddMouseButtonEvent(0, false); });
+    placed_frame([&](ImGuiIO& io) { io.AddMouseWheelEvent(0.0f, 1.0f); });
+    std::vector<WebViewInput> got = inputs();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].kind, WebViewInput::Kind::Motion);
+    EXPECT_EQ(got[0].x, 50);
+    EXPECT_EQ(got[0].y, 40);
+    EXPECT_EQ(got[1].kind, WebViewInput::Kind::Button);
+    EXPECT_TRUE(got[1].pressed);
+    EXPECT_EQ(got[1].button, 1u);
+    EXPECT_EQ(got[2].kind, WebViewInput::Kind::Button);
+    EXPECT_FALSE(got[2].pressed);
+    EXPECT_EQ(got[3].kind, WebViewInput::Kind::Wheel);
+    EXPECT_DOUBLE_EQ(got[3].dy, -40.0) << "one notch up scrolls the page up";
+    EXPECT_TRUE(web_view_->has_keyboard());
+
+    calls_.clear();
+    type("q");
+    keys({ImGuiKey_Enter});
+    got = inputs();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].keysym, 0x71u);
+    EXPECT_TRUE(got[0].pressed);
+    EXPECT_FALSE(got[1].pressed);
+    EXPECT_EQ(got[2].keysym, 0xFF0Du);
+    EXPECT_TRUE(got[2].pressed);
+    EXPECT_EQ(got[3].keysym, 0xFF0Du);
+    EXPECT_FALSE(got[3].pressed);
+
+    // Outside the page: nothing moves it; after the studio takes the keyboard back, keys stay with it.
+    calls_.clear();
+    placed_frame([&](ImGuiIO& io) { io.AddMousePosEvent(area.x - 20.0f, area.y + 40.0f); });
+    web_view_->return_keyboard_focus_to_host();
+    type("x");
+    EXPECT_TRUE(inputs().empty());
+
+    // A crashed page: one line and a reload button over the view.
+    page->set_trouble(WebViewTrouble::Crashed);
+    placed_frame();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float line_width = ImGui::CalcTextSize("The game page's web process crashed.").x;
+    const ImVec2 reload(area.x + 10.0f + line_width + style.ItemSpacing.x + style.FramePadding.x + 4.0f,
+                        area.y + 6.0f + ImGui::GetFrameHeight() * 0.5f);
+    calls_.clear();
+    click(reload);
+    EXPECT_EQ(std::count_if(calls_.begin(), calls_.end(), [](const WebViewCall& c) { return c.name == "reload"; }), 1);
     state_->features.live_server.stop();
 }
 
