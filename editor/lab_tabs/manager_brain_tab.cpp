@@ -107,9 +107,6 @@ void report(ManagerBrainTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
-/// Confidence as a whole percentage, cut and not rounded.
-int whole_percent(double confidence) { return static_cast<int>(confidence * 100.0); }
-
 std::string card_text(const jov::DisciplineToastPresentation& toast) {
     return toast.title + " · " + toast.player + " (" + toast.club_line + ")";
 }
@@ -126,6 +123,8 @@ ManagerBrainTabState& manager_brain_tab_state() {
 }
 
 std::span<const ManagerScenario> manager_brain_scenarios() { return kScenarios; }
+
+int manager_confidence_percent(double confidence) { return static_cast<int>(confidence * 100.0); }
 
 void copy_manager_brain(const ManagerBrainLab& lab, const ManagerBrainTabState& tab) {
     ManagerDisciplineWorkspaceSnapshot& s = lab.snapshot;
@@ -173,7 +172,7 @@ void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     copy_manager_brain(lab, tab);
     report(tab, true, std::string(pick(kText.evaluated, turkish)) +
                           std::string(jov::manager_action_v3_label(decision.action, turkish)) + " (" +
-                          std::to_string(whole_percent(decision.confidence)) + "%)");
+                          std::to_string(manager_confidence_percent(decision.confidence)) + "%)");
 }
 
 void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {

@@ -46,6 +46,9 @@ struct ManagerScenario {
 };
 std::span<const ManagerScenario> manager_brain_scenarios();
 
+/// A decision's confidence as a whole percentage, cut and not rounded.
+int manager_confidence_percent(double confidence);
+
 /// Copies the decision, the policy, the counts and the lock into the group.
 void copy_manager_brain(const ManagerBrainLab& lab, const ManagerBrainTabState& tab);
 /// The payload of "apply_manager_discipline" from the group.
