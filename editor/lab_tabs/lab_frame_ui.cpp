@@ -22,7 +22,7 @@ IdLedger& id_ledger() {
 
 void note_item() {
     IdLedger& ledger = id_ledger();
-    if (ledger.on) ledger.ids.push_back(ImGui::GetItemID());
+    if (ledger.on && ImGui::GetItemID() != 0) ledger.ids.push_back(ImGui::GetItemID());
 }
 
 void coloured_line(std::string_view text, LabColour colour) {
@@ -89,9 +89,10 @@ bool slider(std::string_view label, double& value, float lo, float hi, const cha
 }
 
 bool int_input(std::string_view label, std::int32_t& value) {
-    const bool changed = ImGui::InputInt(z(label).c_str(), &value, 1, 100);
-    note_item();
-    return changed;
+    const std::string text = z(label);
+    IdLedger& ledger = id_ledger();
+    if (ledger.on) ledger.ids.push_back(ImGui::GetID(text.c_str()));  // the input is a group: its item has no id
+    return ImGui::InputInt(text.c_str(), &value, 1, 100);
 }
 
 bool check_box(std::string_view label, bool& value) {

@@ -58,7 +58,7 @@ struct IdLedger {
     std::vector<std::uint32_t> ids;
 };
 IdLedger& id_ledger();
-/// Notes the last widget's id in the ledger while it is on.
+/// Notes the last widget's id in the ledger while it is on (items without an id, such as text, are left out).
 void note_item();
 
 }  // namespace quor::editor::lab::ui
