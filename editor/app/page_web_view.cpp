@@ -105,6 +105,18 @@ public:
         }
         return health.responsive ? WebViewTrouble::None : WebViewTrouble::NotResponding;
     }
+    bool pending_dialog(WebViewDialog* dialog) const override {
+        webview::PageDialog waiting;
+        if (!page_ || !page_->pending_dialog(&waiting)) return false;
+        if (dialog != nullptr) {
+            dialog->confirm = waiting.confirm;
+            dialog->message = std::move(waiting.message);
+        }
+        return true;
+    }
+    void answer_dialog(bool accepted) override {
+        if (page_) page_->answer_dialog(accepted);
+    }
     std::string unavailable_reason() const override { return page_ ? std::string() : error_; }
 
 private:

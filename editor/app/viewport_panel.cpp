@@ -354,6 +354,31 @@ void draw_live_bar(StudioUiContext& ctx, bool shown) {
     ImGui::PopStyleColor();
 }
 
+/// The page's alert ("Tamam") or confirm ("Evet", "\xC4\xB0ptal") in a box over the middle of the view.
+void draw_page_dialog(EmbeddedGameViewport& view, ImVec2 pos, ImVec2 size) {
+    WebViewDialog dialog;
+    if (!view.pending_dialog(&dialog)) return;
+    const float width = std::min(420.0f, std::max(size.x - 40.0f, 120.0f));
+    const ImVec2 text = ImGui::CalcTextSize(dialog.message.c_str(), nullptr, false, width - 24.0f);
+    const float height = text.y + ImGui::GetFrameHeight() + 36.0f;
+    const ImVec2 box(pos.x + (size.x - width) * 0.5f, pos.y + std::max((size.y - height) * 0.5f, 0.0f));
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(box, plus(box, width, height), IM_COL32(18, 26, 40, 245), 6.0f);
+    dl->AddRect(box, plus(box, width, height), IM_COL32(90, 120, 170, 255), 6.0f);
+    ImGui::SetCursorScreenPos(plus(box, 12.0f, 12.0f));
+    ImGui::PushTextWrapPos(box.x + width - 12.0f);
+    ImGui::TextUnformatted(dialog.message.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorScreenPos(plus(box, 12.0f, text.y + 24.0f));
+    if (!dialog.confirm) {
+        if (ImGui::Button("Tamam")) view.answer_dialog(true);
+        return;
+    }
+    if (ImGui::Button("Evet")) view.answer_dialog(true);
+    ImGui::SameLine();
+    if (ImGui::Button("\xC4\xB0ptal")) view.answer_dialog(false);
+}
+
 void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     EditorState& s = *ctx.state;
     const StudioShell* shell = ctx.shell;
@@ -394,6 +419,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     dl->AddImage(static_cast<ImTextureID>(image), pos, plus(pos, size.x, size.y), ImVec2(0, 0), ImVec2(1, 1));
     forward_web_view_input(*view, pos, size, ImGui::GetIO().DisplayFramebufferScale.x, hovered,
                            ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows));
+    draw_page_dialog(*view, pos, size);
     const std::string_view trouble = web_view_trouble_line(view->trouble(), s.turkish);
     if (trouble.empty()) return;
     // The page cannot be shown: one line and a reload, over the last image.

@@ -8,13 +8,13 @@
 
 namespace quor::editor::lab {
 
-LabLiveLink studio_live_link(EditorState& state, StudioShell& shell) {
+LabLiveLink studio_live_link(EditorState& state) {
     LabLiveLink link;
     link.push_workspace = [&state] { return state.sync_push_jov_workspace(); };
     link.queue_command = [&state](std::string_view command, std::string payload) {
         state.features.live_server.enqueue_command(std::string(command), std::move(payload));
     };
-    link.navigate = [&state, &shell](std::string_view route) { navigate_embedded_live_game(state, shell, route); };
+    link.navigate = [&state](std::string_view route) { navigate_embedded_live_game(state, route); };
     return link;
 }
 

@@ -1,5 +1,5 @@
-// The lab kit's narrow parts taken from the studio: the live-game link over the editor state and its shell,
-// the stage target over its scene, and what a tab's draw function receives.
+// The lab kit's narrow parts taken from the studio: the live-game link over the editor state, the stage
+// target over its scene, the status line over its shell, and what a tab's draw function receives.
 #pragma once
 
 #include "editor/lab_tabs/lab_kit.h"
@@ -20,7 +20,7 @@ struct LabTabContext {
 namespace lab {
 
 /// The studio's workspace push, the command queue of its live-game server and the embedded view's navigation.
-LabLiveLink studio_live_link(EditorState& state, StudioShell& shell);
+LabLiveLink studio_live_link(EditorState& state);
 /// The studio's scene, template and live-view mode, with the renderer for template loads.
 LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer);
 /// The studio's shared status line (the first-generation tabs and the cockpit write it).

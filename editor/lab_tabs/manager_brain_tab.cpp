@@ -279,7 +279,7 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
                               s.features.jov_workspace.manager_discipline,
                               s.features.directors.tactical_plan_v3_director};
     jov::MatchManagerDisciplineDirector& d = lab.director;
-    lab::LabLiveLink link = lab::studio_live_link(s, ctx.shell);
+    lab::LabLiveLink link = lab::studio_live_link(s);
     lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
 
     lab::ui::coloured_line(pick(kText.header, tr), lab::kColumnHeaderColour);

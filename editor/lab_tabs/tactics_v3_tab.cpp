@@ -270,7 +270,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     jov::TacticalPlanV3Director& director = lab.director;
     const TacticsV3PlanLine plan = tactics_v3_plan_line(director);
     const TacticalMacroMomentV3 moment = tab.moment;  // this draw's moment, for the stage and the principles
-    lab::LabLiveLink link = lab::studio_live_link(s, ctx.shell);
+    lab::LabLiveLink link = lab::studio_live_link(s);
     lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
 
     lab::ui::coloured_line(pick(kText.header, tr), lab::kColumnHeaderColour);

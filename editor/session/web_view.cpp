@@ -173,6 +173,17 @@ void RecordingWebViewBackend::send_input(const WebViewInput& input) {
     calls_->push_back(call);
 }
 void RecordingWebViewBackend::focus_view() { calls_->push_back(call_named("focus_view")); }
+bool RecordingWebViewBackend::pending_dialog(WebViewDialog* dialog) const {
+    if (has_dialog_ && dialog != nullptr) *dialog = dialog_;
+    return has_dialog_;
+}
+void RecordingWebViewBackend::answer_dialog(bool accepted) {
+    if (!has_dialog_) return;
+    has_dialog_ = false;
+    WebViewCall call = call_named("answer_dialog", dialog_.message);
+    call.flag = accepted;
+    calls_->push_back(call);
+}
 
 EmbeddedGameViewport::EmbeddedGameViewport(std::unique_ptr<WebViewBackend> backend)
     : backend_(backend ? std::move(backend) : make_null_web_view_backend()) {}
@@ -265,6 +276,14 @@ void EmbeddedGameViewport::focus_view() {
 }
 
 WebViewTrouble EmbeddedGameViewport::trouble() const { return attached_ ? backend_->trouble() : WebViewTrouble::None; }
+
+bool EmbeddedGameViewport::pending_dialog(WebViewDialog* dialog) const {
+    return attached_ && backend_->pending_dialog(dialog);
+}
+
+void EmbeddedGameViewport::answer_dialog(bool accepted) {
+    if (attached_) backend_->answer_dialog(accepted);
+}
 
 std::string EmbeddedGameViewport::take_unavailable_note() {
     if (attached_ || unavailable_noted_) return {};

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quor::editor {
@@ -33,6 +34,12 @@ enum WebViewModifier : std::uint32_t {
     kWebViewModShift = 1u << 1,
     kWebViewModAlt = 1u << 2,
     kWebViewModMeta = 1u << 3,
+};
+
+/// A script's alert or confirm, waiting for the user's answer (the page's script waits with it).
+struct WebViewDialog {
+    bool confirm = false;  ///< a confirm ("Evet" / "\xC4\xB0ptal") rather than an alert ("Tamam")
+    std::string message;
 };
 
 /// What keeps the page from being shown.
@@ -86,6 +93,13 @@ public:
     /// Gives the keyboard to the page.
     virtual void focus_view() {}
     virtual WebViewTrouble trouble() const { return WebViewTrouble::None; }
+    /// The alert or confirm the page waits on; false when there is none.
+    virtual bool pending_dialog(WebViewDialog* dialog) const {
+        (void)dialog;
+        return false;
+    }
+    /// Answers it (`accepted`: the confirm's first button; ignored for an alert).
+    virtual void answer_dialog(bool accepted) { (void)accepted; }
     /// Why nothing attaches (the null backend); empty otherwise.
     virtual std::string unavailable_reason() const { return {}; }
 };
@@ -97,7 +111,7 @@ std::unique_ptr<WebViewBackend> make_null_web_view_backend(std::string why = {})
 /// One call a recording backend saw.
 struct WebViewCall {
     std::string name;  ///< "attach", "detach", "load_url", "reload", "eval_js", "set_frame", "set_hidden", "focus_host",
-                       ///< "focus_view", "input"
+                       ///< "focus_view", "input", "answer_dialog" (flag: accepted)
     std::string text;  ///< the URL or script
     double x = 0, y = 0, width = 0, height = 0;
     bool flag = false;
@@ -124,10 +138,17 @@ public:
     void send_input(const WebViewInput& input) override;
     void focus_view() override;
     WebViewTrouble trouble() const override { return trouble_; }
+    bool pending_dialog(WebViewDialog* dialog) const override;
+    void answer_dialog(bool accepted) override;
 
     /// Makes it a view the studio draws, with this image (any non-null handle).
     void set_image(void* image) { image_ = image; }
     void set_trouble(WebViewTrouble trouble) { trouble_ = trouble; }
+    /// The page waits on this dialog until it is answered.
+    void set_dialog(WebViewDialog dialog) {
+        dialog_ = std::move(dialog);
+        has_dialog_ = true;
+    }
 
 private:
     std::vector<WebViewCall>* calls_;
@@ -137,6 +158,8 @@ private:
     std::string url_;
     void* image_ = nullptr;
     WebViewTrouble trouble_ = WebViewTrouble::None;
+    WebViewDialog dialog_;
+    bool has_dialog_ = false;
 };
 
 /// The studio's one embedded web view.
@@ -173,6 +196,9 @@ public:
     void focus_view();
     bool has_keyboard() const { return keyboard_; }
     WebViewTrouble trouble() const;
+    /// The alert or confirm the page waits on, while attached.
+    bool pending_dialog(WebViewDialog* dialog) const;
+    void answer_dialog(bool accepted);
     /// Why the view is empty, the first time it is asked while nothing is attached; empty afterwards and
     /// while attached.
     std::string take_unavailable_note();

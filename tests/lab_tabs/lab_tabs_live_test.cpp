@@ -17,8 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/lab_studio.h"
-#include "editor/studio_shell.h"
-#include "editor/web_view.h"
+#include "editor/session/web_view.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -65,7 +64,7 @@ protected:
         fs::create_directories(project_ / "client" / "dist");
         std::ofstream(project_ / "client" / "dist" / "index.html") << "<html>live game</html>";
         fs::remove_all(fs::path(jov::default_jov_workspace_file()).parent_path());
-        shell.web_view = &view;
+        state.session.web_view = &view;
         ASSERT_TRUE(view.attach(&window_));
         std::string error;
         ASSERT_TRUE(state.features.live_server.start_for_project(project_, 0, &error)) << error;
@@ -91,7 +90,6 @@ protected:
 
     std::vector<WebViewCall> calls_;
     EmbeddedGameViewport view{std::make_unique<RecordingWebViewBackend>(&calls_)};
-    StudioShell shell;
     fs::path project_;
     int window_ = 0;
 };
@@ -106,7 +104,7 @@ TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     press_tactics_v3_instruction(tactics(), tab, "tempo", value);
     EXPECT_EQ(director.team_instruction_value("tempo"), value);
 
-    const lab::LabLiveLink link = lab::studio_live_link(state, shell);
+    const lab::LabLiveLink link = lab::studio_live_link(state);
     ASSERT_TRUE(sync_tactics_v3(tactics(), tab, link, false));
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Tactics V3 Schema-5 to live game.");
 
@@ -138,7 +136,7 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
     tab.starter = 4;
     card_manager_player(manager(), tab, false, false);
 
-    ASSERT_TRUE(sync_manager_brain(manager(), tab, lab::studio_live_link(state, shell), false));
+    ASSERT_TRUE(sync_manager_brain(manager(), tab, lab::studio_live_link(state), false));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->manager_discipline.substitutions_used, 1);
@@ -159,7 +157,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     std::ofstream(folder) << "not a folder";
 
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state, shell), false));
+    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), false));
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
               (lab::StatusLine{"! [09:05:03] Workspace sync failed.", lab::kStatusFailColour}));
     EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
@@ -167,7 +165,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     EXPECT_EQ(fetched_commands()[0].first, "apply_tactics_v3_schema5");
 
     ManagerBrainTabState& mtab = manager_brain_tab_state();
-    EXPECT_FALSE(sync_manager_brain(manager(), mtab, lab::studio_live_link(state, shell), true));
+    EXPECT_FALSE(sync_manager_brain(manager(), mtab, lab::studio_live_link(state), true));
     EXPECT_EQ(mtab.status.text, "[09:05:03] Workspace diske yazılamadı");
     EXPECT_EQ(fetched_commands().size(), 2u);
     fs::remove(folder);
@@ -176,7 +174,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
 TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     state.features.live_server.stop();
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state, shell), false));
+    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), false));
     EXPECT_TRUE(tab.status.ok);
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
 }

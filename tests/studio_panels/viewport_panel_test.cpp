@@ -332,7 +332,8 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
 }
 
 // The page the studio draws takes the mouse over its area (in page pixels, a press giving it the keyboard),
-// the wheel and, while it holds the keyboard, keys and typed text; its trouble line comes with a reload.
+// the wheel and, while it holds the keyboard, keys and typed text; its trouble line comes with a reload, and
+// its script's alerts and confirms are answered in a box over it.
 TEST_F(ViewportPanel, LiveGamePageTakesTheMouseWheelAndKeys) {
     auto backend = std::make_unique<RecordingWebViewBackend>(&calls_, 920.0, true);
     RecordingWebViewBackend* page = backend.get();
@@ -413,6 +414,36 @@ TEST_F(ViewportPanel, LiveGamePageTakesTheMouseWheelAndKeys) {
     calls_.clear();
     click(reload);
     EXPECT_EQ(std::count_if(calls_.begin(), calls_.end(), [](const WebViewCall& c) { return c.name == "reload"; }), 1);
+    page->set_trouble(WebViewTrouble::None);
+
+    // A confirm the page's script waits on: a box in the middle of the view whose second button declines it,
+    // then an alert whose one button answers it.
+    const auto dialog_button = [&](const std::string& message, const char* first, const char* second) {
+        const float width = std::min(420.0f, std::max(area.width - 40.0f, 120.0f));
+        const ImVec2 text = ImGui::CalcTextSize(message.c_str(), nullptr, false, width - 24.0f);
+        const float height = text.y + ImGui::GetFrameHeight() + 36.0f;
+        const ImVec2 box(area.x + (area.width - width) * 0.5f, area.y + (area.height - height) * 0.5f);
+        float x = box.x + 12.0f + style.FramePadding.x;
+        if (second != nullptr) x += ImGui::CalcTextSize(first).x + 2.0f * style.FramePadding.x + style.ItemSpacing.x;
+        return ImVec2(x + 2.0f, box.y + text.y + 24.0f + ImGui::GetFrameHeight() * 0.5f);
+    };
+    page->set_dialog(WebViewDialog{true, "Leave the match?"});
+    placed_frame();
+    calls_.clear();
+    click(dialog_button("Leave the match?", "Evet", "\xC4\xB0ptal"));
+    ASSERT_FALSE(calls_.empty());
+    EXPECT_EQ(calls_.back().name, "answer_dialog");
+    EXPECT_EQ(calls_.back().text, "Leave the match?");
+    EXPECT_FALSE(calls_.back().flag) << "declined";
+    page->set_dialog(WebViewDialog{false, "Goal!"});
+    placed_frame();
+    calls_.clear();
+    click(dialog_button("Goal!", "Tamam", nullptr));
+    ASSERT_FALSE(calls_.empty());
+    EXPECT_EQ(calls_.back().name, "answer_dialog");
+    EXPECT_TRUE(calls_.back().flag);
+    WebViewDialog left;
+    EXPECT_FALSE(web_view_->pending_dialog(&left));
     state_->features.live_server.stop();
 }
 
