@@ -767,6 +767,8 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     std::uint64_t frames_while_dead = 0;
     std::uint64_t killed_at = 0;
     std::uint64_t shown_from = 0;
+    std::uint64_t moved_at = 0;
+    bool clicked = false;
     WebViewTrouble trouble = WebViewTrouble{};
     StudioHooks hooks;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
@@ -796,11 +798,17 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 win_x = probe.window_x;
                 win_y = probe.window_y;
                 shown = grab_root();
+                // The pointer goes over the red block first, the press comes a few frames later.
                 xdotool({"mousemove", std::to_string(win_x + int(rect.x + rect.width * 0.25f)),
-                         std::to_string(win_y + int(rect.y + rect.height * 0.25f)), "click", "1"});
+                         std::to_string(win_y + int(rect.y + rect.height * 0.25f))});
+                moved_at = probe.presented_frames;
                 next(Step::Clicked);
                 break;
             case Step::Clicked:
+                if (!clicked && probe.presented_frames >= moved_at + 5) {
+                    xdotool({"click", "1"});
+                    clicked = true;
+                }
                 if (!page_logged(s, "click red")) return;
                 xdotool({"type", "--delay", "30", "q"});
                 next(Step::Typed);
