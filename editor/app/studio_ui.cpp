@@ -56,7 +56,7 @@ void draw_tool_tabs(EditorState& s, StudioShell& shell, ProjectBuildRunner* runn
         s.dock.requested_tool_tab == "jov_game_manager" ? ImGuiTabItemFlags_SetSelected : 0;
     if (ImGui::BeginTabItem(tr(s, "JOV Game Manager###jov_game_manager", "JOV Oyun Y\xC3\xB6neticisi###jov_game_manager"),
                             nullptr, manager_flags)) {
-        draw_jov_game_manager_tab(s, shell, shell.renderer);
+        draw_jov_game_manager_tab(s, shell, shell.renderer, runner);
         ImGui::EndTabItem();
     }
     if (ImGui::BeginTabItem(tr(s, "Log###log", "G\xC3\xBCnl\xC3\xBCk###log"))) {
