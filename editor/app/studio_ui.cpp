@@ -18,6 +18,7 @@
 #include "editor/app/top_toolbar.h"
 #include "editor/app/viewport_panel.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"

@@ -7,6 +7,7 @@
 #include "editor/app/component_types_window.h"
 #include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "engine/project/preview_server.h"
@@ -24,6 +25,9 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
                 draw_project_preview_tab(CodeEditorTabContext{
                     &s, &shell, ctx.build_runner, [&s, &shell] { open_quorjov_project(s, shell, shell.renderer); }});
             }
+            break;
+        case ToolTab::JovGameManager:
+            if (ctx.shell != nullptr) draw_jov_game_manager_tab(s, *ctx.shell, ctx.link);
             break;
         case ToolTab::JovBridge: draw_jov_bridge_tab(ctx); break;
         case ToolTab::WorldMap: draw_world_map_tab(ctx); break;
