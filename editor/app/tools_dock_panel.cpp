@@ -27,7 +27,7 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
             }
             break;
         case ToolTab::JovGameManager:
-            if (ctx.shell != nullptr) draw_jov_game_manager_tab(s, *ctx.shell, ctx.link);
+            if (ctx.shell != nullptr) draw_jov_game_manager_tab(s, *ctx.shell, ctx.link, ctx.build_runner);
             break;
         case ToolTab::JovBridge: draw_jov_bridge_tab(ctx); break;
         case ToolTab::WorldMap: draw_world_map_tab(ctx); break;

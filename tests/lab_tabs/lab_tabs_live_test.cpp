@@ -16,11 +16,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/studio_shell.h"
 #include "editor/web_view.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
+#include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
@@ -89,6 +91,22 @@ protected:
         return out;
     }
 
+    /// The scripts the embedded view was asked to run.
+    std::vector<std::string> scripts() const {
+        std::vector<std::string> out;
+        for (const WebViewCall& c : calls_)
+            if (c.name == "eval_js") out.push_back(c.text);
+        return out;
+    }
+    /// Makes the workspace folder unwritable (a file takes its place) or writable again.
+    void block_workspace(bool blocked) {
+        const fs::path folder = fs::path(jov::default_jov_workspace_file()).parent_path();
+        fs::remove_all(folder);
+        if (!blocked) return;
+        fs::create_directories(folder.parent_path());
+        std::ofstream(folder) << "not a folder";
+    }
+
     std::vector<WebViewCall> calls_;
     EmbeddedGameViewport view{std::make_unique<RecordingWebViewBackend>(&calls_)};
     StudioShell shell;
@@ -153,10 +171,7 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
 }
 
 TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
-    // The workspace folder's place is taken by a file: the save cannot write.
-    const fs::path folder = fs::path(jov::default_jov_workspace_file()).parent_path();
-    fs::create_directories(folder.parent_path());
-    std::ofstream(folder) << "not a folder";
+    block_workspace(true);
 
     TacticsV3TabState& tab = tactics_v3_tab_state();
     EXPECT_FALSE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state, shell), false));
@@ -170,7 +185,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     EXPECT_FALSE(sync_manager_brain(manager(), mtab, lab::studio_live_link(state, shell), true));
     EXPECT_EQ(mtab.status.text, "[09:05:03] Workspace diske yazılamadı");
     EXPECT_EQ(fetched_commands().size(), 2u);
-    fs::remove(folder);
+    block_workspace(false);
 }
 
 TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
@@ -179,6 +194,70 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state, shell), false));
     EXPECT_TRUE(tab.status.ok);
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
+}
+
+TEST_F(LabTabsLive, TheGraphicsPushQueuesItsProfileAndScriptsItOnlyWhileTheGameShows) {
+    state.session.live_view = true;
+    const jov::GraphicsProfileSnapshot& g = state.features.jov_workspace.graphics_profile;
+    const std::string payload = graphics_profile_payload(g);
+    ASSERT_TRUE(apply_jov_graphics_live(state, shell, nullptr));
+    const std::uint32_t rev = state.features.workspace_revision;
+    EXPECT_EQ(shell.build_status, "✓ Graphics profile applied: " + g.profile + " / " + g.render_style + " (rev " +
+                                      std::to_string(rev) + " · 09:05:03)");
+    EXPECT_TRUE(shell.build_status_ok);
+    EXPECT_EQ(state.services.log.toast_text, shell.build_status);
+    ASSERT_EQ(fetched_commands().size(), 1u);
+    EXPECT_EQ(fetched_commands()[0], (std::pair<std::string, std::string>{"apply_graphics_profile", payload}));
+    const std::vector<std::string> run = scripts();
+    ASSERT_FALSE(run.empty());
+    EXPECT_EQ(run.back(), lab::studio_control_script("apply_graphics_profile", payload));
+
+    // A second push shows the next revision; hidden, it queues without a script.
+    state.session.live_view = false;
+    const std::size_t scripts_before = scripts().size();
+    ASSERT_TRUE(apply_jov_graphics_live(state, shell, nullptr));
+    EXPECT_NE(shell.build_status.find("(rev " + std::to_string(rev + 1) + " · "), std::string::npos);
+    EXPECT_EQ(scripts().size(), scripts_before);
+    EXPECT_EQ(fetched_commands().size(), 2u);
+
+    // A failed save is reported honestly; the command still goes out.
+    block_workspace(true);
+    EXPECT_FALSE(apply_jov_graphics_live(state, shell, nullptr));
+    EXPECT_EQ(shell.build_status, "✗ Failed to persist workspace");
+    EXPECT_FALSE(shell.build_status_ok);
+    EXPECT_EQ(fetched_commands().size(), 3u);
+    block_workspace(false);
+}
+
+TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
+    state.features.jov_workspace.venue_preset.v3_mind_signals = false;
+    launch_jov_venue_live(state, shell, nullptr);
+    const std::string route = state.session.live_route;
+    EXPECT_EQ(route.rfind("index.html#game?", 0), 0u) << route;
+    EXPECT_NE(route.find("mindSignals=off"), std::string::npos) << route;
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
+    EXPECT_TRUE(shell.build_status_ok);
+    EXPECT_EQ(shell.build_status, "✓ Launched live route: " + route + " (09:05:03)");
+
+    block_workspace(true);
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_FALSE(shell.build_status_ok);
+    EXPECT_EQ(shell.build_status, "✗ Live route not shown: " + route + " (09:05:03)");
+    EXPECT_EQ(state.services.log.toast_text, shell.build_status);
+    block_workspace(false);
+
+    // A plugin route opened without an attached view is not reported as shown.
+    view.detach();
+    open_plugin_route(state, shell, "index.html#career");
+    EXPECT_FALSE(shell.build_status_ok);
+    EXPECT_EQ(shell.build_status, "✗ Route not shown: index.html#career (09:05:03)");
+}
+
+TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
+    toggle_live_drawer(state, shell);
+    ASSERT_EQ(fetched_commands().size(), 1u);
+    EXPECT_EQ(fetched_commands()[0], (std::pair<std::string, std::string>{"toggle_overlay", "{}"}));
+    EXPECT_EQ(scripts().back(), "window.QuorJOV && window.QuorJOV.toggleLab();");
 }
 
 }  // namespace
