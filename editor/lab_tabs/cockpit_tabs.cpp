@@ -15,7 +15,7 @@
 #include "editor/studio_files.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
-#include "editor/web_view.h"
+#include "editor/session/web_view.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
 #include "imgui.h"
@@ -225,9 +225,9 @@ void draw_live_director_tab(LabTabContext& ctx) {
         }
     }
     lab::ui::separator();
-    if (lab::ui::small_button(pick(kText.drawer, tr))) toggle_live_drawer(s, ctx.shell);
+    if (lab::ui::small_button(pick(kText.drawer, tr))) toggle_live_drawer(s);
     lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reload, tr)) && ctx.shell.web_view != nullptr) ctx.shell.web_view->reload();
+    if (lab::ui::small_button(pick(kText.reload, tr)) && ctx.state.session.web_view != nullptr) ctx.state.session.web_view->reload();
     lab::ui::same_line();
     if (lab::ui::small_button("QuorJOV.app")) launch_quorjov_app_safely(s);
 
@@ -411,17 +411,17 @@ void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSetting
     const std::string route =
         ws.venue_preset.build_live_route(ws.studio_bridge.watch_mode, ws.studio_bridge.skip_ceremony,
                                          ws.studio_bridge.game_speed_gear, &state.features.v3_flag_overrides_snapshot);
-    navigate_embedded_live_game(state, shell, route);
+    navigate_embedded_live_game(state, route);
     apply_articulation_rule(state, renderer);
-    const bool shown = saved && is_live_game_viewport_visible(state, shell);
+    const bool shown = saved && is_live_game_viewport_visible(state);
     lab::set_studio_status(shell, shown,
                            end_stamp(std::string(pick(shown ? kText.launched : kText.not_launched, state.turkish)) + route));
     state.toast(shell.build_status);
 }
 
 void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view route) {
-    navigate_embedded_live_game(state, shell, route);
-    const bool shown = is_live_game_viewport_visible(state, shell);
+    navigate_embedded_live_game(state, route);
+    const bool shown = is_live_game_viewport_visible(state);
     lab::set_studio_status(
         shell, shown,
         end_stamp(std::string(pick(shown ? kText.route_opened : kText.route_not_shown, state.turkish)) + std::string(route)));
@@ -434,9 +434,9 @@ void open_venue_scene_3d(EditorState& state, StudioShell& shell, const lab::LabS
     lab::set_studio_status(shell, true, end_stamp(pick(kText.scene_loaded, state.turkish)));
 }
 
-void toggle_live_drawer(EditorState& state, StudioShell& shell) {
+void toggle_live_drawer(EditorState& state) {
     state.features.live_server.enqueue_command("toggle_overlay", "{}");
-    if (shell.web_view != nullptr) shell.web_view->eval_js("window.QuorJOV && window.QuorJOV.toggleLab();");
+    if (state.session.web_view != nullptr) state.session.web_view->eval_js("window.QuorJOV && window.QuorJOV.toggleLab();");
 }
 
 std::string graphics_profile_payload(const GraphicsProfileSnapshot& g) {
@@ -466,10 +466,10 @@ void apply_articulation_rule(EditorState& state, RenderSettings* renderer) {
 bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSettings* renderer) {
     apply_articulation_rule(state, renderer);
     const GraphicsProfileSnapshot& g = state.features.jov_workspace.graphics_profile;
-    const bool saved = lab::sync_lab(lab::studio_live_link(state, shell), "apply_graphics_profile", nullptr,
+    const bool saved = lab::sync_lab(lab::studio_live_link(state), "apply_graphics_profile", nullptr,
                                      [&] { return graphics_profile_payload(g); });
-    if (is_live_game_viewport_visible(state, shell))
-        shell.web_view->eval_js(lab::studio_control_script("apply_graphics_profile", graphics_profile_payload(g)));
+    if (is_live_game_viewport_visible(state))
+        state.session.web_view->eval_js(lab::studio_control_script("apply_graphics_profile", graphics_profile_payload(g)));
     const bool tr = state.turkish;
     if (saved)
         lab::set_studio_status(shell, true,

@@ -52,7 +52,7 @@ void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view 
 /// Loads the venue's 3D template (the cage pitch on turf, else the stadium) and shows the scene.
 void open_venue_scene_3d(EditorState& state, StudioShell& shell, const lab::LabStageTarget& target);
 /// Queues "toggle_overlay" and runs the page's drawer script.
-void toggle_live_drawer(EditorState& state, StudioShell& shell);
+void toggle_live_drawer(EditorState& state);
 
 // --- graphics and rig ----------------------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/session/web_view.h"
+#include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
@@ -88,6 +89,7 @@ protected:
 
     std::vector<WebViewCall> calls_;
     EmbeddedGameViewport view{std::make_unique<RecordingWebViewBackend>(&calls_)};
+    StudioShell shell;
     fs::path project_;
     int window_ = 0;
 };
@@ -232,7 +234,7 @@ TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
-    toggle_live_drawer(state, shell);
+    toggle_live_drawer(state);
     ASSERT_EQ(fetched_commands().size(), 1u);
     EXPECT_EQ(fetched_commands()[0], (std::pair<std::string, std::string>{"toggle_overlay", "{}"}));
     EXPECT_EQ(scripts().back(), "window.QuorJOV && window.QuorJOV.toggleLab();");
