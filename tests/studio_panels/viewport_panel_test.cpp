@@ -88,6 +88,17 @@ protected:
         return n;
     }
 
+    /// Attaches a web view on the backend and starts a real loopback server over a project whose web game
+    /// is built into dist/.
+    bool attach_live_game(std::unique_ptr<WebViewBackend> backend, const std::string& project_name) {
+        web_view_ = std::make_unique<EmbeddedGameViewport>(std::move(backend));
+        if (!web_view_->attach(&native_window_)) return false;
+        const std::filesystem::path project = panels_home() / project_name;
+        std::filesystem::create_directories(project / "dist");
+        std::ofstream(project / "dist" / "index.html") << "<html>live game</html>";
+        return state_->features.live_server.start_for_project(project, 0);
+    }
+
     /// Drags the source tile onto `to` and lets go.
     void drag_tile_to(Vec2 to) {
         move_to(source_centre_);
@@ -101,6 +112,7 @@ protected:
     Vec2 source_centre_{};
     std::vector<WebViewCall> calls_;
     std::unique_ptr<EmbeddedGameViewport> web_view_;
+    int native_window_ = 0;
     std::uint32_t width_ = 0, height_ = 0;
     UiRect rect_{100.0f, 60.0f, 1000.0f, 700.0f};
 };
@@ -295,14 +307,7 @@ TEST_F(ViewportPanel, DrawsEveryStateInBothLanguages) {
 }
 
 TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
-    web_view_ = std::make_unique<EmbeddedGameViewport>(std::make_unique<RecordingWebViewBackend>(&calls_));
-    int native_window = 0;
-    ASSERT_TRUE(web_view_->attach(&native_window));
-    // A real loopback server over a project whose web game is built into dist/.
-    const std::filesystem::path project = panels_home() / "live-project";
-    std::filesystem::create_directories(project / "dist");
-    std::ofstream(project / "dist" / "index.html") << "<html>live game</html>";
-    ASSERT_TRUE(state_->features.live_server.start_for_project(project, 0));
+    ASSERT_TRUE(attach_live_game(std::make_unique<RecordingWebViewBackend>(&calls_), "live-project"));
     frame();
     EXPECT_FALSE(shell_.web_view_visible) << "available but not chosen: the scene stays";
     state_->session.live_view = true;
@@ -339,13 +344,7 @@ TEST_F(ViewportPanel, LiveGamePageTakesTheMouseWheelAndKeys) {
     RecordingWebViewBackend* page = backend.get();
     int image = 0;
     page->set_image(&image);
-    web_view_ = std::make_unique<EmbeddedGameViewport>(std::move(backend));
-    int native_window = 0;
-    ASSERT_TRUE(web_view_->attach(&native_window));
-    const std::filesystem::path project = panels_home() / "live-page-project";
-    std::filesystem::create_directories(project / "dist");
-    std::ofstream(project / "dist" / "index.html") << "<html>live game</html>";
-    ASSERT_TRUE(state_->features.live_server.start_for_project(project, 0));
+    ASSERT_TRUE(attach_live_game(std::move(backend), "live-page-project"));
     state_->session.live_view = true;
     // The program places the view after each frame.
     const auto placed_frame = [&](const std::function<void(ImGuiIO&)>& input = {}) {
