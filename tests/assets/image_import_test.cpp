@@ -315,7 +315,7 @@ TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
          text_bytes(std::string("\0\x01\x01\0\0\x02\0\x18\0\0\0\0\x02\0\x01\0\x08\0", 18), {1, 2, 3, 4, 5, 6, 1, 0}),
          "", 2, 1},
         {"PPM missing samples", text_bytes("P6\n2 2\n255\n", {1, 2, 3, 4, 5, 6}), "image data too short for its dimensions"},
-        {"16-bit PGM missing half its bytes", text_bytes("P5 2 1 65535\n", {1, 2}), "image data too short for its dimensions"},
+        {"16-bit PGM", text_bytes("P5 2 1 65535\n", {1, 2, 3, 4}), "PNM with 16-bit samples is not supported"},
         {"PGM with maximum value 0", text_bytes("P5 1 1 0\n", {0}), "PNM maximum value must be 1 to 65535"},
         {"PPM", text_bytes("P6\n# made by hand\n2 1\n255\n", {1, 2, 3, 4, 5, 6}), "", 2, 1},
         {"flat HDR missing a pixel", text_bytes(hdr_head + "-Y 1 +X 2\n", {128, 128, 128, 128}),
