@@ -7,21 +7,6 @@
 #include "engine/scene/scene.h"
 
 namespace quor::editor {
-namespace {
-
-MaterialPbr preset_material(Rgba base, float metallic, float roughness, Rgb emissive, std::string_view texture) {
-    MaterialPbr m;
-    m.base_color = base;
-    m.metallic = metallic;
-    m.roughness = roughness;
-    m.emissive = emissive;
-    m.texture_id = std::string(texture);
-    m.uv_scale = 1.0f;
-    m.is_water = false;
-    return m;
-}
-
-}  // namespace
 
 int browser_grid_columns(float available_width, float pitch) {
     if (!(pitch > 0.0f)) return 1;
@@ -42,12 +27,13 @@ Rgba pbr_preset_swatch(std::uint8_t preset) {
 
 const std::array<BrowserMaterialPreset, 6>& browser_material_presets() {
     static const std::array<BrowserMaterialPreset, 6> kPresets = {{
-        {"Clearcoat Supercar Red", preset_material({0.88f, 0.08f, 0.12f, 1.0f}, 0.88f, 0.16f, {0, 0, 0}, "")},
-        {"Brushed Titanium", preset_material({0.72f, 0.76f, 0.82f, 1.0f}, 0.85f, 0.24f, {0, 0, 0}, "")},
-        {"Cyber Neon Cyan", preset_material({0.14f, 0.9f, 1.0f, 1.0f}, 0.1f, 0.25f, {0.308f, 1.98f, 2.2f}, "")},
-        {"Tactical Carbon", preset_material({0.14f, 0.15f, 0.18f, 1.0f}, 0.35f, 0.32f, {0, 0, 0}, "")},
-        {"Polished Gold Trophy", preset_material({0.96f, 0.78f, 0.24f, 1.0f}, 0.85f, 0.14f, {0, 0, 0}, "")},
-        {"FIFA Emerald Turf", preset_material({0.16f, 0.56f, 0.22f, 1.0f}, 0.1f, 0.78f, {0, 0, 0}, "football_turf")},
+        // Base colour, metallic, roughness, emissive, texture, UV scale 1, no water.
+        {"Clearcoat Supercar Red", {{0.88f, 0.08f, 0.12f, 1.0f}, 0.88f, 0.16f, {0, 0, 0}, "", 1.0f, false}},
+        {"Brushed Titanium", {{0.72f, 0.76f, 0.82f, 1.0f}, 0.85f, 0.24f, {0, 0, 0}, "", 1.0f, false}},
+        {"Cyber Neon Cyan", {{0.14f, 0.9f, 1.0f, 1.0f}, 0.1f, 0.25f, {0.308f, 1.98f, 2.2f}, "", 1.0f, false}},
+        {"Tactical Carbon", {{0.14f, 0.15f, 0.18f, 1.0f}, 0.35f, 0.32f, {0, 0, 0}, "", 1.0f, false}},
+        {"Polished Gold Trophy", {{0.96f, 0.78f, 0.24f, 1.0f}, 0.85f, 0.14f, {0, 0, 0}, "", 1.0f, false}},
+        {"FIFA Emerald Turf", {{0.16f, 0.56f, 0.22f, 1.0f}, 0.1f, 0.78f, {0, 0, 0}, "football_turf", 1.0f, false}},
     }};
     return kPresets;
 }
