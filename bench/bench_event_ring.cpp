@@ -1,6 +1,7 @@
 // Gameplay event ring: 60,000 pushes into a ring of 20,000, timed in three slices of 20,000 (the first
-// fills the ring, the others overwrite the oldest), against appending the same events to a vector (the
-// anchor). A ring's push costs the same in every slice and for every capacity.
+// fills the ring, the others overwrite the oldest), against appending the same events to a growing vector
+// (the anchor). Filling costs what the vector does; after that every push costs the same, whatever the
+// capacity.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,8 +31,7 @@ int main() {
     double anchor_ns = 1e300, small_ns = 1e300;
     bool kept_right = true;
     for (int round = 0; round < 3; ++round) {
-        std::vector<GameplayProgressEventSpec> plain;
-        plain.reserve(kSlice);
+        std::vector<GameplayProgressEventSpec> plain;  // grows as the ring does while it fills
         auto t0 = Clock::now();
         for (int i = 0; i < kSlice; ++i) plain.push_back(event(i));
         anchor_ns = std::min(anchor_ns, ns_per(t0, kSlice));
@@ -58,7 +58,7 @@ int main() {
                     (s + 1) * kSlice, names[s], s == 0 ? 6 : 1, "", slice_ns[s], slice_ns[s] / anchor_ns);
     std::printf("ring of 200, 60,000 pushes:                       %8.1f ns/push (%.2fx the anchor)\n", small_ns,
                 small_ns / anchor_ns);
-    std::printf("last slice / first slice: %.2fx (constant per push: 1.0)\n", slice_ns[2] / slice_ns[0]);
+    std::printf("last slice / second slice: %.2fx (constant per push: 1.0)\n", slice_ns[2] / slice_ns[1]);
     std::printf("ring keeps pushes 40,001-60,000 in order: %s\n", kept_right ? "yes" : "NO");
     return kept_right ? 0 : 1;
 }
