@@ -7,11 +7,13 @@
 // Then guards whose patrol target lies inside a walled yard (no path reaches it): a scene of about
 // 1,000 entities with 50 guards, 39 of them sent into yards, against the same scene with every target
 // outside the yards, at full and half size.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -255,7 +257,21 @@ std::pair<YardRun, YardRun> run_yards(int scale, int ticks) {
 
 }  // namespace
 
-int main() {
+// `bench_session_tick [mix-1000|mix-5000 [ticks]]`: with an argument, only that size of the full mix runs
+// (for a profiler).
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const std::string which = argv[1];
+        if (which != "mix-1000" && which != "mix-5000") {
+            std::fprintf(stderr, "unknown run '%s': use mix-1000 or mix-5000\n", argv[1]);
+            return 2;
+        }
+        const int ticks = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+        std::size_t entities = 0;
+        const double ms = ms_per_tick(make_mix(which == "mix-1000" ? 1000 : 5000), 0.0f, ticks, &entities);
+        std::printf("session tick, full mix, %zu entities: %8.3f ms/tick\n", entities, ms);
+        return 0;
+    }
     constexpr int kTicks = 600;
     std::size_t anchor_entities = 0;
     std::size_t block_entities = 0;
