@@ -19,6 +19,7 @@
 #include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
 #include "editor/services/renderer_link.h"
+#include "engine/assets/pbr_textures.h"
 #include "engine/audio/sfx.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
@@ -435,6 +436,38 @@ TEST_F(ToolsDock, TextureTabPutsThePresetOnTheSelectedEntityEvenWithoutARenderer
     const std::string expected(pbr_preset_id(state_->services.pbr_tex_params.preset));
     EXPECT_EQ(state_->document.scene.get(id)->material.texture_id, expected);
     EXPECT_EQ(state_->services.log.toast_text, "QuorTex PBR uploaded: " + expected);
+}
+
+TEST_F(ToolsDock, ContentBrowserSpawnsMeshesAndAppliesTexturePresets) {
+    open_tab(ToolTab::ContentBrowser);
+    press("3D Meshes");
+    frame();
+    // The first card is the registry's first mesh.
+    const std::string first = state_->services.assets.meshes.begin()->first;
+    const std::size_t before = state_->document.scene.entities.size();
+    press("+ Spawn");
+    ASSERT_EQ(state_->document.scene.entities.size(), before + 1);
+    ASSERT_TRUE(state_->document.selected_entity.has_value());
+    EXPECT_STREQ(state_->document.scene.get(*state_->document.selected_entity)->mesh->key(), first.c_str());
+    // Texture presets: nothing selected refreshes the preset's textures; two selected entities are both retextured.
+    press("QuorTex PBR (7)");
+    frame();
+    state_->select_single(std::nullopt);
+    press("Apply Selected");
+    const std::string id(pbr_preset_id(PbrMaterialPreset{}));
+    EXPECT_EQ(state_->services.log.toast_text, "Refreshed GPU PBR: " + id);
+    const std::uint64_t a = state_->spawn_primitive_entity("A", MeshRef{MeshKind::Cube, ""});
+    const std::uint64_t b = state_->spawn_primitive_entity("B", MeshRef{MeshKind::Cube, ""});
+    state_->document.multi_selection = {a, b};
+    frame();
+    press("Apply Selected");
+    EXPECT_EQ(state_->document.scene.get(a)->material.texture_id, id);
+    EXPECT_EQ(state_->document.scene.get(b)->material.texture_id, id);
+    EXPECT_EQ(state_->services.log.toast_text, "Applied PBR texture to 2 entity(s): " + id);
+    // An empty prefab library shows only its hint.
+    press("Prefabs");
+    frame();
+    EXPECT_FALSE(tools_dock_items().has("+ Stamp"));
 }
 
 TEST_F(ToolsDock, F1OpensTheShortcutsModalAndCloseClearsIt) {
