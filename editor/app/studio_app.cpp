@@ -323,7 +323,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
     s.plugins.hooks.run_live_game_script = [&st](std::string_view script) {
-        if (st.web_view.is_visible()) st.web_view.eval_js(script);
+        if (is_live_game_viewport_visible(*st.state, st.shell)) st.web_view.eval_js(script);
     };
     // 11. The embedded web view (never attaches where the platform has none).
     st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
