@@ -20,9 +20,12 @@ IdLedger& id_ledger() {
     return ledger;
 }
 
-void note_item() {
+void note_item(std::string_view label) {
     IdLedger& ledger = id_ledger();
-    if (ledger.on && ImGui::GetItemID() != 0) ledger.ids.push_back(ImGui::GetItemID());
+    if (!ledger.on || ImGui::GetItemID() == 0) return;
+    ledger.ids.push_back(ImGui::GetItemID());
+    const ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+    ledger.items.push_back(LedgerItem{std::string(label), lo.x, lo.y, hi.x, hi.y});
 }
 
 void coloured_line(std::string_view text, LabColour colour) {
@@ -49,7 +52,7 @@ void same_line() { ImGui::SameLine(); }
 bool small_button(std::string_view label, std::optional<LabColour> highlight) {
     if (highlight) ImGui::PushStyleColor(ImGuiCol_Button, vec(*highlight));
     const bool pressed = ImGui::SmallButton(z(label).c_str());
-    note_item();
+    note_item(label);
     if (highlight) ImGui::PopStyleColor();
     return pressed;
 }
@@ -57,7 +60,7 @@ bool small_button(std::string_view label, std::optional<LabColour> highlight) {
 bool button(std::string_view label, std::optional<LabColour> highlight) {
     if (highlight) ImGui::PushStyleColor(ImGuiCol_Button, vec(*highlight));
     const bool pressed = ImGui::Button(z(label).c_str());
-    note_item();
+    note_item(label);
     if (highlight) ImGui::PopStyleColor();
     return pressed;
 }
@@ -74,6 +77,77 @@ std::optional<std::size_t> small_button_row(std::span<const std::string> labels,
     return pressed;
 }
 
+void frame_top(const LabFrameStyle& style, std::string_view header, LabColour header_colour,
+               std::span<const StatusLine> summary, const LabStatus& s) {
+    coloured_line(header, header_colour);
+    for (const StatusLine& line : summary) coloured_line(line.text, line.colour);
+    if (style.layout == LabLayout::Columns || style.layout == LabLayout::Collapsing) status(s, style.layout);
+    separator();
+}
+
+std::optional<std::size_t> preset_row(const LabFrameStyle& style, std::span<const std::string> labels,
+                                      std::optional<std::size_t> current, LabColour highlight) {
+    if (style.layout == LabLayout::Columns || style.layout == LabLayout::FirstGeneration)
+        return small_button_row(labels);
+    std::optional<std::size_t> pressed;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0) ImGui::SameLine();
+        if (button(labels[i], current && *current == i ? std::optional<LabColour>(highlight) : std::nullopt)) pressed = i;
+    }
+    return pressed;
+}
+
+LabSections::LabSections(LabLayout layout, std::string_view id) : layout_(layout) {
+    switch (layout_) {
+        case LabLayout::Collapsing: open_ = true; break;
+        case LabLayout::Table:
+            open_ = ImGui::BeginTable(z(id).c_str(), 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_SizingStretchSame);
+            if (open_) ImGui::TableNextRow();
+            break;
+        case LabLayout::Columns:
+        case LabLayout::FirstGeneration:
+            ImGui::Columns(2, z(id).c_str(), true);
+            open_ = true;
+            break;
+    }
+}
+
+bool LabSections::section(std::string_view heading, LabColour colour) {
+    ++index_;
+    switch (layout_) {
+        case LabLayout::Collapsing: {
+            ImGui::PushStyleColor(ImGuiCol_Text, vec(colour));
+            const bool shown = ImGui::CollapsingHeader(z(heading).c_str(), ImGuiTreeNodeFlags_DefaultOpen);
+            note_item(heading);
+            ImGui::PopStyleColor();
+            return shown;
+        }
+        case LabLayout::Table:
+            if (!open_) return false;
+            ImGui::TableSetColumnIndex(index_ % 2);
+            break;
+        case LabLayout::Columns:
+        case LabLayout::FirstGeneration:
+            if (index_ > 0) ImGui::NextColumn();
+            break;
+    }
+    coloured_line(heading, colour);
+    return true;
+}
+
+void LabSections::end() {
+    if (!open_) return;
+    open_ = false;
+    if (layout_ == LabLayout::Table) ImGui::EndTable();
+    if (layout_ == LabLayout::Columns || layout_ == LabLayout::FirstGeneration) ImGui::Columns(1);
+}
+
+void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
+    if (style.layout != LabLayout::Table) return;
+    ImGui::Spacing();
+    status(s, style.layout);
+}
+
 void begin_columns(std::string_view id) { ImGui::Columns(2, z(id).c_str(), true); }
 void next_column() { ImGui::NextColumn(); }
 void end_columns() { ImGui::Columns(1); }
@@ -83,7 +157,7 @@ void item_width(float width) { ImGui::SetNextItemWidth(width); }
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format) {
     float copy = static_cast<float>(value);
     const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format);
-    note_item();
+    note_item(label);
     if (changed) value = copy;
     return changed;
 }
@@ -97,14 +171,14 @@ bool int_input(std::string_view label, std::int32_t& value) {
 
 bool check_box(std::string_view label, bool& value) {
     const bool changed = ImGui::Checkbox(z(label).c_str(), &value);
-    note_item();
+    note_item(label);
     return changed;
 }
 
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected) {
     bool changed = false;
     const bool open = ImGui::BeginCombo(z(label).c_str(), z(preview).c_str());
-    note_item();
+    note_item(label);
     if (open) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));

@@ -41,6 +41,37 @@ void begin_columns(std::string_view id);
 void next_column();
 void end_columns();
 
+// --- the frame by layout ---------------------------------------------------------------------------------------
+
+/// The frame's top: the header, the summary lines, the status where the layout shows it (columns and collapsing
+/// layouts; the table layout shows it at the bottom, first-generation tabs on the studio's line) and a separator.
+void frame_top(const LabFrameStyle& style, std::string_view header, LabColour header_colour,
+               std::span<const StatusLine> summary, const LabStatus& status);
+/// The preset row: small buttons without a highlight in the column layout, normal buttons with the current one
+/// highlighted in the collapsing and table layouts. The index pressed, if any.
+std::optional<std::size_t> preset_row(const LabFrameStyle& style, std::span<const std::string> labels,
+                                      std::optional<std::size_t> current = std::nullopt,
+                                      LabColour highlight = {0.16f, 0.56f, 0.44f, 1.0f});
+
+/// The two sections of a tab: two bordered columns (column and first-generation layouts), collapsing headers
+/// that start open (collapsing layout) or the two columns of a table with inner vertical borders (table layout).
+class LabSections {
+public:
+    LabSections(LabLayout layout, std::string_view id);
+    /// Opens the next section with its coloured heading; false when its content is hidden (a closed header).
+    bool section(std::string_view heading, LabColour colour);
+    /// Back to one column; called once after the last section.
+    void end();
+
+private:
+    LabLayout layout_;
+    int index_ = -1;
+    bool open_ = false;
+};
+
+/// The frame's bottom: the table layout's status line after a spacing; nothing in the other layouts.
+void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
+
 /// Fixed width of the next control (none for the default).
 void item_width(float width);
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.
@@ -52,13 +83,21 @@ bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
 
-/// Widget ids met in the frames while the ledger is on (tests use it to find two widgets with one id).
+/// One widget met while the ledger is on: its label (as given to the kit) and its screen rectangle.
+struct LedgerItem {
+    std::string label;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+/// Widget ids met in the frames while the ledger is on (tests use it to find two widgets with one id, and to
+/// find a widget by its label to click it).
 struct IdLedger {
     bool on = false;
     std::vector<std::uint32_t> ids;
+    std::vector<LedgerItem> items;
 };
 IdLedger& id_ledger();
-/// Notes the last widget's id in the ledger while it is on (items without an id, such as text, are left out).
-void note_item();
+/// Notes the last widget's id and place in the ledger while it is on (items without an id, such as text, are
+/// left out).
+void note_item(std::string_view label = {});
 
 }  // namespace quor::editor::lab::ui
