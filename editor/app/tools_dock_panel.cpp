@@ -19,6 +19,7 @@ namespace {
 void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     switch (tab) {
+        case ToolTab::ContentBrowser: draw_content_browser_tab(ctx); break;
         case ToolTab::CodeEditor:
             if (ctx.shell != nullptr) {
                 StudioShell& shell = *ctx.shell;
@@ -35,6 +36,9 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
         case ToolTab::HudCanvas: draw_hud_editor_tab(ctx); break;
         case ToolTab::Sequencer: draw_sequencer_tab(ctx); break;
         case ToolTab::Replay: draw_replay_tab(ctx); break;
+        case ToolTab::Shader: draw_shader_tab(ctx); break;
+        case ToolTab::Texture: draw_texture_tab(ctx); break;
+        case ToolTab::Sound: draw_sound_tab(ctx); break;
         case ToolTab::Mesh: draw_mesh_auditor_tab(ctx); break;
         case ToolTab::Plugins: draw_plugins_tab(s); break;
         case ToolTab::ExportStudio: draw_export_studio_tab(ctx); break;
