@@ -2,7 +2,9 @@
 // mode and the plugins show, tab requests, each tab's actions, the shortcuts modal and the dialogue box.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "editor/studio_shell.h"
 #include "editor/services/renderer_link.h"
 #include "engine/assets/pbr_textures.h"
+#include "engine/project/preview_server.h"
 #include "engine/audio/sfx.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
@@ -364,6 +367,96 @@ TEST_F(ToolsDock, ExportStudioExportsVerifiesAndTheRuntimePlaysTheExport) {
     EXPECT_EQ(a.str(), b.str());
     EXPECT_EQ(state_->services.log.toast_text, "CI YAML written: quor-ci.yml");
     std::filesystem::remove_all(root);
+}
+
+TEST_F(ToolsDock, AWebExportIsServedAndAnotherTargetLaunchesItsArchive) {
+    const auto root = fresh_temp_folder("quor-dock-web");
+    ASSERT_FALSE(root.empty());
+    state_->session.export_dir = root / "Exports";
+    state_->services.shader_dir = QUOR_SHADER_SOURCE_DIR;
+    tools_dock_state().export_platform = TargetPlatform::WebWasm;
+    open_tab(ToolTab::ExportStudio);
+    EXPECT_FALSE(tools_dock_items().has("Start Localhost COOP/COEP Server"));
+    press("Export & Verify Bundle");
+    frame();
+    ASSERT_TRUE(tools_dock_state().last_export.report.has_value()) << state_->services.log.toast_text;
+    // The web target offers the preview server on the export, never the standalone runtime.
+    EXPECT_FALSE(tools_dock_items().has("\xE2\x96\xB6 Launch Standalone"));
+    press("Start Localhost COOP/COEP Server");
+    frame();
+    WebPreviewServer& server = tools_dock_state().preview_server();
+    ASSERT_TRUE(server.is_running()) << state_->services.log.toast_text;
+    EXPECT_EQ(state_->services.log.toast_text, "Web preview: " + server.url());
+    press("Stop Server");
+    EXPECT_FALSE(server.is_running());
+    // Switching to a desktop target shows the launch button for the web export's archive.
+    tools_dock_state().export_platform = TargetPlatform::LinuxX64;
+    frame();
+    EXPECT_TRUE(tools_dock_items().has("\xE2\x96\xB6 Launch Standalone"));
+    EXPECT_FALSE(tools_dock_items().has("Start Localhost COOP/COEP Server"));
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(ToolsDock, BridgeTestPulseReachesTheStudiosOwnReceiver) {
+    set_football_plugin(true);
+    state_->dock.workspace_mode = 1;
+    open_tab(ToolTab::JovBridge);
+    // Another template: only the load button.
+    state_->load_template(ProjectTemplate::OpenWorldCity);
+    frame();
+    EXPECT_TRUE(tools_dock_items().has("Load JOV 2027 3D Football Stadium"));
+    EXPECT_FALSE(tools_dock_items().has("Start Live UDP Bridge (127.0.0.1:20270)"));
+    press("Load JOV 2027 3D Football Stadium");
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    frame();
+    EXPECT_FALSE(tools_dock_items().has("Send Test Pulse"));
+    press("Start Live UDP Bridge (127.0.0.1:20270)");
+    jov::JovUdpReceiver& rx = state_->features.udp_receiver;
+    if (!rx.is_listening()) GTEST_SKIP() << "port 20270 is busy here: " << state_->services.log.toast_text;
+    EXPECT_EQ(state_->services.log.toast_text, "UDP Bridge listening on 127.0.0.1:20270");
+    frame();
+    state_->features.match_clock = 0.0;
+    press("Send Test Pulse");
+    // The frame carries the clock one second ahead of the studio's.
+    std::optional<jov::JovMatchFrame> got;
+    for (int i = 0; i < 200 && !got; ++i) {
+        got = rx.poll_latest();
+        if (!got) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_DOUBLE_EQ(got->clock, 1.0);
+    EXPECT_EQ(got->player_count, 22);
+    EXPECT_EQ(rx.packets_received(), 1u);
+    frame();
+    press("Stop UDP");
+    EXPECT_FALSE(rx.is_listening());
+}
+
+TEST_F(ToolsDock, ScrubbingWhileLiveStartsAPausedReplayAndReturnLiveLeavesIt) {
+    state_->dock.workspace_mode = 1;
+    state_->load_template(ProjectTemplate::FootballStadium);
+    jov::ReplayRecorder& r = state_->features.replay;
+    for (int i = 0; i < 60; ++i) r.force_record(i * 0.5, state_->document.scene);
+    open_tab(ToolTab::Replay);
+    ASSERT_FALSE(r.playing);
+    const UiRect scrub = tools_dock_items().rect("replay_scrub");
+    click(ImVec2(scrub.x + scrub.width * 0.5f, scrub.y + scrub.height * 0.5f));
+    EXPECT_TRUE(r.playing);
+    EXPECT_TRUE(r.paused);
+    EXPECT_NEAR(r.cursor_normalized(), 0.5f, 0.05f);
+    frame();
+    press("Resume");
+    EXPECT_FALSE(r.paused);
+    frame();
+    press("0.25x");
+    EXPECT_FLOAT_EQ(r.speed, 0.25f);
+    frame();
+    press("Pause");
+    EXPECT_TRUE(r.paused);
+    frame();
+    press("Return Live");
+    EXPECT_FALSE(r.playing);
+    EXPECT_FALSE(r.paused);
 }
 
 TEST_F(ToolsDock, ReplayAndSequencerButtons) {
