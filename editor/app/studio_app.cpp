@@ -354,9 +354,6 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
-    s.plugins.hooks.run_live_game_script = [&st](std::string_view script) {
-        if (st.web_view->is_visible()) st.web_view->eval_js(script);
-    };
     // 11. The embedded web view: a page the studio draws into the viewport, or none (the null backend says
     // why when the live game starts).
     st.web_view = std::make_unique<EmbeddedGameViewport>(make_studio_web_view_backend(st));
