@@ -455,7 +455,7 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     const bool push = ImGui::Button(push_label.c_str(), ImVec2(-1.0f, 0.0f));
     lab::ui::note_item(push_label);
     ImGui::PopStyleColor();
-    if (push) s.toast(push_camera_assist(lab, lab::studio_live_link(s, ctx.shell), status, tr));
+    if (push) s.toast(push_camera_assist(lab, lab::studio_live_link(s), status, tr));
     lab::ui::end_columns();
 
     if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);

@@ -249,7 +249,7 @@ TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
     w.gameplay_control.difficulty = "ultra";
     state.session.live_view = true;
     lab::LabStatus status;
-    push_camera_assist(lab, lab::studio_live_link(state, shell), status, false);
+    push_camera_assist(lab, lab::studio_live_link(state), status, false);
     EXPECT_TRUE(status.ok) << status.text;
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
