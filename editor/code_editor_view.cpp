@@ -5,6 +5,7 @@
 #include "editor/code_editor_text.h"
 #include "editor/editor_state.h"
 #include "editor/studio_shell.h"
+#include "editor/studio_keys.h"
 
 namespace quor::editor {
 
@@ -55,8 +56,8 @@ std::size_t code_edit_capacity(std::size_t length, std::size_t capacity) {
 
 std::string code_status_line(std::string_view badge, std::size_t lines, std::size_t bytes, std::size_t open_tabs,
                              bool syntax_view, bool turkish) {
-    const char* mode = syntax_view ? (turkish ? "Renkli Önizleme" : "Syntax Highlight")
-                                   : (turkish ? "Düzenlenebilir (Cmd+S)" : "Editable (Cmd+S)");
+    const std::string mode = syntax_view ? std::string(turkish ? "Renkli Önizleme" : "Syntax Highlight")
+                                         : with_shortcut(turkish ? "Düzenlenebilir" : "Editable", "S");
     std::string out(badge);
     out += " | " + std::to_string(lines) + (turkish ? " satır" : " lines");
     out += " | " + std::to_string(bytes) + " B";

@@ -507,8 +507,8 @@ std::uint64_t EditorState::spawn_physics_pendulum() {
         e->joint = j;
     }
     return finish_spawn(id, true, true,
-                        turkish ? "JoltPhysics 3B Sarkaç eklendi (Play'de V/X ile salla!)"
-                                : "Spawned JoltPhysics 3D Pendulum (Hit with V/X in Play!)");
+                        turkish ? "Bullet 3B Sarkaç eklendi (Play'de V/X ile salla!)"
+                                : "Spawned Bullet 3D Pendulum (Hit with V/X in Play!)");
 }
 
 std::uint64_t EditorState::spawn_hinge_gate() {
@@ -532,8 +532,8 @@ std::uint64_t EditorState::spawn_hinge_gate() {
         e->joint = j;
     }
     return finish_spawn(id, true, true,
-                        turkish ? "JoltPhysics Menteşeli Kapı eklendi (Çarpınca döner!)"
-                                : "Spawned JoltPhysics Hinge Gate (Swings on impact!)");
+                        turkish ? "Bullet Menteşeli Kapı eklendi (Çarpınca döner!)"
+                                : "Spawned Bullet Hinge Gate (Swings on impact!)");
 }
 
 std::uint64_t EditorState::spawn_audio_beacon() {
@@ -661,7 +661,7 @@ void EditorState::toggle_gravity_grab() {
         play_sound(SfxPreset::GlassUiClick, 0.85f);
         toast("GravityGrab: Locked Entity #" + std::to_string(*hit) + " ([V] Throw!)");
     } else {
-        toast(turkish ? "GravityGrab: Dinamik nesne bulunamad\xC4\xB1" : "GravityGrab: No dynamic Jolt prop in crosshair");
+        toast(turkish ? "GravityGrab: Dinamik nesne bulunamad\xC4\xB1" : "GravityGrab: No dynamic Bullet prop in crosshair");
     }
 }
 
@@ -691,7 +691,7 @@ std::uint64_t EditorState::fire_shockwave(const RendererLink* renderer) {
     emit_sparks(renderer, DVec3{centre.x, centre.y + 1.0, centre.z}, 1.8f);
     play_sound_3d(SfxPreset::ExplosionBoom, centre, 0.95f, 120.0f);
     viewport.camera.trauma = std::clamp(viewport.camera.trauma + 0.62f, 0.0f, 1.0f);
-    toast("Shockwave Impulse -> " + std::to_string(pushed) + " Jolt bodies!");
+    toast("Shockwave Impulse -> " + std::to_string(pushed) + " Bullet bodies!");
     return pushed;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/editor_state.h"
+#include "engine/physics/physics_simulation.h"
 #include "engine/scene/scene.h"
 
 namespace quor {
@@ -225,7 +226,7 @@ const std::array<InspectorSectionHeader, 16>& inspector_section_headers() {
         {"Parent-Child Hierarchy", "Ebeveyn Hiyerarşisi (Parent-Child)", SectionOpen::Yes},
         {"Transform (64-bit World)", "Transform (64-bit World)", SectionOpen::Yes},
         {"Material (PBR)", "Material (PBR)", SectionOpen::Yes},
-        {"JoltPhysics v5.7 Collider", "JoltPhysics v5.7 Collider", SectionOpen::Yes},
+        {"Collider", "Collider", SectionOpen::Yes, NamesPhysicsLibrary::Yes},
         {"GPU Skeletal Animation", "GPU Skeletal Animation", SectionOpen::Yes},
         {"Animator State Machine", "Animatör Durum Makinesi (State Machine)", SectionOpen::WhilePresent},
         {"C++20 Entity Behavior", "C++20 Entity Behavior", SectionOpen::No},
@@ -234,7 +235,7 @@ const std::array<InspectorSectionHeader, 16>& inspector_section_headers() {
         {"Destructible Physics Prop", "Destructible Physics Prop", SectionOpen::No},
         {"3D World Loot Pickup", "3D World Loot Pickup", SectionOpen::No},
         {"AI Brain (Stealth/Action FSM)", "AI Brain (Stealth/Action FSM)", SectionOpen::No},
-        {"JoltPhysics 3D Joint / Constraint", "JoltPhysics 3D Joint / Constraint", SectionOpen::No},
+        {"3D Joint / Constraint", "3D Joint / Constraint", SectionOpen::No, NamesPhysicsLibrary::Yes},
         {"Scene Camera", "Sahne Kamerası (Camera)", SectionOpen::WhilePresent},
         {"3D Spatial Audio Emitter", "3D Spatial Audio Emitter", SectionOpen::No},
         {"3D Particle VFX Emitter", "3B Parçacık VFX Yayıcı (Particles)", SectionOpen::WhilePresent},
@@ -246,7 +247,9 @@ std::string inspector_section_title(std::size_t index, bool turkish) {
     const auto& headers = inspector_section_headers();
     if (index >= headers.size()) return {};
     const InspectorSectionHeader& h = headers[index];
-    return std::string(turkish ? h.turkish : h.english) + "###InspSection" + std::to_string(index);
+    std::string title;
+    if (h.physics == NamesPhysicsLibrary::Yes) title = std::string(physics_library_name()) + " ";
+    return title + (turkish ? h.turkish : h.english) + "###InspSection" + std::to_string(index);
 }
 
 }  // namespace quor::editor

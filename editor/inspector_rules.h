@@ -116,10 +116,13 @@ bool remove_scene_camera(EditorState& state, std::uint64_t id);
 /// One inspector section header: English and Turkish titles and whether it starts open (always, never, or only
 /// while its part exists).
 enum class SectionOpen : std::uint8_t { Yes, No, WhilePresent };
+/// Whether the title starts with the name and version of the physics library linked.
+enum class NamesPhysicsLibrary : std::uint8_t { No, Yes };
 struct InspectorSectionHeader {
     const char* english;
     const char* turkish;
     SectionOpen open;
+    NamesPhysicsLibrary physics = NamesPhysicsLibrary::No;
 };
 /// The sixteen headers in drawing order.
 const std::array<InspectorSectionHeader, 16>& inspector_section_headers();

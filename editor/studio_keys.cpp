@@ -132,4 +132,21 @@ std::string shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::
     return "Shader reload error: " + std::string(error);
 }
 
+ModifierNames host_modifier_names() {
+#if defined(__APPLE__)
+    return ModifierNames::Cmd;
+#else
+    return ModifierNames::Ctrl;
+#endif
+}
+
+std::string shortcut_label(std::string_view chord, ModifierNames names) {
+    std::string label = names == ModifierNames::Cmd ? "Cmd+" : "Ctrl+";
+    return label.append(chord);
+}
+
+std::string with_shortcut(std::string_view text, std::string_view chord, ModifierNames names) {
+    return std::string(text) + " (" + shortcut_label(chord, names) + ")";
+}
+
 }  // namespace quor::editor

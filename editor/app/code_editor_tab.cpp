@@ -15,6 +15,7 @@
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
 #include "editor/studio_shell.h"
+#include "editor/studio_keys.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "imgui.h"
@@ -74,7 +75,7 @@ void draw_no_project(const CodeEditorTabContext& ctx) {
     if (ImGui::Button(pick(tr, "Open QuorJOV Project", "QuorJOV Projesini Aç")) && ctx.open_quorjov_project)
         ctx.open_quorjov_project();
     ImGui::SameLine();
-    if (ImGui::Button(pick(tr, "Project Hub (Cmd+O)", "Proje Hub (Cmd+O)"))) {
+    if (ImGui::Button(with_shortcut(pick(tr, "Project Hub", "Proje Hub"), "O").c_str())) {
         if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
         shell.show_project_hub = true;
     }
@@ -271,8 +272,9 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             ImGui::TextColored(rgba(1.0f, 0.45f, 0.35f), "[READ-ONLY]");
         }
         if (!read_only) {
-            same_line_if_fits(pick(tr, "Save (Cmd+S)", "Kaydet (Cmd+S)"));
-            if (highlighted_small_button(pick(tr, "Save (Cmd+S)", "Kaydet (Cmd+S)"), tab->modified,
+            const std::string save = with_shortcut(pick(tr, "Save", "Kaydet"), "S");
+            same_line_if_fits(save.c_str());
+            if (highlighted_small_button(save.c_str(), tab->modified,
                                          rgba(0.1f, 0.6f, 0.36f)))
                 save_active_project_file(s, shell);
             record("save");
@@ -286,8 +288,9 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         if (highlighted_small_button(toggle, view.syntax_view, rgba(0.22f, 0.48f, 0.76f)))
             view.syntax_view = !view.syntax_view;
         record("syntax_toggle");
-        same_line_if_fits(pick(tr, "Find/Replace (Cmd+F)", "Bul/Değiştir (Cmd+F)"));
-        if (highlighted_small_button(pick(tr, "Find/Replace (Cmd+F)", "Bul/Değiştir (Cmd+F)"), view.find_open,
+        const std::string find = with_shortcut(pick(tr, "Find/Replace", "Bul/Değiştir"), "F");
+        same_line_if_fits(find.c_str());
+        if (highlighted_small_button(find.c_str(), view.find_open,
                                      rgba(0.42f, 0.34f, 0.72f)))
             toggle_code_find_bar(view);
         record("find_toggle");

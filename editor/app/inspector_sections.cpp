@@ -102,7 +102,7 @@ void trigger_section(EditorState& s, Entity& e) {
 void destructible_section(EditorState& s, Entity& e) {
     if (!section_header(9, s.turkish, e.destructible.has_value())) return;
     if (!e.destructible) {
-        if (wide_button("+ Make Destructible (Jolt Shards)")) commit(s, [&] { e.destructible = DestructibleComponent{}; });
+        if (wide_button("+ Make Destructible (Bullet Shards)")) commit(s, [&] { e.destructible = DestructibleComponent{}; });
         return;
     }
     DestructibleComponent& d = *e.destructible;

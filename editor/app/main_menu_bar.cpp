@@ -12,6 +12,7 @@
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
+#include "editor/studio_keys.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
@@ -60,11 +61,11 @@ void draw_file_menu(EditorState& s, StudioShell& shell) {
     const bool menu_open = ImGui::BeginMenu(tr(s, "File", "Dosya"));
     note_studio_item("menu:File");
     if (!menu_open) return;
-    if (ImGui::MenuItem(tr(s, "New Project...", "Yeni Proje..."), "Cmd+Shift+N"))
+    if (ImGui::MenuItem(tr(s, "New Project...", "Yeni Proje..."), shortcut_label("Shift+N").c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     if (ImGui::MenuItem(tr(s, "New Scene...", "Yeni Sahne..."))) shell.show_new_scene_modal = true;
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Project Hub...", "Proje Hub..."), "Cmd+O")) {
+    if (ImGui::MenuItem(tr(s, "Project Hub...", "Proje Hub..."), shortcut_label("O").c_str())) {
         refresh_discovered_projects(shell);
         shell.show_project_hub = true;
     }
@@ -74,16 +75,16 @@ void draw_file_menu(EditorState& s, StudioShell& shell) {
         open_dialog(s, shell, PendingDialogKind::SceneFile);
     if (ImGui::MenuItem(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"))) open_quorjov_guarded(s, shell);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Save Scene", "Sahneyi Kaydet"), "Cmd+S")) {
+    if (ImGui::MenuItem(tr(s, "Save Scene", "Sahneyi Kaydet"), shortcut_label("S").c_str())) {
         if (!save_current_scene(s, &shell)) open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
     }
-    if (ImGui::MenuItem(tr(s, "Save Scene As...", "Farkl\xC4\xB1 Kaydet..."), "Cmd+Shift+S"))
+    if (ImGui::MenuItem(tr(s, "Save Scene As...", "Farkl\xC4\xB1 Kaydet..."), shortcut_label("Shift+S").c_str()))
         open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Import Asset (GLB/PNG/WAV)...", "Varl\xC4\xB1k \xC4\xB0\xC3\xA7" "e Aktar (GLB/PNG/WAV)...")))
         open_dialog(s, shell, PendingDialogKind::ImportAsset);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F"), "Cmd+Q"))
+    if (ImGui::MenuItem(tr(s, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F"), shortcut_label("Q").c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     ImGui::EndMenu();
 }
@@ -93,16 +94,16 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     note_studio_item("menu:Edit");
     if (!menu_open) return;
     const EditMenuEnabled on = edit_menu_enabled(s);
-    const bool undo = ImGui::MenuItem(tr(s, "Undo", "Geri Al"), "Cmd+Z", false, on.undo);
+    const bool undo = ImGui::MenuItem(tr(s, "Undo", "Geri Al"), shortcut_label("Z").c_str(), false, on.undo);
     note_studio_item("Undo");
     if (undo) s.undo();
-    if (ImGui::MenuItem(tr(s, "Redo", "Yinele"), "Cmd+Shift+Z", false, on.redo)) s.redo();
+    if (ImGui::MenuItem(tr(s, "Redo", "Yinele"), shortcut_label("Shift+Z").c_str(), false, on.redo)) s.redo();
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Copy", "Kopyala"), "Cmd+C", false, on.copy)) s.copy_selected_entities();
-    if (ImGui::MenuItem(tr(s, "Paste", "Yap\xC4\xB1\xC5\x9Ft\xC4\xB1r"), "Cmd+V", false, on.paste)) s.paste_clipboard_entities();
-    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), "Cmd+D", false, on.copy)) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Copy", "Kopyala"), shortcut_label("C").c_str(), false, on.copy)) s.copy_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Paste", "Yap\xC4\xB1\xC5\x9Ft\xC4\xB1r"), shortcut_label("V").c_str(), false, on.paste)) s.paste_clipboard_entities();
+    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), shortcut_label("D").c_str(), false, on.copy)) s.duplicate_selected_entities();
     if (ImGui::MenuItem(tr(s, "Delete", "Sil"), "Del", false, on.copy)) s.delete_selected_entities();
-    if (ImGui::MenuItem(tr(s, "Select All", "T\xC3\xBCm\xC3\xBCn\xC3\xBC Se\xC3\xA7"), "Cmd+A")) s.select_all_entities();
+    if (ImGui::MenuItem(tr(s, "Select All", "T\xC3\xBCm\xC3\xBCn\xC3\xBC Se\xC3\xA7"), shortcut_label("A").c_str())) s.select_all_entities();
     if (ImGui::MenuItem(tr(s, "Rename", "Yeniden Adland\xC4\xB1r"), "F2", false, on.rename) && s.document.selected_entity) {
         if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
             s.hierarchy.rename_entity = e->id;
@@ -112,10 +113,10 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     }
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Clear Selection", "Se\xC3\xA7imi Temizle"), "Esc")) s.select_single(std::nullopt);
-    if (ImGui::MenuItem(tr(s, "Find & Replace in Code", "Kod Edit\xC3\xB6r\xC3\xBCnde Bul / De\xC4\x9Fi\xC5\x9Ftir"), "Cmd+F")) {
+    if (ImGui::MenuItem(tr(s, "Find & Replace in Code", "Kod Edit\xC3\xB6r\xC3\xBCnde Bul / De\xC4\x9Fi\xC5\x9Ftir"), shortcut_label("F").c_str())) {
         open_code_find_bar(s, shell);
     }
-    if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), "Cmd+K")) {
+    if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), shortcut_label("K").c_str())) {
         s.palette.open = true;
         s.palette.focus_request = true;
         s.palette.query.clear();

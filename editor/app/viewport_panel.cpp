@@ -11,6 +11,7 @@
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/hud_canvas_overlay.h"
+#include "editor/overlays/tactical_overlays.h"
 #include "editor/overlays/viewport_overlay_pass.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_layout.h"
@@ -244,8 +245,7 @@ void draw_camera_frustums(const EditorState& s, ImDrawList* dl, const ViewportAr
 // --- HUD -------------------------------------------------------------------------------------------------------
 
 void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
-    const bool football = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
-                          s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const bool football = is_football_scene(s.document.current_template, s.document.scene);
     if (football) {
         const ImVec2 p(pos.x + size.x - 210.0f, pos.y + size.y - 142.0f);
         dl->AddRectFilled(p, plus(p, 196.0f, 128.0f), IM_COL32(14, 72, 34, 215), 6.0f);
@@ -493,8 +493,7 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
                     tr(s, "PHOTO MODE (P: Exit | RMB: Free Orbit)", "FOTO MODU (P: Cikis | RMB: Serbest Kamera)"));
         return;
     }
-    const bool football = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
-                          s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const bool football = is_football_scene(s.document.current_template, s.document.scene);
     if (s.document.play_state != 0 && s.features.broadcast_hud.show_vehicle) {
         if (s.document.scene.active_player_entity()) {
             const ImVec2 box(pos.x + 14.0f, pos.y + size.y - 44.0f);

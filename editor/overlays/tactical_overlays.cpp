@@ -36,6 +36,11 @@ PitchHalfSize pitch_half_size(std::uint8_t current_template) {
 
 bool is_football_template(std::uint8_t current_template) { return current_template == 2 || current_template == 3; }
 
+bool is_football_scene(std::uint8_t current_template, const Scene& scene) {
+    if (!is_football_template(current_template)) return false;
+    return std::any_of(scene.entities.begin(), scene.entities.end(), [](const Entity& e) { return e.tag == "Pitch"; });
+}
+
 Rgba8 pitch_heat_colour(float h) {
     return Rgba8{clamp_byte(255.0f * tactical_unit(2.0f * h)),
                  clamp_byte(230.0f * tactical_unit(1.0f - 2.0f * std::fabs(h - 0.5f))),

@@ -32,6 +32,9 @@ struct PitchHalfSize {
 PitchHalfSize pitch_half_size(std::uint8_t current_template);
 /// True for the football stadium (2) and the five-a-side cage (3).
 bool is_football_template(std::uint8_t current_template);
+/// True while a football template's pitch (an entity tagged "Pitch") is in the scene: the scoreboard, the
+/// pitch minimap and the football overlays show only then, not over an empty or new scene made afterwards.
+bool is_football_scene(std::uint8_t current_template, const Scene& scene);
 
 /// Colour of a heat cell of heat h: red 255 x clamp(2h), green 230 x clamp(1 - 2|h - 0.5|), blue
 /// 240 x clamp(1 - 1.8h), alpha clamp(35 + 140h, 35, 175), each truncated.

@@ -10,7 +10,7 @@ namespace quor::editor {
 void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size, float aspect) {
     if (s.viewport.photo_mode) return;
     const OverlayView view{s.viewport.camera, s.services.world_streamer.origin.origin, aspect, origin, size};
-    const bool football = is_football_template(s.document.current_template);
+    const bool football = is_football_scene(s.document.current_template, s.document.scene);
     const PitchHalfSize pitch = pitch_half_size(s.document.current_template);
     // 1-5: the football overlays and the motion trails.
     if (football && s.viewport.show_pitch_heatmap) draw_pitch_heat_map(sink, view, s.features.tactics_sim.analytics, pitch);

@@ -9,6 +9,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/inspector_rules.h"
+#include "engine/physics/physics_simulation.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -325,6 +326,14 @@ TEST(InspectorRules, SectionHeadersInOrder) {
     EXPECT_STREQ(h[15].turkish, "3B Parçacık VFX Yayıcı (Particles)");
     EXPECT_EQ(inspector_section_title(1, false), "Transform (64-bit World)###InspSection1");
     EXPECT_EQ(inspector_section_title(99, false), "");
+    // The physics sections name the library this build links, in both languages.
+    const std::string library = physics_library_name();
+    EXPECT_EQ(library.rfind("Bullet Physics ", 0), 0u) << library;
+    for (const bool turkish : {false, true}) {
+        EXPECT_EQ(inspector_section_title(3, turkish), library + " Collider###InspSection3");
+        EXPECT_EQ(inspector_section_title(12, turkish), library + " 3D Joint / Constraint###InspSection12");
+        for (std::size_t i = 0; i < h.size(); ++i) EXPECT_EQ(inspector_section_title(i, turkish).find("Jolt"), std::string::npos);
+    }
 }
 
 }  // namespace

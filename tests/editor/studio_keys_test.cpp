@@ -191,7 +191,7 @@ TEST_F(StudioKeys, GrabThrowAndShockwaveWhilePlaying) {
         bool turkish;
         const char* toast;
     };
-    const MissRow misses[] = {{false, "GravityGrab: No dynamic Jolt prop in crosshair"},
+    const MissRow misses[] = {{false, "GravityGrab: No dynamic Bullet prop in crosshair"},
                               {true, "GravityGrab: Dinamik nesne bulunamad\xC4\xB1"}};
     state_.viewport.camera.target = DVec3{500.0, 300.0, 500.0};
     for (const MissRow& row : misses) {
@@ -208,8 +208,8 @@ TEST_F(StudioKeys, GrabThrowAndShockwaveWhilePlaying) {
     apply_studio_key(state_, shell_, press("X"), nullptr);
     EXPECT_FLOAT_EQ(state_.viewport.camera.trauma, 1.0f) << "0.5 + 0.62 held to 1";
     EXPECT_EQ(state_.services.log.toast_text.rfind("Shockwave Impulse -> ", 0), 0u) << state_.services.log.toast_text;
-    EXPECT_NE(state_.services.log.toast_text, "Shockwave Impulse -> 0 Jolt bodies!");
-    EXPECT_EQ(state_.services.log.toast_text.substr(state_.services.log.toast_text.size() - 13), " Jolt bodies!");
+    EXPECT_NE(state_.services.log.toast_text, "Shockwave Impulse -> 0 Bullet bodies!");
+    EXPECT_EQ(state_.services.log.toast_text.substr(state_.services.log.toast_text.size() - 15), " Bullet bodies!");
 
     // Paused: G, X and Q do nothing (X leaves the gizmo space alone too).
     state_.pause_play();
@@ -346,4 +346,24 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
 }
 
 }  // namespace
+// Menus and hints name the modifier the platform's shortcuts take.
+TEST(StudioShortcutLabels, NameTheModifierOfThePlatform) {
+    struct Row {
+        const char* chord;
+        ModifierNames names;
+        const char* label;
+    };
+    const Row rows[] = {{"S", ModifierNames::Ctrl, "Ctrl+S"},
+                        {"Shift+N", ModifierNames::Ctrl, "Ctrl+Shift+N"},
+                        {"S", ModifierNames::Cmd, "Cmd+S"},
+                        {"Shift+Z", ModifierNames::Cmd, "Cmd+Shift+Z"}};
+    for (const Row& r : rows) EXPECT_EQ(shortcut_label(r.chord, r.names), r.label);
+    EXPECT_EQ(with_shortcut("Save", "S", ModifierNames::Ctrl), "Save (Ctrl+S)");
+#if defined(__APPLE__)
+    EXPECT_EQ(host_modifier_names(), ModifierNames::Cmd);
+#else
+    EXPECT_EQ(host_modifier_names(), ModifierNames::Ctrl);
+#endif
+}
+
 }  // namespace quor::editor

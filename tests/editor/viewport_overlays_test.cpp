@@ -17,6 +17,7 @@
 #include "engine/gameplay/health_shield_pool.h"
 #include "engine/gameplay/quests.h"
 #include "engine/scene/scene.h"
+#include "engine/world/venue_templates.h"
 #include "jov/match/commentary_feed.h"
 #include "jov/match/tactics_simulator.h"
 #include "tests/editor/editor_test_home.h"
@@ -122,6 +123,23 @@ TEST(TacticalOverlays, HeatMapDrawsWholeCellsOnlyInTheHeatColour) {
     sink.clear();
     draw_pitch_heat_map(sink, low, rows8to10, pitch_half_size(2));
     EXPECT_EQ(sink.count(DrawOp::QuadFilled), 1u);
+}
+
+// The football overlays follow the scene shown: a football template's pitch, not a new scene made after it.
+TEST(TacticalOverlays, FootballSceneNeedsAFootballTemplateAndItsPitch) {
+    Scene empty("NewScene");
+    empty.spawn("Ground", Transform64{});
+    struct Row {
+        std::uint8_t tpl;
+        const Scene* scene;
+        bool football;
+    };
+    const Scene stadium = build_football_stadium_scene();
+    const Scene cage = build_five_vs_five_cage_scene();
+    const Row rows[] = {
+        {2, &stadium, true}, {3, &cage, true}, {2, &empty, false}, {3, &empty, false}, {0, &stadium, false}, {5, &cage, false},
+    };
+    for (const Row& r : rows) EXPECT_EQ(is_football_scene(r.tpl, *r.scene), r.football) << int(r.tpl) << " " << r.scene->name;
 }
 
 TEST(TacticalOverlays, TacticalBlockLinesArrowAndFocusRing) {
@@ -573,6 +591,7 @@ TEST(ViewportOverlayPass, DrawsItsStepsInOrderAndNothingInPhotoMode) {
     auto state = std::make_unique<EditorState>();
     EditorState& s = *state;
     s.document.scene = Scene{};
+    s.document.scene.get(s.document.scene.spawn("Pitch", Transform64{}))->tag = "Pitch";  // a football scene
     s.turkish = false;
     s.document.current_template = 2;
     s.viewport.show_pitch_heatmap = true;
