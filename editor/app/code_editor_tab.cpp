@@ -371,6 +371,13 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         if (ImGui::SmallButton(pick(tr, "Ext Editor", "Dış Editör")))
             spawn_detached({std::string(kDesktopOpener), full.string()});
         record("ext_editor");
+        // The status line ends the header's row (or takes its own), so the code below gets the rest of the strip.
+        const std::size_t lines = code_line_count(tab->text);
+        const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
+                                                    shell.code_tabs.size(), read_only || view.syntax_view, tr);
+        same_line_if_fits(ImGui::CalcTextSize(status.c_str()).x);
+        ImGui::TextDisabled("%s", status.c_str());
+        record("status");
     }
 
     // 7. Find bar.
@@ -443,12 +450,14 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
 
     // 9.-12. The code and its status line.
     if (tab != nullptr) {
-        const std::size_t lines = code_line_count(tab->text);
         if (tab->read_only)
             ImGui::TextColored(rgba(1.0f, 0.72f, 0.3f), "%s",
                                pick(tr, "[File > 512 KB — read-only preview; use External Editor to edit]",
                                     "[512 KB üzeri dosya — salt-okunur önizleme; düzenlemek için 'Dış Editör' kullanın]"));
-        const float height = std::max(80.0f, ImGui::GetContentRegionAvail().y - 20.0f);
+        // At least six lines of code, however the header rows wrap.
+        const float min_height = 6.0f * ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().FramePadding.y +
+                                 2.0f * ImGui::GetStyle().WindowPadding.y;
+        const float height = std::max(min_height, ImGui::GetContentRegionAvail().y);
         const bool syntax = read_only || view.syntax_view;
         if (syntax) {
             std::set<int> match_lines;
@@ -457,10 +466,6 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         } else {
             draw_edit_view(shell, *tab, height);
         }
-        const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
-                                                    shell.code_tabs.size(), syntax, tr);
-        ImGui::TextDisabled("%s", status.c_str());
-        record("status");
     } else {
         // 13.
         ImGui::TextDisabled("%s", pick(tr,

@@ -23,7 +23,12 @@ bool section_header(std::size_t index, bool turkish, bool part_present) {
     const bool open = h.open == SectionOpen::Yes || (h.open == SectionOpen::WhilePresent && part_present);
     ImGui::SetNextItemOpen(open, ImGuiCond_Once);
     const std::string title = inspector_section_title(index, turkish);
-    const bool shown = ImGui::CollapsingHeader(title.c_str());
+    // A title wider than the window loses its parenthesised part, else its end, instead of running past the edge.
+    const std::size_t id = title.find("###");
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float room = ImGui::GetContentRegionAvail().x - ImGui::GetFontSize() - 4.0f * style.FramePadding.x;
+    const std::string shown_title = fit_text(std::string_view(title).substr(0, id), room) + title.substr(id);
+    const bool shown = ImGui::CollapsingHeader(shown_title.c_str());
     note(title);
     return shown;
 }

@@ -2,6 +2,7 @@
 // outside the project, the first code file, and the football folder that cannot be found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -72,6 +73,15 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
     EXPECT_EQ(s.document.selected_entity, s.document.scene.entities[0].id);
     EXPECT_EQ(shell.workspace.project_scenes, std::vector<std::string>{"scenes/Main.quorscene"});
     EXPECT_EQ(s.services.log.toast_text, "Created project: " + shell.workspace.manifest->name);
+    // The hub lists the new project, made outside the studio's folder, once.
+    const std::string root = s.session.project_root.string();
+    EXPECT_EQ(std::count_if(shell.workspace.discovered.begin(), shell.workspace.discovered.end(),
+                            [&](const auto& p) { return fs::path(p.root_path) == fs::weakly_canonical(root); }),
+              1);
+    refresh_discovered_projects(shell);
+    EXPECT_EQ(std::count_if(shell.workspace.discovered.begin(), shell.workspace.discovered.end(),
+                            [&](const auto& p) { return fs::path(p.root_path) == fs::weakly_canonical(root); }),
+              1);
 }
 
 TEST(NewProject, StarterOneBuildsTheFirstTemplateAndFailureChangesNothing) {

@@ -107,6 +107,28 @@ TEST_F(StudioFont, SymbolsTheFontLacksAreLeftOutOfLabels) {
         }
 }
 
+// A text too wide for its room loses its parenthesised end first, else is cut at a character with "...".
+TEST(FitText, DropsTheParenthesisedPartThenCutsAtACharacter) {
+    const auto bytes = [](std::string_view t) { return static_cast<float>(t.size()); };
+    struct Row {
+        const char* text;
+        float width;
+        const char* fitted;
+    };
+    const Row rows[] = {
+        {"Collider", 8, "Collider"},
+        {"Ebeveyn Hiyerarşisi (Parent-Child)", 40, "Ebeveyn Hiyerarşisi (Parent-Child)"},
+        {"Ebeveyn Hiyerarşisi (Parent-Child)", 30, "Ebeveyn Hiyerarşisi"},
+        {"Bullet Physics 3.24 Collider", 19, "Bullet Physics 3..."},
+        {"Hiyerarşi", 8, "Hiyer..."},     // never half a letter: "ş" is two bytes
+        {"Hiyerarşi", 9, "Hiyera..."},
+        {"Hiyerarşi", 10, "Hiyerarşi"},
+        {"abc", 2, "..."},
+        {"", 0, ""},
+    };
+    for (const Row& r : rows) EXPECT_EQ(fit_text(r.text, r.width, bytes), r.fitted) << r.text << " " << r.width;
+}
+
 TEST_F(StudioFont, GuardButtonsHoldTheirTextsInBothLanguages) {
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
@@ -253,11 +275,8 @@ TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
                     widest = ImGui::GetCurrentWindow()->DC.CursorMaxPos.x;  // the right end of everything drawn
                     ImGui::End();
                 });
-            // Section headers clip their own titles (some Turkish ones are longer than the window is wide) but
-            // count in the drawn extent, so the extent is checked in English.
-            if (!turkish) {
-                EXPECT_LE(widest, right) << state_->document.scene.get(id)->name;
-            }
+            // Section titles wider than the window are shortened to fit, in both languages.
+            EXPECT_LE(widest, right) << (turkish ? "tr " : "en ") << state_->document.scene.get(id)->name;
             for (const auto& [label, r] : inspector_items().all()) {
                 if (r.x < left) continue;  // section headers span the window's whole width and clip their own titles
                 EXPECT_LE(r.x + r.width, right) << (turkish ? "tr " : "en ") << state_->document.scene.get(id)->name << ": " << label;
