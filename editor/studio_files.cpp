@@ -78,6 +78,23 @@ std::optional<std::pair<std::filesystem::path, PendingDialogKind>> DialogMailbox
     return out;
 }
 
+std::filesystem::path save_dialog_proposal(const EditorState& state) {
+    if (!state.session.scene_path.empty()) return state.session.scene_path;
+    std::string name;
+    for (const char c : state.document.scene.name) {
+        const bool unfit = static_cast<unsigned char>(c) < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' ||
+                           c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+        name += unfit ? '_' : c;
+    }
+    const auto first = name.find_first_not_of(" .");
+    name = first == std::string::npos ? std::string() : name.substr(first);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+    if (name.empty()) name = "Untitled";
+    std::filesystem::path folder = dialog_default_location(state, PendingDialogKind::SaveSceneAs);
+    if (folder.empty()) folder = default_projects_dir();
+    return folder / (name + ".quorscene");
+}
+
 std::filesystem::path dialog_default_location(const EditorState& state, PendingDialogKind kind) {
     const auto root_folder = [&]() -> std::filesystem::path {
         if (state.session.project_root.empty()) return {};

@@ -302,13 +302,15 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
 void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
     if (!shell.show_new_project_modal) return;
     const char* title = tr(s, "Create New Game Project###NewProjectModal", "Yeni Oyun Projesi Olu\xC5\x9Ftur###NewProjectModal");
-    open_centred(title, 560.0f, 340.0f);
+    open_centred(title, 560.0f, 0.0f);  // as tall as its wrapped lines need
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
-        ImGui::TextColored(ImVec4(0.26f, 0.88f, 1.0f, 1.0f), "%s",
-                           tr(s, "Independent QuorGameStudio Project Scaffold (project.quorproj.json + scenes/ + assets/)",
-                              "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z QuorGameStudio Proje \xC4\xB0skeleti (project.quorproj.json + "
-                              "scenes/ + assets/)"));
+        // The modal's lines wrap at its width instead of running past its edge.
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.26f, 0.88f, 1.0f, 1.0f));
+        ImGui::TextWrapped("%s", tr(s, "Independent QuorGameStudio Project Scaffold (project.quorproj.json + scenes/ + assets/)",
+                                    "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z QuorGameStudio Proje \xC4\xB0skeleti (project.quorproj.json + "
+                                    "scenes/ + assets/)"));
+        ImGui::PopStyleColor();
         ImGui::Separator();
         if (s.modals.new_project_folder.empty()) s.modals.new_project_folder = default_new_project_folder();
         if (string_field(tr(s, "Project Name", "Proje Ad\xC4\xB1"), s.modals.new_project_name, kNewProjectNameMaxBytes))
@@ -327,7 +329,9 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         }
         ImGui::Spacing();
         const std::string target = new_project_target_line(s.turkish, s.modals.new_project_folder, s.modals.new_project_name);
-        ImGui::TextDisabled("%s", target.c_str());
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        ImGui::TextWrapped("%s", target.c_str());
+        ImGui::PopStyleColor();
         note_studio_item("newproject:target");
         ImGui::Separator();
         const bool pressed_newproject_create = coloured_button(tr(s, "Create & Open Project", "Projeyi Olu\xC5\x9Ftur & A\xC3\xA7"),

@@ -173,6 +173,34 @@ TEST(StudioFiles, DefaultDialogLocations) {
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "proj" / "scenes");
     state.session.scene_path = dir / "elsewhere" / "x.quorscene";
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "elsewhere");
+    EXPECT_EQ(save_dialog_proposal(state), dir / "elsewhere" / "x.quorscene");
+}
+
+// The save dialog proposes a whole file name with the scene extension, never a folder's name.
+TEST(StudioFiles, SaveDialogProposesASceneFileNamedAfterTheScene) {
+    const fs::path dir = scratch("proposal");
+    EditorState state;
+    state.session.scene_path.clear();
+    state.session.project_root.clear();
+    state.session.export_dir = dir / "exports" / "Game";
+    struct Row {
+        const char* scene;
+        const char* file;
+    };
+    const Row rows[] = {
+        {"JOV 2027 \xE2\x80\x94 Selin PBR Arena", "JOV 2027 \xE2\x80\x94 Selin PBR Arena.quorscene"},
+        {"a/b:c", "a_b_c.quorscene"},
+        {"../up", "_up.quorscene"},
+        {" . ", "Untitled.quorscene"},
+        {"", "Untitled.quorscene"},
+    };
+    for (const Row& r : rows) {
+        state.document.scene.name = r.scene;
+        EXPECT_EQ(save_dialog_proposal(state), dir / "exports" / r.file) << r.scene;
+    }
+    state.session.export_dir.clear();
+    state.document.scene.name = "Main";
+    EXPECT_EQ(save_dialog_proposal(state), default_projects_dir() / "Main.quorscene");
 }
 
 TEST(StudioLaunch, RuntimeSearchOrder) {
