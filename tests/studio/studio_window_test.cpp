@@ -486,6 +486,14 @@ TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
     int play_state = 0;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
+        const auto save_shot = [](const char* name) {
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+        };
+        if (probe.frame == 3) save_shot("studio_first_toast_test.png");
         if (probe.frame == 4) {
             scene_name = s.document.scene.name;
             before = s.document.scene.entities.size();
@@ -494,13 +502,13 @@ TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
             play_state = s.document.play_state;
             during = s.document.scene.entities.size();
             chunks = s.services.world_streamer.telemetry().loaded_chunks;
-            const Shot shot = grab_root();
-            if (shot.width > 0) {
-                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_play_test.png";
-                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-            }
+            save_shot("studio_play_test.png");
             s.stop_play();
             s.document.scene_dirty = false;
+            probe.shell->show_new_project_modal = true;
+        } else if (probe.frame == 46) {
+            save_shot("studio_new_project_test.png");
+            probe.shell->show_new_project_modal = false;
             s.session.quit_requested = true;
         }
     };
