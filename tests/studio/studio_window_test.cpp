@@ -27,6 +27,8 @@
 #include "editor/app/studio_dialogs.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/plugin_commands.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -557,6 +559,38 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_TRUE(guard_seen);
     EXPECT_EQ(dirty_title.substr(dirty_title.size() - 2), " *");
+}
+
+TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
+    const auto home = fresh_home("game-manager");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::string status;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.turkish = false;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
+            press_tactics_v3_preset({s.features.directors.tactical_plan_v3_director,
+                                     s.features.jov_workspace.tactics_plan_v3},
+                                    tactics_v3_tab_state(), 1, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            status = tactics_v3_tab_state().status.text;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_game_manager_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab's content was drawn, which takes the request
+    EXPECT_NE(status.find("Loaded Tactics V3 preset: Gegenpress"), std::string::npos) << status;
 }
 #endif
 
