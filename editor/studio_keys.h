@@ -36,6 +36,8 @@ ModifierNames host_modifier_names();
 /// A shortcut as menus show it: the command modifier, "+" and the rest of the chord ("Shift+N" gives
 /// "Ctrl+Shift+N" or "Cmd+Shift+N").
 std::string shortcut_label(std::string_view chord, ModifierNames names = host_modifier_names());
+/// A reference text written with "Cmd+" for the command modifier, with the platform's name for it in its place.
+std::string platform_shortcut_text(std::string_view text, ModifierNames names = host_modifier_names());
 /// The text followed by the shortcut in parentheses: "Save (Ctrl+S)".
 std::string with_shortcut(std::string_view text, std::string_view chord, ModifierNames names = host_modifier_names());
 

@@ -4,6 +4,7 @@
 
 #include "editor/dialogue_box.h"
 #include "editor/editor_state.h"
+#include "editor/studio_keys.h"
 #include "imgui.h"
 
 namespace quor::editor {
@@ -45,7 +46,8 @@ void draw_shortcuts_modal(EditorState& s) {
     if (!ImGui::BeginPopupModal(kTitle, &open, ImGuiWindowFlags_AlwaysAutoResize)) return;
     ImGui::TextColored(ImVec4(0.25f, 0.82f, 1.0f, 1.0f), "QuorGameStudio Linux v4.67.0 \xE2\x80\x94 Keyboard & Mouse Reference");
     ImGui::Separator();
-    for (const std::string_view line : shortcut_reference_lines()) ImGui::BulletText("%.*s", static_cast<int>(line.size()), line.data());
+    for (const std::string_view line : shortcut_reference_lines())
+        ImGui::BulletText("%s", platform_shortcut_text(line).c_str());
     const bool close = ImGui::Button("Close");
     shortcuts_modal_items().note("Close");
     if (close) open = false;

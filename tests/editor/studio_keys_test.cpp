@@ -359,6 +359,10 @@ TEST(StudioShortcutLabels, NameTheModifierOfThePlatform) {
                         {"Shift+Z", ModifierNames::Cmd, "Cmd+Shift+Z"}};
     for (const Row& r : rows) EXPECT_EQ(shortcut_label(r.chord, r.names), r.label);
     EXPECT_EQ(with_shortcut("Save", "S", ModifierNames::Ctrl), "Save (Ctrl+S)");
+    EXPECT_EQ(platform_shortcut_text("Cmd+Z / Cmd+Shift+Z: Undo", ModifierNames::Ctrl), "Ctrl+Z / Ctrl+Shift+Z: Undo");
+    EXPECT_EQ(platform_shortcut_text("Cmd+K", ModifierNames::Cmd), "Cmd+K");
+    EXPECT_EQ(platform_shortcut_text("F2: Rename", ModifierNames::Ctrl), "F2: Rename");
+    EXPECT_EQ(platform_shortcut_text("", ModifierNames::Ctrl), "");
 #if defined(__APPLE__)
     EXPECT_EQ(host_modifier_names(), ModifierNames::Cmd);
 #else
