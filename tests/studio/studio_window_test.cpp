@@ -259,9 +259,11 @@ TEST_F(StudioWindow, TextInputFollowsTheRenameField) {
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
-    EXPECT_FALSE(before);
+    // Typed text is on for the whole run (so that nothing typed right after a click is lost); the UI hands it
+    // only to the field that has the keyboard.
+    EXPECT_TRUE(before);
     EXPECT_TRUE(while_renaming);
-    EXPECT_FALSE(after);
+    EXPECT_TRUE(after);
 }
 
 constexpr const char* kXdotool = "/usr/bin/xdotool";
@@ -475,6 +477,56 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
     EXPECT_EQ(renamed, "Zq");
     EXPECT_TRUE(find_open);
     EXPECT_EQ(found, "items");
+}
+
+// On a slow machine (every frame takes 250 ms) a double click on an inspector number field still starts typing
+// into it, and what is typed next goes into the field, not to the shortcut table (Ctrl+A would select every
+// entity, the digits fly to bookmarks).
+TEST_F(StudioWindow, ANumberTypedIntoAnInspectorFieldOnSlowFramesReachesTheField) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("slow");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::uint64_t target = 0, typed_at = 0;
+    double x_after = 0.0;
+    std::size_t selected_after = 99;
+    std::string name_after;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        if (probe.frame == 4) {
+            for (const Entity& e : s.document.scene.entities)
+                if (e.name == "North Stand") target = e.id;
+            ASSERT_NE(target, 0u);
+            s.select_single(target);
+        } else if (probe.frame > 6 && typed_at == 0 && inspector_items().has("Position")) {
+            const UiRect r = inspector_items().rect("Position");
+            const int x = probe.window_x + int(r.x + r.width / 6), y = probe.window_y + int(r.y + r.height / 2);
+            EXPECT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", "2", "--delay",
+                                 "80", "1"}));
+            EXPECT_TRUE(xdotool({"key", "ctrl+a"}));
+            EXPECT_TRUE(xdotool({"type", "--delay", "20", "7.5"}));
+            EXPECT_TRUE(xdotool({"key", "Return"}));
+            typed_at = probe.frame;
+        } else if (typed_at != 0 && probe.frame == typed_at + 24) {
+            if (const Entity* e = s.document.scene.get(target)) {
+                x_after = e->transform.position.x;
+                name_after = e->name;
+            }
+            selected_after = s.document.multi_selection.size();
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+        if (probe.frame == 200) {
+            ADD_FAILURE() << "the inspector never showed the position";
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(x_after, 7.5);
+    EXPECT_EQ(name_after, "North Stand");
+    EXPECT_LE(selected_after, 1u) << "Ctrl+A reached the shortcut table";
 }
 
 // Play on the stadium the studio opens with: the venue plays alone, without the streamed city over the pitch.
