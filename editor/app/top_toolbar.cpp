@@ -50,8 +50,12 @@ void capture_viewport(EditorState& s, const RendererLink* renderer) {
 }
 
 void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts& texts) {
-    ImGui::SetNextItemWidth(175.0f);
-    const std::string preview = scene_switcher_preview(s);
+    constexpr float kWidth = 175.0f;
+    ImGui::SetNextItemWidth(kWidth);
+    // A longer name ends in "..." rather than being cut off at the arrow.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const std::string preview =
+        fit_text(scene_switcher_preview(s), kWidth - ImGui::GetFrameHeight() - 2.0f * style.FramePadding.x);
     const bool open = ImGui::BeginCombo("##SceneSwitch", preview.c_str());
     toolbar_items().note("SceneSwitch");
     if (!open) return;
