@@ -181,7 +181,7 @@ bool EditorState::sync_push_jov_workspace() {
         features.animation_bank_summary.contact_marked_clips, features.animation_bank_summary.families_count,
         features.animation_bank_summary.goalkeeper_clips, features.animation_bank_summary.celebration_clips,
         features.animation_bank_summary.locomotion_clips};
-    features.jov_workspace.audio_mix.commentary_lang = turkish ? "tr" : "en";
+    features.jov_workspace.audio_mix.commentary_lang = is_turkish(language) ? "tr" : "en";
     features.jov_workspace.replay_moment.ball_cam = features.replay_ball_cam;
     if (features.replay.playing) features.jov_workspace.replay_moment.playback_speed = features.replay.speed;
     document.audio_mix = features.jov_workspace.audio_mix;

@@ -32,7 +32,7 @@ std::size_t replace_all_in_active_tab(EditorState& state, StudioShell& shell) {
     tab->text = replace_all_matches(tab->text, matches, text_of(view.replace_text));
     tab->modified = true;
     sync_active_tab_to_legacy_fields(shell);
-    state.toast(replace_all_toast(matches.size(), state.turkish));
+    state.toast(replace_all_toast(matches.size(), is_turkish(state.language)));
     return matches.size();
 }
 

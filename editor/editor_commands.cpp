@@ -60,7 +60,7 @@ void EditorState::copy_selected_entities() {
     if (ids.empty()) return;
     document.clipboard = document.scene.serialize_entities_clipboard(ids);
     const std::string n = std::to_string(ids.size());
-    toast(turkish ? "Panoya kopyalandı: " + n + " varlık (Cmd+C)" : "Copied to clipboard: " + n + " entity(s) (Cmd+C)");
+    toast(is_turkish(language) ? "Panoya kopyalandı: " + n + " varlık (Cmd+C)" : "Copied to clipboard: " + n + " entity(s) (Cmd+C)");
 }
 
 void EditorState::paste_clipboard_entities() {
@@ -71,7 +71,7 @@ void EditorState::paste_clipboard_entities() {
     document.multi_selection = ids;
     document.selected_entity = ids.back();
     const std::string n = std::to_string(ids.size());
-    toast(turkish ? "Yapıştırıldı: " + n + " varlık (Cmd+V)" : "Pasted: " + n + " entity(s) (Cmd+V)");
+    toast(is_turkish(language) ? "Yapıştırıldı: " + n + " varlık (Cmd+V)" : "Pasted: " + n + " entity(s) (Cmd+V)");
 }
 
 void EditorState::select_all_entities() {
@@ -83,7 +83,7 @@ void EditorState::select_all_entities() {
     if (document.multi_selection.empty()) return;
     document.selected_entity = document.multi_selection.back();
     const std::string n = std::to_string(document.multi_selection.size());
-    toast(turkish ? n + " varlık seçildi (Cmd+A)" : n + " entities selected (Cmd+A)");
+    toast(is_turkish(language) ? n + " varlık seçildi (Cmd+A)" : n + " entities selected (Cmd+A)");
 }
 
 void EditorState::delete_selected_entities() {

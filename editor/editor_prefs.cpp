@@ -76,7 +76,7 @@ bool read_ranged_int(const json& doc, const char* key, long long lo, long long h
 bool EditorState::save_studio_prefs(const RenderSettings* renderer) const {
     json doc = json::object();
     doc["format"] = "QUORPREFS1";
-    doc["turkish"] = turkish;
+    doc["turkish"] = is_turkish(language);
     doc["workspace_mode"] = dock.workspace_mode;
     doc["gizmo_space"] = viewport.gizmo_space;
     doc["snap_enabled"] = viewport.snap_enabled;
@@ -106,7 +106,9 @@ bool EditorState::load_studio_prefs(RenderSettings* renderer) {
     const json doc = json::parse(buffer.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return false;
 
+    bool turkish = is_turkish(language);
     if (!read_bool(doc, "turkish", turkish)) return false;
+    language = language_of(turkish);
     if (!read_ranged_int(doc, "workspace_mode", 0, 2, [&](long long v) { dock.workspace_mode = static_cast<std::uint8_t>(v); })) {
         return false;
     }

@@ -126,7 +126,7 @@ void EditorState::undo() {
     document.scene = std::move(*parsed);
     services.physics.reset();
     document.scene_dirty = true;
-    toast(turkish ? "Geri alındı (Undo)" : "Undone");
+    toast(is_turkish(language) ? "Geri alındı (Undo)" : "Undone");
 }
 
 void EditorState::redo() {
@@ -139,7 +139,7 @@ void EditorState::redo() {
     document.scene = std::move(*parsed);
     services.physics.reset();
     document.scene_dirty = true;
-    toast(turkish ? "Yinelendi (Redo)" : "Redone");
+    toast(is_turkish(language) ? "Yinelendi (Redo)" : "Redone");
 }
 
 void EditorState::mark_scene_dirty() { document.scene_dirty = true; }
@@ -159,7 +159,7 @@ void EditorState::enter_play() {
     document.play_state = 1;
     viewport.photo_mode = false;
     play_sound(SfxPreset::V8EngineRev, 0.65f);
-    toast(turkish ? "Oynatma Modu Aktif (WASD / Shift / Space / F / C / R / P)"
+    toast(is_turkish(language) ? "Oynatma Modu Aktif (WASD / Shift / Space / F / C / R / P)"
                   : "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
 }
 
@@ -180,7 +180,7 @@ void EditorState::stop_play() {
     services.wanted.clear(document.scene);
     document.play_state = 0;
     viewport.photo_mode = false;
-    toast(turkish ? "Düzenleme Moduna Dönüldü" : "Returned to Edit Mode");
+    toast(is_turkish(language) ? "Düzenleme Moduna Dönüldü" : "Returned to Edit Mode");
 }
 
 void EditorState::request_play_step_frame() {
@@ -309,7 +309,7 @@ void EditorState::set_camera_view_preset(int preset) {
     viewport.camera.yaw = p.yaw;
     viewport.camera.pitch = p.pitch;
     viewport.camera.fov_deg = p.fov;
-    toast(turkish ? p.tr : p.en);
+    toast(is_turkish(language) ? p.tr : p.en);
 }
 
 // --- templates --------------------------------------------------------------------------------------
@@ -414,7 +414,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     viewport.gizmo_drag.active_handle = 0;
 
     // 16.
-    toast(std::string(turkish ? "Şablon yüklendi: " : "Template loaded: ") + std::string(template_label(tpl, turkish)));
+    toast(std::string(is_turkish(language) ? "Şablon yüklendi: " : "Template loaded: ") + std::string(template_label(tpl, is_turkish(language))));
 }
 
 }  // namespace quor::editor

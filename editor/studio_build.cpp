@@ -23,7 +23,7 @@ std::string build_completion_message(const ProjectBuildCompletion& c, bool turki
 }
 
 bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner, ProjectBuildKind kind) {
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     if (state.session.project_root.empty()) {
         state.toast(tr ? "\xC3\x96nce bir proje a\xC3\xA7\xC4\xB1n." : "Open a project first.");
         return false;
@@ -59,7 +59,7 @@ void poll_project_build_completion(EditorState& state, StudioShell& shell, Proje
     const bool reload = ok && done->reload_live_view && state.session.live_view && state.features.live_server.is_running() &&
                         web_view != nullptr && web_view->is_attached();
     if (reload) web_view->reload();
-    const std::string message = build_completion_message(*done, state.turkish, reload);
+    const std::string message = build_completion_message(*done, is_turkish(state.language), reload);
     if (ok) state.services.audio.play_preset(static_cast<SfxPreset>(8), 0.7f);
     shell.build_status = std::string(ok ? "\xE2\x9C\x93 " : "\xE2\x9C\x97 ") + message;
     shell.build_status_ok = ok;

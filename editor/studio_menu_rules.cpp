@@ -137,7 +137,7 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
     if (failed.empty()) return true;
     std::string list;
     for (const auto& f : failed) list += (list.empty() ? "" : ", ") + f;
-    state.toast(std::string(pick(state.turkish, "Not saved, nothing discarded: ",
+    state.toast(std::string(pick(is_turkish(state.language), "Not saved, nothing discarded: ",
                                  "Kaydedilemedi, hi\xC3\xA7" "bir \xC5\x9F" "ey at\xC4\xB1lmad\xC4\xB1: ")) +
                 list);
     return false;

@@ -212,7 +212,7 @@ void release_box_select(EditorState& s, const ViewportArea& area, bool left_down
         }
         if (!s.document.multi_selection.empty()) s.document.selected_entity = s.document.multi_selection.back();
         if (!hits.empty())
-            s.toast(std::to_string(hits.size()) + (s.turkish ? " varl\xC4\xB1k kutu ile se\xC3\xA7ildi" : " entities box-selected"));
+            s.toast(std::to_string(hits.size()) + (is_turkish(s.language) ? " varl\xC4\xB1k kutu ile se\xC3\xA7ildi" : " entities box-selected"));
     }
     box.active = false;
     box.moved = false;
@@ -372,7 +372,7 @@ std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 dro
         }
     }
     s.select_single(id);
-    s.toast(std::string(s.turkish ? "3B Sahneye Yerle\xC5\x9Ftirildi: " : "Placed in 3D Scene: ") + display);
+    s.toast(std::string(is_turkish(s.language) ? "3B Sahneye Yerle\xC5\x9Ftirildi: " : "Placed in 3D Scene: ") + display);
     return id;
 }
 
@@ -385,7 +385,7 @@ bool drop_builtin_texture(EditorState& s, std::string_view id, std::optional<std
     e->material.texture_id = std::string(id);
     const std::string name = e->name;
     s.select_single(*target);
-    s.toast(std::string(s.turkish ? "Doku uyguland\xC4\xB1: " : "Applied texture: ") + std::string(id) + " -> " + name);
+    s.toast(std::string(is_turkish(s.language) ? "Doku uyguland\xC4\xB1: " : "Applied texture: ") + std::string(id) + " -> " + name);
     return true;
 }
 

@@ -24,7 +24,7 @@
 namespace quor::editor {
 namespace {
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 /// Places a main window at its area of the fixed layout; the layout is applied on the first frame and
 /// whenever it is reset, after which the user may move and size the windows.
@@ -96,13 +96,13 @@ void draw_studio_ui(StudioUiContext& ctx) {
     draw_viewport_panel(ctx, layout[static_cast<std::size_t>(DockArea::Viewport)], apply);
 
     if (!s.viewport.photo_mode) {
-        if (begin_area_window(layout, DockArea::Project, s.turkish, apply)) draw_project_workspace_panel(s, shell, services);
+        if (begin_area_window(layout, DockArea::Project, is_turkish(s.language), apply)) draw_project_workspace_panel(s, shell, services);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Hierarchy, s.turkish, apply)) draw_hierarchy_panel_body(s);
+        if (begin_area_window(layout, DockArea::Hierarchy, is_turkish(s.language), apply)) draw_hierarchy_panel_body(s);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Inspector, s.turkish, apply)) draw_inspector_panel_body(s, shell);
+        if (begin_area_window(layout, DockArea::Inspector, is_turkish(s.language), apply)) draw_inspector_panel_body(s, shell);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) draw_tool_tabs(s, shell, ctx.build_runner);
+        if (begin_area_window(layout, DockArea::Tools, is_turkish(s.language), apply)) draw_tool_tabs(s, shell, ctx.build_runner);
         ImGui::End();
     }
     draw_project_hub_modal(s, shell, services);

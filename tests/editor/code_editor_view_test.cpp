@@ -24,7 +24,7 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "src");
         state_.session.project_root = root_;
-        state_.turkish = false;
+        state_.language = Language::English;
     }
     void open(const std::string& rel, const std::string& text) {
         std::ofstream(root_ / rel, std::ios::binary) << text;
@@ -120,7 +120,7 @@ TEST_F(CodeEditorViewTest, ReplaceAllOnTheActiveTab) {
         }
         EXPECT_EQ(state_.services.log.toast_text, r.toast);
     }
-    state_.turkish = true;
+    state_.language = Language::Turkish;
     open("src/menu_tr.ts", "aaaa");
     set_text_buffer(shell_.code_view.find_text, "aa");
     replace_all_in_active_tab(state_, shell_);

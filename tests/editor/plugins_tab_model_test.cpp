@@ -34,7 +34,7 @@ class PluginsTabModelTest : public ::testing::Test {
 protected:
     PluginsTabModelTest() {
         (void)testing::test_home();
-        state.turkish = false;
+        state.language = Language::English;
         register_builtin_studio_plugins(plugins.manager);
         setup_plugin_command_dispatcher(state, plugins, nullptr);
     }

@@ -45,7 +45,7 @@ TEST(StudioBuild, NeedsAProjectAndReportsNothingWithoutABuild) {
     StudioShell shell;
     ProjectBuildRunner runner;
     state.session.project_root.clear();
-    state.turkish = false;
+    state.language = Language::English;
     EXPECT_FALSE(trigger_project_build(state, shell, runner, ProjectBuildKind::NativeCmake));
     EXPECT_EQ(state.services.log.toast_text, "Open a project first.");
     state.services.log.toast_text.clear();

@@ -172,7 +172,7 @@ TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
         const char* start;
     };
     for (const Row& r : {Row{true, "Kaydedilemedi, hiçbir şey atılmadı: "}, Row{false, "Not saved, nothing discarded: "}}) {
-        s.turkish = r.turkish;
+        s.language = language_of(r.turkish);
         EXPECT_FALSE(guard_save_all(s, shell));
         EXPECT_EQ(s.services.log.toast_text.rfind(r.start, 0), 0u) << s.services.log.toast_text;
     }
@@ -187,7 +187,7 @@ TEST(GuardSaving, FailureToastTexts) {
     for (const bool turkish : {false, true}) {
         EditorState s;
         StudioShell shell;
-        s.turkish = turkish;
+        s.language = language_of(turkish);
         s.session.project_root = root;
         shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
         shell.active_code_tab = 0;

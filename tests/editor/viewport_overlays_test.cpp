@@ -573,7 +573,7 @@ TEST(ViewportOverlayPass, DrawsItsStepsInOrderAndNothingInPhotoMode) {
     auto state = std::make_unique<EditorState>();
     EditorState& s = *state;
     s.document.scene = Scene{};
-    s.turkish = false;
+    s.language = Language::English;
     s.document.current_template = 2;
     s.viewport.show_pitch_heatmap = true;
     s.features.tactics_sim.analytics.max_heat = 1.0f;

@@ -83,7 +83,7 @@ TEST_F(StudioMenus, EveryWindowDrawsInEachStateAndLanguage) {
     for (const bool turkish : {false, true}) {
         for (const int mode : {0, 1, 2, 3}) {  // edit, play, photo, live
             SCOPED_TRACE(std::to_string(mode) + (turkish ? " tr" : " en"));
-            state_->turkish = turkish;
+            state_->language = language_of(turkish);
             state_->viewport.photo_mode = mode == 2;
             state_->session.live_view = mode == 3;
             if (mode == 1 && state_->document.play_state == 0) state_->enter_play();
@@ -389,7 +389,7 @@ TEST_F(StudioMenus, DoubleClickOnAPageRoutesTheLiveGame) {
 TEST_F(StudioMenus, NoProjectShowsOnlyTheOpenButtons) {
     frame();
     EXPECT_FALSE(has("project:search"));
-    state_->turkish = true;
+    state_->language = Language::Turkish;
     frame();
     EXPECT_FALSE(has("project:search"));
 }

@@ -259,7 +259,7 @@ TEST_F(ViewportPanel, DrawsEveryStateInBothLanguages) {
     state_->toast("Hello");
 
     for (bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         state_->select_single(a);
         // Edit mode, each gizmo tool, on a football template and elsewhere.
         for (std::uint8_t tpl : {std::uint8_t(0), std::uint8_t(2), std::uint8_t(3)}) {
@@ -312,7 +312,7 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     };
     for (const Row& r : {Row{false, false, 1000.0f, true}, Row{true, false, 1000.0f, true},
                          Row{false, true, 1000.0f, false}, Row{false, false, 47.0f, false}}) {
-        state_->turkish = r.turkish;
+        state_->language = language_of(r.turkish);
         state_->palette.open = r.palette;
         rect_.width = r.width;
         frame();
