@@ -62,13 +62,22 @@ std::optional<std::string> inspector_name_commit(std::string_view field_text) {
     return std::string(field_text);
 }
 
-std::string batch_line_text(std::size_t count, bool turkish) {
-    return std::to_string(count) + " " +
-           (turkish ? "varlık seçili (Toplu İşlem)" : "entities selected (Batch)");
+namespace {
+
+enum class InspectorText : std::uint8_t { BatchLine, Delete };
+constexpr auto kInspectorTexts = text_table<InspectorText>({
+    {InspectorText::BatchLine, "entities selected (Batch)", "varlık seçili (Toplu İşlem)"},
+    {InspectorText::Delete, "Delete", "Sil"},
+});
+
+}  // namespace
+
+std::string batch_line_text(std::size_t count, Language language) {
+    return std::to_string(count) + " " + std::string(kInspectorTexts(InspectorText::BatchLine, language));
 }
 
-std::string delete_button_label(std::size_t multi_selection_count, bool turkish) {
-    const std::string word = turkish ? "Sil" : "Delete";
+std::string delete_button_label(std::size_t multi_selection_count, Language language) {
+    const std::string word(kInspectorTexts(InspectorText::Delete, language));
     if (multi_selection_count < 2) return word;
     return word + " (" + std::to_string(multi_selection_count) + ")";
 }
@@ -242,11 +251,11 @@ const std::array<InspectorSectionHeader, 16>& inspector_section_headers() {
     return kHeaders;
 }
 
-std::string inspector_section_title(std::size_t index, bool turkish) {
+std::string inspector_section_title(std::size_t index, Language language) {
     const auto& headers = inspector_section_headers();
     if (index >= headers.size()) return {};
     const InspectorSectionHeader& h = headers[index];
-    return std::string(turkish ? h.turkish : h.english) + "###InspSection" + std::to_string(index);
+    return std::string(is_turkish(language) ? h.turkish : h.english) + "###InspSection" + std::to_string(index);
 }
 
 }  // namespace quor::editor

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/audio/sfx.h"
 #include "engine/core/entity.h"
 
@@ -51,9 +52,9 @@ inline constexpr std::size_t kTagFieldBytes = 64;
 std::optional<std::string> inspector_name_commit(std::string_view field_text);
 
 /// "%zu entities selected (Batch)" / "varlık seçili (Toplu İşlem)".
-std::string batch_line_text(std::size_t count, bool turkish);
+std::string batch_line_text(std::size_t count, Language language);
 /// "Delete" / "Sil" for one entity, "Delete (N)" / "Sil (N)" with two or more in the multi-selection.
-std::string delete_button_label(std::size_t multi_selection_count, bool turkish);
+std::string delete_button_label(std::size_t multi_selection_count, Language language);
 /// Sets the visible flag of every listed entity to the opposite of `inspected_visible`; returns how many exist.
 std::size_t toggle_visibility_of(Scene& scene, const std::vector<std::uint64_t>& ids, bool inspected_visible);
 
@@ -124,6 +125,6 @@ struct InspectorSectionHeader {
 /// The sixteen headers in drawing order.
 const std::array<InspectorSectionHeader, 16>& inspector_section_headers();
 /// The header's title in the language, with a hidden id that keeps its open state across languages.
-std::string inspector_section_title(std::size_t index, bool turkish);
+std::string inspector_section_title(std::size_t index, Language language);
 
 }  // namespace quor::editor

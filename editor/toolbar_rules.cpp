@@ -37,7 +37,7 @@ enum class ToolbarText : std::uint8_t {
     TemplateRow, Play, Resume, Pause, Step, Stop, Save, SaveModified, CreateScene, OpenScene, SnapTooltip,
     StepTooltip, NewProject, OpenFootball, WorkspaceStudio, WorkspaceFootball, WorkspaceAll
 };
-constexpr TextTable kToolbarTexts({
+constexpr auto kToolbarTexts = text_table<ToolbarText>({
     {ToolbarText::TemplateRow, "Template: ", "\xC5\x9E" "ablon: "},
     {ToolbarText::Play, "\xE2\x96\xB6 Play", "\xE2\x96\xB6 Oynat"},
     {ToolbarText::Resume, "\xE2\x96\xB6 Resume", "\xE2\x96\xB6 Devam"},

@@ -288,7 +288,7 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
     draw_help_menu(s);
     const std::uint64_t draws = services.renderer != nullptr ? services.renderer->stats.draws : 0;
     const std::uint64_t tris = services.renderer != nullptr ? services.renderer->stats.triangles : 0;
-    const std::string status = menu_status_text(s.dock.workspace_mode, is_turkish(s.language), s.services.fps, draws, tris);
+    const std::string status = menu_status_text(s.dock.workspace_mode, s.language, s.services.fps, draws, tris);
     if (const auto offset =
             menu_status_offset(ImGui::GetContentRegionAvail().x, ImGui::CalcTextSize(status.c_str()).x)) {
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + *offset);
@@ -316,16 +316,16 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         string_field("Bundle ID", s.modals.new_project_bundle_id, kNewProjectBundleMaxBytes);
         string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.modals.new_project_folder, kNewProjectFolderMaxBytes);
         s.modals.new_project_template = clamp_new_project_template(s.modals.new_project_template);
-        const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, is_turkish(s.language)));
+        const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, s.language));
         if (ImGui::BeginCombo(tr(s, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"), preview.c_str())) {
             for (int row = 0; row < kNewProjectTemplateRows; ++row) {
-                const std::string label = drawable_text(new_project_template_label(row, is_turkish(s.language)));
+                const std::string label = drawable_text(new_project_template_label(row, s.language));
                 if (ImGui::Selectable(label.c_str(), row == s.modals.new_project_template)) s.modals.new_project_template = row;
             }
             ImGui::EndCombo();
         }
         ImGui::Spacing();
-        const std::string target = new_project_target_line(is_turkish(s.language), s.modals.new_project_folder, s.modals.new_project_name);
+        const std::string target = new_project_target_line(s.language, s.modals.new_project_folder, s.modals.new_project_name);
         ImGui::TextDisabled("%s", target.c_str());
         note_studio_item("newproject:target");
         ImGui::Separator();

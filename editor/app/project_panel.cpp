@@ -134,7 +134,7 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
                 s.dock.requested_tool_tab = "project_code";
             }
         }
-        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", project_file_tooltip(entry, is_turkish(s.language)).c_str());
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", project_file_tooltip(entry, s.language).c_str());
         if (ImGui::BeginPopupContextItem("##ProjFileCtx")) {
             if (ImGui::MenuItem(tr(s, "Open in Code Tab", "Kod Sekmesinde A\xC3\xA7"))) {
                 select_project_file(s, shell, entry.rel_path);
@@ -223,7 +223,7 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
                            tr(s, "Read-Only Reference Source", "Salt-Okunur Kaynak (jov2027)"));
 
     bool first = true;
-    for (const ProjectLayerButton& b : project_layer_buttons(summary, is_turkish(s.language))) {
+    for (const ProjectLayerButton& b : project_layer_buttons(summary, s.language)) {
         if (!first) same_row_if_fits(b.label.c_str());
         first = false;
         const bool active = ws.layer_filter == b.layer;
@@ -273,11 +273,11 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
     }
     ImGui::Separator();
 
-    const std::string hint(project_search_hint(ws.layer_filter, is_turkish(s.language)));
+    const std::string hint(project_search_hint(ws.layer_filter, s.language));
     ImGui::SetNextItemWidth(-1.0f);
     string_field("##ProjSearch", ws.search_text, kProjectSearchMaxBytes, hint.c_str());
     note_studio_item("project:search");
-    const auto choices = project_category_choices(ws.layer_filter, is_turkish(s.language));
+    const auto choices = project_category_choices(ws.layer_filter, s.language);
     if (!choices.empty()) {
         const std::string combo_id(project_category_combo_id(ws.layer_filter));
         const std::size_t shown = project_category_choice_index(choices, ws.category_filter);
@@ -373,7 +373,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
                                             "se\xC3\xA7" "ebilirsiniz."));
                 ImGui::PopStyleColor();
             }
-            const auto rows = hub_project_rows(ws.discovered, s.session.project_root.string(), is_turkish(s.language));
+            const auto rows = hub_project_rows(ws.discovered, s.session.project_root.string(), s.language);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const HubProjectRow& row = rows[i];
                 ImGui::PushID(static_cast<int>(i));

@@ -28,12 +28,12 @@ const char* tr(const EditorState& s, const char* en, const char* tr_text) { retu
 
 /// Places a main window at its area of the fixed layout; the layout is applied on the first frame and
 /// whenever it is reset, after which the user may move and size the windows.
-bool begin_area_window(const DockLayout& layout, DockArea area, bool turkish, bool apply) {
+bool begin_area_window(const DockLayout& layout, DockArea area, Language language, bool apply) {
     const UiRect& r = layout[static_cast<std::size_t>(area)];
     const ImGuiCond cond = apply ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
     ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
-    const std::string title(dock_window_title(area, turkish));
+    const std::string title(dock_window_title(area, language));
     return ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse);
 }
 
@@ -96,13 +96,13 @@ void draw_studio_ui(StudioUiContext& ctx) {
     draw_viewport_panel(ctx, layout[static_cast<std::size_t>(DockArea::Viewport)], apply);
 
     if (!s.viewport.photo_mode) {
-        if (begin_area_window(layout, DockArea::Project, is_turkish(s.language), apply)) draw_project_workspace_panel(s, shell, services);
+        if (begin_area_window(layout, DockArea::Project, s.language, apply)) draw_project_workspace_panel(s, shell, services);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Hierarchy, is_turkish(s.language), apply)) draw_hierarchy_panel_body(s);
+        if (begin_area_window(layout, DockArea::Hierarchy, s.language, apply)) draw_hierarchy_panel_body(s);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Inspector, is_turkish(s.language), apply)) draw_inspector_panel_body(s, shell);
+        if (begin_area_window(layout, DockArea::Inspector, s.language, apply)) draw_inspector_panel_body(s, shell);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Tools, is_turkish(s.language), apply)) draw_tool_tabs(s, shell, ctx.build_runner);
+        if (begin_area_window(layout, DockArea::Tools, s.language, apply)) draw_tool_tabs(s, shell, ctx.build_runner);
         ImGui::End();
     }
     draw_project_hub_modal(s, shell, services);

@@ -526,7 +526,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-    const std::string title(dock_window_title(DockArea::Viewport, is_turkish(s.language)));
+    const std::string title(dock_window_title(DockArea::Viewport, s.language));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
                                    ImGuiWindowFlags_NoScrollWithMouse;
     if (!ImGui::Begin(title.c_str(), nullptr, flags)) {

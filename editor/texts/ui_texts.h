@@ -30,7 +30,7 @@ struct TextRow {
 template <typename Key, std::size_t N>
 class TextTable {
 public:
-    consteval TextTable(const TextRow<Key> (&rows)[N]) {  // NOLINT: a table is written as a braced list of rows
+    consteval explicit TextTable(const TextRow<Key> (&rows)[N]) {
         for (std::size_t i = 0; i < N; ++i) {
             if (static_cast<std::size_t>(rows[i].key) != i) throw "text table rows must follow the key order";
             rows_[i] = rows[i];
@@ -62,7 +62,10 @@ private:
     std::array<TextRow<Key>, N> rows_{};
 };
 
+/// Builds a table from its rows: `constexpr auto kTexts = text_table<MyText>({{MyText::Save, "Save", "Kaydet"}, ...});`
 template <typename Key, std::size_t N>
-TextTable(const TextRow<Key> (&)[N]) -> TextTable<Key, N>;
+consteval TextTable<Key, N> text_table(const TextRow<Key> (&rows)[N]) {
+    return TextTable<Key, N>(rows);
+}
 
 }  // namespace quor::editor

@@ -76,8 +76,8 @@ TEST(InspectorRules, TextFieldsCutAtCharacterBoundariesAndNameCommits) {
 }
 
 TEST(InspectorRules, BatchAndDeleteLabels) {
-    EXPECT_EQ(batch_line_text(3, false), "3 entities selected (Batch)");
-    EXPECT_EQ(batch_line_text(2, true), "2 varlık seçili (Toplu İşlem)");
+    EXPECT_EQ(batch_line_text(3, Language::English), "3 entities selected (Batch)");
+    EXPECT_EQ(batch_line_text(2, Language::Turkish), "2 varlık seçili (Toplu İşlem)");
     struct Case {
         std::size_t count;
         bool turkish;
@@ -85,7 +85,7 @@ TEST(InspectorRules, BatchAndDeleteLabels) {
     };
     const Case cases[] = {{0, false, "Delete"}, {1, false, "Delete"}, {3, false, "Delete (3)"},
                           {0, true, "Sil"},     {2, true, "Sil (2)"}};
-    for (const Case& c : cases) EXPECT_EQ(delete_button_label(c.count, c.turkish), c.label);
+    for (const Case& c : cases) EXPECT_EQ(delete_button_label(c.count, language_of(c.turkish)), c.label);
 }
 
 TEST(InspectorRules, ToggleVisibilityFollowsTheInspectedEntitysOpposite) {
@@ -323,8 +323,8 @@ TEST(InspectorRules, SectionHeadersInOrder) {
     EXPECT_EQ(h[6].open, SectionOpen::No);
     EXPECT_STREQ(h[13].turkish, "Sahne Kamerası (Camera)");
     EXPECT_STREQ(h[15].turkish, "3B Parçacık VFX Yayıcı (Particles)");
-    EXPECT_EQ(inspector_section_title(1, false), "Transform (64-bit World)###InspSection1");
-    EXPECT_EQ(inspector_section_title(99, false), "");
+    EXPECT_EQ(inspector_section_title(1, Language::English), "Transform (64-bit World)###InspSection1");
+    EXPECT_EQ(inspector_section_title(99, Language::English), "");
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST(StudioLayout, WindowTitlesInBothLanguages) {
         {DockArea::Viewport, "3D Viewport (WebGPU)", "3D Sahne (WebGPU)"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(dock_window_title(row.area, false), row.english);
-        EXPECT_EQ(dock_window_title(row.area, true), row.turkish);
+        EXPECT_EQ(dock_window_title(row.area, Language::English), row.english);
+        EXPECT_EQ(dock_window_title(row.area, Language::Turkish), row.turkish);
     }
     EXPECT_EQ(kStudioStartTitle.size(), 61u);
 }

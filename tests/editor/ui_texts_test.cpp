@@ -6,7 +6,7 @@ namespace quor::editor {
 namespace {
 
 enum class SampleText : std::uint8_t { Save, Cancel, Count };
-constexpr TextTable kSampleTexts({
+constexpr auto kSampleTexts = text_table<SampleText>({
     {SampleText::Save, "Save", "Kaydet"},
     {SampleText::Cancel, "Cancel", "\xC4\xB0ptal"},
 });

@@ -355,7 +355,7 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
     frame();
     for (std::size_t i = 0; i < inspector_section_headers().size(); ++i) {
         if (inspector_section_headers()[i].open != SectionOpen::No) continue;
-        const std::string title = inspector_section_title(i, false);
+        const std::string title = inspector_section_title(i, Language::English);
         click_inspector(title.substr(0, title.find("##")));
     }
     for (const bool turkish : {false, true}) {
