@@ -11,6 +11,7 @@
 
 using quor::detail::length;
 #include "engine/render/render_device.h"
+#include "engine/session/game_session.h"
 #include "engine/render/render_settings.h"
 #include "engine/gameplay/gameplay_systems.h"
 #include "engine/scene/scene_behaviors.h"
@@ -85,6 +86,9 @@ GameplayFrame EditorState::make_frame(float step, float game_step) const {
     frame.game_dt = game_step;
     frame.time = services.editor_clock;
     frame.camera_pos = viewport.camera.target;
+    // The same test as the game session: only the open world streams the city, keeps a wanted level and
+    // runs missions; the stadium and the other venues play alone.
+    frame.open_world = is_open_world_scene(document.scene.name);
     return frame;
 }
 

@@ -16,6 +16,7 @@
 #include "editor/app/top_toolbar.h"
 #include "editor/app/viewport_panel.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
@@ -50,6 +51,14 @@ void draw_tool_tabs(EditorState& s, StudioShell& shell, ProjectBuildRunner* runn
     const bool types_request = s.dock.requested_tool_tab == "component_types";
     if (types_request) s.dock.show_component_types = true;
     draw_component_types_window(s, types_request);
+    // The football game manager: its status line and the bar of cockpit and lab tabs.
+    const ImGuiTabItemFlags manager_flags =
+        s.dock.requested_tool_tab == "jov_game_manager" ? ImGuiTabItemFlags_SetSelected : 0;
+    if (ImGui::BeginTabItem(tr(s, "JOV Game Manager###jov_game_manager", "JOV Oyun Y\xC3\xB6neticisi###jov_game_manager"),
+                            nullptr, manager_flags)) {
+        draw_jov_game_manager_tab(s, shell, shell.renderer);
+        ImGui::EndTabItem();
+    }
     if (ImGui::BeginTabItem(tr(s, "Log###log", "G\xC3\xBCnl\xC3\xBCk###log"))) {
         for (const auto& line : s.services.log.lines) ImGui::TextUnformatted(line.c_str());
         ImGui::EndTabItem();
@@ -60,7 +69,7 @@ void draw_tool_tabs(EditorState& s, StudioShell& shell, ProjectBuildRunner* runn
         ImGui::EndTabItem();
     }
     ImGui::EndTabBar();
-    if (plugins_flags != 0 || code_flags != 0 || types_request) s.dock.requested_tool_tab.clear();
+    if (plugins_flags != 0 || code_flags != 0 || manager_flags != 0 || types_request) s.dock.requested_tool_tab.clear();
 }
 
 }  // namespace

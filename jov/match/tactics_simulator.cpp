@@ -235,6 +235,7 @@ void JovTacticsSimulator::launch_ball(Vec3 position, Vec3 velocity, Vec3 spin) {
     ball_spin = spin;
     goal_pause = 0.0f;
     kick_lockout = 0.25f;
+    kick_point = position;
     overlay.carrier = -1;
 }
 
@@ -298,6 +299,7 @@ JovMatchFrame JovTacticsSimulator::trigger_set_piece(std::uint8_t kind, bool hom
                               a.goal_half_width);
     }
     t.has_ball = true;
+    kick_point = frame.ball_position;
     overlay.kick_from = frame.ball_position;
     overlay.kick_line_visible = true;
     overlay.carrier = taker;
@@ -404,7 +406,9 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         ball_spin.y += (rand01() - 0.5f) * 3.5f;
     }
 
-    // 6. Possession and chasers.
+    // 6. Possession and chasers. While the kick lockout runs, a ball still near its kick point belongs to
+    // nobody: the kicker is locked out and whoever pressed him cannot take it off his foot.
+    const bool near_kick_point = ground_dist(ball, kick_point) < kKickClearanceM;
     int owner = -1;
     float owner_dist = 0.0f;
     int home_chaser = -1, away_chaser = -1;
@@ -414,7 +418,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         const Vec3 p = frame.players[static_cast<std::size_t>(i)].position;
         const float d = ground_dist(p, ball);
         const bool keeper = i == 0 || i == 11;
-        const bool locked = i == last_kicker && kick_lockout > 0.0f;
+        const bool locked = kick_lockout > 0.0f && (i == last_kicker || near_kick_point);
         const bool claimant = d < (keeper ? a.claim_keeper : a.claim_outfield) && ball.y < (keeper ? 2.2f : 1.65f) && !locked;
         if (claimant && d < 1.65f && (owner < 0 || d < owner_dist)) {
             owner = i;
@@ -537,6 +541,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
                 analytics.record_shot(home, ball, frame.clock, L, a.goal_half_width);
                 last_kicker = owner;
                 kick_lockout = 0.42f;
+                kick_point = ball;
                 action_cooldown = a.shot_cooldown_base + 0.4f * rand01();
                 result.kick_event = true;
             } else {
@@ -581,6 +586,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
                     analytics.record_pass(home, owner, receiver);
                     last_kicker = owner;
                     kick_lockout = a.pass_lockout;
+                    kick_point = ball;
                     action_cooldown = a.pass_cooldown_base + 0.42f * rand01();
                     result.kick_event = true;
                 }

@@ -35,6 +35,10 @@ struct JovSimStepResult {
     bool rebound_event = false;   ///< the ball hit a cage wall
 };
 
+/// How far a kicked ball travels from its kick point before anyone may claim it during the lockout:
+/// the longest reach at which a player takes the ball.
+inline constexpr float kKickClearanceM = 1.65f;
+
 /// Seed of the demo match's random state.
 inline constexpr std::uint32_t kJovTacticsSeed = 0x2027F007u;
 
@@ -62,6 +66,10 @@ struct JovTacticsSimulator {
     float goal_pause = 0.0f;
     std::int32_t last_kicker = -1;
     float kick_lockout = 0.0f;
+    /// Where the last pass, shot, set piece or launch left from. While `kick_lockout` runs nobody
+    /// claims the ball within kKickClearanceM of it, so a pass is not taken off the passer's foot by
+    /// whoever was pressing him.
+    Vec3 kick_point;
     std::uint32_t rng_state = kJovTacticsSeed;
 
     /// Kick-off: ball at the centre moving (5.5, 0, 1.8), fresh legs, players on their anchors.

@@ -346,5 +346,34 @@ TEST(EditorPlayMode, SingleStepSimulatesExactlyOneSixtiethWhateverTheFrameTime) 
     EXPECT_LT(played.document.scene.get(b)->transform.position.y, yb);
 }
 
+// Only the open world streams the city around the player while playing; the venues play alone, so the
+// stadium keeps its own entities and no chunk is laid over the pitch.
+TEST(EditorPlayMode, OnlyTheOpenWorldStreamsTheCityWhilePlaying) {
+    struct Case {
+        ProjectTemplate tpl;
+        bool streams;
+    };
+    for (const Case c : {Case{ProjectTemplate::FootballStadium, false}, Case{ProjectTemplate::OpenWorldCity, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.tpl));
+        EditorState state;
+        state.load_template(c.tpl);
+        const std::size_t before = state.document.scene.entities.size();
+        const std::uint64_t chunks_before = state.services.world_streamer.telemetry().loaded_chunks;
+        state.enter_play();
+        for (int i = 0; i < 20; ++i) state.run_frame(frame_of(1.0f / 30.0f));
+        const std::uint64_t chunks = state.services.world_streamer.telemetry().loaded_chunks;
+        if (c.streams) {
+            EXPECT_GT(chunks, 0u);
+        } else {
+            EXPECT_EQ(chunks, chunks_before);
+            EXPECT_EQ(state.document.scene.entities.size(), before);
+        }
+        state.stop_play();
+    }
+    EditorState stadium;
+    stadium.load_template(ProjectTemplate::FootballStadium);
+    EXPECT_EQ(stadium.document.scene.entities.size(), 80u);
+}
+
 }  // namespace
 }  // namespace quor::editor

@@ -27,6 +27,8 @@
 #include "editor/app/studio_dialogs.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/plugin_commands.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -475,6 +477,44 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
     EXPECT_EQ(found, "items");
 }
 
+// Play on the stadium the studio opens with: the venue plays alone, without the streamed city over the pitch.
+TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
+    const auto home = fresh_home("play");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::string scene_name;
+    std::size_t before = 0, during = 0;
+    std::uint64_t chunks = 99;
+    int play_state = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            scene_name = s.document.scene.name;
+            before = s.document.scene.entities.size();
+            s.enter_play();
+        } else if (probe.frame == 40) {
+            play_state = s.document.play_state;
+            during = s.document.scene.entities.size();
+            chunks = s.services.world_streamer.telemetry().loaded_chunks;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_play_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.stop_play();
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(scene_name, "JOV 2027 \xE2\x80\x94 Selin PBR Arena");
+    EXPECT_EQ(play_state, 1);
+    EXPECT_EQ(before, 80u);
+    EXPECT_EQ(during, 80u);
+    EXPECT_EQ(chunks, 0u);
+}
+
 TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     const auto home = fresh_home("dirty");
     setenv("HOME", home.c_str(), 1);
@@ -511,6 +551,38 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_TRUE(guard_seen);
     EXPECT_EQ(dirty_title.substr(dirty_title.size() - 2), " *");
+}
+
+TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
+    const auto home = fresh_home("game-manager");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::string status;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.turkish = false;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
+            press_tactics_v3_preset({s.features.directors.tactical_plan_v3_director,
+                                     s.features.jov_workspace.tactics_plan_v3},
+                                    tactics_v3_tab_state(), 1, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            status = tactics_v3_tab_state().status.text;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_game_manager_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab's content was drawn, which takes the request
+    EXPECT_NE(status.find("Loaded Tactics V3 preset: Gegenpress"), std::string::npos) << status;
 }
 #endif
 

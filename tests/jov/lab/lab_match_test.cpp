@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -176,24 +177,39 @@ TEST(LabShot, A_shot_on_target_scores_on_the_next_step_at_its_end) {
 }
 
 // Over many seeded matches goals follow the shot model: a shot is on target, and then a goal, with
-// chance 0.85 x xG, and no missed shot adds a goal.
+// chance 0.85 x xG, and no missed shot adds a goal. Both pairings the runtime plays, in both ball models
+// (a missed shot flies on under the model's physics).
 TEST(LabMatch, Goals_follow_expected_goals_over_1000_matches) {
-    unsigned long goals = 0, shots = 0;
-    double xg = 0.0;
-    for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
-        const ModularLabMatchReport r = run_modular_lab_match(ClubSquad::castelmar_5star(), ClubSquad::lowmere_1star(),
-                                                              BallPhysicsConfig{}, AiDecisionWeights{}, RefereeConfig{},
-                                                              kLabMatchTicks, seed);
-        goals += r.home_goals + r.away_goals;
-        shots += r.home_shots + r.away_shots;
-        xg += static_cast<double>(r.home_xg) + static_cast<double>(r.away_xg);
+    for (const bool balanced : {false, true}) {
+        for (const std::uint8_t model : {std::uint8_t{0}, std::uint8_t{1}}) {
+            const ClubSquad away = balanced ? ClubSquad::fc_corvana_5star() : ClubSquad::lowmere_1star();
+            const std::string what = std::string(balanced ? "balanced" : "power") + ", model " + std::to_string(model);
+            BallPhysicsConfig ball;
+            ball.model = model;
+            unsigned long goals = 0, shots = 0;
+            double xg = 0.0;
+            for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+                const ModularLabMatchReport r = run_modular_lab_match(ClubSquad::castelmar_5star(), away, ball,
+                                                                      AiDecisionWeights{}, RefereeConfig{}, kLabMatchTicks, seed);
+                goals += r.home_goals + r.away_goals;
+                shots += r.home_shots + r.away_shots;
+                xg += static_cast<double>(r.home_xg) + static_cast<double>(r.away_xg);
+            }
+            const double per_xg = static_cast<double>(goals) / xg;
+            const double per_shot = static_cast<double>(goals) / static_cast<double>(shots);
+            EXPECT_GT(per_xg, 0.78) << what;
+            EXPECT_LT(per_xg, 1.15) << what;
+            EXPECT_GT(per_shot, 0.08) << what;
+            EXPECT_LT(per_shot, 0.4) << what;
+            // The goal count's binomial noise, with the mean on-target chance standing for every shot's: the
+            // count sits within four standard deviations of 0.85 x xG.
+            const double expected = 0.85 * xg;
+            const double chance = expected / static_cast<double>(shots);
+            const double sigma = std::sqrt(static_cast<double>(shots) * chance * (1.0 - chance));
+            EXPECT_LT(std::fabs(static_cast<double>(goals) - expected), 4.0 * sigma)
+                << what << ": " << goals << " goals from xG " << xg;
+        }
     }
-    const double per_xg = static_cast<double>(goals) / xg;
-    const double per_shot = static_cast<double>(goals) / static_cast<double>(shots);
-    EXPECT_GT(per_xg, 0.78);
-    EXPECT_LT(per_xg, 1.15);
-    EXPECT_GT(per_shot, 0.08);
-    EXPECT_LT(per_shot, 0.4);
 }
 
 TEST(LabMatch, Report_document_names_the_ball_model) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -85,6 +86,80 @@ TEST(TacticsSimulator, Passer_cannot_take_the_ball_back_during_the_lockout) {
     EXPECT_EQ(carrier_after_one_step(5, at, ball, 5, 0.3f), -1);
     EXPECT_EQ(carrier_after_one_step(5, at, ball, 5, 0.0f), 5);
     EXPECT_EQ(carrier_after_one_step(5, at, ball, 6, 0.3f), 5);
+}
+
+// A kicked ball near its kick point belongs to nobody while the lockout runs: a player pressing the
+// kicker cannot take it off his foot at any frame rate, one in its path still intercepts it once it has
+// left the kicker's reach, and a ball that stays put is free again when the lockout ends.
+TEST(TacticsSimulator, A_kicked_ball_leaves_the_kicker_s_reach_before_anyone_claims_it) {
+    struct Row {
+        const char* what;
+        Vec3 player_offset;  // from the kick point
+        float speed;         // along +x
+        float seconds;
+        std::int32_t first_claimant;  // -1 none within `seconds`
+        float not_before;             // the earliest clock of that claim
+    };
+    const Row rows[] = {
+        {"presser beside the kick point", {0.0f, 0.0f, 1.0f}, 15.0f, 0.3f, -1, 0.0f},
+        {"presser just behind the kick point", {-0.8f, 0.0f, 0.3f}, 15.0f, 0.3f, -1, 0.0f},
+        {"player in the ball's path", {3.0f, 0.0f, 0.0f}, 15.0f, 0.3f, 16, 1.6f / 15.0f},
+        {"ball left at rest beside a player", {0.0f, 0.0f, 1.0f}, 0.0f, 0.4f, 16, 0.25f},
+    };
+    const Vec3 kick{-20.0f, 0.22f, 30.0f};
+    for (const Row& row : rows) {
+        for (const float hz : {20.0f, 60.0f, 144.0f}) {
+            JovTacticsSimulator sim;
+            sim.frame.players[16].position = Vec3{kick.x + row.player_offset.x, 0.0f, kick.z + row.player_offset.z};
+            sim.launch_ball(kick, Vec3{row.speed, 0.0f, 0.0f}, Vec3{});
+            std::int32_t claimant = -1;
+            double claimed_at = 0.0;
+            for (int i = 0; i < static_cast<int>(std::lround(row.seconds * hz)) && claimant < 0; ++i) {
+                const JovSimStepResult r = sim.step(1.0f / hz);
+                claimant = r.overlay.carrier;
+                claimed_at = r.frame.clock;
+            }
+            EXPECT_EQ(claimant, row.first_claimant) << row.what << " at " << hz << " Hz";
+            if (claimant >= 0) {
+                EXPECT_GE(claimed_at, row.not_before - 1e-4) << row.what << " at " << hz << " Hz";
+            }
+        }
+    }
+}
+
+// A 100-second demo played at 20, 60 and 144 Hz: about as many passes at every rate, and the passing
+// side keeps a fair share of them instead of the nearest opponent taking nearly every one off the
+// passer's foot.
+TEST(TacticsSimulator, Passes_reach_team_mates_at_20_60_and_144_hz) {
+    int passes_at[3] = {};
+    int k = 0;
+    for (const float hz : {20.0f, 60.0f, 144.0f}) {
+        JovTacticsSimulator sim;
+        int passes = 0, kept = 0, lost = 0;
+        std::int32_t passer = -1, previous_carrier = -1;
+        for (int i = 0; i < static_cast<int>(100.0f * hz); ++i) {
+            const JovSimStepResult r = sim.step(1.0f / hz);
+            const std::int32_t carrier = r.overlay.carrier;
+            if (passer >= 0 && carrier >= 0 && carrier != previous_carrier) {
+                ((carrier < 11) == (passer < 11) ? kept : lost) += 1;
+                passer = -1;
+            }
+            if (r.kick_event) {
+                passer = -1;
+                if (!r.overlay.kick_is_shot) {
+                    ++passes;
+                    passer = sim.last_kicker;
+                }
+            }
+            previous_carrier = carrier;
+        }
+        EXPECT_GE(passes, 30) << hz << " Hz";
+        EXPECT_GE(kept * 100, (kept + lost) * 35) << hz << " Hz: " << kept << " kept, " << lost << " lost";
+        passes_at[k++] = passes;
+    }
+    const int most = std::max({passes_at[0], passes_at[1], passes_at[2]});
+    const int fewest = std::min({passes_at[0], passes_at[1], passes_at[2]});
+    EXPECT_LE(most * 2, fewest * 3) << passes_at[0] << " " << passes_at[1] << " " << passes_at[2];
 }
 
 TEST(TacticsSimulator, Cage_mode_parks_the_unused_players) {

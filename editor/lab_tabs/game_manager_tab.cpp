@@ -1,0 +1,188 @@
+#include "editor/lab_tabs/game_manager_tab.h"
+
+#include <cstdio>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/studio_shell.h"
+#include "imgui.h"
+#include "jov/live/live_bridge_state.h"
+#include "plugins/builtin_studio_plugins.h"
+
+namespace quor::editor {
+namespace {
+
+constexpr LabSubTabSlot kSlots[] = {
+    {5, {"V3 AI Flags", "V3 AI Bayrakları"}, SubTabCount::V3Flags, nullptr},
+    {6, {"Club Catalog", "Kulüp Kataloğu"}, SubTabCount::Clubs, nullptr},
+    {7, {"Tactics Board (2D)", "Taktik Tahtası (2B)"}, SubTabCount::None, nullptr},
+    {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, nullptr},
+    {9, {"Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"}, SubTabCount::None, nullptr},
+    {10, {"Choreo & Poses", "Koreografi & Poz"}, SubTabCount::ChoreoEntries, nullptr},
+    {11, {"Crowd Tifo & Character", "Tribün Tifo & Karakter"}, SubTabCount::None, nullptr},
+    {12, {"Audio, Announcer & PA", "Ses, Spiker & PA Yankı"}, SubTabCount::None, nullptr},
+    {13, {"Camera, Assist & Difficulty", "Kamera, Yardım & Zorluk"}, SubTabCount::None, nullptr},
+    {14, {"Ball, Drills & Venues", "Top, Antrenman & Saha"}, SubTabCount::None, nullptr},
+    {15, {"Tournaments & Kits", "Turnuva & Forma"}, SubTabCount::None, nullptr},
+    {16, {"Facility & 3D Campus", "Tesis & 3B Kampüs"}, SubTabCount::None, nullptr},
+    {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, nullptr},
+    {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, nullptr},
+    {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, nullptr},
+    {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, nullptr},
+    {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
+    {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, nullptr},
+    {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, nullptr},
+    {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, nullptr},
+    {25, {"Career League Simulator", "Kariyer Lig Simülatörü"}, SubTabCount::None, nullptr},
+    {26, {"Calendar & 3D Replay", "Takvim & 3B Tekrar"}, SubTabCount::None, nullptr},
+    {27, {"Club Builder & Store", "Takım Kurucu & Mağaza"}, SubTabCount::None, nullptr},
+    {28, {"Tactics V3 (33 Roles)", "Taktik V3 (33 Rol)"}, SubTabCount::None, &draw_jov_tactics_v3_lab_subtab},
+    {29, {"Manager V3 & Discipline", "Menajer V3 & Disiplin"}, SubTabCount::None, &draw_jov_manager_brain_lab_subtab},
+    {30, {"3D Rig & Anim Tuning", "3B İskelet & Tuning"}, SubTabCount::None, nullptr},
+    {31, {"Set-Piece & Kick Probe", "Duran Top & Vuruş Probu"}, SubTabCount::None, nullptr},
+    {32, {"PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"}, SubTabCount::None, nullptr},
+    {33, {"Match Labs & Role/Phase", "Maç Lab & Rol/Faz"}, SubTabCount::None, nullptr},
+    {34, {"Street & Surface Physics", "Halı Saha & Zemin Fiziği"}, SubTabCount::None, nullptr},
+    {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, nullptr},
+    {36, {"Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"}, SubTabCount::None, nullptr},
+    {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, nullptr},
+    {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, nullptr},
+    {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, nullptr},
+    {40, {"Goal Net Cloth & Lighting (40)", "Kale Ağı Fiziği & Stadyum Işık (40)"}, SubTabCount::None, nullptr},
+    {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, nullptr},
+    {42, {"Camera Geometry, 40x40 Crest & Life RPG", "Kamera Geometrisi, 40×40 Arma & Life RPG"}, SubTabCount::None, nullptr},
+    {43, {"12-Slot Gamepad, Friendly & Settlement", "12-Yuva Gamepad, Dostluk & Eleme Yerleşimi"}, SubTabCount::None, nullptr},
+    {44, {"24-Model Viewer, Save Vault & Phone", "24-Model Vitrini, Kayıt & Başkan Telefonu"}, SubTabCount::None, nullptr},
+    {45, {"PlayerMotor V1, BallCarry & 120 FPS (45)", "Oyuncu Motoru V1, Top Taşıma & 120 FPS (45)"}, SubTabCount::None, nullptr},
+    {46, {"Facility Clock, Mind, Businesses & Focus", "Tesis Saati, Zihin Kanıtı, İşletme & Odak"}, SubTabCount::None, nullptr},
+    {47, {"4-Floor Levels, 13 Desk Items & Name Guard", "4-Kat Kotu, 13 Masa Dekoru & İsim Kalkanı"}, SubTabCount::None, nullptr},
+    {48, {"Goal Broadcast, Offside v2 & W12 Commentary", "Gol Rejisi, Ofsayt v2 VAR & W12 Spiker"}, SubTabCount::None, nullptr},
+    {49, {"Staff Impact, Ticket Elasticity & Session", "Personel Etkisi, Bilet & Oturum Politikası"}, SubTabCount::None, nullptr},
+    {50, {"Pad Roster, Action Trace v2 & Authority (50)", "Kol Sahipliği, Aksiyon İzi v2 & Otorite (50)"}, SubTabCount::None, nullptr},
+    {51, {"Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"}, SubTabCount::None, nullptr},
+    {52, {"Workforce, Proc Player & Contracts (52)", "Personel, Prosedürel Oyuncu & Sözleşmeler (52)"}, SubTabCount::None, nullptr},
+    {53, {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "AI V3 Denetimi, Karar Profili & Taktik Adaptörü (53)"}, SubTabCount::None, nullptr},
+    {54, {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "WASM FFI (548), 277-Ch Telemetri & GPF Stratejileri (54)"}, SubTabCount::None, nullptr},
+    {55, {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "33 Zihin, Menajer Politikası & Taktik V3 (55 · W100)"}, SubTabCount::None, nullptr},
+    {56, {"15 Training, GPF TeamAI & FL Authority (56)", "15 Antrenman, GPF TeamAI & FL Otorite (56)"}, SubTabCount::None, nullptr},
+    {57, {"Graphics Leaf, Anim v2, Tactical & Announcer (57)", "Grafik Yaprağı, Anim v2, Taktik & Spiker (57)"}, SubTabCount::None, nullptr},
+    {58, {"Career Dev, Sim v2, Staff & Impact (58)", "Kariyer Gelişim, Sim v2, Personel & Etki (58)"}, SubTabCount::None, nullptr},
+    {59, {"Sound DSP, HD Stadium BMP, Mud & Pet (59)", "Ses DSP, HD Stadyum BMP, Çamur & Evcil Dost (59)"}, SubTabCount::None, nullptr},
+    {60, {"FL Storage v6->v7, Authority API, CAS & Online Session (60 ★)", "FL Depo v6->v7, Otorite API, CAS & Online Oturum (60 ★)"}, SubTabCount::None, nullptr},
+    {61, {"Crowd v2, UV4 Char, 11-Arch Net & 3D Globe (61)", "Seyirci v2, UV4 Karakter, 11-Şase Kale & 3B Küre (61)"}, SubTabCount::None, nullptr},
+    {62, {"SPA Route, 3-Sec Menu, Gamepad Swap & Staff FSM (62)", "SPA Rota, 3-Bölüm Menü, Gamepad Swap & Personel FSM (62)"}, SubTabCount::None, nullptr},
+    {63, {"Live Manager V3, Broadcast Cam, W12 Subs & Tutorial (63 ★)", "Canlı Menajer V3, Yayın Kamera, W12 Değişiklik & Eğitim (63 ★)"}, SubTabCount::None, nullptr},
+    {64, {"Match Loop, 120Hz Scheduler, 5 Labs & Pause (64)", "Maç Döngüsü, 120Hz Zamanlayıcı, 5 Lab & Duraklatma (64)"}, SubTabCount::None, nullptr},
+    {65, {"F8 Anim Tuning, F9 Debug, Defense Audit & 14-Part Editor (65 ★)", "F8 Anim Tuning, F9 Debug, Savunma Denetimi & 14-Parça Editör (65 ★)"}, SubTabCount::None, nullptr},
+    {66, {"Master WASM Host, Engine Stopwatch, FL Hub & Career Sync (66 ★)", "Ana WASM Host, Motor Kronometresi, FL Hub & Kariyer Eşitleme (66 ★)"}, SubTabCount::None, nullptr},
+    {67, {"Transfers, Modern Tactics, FL Session & Contracts (67 ★)", "Transfer Pazarlığı, Taktik Dizilişi, FL Oturumu & Sözleşmeler (67 ★)"}, SubTabCount::None, nullptr},
+    {68, {"Choreo Editor, Zavoni Rig Lab, Main Menu & Career API (68 ★)", "Koreografi Editörü, Zavoni Rig Labı, Ana Menü & Kariyer API (68 ★)"}, SubTabCount::None, nullptr},
+    {69, {"3D AnimatedFigure, Career Hub, Builder 32 & Facilities (69 ★)", "3B AnimatedFigure, Kariyer Hub, Takım Kurucu 32 & Tesis/Fesih (69 ★)"}, SubTabCount::None, nullptr},
+    {70, {"FL Milestones, Tactics Overlay, Main Boot & Roster/Cadence Probe (70 ★)", "FL Dönüm Noktaları, Taktik Overlay, Ana Boot & Kadro/Tempo Probu (70 ★)"}, SubTabCount::None, nullptr},
+    {71, {"President Phone, Opponent Squads, Career Settings & Locker Room (71 ★)", "Başkan Telefonu, Rakip Kadrolar, Kariyer Ayarları & Soyunma Odası (71 ★)"}, SubTabCount::None, nullptr},
+    {72, {"Contract Modal, 3D Hair Editor, Match Launch & Console Penalty (72 ★)", "Sözleşme Pazarlığı, 3B Saç Editörü, Maç Başlatma & Konsol Penaltı (72 ★)"}, SubTabCount::None, nullptr},
+    {73, {"Trophies, Career Finances, Online Friendly & Media/RodOzovi (73 · 100 WASM ★)", "Kupa Müzesi, Kariyer Finans, Online Dostluk & Medya/RodOzovi (73 · 100 WASM ★)"}, SubTabCount::None, nullptr},
+    {74, {"Cup Setup, Replay, Visual/Audio Bridge & Choreo (74 · 120K ★)", "Kupa Kurulumu, Yayın/Tekrar, Motor Köprüsü & Koreografi (74 · 120K ★)"}, SubTabCount::None, nullptr},
+};
+
+constexpr lab::LabText kConnected{"QuorJOV LIVE CONNECTED", "QuorJOV CANLI BAĞLI"};
+constexpr lab::LabText kReady{"QuorJOV Live Bridge Ready (Open embedded game)",
+                              "QuorJOV Canlı Köprü Hazır (Gömülü oyunu açın)"};
+constexpr lab::LabColour kConnectedColour{0.28f, 0.96f, 0.66f, 1.0f};
+constexpr lab::LabColour kReadyColour{0.96f, 0.78f, 0.30f, 1.0f};
+constexpr lab::LabColour kFootballOkColour{0.34f, 0.96f, 0.66f, 1.0f};
+constexpr lab::LabColour kFootballFailColour{1.0f, 0.42f, 0.42f, 1.0f};
+
+}  // namespace
+
+std::span<const LabSubTabSlot> lab_sub_tab_slots() { return kSlots; }
+
+const LabSubTabSlot* lab_sub_tab_slot(int position) {
+    for (const LabSubTabSlot& slot : kSlots)
+        if (slot.position == position) return &slot;
+    return nullptr;
+}
+
+std::string_view lab_sub_tab_id(int position) {
+    for (const BuiltinLabOpener& opener : builtin_lab_openers())
+        if (opener.sub_tab == position) return opener.tab_id;
+    return {};
+}
+
+SubTabCounts sub_tab_counts(const FootballFeatures& f) {
+    return SubTabCounts{f.v3_mechanism_catalog.entries.size(), f.jov_club_catalog.clubs.size(),
+                        f.jov_zavoni_catalog.items.size(), f.jov_choreo_catalog.entries.size()};
+}
+
+std::string lab_sub_tab_label(const LabSubTabSlot& slot, bool turkish, const SubTabCounts& counts) {
+    std::string label(lab::pick(slot.label, turkish));
+    std::size_t count = 0;
+    switch (slot.count) {
+        case SubTabCount::None: break;
+        case SubTabCount::V3Flags: count = counts.v3_flags; break;
+        case SubTabCount::Clubs: count = counts.clubs; break;
+        case SubTabCount::ZavoniClips: count = counts.zavoni_clips; break;
+        case SubTabCount::ChoreoEntries: count = counts.choreo_entries; break;
+    }
+    if (slot.count != SubTabCount::None) label += " (" + std::to_string(count) + ")";
+    return label + std::string(lab_sub_tab_id(slot.position));
+}
+
+lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& t, bool turkish) {
+    char buf[512];
+    if (t.connected) {
+        std::snprintf(buf, sizeof buf, "\xE2\x97\x8F %s (%d FPS \xC2\xB7 P95 %.1fms \xC2\xB7 %s)",
+                      std::string(lab::pick(kConnected, turkish)).c_str(), t.fps, static_cast<double>(t.p95_frame_ms),
+                      t.page.c_str());
+        return lab::StatusLine{buf, kConnectedColour};
+    }
+    std::snprintf(buf, sizeof buf, "\xE2\x97\x8B %s", std::string(lab::pick(kReady, turkish)).c_str());
+    return lab::StatusLine{buf, kReadyColour};
+}
+
+std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& status) {
+    if (status.text.empty()) return std::nullopt;
+    return lab::StatusLine{status.text, status.ok ? kFootballOkColour : kFootballFailColour};
+}
+
+bool sub_tab_requested(std::int32_t request, int index) { return request >= 4 && request == index; }
+
+void take_sub_tab_request(std::int32_t& request, int index) {
+    if (sub_tab_requested(request, index)) request = -1;
+}
+
+void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer) {
+    const bool tr = state.turkish;
+    const lab::StatusLine bridge = live_bridge_status(state.features.live_server.latest_telemetry(), tr);
+    lab::ui::coloured_line(bridge.text, bridge.colour);
+    if (const auto segment = football_status_segment(lab::studio_status(shell))) {
+        ImGui::SameLine();
+        ImGui::TextDisabled("|");
+        ImGui::SameLine();
+        lab::ui::coloured_line(segment->text, segment->colour);
+    }
+    if (!ImGui::BeginTabBar("##JovManagerSubTabs")) return;
+    LabTabContext ctx{state, shell, renderer};
+    draw_jov_manager_core_tabs(ctx);
+    const SubTabCounts counts = sub_tab_counts(state.features);
+    std::int32_t& request = state.plugins.requested_game_manager_subtab;
+    for (const LabSubTabSlot& slot : kSlots) {
+        if (slot.draw == nullptr) continue;
+        const int index = slot.position - 1;
+        const std::string label = lab_sub_tab_label(slot, tr, counts);
+        const ImGuiTabItemFlags flags = sub_tab_requested(request, index) ? ImGuiTabItemFlags_SetSelected : 0;
+        const bool open = ImGui::BeginTabItem(label.c_str(), nullptr, flags);
+        lab::ui::note_item();
+        if (!open) continue;
+        take_sub_tab_request(request, index);
+        slot.draw(ctx);
+        ImGui::EndTabItem();
+    }
+    ImGui::EndTabBar();
+}
+
+}  // namespace quor::editor

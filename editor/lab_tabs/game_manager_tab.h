@@ -1,0 +1,67 @@
+// The game manager tab: the live-bridge status line and one tab bar with the four cockpit core tabs and the
+// seventy lab sub-tab slots in their fixed order. A slot whose tab is not built yet is not listed; a slot is
+// brought to the front once by the pending sub-tab request of the plugins' open commands.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+struct LiveGameTelemetry;
+}
+
+namespace quor::editor {
+
+class EditorState;
+struct StudioShell;
+struct RendererLink;
+struct LabTabContext;
+struct FootballFeatures;
+
+/// Which catalogue count a slot's label shows.
+enum class SubTabCount : std::uint8_t { None, V3Flags, Clubs, ZavoniClips, ChoreoEntries };
+
+/// One lab sub-tab slot of the bar.
+struct LabSubTabSlot {
+    int position;  ///< 5..74 in the bar; the request that selects it is position − 1
+    lab::LabText label;
+    SubTabCount count = SubTabCount::None;
+    void (*draw)(LabTabContext&) = nullptr;  ///< null while the tab is not built
+};
+
+/// The seventy slots in bar order.
+std::span<const LabSubTabSlot> lab_sub_tab_slots();
+/// The slot at a bar position, or null.
+const LabSubTabSlot* lab_sub_tab_slot(int position);
+/// The stable tab id of a position ("###JovTacticsV3Schema5Tab"), from the plugins' open commands.
+std::string_view lab_sub_tab_id(int position);
+
+/// The catalogue counts the counted labels show.
+struct SubTabCounts {
+    std::size_t v3_flags = 0, clubs = 0, zavoni_clips = 0, choreo_entries = 0;
+};
+SubTabCounts sub_tab_counts(const FootballFeatures& features);
+
+/// The slot's label: its text in the language, " (<count>)" for a counted slot, then its "###" id.
+std::string lab_sub_tab_label(const LabSubTabSlot& slot, bool turkish, const SubTabCounts& counts);
+
+/// The first segment of the status line, from the live game's telemetry.
+lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& telemetry, bool turkish);
+/// The second segment: the football status message in green or red by its flag alone; none when empty.
+std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& status);
+
+/// Whether the request asks for the slot at `index` (position − 1) this frame.
+bool sub_tab_requested(std::int32_t request, int index);
+/// The slot's content is drawn: a request for it is used up.
+void take_sub_tab_request(std::int32_t& request, int index);
+
+/// Draws the tab into the current window: the status line, then the bar "##JovManagerSubTabs".
+void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer);
+
+}  // namespace quor::editor

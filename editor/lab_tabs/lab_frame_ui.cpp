@@ -1,0 +1,122 @@
+#include "editor/lab_tabs/lab_frame_ui.h"
+
+#include "imgui.h"
+#include "imgui_internal.h"
+
+namespace quor::editor::lab::ui {
+namespace {
+
+ImVec4 vec(LabColour c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
+/// Labels reach the toolkit as NUL-terminated texts.
+std::string z(std::string_view text) { return std::string(text); }
+
+void text_verbatim(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
+
+}  // namespace
+
+IdLedger& id_ledger() {
+    static IdLedger ledger;
+    return ledger;
+}
+
+void note_item() {
+    IdLedger& ledger = id_ledger();
+    if (ledger.on && ImGui::GetItemID() != 0) ledger.ids.push_back(ImGui::GetItemID());
+}
+
+void coloured_line(std::string_view text, LabColour colour) {
+    ImGui::PushStyleColor(ImGuiCol_Text, vec(colour));
+    text_verbatim(text);
+    ImGui::PopStyleColor();
+}
+
+void dim_line(std::string_view text) {
+    ImGui::BeginDisabled();
+    text_verbatim(text);
+    ImGui::EndDisabled();
+}
+
+void plain_line(std::string_view text) { text_verbatim(text); }
+
+void status(const LabStatus& s, LabLayout layout) {
+    if (const auto line = status_line(s, layout)) coloured_line(line->text, line->colour);
+}
+
+void separator() { ImGui::Separator(); }
+void same_line() { ImGui::SameLine(); }
+
+bool small_button(std::string_view label, std::optional<LabColour> highlight) {
+    if (highlight) ImGui::PushStyleColor(ImGuiCol_Button, vec(*highlight));
+    const bool pressed = ImGui::SmallButton(z(label).c_str());
+    note_item();
+    if (highlight) ImGui::PopStyleColor();
+    return pressed;
+}
+
+bool button(std::string_view label, std::optional<LabColour> highlight) {
+    if (highlight) ImGui::PushStyleColor(ImGuiCol_Button, vec(*highlight));
+    const bool pressed = ImGui::Button(z(label).c_str());
+    note_item();
+    if (highlight) ImGui::PopStyleColor();
+    return pressed;
+}
+
+std::optional<std::size_t> small_button_row(std::span<const std::string> labels, std::optional<std::size_t> highlighted,
+                                            LabColour highlight) {
+    std::optional<std::size_t> pressed;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0) ImGui::SameLine();
+        const std::optional<LabColour> colour =
+            highlighted && *highlighted == i ? std::optional<LabColour>(highlight) : std::nullopt;
+        if (small_button(labels[i], colour)) pressed = i;
+    }
+    return pressed;
+}
+
+void begin_columns(std::string_view id) { ImGui::Columns(2, z(id).c_str(), true); }
+void next_column() { ImGui::NextColumn(); }
+void end_columns() { ImGui::Columns(1); }
+
+void item_width(float width) { ImGui::SetNextItemWidth(width); }
+
+bool slider(std::string_view label, double& value, float lo, float hi, const char* format) {
+    float copy = static_cast<float>(value);
+    const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format);
+    note_item();
+    if (changed) value = copy;
+    return changed;
+}
+
+bool int_input(std::string_view label, std::int32_t& value) {
+    const std::string text = z(label);
+    IdLedger& ledger = id_ledger();
+    if (ledger.on) ledger.ids.push_back(ImGui::GetID(text.c_str()));  // the input is a group: its item has no id
+    return ImGui::InputInt(text.c_str(), &value, 1, 100);
+}
+
+bool check_box(std::string_view label, bool& value) {
+    const bool changed = ImGui::Checkbox(z(label).c_str(), &value);
+    note_item();
+    return changed;
+}
+
+bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected) {
+    bool changed = false;
+    const bool open = ImGui::BeginCombo(z(label).c_str(), z(preview).c_str());
+    note_item();
+    if (open) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(items[i].c_str(), i == selected)) {
+                selected = i;
+                changed = true;
+            }
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    return changed;
+}
+
+}  // namespace quor::editor::lab::ui

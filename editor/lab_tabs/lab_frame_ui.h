@@ -1,0 +1,64 @@
+// The lab tab frame drawn with the UI toolkit: thin widgets that lay out what lab_kit.h decides (header,
+// summary, status line, preset row, sections, controls bound to 64-bit fields through 32-bit copies). Call
+// only between a UI frame's begin and end. The toolkit's header stays in the .cpp.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::editor::lab::ui {
+
+/// One coloured text line, the text taken verbatim (never as a format).
+void coloured_line(std::string_view text, LabColour colour);
+/// One dim text line, verbatim.
+void dim_line(std::string_view text);
+/// One plain text line, verbatim.
+void plain_line(std::string_view text);
+/// The layout's status line, nothing while the status is empty.
+void status(const LabStatus& status, LabLayout layout);
+void separator();
+/// Next widget on the same line.
+void same_line();
+
+/// A small button, drawn in `highlight` when given (that one button only).
+bool small_button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
+/// A normal button of default size, drawn in `highlight` when given.
+bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
+
+/// A row of small buttons on one line; the index of the one pressed, or none.
+std::optional<std::size_t> small_button_row(std::span<const std::string> labels,
+                                            std::optional<std::size_t> highlighted = std::nullopt,
+                                            LabColour highlight = {});
+
+/// Two bordered columns under the id; `next_column` moves to the right one, `end_columns` returns to one.
+void begin_columns(std::string_view id);
+void next_column();
+void end_columns();
+
+/// Fixed width of the next control (none for the default).
+void item_width(float width);
+/// A float slider over a double field: edits a 32-bit copy and writes back only on a change.
+bool slider(std::string_view label, double& value, float lo, float hi, const char* format);
+/// An integer input with step 1 and fast step 100.
+bool int_input(std::string_view label, std::int32_t& value);
+/// A check box.
+bool check_box(std::string_view label, bool& value);
+/// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
+bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
+
+/// Widget ids met in the frames while the ledger is on (tests use it to find two widgets with one id).
+struct IdLedger {
+    bool on = false;
+    std::vector<std::uint32_t> ids;
+};
+IdLedger& id_ledger();
+/// Notes the last widget's id in the ledger while it is on (items without an id, such as text, are left out).
+void note_item();
+
+}  // namespace quor::editor::lab::ui

@@ -1,0 +1,112 @@
+#include "editor/lab_tabs/lab_kit.h"
+
+#include <cstdio>
+#include <ctime>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace quor::editor::lab {
+
+ClockTime local_clock_time() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return ClockTime{parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+LabClock& lab_clock() {
+    static LabClock clock = local_clock_time;
+    return clock;
+}
+
+std::string hms_text(ClockTime time) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", time.hours, time.minutes, time.seconds);
+    return buf;
+}
+
+std::string now_hms() {
+    const LabClock& clock = lab_clock();
+    return hms_text(clock ? clock() : local_clock_time());
+}
+
+ScopedLabClock::ScopedLabClock(LabClock clock) : saved_(std::exchange(lab_clock(), std::move(clock))) {}
+ScopedLabClock::~ScopedLabClock() { lab_clock() = std::move(saved_); }
+
+std::string stamped(StampPlace place, std::string_view message, std::string_view hms) {
+    std::string out;
+    out.reserve(message.size() + hms.size() + 4);
+    switch (place) {
+        case StampPlace::Front:
+            out.append("[").append(hms).append("] ").append(message);
+            break;
+        case StampPlace::End:
+            out.append(message).append(" (").append(hms).append(")");
+            break;
+        case StampPlace::AfterWords:
+            out.append(message).append(" [").append(hms).append("]");
+            break;
+    }
+    return out;
+}
+
+void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view message) {
+    status.ok = ok;
+    status.text = stamped(place, message, now_hms());
+}
+
+std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout) {
+    if (status.text.empty()) return std::nullopt;
+    const LabColour verdict = status.ok ? kStatusOkColour : kStatusFailColour;
+    switch (layout) {
+        case LabLayout::Columns:
+            return StatusLine{std::string(status.ok ? "\xE2\x9C\x93 " : "! ") + status.text, verdict};
+        case LabLayout::Collapsing:
+            return StatusLine{status.text, verdict};
+        case LabLayout::Table:
+            return StatusLine{status.text, kTableStatusColour};
+        case LabLayout::FirstGeneration:
+            break;
+    }
+    return std::nullopt;  // first-generation tabs report on the studio's status line
+}
+
+std::string build_payload(std::span<const PayloadEntry> entries) {
+    nlohmann::json object = nlohmann::json::object();  // an ordered map: keys come out in byte order
+    for (const auto& entry : entries) {
+        std::visit([&](const auto& v) { object[std::string(entry.key)] = v; }, entry.value);
+    }
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool stage_needs_template(std::uint8_t current_template) {
+    return current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) &&
+           current_template != static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+}
+
+std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
+                      const std::function<std::size_t(Scene&)>& stage) {
+    if (stage_needs_template(target.current_template) && target.load_template) target.load_template(tab_template);
+    if (target.live_view != nullptr) *target.live_view = false;
+    return stage && target.scene ? stage(target.scene()) : 0;
+}
+
+bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+              const std::function<std::string()>& payload) {
+    if (copy) copy();
+    const bool saved = link.push_workspace ? link.push_workspace() : false;
+    std::string body = payload ? payload() : std::string("{}");
+    if (link.queue_command) link.queue_command(command, std::move(body));
+    return saved;
+}
+
+std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,
+                           const std::function<std::string()>& route) {
+    if (copy) copy();
+    std::string r = route ? route() : std::string();
+    if (link.navigate) link.navigate(r);
+    return r;
+}
+
+}  // namespace quor::editor::lab

@@ -1,0 +1,228 @@
+// The lab tab kit: what every lab sub-tab of the game manager shares, as data and plain functions. A lab tab is
+// declared as its tables (texts in both languages, presets, payload keys) and reaches the studio only through
+// the narrow parts below: its director and workspace group, the live-game link and the stage target. Nothing
+// here draws; lab_frame_ui.h lays the same frame out with the UI toolkit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/world/scene_templates.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::editor::lab {
+
+// --- texts -----------------------------------------------------------------------------------------------
+
+/// One text of a tab in both languages; a text given once (empty `tr`) is the same in both.
+struct LabText {
+    std::string_view en;
+    std::string_view tr;
+};
+
+/// The text in the studio language.
+constexpr std::string_view pick(const LabText& text, bool turkish) {
+    return turkish && !text.tr.empty() ? text.tr : text.en;
+}
+
+// --- clock -----------------------------------------------------------------------------------------------
+
+/// Local wall-clock time of the current second.
+struct ClockTime {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+};
+
+/// Where time stamps come from.
+using LabClock = std::function<ClockTime()>;
+
+/// The local wall clock (seconds resolution).
+ClockTime local_clock_time();
+/// The clock behind every lab time stamp; the local wall clock unless a test replaced it.
+LabClock& lab_clock();
+/// "HH:MM:SS", each part two digits with a leading zero.
+std::string hms_text(ClockTime time);
+/// `hms_text` of the lab clock now.
+std::string now_hms();
+
+/// Replaces the lab clock for its lifetime (tests fix the time with it).
+class ScopedLabClock {
+public:
+    explicit ScopedLabClock(LabClock clock);
+    ~ScopedLabClock();
+    ScopedLabClock(const ScopedLabClock&) = delete;
+    ScopedLabClock& operator=(const ScopedLabClock&) = delete;
+
+private:
+    LabClock saved_;
+};
+
+// --- the frame's generations and layouts as data --------------------------------------------------------------
+
+/// How a tab is laid out.
+enum class LabLayout : std::uint8_t {
+    FirstGeneration,  ///< each tab draws its own whole body; status on the studio's status line
+    Columns,          ///< header, summary, status, presets + stage, two bordered columns, sync + open
+    Collapsing,       ///< caption and highlighted presets, collapsing sections, one row of action buttons
+    Table,            ///< two-column table, summaries, stage/send/open/audit row, status at the bottom
+};
+
+/// Where the time stamp goes in a status message.
+enum class StampPlace : std::uint8_t {
+    Front,       ///< "[HH:MM:SS] message"
+    End,         ///< "message (HH:MM:SS)"
+    AfterWords,  ///< "message [HH:MM:SS]" (the caller adds its own ending after it)
+};
+
+/// Everything that tells one generation of the frame from another.
+struct LabFrameStyle {
+    LabLayout layout;
+    StampPlace stamp;
+    bool shared_status;  ///< reports go to the studio's status line instead of a slot of the tab
+};
+
+inline constexpr LabFrameStyle kFirstGenerationFrame{LabLayout::FirstGeneration, StampPlace::End, true};
+inline constexpr LabFrameStyle kColumnFrame{LabLayout::Columns, StampPlace::Front, false};
+inline constexpr LabFrameStyle kCollapsingFrame{LabLayout::Collapsing, StampPlace::Front, false};
+inline constexpr LabFrameStyle kTableFrame{LabLayout::Table, StampPlace::AfterWords, false};
+
+/// RGBA, 0..1.
+struct LabColour {
+    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+    friend bool operator==(const LabColour&, const LabColour&) = default;
+};
+
+inline constexpr LabColour kSummaryColour{0.35f, 0.95f, 0.62f, 1.0f};
+inline constexpr LabColour kStatusOkColour{0.35f, 0.95f, 0.62f, 1.0f};
+inline constexpr LabColour kStatusFailColour{1.00f, 0.45f, 0.45f, 1.0f};
+inline constexpr LabColour kTableStatusColour{0.38f, 0.92f, 0.62f, 1.0f};
+inline constexpr LabColour kFirstHeadingColour{0.38f, 0.92f, 0.68f, 1.0f};
+inline constexpr LabColour kSecondHeadingColour{0.98f, 0.78f, 0.34f, 1.0f};
+/// Header colour of the column-layout tabs of sub-tabs 28 to 45.
+inline constexpr LabColour kColumnHeaderColour{0.30f, 0.88f, 1.00f, 1.0f};
+
+// --- status ----------------------------------------------------------------------------------------------
+
+/// A status: an ok flag and the last message, empty until the first report. A tab keeps one of its own for the
+/// life of the process, or writes the studio's shared one.
+struct LabStatus {
+    bool ok = true;
+    std::string text;
+};
+
+/// The message with the time stamp at its place.
+std::string stamped(StampPlace place, std::string_view message, std::string_view hms);
+/// Stores the flag, then the message stamped with the lab clock's time, replacing the previous one.
+void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view message);
+
+/// One drawn status line.
+struct StatusLine {
+    std::string text;
+    LabColour colour;
+    friend bool operator==(const StatusLine&, const StatusLine&) = default;
+};
+
+/// The status line a layout draws, none while the text is empty: the columns put "✓"/"!" before the text,
+/// the collapsing layout shows the text alone in green or red, the table layout in one constant colour.
+std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout);
+
+// --- payloads --------------------------------------------------------------------------------------------
+
+/// A payload value: a text, an integer, a number or a flag.
+using PayloadValue = std::variant<std::string, std::int64_t, double, bool>;
+
+struct PayloadEntry {
+    std::string_view key;
+    PayloadValue value;
+};
+
+/// The compact JSON object of the entries: no spaces or line breaks, keys in ascending byte order whatever
+/// order they come in, non-ASCII text written as UTF-8 (invalid bytes replaced), numbers as JSON numbers.
+std::string build_payload(std::span<const PayloadEntry> entries);
+
+/// One payload key of a tab bound to a field of its workspace group; 32-bit floats are widened on the way.
+template <class Snapshot>
+struct PayloadKey {
+    std::string_view key;
+    std::variant<std::string Snapshot::*, int Snapshot::*, float Snapshot::*, double Snapshot::*, bool Snapshot::*>
+        field;
+};
+
+/// The payload of a tab's keys read from its workspace group.
+template <class Snapshot>
+std::string snapshot_payload(std::span<const PayloadKey<Snapshot>> keys, const Snapshot& snapshot) {
+    std::vector<PayloadEntry> entries;
+    entries.reserve(keys.size());
+    for (const auto& k : keys) {
+        std::visit(
+            [&](auto member) {
+                const auto& v = snapshot.*member;
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::string>)
+                    entries.push_back({k.key, PayloadValue{v}});
+                else if constexpr (std::is_same_v<V, bool>)
+                    entries.push_back({k.key, PayloadValue{v}});
+                else if constexpr (std::is_same_v<V, int>)
+                    entries.push_back({k.key, PayloadValue{static_cast<std::int64_t>(v)}});
+                else
+                    entries.push_back({k.key, PayloadValue{static_cast<double>(v)}});
+            },
+            k.field);
+    }
+    return build_payload(entries);
+}
+
+// --- the studio parts a tab acts on ---------------------------------------------------------------------------
+
+/// The live-game link: the workspace save and the running web game.
+struct LabLiveLink {
+    /// Saves the whole workspace (with its own toast); true when it was written.
+    std::function<bool()> push_workspace;
+    /// Queues a command with its payload for the web game (nothing happens while the server is stopped).
+    std::function<void(std::string_view command, std::string payload)> queue_command;
+    /// Shows a route of the web game in the embedded view.
+    std::function<void(std::string_view route)> navigate;
+};
+
+/// The scene a stage button builds into.
+struct LabStageTarget {
+    std::uint8_t current_template = 0;
+    /// Loads a template (with the renderer, when there is one).
+    std::function<void(ProjectTemplate)> load_template;
+    /// The viewport's live-view mode; the stage turns it off so that the 3D scene shows.
+    bool* live_view = nullptr;
+    /// The scene, read after any template load.
+    std::function<Scene&()> scene;
+};
+
+/// True when staging must load the tab's template first: neither the football stadium nor the 5v5 cage
+/// pitch is loaded.
+bool stage_needs_template(std::uint8_t current_template);
+
+/// The frame's stage step: the tab's template unless a football venue is loaded, the live view off, then
+/// the tab's own staging on the scene; returns what that placed (copy and status are the caller's).
+std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
+                      const std::function<std::size_t(Scene&)>& stage);
+
+/// The frame's sync step in its order: copy into the group, save the workspace, build the payload from the
+/// group, queue the command whatever the save did. Returns whether the save succeeded.
+bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+              const std::function<std::string()>& payload);
+
+/// The frame's open step: copy, build the route from the group, navigate. Returns the route.
+std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,
+                           const std::function<std::string()>& route);
+
+}  // namespace quor::editor::lab

@@ -1,0 +1,37 @@
+#include "editor/lab_tabs/lab_studio.h"
+
+#include <utility>
+
+#include "editor/editor_state.h"
+#include "editor/studio_live_game.h"
+#include "editor/studio_shell.h"
+
+namespace quor::editor::lab {
+
+LabLiveLink studio_live_link(EditorState& state, StudioShell& shell) {
+    LabLiveLink link;
+    link.push_workspace = [&state] { return state.sync_push_jov_workspace(); };
+    link.queue_command = [&state](std::string_view command, std::string payload) {
+        state.features.live_server.enqueue_command(std::string(command), std::move(payload));
+    };
+    link.navigate = [&state, &shell](std::string_view route) { navigate_embedded_live_game(state, shell, route); };
+    return link;
+}
+
+LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer) {
+    LabStageTarget target;
+    target.current_template = state.document.current_template;
+    target.load_template = [&state, renderer](ProjectTemplate tpl) { state.load_template(tpl, renderer); };
+    target.live_view = &state.session.live_view;
+    target.scene = [&state]() -> Scene& { return state.document.scene; };
+    return target;
+}
+
+LabStatus studio_status(const StudioShell& shell) { return LabStatus{shell.build_status_ok, shell.build_status}; }
+
+void set_studio_status(StudioShell& shell, bool ok, std::string message) {
+    shell.build_status_ok = ok;
+    shell.build_status = std::move(message);
+}
+
+}  // namespace quor::editor::lab

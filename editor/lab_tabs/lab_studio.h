@@ -1,0 +1,32 @@
+// The lab kit's narrow parts taken from the studio: the live-game link over the editor state and its shell,
+// the stage target over its scene, and what a tab's draw function receives.
+#pragma once
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::editor {
+
+class EditorState;
+struct StudioShell;
+struct RendererLink;
+
+/// What a lab tab's draw function works on: the studio state, its shell and the renderer (null headless).
+struct LabTabContext {
+    EditorState& state;
+    StudioShell& shell;
+    const RendererLink* renderer = nullptr;
+};
+
+namespace lab {
+
+/// The studio's workspace push, the command queue of its live-game server and the embedded view's navigation.
+LabLiveLink studio_live_link(EditorState& state, StudioShell& shell);
+/// The studio's scene, template and live-view mode, with the renderer for template loads.
+LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer);
+/// The studio's shared status line (the first-generation tabs and the cockpit write it).
+LabStatus studio_status(const StudioShell& shell);
+/// Writes the studio's shared status line.
+void set_studio_status(StudioShell& shell, bool ok, std::string message);
+
+}  // namespace lab
+}  // namespace quor::editor

@@ -1,0 +1,355 @@
+#include "editor/lab_tabs/manager_brain_tab.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/tactics/match_manager_director.h"
+#include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::ManagerDisciplineWorkspaceSnapshot;
+using lab::LabText;
+using lab::pick;
+
+constexpr ManagerScenario kScenarios[] = {
+    {"chase", {"0-2 Chase Game", "0-2 Gol Ara"}},
+    {"protect", {"1-0 82' Protect", "1-0 82' Skoru Koru"}},
+    {"threat", {"High Threat", "Yüksek Tehdit"}},
+    {"fatigue", {"Exhausted (Sub)", "Yorgun Kadro (Değ.)"}},
+    {"formation", {"Formation Review", "Diziliş Uyumsuz"}},
+};
+
+constexpr lab::PayloadKey<ManagerDisciplineWorkspaceSnapshot> kPayload[] = {
+    {"lastAction", &ManagerDisciplineWorkspaceSnapshot::last_action},
+    {"evidenceQuality", &ManagerDisciplineWorkspaceSnapshot::evidence_quality},
+    {"cooldownMs", &ManagerDisciplineWorkspaceSnapshot::cooldown_ms},
+    {"substitutionsUsed", &ManagerDisciplineWorkspaceSnapshot::substitutions_used},
+    {"yellowCards", &ManagerDisciplineWorkspaceSnapshot::yellow_cards},
+    {"redCards", &ManagerDisciplineWorkspaceSnapshot::red_cards},
+    {"ownerSubLocked", &ManagerDisciplineWorkspaceSnapshot::owner_sub_locked},
+};
+
+/// The evidence sliders: label, field, range.
+struct EvidenceSlider {
+    LabText label;
+    double jov::ManagerEvidenceV3::*field;
+    float lo, hi;
+};
+constexpr EvidenceSlider kSliders[] = {
+    {{"xG For", "xG For"}, &jov::ManagerEvidenceV3::xg_for, 0.0f, 4.0f},
+    {{"xG Against", "xG Against"}, &jov::ManagerEvidenceV3::xg_against, 0.0f, 4.0f},
+    {{"Unresolved Threat", "Çözülmemiş Tehdit"}, &jov::ManagerEvidenceV3::unresolved_threat, 0.0f, 1.0f},
+    {{"Mean Fatigue", "Ortalama Yorgunluk"}, &jov::ManagerEvidenceV3::mean_fatigue, 0.0f, 1.0f},
+    {{"Match Progress", "Maç İlerlemesi"}, &jov::ManagerEvidenceV3::match_progress, 0.0f, 1.0f},
+    {{"Formation Fit", "Diziliş Uyumu"}, &jov::ManagerEvidenceV3::formation_fit, 0.0f, 1.0f},
+};
+
+constexpr std::string_view kCommand = "apply_manager_discipline";
+constexpr std::string_view kOwnerLockedPlayer = "p10";
+
+constexpr struct {
+    LabText header{"JOV 2027 Manager Brain V3, 3-Sub Lineup & Referee Discipline Lab (Live 3D Pitch)",
+                   "JOV 2027 Menajer Beyni V3, 3-Değişiklik Kadro & Hakem Disiplin Lab (Canlı 3B Sahne)"};
+    LabText summary{"On Pitch: %d/11 · Subs: %d/3 · Cards: %dY / %dR · Clutch Clock: %s · Last Decision: %s (%.0f%%)",
+                    "Aktif Sahada: %d/11 · Değişiklik: %d/3 · Kartlar: %d Sarı / %d Kırmızı · Saat: %s · Son Karar: %s "
+                    "(%.0f%%)"};
+    LabText evaluated{"Evaluated Manager V3 scenario -> ", "Menajer V3 senaryosu değerlendirildi → "};
+    LabText stage{"Apply Cards/Fatigue to 3D", "3B Sahaya Yansıt"};
+    LabText staged{"Applied discipline & fatigue to 3D pitch (", "Kart ve yorgunluk durumu 3B sahaya işlendi ("};
+    LabText section1{"1) Manager Brain V3 Evidence & 7 Contributions", "1) Menajer Beyni V3 Kanıt Motoru & 7 Katkı Barı"};
+    LabText goals_for{"Goals For", "Skor Biz"};
+    LabText goals_against{"Against", "Rakip"};
+    LabText evaluate{"Evaluate Manager Brain V3", "Menajer Kararı Üret"};
+    LabText decision{"Manager Decision: ", "Menajer Kararı: "};
+    LabText apply{"Apply to Tactics V3", "Taktik V3'e Uygula"};
+    LabText applied{"Applied manager decision to Tactics V3 Schema-5", "Menajer kararı Taktik V3 Şema-5 planına işlendi"};
+    LabText not_applied{"Decision does not directly mutate plan (hold/review)",
+                        "Bu karar plan değişikliği gerektirmiyor (hold/review)"};
+    LabText contributions{"Score %.2f · xG %.2f · Terr %.2f · Threat %.2f · PlanFail %.2f · Fatigue %.2f · Clock %.2f", ""};
+    LabText review{"Review Class: %s · Max Coach Delta: +%.1f%%", "Kanıt Sınıfı: %s · Maks Koç Sapması: +%.1f%%"};
+    LabText section2{"2) 3-Sub Matchday Lineup & Referee Discipline", "2) 3-Değişiklik Kadro & Hakem Disiplin Masası"};
+    LabText lock_label{"Zuzadere Vivi Owner Sub Lock (#9 ", "Zuzadere Vivi Sahip Kilidi (#9 "};
+    LabText lock_end{")", " çıkamaz)"};
+    LabText lock_on{"Owner substitution lock enabled: p10", "Sahip değişiklik kilidi aktif: p10"};
+    LabText lock_off{"Owner substitution lock disabled", "Sahip değişiklik kilidi kaldırıldı"};
+    LabText starter{"Starter", "Çıkan / Kart"};
+    LabText bench{"Bench", "Yedek"};
+    LabText substitute{"Make Substitution (Max 3)", "Oyuncu Değiştir (Maks 3)"};
+    LabText substituted{"Substitution completed (", "Değişiklik tamamlandı ("};
+    LabText blocked{"Substitution blocked: ", "Değişiklik reddedildi: "};
+    LabText yellow{"Yellow Card", "Sarı Kart"};
+    LabText red{"Red Card", "Kırmızı Kart"};
+    LabText reset{"Reset Match", "Maçı Sıfırla"};
+    LabText reset_done{"Reset matchday lineup, subs & cards", "Kadro, değişiklikler ve kartlar sıfırlandı"};
+    LabText release{"Release Quiet Pause", "Sessiz Duraklatmayı Bırak"};
+    LabText released{"QuietPause lease released", "QuietPause kilidi serbest bırakıldı"};
+    LabText acquire{"Acquire Quiet Pause", "Sessiz Duraklatma Kirala"};
+    LabText acquired{"Acquired QuietPause lease #", "QuietPause kirası alındı #"};
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText synced{"Synced Manager V3 & Discipline to live QuorJOV", "Menajer V3 & Disiplin canlı QuorJOV'ye gönderildi"};
+    LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};
+    LabText open{"Open Live Match", "Canlı Maçta Aç"};
+    LabText opened{"Opened live match: ", "Canlı maç açıldı: "};
+} kText;
+
+constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+
+void report(ManagerBrainTabState& tab, bool ok, const std::string& message) {
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+}
+
+std::string card_text(const jov::DisciplineToastPresentation& toast) {
+    return toast.title + " · " + toast.player + " (" + toast.club_line + ")";
+}
+
+const jov::MatchdayPlayerSlot* starter_at(const ManagerBrainLab& lab, const ManagerBrainTabState& tab) {
+    return tab.starter < lab.director.starters.size() ? &lab.director.starters[tab.starter] : nullptr;
+}
+
+}  // namespace
+
+ManagerBrainTabState& manager_brain_tab_state() {
+    static ManagerBrainTabState state;
+    return state;
+}
+
+std::span<const ManagerScenario> manager_brain_scenarios() { return kScenarios; }
+
+int manager_confidence_percent(double confidence) { return static_cast<int>(confidence * 100.0); }
+
+void copy_manager_brain(const ManagerBrainLab& lab, const ManagerBrainTabState& tab) {
+    ManagerDisciplineWorkspaceSnapshot& s = lab.snapshot;
+    s.last_action = std::string(jov::manager_action_v3_id(lab.director.last_decision.action));
+    s.evidence_quality = static_cast<float>(tab.policy.evidence_quality);
+    s.cooldown_ms = static_cast<int>(tab.policy.cooldown_ms);
+    s.substitutions_used = lab.director.substitutions_used;
+    s.yellow_cards = lab.director.yellows;
+    s.red_cards = lab.director.reds;
+    s.owner_sub_locked = tab.owner_lock;
+}
+
+std::string manager_brain_payload(const ManagerDisciplineWorkspaceSnapshot& snapshot) {
+    return lab::snapshot_payload<ManagerDisciplineWorkspaceSnapshot>(kPayload, snapshot);
+}
+
+std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& d, bool turkish) {
+    char buf[512];
+    const std::string clock = jov::format_fl_clutch_match_clock(450, 75);
+    std::snprintf(buf, sizeof buf, std::string(pick(kText.summary, turkish)).c_str(), d.active_on_pitch_count(),
+                  d.substitutions_used, d.yellows, d.reds, clock.c_str(),
+                  std::string(jov::manager_action_v3_label(d.last_decision.action, turkish)).c_str(),
+                  d.last_decision.confidence * 100.0);
+    return buf;
+}
+
+std::string manager_brain_starter_item(const jov::MatchManagerDisciplineDirector& d, std::size_t index) {
+    if (index >= d.starters.size()) return {};
+    const jov::MatchdayPlayerSlot& p = d.starters[index];
+    const char* mark = p.sent_off ? " [RED]" : p.yellow_cards > 0 ? " [Y]" : "";
+    return "#" + std::to_string(p.shirt_number) + " " + p.display_name + mark;
+}
+
+std::string manager_brain_bench_item(const jov::MatchManagerDisciplineDirector& d, std::size_t index) {
+    if (index >= d.bench.size()) return {};
+    const jov::MatchdayPlayerSlot& p = d.bench[index];
+    return "#" + std::to_string(p.shirt_number) + " " + p.display_name + (p.subbed_out ? " [OUT]" : "");
+}
+
+void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& tab, std::size_t row, bool turkish) {
+    if (row >= std::size(kScenarios)) return;
+    tab.evidence = jov::manager_scenario_preset(kScenarios[row].id);
+    lab.director.memory = jov::ManagerMemoryV3{};
+    const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
+    copy_manager_brain(lab, tab);
+    report(tab, true, std::string(pick(kText.evaluated, turkish)) +
+                          std::string(jov::manager_action_v3_label(decision.action, turkish)) + " (" +
+                          std::to_string(manager_confidence_percent(decision.confidence)) + "%)");
+}
+
+void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+    tab.evidence.now_ms += 30000;
+    const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
+    copy_manager_brain(lab, tab);
+    report(tab, true, std::string(pick(kText.decision, turkish)) +
+                          std::string(jov::manager_action_v3_label(decision.action, turkish)) + " · " + decision.reason);
+}
+
+bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+    const bool changed = jov::apply_manager_decision_to_tactics_v3(lab.director.last_decision, lab.tactics);
+    copy_manager_brain(lab, tab);
+    report(tab, changed, std::string(pick(changed ? kText.applied : kText.not_applied, turkish)));
+    return changed;
+}
+
+std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
+                                bool turkish) {
+    const std::size_t updated = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.staging_plan());
+    });
+    copy_manager_brain(lab, tab);
+    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(updated) + " HomePlayer)");
+    return updated;
+}
+
+void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, bool turkish) {
+    tab.owner_lock = on;
+    lab.director.owner_locked_player_id = on ? std::string(kOwnerLockedPlayer) : std::string();
+    copy_manager_brain(lab, tab);
+    report(tab, true, std::string(pick(on ? kText.lock_on : kText.lock_off, turkish)));
+}
+
+void clamp_manager_selection(const ManagerBrainLab& lab, ManagerBrainTabState& tab) {
+    if (tab.starter >= lab.director.starters.size()) tab.starter = 0;
+    if (tab.bench >= lab.director.bench.size()) tab.bench = 0;
+}
+
+bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+    clamp_manager_selection(lab, tab);
+    const std::string out = tab.starter < lab.director.starters.size() ? lab.director.starters[tab.starter].player_id : "";
+    const std::string in = tab.bench < lab.director.bench.size() ? lab.director.bench[tab.bench].player_id : "";
+    std::string refusal;
+    const bool done = lab.director.perform_substitution(out, in, &refusal);
+    copy_manager_brain(lab, tab);
+    if (done)
+        report(tab, true, std::string(pick(kText.substituted, turkish)) +
+                              std::to_string(lab.director.substitutions_used) + "/3)");
+    else
+        report(tab, false, std::string(pick(kText.blocked, turkish)) + refusal);
+    return done;
+}
+
+void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool red, bool /*turkish*/) {
+    clamp_manager_selection(lab, tab);
+    const jov::MatchdayPlayerSlot* p = starter_at(lab, tab);
+    const jov::DisciplineToastPresentation toast =
+        lab.director.issue_card(p != nullptr ? p->player_id : std::string(),
+                                red ? jov::DisciplineCardKind::Red : jov::DisciplineCardKind::Yellow, red ? 74 : 68);
+    copy_manager_brain(lab, tab);
+    report(tab, true, card_text(toast) + (red ? " \xE2\x86\x92 OYUN DI\xC5\x9EI" : ""));
+}
+
+void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+    lab.director.reset_match("Quor Athletic FC");
+    tab.owner_lock = false;
+    copy_manager_brain(lab, tab);
+    report(tab, true, std::string(pick(kText.reset_done, turkish)));
+}
+
+void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+    jov::QuietPauseLeaseStack& pause = lab.director.quiet_pause;
+    if (pause.paused) {
+        pause.set_external_pause(false);
+        report(tab, true, std::string(pick(kText.released, turkish)));
+    } else {
+        const std::uint64_t token = pause.acquire("studio-manager-lab");
+        report(tab, true, std::string(pick(kText.acquired, turkish)) + std::to_string(token));
+    }
+}
+
+bool sync_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish) {
+    const bool saved = lab::sync_lab(
+        link, kCommand, [&] { copy_manager_brain(lab, tab); }, [&] { return manager_brain_payload(lab.snapshot); });
+    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, turkish)));
+    return saved;
+}
+
+std::string open_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { copy_manager_brain(lab, tab); }, [&] { return lab.snapshot.build_manager_route(); });
+    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    return route;
+}
+
+void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = s.turkish;
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    const ManagerBrainLab lab{s.features.directors.match_manager_discipline_director,
+                              s.features.jov_workspace.manager_discipline,
+                              s.features.directors.tactical_plan_v3_director};
+    jov::MatchManagerDisciplineDirector& d = lab.director;
+    lab::LabLiveLink link = lab::studio_live_link(s, ctx.shell);
+    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+
+    lab::ui::coloured_line(pick(kText.header, tr), lab::kColumnHeaderColour);
+    lab::ui::coloured_line(manager_brain_summary(d, tr), kSummaryColour);
+    lab::ui::status(tab.status, lab::kColumnFrame.layout);
+    lab::ui::separator();
+
+    std::vector<std::string> scenario_labels;
+    for (const auto& sc : kScenarios) scenario_labels.emplace_back(pick(sc.label, tr));
+    if (const auto row = lab::ui::small_button_row(scenario_labels)) press_manager_scenario(lab, tab, *row, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.stage, tr))) stage_manager_brain(lab, tab, target, tr);
+
+    lab::ui::begin_columns("JovManagerBrainCols");
+    lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    lab::ui::item_width(90.0f);
+    lab::ui::int_input(pick(kText.goals_for, tr), tab.evidence.goals_for);
+    lab::ui::same_line();
+    lab::ui::item_width(90.0f);
+    lab::ui::int_input(pick(kText.goals_against, tr), tab.evidence.goals_against);
+    for (const EvidenceSlider& slider : kSliders) {
+        if (lab::ui::slider(pick(slider.label, tr), tab.evidence.*slider.field, slider.lo, slider.hi, "%.2f") &&
+            slider.field == &jov::ManagerEvidenceV3::mean_fatigue)
+            tab.evidence.peak_fatigue = std::min(tab.evidence.mean_fatigue + 0.12, 1.0);
+    }
+    if (lab::ui::button(pick(kText.evaluate, tr))) evaluate_manager_brain(lab, tab, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.apply, tr))) apply_manager_to_tactics(lab, tab, tr);
+    lab::ui::separator();
+    const jov::ManagerDecisionV3& last = d.last_decision;
+    char line[320];
+    std::snprintf(line, sizeof line, std::string(pick(kText.contributions, tr)).c_str(), last.score_contribution,
+                  last.xg_contribution, last.territory_contribution, last.threat_contribution,
+                  last.plan_fail_contribution, last.fatigue_contribution, last.clock_contribution);
+    lab::ui::dim_line(line);
+    std::snprintf(line, sizeof line, std::string(pick(kText.review, tr)).c_str(),
+                  std::string(jov::manager_action_v3_review_class(last.action)).c_str(), last.max_coach_delta * 100.0);
+    lab::ui::dim_line(line);
+
+    lab::ui::next_column();
+    lab::ui::coloured_line(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    const std::string striker = d.starters.size() > 9 ? d.starters[9].display_name : std::string();
+    bool lock = tab.owner_lock;
+    if (lab::ui::check_box(std::string(pick(kText.lock_label, tr)) + striker + std::string(pick(kText.lock_end, tr)), lock))
+        set_manager_owner_lock(lab, tab, lock, tr);
+    clamp_manager_selection(lab, tab);
+    std::vector<std::string> starters, bench;
+    for (std::size_t i = 0; i < d.starters.size(); ++i) starters.push_back(manager_brain_starter_item(d, i));
+    for (std::size_t i = 0; i < d.bench.size(); ++i) bench.push_back(manager_brain_bench_item(d, i));
+    lab::ui::item_width(170.0f);
+    lab::ui::combo(pick(kText.starter, tr), tab.starter < d.starters.size() ? d.starters[tab.starter].display_name : "",
+                   starters, tab.starter);
+    lab::ui::same_line();
+    lab::ui::item_width(155.0f);
+    lab::ui::combo(pick(kText.bench, tr), tab.bench < d.bench.size() ? d.bench[tab.bench].display_name : "", bench,
+                   tab.bench);
+    if (lab::ui::small_button(pick(kText.substitute, tr))) substitute_manager_player(lab, tab, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.yellow, tr))) card_manager_player(lab, tab, false, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.red, tr))) card_manager_player(lab, tab, true, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.reset, tr))) reset_manager_match(lab, tab, tr);
+    if (lab::ui::small_button(pick(d.quiet_pause.paused ? kText.release : kText.acquire, tr)))
+        toggle_manager_quiet_pause(lab, tab, tr);
+    lab::ui::separator();
+    if (lab::ui::button(pick(kText.sync, tr))) sync_manager_brain(lab, tab, link, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.open, tr))) open_manager_brain(lab, tab, link, tr);
+    lab::ui::end_columns();
+}
+
+}  // namespace quor::editor

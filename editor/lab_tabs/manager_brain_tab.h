@@ -1,0 +1,93 @@
+// The manager brain and discipline lab tab: the match manager director's decision from an evidence record, the
+// matchday squad with at most three substitutions, cards, the owner substitution lock and the quiet-pause lease;
+// its workspace group and the "apply_manager_discipline" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/tactics/manager_decision.h"
+
+namespace quor::jov {
+class MatchManagerDisciplineDirector;
+class TacticalPlanV3Director;
+struct ManagerDisciplineWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on; the tactics director receives an applied decision.
+struct ManagerBrainLab {
+    jov::MatchManagerDisciplineDirector& director;
+    jov::ManagerDisciplineWorkspaceSnapshot& snapshot;
+    jov::TacticalPlanV3Director& tactics;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct ManagerBrainTabState {
+    lab::LabStatus status;
+    jov::ManagerEvidenceV3 evidence = jov::manager_scenario_preset("chase");
+    jov::ManagerPolicyV3 policy{0.75, 30000, 0.42};
+    bool owner_lock = false;
+    std::size_t starter = 9;  ///< the tenth starter
+    std::size_t bench = 6;    ///< the seventh bench player
+};
+ManagerBrainTabState& manager_brain_tab_state();
+
+/// One scenario button.
+struct ManagerScenario {
+    std::string_view id;
+    lab::LabText label;
+};
+std::span<const ManagerScenario> manager_brain_scenarios();
+
+/// A decision's confidence as a whole percentage, cut and not rounded.
+int manager_confidence_percent(double confidence);
+
+/// Copies the decision, the policy, the counts and the lock into the group.
+void copy_manager_brain(const ManagerBrainLab& lab, const ManagerBrainTabState& tab);
+/// The payload of "apply_manager_discipline" from the group.
+std::string manager_brain_payload(const jov::ManagerDisciplineWorkspaceSnapshot& snapshot);
+/// The summary line: on pitch, subs, cards, the clutch clock and the last decision with its confidence.
+std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& director, bool turkish);
+/// "#<shirt> <name>" with " [RED]" or " [Y]" for a starter, " [OUT]" for a bench player subbed off earlier.
+std::string manager_brain_starter_item(const jov::MatchManagerDisciplineDirector& director, std::size_t index);
+std::string manager_brain_bench_item(const jov::MatchManagerDisciplineDirector& director, std::size_t index);
+
+/// Scenario button: fresh evidence and memory, a decision, its label and whole-percent confidence reported.
+void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& tab, std::size_t row, bool turkish);
+/// "Evaluate": the evidence clock advances 30 s, then a decision.
+void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+/// "Apply to Tactics V3": true when the plan changed.
+bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+/// Stage button: cards and fatigue onto the home players; returns how many were updated.
+std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
+                                bool turkish);
+/// Owner-lock check box changed to `on`.
+void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, bool turkish);
+/// Selections past the squad's ends go back to the first player.
+void clamp_manager_selection(const ManagerBrainLab& lab, ManagerBrainTabState& tab);
+/// "Make Substitution": true when done; a refusal reports its code.
+bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+/// Yellow (minute 68) or red (minute 74) card for the selected starter.
+void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool red, bool turkish);
+/// "Reset Match".
+void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+/// Quiet-pause button: releases a held pause, else acquires a lease.
+void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+/// Sync button: copy, save, queue "apply_manager_discipline" whatever the save did, report the save.
+bool sync_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish);
+/// "Open Live Match": copy, navigate to the live match at the last action; the route.
+std::string open_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish);
+
+/// Draws the tab (sub-tab 29).
+void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,85 @@
+// The tactics V3 lab tab: the schema-5 plan of the tactical plan director (eleven slots with archetype and
+// duty, fourteen team instructions, four macro moments), its workspace group and the "apply_tactics_v3_schema5"
+// command. Column layout of the lab kit; the actions below are what its buttons and controls call.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/tactics/tactical_plan_catalogue.h"
+
+namespace quor::jov {
+class TacticalPlanV3Director;
+struct TacticsPlanV3Schema5Snapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct TacticsV3Lab {
+    jov::TacticalPlanV3Director& director;
+    jov::TacticsPlanV3Schema5Snapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct TacticsV3TabState {
+    lab::LabStatus status;
+    std::size_t selected_slot = 9;  ///< the tenth slot
+    jov::TacticalMacroMomentV3 moment = jov::TacticalMacroMomentV3::SettledAttack;
+};
+TacticsV3TabState& tactics_v3_tab_state();
+
+/// One preset button: the director's preset id and its label.
+struct TacticsV3Preset {
+    std::string_view id;
+    lab::LabText label;
+};
+std::span<const TacticsV3Preset> tactics_v3_presets();
+/// The payload keys of "apply_tactics_v3_schema5".
+std::span<const lab::PayloadKey<jov::TacticsPlanV3Schema5Snapshot>> tactics_v3_payload_keys();
+
+/// Copies the plan into the group: schema 5, the active moment, the selected slot's archetype, four instruction
+/// values and the offside trap; never the preset id.
+void copy_tactics_v3(const TacticsV3Lab& lab, const TacticsV3TabState& tab);
+/// The payload of "apply_tactics_v3_schema5" from the group.
+std::string tactics_v3_payload(const jov::TacticsPlanV3Schema5Snapshot& snapshot);
+
+/// Preset button `row`: applies it, names it in the group, copies and reports its label.
+void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::size_t row, bool turkish);
+/// Stage button: the stadium unless a football venue is loaded, then the home players in the moment's shape.
+void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
+                      jov::TacticalMacroMomentV3 moment, bool turkish);
+/// Moment button: the active moment becomes `moment`, morphing the players only on a football venue.
+void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
+                              jov::TacticalMacroMomentV3 moment, bool turkish);
+/// Archetype combo: the selected slot takes the archetype with its duty.
+void choose_tactics_v3_archetype(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view archetype);
+/// Duty combo: the selected slot keeps its archetype with the duty (no status).
+void choose_tactics_v3_duty(const TacticsV3Lab& lab, TacticsV3TabState& tab, jov::TacticalDutyV3 duty);
+/// Instruction value button.
+void press_tactics_v3_instruction(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view key,
+                                  std::string_view value);
+/// Sync button: copy, save, queue "apply_tactics_v3_schema5" whatever the save did, report the save.
+bool sync_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, navigate to the squad screen at the preset, queue "open_tactics_v3_screen"; the route.
+std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
+                            bool turkish);
+
+/// The archetype label shown for an id: the catalogue's label in the language, else the raw id.
+std::string tactics_v3_archetype_label(std::string_view archetype, bool turkish);
+/// The plan line: the plan name and the validation summary, and whether the plan is valid.
+struct TacticsV3PlanLine {
+    std::string text;
+    bool valid = true;
+};
+TacticsV3PlanLine tactics_v3_plan_line(const jov::TacticalPlanV3Director& director);
+
+/// Draws the tab (sub-tab 28).
+void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

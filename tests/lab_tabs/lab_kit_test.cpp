@@ -1,0 +1,204 @@
+// The lab tab kit's rules as tables: time stamps and their places, status lines per layout, the payload rule,
+// the stage template rule and the order of the sync and open steps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "engine/scene/scene.h"
+
+namespace quor::editor::lab {
+namespace {
+
+TEST(LabKit, TimeStampsAreTwoDigitsEach) {
+    struct Row {
+        ClockTime time;
+        const char* text;
+    };
+    const Row rows[] = {{{9, 5, 3}, "09:05:03"}, {{14, 15, 0}, "14:15:00"}, {{0, 0, 0}, "00:00:00"},
+                        {{23, 59, 59}, "23:59:59"}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(hms_text(row.time), row.text);
+        ScopedLabClock clock([&] { return row.time; });
+        EXPECT_EQ(now_hms(), row.text);
+    }
+}
+
+TEST(LabKit, EachGenerationPutsTheStampInItsPlace) {
+    struct Row {
+        LabFrameStyle style;
+        const char* text;
+    };
+    const Row rows[] = {
+        {kColumnFrame, "[09:05:03] Synced"},
+        {kCollapsingFrame, "[09:05:03] Synced"},
+        {kFirstGenerationFrame, "Synced (09:05:03)"},
+        {kTableFrame, "Synced [09:05:03]"},
+    };
+    ScopedLabClock clock([] { return ClockTime{9, 5, 3}; });
+    for (const Row& row : rows) {
+        LabStatus status;
+        set_status(status, row.style.stamp, false, "Synced");
+        EXPECT_FALSE(status.ok);
+        EXPECT_EQ(status.text, row.text);
+    }
+}
+
+TEST(LabKit, APresetPressedTwiceGivesTwoStampsForOneId) {
+    LabStatus status;
+    ClockTime now{10, 0, 0};
+    ScopedLabClock clock([&] { return now; });
+    set_status(status, kColumnFrame.stamp, true, "Applied preset: balanced");
+    const std::string first = status.text;
+    now.seconds = 2;
+    set_status(status, kColumnFrame.stamp, true, "Applied preset: balanced");
+    EXPECT_EQ(first, "[10:00:00] Applied preset: balanced");
+    EXPECT_EQ(status.text, "[10:00:02] Applied preset: balanced");
+}
+
+TEST(LabKit, StatusLinesPerLayout) {
+    struct Row {
+        LabStatus status;
+        LabLayout layout;
+        bool shown;
+        std::string text;
+        LabColour colour;
+    };
+    const Row rows[] = {
+        {{true, ""}, LabLayout::Columns, false, "", {}},
+        {{true, ""}, LabLayout::Table, false, "", {}},
+        {{true, "[09:05:03] Synced"}, LabLayout::Columns, true, "\xE2\x9C\x93 [09:05:03] Synced", kStatusOkColour},
+        {{false, "[09:05:03] Failed to save workspace"}, LabLayout::Columns, true,
+         "! [09:05:03] Failed to save workspace", kStatusFailColour},
+        {{false, "\xE2\x9C\x97 Push failed"}, LabLayout::Collapsing, true, "\xE2\x9C\x97 Push failed", kStatusFailColour},
+        {{false, "! Audit warning [09:05:03]"}, LabLayout::Table, true, "! Audit warning [09:05:03]",
+         kTableStatusColour},
+        {{true, "\xE2\x9C\x93 Pushed (09:05:03)"}, LabLayout::FirstGeneration, false, "", {}},
+    };
+    for (const Row& row : rows) {
+        const auto line = status_line(row.status, row.layout);
+        ASSERT_EQ(line.has_value(), row.shown) << row.status.text;
+        if (!line) continue;
+        EXPECT_EQ(line->text, row.text);
+        EXPECT_EQ(line->colour, row.colour);
+    }
+}
+
+TEST(LabKit, PayloadsAreCompactSortedUtf8AndWidenFloats) {
+    struct Row {
+        std::vector<PayloadEntry> entries;
+        const char* json;
+    };
+    const Row rows[] = {
+        {{}, "{}"},
+        {{{"presetId", std::string("balanced")}, {"activeMoment", std::string("settled-attack")}},
+         R"({"activeMoment":"settled-attack","presetId":"balanced"})"},
+        {{{"b", true}, {"a", std::int64_t{-30000}}, {"Z", 45.0}}, R"({"Z":45.0,"a":-30000,"b":true})"},
+        {{{"evidenceQuality", static_cast<double>(0.35f)}}, R"({"evidenceQuality":0.3499999940395355})"},
+        {{{"label", std::string("Alçak Blok Kontra")}}, "{\"label\":\"Alçak Blok Kontra\"}"},
+        {{{"q", std::string("a\"b\\c")}}, R"({"q":"a\"b\\c"})"},
+        {{{"bad", std::string("x\xFFy")}}, "{\"bad\":\"x\xEF\xBF\xBDy\"}"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(build_payload(row.entries), row.json);
+}
+
+struct Group {
+    std::string name = "x";
+    int count = 3;
+    float share = 0.68f;
+    bool on = false;
+};
+
+TEST(LabKit, SnapshotPayloadReadsTheKeysTable) {
+    constexpr PayloadKey<Group> keys[] = {
+        {"on", &Group::on}, {"share", &Group::share}, {"name", &Group::name}, {"count", &Group::count}};
+    EXPECT_EQ(snapshot_payload<Group>(keys, Group{}),
+              R"({"count":3,"name":"x","on":false,"share":0.6800000071525574})");
+}
+
+TEST(LabKit, StagingLoadsTheTabTemplateOnlyAwayFromAFootballVenue) {
+    struct Row {
+        ProjectTemplate loaded;
+        bool loads;
+    };
+    const Row rows[] = {{ProjectTemplate::OpenWorldCity, true},     {ProjectTemplate::NeonDriftTrack, true},
+                        {ProjectTemplate::FootballStadium, false},  {ProjectTemplate::FiveVsFiveCage, false},
+                        {ProjectTemplate::ClubFacilityCampus, true}, {ProjectTemplate::CharacterShowcase, true},
+                        {ProjectTemplate::BlankSandbox, true}};
+    for (const Row& row : rows) {
+        Scene scene;
+        bool live_view = true;
+        std::vector<std::string> steps;
+        LabStageTarget target;
+        target.current_template = static_cast<std::uint8_t>(row.loaded);
+        target.load_template = [&](ProjectTemplate tpl) {
+            steps.push_back("load " + std::to_string(static_cast<int>(tpl)));
+        };
+        target.live_view = &live_view;
+        target.scene = [&]() -> Scene& { return scene; };
+        EXPECT_EQ(stage_needs_template(target.current_template), row.loads);
+        const std::size_t placed = stage_lab(target, ProjectTemplate::ClubFacilityCampus, [&](Scene& s) {
+            EXPECT_EQ(&s, &scene);
+            steps.push_back(live_view ? "stage in live view" : "stage");
+            return std::size_t{7};
+        });
+        EXPECT_EQ(placed, 7u);
+        EXPECT_FALSE(live_view);
+        const std::vector<std::string> expected =
+            row.loads ? std::vector<std::string>{"load 4", "stage"} : std::vector<std::string>{"stage"};
+        EXPECT_EQ(steps, expected);
+    }
+}
+
+TEST(LabKit, SyncQueuesTheCommandWhateverTheSaveDid) {
+    for (const bool save_ok : {true, false}) {
+        std::vector<std::string> steps;
+        LabLiveLink link;
+        link.push_workspace = [&] {
+            steps.push_back("push");
+            return save_ok;
+        };
+        link.queue_command = [&](std::string_view command, std::string payload) {
+            steps.push_back("queue " + std::string(command) + " " + payload);
+        };
+        link.navigate = [&](std::string_view route) { steps.push_back("navigate " + std::string(route)); };
+        const bool saved = sync_lab(
+            link, "apply_x", [&] { steps.push_back("copy"); },
+            [&] {
+                steps.push_back("payload");
+                return std::string(R"({"a":1})");
+            });
+        EXPECT_EQ(saved, save_ok);
+        EXPECT_EQ(steps, (std::vector<std::string>{"copy", "push", "payload", R"(queue apply_x {"a":1})"}));
+
+        steps.clear();
+        const std::string route = open_lab_route(
+            link, [&] { steps.push_back("copy"); },
+            [&] {
+                steps.push_back("route");
+                return std::string("index.html#game?x=1");
+            });
+        EXPECT_EQ(route, "index.html#game?x=1");
+        EXPECT_EQ(steps, (std::vector<std::string>{"copy", "route", "navigate index.html#game?x=1"}));
+    }
+}
+
+TEST(LabKit, AMissingLinkPartIsSkippedAndASaveWithoutOneFails) {
+    LabLiveLink link;  // nothing connected: no save, no server, no view
+    bool copied = false;
+    EXPECT_FALSE(sync_lab(link, "apply_x", [&] { copied = true; }, nullptr));
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(open_lab_route(link, nullptr, [] { return std::string("r"); }), "r");
+}
+
+TEST(LabKit, TextsPickTheStudioLanguage) {
+    constexpr LabText both{"Duty", "Görev"};
+    constexpr LabText once{"MindSignals", ""};
+    EXPECT_EQ(pick(both, false), "Duty");
+    EXPECT_EQ(pick(both, true), "Görev");
+    EXPECT_EQ(pick(once, true), "MindSignals");
+}
+
+}  // namespace
+}  // namespace quor::editor::lab

@@ -1,0 +1,58 @@
+// Shared by the lab tab tests: a studio state in English with a fixed lab clock, the tabs' own values reset,
+// and a live-game link that records what a tab sends.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_kit.h"
+#include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/tactics_v3_tab.h"
+
+namespace quor::editor::testing {
+
+/// What a recording link saw: each command with its payload, each route, how many saves.
+struct RecordedLink {
+    bool save_ok = true;
+    int saves = 0;
+    std::vector<std::pair<std::string, std::string>> commands;
+    std::vector<std::string> routes;
+
+    lab::LabLiveLink link() {
+        lab::LabLiveLink l;
+        l.push_workspace = [this] {
+            ++saves;
+            return save_ok;
+        };
+        l.queue_command = [this](std::string_view c, std::string p) { commands.emplace_back(std::string(c), p); };
+        l.navigate = [this](std::string_view r) { routes.emplace_back(r); };
+        return l;
+    }
+};
+
+class LabTabTest : public ::testing::Test {
+protected:
+    LabTabTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
+        state.turkish = false;
+        tactics_v3_tab_state() = TacticsV3TabState{};
+        manager_brain_tab_state() = ManagerBrainTabState{};
+    }
+
+    TacticsV3Lab tactics() {
+        return TacticsV3Lab{state.features.directors.tactical_plan_v3_director,
+                            state.features.jov_workspace.tactics_plan_v3};
+    }
+    ManagerBrainLab manager() {
+        return ManagerBrainLab{state.features.directors.match_manager_discipline_director,
+                               state.features.jov_workspace.manager_discipline,
+                               state.features.directors.tactical_plan_v3_director};
+    }
+
+    lab::ScopedLabClock clock_;
+    EditorState state;
+};
+
+}  // namespace quor::editor::testing

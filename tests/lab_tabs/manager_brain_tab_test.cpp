@@ -1,0 +1,187 @@
+// The manager brain and discipline tab's actions: scenarios and decisions, the three-substitution limit and the
+// owner lock, cards and dismissals, the quiet pause, the copy into the group, the payload and the route.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/lab_tabs/lab_studio.h"
+#include "jov/rules/tactics/match_manager_director.h"
+#include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/workspace_waves/career_wave.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+using ManagerBrainTab = LabTabTest;
+
+TEST_F(ManagerBrainTab, StartsOnTheStrikerAndTheSeventhBenchPlayer) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    const auto& d = manager().director;
+    ASSERT_GT(d.starters.size(), tab.starter);
+    ASSERT_GT(d.bench.size(), tab.bench);
+    EXPECT_EQ(d.starters[tab.starter].player_id, "p10");
+    EXPECT_EQ(d.bench[tab.bench].player_id, d.bench[6].player_id);
+    EXPECT_EQ(tab.evidence.now_ms, jov::manager_scenario_preset("chase").now_ms);
+
+    // With the owner lock on, the striker cannot come off.
+    set_manager_owner_lock(manager(), tab, true, false);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Owner substitution lock enabled: p10");
+    EXPECT_TRUE(state.features.jov_workspace.manager_discipline.owner_sub_locked);
+    EXPECT_FALSE(substitute_manager_player(manager(), tab, false));
+    EXPECT_FALSE(tab.status.ok);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Substitution blocked: owner_substitution_blocked");
+    set_manager_owner_lock(manager(), tab, false, true);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Sahip değişiklik kilidi kaldırıldı");
+    EXPECT_TRUE(manager().director.owner_locked_player_id.empty());
+}
+
+TEST_F(ManagerBrainTab, AFourthSubstitutionIsRefused) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    for (int done = 1; done <= 3; ++done) {
+        tab.starter = static_cast<std::size_t>(done);
+        tab.bench = static_cast<std::size_t>(done);
+        ASSERT_TRUE(substitute_manager_player(manager(), tab, false)) << tab.status.text;
+        EXPECT_EQ(tab.status.text, "[09:05:03] Substitution completed (" + std::to_string(done) + "/3)");
+    }
+    tab.starter = 5;
+    tab.bench = 5;
+    EXPECT_FALSE(substitute_manager_player(manager(), tab, false));
+    EXPECT_EQ(tab.status.text, "[09:05:03] Substitution blocked: max_3_subs_reached");
+    EXPECT_TRUE(contains(manager_brain_summary(manager().director, false), "Subs: 3/3"));
+    EXPECT_EQ(state.features.jov_workspace.manager_discipline.substitutions_used, 3);
+    // The player who came off shows [OUT] on the bench list.
+    bool out_marked = false;
+    for (std::size_t i = 0; i < manager().director.bench.size(); ++i)
+        out_marked |= contains(manager_brain_bench_item(manager().director, i), " [OUT]");
+    EXPECT_TRUE(out_marked);
+}
+
+TEST_F(ManagerBrainTab, TwoYellowsSendThePlayerOff) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    const auto& d = manager().director;
+    const int on_pitch = d.active_on_pitch_count();
+    card_manager_player(manager(), tab, false, false);
+    EXPECT_TRUE(contains(manager_brain_starter_item(d, tab.starter), " [Y]"));
+    card_manager_player(manager(), tab, false, false);
+    EXPECT_TRUE(contains(manager_brain_starter_item(d, tab.starter), " [RED]"));
+    EXPECT_EQ(d.active_on_pitch_count(), on_pitch - 1);
+    EXPECT_EQ(d.reds, 1);
+    EXPECT_EQ(state.features.jov_workspace.manager_discipline.red_cards, 1);
+    EXPECT_EQ(state.features.jov_workspace.manager_discipline.yellow_cards, d.yellows);
+    EXPECT_TRUE(contains(tab.status.text, "KIRMIZI KART · ")) << tab.status.text;
+    EXPECT_TRUE(contains(tab.status.text, "(Quor Athletic FC · İKİNCİ SARI)")) << tab.status.text;
+
+    // A straight red adds the dismissal mark in both languages.
+    tab.starter = 2;
+    card_manager_player(manager(), tab, true, false);
+    EXPECT_TRUE(contains(tab.status.text, ") → OYUN DIŞI")) << tab.status.text;
+    EXPECT_EQ(d.reds, 2);
+
+    reset_manager_match(manager(), tab, false);
+    EXPECT_EQ(d.reds, 0);
+    EXPECT_EQ(d.active_on_pitch_count(), 11);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Reset matchday lineup, subs & cards");
+}
+
+TEST_F(ManagerBrainTab, ConfidenceIsCutToAWholePercent) {
+    const std::pair<double, int> rows[] = {{0.829, 82}, {0.8299, 82}, {0.999, 99}, {1.0, 100}, {0.0, 0}, {0.42, 42}};
+    for (const auto& [confidence, percent] : rows) EXPECT_EQ(manager_confidence_percent(confidence), percent);
+
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    for (std::size_t row = 0; row < manager_brain_scenarios().size(); ++row) {
+        press_manager_scenario(manager(), tab, row, false);
+        const jov::ManagerDecisionV3& d = manager().director.last_decision;
+        EXPECT_EQ(tab.status.text, "[09:05:03] Evaluated Manager V3 scenario -> " +
+                                       std::string(jov::manager_action_v3_label(d.action, false)) + " (" +
+                                       std::to_string(manager_confidence_percent(d.confidence)) + "%)");
+        EXPECT_EQ(state.features.jov_workspace.manager_discipline.last_action, jov::manager_action_v3_id(d.action));
+    }
+}
+
+TEST_F(ManagerBrainTab, EvaluatingTwiceAdvancesTheClockByAMinute) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    const std::uint64_t start = tab.evidence.now_ms;
+    evaluate_manager_brain(manager(), tab, false);
+    evaluate_manager_brain(manager(), tab, false);
+    EXPECT_EQ(tab.evidence.now_ms, start + 60000);
+    EXPECT_TRUE(contains(tab.status.text, "[09:05:03] Manager Decision: "));
+}
+
+TEST_F(ManagerBrainTab, TheSummaryShowsTheClutchClockWhateverTheEvidence) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    tab.evidence.now_ms = 12345;
+    EXPECT_EQ(manager_brain_summary(manager().director, false),
+              "On Pitch: 11/11 · Subs: 0/3 · Cards: 0Y / 0R · Clutch Clock: 75:45 · Last Decision: " +
+                  std::string(jov::manager_action_v3_label(jov::ManagerActionV3::Hold, false)) + " (0%)");
+    EXPECT_TRUE(contains(manager_brain_summary(manager().director, true), "Saat: 75:45"));
+}
+
+TEST_F(ManagerBrainTab, DecisionsReachTheTacticsPlanOnlyWhenTheyChangeIt) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    manager().director.last_decision = jov::ManagerDecisionV3{};  // hold
+    EXPECT_FALSE(apply_manager_to_tactics(manager(), tab, false));
+    EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
+              (lab::StatusLine{"! [09:05:03] Decision does not directly mutate plan (hold/review)",
+                               lab::kStatusFailColour}));
+    manager().director.last_decision.action = jov::ManagerActionV3::ChaseGame;
+    const auto before = manager().tactics.instruction_values;
+    EXPECT_TRUE(apply_manager_to_tactics(manager(), tab, false));
+    EXPECT_NE(manager().tactics.instruction_values, before);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Applied manager decision to Tactics V3 Schema-5");
+}
+
+TEST_F(ManagerBrainTab, TheQuietPauseIsAcquiredThenReleased) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    const auto& pause = manager().director.quiet_pause;
+    toggle_manager_quiet_pause(manager(), tab, false);
+    EXPECT_TRUE(pause.paused);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Acquired QuietPause lease #" + std::to_string(pause.lease_token));
+    toggle_manager_quiet_pause(manager(), tab, false);
+    EXPECT_FALSE(pause.paused);
+    EXPECT_EQ(tab.status.text, "[09:05:03] QuietPause lease released");
+}
+
+TEST_F(ManagerBrainTab, SyncSendsTheGroupAndOpenShowsTheLiveMatch) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    manager().director.last_decision.action = jov::ManagerActionV3::ChaseGame;
+    RecordedLink rec;
+    EXPECT_TRUE(sync_manager_brain(manager(), tab, rec.link(), false));
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_manager_discipline");
+    EXPECT_EQ(rec.commands[0].second,
+              R"({"cooldownMs":30000,"evidenceQuality":0.75,"lastAction":"chase-game","ownerSubLocked":false,)"
+              R"("redCards":0,"substitutionsUsed":0,"yellowCards":0})");
+    EXPECT_EQ(tab.status.text, "[09:05:03] Synced Manager V3 & Discipline to live QuorJOV");
+
+    rec.save_ok = false;
+    EXPECT_FALSE(sync_manager_brain(manager(), tab, rec.link(), false));
+    EXPECT_EQ(rec.commands.size(), 2u);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Failed to save workspace");
+
+    const std::string route = open_manager_brain(manager(), tab, rec.link(), false);
+    EXPECT_EQ(route, "index.html#game?managerAction=chase-game&skip=1");
+    EXPECT_EQ(rec.routes, std::vector<std::string>{route});
+    EXPECT_EQ(rec.commands.size(), 2u);  // opening queues nothing
+    EXPECT_EQ(tab.status.text, "[09:05:03] Opened live match: " + route);
+}
+
+TEST_F(ManagerBrainTab, StagingColoursTheHomePlayersOnTheStadium) {
+    state.session.live_view = true;
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    const std::size_t updated = stage_manager_brain(manager(), tab, target, false);
+    EXPECT_EQ(state.document.current_template, 2);
+    EXPECT_FALSE(state.session.live_view);
+    EXPECT_GT(updated, 0u);
+    EXPECT_EQ(tab.status.text,
+              "[09:05:03] Applied discipline & fatigue to 3D pitch (" + std::to_string(updated) + " HomePlayer)");
+}
+
+}  // namespace
+}  // namespace quor::editor

@@ -1,0 +1,186 @@
+// The tactics V3 tab's actions over its director and workspace group: presets, moments, the stage rule, the
+// copy into the group, the payload and the open route.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/lab_tabs/lab_studio.h"
+#include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/workspace_waves/career_wave.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+using jov::TacticalMacroMomentV3;
+
+/// A value of the instruction other than its current one.
+std::string other_value(const jov::TacticalPlanV3Director& director, std::string_view key) {
+    const jov::TacticalTeamInstructionV3* row = jov::find_tactical_team_instruction_v3(key);
+    const std::string now = director.team_instruction_value(key);
+    for (std::size_t i = 0; i < row->value_count; ++i)
+        if (row->values[i] != now) return std::string(row->values[i]);
+    return now;
+}
+
+/// Every entity's name and position, to see whether a scene was touched.
+std::vector<std::string> scene_print(const Scene& scene) {
+    std::vector<std::string> out;
+    for (const Entity& e : scene.entities)
+        out.push_back(e.name + "@" + std::to_string(e.transform.position.x) + "," +
+                      std::to_string(e.transform.position.z));
+    return out;
+}
+
+using TacticsV3Tab = LabTabTest;
+
+TEST_F(TacticsV3Tab, StartsOnTheTenthSlotAndSettledAttackWithNoStatus) {
+    const TacticsV3TabState& tab = tactics_v3_tab_state();
+    EXPECT_EQ(tactics().director.slots[tab.selected_slot].slot_id, "slot-10");
+    EXPECT_EQ(tab.moment, TacticalMacroMomentV3::SettledAttack);
+    EXPECT_FALSE(lab::status_line(tab.status, lab::LabLayout::Columns).has_value());
+}
+
+TEST_F(TacticsV3Tab, APresetReportsItsLabelAndNamesItsIdInTheGroup) {
+    struct Row {
+        std::size_t row;
+        bool turkish;
+        const char* id;
+        const char* status;
+    };
+    const Row rows[] = {
+        {3, false, "low_block_counter", "[09:05:03] Loaded Tactics V3 preset: Low-Block Counter"},
+        {3, true, "low_block_counter", "[09:05:03] Taktik V3 şablonu yüklendi: Alçak Blok Kontra"},
+        {1, false, "gegenpress", "[09:05:03] Loaded Tactics V3 preset: Gegenpress"},
+        {0, false, "balanced", "[09:05:03] Loaded Tactics V3 preset: Balanced 4-3-3"},
+    };
+    for (const Row& row : rows) {
+        TacticsV3TabState& tab = tactics_v3_tab_state();
+        press_tactics_v3_preset(tactics(), tab, row.row, row.turkish);
+        const auto& s = state.features.jov_workspace.tactics_plan_v3;
+        EXPECT_EQ(s.preset_id, row.id);
+        EXPECT_EQ(tab.status.text, row.status);
+        // The press reached the director and the copy followed it.
+        jov::TacticalPlanV3Director fresh;
+        fresh.apply_tactical_preset(row.id);
+        EXPECT_EQ(tactics().director.instruction_values, fresh.instruction_values);
+        EXPECT_EQ(s.tempo, fresh.team_instruction_value("tempo"));
+        EXPECT_EQ(s.offside_trap, fresh.team_instruction_value("offsideTrap") == "on");
+        EXPECT_EQ(s.schema_version, 5);
+    }
+}
+
+TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
+    TacticsV3TabState& tab = tactics_v3_tab_state();
+    press_tactics_v3_preset(tactics(), tab, 1, false);
+    const std::string tempo = other_value(tactics().director, "tempo");
+    press_tactics_v3_instruction(tactics(), tab, "tempo", tempo);
+    EXPECT_EQ(tab.status.text, "[09:05:03] tempo = " + tempo);
+
+    RecordedLink rec;
+    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, rec.link(), false));
+    const auto& s = state.features.jov_workspace.tactics_plan_v3;
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_tactics_v3_schema5");
+    EXPECT_EQ(rec.commands[0].second,
+              "{\"activeMoment\":\"settled-attack\",\"focusArchetype\":\"" + s.focus_archetype +
+                  "\",\"lineHeight\":\"" + s.line_height + "\",\"offsideTrap\":" + (s.offside_trap ? "true" : "false") +
+                  ",\"passingDirectness\":\"" + s.passing_directness + "\",\"presetId\":\"gegenpress\"" +
+                  ",\"pressingIntensity\":\"" + s.pressing_intensity + "\",\"schemaVersion\":5,\"tempo\":\"" + tempo +
+                  "\"}");
+    EXPECT_EQ(tab.status.text, "[09:05:03] Synced Tactics V3 Schema-5 to live game.");
+    EXPECT_TRUE(tab.status.ok);
+
+    // A failed save still sends the command and reports the failure.
+    rec.save_ok = false;
+    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, rec.link(), true));
+    EXPECT_EQ(rec.commands.size(), 2u);
+    EXPECT_FALSE(tab.status.ok);
+    EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
+              (lab::StatusLine{"! [09:05:03] Çalışma alanı eşitlemesi başarısız.", lab::kStatusFailColour}));
+}
+
+TEST_F(TacticsV3Tab, AMomentAwayFromAFootballVenueChangesTheGroupButNotTheScene) {
+    ASSERT_EQ(state.document.current_template, 0);  // the open-world city
+    const auto before = scene_print(state.document.scene);
+    TacticsV3TabState& tab = tactics_v3_tab_state();
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    choose_tactics_v3_moment(tactics(), tab, target, TacticalMacroMomentV3::DefensiveTransition, false);
+    EXPECT_EQ(tab.moment, TacticalMacroMomentV3::DefensiveTransition);
+    EXPECT_EQ(state.features.jov_workspace.tactics_plan_v3.active_moment, "defensive-transition");
+    EXPECT_EQ(scene_print(state.document.scene), before);
+    EXPECT_EQ(state.document.current_template, 0);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Active Macro Moment & 3D morphed: Defensive Transition");
+}
+
+TEST_F(TacticsV3Tab, StagingFromTheCityLoadsTheStadiumAndMovesTheHomePlayers) {
+    state.session.live_view = true;
+    TacticsV3TabState& tab = tactics_v3_tab_state();
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    stage_tactics_v3(tactics(), tab, target, TacticalMacroMomentV3::SettledAttack, false);
+    EXPECT_EQ(state.document.current_template, 2);
+    EXPECT_FALSE(state.session.live_view);
+    std::size_t home_players = 0;
+    for (const Entity& e : state.document.scene.entities) home_players += e.tag == "HomePlayer";
+    ASSERT_GT(home_players, 0u);
+    const std::size_t moved = std::min<std::size_t>(home_players, 11);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Morphed 3D players (" + std::to_string(moved) + " · Settled Attack)");
+
+    // On the stadium a moment button morphs the players into the moment's shape.
+    const auto settled = scene_print(state.document.scene);
+    target = lab::studio_stage_target(state, nullptr);
+    choose_tactics_v3_moment(tactics(), tab, target, TacticalMacroMomentV3::SettledDefence, true);
+    EXPECT_NE(scene_print(state.document.scene), settled);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Makro An seçildi & 3B saha güncellendi: Yerleşik Savunma");
+}
+
+TEST_F(TacticsV3Tab, SlotEditsReportAndCopyTheSelectedSlotsArchetype) {
+    TacticsV3TabState& tab = tactics_v3_tab_state();
+    const jov::TacticalRoleArchetypeV3* first = jov::all_tactical_role_archetypes_v3();
+    choose_tactics_v3_archetype(tactics(), tab, first[1].id);
+    EXPECT_EQ(tactics().director.slots[9].archetype, first[1].id);
+    EXPECT_EQ(state.features.jov_workspace.tactics_plan_v3.focus_archetype, first[1].id);
+    EXPECT_EQ(tab.status.text, "[09:05:03] slot-10 -> " + std::string(first[1].id));
+
+    const std::string before = tab.status.text;
+    choose_tactics_v3_duty(tactics(), tab, jov::TacticalDutyV3::Defend);
+    EXPECT_EQ(tactics().director.slots[9].duty, jov::TacticalDutyV3::Defend);
+    EXPECT_EQ(tab.status.text, before);  // a duty change reports nothing
+
+    // A rejected value changes nothing in the director; the copy and the report still run.
+    choose_tactics_v3_archetype(tactics(), tab, "no-such-role");
+    EXPECT_EQ(tactics().director.slots[9].archetype, first[1].id);
+    EXPECT_EQ(tab.status.text, "[09:05:03] slot-10 -> no-such-role");
+}
+
+TEST_F(TacticsV3Tab, ArchetypeLabelsFallBackToTheRawId) {
+    const jov::TacticalRoleArchetypeV3& first = *jov::all_tactical_role_archetypes_v3();
+    EXPECT_EQ(tactics_v3_archetype_label(first.id, false), first.label_en);
+    EXPECT_EQ(tactics_v3_archetype_label(first.id, true), first.label_tr);
+    EXPECT_EQ(tactics_v3_archetype_label("legacy-sweeper-keeper", false), "legacy-sweeper-keeper");
+}
+
+TEST_F(TacticsV3Tab, OpenNavigatesToTheSquadScreenAndAsksForIt) {
+    TacticsV3TabState& tab = tactics_v3_tab_state();
+    press_tactics_v3_preset(tactics(), tab, 2, false);
+    RecordedLink rec;
+    const std::string route = open_tactics_v3(tactics(), tab, rec.link(), false);
+    EXPECT_EQ(route, "index.html#career-squad?tactics=v3&preset=tiki_taka");
+    EXPECT_EQ(rec.routes, std::vector<std::string>{route});
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"open_tactics_v3_screen",
+                                                                    R"({"presetId":"tiki_taka"})"}));
+    EXPECT_EQ(rec.saves, 0);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Opened live route: " + route);
+}
+
+TEST_F(TacticsV3Tab, ThePlanLineNamesThePlanAndItsValidation) {
+    const TacticsV3PlanLine line = tactics_v3_plan_line(tactics().director);
+    EXPECT_TRUE(line.valid);
+    EXPECT_EQ(line.text, tactics().director.plan_name + " · " + tactics().director.validate_schema_5().summary);
+}
+
+}  // namespace
+}  // namespace quor::editor

@@ -1,0 +1,174 @@
+// The game manager tab drawn in headless UI frames, in English and Turkish: the sub-tab request brings each
+// built lab tab to the front once, the language switch keeps it selected, and every frame leaves the style, colour
+// and id stacks as it found them with no two widgets under one id.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/studio_shell.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "tests/studio_panels/headless_ui.h"
+
+namespace quor::editor {
+namespace {
+
+class GameManagerTabFrames : public HeadlessUiTest {
+protected:
+    GameManagerTabFrames() : HeadlessUiTest(ImVec2(1480.0f, 920.0f)) {}
+    void SetUp() override {
+        HeadlessUiTest::SetUp();
+        state_ = english_state_with_empty_scene();
+        tactics_v3_tab_state() = TacticsV3TabState{};
+        manager_brain_tab_state() = ManagerBrainTabState{};
+        lab::ui::id_ledger().on = true;
+    }
+    void TearDown() override {
+        lab::ui::id_ledger() = lab::ui::IdLedger{};
+        state_.reset();
+        HeadlessUiTest::TearDown();
+    }
+
+    void draw() override {
+        lab::ui::id_ledger().ids.clear();
+        ImGuiContext& g = *ImGui::GetCurrentContext();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1460, 900));
+        ImGui::Begin("Game Manager");
+        const int colours = g.ColorStack.Size, vars = g.StyleVarStack.Size, ids = g.CurrentWindow->IDStack.Size;
+        draw_jov_game_manager_tab(*state_, shell_, nullptr);
+        balanced_ = g.ColorStack.Size == colours && g.StyleVarStack.Size == vars &&
+                    g.CurrentWindow->IDStack.Size == ids && g.CurrentTable == nullptr &&
+                    g.CurrentWindow->DC.CurrentColumns == nullptr && g.CurrentTabBar == nullptr;
+        ImGuiTabBar* bar = g.TabBars.GetByKey(ImGui::GetID("##JovManagerSubTabs"));
+        selected_ = bar != nullptr ? bar->SelectedTabId : 0;
+        tabs_ = bar != nullptr ? bar->Tabs.Size : -1;
+        bar_id_ = bar != nullptr ? bar->ID : 0;
+        ImGui::End();
+        std::vector<std::uint32_t> seen = lab::ui::id_ledger().ids;
+        std::sort(seen.begin(), seen.end());
+        duplicates_ = std::adjacent_find(seen.begin(), seen.end()) != seen.end();
+        widgets_ = seen.size();
+    }
+
+    ImGuiID tab_id(const char* stable) const { return ImHashStr(stable, 0, bar_id_); }
+
+    /// Frames until the request was taken, at most a few.
+    void frames_until_taken() {
+        for (int i = 0; i < 4 && state_->plugins.requested_game_manager_subtab != -1; ++i) frame();
+        frame();
+    }
+
+    std::unique_ptr<EditorState> state_;
+    StudioShell shell_;
+    bool balanced_ = false, duplicates_ = true;
+    ImGuiID selected_ = 0, bar_id_ = 0;
+    int tabs_ = 0;
+    std::size_t widgets_ = 0;
+};
+
+TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalancedStacks) {
+    struct Row {
+        bool turkish;
+        std::int32_t request;
+        const char* id;
+    };
+    const Row rows[] = {{false, 27, "###JovTacticsV3Schema5Tab"}, {false, 28, "###JovManagerBrainTab"},
+                        {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"}};
+    for (const Row& row : rows) {
+        state_->turkish = row.turkish;
+        state_->plugins.requested_game_manager_subtab = row.request;
+        frames_until_taken();
+        EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
+        EXPECT_EQ(selected_, tab_id(row.id)) << row.id << (row.turkish ? " tr" : " en");
+        EXPECT_EQ(tabs_, 2);  // only the built lab tabs are listed
+        EXPECT_TRUE(balanced_) << row.id;
+        EXPECT_FALSE(duplicates_) << row.id;
+        EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
+    state_->plugins.requested_game_manager_subtab = 28;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovManagerBrainTab"));
+    state_->turkish = true;
+    frame();
+    frame();
+    EXPECT_EQ(selected_, tab_id("###JovManagerBrainTab"));
+    EXPECT_TRUE(balanced_);
+}
+
+TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
+    frame();
+    frame();
+    const ImGuiID first = selected_;
+    for (const std::int32_t request : {2, 80, 6}) {  // a core tab, past the end, a slot not built yet
+        state_->plugins.requested_game_manager_subtab = request;
+        frame();
+        frame();
+        EXPECT_EQ(state_->plugins.requested_game_manager_subtab, request);
+        EXPECT_EQ(selected_, first);
+    }
+}
+
+TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
+    // Statuses, a sent-off player and a paused lease: every line the tabs can show.
+    TacticsV3Lab tactics{state_->features.directors.tactical_plan_v3_director,
+                         state_->features.jov_workspace.tactics_plan_v3};
+    press_tactics_v3_preset(tactics, tactics_v3_tab_state(), 3, false);
+    ManagerBrainLab manager{state_->features.directors.match_manager_discipline_director,
+                            state_->features.jov_workspace.manager_discipline,
+                            state_->features.directors.tactical_plan_v3_director};
+    card_manager_player(manager, manager_brain_tab_state(), true, false);
+    toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
+    shell_.build_status = "✓ Pushed";
+    shell_.build_status_ok = true;
+    for (const std::int32_t request : {27, 28}) {
+        for (const bool tr : {false, true}) {
+            state_->turkish = tr;
+            state_->plugins.requested_game_manager_subtab = request;
+            frames_until_taken();
+            EXPECT_TRUE(balanced_);
+            EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+class LabIdLedger : public HeadlessUiTest {
+protected:
+    void draw() override {
+        lab::ui::id_ledger() = lab::ui::IdLedger{true, {}};
+        ImGui::Begin("Ledger");
+        lab::ui::button("Sync");
+        lab::ui::small_button("Sync");  // the same label in one scope: one id twice
+        lab::ui::button("Sync###other");
+        ImGui::End();
+        ids_ = lab::ui::id_ledger().ids;
+        lab::ui::id_ledger() = lab::ui::IdLedger{};
+    }
+    std::vector<std::uint32_t> ids_;
+};
+
+TEST_F(LabIdLedger, SeesTwoWidgetsUnderOneId) {
+    frame();
+    ASSERT_EQ(ids_.size(), 3u);
+    EXPECT_EQ(ids_[0], ids_[1]);
+    EXPECT_NE(ids_[0], ids_[2]);
+}
+
+}  // namespace
+}  // namespace quor::editor
