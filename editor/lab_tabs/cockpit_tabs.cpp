@@ -22,7 +22,7 @@ constexpr CoreTab kCoreTabs[] = {
 std::span<const CoreTab> cockpit_core_tabs() { return kCoreTabs; }
 
 void draw_jov_manager_core_tabs(LabTabContext& ctx) {
-    const bool tr = ctx.state.turkish;
+    const bool tr = is_turkish(ctx.state.language);
     for (const CoreTab& tab : kCoreTabs) {
         if (tab.draw == nullptr) continue;
         const std::string label(lab::pick(tab.label, tr));

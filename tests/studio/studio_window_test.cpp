@@ -562,7 +562,7 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
         if (probe.frame == 4) {
-            s.turkish = false;
+            s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
             press_tactics_v3_preset({s.features.directors.tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},

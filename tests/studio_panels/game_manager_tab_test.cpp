@@ -83,7 +83,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
     const Row rows[] = {{false, 27, "###JovTacticsV3Schema5Tab"}, {false, 28, "###JovManagerBrainTab"},
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"}};
     for (const Row& row : rows) {
-        state_->turkish = row.turkish;
+        state_->language = language_of(row.turkish);
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
@@ -99,7 +99,7 @@ TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovManagerBrainTab"));
-    state_->turkish = true;
+    state_->language = Language::Turkish;
     frame();
     frame();
     EXPECT_EQ(selected_, tab_id("###JovManagerBrainTab"));
@@ -133,7 +133,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     shell_.build_status_ok = true;
     for (const std::int32_t request : {27, 28}) {
         for (const bool tr : {false, true}) {
-            state_->turkish = tr;
+            state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
             frames_until_taken();
             EXPECT_TRUE(balanced_);
