@@ -24,6 +24,10 @@ struct ComponentTypesBanner {
     std::string text;
 };
 
+/// True for the football game's read-only reference tree, whose folder the studio keeps untouched (as its project
+/// index says): no definitions file and no copied assets come from it.
+bool project_is_read_only_reference(const std::filesystem::path& root);
+
 /// The definitions file: <root>/Components/components.quorcomponents.json for a writable project whose root is an
 /// existing folder (a root naming a regular file counts as its parent folder); otherwise
 /// <home>/Documents/QuorGameStudio/Components/components.quorcomponents.json, home being `home` or the system's

@@ -1,14 +1,13 @@
-// The studio preferences file: "studio_prefs.json" in the studio folder, one JSON object whose keys
-// come out in byte order. Reading applies the keys one by one and stops at the first value of a type
-// that does not convert; what was applied before stays.
+// The studio preferences file: "studio_prefs.json" in the studio folder. The studio gathers its
+// preferences from its parts, and hands what was read back to them; reading stops at the first value of a
+// type that does not convert, and what was applied before stays.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "editor/editor_state.h"
+#include "editor/services/studio_prefs.h"
 #include "engine/core/atomic_file.h"
 #include "engine/render/render_settings.h"
 
@@ -16,86 +15,41 @@ namespace quor::editor {
 
 namespace {
 
-using nlohmann::json;
-
 std::filesystem::path prefs_path() { return default_projects_dir() / "studio_prefs.json"; }
 
-struct BusKey {
-    const char* key;
-    AudioBus bus;
-    float fallback;
-};
-constexpr BusKey kBusKeys[5] = {
-    {"bus_master", AudioBus::Master, 1.0f}, {"bus_sfx", AudioBus::Sfx, 0.9f},
-    {"bus_ambience", AudioBus::Ambience, 0.8f}, {"bus_engine", AudioBus::Engine, 0.75f},
-    {"bus_music", AudioBus::Music, 0.55f},
-};
+constexpr AudioBus kPrefsBuses[5] = {AudioBus::Master, AudioBus::Sfx, AudioBus::Ambience, AudioBus::Engine,
+                                     AudioBus::Music};
 
-// Readers of one key: false when the value is present but of a type that does not convert.
-bool read_bool(const json& doc, const char* key, bool& out) {
-    const auto it = doc.find(key);
-    if (it == doc.end()) return true;
-    if (!it->is_boolean()) return false;
-    out = it->get<bool>();
-    return true;
-}
-
-bool read_number(const json& doc, const char* key, double& out) {
-    const auto it = doc.find(key);
-    if (it == doc.end()) return true;
-    if (!it->is_number() && !it->is_boolean()) return false;
-    out = it->is_boolean() ? (it->get<bool>() ? 1.0 : 0.0) : it->get<double>();
-    return true;
-}
-
-// An integer key; applied through `apply` only when it lies in lo..hi (fractions truncated).
-template <class Apply>
-bool read_ranged_int(const json& doc, const char* key, long long lo, long long hi, Apply apply) {
-    const auto it = doc.find(key);
-    if (it == doc.end()) return true;
-    if (!it->is_number() && !it->is_boolean()) return false;
-    long long value = 0;
-    if (it->is_boolean()) {
-        value = it->get<bool>() ? 1 : 0;
-    } else if (it->is_number_float()) {
-        const double d = it->get<double>();
-        if (!(d > -1e18 && d < 1e18)) return true;  // out of every range, not a type error
-        value = static_cast<long long>(d);
-    } else if (it->is_number_unsigned()) {
-        const auto u = it->get<unsigned long long>();
-        value = u > 1000000ull ? 1000000ll : static_cast<long long>(u);
-    } else {
-        value = it->get<long long>();
+// The studio's preferences as they stand, with `root` as the project folder to remember.
+StudioPrefs gathered_prefs(const EditorState& s, const std::filesystem::path& root, const RenderSettings* renderer) {
+    StudioPrefs prefs;
+    prefs.turkish = is_turkish(s.language);
+    prefs.workspace_mode = s.dock.workspace_mode;
+    prefs.gizmo_space = s.viewport.gizmo_space;
+    prefs.snap_enabled = s.viewport.snap_enabled;
+    prefs.show_debug_gizmos = s.viewport.show_debug_gizmos;
+    prefs.show_tactical_overlay = s.viewport.show_tactical_overlay;
+    prefs.last_project_root = root.string();
+    for (std::size_t i = 0; i < 5; ++i) prefs.bus_gains[i] = s.services.audio.bus_gain(kPrefsBuses[i]);
+    if (renderer != nullptr) {
+        prefs.has_renderer = true;
+        prefs.ssao_enabled = renderer->ssao_enabled;
+        prefs.dof_enabled = renderer->dof_enabled;
+        prefs.god_rays_enabled = renderer->god_rays_enabled;
+        prefs.bloom_strength = renderer->bloom_strength;
+        prefs.color_grade = renderer->color_grade;
     }
-    if (value >= lo && value <= hi) apply(value);
-    return true;
+    return prefs;
 }
 
 }  // namespace
 
 bool EditorState::save_studio_prefs(const RenderSettings* renderer) const {
-    json doc = json::object();
-    doc["format"] = "QUORPREFS1";
-    doc["turkish"] = is_turkish(language);
-    doc["workspace_mode"] = dock.workspace_mode;
-    doc["gizmo_space"] = viewport.gizmo_space;
-    doc["snap_enabled"] = viewport.snap_enabled;
-    doc["show_debug_gizmos"] = viewport.show_debug_gizmos;
-    doc["show_tactical_overlay"] = viewport.show_tactical_overlay;
-    if (!session.project_root.empty()) doc["last_project_root"] = session.project_root.string();
-    for (const BusKey& b : kBusKeys) doc[b.key] = services.audio.bus_gain(b.bus);
-    if (renderer != nullptr) {
-        doc["ssao_enabled"] = renderer->ssao_enabled;
-        doc["dof_enabled"] = renderer->dof_enabled;
-        doc["god_rays_enabled"] = renderer->god_rays_enabled;
-        doc["bloom_strength"] = renderer->bloom_strength;
-        doc["color_grade"] = renderer->color_grade;
-    }
-    const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
+    const StudioPrefs prefs = gathered_prefs(*this, session.project_root, renderer);
     const std::filesystem::path path = prefs_path();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    return atomic_write_text(path, text);
+    return atomic_write_text(path, studio_prefs_json(prefs));
 }
 
 bool EditorState::load_studio_prefs(RenderSettings* renderer) {
@@ -103,42 +57,26 @@ bool EditorState::load_studio_prefs(RenderSettings* renderer) {
     if (!in) return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    const json doc = json::parse(buffer.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
 
-    bool turkish = is_turkish(language);
-    if (!read_bool(doc, "turkish", turkish)) return false;
-    language = language_of(turkish);
-    if (!read_ranged_int(doc, "workspace_mode", 0, 2, [&](long long v) { dock.workspace_mode = static_cast<std::uint8_t>(v); })) {
-        return false;
-    }
-    if (!read_ranged_int(doc, "gizmo_space", 0, 1, [&](long long v) { viewport.gizmo_space = static_cast<std::uint8_t>(v); })) {
-        return false;
-    }
-    if (!read_bool(doc, "snap_enabled", viewport.snap_enabled)) return false;
-    if (!read_bool(doc, "show_debug_gizmos", viewport.show_debug_gizmos)) return false;
-    if (!read_bool(doc, "show_tactical_overlay", viewport.show_tactical_overlay)) return false;
-    if (const auto it = doc.find("last_project_root"); it != doc.end() && it->is_string()) {
-        session.last_project_root = std::filesystem::path(it->get<std::string>());
-    }
-    for (const BusKey& b : kBusKeys) {
-        double gain = b.fallback;
-        if (!read_number(doc, b.key, gain)) return false;
-        services.audio.set_bus_gain(b.bus, static_cast<float>(gain));
-    }
+    StudioPrefs prefs = gathered_prefs(*this, session.last_project_root, renderer);
+    const bool read = apply_studio_prefs_json(buffer.str(), prefs);
+
+    language = language_of(prefs.turkish);
+    dock.workspace_mode = prefs.workspace_mode;
+    viewport.gizmo_space = prefs.gizmo_space;
+    viewport.snap_enabled = prefs.snap_enabled;
+    viewport.show_debug_gizmos = prefs.show_debug_gizmos;
+    viewport.show_tactical_overlay = prefs.show_tactical_overlay;
+    session.last_project_root = std::filesystem::path(prefs.last_project_root);
+    for (std::size_t i = 0; i < 5; ++i) services.audio.set_bus_gain(kPrefsBuses[i], prefs.bus_gains[i]);
     if (renderer != nullptr) {
-        if (!read_bool(doc, "ssao_enabled", renderer->ssao_enabled)) return false;
-        if (!read_bool(doc, "dof_enabled", renderer->dof_enabled)) return false;
-        if (!read_bool(doc, "god_rays_enabled", renderer->god_rays_enabled)) return false;
-        double bloom = renderer->bloom_strength;
-        if (!read_number(doc, "bloom_strength", bloom)) return false;
-        renderer->bloom_strength = static_cast<float>(bloom);
-        if (!read_ranged_int(doc, "color_grade", 0, 4,
-                             [&](long long v) { renderer->color_grade = static_cast<std::uint8_t>(v); })) {
-            return false;
-        }
+        renderer->ssao_enabled = prefs.ssao_enabled;
+        renderer->dof_enabled = prefs.dof_enabled;
+        renderer->god_rays_enabled = prefs.god_rays_enabled;
+        renderer->bloom_strength = prefs.bloom_strength;
+        renderer->color_grade = prefs.color_grade;
     }
-    return true;
+    return read;
 }
 
 }  // namespace quor::editor

@@ -423,6 +423,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         ctx.renderer = st.renderer.get();
         ctx.build_runner = &st.build_runner;
         ctx.link = &st.link;
+        ctx.program_path = program_path;
         st.shell.web_view_visible = false;  // the viewport sets it again while it shows the live game
         draw_studio_ui(ctx);
         poll_pending_project_dialog(s, st.shell);

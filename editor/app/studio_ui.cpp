@@ -12,7 +12,9 @@
 #include "editor/app/project_panel.h"
 #include "editor/app/inspector_panel.h"
 #include "editor/app/plugins_tab.h"
+#include "editor/app/studio_modals.h"
 #include "editor/app/studio_theme.h"
+#include "editor/app/tools_dock_panel.h"
 #include "editor/app/top_toolbar.h"
 #include "editor/app/viewport_panel.h"
 #include "editor/editor_state.h"
@@ -21,6 +23,7 @@
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
+#include "platform/webgpu/renderer/wgpu_renderer.h"
 
 namespace quor::editor {
 namespace {
@@ -36,40 +39,6 @@ bool begin_area_window(const DockLayout& layout, DockArea area, Language languag
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
     const std::string title(dock_window_title(area, language));
     return ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse);
-}
-
-/// The tools window's tab bar: the log and the plugins tab. A request for one of its tabs ("plugins") brings it to
-/// the front once and is cleared after the bar; requests for tabs drawn elsewhere are left alone.
-void draw_tool_tabs(EditorState& s, StudioShell& shell, ProjectBuildRunner* runner) {
-    if (!ImGui::BeginTabBar("##QuorToolTabs")) return;
-    // Code editor and component types tabs.
-    const ImGuiTabItemFlags code_flags = s.dock.requested_tool_tab == "project_code" ? ImGuiTabItemFlags_SetSelected : 0;
-    if (ImGui::BeginTabItem(tr(s, "Code Editor###project_code", "Kod Edit\xC3\xB6r\xC3\xBC###project_code"), nullptr, code_flags)) {
-        draw_project_preview_tab(CodeEditorTabContext{&s, &shell, runner, [&s, &shell] { open_quorjov_project(s, shell, shell.renderer); }});
-        ImGui::EndTabItem();
-    }
-    const bool types_request = s.dock.requested_tool_tab == "component_types";
-    if (types_request) s.dock.show_component_types = true;
-    draw_component_types_window(s, types_request);
-    // The football game manager: its status line and the bar of cockpit and lab tabs.
-    const ImGuiTabItemFlags manager_flags =
-        s.dock.requested_tool_tab == "jov_game_manager" ? ImGuiTabItemFlags_SetSelected : 0;
-    if (ImGui::BeginTabItem(tr(s, "JOV Game Manager###jov_game_manager", "JOV Oyun Y\xC3\xB6neticisi###jov_game_manager"),
-                            nullptr, manager_flags)) {
-        draw_jov_game_manager_tab(s, shell, shell.renderer);
-        ImGui::EndTabItem();
-    }
-    if (ImGui::BeginTabItem(tr(s, "Log###log", "G\xC3\xBCnl\xC3\xBCk###log"))) {
-        for (const auto& line : s.services.log.lines) ImGui::TextUnformatted(line.c_str());
-        ImGui::EndTabItem();
-    }
-    const ImGuiTabItemFlags plugins_flags = s.dock.requested_tool_tab == "plugins" ? ImGuiTabItemFlags_SetSelected : 0;
-    if (ImGui::BeginTabItem(tr(s, "Plugins###plugins", "Eklentiler (Plugins)###plugins"), nullptr, plugins_flags)) {
-        draw_plugins_tab(s);
-        ImGui::EndTabItem();
-    }
-    ImGui::EndTabBar();
-    if (plugins_flags != 0 || code_flags != 0 || manager_flags != 0 || types_request) s.dock.requested_tool_tab.clear();
 }
 
 }  // namespace
@@ -111,13 +80,22 @@ void draw_studio_ui(StudioUiContext& ctx) {
         ImGui::End();
         if (begin_area_window(layout, DockArea::Inspector, s.language, apply)) draw_inspector_panel_body(s, shell);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Tools, s.language, apply)) draw_tool_tabs(s, shell, ctx.build_runner);
+        if (begin_area_window(layout, DockArea::Tools, s.language, apply)) {
+            ToolsDockContext dock{&s, &shell, ctx.build_runner, ctx.link, nullptr, {}, ctx.program_path};
+            if (WgpuRenderer* renderer = ctx.renderer) {
+                dock.stats = &renderer->stats;
+                dock.reload_shaders = [renderer](std::string* error) { return renderer->reload_shaders(error); };
+            }
+            draw_bottom_tools_panel(dock);
+        }
         ImGui::End();
     }
     draw_project_hub_modal(s, shell, services);
     draw_new_project_modal(s, shell, services);
     draw_new_scene_modal(s, shell, services);
     draw_unsaved_guard_modal(s, shell, services);
+    draw_shortcuts_modal(s);
+    draw_dialogue_overlay(s);
 }
 
 }  // namespace quor::editor

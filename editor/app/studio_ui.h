@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 typedef struct WGPUTextureViewImpl* WGPUTextureView;
 
@@ -30,6 +31,8 @@ struct StudioUiContext {
     WgpuRenderer* renderer = nullptr;
     ProjectBuildRunner* build_runner = nullptr;
     const RendererLink* link = nullptr;     ///< toolbar capture, viewport drops and sculpting; may be null
+    /// The program's own path, where the export tab looks for the standalone runtime first.
+    std::string program_path;
 };
 
 /// Applies the studio's theme, then loads DejaVu Sans (Turkish letters and the texts' symbols) when installed,

@@ -155,7 +155,8 @@ void take_sub_tab_request(std::int32_t& request, int index) {
     if (sub_tab_requested(request, index)) request = -1;
 }
 
-void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer) {
+void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
+                               ProjectBuildRunner* runner) {
     const bool tr = is_turkish(state.language);
     const lab::StatusLine bridge = live_bridge_status(state.features.live_server.latest_telemetry(), tr);
     lab::ui::coloured_line(bridge.text, bridge.colour);
@@ -166,7 +167,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         lab::ui::coloured_line(segment->text, segment->colour);
     }
     if (!ImGui::BeginTabBar("##JovManagerSubTabs")) return;
-    LabTabContext ctx{state, shell, renderer};
+    LabTabContext ctx{state, shell, renderer, runner};
     draw_jov_manager_core_tabs(ctx);
     const SubTabCounts counts = sub_tab_counts(state.features);
     std::int32_t& request = state.plugins.requested_game_manager_subtab;

@@ -22,6 +22,7 @@ class EditorState;
 struct StudioShell;
 struct RendererLink;
 struct LabTabContext;
+class ProjectBuildRunner;
 struct FootballFeatures;
 
 /// Which catalogue count a slot's label shows.
@@ -62,6 +63,7 @@ bool sub_tab_requested(std::int32_t request, int index);
 void take_sub_tab_request(std::int32_t& request, int index);
 
 /// Draws the tab into the current window: the status line, then the bar "##JovManagerSubTabs".
-void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer);
+void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
+                               ProjectBuildRunner* runner = nullptr);
 
 }  // namespace quor::editor

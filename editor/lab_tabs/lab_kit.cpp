@@ -80,6 +80,27 @@ std::string build_payload(std::span<const PayloadEntry> entries) {
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string escape_single_quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\'': out += "\\'"; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string studio_control_script(std::string_view command, std::string_view payload) {
+    return "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('" +
+           std::string(command) + "', JSON.parse('" + escape_single_quoted(payload) + "'));";
+}
+
 bool stage_needs_template(std::uint8_t current_template) {
     return current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) &&
            current_template != static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);

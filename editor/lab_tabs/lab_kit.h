@@ -184,6 +184,15 @@ std::string snapshot_payload(std::span<const PayloadKey<Snapshot>> keys, const S
     return build_payload(entries);
 }
 
+/// A text made safe inside a single-quoted script string, byte by byte: a backslash before each double quote,
+/// single quote and backslash, line feed and carriage return as backslash-n and backslash-r, every other byte
+/// (UTF-8 sequences included) unchanged.
+std::string escape_single_quoted(std::string_view text);
+/// The page script that runs a studio command with its JSON payload:
+/// "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('<command>',
+/// JSON.parse('<escaped payload>'));". Only the lab's own command names go in unescaped.
+std::string studio_control_script(std::string_view command, std::string_view payload);
+
 // --- the studio parts a tab acts on ---------------------------------------------------------------------------
 
 /// The live-game link: the workspace save and the running web game.

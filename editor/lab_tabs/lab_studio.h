@@ -9,12 +9,15 @@ namespace quor::editor {
 class EditorState;
 struct StudioShell;
 struct RendererLink;
+class ProjectBuildRunner;
 
-/// What a lab tab's draw function works on: the studio state, its shell and the renderer (null headless).
+/// What a lab tab's draw function works on: the studio state, its shell, the renderer and the project build
+/// runner (both null headless).
 struct LabTabContext {
     EditorState& state;
     StudioShell& shell;
     const RendererLink* renderer = nullptr;
+    ProjectBuildRunner* runner = nullptr;
 };
 
 namespace lab {

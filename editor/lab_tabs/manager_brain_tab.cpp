@@ -164,6 +164,11 @@ std::string manager_brain_bench_item(const jov::MatchManagerDisciplineDirector& 
     return "#" + std::to_string(p.shirt_number) + " " + p.display_name + (p.subbed_out ? " [OUT]" : "");
 }
 
+void set_manager_mean_fatigue(ManagerBrainTabState& tab, double mean) {
+    tab.evidence.mean_fatigue = mean;
+    tab.evidence.peak_fatigue = std::min(mean + 0.12, 1.0);
+}
+
 void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& tab, std::size_t row, bool turkish) {
     if (row >= std::size(kScenarios)) return;
     tab.evidence = jov::manager_scenario_preset(kScenarios[row].id);
@@ -303,7 +308,7 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     for (const EvidenceSlider& slider : kSliders) {
         if (lab::ui::slider(pick(slider.label, tr), tab.evidence.*slider.field, slider.lo, slider.hi, "%.2f") &&
             slider.field == &jov::ManagerEvidenceV3::mean_fatigue)
-            tab.evidence.peak_fatigue = std::min(tab.evidence.mean_fatigue + 0.12, 1.0);
+            set_manager_mean_fatigue(tab, tab.evidence.mean_fatigue);
     }
     if (lab::ui::button(pick(kText.evaluate, tr))) evaluate_manager_brain(lab, tab, tr);
     lab::ui::same_line();

@@ -59,6 +59,8 @@ std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& dir
 std::string manager_brain_starter_item(const jov::MatchManagerDisciplineDirector& director, std::size_t index);
 std::string manager_brain_bench_item(const jov::MatchManagerDisciplineDirector& director, std::size_t index);
 
+/// The mean-fatigue slider moved: the peak follows at mean + 0.12, at most 1.
+void set_manager_mean_fatigue(ManagerBrainTabState& tab, double mean);
 /// Scenario button: fresh evidence and memory, a decision, its label and whole-percent confidence reported.
 void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& tab, std::size_t row, bool turkish);
 /// "Evaluate": the evidence clock advances 30 s, then a decision.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/assets/mesh_asset.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
 #include "engine/core/text_util.h"
 #include "engine/scene/scene.h"
@@ -86,6 +87,18 @@ std::string studio_telemetry_json(const StudioTelemetry& t) {
 
 std::filesystem::path studio_telemetry_path(const std::filesystem::path& export_dir) {
     return export_dir.parent_path() / "Analytics" / "studio_telemetry.json";
+}
+
+bool write_studio_telemetry(const std::filesystem::path& export_dir, const StudioTelemetry& telemetry,
+                            std::string* error) {
+    const std::filesystem::path path = studio_telemetry_path(export_dir);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) {
+        if (error != nullptr) *error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    return atomic_write_text(path, studio_telemetry_json(telemetry), error);
 }
 
 std::string mesh_audit_name(const Scene& scene, std::optional<std::uint64_t> selected) {

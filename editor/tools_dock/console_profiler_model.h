@@ -62,6 +62,10 @@ struct StudioTelemetry {
 std::string studio_telemetry_json(const StudioTelemetry& telemetry);
 /// "Analytics/studio_telemetry.json" inside the parent folder of the export folder.
 std::filesystem::path studio_telemetry_path(const std::filesystem::path& export_dir);
+/// Writes the document to studio_telemetry_path atomically, creating the folder; false with the reason (the earlier
+/// file, if any, then stays as it was).
+bool write_studio_telemetry(const std::filesystem::path& export_dir, const StudioTelemetry& telemetry,
+                            std::string* error = nullptr);
 
 /// The mesh the auditor looks at: the selected entity's mesh (its registry name), else "cube".
 std::string mesh_audit_name(const Scene& scene, std::optional<std::uint64_t> selected);

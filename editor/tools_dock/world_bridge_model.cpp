@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/entity.h"
+#include "engine/scene/scene.h"
 
 namespace quor::editor {
 
@@ -22,6 +23,18 @@ WorldMapDot world_map_dot(const Entity& e) {
     if (e.tag == "HomePlayer") return {Rgba8{250, 250, 255, 240}, 3.0f};
     if (e.tag == "AwayPlayer") return {Rgba8{235, 65, 85, 240}, 3.0f};
     return {Rgba8{120, 150, 190, 120}, 2.0f};
+}
+
+void draw_world_map(DrawSink& sink, Vec2 origin, const Scene& scene) {
+    const Vec2 max{origin.x + kWorldMapSize.x, origin.y + kWorldMapSize.y};
+    sink.rect_filled(origin, max, kWorldMapFill, 6.0f);
+    sink.rect(origin, max, kWorldMapOutline, 6.0f, 1.0f);
+    for (const Entity& e : scene.entities) {
+        const Vec2 uv = world_map_uv(e.transform.position.x, e.transform.position.z);
+        const WorldMapDot dot = world_map_dot(e);
+        sink.circle_filled(Vec2{origin.x + uv.x * kWorldMapSize.x, origin.y + uv.y * kWorldMapSize.y}, dot.radius,
+                           dot.colour, 0);
+    }
 }
 
 WorldMapTarget world_map_click_target(Vec2 offset) {

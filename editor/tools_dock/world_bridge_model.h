@@ -14,6 +14,7 @@
 
 namespace quor {
 struct Entity;
+class Scene;
 }
 
 namespace quor::editor {
@@ -34,6 +35,10 @@ struct WorldMapDot {
     float radius = 2.0f;
 };
 WorldMapDot world_map_dot(const Entity& entity);
+
+/// Draws the map with its top-left corner at `origin`: the filled, outlined rectangle, then one dot per entity in
+/// scene order.
+void draw_world_map(DrawSink& sink, Vec2 origin, const Scene& scene);
 
 /// The world point under a click `offset` pixels from the map's top-left corner: x and z from -600 to 600.
 struct WorldMapTarget {

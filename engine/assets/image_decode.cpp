@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 #include <stb_image.h>
 
@@ -71,6 +72,184 @@ bool bytes_hold(std::span<const std::uint8_t> head, std::uint64_t size, int w, i
 
 constexpr const char* kTooShort = "image data too short for its dimensions";
 
+// Reads the encoded bytes the way the image library does: past the end every byte reads as 0.
+struct ByteReader {
+    std::span<const std::uint8_t> b;
+    std::uint64_t pos = 0;
+    bool at_end() const { return pos >= b.size(); }
+    std::uint8_t get8() { return at_end() ? 0 : b[pos++]; }
+    std::uint32_t le16(std::uint64_t at) const { return at + 2 <= b.size() ? b[at] | (b[at + 1] << 8) : 0; }
+    std::uint32_t le32(std::uint64_t at) const {
+        return at + 4 <= b.size() ? std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+                                        std::uint32_t(b[at + 3]) << 24
+                                  : 0;
+    }
+    std::uint32_t be16(std::uint64_t at) const { return at + 2 <= b.size() ? (b[at] << 8) | b[at + 1] : 0; }
+    std::uint32_t be32(std::uint64_t at) const { return (be16(at) << 16) | be16(at + 2); }
+};
+
+// BMP: the pixel data lies past the headers and inside the file, every row is present, and a palette
+// image's pixels name only palette entries the file holds (the library reads the rest of its palette
+// from memory it never filled).
+const char* bmp_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
+    const ByteReader r{b};
+    const std::uint32_t hsz = r.le32(14);
+    if (hsz != 12 && hsz != 40 && hsz != 56 && hsz != 108 && hsz != 124) return nullptr;  // not a BMP the library reads
+    const auto offset = static_cast<std::int64_t>(static_cast<std::int32_t>(r.le32(10)));
+    const std::uint32_t bpp = hsz == 12 ? r.le16(24) : r.le16(28);
+    const std::uint32_t compress = hsz == 12 ? 0 : r.le32(30);
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;  // refused by the library
+    const bool masks_follow = (hsz == 40 || hsz == 56) && (bpp == 16 || bpp == 32) && compress == 3;
+    const std::int64_t headers = 14 + static_cast<std::int64_t>(hsz) + (masks_follow ? 12 : 0);
+    if (offset < headers) return "BMP pixel data offset lies inside its headers";
+    if (static_cast<std::uint64_t>(offset) > b.size()) return "BMP pixel data offset lies past the end of the file";
+    const std::uint64_t row = (w * bpp + 7) / 8;
+    const std::uint64_t stride = (row + 3) / 4 * 4;
+    if (static_cast<std::uint64_t>(offset) + stride * (h - 1) + row > b.size()) return kTooShort;
+    if (bpp > 8) return nullptr;
+    // The palette entries as the library counts them from the data offset.
+    const std::int64_t entries = hsz == 12 ? (offset - 14 - 24) / 3 : (offset - 14 - static_cast<std::int64_t>(hsz)) >> 2;
+    if (entries < 1) return "BMP palette too short for its pixels";
+    if (entries >= (std::int64_t{1} << bpp)) return nullptr;
+    for (std::uint64_t y = 0; y < h; ++y) {
+        const std::uint8_t* line = b.data() + offset + y * stride;
+        for (std::uint64_t x = 0; x < w; ++x) {
+            const std::uint8_t byte = line[x * bpp / 8];
+            const unsigned index = bpp == 8 ? byte : bpp == 4 ? (x % 2 == 0 ? byte >> 4 : byte & 15u) : (byte >> (7 - x % 8)) & 1u;
+            if (index >= static_cast<std::uint64_t>(entries)) return "BMP pixel refers past the end of its palette";
+        }
+    }
+    return nullptr;
+}
+
+// TGA: an uncompressed image holds all its pixels (the library leaves rows it cannot read unfilled).
+const char* tga_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
+    const ByteReader r{b};
+    if (b.size() < 18) return kTooShort;
+    const bool indexed = b[1] == 1;
+    const std::uint8_t type = b[2];
+    if (type >= 8) return nullptr;  // run-length: held by the pixels-per-byte bound
+    std::uint64_t need = 18 + std::uint64_t{b[0]};
+    if (indexed) need += r.le16(3) + std::uint64_t{r.le16(5)} * ((b[7] + 7u) / 8u);
+    need += w * h * ((b[16] + 7u) / 8u);
+    return need > b.size() ? kTooShort : nullptr;
+}
+
+// PNM (binary P5 and P6): a maximum value of 1..65535 and every sample present (the library leaves
+// missing samples unfilled). The header is read the way the library reads it.
+const char* pnm_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
+    ByteReader r{b};
+    r.pos = 2;
+    const bool colour = b[1] == '6';
+    char c = static_cast<char>(r.get8());
+    const auto space = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r'; };
+    const auto skip = [&] {
+        for (;;) {
+            while (!r.at_end() && space(c)) c = static_cast<char>(r.get8());
+            if (r.at_end() || c != '#') break;
+            while (!r.at_end() && c != '\n' && c != '\r') c = static_cast<char>(r.get8());
+        }
+    };
+    const auto integer = [&] {
+        std::uint64_t v = 0;
+        while (!r.at_end() && c >= '0' && c <= '9') {
+            v = std::min<std::uint64_t>(v * 10 + static_cast<std::uint64_t>(c - '0'), 1ull << 40);
+            c = static_cast<char>(r.get8());
+        }
+        return v;
+    };
+    skip();
+    integer();
+    skip();
+    integer();
+    skip();
+    const std::uint64_t max_value = integer();
+    if (max_value < 1 || max_value > 65535) return "PNM maximum value must be 1 to 65535";
+    const std::uint64_t need = r.pos + w * h * (colour ? 3 : 1) * (max_value > 255 ? 2 : 1);
+    return need > b.size() ? kTooShort : nullptr;
+}
+
+// Radiance HDR: every scanline present. A flat image needs four bytes a pixel; a run-length scanline is
+// walked as the library walks it (which, at the end of the bytes, would read zero-length runs forever).
+const char* hdr_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
+    ByteReader r{b};
+    const auto line = [&] {
+        std::size_t len = 0;
+        char c = static_cast<char>(r.get8());
+        while (!r.at_end() && c != '\n') {
+            if (++len == 1023) {
+                while (!r.at_end() && r.get8() != '\n') {
+                }
+                break;
+            }
+            c = static_cast<char>(r.get8());
+        }
+        return len;
+    };
+    line();  // the identifier
+    while (!r.at_end() && line() != 0) {
+    }
+    line();  // "-Y height +X width"
+    const auto flat_from = [&](std::uint64_t pixels) { return r.pos + pixels * 4 > b.size() ? kTooShort : nullptr; };
+    if (w < 8 || w >= 32768) return flat_from(w * h);
+    for (std::uint64_t y = 0; y < h; ++y) {
+        if (r.pos + 4 > b.size()) return kTooShort;
+        const std::uint8_t c1 = r.get8(), c2 = r.get8(), hi = r.get8();
+        if (c1 != 2 || c2 != 2 || (hi & 0x80) != 0) {
+            r.get8();
+            return flat_from(w * h - 1);  // the library starts over, flat, from the second pixel
+        }
+        if ((std::uint64_t{hi} << 8 | r.get8()) != w) return nullptr;  // refused by the library
+        for (int channel = 0; channel < 4; ++channel) {
+            for (std::uint64_t x = 0; x < w;) {
+                if (r.at_end()) return kTooShort;
+                std::uint32_t count = r.get8();
+                if (count > 128) {
+                    count -= 128;
+                    if (count > w - x) return nullptr;  // refused by the library
+                    if (r.at_end()) return kTooShort;
+                    r.get8();
+                } else {
+                    if (count > w - x) return nullptr;
+                    if (r.pos + count > b.size()) return kTooShort;
+                    r.pos += count;
+                }
+                x += count;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// PSD: an uncompressed image holds all its channel planes.
+const char* psd_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
+    const ByteReader r{b};
+    const std::uint32_t channels = r.be16(12);
+    const std::uint32_t depth = r.be16(22);
+    std::uint64_t pos = 26;
+    for (int section = 0; section < 3; ++section) pos += 4 + std::uint64_t{r.be32(pos)};
+    if (pos + 2 > b.size()) return kTooShort;
+    if (r.be16(pos) != 0) return nullptr;  // run-length: held by the pixels-per-byte bound
+    const std::uint64_t need = pos + 2 + std::min<std::uint64_t>(channels, 4) * w * h * (depth == 16 ? 2 : 1);
+    return need > b.size() ? kTooShort : nullptr;
+}
+
+// What is wrong with the header of an image the library would decode as w x h, before it decodes: the
+// checks that make a decode a function of the bytes alone. Null when nothing is.
+const char* header_fault(std::span<const std::uint8_t> b, int w, int h) {
+    const auto starts = [&](std::string_view magic) {
+        return b.size() >= magic.size() && std::memcmp(b.data(), magic.data(), magic.size()) == 0;
+    };
+    const auto uw = static_cast<std::uint64_t>(w), uh = static_cast<std::uint64_t>(h);
+    if (starts("\x89PNG") || starts("\xFF\xD8") || starts("GIF8") || starts("\x53\x80\xF6\x34")) return nullptr;
+    if (starts("BM")) return bmp_fault(b, uw, uh);
+    if (starts("8BPS")) return psd_fault(b, uw, uh);
+    if (starts("P5") || starts("P6")) return pnm_fault(b, uw, uh);
+    if (starts("#?")) return hdr_fault(b, uw, uh);
+    if (b.size() >= 2 && b[1] <= 1) return tga_fault(b, uw, uh);
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> bytes, std::string* reason) {
@@ -92,6 +271,10 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
         if (reason) *reason = kTooShort;
         return std::nullopt;
     }
+    if (const char* fault = header_fault(bytes, w, h)) {
+        if (reason) *reason = fault;
+        return std::nullopt;
+    }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     return take_pixels(pixels, w, h, reason);
 }
@@ -107,18 +290,21 @@ std::optional<EmbeddedImage> decode_image_file_rgba(const std::filesystem::path&
         if (reason) *reason = "image dimensions exceed the decode limit";
         return std::nullopt;
     }
-    std::uint8_t head[16] = {};
+    // The whole file is read and decoded from memory, so its header is checked like any other bytes.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    const auto got = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0));
-    if (ec || !bytes_hold(std::span<const std::uint8_t>(head, got), size, w, h)) {
-        if (reason) *reason = kTooShort;
+    if (ec || size > static_cast<std::uintmax_t>(INT_MAX)) {
+        if (reason) *reason = ec ? std::string("can't fopen") : std::string("image data larger than 2 GiB");
         return std::nullopt;
     }
-    stbi_uc* pixels = stbi_load(name.c_str(), &w, &h, &channels, 4);
-    return take_pixels(pixels, w, h, reason);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+        if (reason) *reason = "can't fopen";
+        return std::nullopt;
+    }
+    return decode_image_rgba(bytes, reason);
 }
 
 void fit_image_size(std::uint32_t width, std::uint32_t height, std::uint32_t limit, std::uint32_t& out_width,

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include <malloc.h>
 
 #include "engine/assets/image_decode.h"
 #include "tests/assets/png_bytes.h"
@@ -208,6 +210,134 @@ TEST(ImageImport, HeadersClaimingMorePixelsThanTheirBytesHoldAreRefusedBeforeDec
     ASSERT_TRUE(run);
     EXPECT_EQ(run->rgba, (std::vector<std::uint8_t>{10, 20, 30, 255, 10, 20, 30, 255}));
     std::filesystem::remove_all(dir);
+}
+
+
+// Decodes after filling the stack below the caller and every heap block handed out with `fill`: a decode
+// that reads memory it never wrote gives other pixels for another fill.
+[[gnu::noinline]] void fill_stack(std::uint8_t fill) {
+    volatile std::uint8_t area[256 * 1024];
+    for (std::size_t i = 0; i < sizeof area; ++i) area[i] = fill;
+}
+[[gnu::noinline]] std::optional<EmbeddedImage> decode_over(std::uint8_t fill, const std::vector<std::uint8_t>& bytes,
+                                                           std::string& reason) {
+    mallopt(M_PERTURB, fill);
+    fill_stack(fill);
+    auto image = decode_image_rgba(bytes, &reason);
+    mallopt(M_PERTURB, 0);
+    return image;
+}
+
+std::vector<std::uint8_t> le_bytes(std::uint32_t v, int n) {
+    std::vector<std::uint8_t> out;
+    for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    return out;
+}
+
+// A BMP with a 40-byte info header: data offset, size, bits per pixel, palette entries (4 bytes each)
+// and the pixel bytes.
+std::vector<std::uint8_t> bmp_file(std::uint32_t offset, std::int32_t w, std::int32_t h, std::uint16_t bpp,
+                                   std::vector<std::uint8_t> palette, std::vector<std::uint8_t> pixels) {
+    std::vector<std::uint8_t> out{'B', 'M'};
+    const auto add = [&](std::vector<std::uint8_t> v) { out.insert(out.end(), v.begin(), v.end()); };
+    add(le_bytes(0, 4));
+    add(le_bytes(0, 4));
+    add(le_bytes(offset, 4));
+    add(le_bytes(40, 4));
+    add(le_bytes(static_cast<std::uint32_t>(w), 4));
+    add(le_bytes(static_cast<std::uint32_t>(h), 4));
+    add(le_bytes(1, 2));
+    add(le_bytes(bpp, 2));
+    add(std::vector<std::uint8_t>(24, 0));
+    add(palette);
+    add(pixels);
+    return out;
+}
+
+std::vector<std::uint8_t> text_bytes(std::string_view text, std::vector<std::uint8_t> tail = {}) {
+    std::vector<std::uint8_t> out(text.begin(), text.end());
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+// Each format's header is checked before the library decodes (offsets, palette size, the pixels its
+// dimensions need against the bytes present), so a decode is a function of the file's bytes alone: the
+// same file decodes to the same pixels, or is refused with a reason, whatever memory the decoder is given.
+TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
+    const std::vector<std::uint8_t> two_colours{0, 0, 255, 0, 0, 255, 0, 0};  // red, green (B, G, R, 0)
+    const std::vector<std::uint8_t> rows_1bit{0x80, 0, 0, 0, 0x40, 0, 0, 0};     // 2 x 2: pixel 0 then pixel 1 set
+    const std::vector<std::uint8_t> psd_head{'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0,
+                                             0, 2, 0, 8, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto psd = [&](std::vector<std::uint8_t> planes) {
+        std::vector<std::uint8_t> out = psd_head;
+        out.insert(out.end(), planes.begin(), planes.end());
+        return out;
+    };
+    const std::string hdr_head = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n";
+    struct Row {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;  // empty: decodes
+        std::uint32_t width = 0, height = 0;
+    };
+    const Row rows[] = {
+        {"1-bit BMP whose data offset 0 lies inside its headers", bmp_file(0, 8, 2, 1, two_colours, rows_1bit),
+         "BMP pixel data offset lies inside its headers"},
+        {"BMP whose data offset lies past its end", bmp_file(4000, 2, 2, 24, {}, std::vector<std::uint8_t>(16, 9)),
+         "BMP pixel data offset lies past the end of the file"},
+        {"1-bit BMP with one palette entry and a pixel naming the second", bmp_file(58, 2, 2, 1, {0, 0, 255, 0}, rows_1bit),
+         "BMP pixel refers past the end of its palette"},
+        {"8-bit BMP with two palette entries and a pixel naming entry 7",
+         bmp_file(62, 2, 1, 8, two_colours, {1, 7, 0, 0}), "BMP pixel refers past the end of its palette"},
+        {"24-bit BMP missing its last row", bmp_file(54, 2, 2, 24, {}, std::vector<std::uint8_t>(8, 9)),
+         "image data too short for its dimensions"},
+        {"1-bit BMP with its two palette entries", bmp_file(62, 2, 2, 1, two_colours, rows_1bit), "", 2, 2},
+        {"8-bit BMP with a short palette its pixels stay within", bmp_file(62, 2, 1, 8, two_colours, {1, 0, 0, 0}), "", 2, 1},
+        {"24-bit BMP", bmp_file(54, 2, 2, 24, {}, std::vector<std::uint8_t>(16, 9)), "", 2, 2},
+        {"32-bit raw TGA with a quarter of its bytes",
+         text_bytes(std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x08\0\x08\0\x20\0", 18), std::vector<std::uint8_t>(64, 5)),
+         "image data too short for its dimensions"},
+        {"8-bit colour-mapped TGA missing pixels",
+         text_bytes(std::string("\0\x01\x01\0\0\x02\0\x18\0\0\0\0\x04\0\x01\0\x08\0", 18), {1, 2, 3, 4, 5, 6, 1, 0}),
+         "image data too short for its dimensions"},
+        {"8-bit colour-mapped TGA",
+         text_bytes(std::string("\0\x01\x01\0\0\x02\0\x18\0\0\0\0\x02\0\x01\0\x08\0", 18), {1, 2, 3, 4, 5, 6, 1, 0}),
+         "", 2, 1},
+        {"PPM missing samples", text_bytes("P6\n2 2\n255\n", {1, 2, 3, 4, 5, 6}), "image data too short for its dimensions"},
+        {"16-bit PGM missing half its bytes", text_bytes("P5 2 1 65535\n", {1, 2}), "image data too short for its dimensions"},
+        {"PGM with maximum value 0", text_bytes("P5 1 1 0\n", {0}), "PNM maximum value must be 1 to 65535"},
+        {"PPM", text_bytes("P6\n# made by hand\n2 1\n255\n", {1, 2, 3, 4, 5, 6}), "", 2, 1},
+        {"flat HDR missing a pixel", text_bytes(hdr_head + "-Y 1 +X 2\n", {128, 128, 128, 128}),
+         "image data too short for its dimensions"},
+        {"run-length HDR cut inside a scanline", text_bytes(hdr_head + "-Y 1 +X 8\n", {2, 2, 0, 8, 136, 100}),
+         "image data too short for its dimensions"},
+        {"flat HDR", text_bytes(hdr_head + "-Y 1 +X 2\n", {128, 64, 32, 129, 128, 64, 32, 129}), "", 2, 1},
+        {"raw PSD missing its blue plane", psd({0, 10, 0, 20}), "image data too short for its dimensions"},
+        {"raw PSD", psd({0, 10, 0, 20, 0, 30}), "", 2, 1},
+        {"PNG", test::png_bytes(2, 1, {10, 20, 30, 40, 50, 60, 70, 80}), "", 2, 1},
+    };
+    for (const Row& row : rows) {
+        std::string reason_a, reason_b;
+        const auto a = decode_over(0x11, row.bytes, reason_a);
+        const auto b = decode_over(0xEE, row.bytes, reason_b);
+        if (*row.reason != '\0') {
+            EXPECT_FALSE(a) << row.what;
+            EXPECT_EQ(reason_a, row.reason) << row.what;
+            EXPECT_FALSE(b) << row.what;
+            continue;
+        }
+        ASSERT_TRUE(a) << row.what << ": " << reason_a;
+        ASSERT_TRUE(b) << row.what << ": " << reason_b;
+        EXPECT_EQ(a->width, row.width) << row.what;
+        EXPECT_EQ(a->height, row.height) << row.what;
+        EXPECT_EQ(a->rgba, b->rgba) << row.what;
+    }
+    // The palette colours come through: the file's first row is the bottom one (green then red), its second
+    // the top one (red then green).
+    std::string reason;
+    const auto two = decode_over(0x11, bmp_file(62, 2, 2, 1, two_colours, rows_1bit), reason);
+    ASSERT_TRUE(two) << reason;
+    EXPECT_EQ(two->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The studio preferences file under the test run's temporary HOME.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
+#include "editor/services/studio_prefs.h"
 #include "engine/render/render_settings.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -192,6 +194,43 @@ TEST_F(EditorPrefs, FailedWriteReturnsFalse) {
     std::filesystem::remove(dir);
     std::filesystem::rename(aside, dir);
     EXPECT_FALSE(written);
+}
+
+
+// The document read without a studio: what each key does to the plain preferences, one document per row.
+TEST(StudioPrefsDocument, KeysApplyOneByOneAndValuesAreHeldToTheirRanges) {
+    struct Row {
+        const char* doc;
+        bool read;
+        float master, music, bloom;
+        std::uint8_t workspace_mode;
+    };
+    const Row rows[] = {
+        {R"({"bus_master": 0.4, "bus_music": 0.3, "bloom_strength": 0.7, "workspace_mode": 1})", true, 0.4f, 0.3f, 0.7f, 1},
+        {R"({"bus_master": 1e300, "bus_music": -2})", true, kStudioPrefsMaxBusGain, 0.0f, 0.35f, 2},  // held to the mixer
+        {R"({"bloom_strength": 1e300})", true, 1.0f, 0.55f, FLT_MAX, 2},                                // held to a float
+        {R"({})", true, 1.0f, 0.55f, 0.35f, 2},                      // missing bus keys give their fallback gains
+        {R"({"workspace_mode": 7, "gizmo_space": 1.9})", true, 1.0f, 0.55f, 0.35f, 2},  // out of range: skipped
+        {R"({"bus_master": 0.25, "bus_music": "loud"})", false, 0.25f, 0.2f, 0.35f, 2},  // stops, keeps the master
+        {R"([1, 2])", false, 0.9f, 0.2f, 0.35f, 2},
+    };
+    for (const Row& row : rows) {
+        StudioPrefs p;
+        p.workspace_mode = 2;
+        p.bus_gains = {0.9f, 0.9f, 0.9f, 0.9f, 0.2f};
+        p.has_renderer = true;
+        p.bloom_strength = 0.35f;
+        EXPECT_EQ(apply_studio_prefs_json(row.doc, p), row.read) << row.doc;
+        EXPECT_FLOAT_EQ(p.bus_gains[0], row.master) << row.doc;
+        EXPECT_FLOAT_EQ(p.bus_gains[4], row.music) << row.doc;
+        EXPECT_FLOAT_EQ(p.bloom_strength, row.bloom) << row.doc;
+        EXPECT_EQ(p.workspace_mode, row.workspace_mode) << row.doc;
+        // Whatever was read writes a document that reads back to the same preferences.
+        StudioPrefs again;
+        again.has_renderer = true;
+        ASSERT_TRUE(apply_studio_prefs_json(studio_prefs_json(p), again)) << row.doc;
+        EXPECT_EQ(again, p) << row.doc;
+    }
 }
 
 }  // namespace

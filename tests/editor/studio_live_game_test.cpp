@@ -2,10 +2,6 @@
 // is sent to, the reload after a build, the venue launches of the plugin commands and the shutdown.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -24,6 +20,7 @@
 #include "engine/render/render_settings.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/loopback_http.h"
 
 namespace quor::editor {
 namespace {
@@ -43,27 +40,6 @@ fs::path live_web_game_project(const std::string& name) {
     fs::create_directories(dir / "dist");
     std::ofstream(dir / "dist" / "index.html") << "<html>live game</html>";
     return dir;
-}
-
-/// One GET over loopback; the whole answer.
-std::string live_http_get(std::uint16_t port, const std::string& path) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return {};
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                                    std::to_string(port) + "\r\nConnection: close\r\n\r\n";
-        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-            char buf[4096];
-            for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fd);
-    return answer;
 }
 
 /// The studio side of the tests: editor state, shell and a web view that records what it is sent.
@@ -102,7 +78,7 @@ TEST(StudioLiveGame, StartsTheServerAndOpensTheFirstPage) {
     EXPECT_EQ(st.state.services.log.lines.front(), "Live QuorJOV 2027 Viewport -> " + url);
     EXPECT_TRUE(is_live_game_viewport_visible(st.state, st.shell));
     // The page the view was sent to is really served.
-    const std::string answer = live_http_get(st.state.features.live_server.port(), "/index.html");
+    const std::string answer = testing::loopback_http_get(st.state.features.live_server.port(), "/index.html");
     EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 80);
     EXPECT_NE(answer.find("<html>live game</html>"), std::string::npos);
 

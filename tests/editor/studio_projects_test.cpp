@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratch(const std::string& name) {
+fs::path projects_scratch(const std::string& name) {
     const fs::path dir = testing::test_home() / "studio-projects" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -31,7 +31,7 @@ void write(const fs::path& p, const std::string& text) {
 }
 
 TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
-    const fs::path parent = scratch("new-empty");
+    const fs::path parent = projects_scratch("new-empty");
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
@@ -75,7 +75,7 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
 }
 
 TEST(NewProject, StarterOneBuildsTheFirstTemplateAndFailureChangesNothing) {
-    const fs::path parent = scratch("new-template");
+    const fs::path parent = projects_scratch("new-template");
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
@@ -93,7 +93,7 @@ TEST(NewProject, StarterOneBuildsTheFirstTemplateAndFailureChangesNothing) {
 }
 
 TEST(NewScene, CleanCopyAndDefaultFolder) {
-    const fs::path parent = scratch("new-scene");
+    const fs::path parent = projects_scratch("new-scene");
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
@@ -123,7 +123,7 @@ TEST(NewScene, CleanCopyAndDefaultFolder) {
 }
 
 TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {
-    const fs::path parent = scratch("save-scenes");
+    const fs::path parent = projects_scratch("save-scenes");
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
@@ -133,7 +133,7 @@ TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {
     EXPECT_EQ(shell.workspace.manifest->active_scene, "scenes/Two.quorscene");
     EXPECT_EQ(load_studio_project_manifest(folder)->scenes.size(), 2u);
     EXPECT_EQ(shell.workspace.project_scenes.size(), 2u);
-    const fs::path outside = scratch("save-outside") / "Far.quorscene";
+    const fs::path outside = projects_scratch("save-outside") / "Far.quorscene";
     ASSERT_TRUE(save_project_file(s, outside, &shell));
     EXPECT_EQ(load_studio_project_manifest(folder)->active_scene, "scenes/Two.quorscene");
     EXPECT_EQ(load_studio_project_manifest(folder)->scenes.size(), 2u);
@@ -141,7 +141,7 @@ TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {
 }
 
 TEST(ProjectScenes, ManifestSceneOutsideTheRootIsNeverWritten) {
-    const fs::path parent = scratch("escape");
+    const fs::path parent = projects_scratch("escape");
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
@@ -159,17 +159,17 @@ TEST(ProjectScenes, SceneFromOutsideMovesTheWorkspaceAndNamesTheGame) {
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
-    ASSERT_TRUE(create_and_open_new_project(s, shell, scratch("outside-base"), "Base", "com.marlowind.base", 0, nullptr));
+    ASSERT_TRUE(create_and_open_new_project(s, shell, projects_scratch("outside-base"), "Base", "com.marlowind.base", 0, nullptr));
     Scene scene{"Lone"};
     // Without a manifest beside it: the index's name (the folder's) or else the file's stem.
-    const fs::path lone = scratch("outside-lone") / "Lone.quorscene";
+    const fs::path lone = projects_scratch("outside-lone") / "Lone.quorscene";
     write(lone, scene.to_json_pretty());
     ASSERT_TRUE(load_project_file(s, lone, &shell));
     EXPECT_FALSE(shell.workspace.manifest);
     EXPECT_EQ(fs::path(s.session.project_root).filename(), "Lone.quorscene");
     EXPECT_FALSE(s.session.game_name.empty());
     // With a manifest beside it: the manifest's name.
-    const fs::path named = scratch("outside-named");
+    const fs::path named = projects_scratch("outside-named");
     StudioProjectManifest m;
     m.name = "Named Game";
     ASSERT_TRUE(save_studio_project_manifest(named, m));
@@ -179,7 +179,7 @@ TEST(ProjectScenes, SceneFromOutsideMovesTheWorkspaceAndNamesTheGame) {
 }
 
 TEST(OpenWorkspace, PrefersTheMenuFileAndKeepsTheOldProjectOnFailure) {
-    const fs::path root = scratch("menu-first");
+    const fs::path root = projects_scratch("menu-first");
     write(root / "a.txt", "a");
     write(root / "jov_web" / "src" / "menu.ts", "export {};\n");
     EditorState s;
@@ -197,7 +197,7 @@ TEST(OpenWorkspace, PrefersTheMenuFileAndKeepsTheOldProjectOnFailure) {
 }
 
 TEST(OpenWorkspace, ManifestSceneLoadsAndSetsTheGame) {
-    const fs::path parent = scratch("reopen");
+    const fs::path parent = projects_scratch("reopen");
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
@@ -214,7 +214,7 @@ TEST(OpenWorkspace, ManifestSceneLoadsAndSetsTheGame) {
 }
 
 TEST(FootballProject, OpensOnTheStadiumUnlessTheCageIsShown) {
-    const fs::path root = scratch("football") / "QuorJOV";
+    const fs::path root = projects_scratch("football") / "QuorJOV";
     fs::create_directories(root / "client" / "src" / "quor");
     write(root / "client" / "src" / "menu.ts", "export {};\n");
     write(root / "engine" / "core" / "src" / "match.cpp", "int x;\n");
@@ -244,7 +244,7 @@ TEST(FootballProject, NotFoundOpensTheHub) {
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
-    shell.workspace.program_path = scratch("no-football") / "QuorGameStudio";
+    shell.workspace.program_path = projects_scratch("no-football") / "QuorGameStudio";
     if (open_quorjov_project(s, shell, nullptr)) GTEST_SKIP() << "a football folder exists on this machine";
     EXPECT_TRUE(shell.show_project_hub);
     EXPECT_EQ(s.services.log.toast_text, "QuorJOV folder not auto-detected \xE2\x80\x94 please pick the folder in Project Hub.");

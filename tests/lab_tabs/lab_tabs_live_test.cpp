@@ -3,10 +3,6 @@
 // on a real loopback live-game server, which the test reads back over HTTP as the web game would.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,14 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/studio_shell.h"
 #include "editor/web_view.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
+#include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/loopback_http.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {
@@ -33,24 +32,7 @@ namespace fs = std::filesystem;
 
 /// One GET over loopback; the body of the answer (empty on failure).
 std::string http_get_body(std::uint16_t port, const std::string& path) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return {};
-    timeval timeout{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                    "\r\nConnection: close\r\n\r\n";
-        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-            char buf[4096];
-            for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fd);
+    const std::string answer = testing::loopback_http_get(port, path);
     const std::size_t body = answer.find("\r\n\r\n");
     return body == std::string::npos ? std::string() : answer.substr(body + 4);
 }
@@ -87,6 +69,22 @@ protected:
         }
         for (const auto& c : doc["commands"]) out.emplace_back(c["type"].get<std::string>(), c["payload"].dump());
         return out;
+    }
+
+    /// The scripts the embedded view was asked to run.
+    std::vector<std::string> scripts() const {
+        std::vector<std::string> out;
+        for (const WebViewCall& c : calls_)
+            if (c.name == "eval_js") out.push_back(c.text);
+        return out;
+    }
+    /// Makes the workspace folder unwritable (a file takes its place) or writable again.
+    void block_workspace(bool blocked) {
+        const fs::path folder = fs::path(jov::default_jov_workspace_file()).parent_path();
+        fs::remove_all(folder);
+        if (!blocked) return;
+        fs::create_directories(folder.parent_path());
+        std::ofstream(folder) << "not a folder";
     }
 
     std::vector<WebViewCall> calls_;
@@ -153,10 +151,7 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
 }
 
 TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
-    // The workspace folder's place is taken by a file: the save cannot write.
-    const fs::path folder = fs::path(jov::default_jov_workspace_file()).parent_path();
-    fs::create_directories(folder.parent_path());
-    std::ofstream(folder) << "not a folder";
+    block_workspace(true);
 
     TacticsV3TabState& tab = tactics_v3_tab_state();
     EXPECT_FALSE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state, shell), false));
@@ -170,7 +165,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     EXPECT_FALSE(sync_manager_brain(manager(), mtab, lab::studio_live_link(state, shell), true));
     EXPECT_EQ(mtab.status.text, "[09:05:03] Workspace diske yazılamadı");
     EXPECT_EQ(fetched_commands().size(), 2u);
-    fs::remove(folder);
+    block_workspace(false);
 }
 
 TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
@@ -179,6 +174,70 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state, shell), false));
     EXPECT_TRUE(tab.status.ok);
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
+}
+
+TEST_F(LabTabsLive, TheGraphicsPushQueuesItsProfileAndScriptsItOnlyWhileTheGameShows) {
+    state.session.live_view = true;
+    const jov::GraphicsProfileSnapshot& g = state.features.jov_workspace.graphics_profile;
+    const std::string payload = graphics_profile_payload(g);
+    ASSERT_TRUE(apply_jov_graphics_live(state, shell, nullptr));
+    const std::uint32_t rev = state.features.workspace_revision;
+    EXPECT_EQ(shell.build_status, "✓ Graphics profile applied: " + g.profile + " / " + g.render_style + " (rev " +
+                                      std::to_string(rev) + " · 09:05:03)");
+    EXPECT_TRUE(shell.build_status_ok);
+    EXPECT_EQ(state.services.log.toast_text, shell.build_status);
+    ASSERT_EQ(fetched_commands().size(), 1u);
+    EXPECT_EQ(fetched_commands()[0], (std::pair<std::string, std::string>{"apply_graphics_profile", payload}));
+    const std::vector<std::string> run = scripts();
+    ASSERT_FALSE(run.empty());
+    EXPECT_EQ(run.back(), lab::studio_control_script("apply_graphics_profile", payload));
+
+    // A second push shows the next revision; hidden, it queues without a script.
+    state.session.live_view = false;
+    const std::size_t scripts_before = scripts().size();
+    ASSERT_TRUE(apply_jov_graphics_live(state, shell, nullptr));
+    EXPECT_NE(shell.build_status.find("(rev " + std::to_string(rev + 1) + " · "), std::string::npos);
+    EXPECT_EQ(scripts().size(), scripts_before);
+    EXPECT_EQ(fetched_commands().size(), 2u);
+
+    // A failed save is reported honestly; the command still goes out.
+    block_workspace(true);
+    EXPECT_FALSE(apply_jov_graphics_live(state, shell, nullptr));
+    EXPECT_EQ(shell.build_status, "✗ Failed to persist workspace");
+    EXPECT_FALSE(shell.build_status_ok);
+    EXPECT_EQ(fetched_commands().size(), 3u);
+    block_workspace(false);
+}
+
+TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
+    state.features.jov_workspace.venue_preset.v3_mind_signals = false;
+    launch_jov_venue_live(state, shell, nullptr);
+    const std::string route = state.session.live_route;
+    EXPECT_EQ(route.rfind("index.html#game?", 0), 0u) << route;
+    EXPECT_NE(route.find("mindSignals=off"), std::string::npos) << route;
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
+    EXPECT_TRUE(shell.build_status_ok);
+    EXPECT_EQ(shell.build_status, "✓ Launched live route: " + route + " (09:05:03)");
+
+    block_workspace(true);
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_FALSE(shell.build_status_ok);
+    EXPECT_EQ(shell.build_status, "✗ Live route not shown: " + route + " (09:05:03)");
+    EXPECT_EQ(state.services.log.toast_text, shell.build_status);
+    block_workspace(false);
+
+    // A plugin route opened without an attached view is not reported as shown.
+    view.detach();
+    open_plugin_route(state, shell, "index.html#career");
+    EXPECT_FALSE(shell.build_status_ok);
+    EXPECT_EQ(shell.build_status, "✗ Route not shown: index.html#career (09:05:03)");
+}
+
+TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
+    toggle_live_drawer(state, shell);
+    ASSERT_EQ(fetched_commands().size(), 1u);
+    EXPECT_EQ(fetched_commands()[0], (std::pair<std::string, std::string>{"toggle_overlay", "{}"}));
+    EXPECT_EQ(scripts().back(), "window.QuorJOV && window.QuorJOV.toggleLab();");
 }
 
 }  // namespace

@@ -104,6 +104,16 @@ TEST_F(ManagerBrainTab, ConfidenceIsCutToAWholePercent) {
     }
 }
 
+TEST_F(ManagerBrainTab, ThePeakFatigueFollowsTheMeanUpToOne) {
+    ManagerBrainTabState& tab = manager_brain_tab_state();
+    const std::pair<double, double> rows[] = {{0.0, 0.12}, {0.5, 0.62}, {0.88, 1.0}, {0.95, 1.0}, {1.0, 1.0}};
+    for (const auto& [mean, peak] : rows) {
+        set_manager_mean_fatigue(tab, mean);
+        EXPECT_EQ(tab.evidence.mean_fatigue, mean);
+        EXPECT_DOUBLE_EQ(tab.evidence.peak_fatigue, peak) << mean;
+    }
+}
+
 TEST_F(ManagerBrainTab, EvaluatingTwiceAdvancesTheClockByAMinute) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
     const std::uint64_t start = tab.evidence.now_ms;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -88,10 +89,33 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
         EXPECT_EQ(selected_, tab_id(row.id)) << row.id << (row.turkish ? " tr" : " en");
-        EXPECT_EQ(tabs_, 2);  // only the built lab tabs are listed
+        EXPECT_EQ(tabs_, 5);  // the built core tabs and the built lab tabs only
         EXPECT_TRUE(balanced_) << row.id;
         EXPECT_FALSE(duplicates_) << row.id;
         EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
+    shell_.build_status = "✗ Push failed";
+    state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
+    for (const bool tr : {false, true}) {
+        state_->language = language_of(tr);
+        for (const CoreTab& core : cockpit_core_tabs()) {
+            if (core.draw == nullptr) continue;
+            frame();
+            ImGuiContext& g = *ImGui::GetCurrentContext();
+            ImGuiTabBar* bar = g.TabBars.GetByKey(bar_id_);
+            ASSERT_NE(bar, nullptr);
+            const std::string label(lab::pick(core.label, tr));
+            bar->NextSelectedTabId = ImHashStr(label.c_str(), 0, bar_id_);
+            frame();
+            frame();
+            EXPECT_EQ(selected_, ImHashStr(label.c_str(), 0, bar_id_)) << label;
+            EXPECT_TRUE(balanced_) << label;
+            EXPECT_FALSE(duplicates_) << label;
+            EXPECT_GT(widgets_, 3u) << label;
+        }
     }
 }
 

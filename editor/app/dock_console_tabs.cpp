@@ -1,0 +1,118 @@
+// The dock's measuring tabs: the mesh auditor (audit, normals, LODs and OBJ export of the selected entity's mesh)
+// and Console & Profiler (frame timing, draw counts and budget, scene health, the telemetry file, gameplay counters
+// and the log).
+#include <algorithm>
+#include <string>
+
+#include "editor/app/dock_widgets.h"
+#include "editor/services/renderer_link.h"
+#include "editor/tools_dock/console_profiler_model.h"
+#include "engine/assets/mesh_asset.h"
+#include "engine/assets/obj_io.h"
+#include "engine/core/job_system.h"
+#include "engine/render/render_device.h"
+#include "engine/scene/scene_audit.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+void draw_profiler_column(ToolsDockContext& ctx) {
+    EditorState& s = *ctx.state;
+    const StudioProfiler& prof = s.services.profiler;
+    const FrameTimeStats stats = frame_time_stats(prof.frame_ms);
+    const JobSystem& jobs = JobSystem::global();
+    ImGui::TextUnformatted(profiler_line(s.services.fps, stats, s.services.physics_step_ms, jobs.worker_count(),
+                                         jobs.batches_executed())
+                               .c_str());
+    const RenderFrameStats none{};
+    const RenderFrameStats& rs = ctx.stats != nullptr ? *ctx.stats : none;
+    ImGui::TextDisabled("%s", draw_stats_line(rs.draws, rs.triangles, rs.instances, rs.skinned).c_str());
+    const int offset = static_cast<int>(prof.head % prof.frame_ms.size());
+    ImGui::PlotLines("Frame ms", prof.frame_ms.data(), static_cast<int>(prof.frame_ms.size()), offset, nullptr, 0.0f,
+                     33.3f, ImVec2(240.0f, 44.0f));
+    ImGui::SameLine();
+    ImGui::PlotLines("Physics ms", prof.physics_ms.data(), static_cast<int>(prof.physics_ms.size()), offset, nullptr,
+                     0.0f, 10.0f, ImVec2(150.0f, 44.0f));
+    const std::string budget = draw_budget_label(tools_dock_state().export_platform);
+    ImGui::ProgressBar(draw_budget_fraction(rs.draws), ImVec2(-1.0f, 13.0f), budget.c_str());
+    if (dock_small_button(dock_tr(s, "Run Scene Health Audit (0-100)", "Sahne Sa\xC4\x9Fl\xC4\xB1k Denetimi (0-100)")))
+        s.run_scene_health_audit();
+    ImGui::SameLine();
+    if (dock_small_button("Export Telemetry JSON")) {
+        const SceneAuditReport audit = audit_scene_health(s.document.scene, s.services.assets);
+        StudioTelemetry t;
+        t.scene = s.document.scene.name;
+        t.health_score = audit.health_score;
+        t.entities = audit.entities;
+        t.draw_calls = rs.draws;
+        t.triangles = rs.triangles;
+        t.instanced = rs.instances;
+        t.joints = s.services.physics.active_joint_count();
+        t.fps = s.services.fps;
+        if (write_studio_telemetry(s.session.export_dir, t)) s.toast("Telemetry JSON saved: studio_telemetry.json");
+    }
+    if (const auto& audit = s.document.scene_audit) {
+        ImGui::SameLine();
+        const ImVec4 colour = scene_health_good(*audit) ? ImVec4(0.35f, 0.95f, 0.65f, 1.0f) : ImVec4(1.0f, 0.78f, 0.25f, 1.0f);
+        ImGui::TextColored(colour, "%s", scene_health_line(*audit).c_str());
+        tools_dock_items().note("health_line");
+    }
+    const AchievementTracker& ach = s.gameplay.achievements;
+    ImGui::TextDisabled("%s", gameplay_counters_line(ach.unlocked_count(), ach.defs.size(), ach.completion_pct(),
+                                                     s.gameplay.inventory.total_units(),
+                                                     s.gameplay.inventory.total_value_credits(),
+                                                     s.services.physics.active_joint_count())
+                                  .c_str());
+}
+
+}  // namespace
+
+void draw_console_profiler_tab(ToolsDockContext& ctx) {
+    EditorState& s = *ctx.state;
+    if (!ImGui::BeginTable("##ConsoleCols", 2, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) return;
+    ImGui::TableNextColumn();
+    draw_profiler_column(ctx);
+    ImGui::TableNextColumn();
+    if (ImGui::BeginChild("##Logs", ImVec2(0.0f, std::max(ImGui::GetContentRegionAvail().y, 80.0f))))
+        for (const std::string& line : s.services.log.lines) ImGui::TextUnformatted(line.c_str());
+    ImGui::EndChild();
+    ImGui::EndTable();
+}
+
+void draw_mesh_auditor_tab(ToolsDockContext& ctx) {
+    EditorState& s = *ctx.state;
+    ImGui::TextColored(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), "QuorMesh Auditor & glTF/GLB + Wavefront OBJ Pipeline");
+    ImGui::TextDisabled("%s", dock_tr(s, "Tip: Drag-and-drop .glb / .gltf / .obj / .quorprefab files directly onto the window!",
+                                      "\xC4\xB0pucu: .glb / .gltf / .obj / .quorprefab dosyalar\xC4\xB1n\xC4\xB1 pencereye "
+                                      "s\xC3\xBCr\xC3\xBCkleyip b\xC4\xB1rak\xC4\xB1n!"));
+    const std::string name = mesh_audit_name(s.document.scene, s.document.selected_entity);
+    MeshAsset* mesh = s.services.assets.get_mut(name);
+    if (mesh == nullptr) return;
+    ImGui::TextUnformatted(mesh_audit_line(mesh->name, mesh->audit()).c_str());
+    IRenderDevice* device = ctx.link != nullptr ? ctx.link->device : nullptr;
+    if (dock_button("Recalculate Normals")) {
+        mesh->recalculate_normals();
+        if (device != nullptr) device->invalidate_mesh(name);
+        s.toast("Normals recalculated for " + mesh->name);
+    }
+    ImGui::SameLine();
+    if (dock_button("Rebuild LOD1 / LOD2")) {
+        mesh->generate_lods();
+        if (device != nullptr) device->invalidate_mesh(name);
+        s.toast("Generated LOD1/LOD2 for " + mesh->name);
+    }
+    ImGui::SameLine();
+    if (dock_button("Export .OBJ")) {
+        std::string error;
+        const auto path = obj_export_path(s.session.export_dir, name, &error);
+        std::error_code ec;
+        if (path) std::filesystem::create_directories(path->parent_path(), ec);
+        if (path && save_mesh_obj(*mesh, *path, &error))
+            s.toast("Exported OBJ: " + path->filename().string());
+        else
+            s.toast("OBJ export error: " + error);
+    }
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,433 @@
+// The Studio Tools dock and its tabs drawn in headless UI frames over a real editor state: which tabs a workspace
+// mode and the plugins show, tab requests, each tab's actions, the shortcuts modal and the dialogue box.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/app/studio_modals.h"
+#include "editor/app/tools_dock_panel.h"
+#include "editor/editor_state.h"
+#include "editor/studio_keys.h"
+#include "editor/studio_shell.h"
+#include "engine/render/render_device.h"
+#include "engine/scene/scene_audit.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "plugins/builtin_studio_plugins.h"
+#include "tests/studio_panels/headless_ui.h"
+
+namespace quor::editor {
+namespace {
+
+/// Every tab of the table in English, in order.
+std::vector<std::string> labels_of(const std::vector<ToolTab>& tabs) {
+    std::vector<std::string> out;
+    for (const ToolTab t : tabs) out.emplace_back(tool_tab_row(t).english);
+    return out;
+}
+
+class ToolsDock : public HeadlessUiTest {
+protected:
+    // Wide enough for all twenty-one tabs without scrolling the tab bar.
+    ToolsDock() : HeadlessUiTest(ImVec2(3000.0f, 1000.0f)) {}
+
+    void SetUp() override {
+        HeadlessUiTest::SetUp();
+        state_ = english_state_with_empty_scene();
+        tools_dock_state().view = ToolDockView{};
+        tools_dock_state().last_export = ExportResults{};
+        tools_dock_state().export_platform = kHostExportPlatform;
+        set_football_plugin(false);
+    }
+    void TearDown() override {
+        state_.reset();
+        HeadlessUiTest::TearDown();
+    }
+
+    void set_football_plugin(bool enabled) {
+        state_->plugins.manager.set_enabled(kGameManagerPluginId, enabled);
+    }
+
+    void draw() override {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(3000, 640));
+        if (ImGui::Begin("Studio Tools")) {
+            ToolsDockContext ctx{state_.get(), &shell_, nullptr, nullptr, &stats_, {}, ""};
+            draw_bottom_tools_panel(ctx);
+        }
+        ImGui::End();
+        draw_shortcuts_modal(*state_);
+        draw_dialogue_overlay(*state_);
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        EXPECT_EQ(g.CurrentWindowStack.Size, 1);
+        EXPECT_EQ(g.ColorStack.Size, 0);
+        EXPECT_EQ(g.StyleVarStack.Size, 0);
+        EXPECT_EQ(g.BeginPopupStack.Size, 0);
+        EXPECT_EQ(g.CurrentWindow->IDStack.Size, 1);
+        EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();
+    }
+
+    /// The tab labels the dock drew in the last frame, in drawing order.
+    std::vector<std::string> drawn_tabs() const {
+        std::vector<std::string> out;
+        for (const ToolTabRow& row : tool_tab_rows())
+            if (tools_dock_items().has(row.english)) out.emplace_back(row.english);
+        return out;
+    }
+    /// Opens a tab by clicking its label, then draws one more frame.
+    void open_tab(ToolTab tab) {
+        frame();  // a new window's first frame lays out nothing yet
+        frame();
+        const std::string label(tool_tab_row(tab).english);
+        ASSERT_TRUE(tools_dock_items().has(label)) << label;
+        click(centre_of(tools_dock_items().rect(label)));
+        frame();
+        ASSERT_EQ(tools_dock_state().open_tab, tab) << label;
+    }
+    void press(const std::string& label) {
+        ASSERT_TRUE(tools_dock_items().has(label)) << label;
+        click(centre_of(tools_dock_items().rect(label)));
+    }
+
+    std::unique_ptr<EditorState> state_;
+    StudioShell shell_;
+    RenderFrameStats stats_;
+};
+
+TEST_F(ToolsDock, ShowsTheTabsOfEachWorkspaceModeAndPluginState) {
+    struct Case {
+        std::uint8_t mode;
+        bool plugin;
+        std::size_t count;
+    };
+    for (const Case c : {Case{0, false, 13}, Case{0, true, 13}, Case{1, false, 15}, Case{1, true, 18},
+                         Case{2, false, 18}, Case{2, true, 21}, Case{7, true, 13}}) {
+        state_->dock.workspace_mode = c.mode;
+        set_football_plugin(c.plugin);
+        frame();
+        const auto expected = labels_of(visible_tool_tabs(c.mode, "", "", [this](std::string_view id) {
+            return state_->plugins.manager.is_tab_enabled(id);
+        }));
+        EXPECT_EQ(drawn_tabs(), expected) << int(c.mode) << " " << c.plugin;
+        EXPECT_EQ(drawn_tabs().size(), c.count) << int(c.mode) << " " << c.plugin;
+    }
+    // Mode 0 holds exactly rows 1, 2, 6 to 13 and 19 to 21.
+    state_->dock.workspace_mode = 0;
+    frame();
+    EXPECT_EQ(drawn_tabs(), (std::vector<std::string>{"Content Browser", "Code Editor", "World & Map", "Lighting & Sky",
+                                                      "QuorBlueprint", "UI / HUD Canvas", "Sequencer", "QuorShader",
+                                                      "QuorTex", "QuorSFX", "Plugins", "Export Studio",
+                                                      "Console & Profiler"}));
+}
+
+TEST_F(ToolsDock, RequestsBringTheirTabForwardAndAreClearedEvenWhenNothingMatches) {
+    frame();
+    state_->dock.requested_tool_tab = "lighting_sky";
+    frame();
+    frame();
+    EXPECT_EQ(tools_dock_state().open_tab, ToolTab::LightingSky);
+    EXPECT_TRUE(state_->dock.requested_tool_tab.empty());
+    state_->dock.requested_tool_tab = "no_such_tab";
+    frame();
+    frame();
+    EXPECT_EQ(tools_dock_state().open_tab, ToolTab::LightingSky);
+    EXPECT_TRUE(state_->dock.requested_tool_tab.empty());
+    // A football tab requested in mode 0 with its plugin on is shown and brought forward; in mode 1 without the
+    // plugin, a request shows nothing and is cleared.
+    set_football_plugin(true);
+    state_->dock.requested_tool_tab = "jov_bridge";
+    frame();
+    frame();
+    EXPECT_EQ(tools_dock_state().open_tab, ToolTab::JovBridge);
+    set_football_plugin(false);
+    state_->dock.workspace_mode = 1;
+    state_->dock.requested_tool_tab = "jov_modular_lab";
+    frame();
+    frame();
+    EXPECT_FALSE(tools_dock_items().has("JOV Modular Lab"));
+    EXPECT_TRUE(state_->dock.requested_tool_tab.empty());
+}
+
+TEST_F(ToolsDock, EveryTabDrawsInBothLanguagesWithItsStacksBalanced) {
+    state_->dock.workspace_mode = 2;
+    set_football_plugin(true);
+    state_->document.scene = Scene{};
+    state_->load_template(ProjectTemplate::FootballStadium);
+    for (const bool turkish : {false, true}) {
+        state_->language = language_of(turkish);
+        for (const ToolTabRow& row : tool_tab_rows()) {
+            frame();
+            ASSERT_TRUE(tools_dock_items().has(row.english)) << row.english;
+            click(centre_of(tools_dock_items().rect(row.english)));
+            frame();
+            EXPECT_EQ(tools_dock_state().open_tab, row.tab) << row.english << " turkish=" << turkish;
+        }
+    }
+}
+
+TEST_F(ToolsDock, WorldMapClickMovesTheCameraTarget) {
+    open_tab(ToolTab::WorldMap);
+    const UiRect map = tools_dock_items().rect("world_map");
+    struct Case {
+        float u, v;
+        double x, z;
+        const char* toast;
+    };
+    for (const Case c : {Case{0.5f, 0.5f, 0.0, 0.0, "Camera teleported to (0, 0)"},
+                         Case{0.0f, 0.0f, -600.0, -600.0, "Camera teleported to (-600, -600)"}}) {
+        click(ImVec2(map.x + map.width * c.u, map.y + map.height * c.v));
+        EXPECT_NEAR(state_->viewport.camera.target.x, c.x, 1e-6);
+        EXPECT_DOUBLE_EQ(state_->viewport.camera.target.y, 2.0);
+        EXPECT_NEAR(state_->viewport.camera.target.z, c.z, 1e-6);
+        EXPECT_EQ(state_->services.log.toast_text, c.toast);
+    }
+    // A weather button applies its preset and pushes no undo step.
+    const std::size_t undo = state_->document.undo_stack.size();
+    press("Neon Rain");
+    EXPECT_EQ(state_->document.scene.environment.weather, WeatherKind::NeonRain);
+    EXPECT_FLOAT_EQ(state_->document.scene.environment.time_of_day_hours, 22.4f);
+    EXPECT_EQ(state_->document.undo_stack.size(), undo);
+    EXPECT_FALSE(state_->document.scene_dirty);
+}
+
+TEST_F(ToolsDock, LightingPresetsAndTheResetPushUndoSteps) {
+    open_tab(ToolTab::LightingSky);
+    EnvironmentSettings& env = state_->document.scene.environment;
+    const EnvironmentSettings before = env;
+    const std::size_t undo = state_->document.undo_stack.size();
+    press("Studio Neutral Clay");
+    EXPECT_EQ(env.weather, WeatherKind::ClearDay);
+    EXPECT_TRUE(env.custom_atmosphere_override);
+    EXPECT_FLOAT_EQ(env.time_of_day_hours, 11.5f);
+    EXPECT_EQ(state_->services.log.toast_text, "Applied lighting preset: Studio Neutral Clay");
+    press("Studio Neutral Clay");
+    EXPECT_EQ(state_->document.undo_stack.size(), undo + 2);
+    // The second press changed nothing: its undo step restores the first press's result, the next one the start.
+    const EnvironmentSettings clay = env;
+    state_->undo();
+    EXPECT_EQ(state_->document.scene.environment, clay);
+    state_->undo();
+    EXPECT_EQ(state_->document.scene.environment, before);
+    frame();
+    env.auto_day_night_cycle = true;
+    press("Reset Procedural Sky");
+    EXPECT_EQ(state_->document.scene.environment, EnvironmentSettings{});
+    EXPECT_EQ(state_->services.log.toast_text, "Reset atmosphere to default procedural sky");
+}
+
+TEST_F(ToolsDock, HudStageMovesWithFivePercentSnapAndResizes) {
+    open_tab(ToolTab::HudCanvas);
+    press("+ Bar");
+    frame();
+    HudCanvasLayout& canvas = state_->document.scene.hud_canvas;
+    ASSERT_EQ(canvas.widgets.size(), 1u);
+    const std::uint32_t id = canvas.widgets[0].id;
+    EXPECT_EQ(state_->viewport.hud_selected_widget, id);
+    EXPECT_FLOAT_EQ(canvas.widgets[0].norm_x, 0.08f);
+    EXPECT_FLOAT_EQ(canvas.widgets[0].norm_y, 0.12f);
+    const std::size_t undo = state_->document.undo_stack.size();
+    ASSERT_TRUE(tools_dock_items().has("move:Health Bar"));
+    const UiRect move = tools_dock_items().rect("move:Health Bar");
+    const ImVec2 from(move.x + 6.0f, move.y + 6.0f);
+    drag(from, ImVec2(from.x + 97.0f, from.y + 41.0f), 5);
+    frame();
+    const HudWidget* w = canvas.find_widget(id);
+    ASSERT_NE(w, nullptr);
+    // Snapped to multiples of 0.05 per axis after the release.
+    EXPECT_NEAR(w->norm_x * 20.0f, std::round(w->norm_x * 20.0f), 1e-4);
+    EXPECT_NEAR(w->norm_y * 20.0f, std::round(w->norm_y * 20.0f), 1e-4);
+    EXPECT_GT(w->norm_x, 0.08f);
+    EXPECT_GT(w->norm_y, 0.12f);
+    EXPECT_EQ(state_->document.undo_stack.size(), undo + 1);
+    EXPECT_TRUE(state_->document.scene_dirty);
+    // The grip grows the widget by the movement over the stage scale, never past its limits.
+    const UiRect grip = tools_dock_items().rect("resize:Health Bar");
+    const float width_before = w->width_px;
+    drag(centre_of(grip), ImVec2(centre_of(grip).x + 40.0f, centre_of(grip).y + 4000.0f), 4);
+    w = canvas.find_widget(id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_GT(w->width_px, width_before);
+    EXPECT_FLOAT_EQ(w->height_px, 540.0f);
+    EXPECT_EQ(state_->document.undo_stack.size(), undo + 2);
+    // Delete in the inspector clears the selection.
+    frame();
+    press("Delete Widget");
+    EXPECT_TRUE(canvas.widgets.empty());
+    EXPECT_EQ(state_->viewport.hud_selected_widget, 0u);
+}
+
+TEST_F(ToolsDock, ConsoleWritesTheTelemetryFileAndTheHealthLineShowsOnlyTheAudit) {
+    const auto root = fresh_temp_folder("quor-dock-telemetry");
+    ASSERT_FALSE(root.empty());
+    state_->session.export_dir = root / "Exports";
+    state_->document.scene.name = "Derby \"Night\"\\";
+    stats_.draws = 500;
+    open_tab(ToolTab::ConsoleProfiler);
+    press("Export Telemetry JSON");
+    const auto path = root / "Analytics" / "studio_telemetry.json";
+    std::ifstream in(path);
+    ASSERT_TRUE(in.good()) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(text.str());
+    EXPECT_EQ(doc["format"], "QUORTEL1");
+    EXPECT_EQ(doc["scene"], "Derby \"Night\"\\");
+    EXPECT_EQ(doc["draw_calls"], 500);
+    EXPECT_EQ(state_->services.log.toast_text, "Telemetry JSON saved: studio_telemetry.json");
+    EXPECT_FALSE(state_->document.scene_audit.has_value());
+    EXPECT_FALSE(tools_dock_items().has("health_line"));
+    press("Run Scene Health Audit (0-100)");
+    frame();
+    EXPECT_TRUE(state_->document.scene_audit.has_value());
+    EXPECT_TRUE(tools_dock_items().has("health_line"));
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(ToolsDock, MeshAuditorExportsTheSelectedMeshAsObj) {
+    const auto root = fresh_temp_folder("quor-dock-mesh");
+    ASSERT_FALSE(root.empty());
+    state_->session.export_dir = root / "Exports";
+    state_->dock.workspace_mode = 2;
+    // Nothing selected: the cube.
+    open_tab(ToolTab::Mesh);
+    press("Export .OBJ");
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / "Exports" / "cube.obj"));
+    EXPECT_EQ(state_->services.log.toast_text, "Exported OBJ: cube.obj");
+    // A selected sphere: its primitive's mesh.
+    const std::uint64_t id = state_->spawn_primitive_entity("Ball", MeshRef{MeshKind::Sphere, ""});
+    state_->select_single(id);
+    frame();
+    press("Recalculate Normals");
+    EXPECT_EQ(state_->services.log.toast_text, "Normals recalculated for sphere");
+    frame();
+    press("Export .OBJ");
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / "Exports" / "sphere.obj"));
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(ToolsDock, ExportStudioExportsVerifiesAndTheRuntimePlaysTheExport) {
+    const auto root = fresh_temp_folder("quor-dock-export");
+    ASSERT_FALSE(root.empty());
+    state_->session.export_dir = root / "Exports";
+    state_->services.shader_dir = QUOR_SHADER_SOURCE_DIR;
+    state_->load_template(ProjectTemplate::FootballStadium);
+    open_tab(ToolTab::ExportStudio);
+    // Before any export: only the size-map hint, no launch or preview button.
+    EXPECT_FALSE(tools_dock_items().has("\xE2\x96\xB6 Launch Standalone"));
+    EXPECT_FALSE(tools_dock_items().has("verify_line"));
+    press("Export & Verify Bundle");
+    frame();
+    const ExportResults& last = tools_dock_state().last_export;
+    ASSERT_TRUE(last.report.has_value()) << state_->services.log.toast_text;
+    ASSERT_TRUE(last.verification.has_value());
+    EXPECT_TRUE(bundle_verification_passed(*last.verification)) << last.verification->summary;
+    EXPECT_EQ(state_->services.log.toast_text.rfind("Export OK: ", 0), 0u) << state_->services.log.toast_text;
+    EXPECT_EQ(last.report->output_dir, root / "Exports" / "linux-x64");
+    EXPECT_TRUE(tools_dock_items().has("\xE2\x96\xB6 Launch Standalone"));
+    EXPECT_TRUE(tools_dock_items().has("verify_line"));
+    // The real runtime plays the exported archive headless.
+    const std::string command = std::string("\"") + QUOR_RUNTIME_EXE + "\" --pak \"" + last.report->archive_path.string() +
+                                "\" --platform linux-x64 --smoke-frames 30 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, pipe) != nullptr) out += buf;
+    EXPECT_EQ(pclose(pipe), 0) << out;
+    EXPECT_NE(out.find("SMOKE OK | platform=linux-x64 | frames=30"), std::string::npos) << out;
+    // The CI workflow file, twice: the same content.
+    press("Write GitHub CI YAML");
+    const auto ci = root / "Exports" / "quor-ci.yml";
+    std::ifstream first(ci);
+    std::stringstream a;
+    a << first.rdbuf();
+    press("Write GitHub CI YAML");
+    std::ifstream second(ci);
+    std::stringstream b;
+    b << second.rdbuf();
+    EXPECT_FALSE(a.str().empty());
+    EXPECT_EQ(a.str(), b.str());
+    EXPECT_EQ(state_->services.log.toast_text, "CI YAML written: quor-ci.yml");
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(ToolsDock, ReplayAndSequencerButtons) {
+    state_->dock.workspace_mode = 1;
+    open_tab(ToolTab::Replay);
+    // With no recorded frames the start button only toasts and the scrub starts no replay.
+    press("Start Instant Replay (0.35x Slow-Mo)");
+    EXPECT_FALSE(state_->features.replay.playing);
+    EXPECT_EQ(state_->services.log.toast_text, "Run Play Mode or JOV Match Demo for a moment to fill replay buffer.");
+    open_tab(ToolTab::Sequencer);
+    jov::SequencerPlayer& p = state_->features.sequencer;
+    p.load(jov::SequencerTrack::jov_stadium_intro());
+    p.time_sec = 2.5f;
+    const std::size_t keys = p.track.keys.size();
+    frame();
+    press("+ Keyframe from Camera");
+    EXPECT_EQ(p.track.keys.size(), keys + 1);
+    EXPECT_EQ(state_->services.log.toast_text, "Added Sequencer Keyframe @ 2.50s");
+    for (std::size_t i = 1; i < p.track.keys.size(); ++i) EXPECT_LE(p.track.keys[i - 1].time_sec, p.track.keys[i].time_sec);
+    press("Play Sequence");
+    EXPECT_TRUE(p.playing);
+    frame();
+    press("Stop");
+    EXPECT_FALSE(p.playing);
+    EXPECT_FLOAT_EQ(p.time_sec, 0.0f);
+}
+
+TEST_F(ToolsDock, F1OpensTheShortcutsModalAndCloseClearsIt) {
+    frame();
+    EXPECT_FALSE(shortcuts_modal_items().has("Close"));
+    apply_studio_key(*state_, shell_, StudioKeyPress{"F1"}, nullptr);
+    ASSERT_TRUE(state_->viewport.show_shortcuts);
+    frame();
+    frame();
+    ASSERT_TRUE(shortcuts_modal_items().has("Close"));
+    click(centre_of(shortcuts_modal_items().rect("Close")));
+    EXPECT_FALSE(state_->viewport.show_shortcuts);
+    frame();
+    EXPECT_FALSE(shortcuts_modal_items().has("Close"));
+    EXPECT_EQ(shortcut_reference_lines().size(), 12u);
+}
+
+TEST_F(ToolsDock, DialogueBoxAnswersApplyTheirRewards) {
+    DialogueTree tree;
+    DialogueNode intro;
+    intro.id = "intro";
+    intro.speaker = "Vega";
+    intro.text_en = "Deal?";
+    intro.text_tr = "Anla\xC5\x9Ft\xC4\xB1k m\xC4\xB1?";
+    intro.choices.push_back(DialogueChoice{"Pay", "\xC3\x96" "de", "", 150, false, false});
+    tree.nodes.push_back(intro);
+    state_->gameplay.dialogue.start(tree, "intro");
+    state_->services.missions.score = 10;
+    frame();
+    frame();
+    ASSERT_TRUE(dialogue_box_items().has("1. Pay"));
+    click(centre_of(dialogue_box_items().rect("1. Pay")));
+    EXPECT_EQ(state_->services.missions.score, 160u);
+    EXPECT_FALSE(state_->gameplay.dialogue.active);
+    EXPECT_EQ(state_->services.log.toast_text, "Dialogue Reward Applied: Pay");
+    frame();
+    EXPECT_FALSE(dialogue_box_items().has("1. Pay"));
+    // Close ends it without rewards.
+    state_->gameplay.dialogue.start(tree, "intro");
+    frame();
+    frame();
+    click(centre_of(dialogue_box_items().rect("Close")));
+    EXPECT_FALSE(state_->gameplay.dialogue.active);
+    EXPECT_EQ(state_->services.missions.score, 160u);
+}
+
+}  // namespace
+}  // namespace quor::editor
