@@ -20,9 +20,12 @@ IdLedger& id_ledger() {
     return ledger;
 }
 
-void note_item() {
+void note_item(std::string_view label) {
     IdLedger& ledger = id_ledger();
-    if (ledger.on && ImGui::GetItemID() != 0) ledger.ids.push_back(ImGui::GetItemID());
+    if (!ledger.on || ImGui::GetItemID() == 0) return;
+    ledger.ids.push_back(ImGui::GetItemID());
+    const ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+    ledger.items.push_back(LedgerItem{std::string(label), lo.x, lo.y, hi.x, hi.y});
 }
 
 void coloured_line(std::string_view text, LabColour colour) {
@@ -49,7 +52,7 @@ void same_line() { ImGui::SameLine(); }
 bool small_button(std::string_view label, std::optional<LabColour> highlight) {
     if (highlight) ImGui::PushStyleColor(ImGuiCol_Button, vec(*highlight));
     const bool pressed = ImGui::SmallButton(z(label).c_str());
-    note_item();
+    note_item(label);
     if (highlight) ImGui::PopStyleColor();
     return pressed;
 }
@@ -57,7 +60,7 @@ bool small_button(std::string_view label, std::optional<LabColour> highlight) {
 bool button(std::string_view label, std::optional<LabColour> highlight) {
     if (highlight) ImGui::PushStyleColor(ImGuiCol_Button, vec(*highlight));
     const bool pressed = ImGui::Button(z(label).c_str());
-    note_item();
+    note_item(label);
     if (highlight) ImGui::PopStyleColor();
     return pressed;
 }
@@ -83,7 +86,7 @@ void item_width(float width) { ImGui::SetNextItemWidth(width); }
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format) {
     float copy = static_cast<float>(value);
     const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format);
-    note_item();
+    note_item(label);
     if (changed) value = copy;
     return changed;
 }
@@ -97,14 +100,14 @@ bool int_input(std::string_view label, std::int32_t& value) {
 
 bool check_box(std::string_view label, bool& value) {
     const bool changed = ImGui::Checkbox(z(label).c_str(), &value);
-    note_item();
+    note_item(label);
     return changed;
 }
 
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected) {
     bool changed = false;
     const bool open = ImGui::BeginCombo(z(label).c_str(), z(preview).c_str());
-    note_item();
+    note_item(label);
     if (open) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));

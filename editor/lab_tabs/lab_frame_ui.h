@@ -52,13 +52,21 @@ bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
 
-/// Widget ids met in the frames while the ledger is on (tests use it to find two widgets with one id).
+/// One widget met while the ledger is on: its label (as given to the kit) and its screen rectangle.
+struct LedgerItem {
+    std::string label;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+/// Widget ids met in the frames while the ledger is on (tests use it to find two widgets with one id, and to
+/// find a widget by its label to click it).
 struct IdLedger {
     bool on = false;
     std::vector<std::uint32_t> ids;
+    std::vector<LedgerItem> items;
 };
 IdLedger& id_ledger();
-/// Notes the last widget's id in the ledger while it is on (items without an id, such as text, are left out).
-void note_item();
+/// Notes the last widget's id and place in the ledger while it is on (items without an id, such as text, are
+/// left out).
+void note_item(std::string_view label = {});
 
 }  // namespace quor::editor::lab::ui

@@ -135,8 +135,8 @@ const char* tga_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
     return need > b.size() ? kTooShort : nullptr;
 }
 
-// PNM (binary P5 and P6): a maximum value of 1..65535 and every sample present (the library leaves
-// missing samples unfilled). The header is read the way the library reads it.
+// PNM (binary P5 and P6): 8-bit samples (a maximum value of 1..255) and every sample present (the library
+// leaves missing samples unfilled). The header is read the way the library reads it.
 const char* pnm_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     ByteReader r{b};
     r.pos = 2;
@@ -165,7 +165,10 @@ const char* pnm_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
     skip();
     const std::uint64_t max_value = integer();
     if (max_value < 1 || max_value > 65535) return "PNM maximum value must be 1 to 65535";
-    const std::uint64_t need = r.pos + w * h * (colour ? 3 : 1) * (max_value > 255 ? 2 : 1);
+    // The library converts 16-bit samples to 8 bits as if they were already 8-bit, reading past its own
+    // buffer; such images are refused rather than decoded from memory beyond the file.
+    if (max_value > 255) return "PNM with 16-bit samples is not supported";
+    const std::uint64_t need = r.pos + w * h * (colour ? 3 : 1);
     return need > b.size() ? kTooShort : nullptr;
 }
 

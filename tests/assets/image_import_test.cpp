@@ -274,10 +274,21 @@ TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
         return out;
     };
     const std::string hdr_head = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n";
+    // An 8 x 8 JPEG from the library's writer, whole and cut after its headers and first bytes of data.
+    std::vector<std::uint8_t> jpeg;
+    std::vector<std::uint8_t> gradient(8 * 8 * 3);
+    for (std::size_t i = 0; i < gradient.size(); ++i) gradient[i] = static_cast<std::uint8_t>(i * 5);
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
+            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &jpeg, 8, 8, 3, gradient.data(), 90);
+    const std::vector<std::uint8_t> jpeg_cut(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() - 20));
     struct Row {
         const char* what;
         std::vector<std::uint8_t> bytes;
-        const char* reason;  // empty: decodes
+        const char* reason;  // empty: decodes; null: decodes or is refused, the same both times
         std::uint32_t width = 0, height = 0;
     };
     const Row rows[] = {
@@ -304,7 +315,7 @@ TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
          text_bytes(std::string("\0\x01\x01\0\0\x02\0\x18\0\0\0\0\x02\0\x01\0\x08\0", 18), {1, 2, 3, 4, 5, 6, 1, 0}),
          "", 2, 1},
         {"PPM missing samples", text_bytes("P6\n2 2\n255\n", {1, 2, 3, 4, 5, 6}), "image data too short for its dimensions"},
-        {"16-bit PGM missing half its bytes", text_bytes("P5 2 1 65535\n", {1, 2}), "image data too short for its dimensions"},
+        {"16-bit PGM", text_bytes("P5 2 1 65535\n", {1, 2, 3, 4}), "PNM with 16-bit samples is not supported"},
         {"PGM with maximum value 0", text_bytes("P5 1 1 0\n", {0}), "PNM maximum value must be 1 to 65535"},
         {"PPM", text_bytes("P6\n# made by hand\n2 1\n255\n", {1, 2, 3, 4, 5, 6}), "", 2, 1},
         {"flat HDR missing a pixel", text_bytes(hdr_head + "-Y 1 +X 2\n", {128, 128, 128, 128}),
@@ -315,11 +326,21 @@ TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
         {"raw PSD missing its blue plane", psd({0, 10, 0, 20}), "image data too short for its dimensions"},
         {"raw PSD", psd({0, 10, 0, 20, 0, 30}), "", 2, 1},
         {"PNG", test::png_bytes(2, 1, {10, 20, 30, 40, 50, 60, 70, 80}), "", 2, 1},
+        {"JPEG", jpeg, "", 8, 8},
+        {"JPEG cut short", jpeg_cut, nullptr},
     };
     for (const Row& row : rows) {
         std::string reason_a, reason_b;
         const auto a = decode_over(0x11, row.bytes, reason_a);
         const auto b = decode_over(0xEE, row.bytes, reason_b);
+        if (row.reason == nullptr) {
+            ASSERT_EQ(a.has_value(), b.has_value()) << row.what;
+            EXPECT_EQ(reason_a, reason_b) << row.what;
+            if (a) {
+                EXPECT_EQ(a->rgba, b->rgba) << row.what;
+            }
+            continue;
+        }
         if (*row.reason != '\0') {
             EXPECT_FALSE(a) << row.what;
             EXPECT_EQ(reason_a, row.reason) << row.what;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
+#include "engine/project/football_workspace_path.h"
+#include "jov/rules/tactics/match_manager_director.h"
+#include "jov/rules/tactics/tactical_plan_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -39,6 +43,7 @@ protected:
 
     void draw() override {
         lab::ui::id_ledger().ids.clear();
+        lab::ui::id_ledger().items.clear();
         ImGuiContext& g = *ImGui::GetCurrentContext();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::SetNextWindowSize(ImVec2(1460, 900));
@@ -53,6 +58,7 @@ protected:
         tabs_ = bar != nullptr ? bar->Tabs.Size : -1;
         bar_id_ = bar != nullptr ? bar->ID : 0;
         ImGui::End();
+        items_ = lab::ui::id_ledger().items;
         std::vector<std::uint32_t> seen = lab::ui::id_ledger().ids;
         std::sort(seen.begin(), seen.end());
         duplicates_ = std::adjacent_find(seen.begin(), seen.end()) != seen.end();
@@ -67,8 +73,17 @@ protected:
         frame();
     }
 
+    /// The centre of the widget drawn last frame under `label`.
+    ImVec2 widget(const std::string& label) const {
+        for (const lab::ui::LedgerItem& item : items_)
+            if (item.label == label) return ImVec2((item.x0 + item.x1) * 0.5f, (item.y0 + item.y1) * 0.5f);
+        ADD_FAILURE() << "nothing drawn for " << label;
+        return ImVec2(-100.0f, -100.0f);
+    }
+
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
+    std::vector<lab::ui::LedgerItem> items_;
     bool balanced_ = false, duplicates_ = true;
     ImGuiID selected_ = 0, bar_id_ = 0;
     int tabs_ = 0;
@@ -94,6 +109,34 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
         EXPECT_FALSE(duplicates_) << row.id;
         EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
     }
+}
+
+TEST_F(GameManagerTabFrames, ClicksOnTheTabsReachTheirDirectorsAndTheWorkspace) {
+    state_->plugins.requested_game_manager_subtab = 27;
+    frames_until_taken();
+    click(widget("Gegenpress"));
+    EXPECT_EQ(state_->features.jov_workspace.tactics_plan_v3.preset_id, "gegenpress");
+    jov::TacticalPlanV3Director gegenpress;
+    gegenpress.apply_tactical_preset("gegenpress");
+    EXPECT_EQ(state_->features.directors.tactical_plan_v3_director.instruction_values, gegenpress.instruction_values);
+    EXPECT_NE(tactics_v3_tab_state().status.text.find("Loaded Tactics V3 preset: Gegenpress"), std::string::npos);
+
+    click(widget("Settled Defence"));
+    EXPECT_EQ(tactics_v3_tab_state().moment, jov::TacticalMacroMomentV3::SettledDefence);
+    EXPECT_EQ(state_->features.jov_workspace.tactics_plan_v3.active_moment, "settled-defence");
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_NE(tactics_v3_tab_state().status.text.find("Synced Tactics V3 Schema-5 to live game."), std::string::npos);
+
+    state_->plugins.requested_game_manager_subtab = 28;
+    frames_until_taken();
+    click(widget("Yellow Card"));
+    EXPECT_EQ(state_->features.directors.match_manager_discipline_director.yellows, 1);
+    EXPECT_EQ(state_->features.jov_workspace.manager_discipline.yellow_cards, 1);
+    EXPECT_TRUE(balanced_);
 }
 
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
