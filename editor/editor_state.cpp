@@ -15,8 +15,6 @@ namespace quor::editor {
 
 namespace {
 
-constexpr std::size_t kUndoLimit = 32;
-
 bool is_football_template(ProjectTemplate tpl) {
     return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
 }
@@ -109,36 +107,17 @@ void EditorState::push_profiler_sample(float frame_ms, float physics_ms) {
 
 // --- history ----------------------------------------------------------------------------------------
 
-void EditorState::push_undo() {
-    document.undo_stack.push_back(document.scene.to_json_pretty());
-    while (document.undo_stack.size() > kUndoLimit) document.undo_stack.pop_front();
-    document.redo_stack.clear();
-    document.scene_dirty = true;
-}
+void EditorState::push_undo() { quor::editor::push_undo(document); }
 
 void EditorState::undo() {
-    if (document.undo_stack.empty()) return;
-    document.redo_stack.push_back(document.scene.to_json_pretty());
-    std::string text = std::move(document.undo_stack.back());
-    document.undo_stack.pop_back();
-    std::optional<Scene> parsed = Scene::from_json(text);
-    if (!parsed) return;
-    document.scene = std::move(*parsed);
+    if (!undo_step(document)) return;
     services.physics.reset();
-    document.scene_dirty = true;
     toast(is_turkish(language) ? "Geri alındı (Undo)" : "Undone");
 }
 
 void EditorState::redo() {
-    if (document.redo_stack.empty()) return;
-    document.undo_stack.push_back(document.scene.to_json_pretty());
-    std::string text = std::move(document.redo_stack.back());
-    document.redo_stack.pop_back();
-    std::optional<Scene> parsed = Scene::from_json(text);
-    if (!parsed) return;
-    document.scene = std::move(*parsed);
+    if (!redo_step(document)) return;
     services.physics.reset();
-    document.scene_dirty = true;
     toast(is_turkish(language) ? "Yinelendi (Redo)" : "Redone");
 }
 

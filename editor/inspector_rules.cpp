@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/views/viewport_view.h"
 #include "engine/scene/scene.h"
 
 namespace quor {
@@ -204,9 +205,9 @@ AudioTestChoice audio_test_choice(const AudioEmitterComponent& emitter, bool cli
     return c;
 }
 
-bool add_scene_camera(EditorState& state, std::uint64_t id) {
-    if (state.document.scene.get(id) == nullptr) return false;
-    state.push_undo();
+bool add_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id) {
+    if (document.scene.get(id) == nullptr) return false;
+    push_undo(document);
     CameraComponent c;
     c.fov_y_deg = 60.0f;
     c.near_clip = 0.25f;
@@ -215,17 +216,17 @@ bool add_scene_camera(EditorState& state, std::uint64_t id) {
     c.follow_player = false;
     c.follow_offset = Vec3{0.0f, 4.5f, 11.0f};
     c.enabled = true;
-    state.document.scene.get(id)->camera = c;
-    state.viewport.show_debug_gizmos = true;
+    document.scene.get(id)->camera = c;
+    viewport.show_debug_gizmos = true;
     return true;
 }
 
-bool remove_scene_camera(EditorState& state, std::uint64_t id) {
-    if (state.document.scene.get(id) == nullptr) return false;
-    const bool piloted = state.viewport.camera_view_entity == id;
-    state.push_undo();
-    if (piloted) state.viewport.camera_view_entity.reset();
-    state.document.scene.get(id)->camera.reset();
+bool remove_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id) {
+    if (document.scene.get(id) == nullptr) return false;
+    const bool piloted = viewport.camera_view_entity == id;
+    push_undo(document);
+    if (piloted) viewport.camera_view_entity.reset();
+    document.scene.get(id)->camera.reset();
     return true;
 }
 

@@ -26,7 +26,8 @@ std::string_view particle_preset_label(ParticlePresetKind preset);
 
 namespace quor::editor {
 
-class EditorState;
+struct StudioDocument;
+struct ViewportView;
 
 /// The values a particle preset writes into an emitter.
 struct ParticlePresetValues {
@@ -110,9 +111,9 @@ AudioTestChoice audio_test_choice(const AudioEmitterComponent& emitter, bool cli
 SfxPreset clamp_sfx_preset(std::uint8_t index);
 
 /// "+ Add Scene Camera": undo snapshot, the default camera, debug gizmos on. False for an unknown id.
-bool add_scene_camera(EditorState& state, std::uint64_t id);
+bool add_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id);
 /// "Remove Camera": undo snapshot; a viewport piloting this camera stops; the part is removed.
-bool remove_scene_camera(EditorState& state, std::uint64_t id);
+bool remove_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id);
 
 /// One inspector section header: English and Turkish titles and whether it starts open (always, never, or only
 /// while its part exists).

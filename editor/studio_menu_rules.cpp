@@ -61,13 +61,13 @@ constexpr auto kMenuTexts = text_table<MenuText>({
 
 }  // namespace
 
-EditMenuEnabled edit_menu_enabled(const EditorState& state) {
+EditMenuEnabled edit_menu_enabled(const StudioDocument& document) {
     EditMenuEnabled e;
-    e.undo = !state.document.undo_stack.empty();
-    e.redo = !state.document.redo_stack.empty();
-    e.copy = !state.document.multi_selection.empty() || state.document.selected_entity.has_value();
-    e.paste = !state.document.clipboard.empty();
-    e.rename = state.document.selected_entity.has_value();
+    e.undo = !document.undo_stack.empty();
+    e.redo = !document.redo_stack.empty();
+    e.copy = !document.multi_selection.empty() || document.selected_entity.has_value();
+    e.paste = !document.clipboard.empty();
+    e.rename = document.selected_entity.has_value();
     return e;
 }
 

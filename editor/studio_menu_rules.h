@@ -16,6 +16,7 @@
 namespace quor::editor {
 
 class EditorState;
+struct StudioDocument;
 struct StudioShell;
 
 using RgbaColour = std::array<float, 4>;
@@ -29,7 +30,7 @@ struct EditMenuEnabled {
     bool paste = false;
     bool rename = false;     ///< also Focus Selected and Create Empty Child
 };
-EditMenuEnabled edit_menu_enabled(const EditorState& state);
+EditMenuEnabled edit_menu_enabled(const StudioDocument& document);
 
 /// The Time Scale row carrying the check mark: 0 "0.25x" below 0.4, 1 "0.50x" below 0.75, 2 "1.00x"
 /// below 1.5, 3 "2.00x" from there up.

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/services/studio_folders.h"
 
 namespace quor::editor {
 
-std::string scene_switcher_preview(const EditorState& state) {
-    std::string text = state.session.scene_path.empty() ? state.document.scene.name : state.session.scene_path.filename().string();
-    if (state.document.scene_dirty) text += " *";
+std::string scene_switcher_preview(const StudioDocument& document, const std::filesystem::path& scene_path) {
+    std::string text = scene_path.empty() ? document.scene.name : scene_path.filename().string();
+    if (document.scene_dirty) text += " *";
     return text;
 }
 

@@ -15,11 +15,11 @@
 
 namespace quor::editor {
 
-class EditorState;
+struct StudioDocument;
 
 /// Preview of the scene switcher: the open scene file's name, or the scene's name without a file, then " *"
 /// while the scene is modified.
-std::string scene_switcher_preview(const EditorState& state);
+std::string scene_switcher_preview(const StudioDocument& document, const std::filesystem::path& scene_path);
 
 /// One project scene row of the switcher.
 struct ProjectSceneRow {

@@ -200,7 +200,7 @@ void camera_section(EditorState& s, std::uint64_t id) {
     if (!e.camera) {
         const bool add = ImGui::Button(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
         note(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
-        if (add) add_scene_camera(s, id);
+        if (add) add_scene_camera(s.document, s.viewport, id);
         return;
     }
     CameraComponent& c = *e.camera;
@@ -236,7 +236,7 @@ void camera_section(EditorState& s, std::uint64_t id) {
     }
     const bool remove = ImGui::SmallButton(tr(s, "Remove Camera", "Kamerayı Kaldır"));
     note(tr(s, "Remove Camera", "Kamerayı Kaldır"));
-    if (remove) remove_scene_camera(s, id);
+    if (remove) remove_scene_camera(s.document, s.viewport, id);
 }
 
 void audio_section(EditorState& s, Entity& e) {

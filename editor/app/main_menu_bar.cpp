@@ -92,7 +92,7 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     const bool menu_open = ImGui::BeginMenu(tr(s, "Edit", "D\xC3\xBCzenle"));
     note_studio_item("menu:Edit");
     if (!menu_open) return;
-    const EditMenuEnabled on = edit_menu_enabled(s);
+    const EditMenuEnabled on = edit_menu_enabled(s.document);
     const bool undo = ImGui::MenuItem(tr(s, "Undo", "Geri Al"), "Cmd+Z", false, on.undo);
     note_studio_item("Undo");
     if (undo) s.undo();

@@ -51,7 +51,7 @@ void capture_viewport(EditorState& s, const RendererLink* renderer) {
 
 void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts& texts) {
     ImGui::SetNextItemWidth(175.0f);
-    const std::string preview = scene_switcher_preview(s);
+    const std::string preview = scene_switcher_preview(s.document, s.session.scene_path);
     const bool open = ImGui::BeginCombo("##SceneSwitch", preview.c_str());
     toolbar_items().note("SceneSwitch");
     if (!open) return;

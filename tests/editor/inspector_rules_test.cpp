@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/views/viewport_view.h"
 #include "editor/inspector_rules.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -281,15 +282,15 @@ TEST(InspectorRules, SoundTestPlaysTheClipOnlyWhenKnown) {
 }
 
 TEST(InspectorRules, SceneCameraAddAndRemoveEndsThePilotView) {
-    EditorState s;
-    s.document.scene = Scene{};
-    const std::uint64_t id = s.document.scene.spawn("Cam", Transform64{});
-    s.viewport.show_debug_gizmos = false;
-    const std::size_t undo_before = s.document.undo_stack.size();
-    ASSERT_TRUE(add_scene_camera(s, id));
-    EXPECT_EQ(s.document.undo_stack.size(), undo_before + 1);
-    EXPECT_TRUE(s.viewport.show_debug_gizmos);
-    const CameraComponent& c = *s.document.scene.get(id)->camera;
+    StudioDocument doc;
+    ViewportView view;
+    const std::uint64_t id = doc.scene.spawn("Cam", Transform64{});
+    view.show_debug_gizmos = false;
+    const std::size_t undo_before = doc.undo_stack.size();
+    ASSERT_TRUE(add_scene_camera(doc, view, id));
+    EXPECT_EQ(doc.undo_stack.size(), undo_before + 1);
+    EXPECT_TRUE(view.show_debug_gizmos);
+    const CameraComponent& c = *doc.scene.get(id)->camera;
     EXPECT_EQ(c.fov_y_deg, 60.0f);
     EXPECT_EQ(c.near_clip, 0.25f);
     EXPECT_EQ(c.far_clip, 1500.0f);
@@ -298,21 +299,21 @@ TEST(InspectorRules, SceneCameraAddAndRemoveEndsThePilotView) {
     EXPECT_EQ(c.follow_offset.y, 4.5f);
     EXPECT_EQ(c.follow_offset.z, 11.0f);
 
-    s.viewport.camera_view_entity = id;
-    ASSERT_TRUE(remove_scene_camera(s, id));
-    EXPECT_FALSE(s.viewport.camera_view_entity.has_value());
-    EXPECT_FALSE(s.document.scene.get(id)->camera.has_value());
-    EXPECT_EQ(s.document.undo_stack.size(), undo_before + 2);
-    s.undo();
-    EXPECT_TRUE(s.document.scene.get(id)->camera.has_value());
+    view.camera_view_entity = id;
+    ASSERT_TRUE(remove_scene_camera(doc, view, id));
+    EXPECT_FALSE(view.camera_view_entity.has_value());
+    EXPECT_FALSE(doc.scene.get(id)->camera.has_value());
+    EXPECT_EQ(doc.undo_stack.size(), undo_before + 2);
+    ASSERT_TRUE(undo_step(doc));
+    EXPECT_TRUE(doc.scene.get(id)->camera.has_value());
 
     // Another camera removed: the pilot view stays.
-    const std::uint64_t other = s.document.scene.spawn("Other", Transform64{});
-    add_scene_camera(s, other);
-    s.viewport.camera_view_entity = id;
-    remove_scene_camera(s, other);
-    EXPECT_EQ(s.viewport.camera_view_entity, id);
-    EXPECT_FALSE(add_scene_camera(s, 424242));
+    const std::uint64_t other = doc.scene.spawn("Other", Transform64{});
+    add_scene_camera(doc, view, other);
+    view.camera_view_entity = id;
+    remove_scene_camera(doc, view, other);
+    EXPECT_EQ(view.camera_view_entity, id);
+    EXPECT_FALSE(add_scene_camera(doc, view, 424242));
 }
 
 TEST(InspectorRules, SectionHeadersInOrder) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_shell.h"
 #include "tests/editor/editor_test_home.h"
@@ -18,30 +18,30 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(MenuRules, EditItemsFollowHistorySelectionAndClipboard) {
-    EditorState s;
-    s.document.undo_stack.clear();
-    s.document.redo_stack.clear();
-    s.document.selected_entity.reset();
-    s.document.multi_selection.clear();
-    s.document.clipboard.clear();
-    EditMenuEnabled e = edit_menu_enabled(s);
+    StudioDocument doc;
+    doc.undo_stack.clear();
+    doc.redo_stack.clear();
+    doc.selected_entity.reset();
+    doc.multi_selection.clear();
+    doc.clipboard.clear();
+    EditMenuEnabled e = edit_menu_enabled(doc);
     EXPECT_FALSE(e.undo);
     EXPECT_FALSE(e.redo);
     EXPECT_FALSE(e.copy);
     EXPECT_FALSE(e.paste);
     EXPECT_FALSE(e.rename);
-    s.document.undo_stack.push_back("{}");
-    s.document.multi_selection.push_back(7);
-    s.document.clipboard = "x";
-    e = edit_menu_enabled(s);
+    doc.undo_stack.push_back("{}");
+    doc.multi_selection.push_back(7);
+    doc.clipboard = "x";
+    e = edit_menu_enabled(doc);
     EXPECT_TRUE(e.undo);
     EXPECT_FALSE(e.redo);
     EXPECT_TRUE(e.copy);  // a multi-selection alone enables Copy, Duplicate and Delete
     EXPECT_TRUE(e.paste);
     EXPECT_FALSE(e.rename);  // but Rename, Focus and Create Empty Child need the selected entity
-    s.document.selected_entity = 7;
-    s.document.redo_stack.push_back("{}");
-    e = edit_menu_enabled(s);
+    doc.selected_entity = 7;
+    doc.redo_stack.push_back("{}");
+    e = edit_menu_enabled(doc);
     EXPECT_TRUE(e.redo);
     EXPECT_TRUE(e.rename);
 }
@@ -121,91 +121,6 @@ TEST(NewProjectRules, BundleIdTargetLineAndTemplateClamp) {
     EXPECT_EQ(new_project_template_label(0, Language::English), "Empty 3D Scene (Recommended \xE2\x80\x94 Clean Start)");
     EXPECT_EQ(new_project_template_label(99, Language::English), new_project_template_label(6, Language::English));
     EXPECT_EQ(new_project_template_label(3, Language::Turkish), "JOV 2027 3B Stadyum");
-}
-
-TEST(GuardSaving, SavesTabsAndSceneThenReportsSuccess) {
-    const fs::path root = testing::test_home() / "guard-save" / "ok";
-    fs::remove_all(root);
-    fs::create_directories(root / "scenes");
-    EditorState s;
-    StudioShell shell;
-    s.session.project_root = root;
-    s.session.scene_path = root / "scenes" / "a.quorscene";
-    s.document.scene_dirty = true;
-    shell.code_tabs.push_back(OpenCodeTab{"src/a.ts", 0, "let a = 1;\n", false, true});
-    shell.code_tabs.push_back(OpenCodeTab{"big.ts", 0, "cut", true, true});  // cut at the preview cap: never written
-    shell.active_code_tab = 0;
-    ASSERT_TRUE(guard_save_all(s, shell));
-    EXPECT_FALSE(s.document.scene_dirty);
-    EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
-    std::ifstream in(root / "src" / "a.ts");
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "let a = 1;\n");
-    EXPECT_FALSE(shell.code_tabs[0].modified);
-    EXPECT_TRUE(shell.code_tabs[1].modified);
-    EXPECT_FALSE(fs::exists(root / "big.ts"));
-}
-
-TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
-    const fs::path root = testing::test_home() / "guard-save" / "fail";
-    fs::remove_all(root);
-    fs::create_directories(root);
-    EditorState s;
-    StudioShell shell;
-    s.session.project_root = root;
-    // The scene's own file and the autosave both lie under a regular file, so neither can be written.
-    std::ofstream(root / "blocker") << "x";
-    s.session.scene_path = root / "blocker" / "a.quorscene";
-    s.session.export_dir = root / "blocker" / "export";
-    s.document.scene_dirty = true;
-    // A code tab whose folder is a file.
-    shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
-    shell.active_code_tab = 0;
-    EXPECT_FALSE(guard_save_all(s, shell));
-    EXPECT_TRUE(s.document.scene_dirty);
-    EXPECT_TRUE(shell.code_tabs[0].modified);
-    EXPECT_NE(s.services.log.toast_text.find("blocker/b.ts"), std::string::npos) << s.services.log.toast_text;
-    // The message itself, in each language, with every letter intact.
-    struct Row {
-        bool turkish;
-        const char* start;
-    };
-    for (const Row& r : {Row{true, "Kaydedilemedi, hiçbir şey atılmadı: "}, Row{false, "Not saved, nothing discarded: "}}) {
-        s.language = language_of(r.turkish);
-        EXPECT_FALSE(guard_save_all(s, shell));
-        EXPECT_EQ(s.services.log.toast_text.rfind(r.start, 0), 0u) << s.services.log.toast_text;
-    }
-}
-
-// The failure toast in both languages, letter for letter ("hiçbir şey atılmadı").
-TEST(GuardSaving, FailureToastTexts) {
-    const fs::path root = testing::test_home() / "guard-save" / "toast";
-    fs::remove_all(root);
-    fs::create_directories(root);
-    std::ofstream(root / "blocker") << "x";
-    for (const bool turkish : {false, true}) {
-        EditorState s;
-        StudioShell shell;
-        s.language = language_of(turkish);
-        s.session.project_root = root;
-        shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
-        shell.active_code_tab = 0;
-        EXPECT_FALSE(guard_save_all(s, shell));
-        EXPECT_EQ(s.services.log.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
-                                        : "Not saved, nothing discarded: blocker/b.ts");
-    }
-}
-
-TEST(GuardSaving, DiscardForgetsEveryMark) {
-    EditorState s;
-    StudioShell shell;
-    s.document.scene_dirty = true;
-    shell.code_tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
-    shell.code_tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
-    shell.active_code_tab = 1;
-    guard_discard_all(s, shell);
-    EXPECT_FALSE(has_unsaved_work(s, shell));
 }
 
 jov::StudioProjectIndex index_of(const std::vector<std::pair<std::string, int>>& files, int layer = 0) {

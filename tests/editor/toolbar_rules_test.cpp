@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
 #include "editor/toolbar_rules.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ToolbarRules, SwitcherPreviewIsTheFileOrSceneNameWithAStarWhileModified) {
-    EditorState s;
-    s.document.scene.name = "Arena";
+    StudioDocument document;
+    document.scene.name = "Arena";
     struct Case {
         const char* scene_path;
         bool dirty;
@@ -31,15 +31,13 @@ TEST(ToolbarRules, SwitcherPreviewIsTheFileOrSceneNameWithAStarWhileModified) {
         {"/p/scenes/Main.quorscene", true, "Main.quorscene *"},
     };
     for (const Case& c : cases) {
-        s.session.scene_path = c.scene_path;
-        s.document.scene_dirty = c.dirty;
-        EXPECT_EQ(scene_switcher_preview(s), c.preview) << c.scene_path << " dirty " << c.dirty;
+        document.scene_dirty = c.dirty;
+        EXPECT_EQ(scene_switcher_preview(document, c.scene_path), c.preview) << c.scene_path << " dirty " << c.dirty;
     }
     // Any edit marks the scene modified, and the preview follows.
-    s.session.scene_path.clear();
-    s.document.scene_dirty = false;
-    s.push_undo();
-    EXPECT_EQ(scene_switcher_preview(s), "Arena *");
+    document.scene_dirty = false;
+    push_undo(document);
+    EXPECT_EQ(scene_switcher_preview(document, {}), "Arena *");
 }
 
 TEST(ToolbarRules, ProjectSceneRowsJoinTheSceneFolderAndMarkBySameFileName) {

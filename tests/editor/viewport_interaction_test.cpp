@@ -39,7 +39,7 @@ protected:
         return s_->document.scene.spawn_mesh(name, t, MeshRef{}, MaterialPbr{});
     }
     Vec2 screen_of(Vec3 p) const {
-        const auto at = project_local_point(*s_, area_, p);
+        const auto at = project_local_point(s_->viewport.camera, s_->services.world_streamer.origin.origin, area_, p);
         EXPECT_TRUE(at.has_value());
         return at.value_or(Vec2{-1000.0f, -1000.0f});
     }

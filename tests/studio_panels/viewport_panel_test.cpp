@@ -70,7 +70,8 @@ protected:
     void move_to(Vec2 p) { move_to(ImVec2(p.x, p.y)); }
     /// Screen point of a point near the world origin with the editor camera, in the last frame's image.
     Vec2 screen_of(Vec3 p) {
-        const auto at = project_local_point(*state_, last_viewport_image_area(), p);
+        const auto at = project_local_point(state_->viewport.camera, state_->services.world_streamer.origin.origin,
+                                            last_viewport_image_area(), p);
         EXPECT_TRUE(at.has_value());
         return at.value_or(Vec2{-100.0f, -100.0f});
     }
