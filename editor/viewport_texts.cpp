@@ -1,4 +1,5 @@
 #include "editor/viewport_texts.h"
+#include "engine/core/text_util.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,30 +31,13 @@ constexpr std::string_view kSampleAwayClub = "Anadolu Kartallar\xC4\xB1";
 
 }  // namespace
 
-std::string percent_encode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
-        if (plain) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15u]);
-        }
-    }
-    return out;
-}
-
 std::array<LiveRoute, 8> live_routes() {
     return {{
         {"Menu", "Ana Men\xC3\xBC", "index.html#menu"},
         {"Career", "Kariyer", "index.html#career"},
         {"Stadium Match", "Stadyum Ma\xC3\xA7",
-         "index.html#game?home=" + percent_encode(kSampleHomeClub) + "&away=" + percent_encode(kSampleAwayClub) +
+         "index.html#game?home=" + quor::detail::percent_encode(kSampleHomeClub) +
+             "&away=" + quor::detail::percent_encode(kSampleAwayClub) +
              "&skip=1"},
         {"Turf Court", "Hal\xC4\xB1 Saha", "index.html#game?street=1&venue=turf-court&size=5"},
         {"Char Studio", "Karakter", "character-studio.html"},

@@ -19,8 +19,6 @@ struct LiveRoute {
 };
 /// The eight route buttons in their order (the stadium match names two sample clubs, percent-encoded).
 std::array<LiveRoute, 8> live_routes();
-/// UTF-8 text percent-encoded for a URL: letters, digits and "-._~" stay, every other byte becomes %XX.
-std::string percent_encode(std::string_view text);
 
 /// "INSTANT REPLAY  1.00x  |  50%": playback speed and cursor (0..1) in per cent.
 std::string replay_hud_text(float speed, float cursor_normalized);

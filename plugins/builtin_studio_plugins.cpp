@@ -1,4 +1,5 @@
 #include "plugins/builtin_studio_plugins.h"
+#include "engine/core/text_util.h"
 
 #include <memory>
 #include <string>
@@ -29,24 +30,6 @@ std::vector<PluginCommandSpec> builtin_command_specs(std::span<const BuiltinComm
     return specs;
 }
 
-std::string builtin_percent_encode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '_' || c == '.' || c == '~';
-        if (plain) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 PluginManifest builtin_game_manager_manifest() {
@@ -64,8 +47,8 @@ PluginManifest builtin_game_manager_manifest() {
     m.category = PluginCategory::GameModule;
     m.capabilities = 0x15F;
     m.studio_tabs = {"jov_game_manager", "jov_modular_lab", "jov_bridge"};
-    const std::string derby = "index.html#game?home=" + builtin_percent_encode(jov::kSampleClubName) +
-                              "&away=" + builtin_percent_encode(jov::kManagerLabClubName) + "&skip=1";
+    const std::string derby = "index.html#game?home=" + quor::detail::percent_encode(jov::kSampleClubName) +
+                              "&away=" + quor::detail::percent_encode(jov::kManagerLabClubName) + "&skip=1";
     m.routes = {
         {"menu", "Ana Menü", "Main Menu", "index.html#menu", "modes"},
         {"career", "Kariyer", "Career", "index.html#career", "modes"},

@@ -77,6 +77,77 @@ std::optional<std::size_t> small_button_row(std::span<const std::string> labels,
     return pressed;
 }
 
+void frame_top(const LabFrameStyle& style, std::string_view header, LabColour header_colour,
+               std::span<const StatusLine> summary, const LabStatus& s) {
+    coloured_line(header, header_colour);
+    for (const StatusLine& line : summary) coloured_line(line.text, line.colour);
+    if (style.layout == LabLayout::Columns || style.layout == LabLayout::Collapsing) status(s, style.layout);
+    separator();
+}
+
+std::optional<std::size_t> preset_row(const LabFrameStyle& style, std::span<const std::string> labels,
+                                      std::optional<std::size_t> current, LabColour highlight) {
+    if (style.layout == LabLayout::Columns || style.layout == LabLayout::FirstGeneration)
+        return small_button_row(labels);
+    std::optional<std::size_t> pressed;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0) ImGui::SameLine();
+        if (button(labels[i], current && *current == i ? std::optional<LabColour>(highlight) : std::nullopt)) pressed = i;
+    }
+    return pressed;
+}
+
+LabSections::LabSections(LabLayout layout, std::string_view id) : layout_(layout) {
+    switch (layout_) {
+        case LabLayout::Collapsing: open_ = true; break;
+        case LabLayout::Table:
+            open_ = ImGui::BeginTable(z(id).c_str(), 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_SizingStretchSame);
+            if (open_) ImGui::TableNextRow();
+            break;
+        case LabLayout::Columns:
+        case LabLayout::FirstGeneration:
+            ImGui::Columns(2, z(id).c_str(), true);
+            open_ = true;
+            break;
+    }
+}
+
+bool LabSections::section(std::string_view heading, LabColour colour) {
+    ++index_;
+    switch (layout_) {
+        case LabLayout::Collapsing: {
+            ImGui::PushStyleColor(ImGuiCol_Text, vec(colour));
+            const bool shown = ImGui::CollapsingHeader(z(heading).c_str(), ImGuiTreeNodeFlags_DefaultOpen);
+            note_item(heading);
+            ImGui::PopStyleColor();
+            return shown;
+        }
+        case LabLayout::Table:
+            if (!open_) return false;
+            ImGui::TableSetColumnIndex(index_ % 2);
+            break;
+        case LabLayout::Columns:
+        case LabLayout::FirstGeneration:
+            if (index_ > 0) ImGui::NextColumn();
+            break;
+    }
+    coloured_line(heading, colour);
+    return true;
+}
+
+void LabSections::end() {
+    if (!open_) return;
+    open_ = false;
+    if (layout_ == LabLayout::Table) ImGui::EndTable();
+    if (layout_ == LabLayout::Columns || layout_ == LabLayout::FirstGeneration) ImGui::Columns(1);
+}
+
+void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
+    if (style.layout != LabLayout::Table) return;
+    ImGui::Spacing();
+    status(s, style.layout);
+}
+
 void begin_columns(std::string_view id) { ImGui::Columns(2, z(id).c_str(), true); }
 void next_column() { ImGui::NextColumn(); }
 void end_columns() { ImGui::Columns(1); }

@@ -41,6 +41,37 @@ void begin_columns(std::string_view id);
 void next_column();
 void end_columns();
 
+// --- the frame by layout ---------------------------------------------------------------------------------------
+
+/// The frame's top: the header, the summary lines, the status where the layout shows it (columns and collapsing
+/// layouts; the table layout shows it at the bottom, first-generation tabs on the studio's line) and a separator.
+void frame_top(const LabFrameStyle& style, std::string_view header, LabColour header_colour,
+               std::span<const StatusLine> summary, const LabStatus& status);
+/// The preset row: small buttons without a highlight in the column layout, normal buttons with the current one
+/// highlighted in the collapsing and table layouts. The index pressed, if any.
+std::optional<std::size_t> preset_row(const LabFrameStyle& style, std::span<const std::string> labels,
+                                      std::optional<std::size_t> current = std::nullopt,
+                                      LabColour highlight = {0.16f, 0.56f, 0.44f, 1.0f});
+
+/// The two sections of a tab: two bordered columns (column and first-generation layouts), collapsing headers
+/// that start open (collapsing layout) or the two columns of a table with inner vertical borders (table layout).
+class LabSections {
+public:
+    LabSections(LabLayout layout, std::string_view id);
+    /// Opens the next section with its coloured heading; false when its content is hidden (a closed header).
+    bool section(std::string_view heading, LabColour colour);
+    /// Back to one column; called once after the last section.
+    void end();
+
+private:
+    LabLayout layout_;
+    int index_ = -1;
+    bool open_ = false;
+};
+
+/// The frame's bottom: the table layout's status line after a spacing; nothing in the other layouts.
+void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
+
 /// Fixed width of the next control (none for the default).
 void item_width(float width);
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.

@@ -287,19 +287,17 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     lab::LabLiveLink link = lab::studio_live_link(s, ctx.shell);
     lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
 
-    lab::ui::coloured_line(pick(kText.header, tr), lab::kColumnHeaderColour);
-    lab::ui::coloured_line(manager_brain_summary(d, tr), kSummaryColour);
-    lab::ui::status(tab.status, lab::kColumnFrame.layout);
-    lab::ui::separator();
+    const lab::StatusLine summary[] = {{manager_brain_summary(d, tr), kSummaryColour}};
+    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
 
     std::vector<std::string> scenario_labels;
     for (const auto& sc : kScenarios) scenario_labels.emplace_back(pick(sc.label, tr));
-    if (const auto row = lab::ui::small_button_row(scenario_labels)) press_manager_scenario(lab, tab, *row, tr);
+    if (const auto row = lab::ui::preset_row(lab::kColumnFrame, scenario_labels)) press_manager_scenario(lab, tab, *row, tr);
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.stage, tr))) stage_manager_brain(lab, tab, target, tr);
 
-    lab::ui::begin_columns("JovManagerBrainCols");
-    lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovManagerBrainCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
     lab::ui::item_width(90.0f);
     lab::ui::int_input(pick(kText.goals_for, tr), tab.evidence.goals_for);
     lab::ui::same_line();
@@ -324,8 +322,7 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
                   std::string(jov::manager_action_v3_review_class(last.action)).c_str(), last.max_coach_delta * 100.0);
     lab::ui::dim_line(line);
 
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
     const std::string striker = d.starters.size() > 9 ? d.starters[9].display_name : std::string();
     bool lock = tab.owner_lock;
     if (lab::ui::check_box(std::string(pick(kText.lock_label, tr)) + striker + std::string(pick(kText.lock_end, tr)), lock))
@@ -354,7 +351,7 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     if (lab::ui::button(pick(kText.sync, tr))) sync_manager_brain(lab, tab, link, tr);
     lab::ui::same_line();
     if (lab::ui::button(pick(kText.open, tr))) open_manager_brain(lab, tab, link, tr);
-    lab::ui::end_columns();
+    sections.end();
 }
 
 }  // namespace quor::editor

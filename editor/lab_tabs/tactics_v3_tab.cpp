@@ -273,14 +273,12 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     lab::LabLiveLink link = lab::studio_live_link(s, ctx.shell);
     lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
 
-    lab::ui::coloured_line(pick(kText.header, tr), lab::kColumnHeaderColour);
-    lab::ui::coloured_line(plan.text, plan.valid ? kValidColour : kInvalidColour);
-    lab::ui::status(tab.status, lab::kColumnFrame.layout);
-    lab::ui::separator();
+    const lab::StatusLine summary[] = {{plan.text, plan.valid ? kValidColour : kInvalidColour}};
+    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
 
     std::vector<std::string> preset_labels;
     for (const auto& p : kPresets) preset_labels.emplace_back(pick(p.label, tr));
-    if (const auto row = lab::ui::small_button_row(preset_labels)) press_tactics_v3_preset(lab, tab, *row, tr);
+    if (const auto row = lab::ui::preset_row(lab::kColumnFrame, preset_labels)) press_tactics_v3_preset(lab, tab, *row, tr);
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.stage, tr))) stage_tactics_v3(lab, tab, target, moment, tr);
 
@@ -293,10 +291,9 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     if (const auto m = lab::ui::small_button_row(moment_labels, active, kActiveMomentColour))
         choose_tactics_v3_moment(lab, tab, target, kMoments[*m], tr);
 
-    lab::ui::begin_columns("JovTacticsV3Cols");
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovTacticsV3Cols");
     const std::size_t slot = selected_slot(lab, tab);
-    lab::ui::coloured_line(std::string(pick(kText.section1, tr)) + director.slots[slot].slot_id + ")",
-                           lab::kFirstHeadingColour);
+    sections.section(std::string(pick(kText.section1, tr)) + director.slots[slot].slot_id + ")", lab::kFirstHeadingColour);
     if (const auto picked = draw_tactics_v3_slot_table(director, slot, tr)) tab.selected_slot = *picked;
 
     const jov::TacticalRoleArchetypeV3* archetypes = jov::all_tactical_role_archetypes_v3();
@@ -317,8 +314,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
                        duty_labels, duty))
         choose_tactics_v3_duty(lab, tab, jov::tactical_duty_from_id(kDuties[duty]));
 
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.section2, tr), kSection2Colour);
+    sections.section(pick(kText.section2, tr), kSection2Colour);
     if (const auto pressed = draw_tactics_v3_instructions(director, tr, kCurrentValueColour))
         press_tactics_v3_instruction(lab, tab, pressed->first, pressed->second);
     const jov::TacticalMomentPrinciplesV3 p = director.compiled_principles(moment);
@@ -328,7 +324,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     if (lab::ui::button(pick(kText.sync, tr))) sync_tactics_v3(lab, tab, link, tr);
     lab::ui::same_line();
     if (lab::ui::button(pick(kText.open, tr))) open_tactics_v3(lab, tab, link, tr);
-    lab::ui::end_columns();
+    sections.end();
 }
 
 }  // namespace quor::editor

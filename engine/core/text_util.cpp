@@ -59,4 +59,22 @@ std::string_view utf8_truncate(std::string_view text, std::size_t max_bytes) {
     return text.substr(0, n);
 }
 
+std::string percent_encode(std::string_view text, std::string_view also_plain) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ascii_alpha(ch) || ascii_digit(ch) || ch == '-' || ch == '.' || ch == '_' || ch == '~' ||
+            also_plain.find(ch) != std::string_view::npos) {
+            out.push_back(ch);
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0x0F]);
+        }
+    }
+    return out;
+}
+
 }  // namespace quor::detail

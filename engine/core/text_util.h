@@ -27,5 +27,8 @@ std::string format_c(const char* fmt, double value);
 std::optional<double> parse_double_c(std::string_view text);
 /// The text cut back to at most max_bytes, never inside a UTF-8 character.
 std::string_view utf8_truncate(std::string_view text, std::size_t max_bytes);
+/// Text percent-encoded for a URL: "A"–"Z", "a"–"z", "0"–"9", "-", ".", "_", "~" and the bytes of
+/// also_plain stay; every other byte becomes "%" and two upper-case hexadecimal digits.
+std::string percent_encode(std::string_view text, std::string_view also_plain = {});
 
 }  // namespace quor::detail

@@ -68,23 +68,6 @@ std::optional<std::uint32_t> zavoni_count(std::optional<double> v) {
     return static_cast<std::uint32_t>(*v);
 }
 
-std::string zavoni_percent_encode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (detail::ascii_alpha(ch) || detail::ascii_digit(ch) || ch == '-' || ch == '.' || ch == '/' || ch == '_' ||
-            ch == '~') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 ZavoniCategory zavoni_category_from_id(std::string_view id) {
@@ -265,8 +248,8 @@ ZavoniBankCounts JovZavoniCatalog::to_animation_bank_snapshot() const {
 }
 
 std::string JovZavoniCatalog::build_preview_route(const ZavoniClipEntry& clip, bool character_studio) {
-    return character_studio ? "character-studio.html?zavoni=" + zavoni_percent_encode(clip.id)
-                            : "cppanimedit.html?clip=" + zavoni_percent_encode(clip.clip_path);
+    return character_studio ? "character-studio.html?zavoni=" + quor::detail::percent_encode(clip.id, "/")
+                            : "cppanimedit.html?clip=" + quor::detail::percent_encode(clip.clip_path, "/");
 }
 
 }  // namespace quor::jov

@@ -1,4 +1,5 @@
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "engine/core/text_util.h"
 
 #include <array>
 
@@ -56,8 +57,8 @@ bool CharacterAppearanceSnapshot::is_valid_beard_style(std::string_view s) {
 
 std::string CharacterAppearanceSnapshot::build_character_studio_route() const {
     const std::uint32_t shirt = shirt_number == 0 ? 1 : (shirt_number >= 99 ? 99 : shirt_number);
-    return "character-studio.html?hair=" + percent_encode_studio_query(hair_style) +
-           "&beard=" + percent_encode_studio_query(beard_style) + "&shirt=" + std::to_string(shirt);
+    return "character-studio.html?hair=" + quor::detail::percent_encode(hair_style) +
+           "&beard=" + quor::detail::percent_encode(beard_style) + "&shirt=" + std::to_string(shirt);
 }
 
 }  // namespace quor::jov

@@ -1,4 +1,5 @@
 #include "jov/workspace/gameplay_training_snapshots.h"
+#include "engine/core/text_util.h"
 
 #include <array>
 #include <cmath>
@@ -14,23 +15,6 @@ bool one_of(std::string_view text, const std::array<std::string_view, N>& ids) {
 }
 
 }  // namespace
-
-std::string percent_encode_studio_query(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 
 bool GameplayControlSnapshot::is_valid_assist_level(std::string_view l) {
     return l == "assisted" || l == "semi" || l == "manual";
@@ -97,8 +81,8 @@ std::string BallTrainingWorkspaceSnapshot::build_training_launch_route() const {
     const std::string_view scenario =
         is_valid_training_scenario(training_scenario) ? std::string_view(training_scenario) : "free-practice";
     const std::string_view ball = is_valid_ball_style(ball_style) ? std::string_view(ball_style) : "classic";
-    return "index.html#game?training=1&scenario=" + percent_encode_studio_query(scenario) +
-           "&ball=" + percent_encode_studio_query(ball) + "&skip=1";
+    return "index.html#game?training=1&scenario=" + quor::detail::percent_encode(scenario) +
+           "&ball=" + quor::detail::percent_encode(ball) + "&skip=1";
 }
 
 }  // namespace quor::jov

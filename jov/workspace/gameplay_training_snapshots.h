@@ -7,10 +7,6 @@
 
 namespace quor::jov {
 
-/// Query-value percent-encoding of the web game's routes: letters, digits and "-._~" stay, every other
-/// byte becomes "%" and two upper-case hexadecimal digits (space is "%20").
-std::string percent_encode_studio_query(std::string_view text);
-
 /// AI multipliers of a difficulty (the line shift is added, in metres).
 struct DifficultyMultipliers {
     float attack_scale = 1.0f;

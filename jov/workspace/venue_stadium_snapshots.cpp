@@ -1,4 +1,5 @@
 #include "jov/workspace/venue_stadium_snapshots.h"
+#include "engine/core/text_util.h"
 
 #include <array>
 #include <utility>
@@ -70,8 +71,8 @@ std::string VenueMatchPresetSnapshot::build_live_route(bool watch, bool skip, st
     if (venue == "turf-court") {
         r += "street=1&venue=turf-court&size=" + std::string(team_size == 7 ? "7" : "5");
     } else {
-        r += "home=" + percent_encode_studio_query(home_club.empty() ? defaults.home_club : home_club);
-        r += "&away=" + percent_encode_studio_query(away_club.empty() ? defaults.away_club : away_club);
+        r += "home=" + quor::detail::percent_encode(home_club.empty() ? defaults.home_club : home_club);
+        r += "&away=" + quor::detail::percent_encode(away_club.empty() ? defaults.away_club : away_club);
     }
     r += v3_aero_ball ? "&physics=realistic" : "&physics=engine";
     if (!v3_mind_signals) r += "&mindSignals=off";
@@ -98,7 +99,7 @@ StadiumEnvironmentSnapshot StadiumEnvironmentSnapshot::preset_by_name(std::strin
 }
 
 std::string StadiumEnvironmentSnapshot::build_query_fragment() const {
-    const auto e = [](const std::string& v) { return percent_encode_studio_query(v); };
+    const auto e = [](const std::string& v) { return quor::detail::percent_encode(v); };
     return "pitch=" + e(pitch_style) + "&grass=" + e(grass_style) + "&condition=" + e(pitch_condition) +
            "&lineColor=" + e(pitch_line_color) + "&weather=" + e(weather) + "&timeOfDay=" + e(time_of_day) +
            "&goalStyle=" + e(goal_style) + "&goalNet=" + e(goal_net_system);

@@ -1,4 +1,5 @@
 #include "jov/workspace_waves/career_wave.h"
+#include "engine/core/text_util.h"
 
 #include <algorithm>
 #include <array>
@@ -733,9 +734,9 @@ bool FacilityCampusWorkspaceSnapshot::is_valid_president_tier(std::string_view t
 
 std::string FacilityCampusWorkspaceSnapshot::build_facility_tour_route(bool open_minigame) const {
     std::string route = "index.html#team-facility?from=studio";
-    if (!focus_room_id.empty()) route += "&room=" + detail::percent_encode_cr(focus_room_id);
+    if (!focus_room_id.empty()) route += "&room=" + detail::percent_encode(focus_room_id);
     if (open_minigame && !active_minigame_id.empty())
-        route += "&activity=" + detail::percent_encode_cr(active_minigame_id);
+        route += "&activity=" + detail::percent_encode(active_minigame_id);
     return route;
 }
 
@@ -749,8 +750,8 @@ bool ZuzadereViviWorkspaceSnapshot::is_valid_training_focus(std::string_view foc
 
 std::string ZuzadereViviWorkspaceSnapshot::build_football_life_route() const {
     const std::string_view chapter = is_valid_chapter_id(chapter_id) ? std::string_view(chapter_id) : "ch1_street";
-    return "index.html#football-life?chapter=" + detail::percent_encode_cr(chapter) +
-           "&episode=" + detail::percent_encode_cr(episode_id);
+    return "index.html#football-life?chapter=" + detail::percent_encode(chapter) +
+           "&episode=" + detail::percent_encode(episode_id);
 }
 
 bool ClubEconomyWorkspaceSnapshot::is_valid_department(std::string_view department) {
@@ -777,7 +778,7 @@ bool BroadcastAnalyticsWorkspaceSnapshot::is_valid_venue_mode(std::string_view m
 std::string BroadcastAnalyticsWorkspaceSnapshot::build_moment_viewer_route() const {
     const std::string_view variant =
         is_valid_stinger_variant(stinger_variant) ? std::string_view(stinger_variant) : "slash";
-    return "moment.html?stinger=" + detail::percent_encode_cr(variant) + "&ratings=" + (show_ratings_hud ? "1" : "0");
+    return "moment.html?stinger=" + detail::percent_encode(variant) + "&ratings=" + (show_ratings_hud ? "1" : "0");
 }
 
 bool OnlineNetcodeWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -902,7 +903,7 @@ std::string CalendarReplayWorkspaceSnapshot::build_calendar_replay_route() const
     const std::string_view angle = is_valid_replay_angle(replay_angle) ? std::string_view(replay_angle) : "broadcast";
     // A speed that is not a number would print as "nan": it takes the lower bound like a too-slow one.
     const float speed = std::isnan(replay_speed) ? 0.1f : std::clamp(replay_speed, 0.1f, 2.0f);
-    return "moment.html?angle=" + detail::percent_encode_cr(angle) +
+    return "moment.html?angle=" + detail::percent_encode(angle) +
            "&speed=" + detail::format_fixed2(static_cast<double>(speed));
 }
 
@@ -923,7 +924,7 @@ bool TacticsPlanV3Schema5Snapshot::is_valid_preset(std::string_view preset) {
 }
 
 std::string TacticsPlanV3Schema5Snapshot::build_tactics_v3_route() const {
-    return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode_cr(preset_id);
+    return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode(preset_id);
 }
 
 bool ManagerDisciplineWorkspaceSnapshot::is_valid_action(std::string_view action) {
@@ -931,7 +932,7 @@ bool ManagerDisciplineWorkspaceSnapshot::is_valid_action(std::string_view action
 }
 
 std::string ManagerDisciplineWorkspaceSnapshot::build_manager_route() const {
-    return "index.html#game?managerAction=" + detail::percent_encode_cr(last_action) + "&skip=1";
+    return "index.html#game?managerAction=" + detail::percent_encode(last_action) + "&skip=1";
 }
 
 bool AnimTuningWorkspaceSnapshot::is_valid_speed(float speed) {
@@ -943,7 +944,7 @@ bool AnimTuningWorkspaceSnapshot::is_valid_speed(float speed) {
 std::string AnimTuningWorkspaceSnapshot::build_anim_editor_route() const {
     const float shown_speed = is_valid_speed(speed) ? speed : 1.0f;
     const float amount = std::isfinite(ai_motion_amount) ? std::clamp(ai_motion_amount, 0.0f, 1.0f) : 0.0f;
-    return "cppanimedit.html?clip=" + detail::percent_encode_cr(clip_path) +
+    return "cppanimedit.html?clip=" + detail::percent_encode(clip_path) +
            "&speed=" + detail::format_fixed2(static_cast<double>(shown_speed)) + "&mirror=" + (mirrored ? "1" : "0") +
            "&aiMotion=" + (ai_motion_enabled ? "1" : "0") +
            "&aiMotionAmount=" + detail::format_fixed2(static_cast<double>(amount)) +
@@ -955,9 +956,9 @@ bool SetPieceProbeWorkspaceSnapshot::is_valid_kind(std::string_view kind) { retu
 bool SetPieceProbeWorkspaceSnapshot::is_valid_wall_band(std::string_view band) { return one_of(band, kWallBands); }
 
 std::string SetPieceProbeWorkspaceSnapshot::build_setpiece_lab_route() const {
-    std::string route = "cppmatch.html?lab=set-piece&kind=" + detail::percent_encode_cr(kind);
+    std::string route = "cppmatch.html?lab=set-piece&kind=" + detail::percent_encode(kind);
     if (side == "away") route += "&side=away";
-    if (kind == "free-kick") route += "&wall=" + detail::percent_encode_cr(wall_band);
+    if (kind == "free-kick") route += "&wall=" + detail::percent_encode(wall_band);
     if (hold) route += "&hold=1";
     return route;
 }
@@ -968,7 +969,7 @@ bool PlayStyleAdapterWorkspaceSnapshot::is_valid_formation(std::string_view form
 
 std::string PlayStyleAdapterWorkspaceSnapshot::build_adapter_route() const {
     const std::string_view shown = is_valid_formation(formation) ? std::string_view(formation) : "4-3-3";
-    return "index.html#career-squad?formation=" + detail::percent_encode_cr(shown);
+    return "index.html#career-squad?formation=" + detail::percent_encode(shown);
 }
 
 bool MatchLabsWorkspaceSnapshot::is_valid_lab_kind(std::string_view kind) { return one_of(kind, kLabKinds); }
@@ -987,8 +988,8 @@ std::string MatchLabsWorkspaceSnapshot::build_match_lab_route() const {
     const std::string_view shown_case = is_valid_audit_case(audit_case) ? std::string_view(audit_case) : "settled";
     const std::string_view context =
         run_context == "wide-loose" || run_context == "central" ? std::string_view(run_context) : "wide";
-    return "cppmatch.html?lab=tactical-phase&case=" + detail::percent_encode_cr(shown_case) +
-           "&run-context=" + detail::percent_encode_cr(context) +
+    return "cppmatch.html?lab=tactical-phase&case=" + detail::percent_encode(shown_case) +
+           "&run-context=" + detail::percent_encode(context) +
            "&players-in-box=" + std::to_string(std::clamp(players_in_box, 1, 10)) +
            "&seed=" + std::to_string(std::clamp(audit_seed, 0, 9999999));
 }
@@ -1004,8 +1005,8 @@ std::string StreetMatchWorkspaceSnapshot::build_street_setup_route() const {
     const std::string_view goal =
         goal_size == "mini" || goal_size == "medium" || goal_size == "full" ? std::string_view(goal_size) : "small";
     return "index.html#street?step=setup&size=" + std::to_string(std::clamp(side_size, 1, 6)) +
-           "&gk=" + (goalkeeper_enabled ? "1" : "0") + "&venue=" + detail::percent_encode_cr(venue) +
-           "&goalSize=" + detail::percent_encode_cr(goal) + "&mode=" + (control_mode == "team" ? "team" : "player") +
+           "&gk=" + (goalkeeper_enabled ? "1" : "0") + "&venue=" + detail::percent_encode(venue) +
+           "&goalSize=" + detail::percent_encode(goal) + "&mode=" + (control_mode == "team" ? "team" : "player") +
            "&offside=" + (offside ? "1" : "0") + "&throwIns=" + (throw_ins ? "1" : "0");
 }
 
@@ -1020,9 +1021,9 @@ bool CharacterMotionMorphWorkspaceSnapshot::is_valid_gk_archetype(std::string_vi
 std::string CharacterMotionMorphWorkspaceSnapshot::build_character_motion_route() const {
     const std::string_view aerial = is_valid_aerial_kind(aerial_kind) ? std::string_view(aerial_kind) : "bicycle";
     const std::string_view keeper = is_valid_gk_archetype(gk_archetype) ? std::string_view(gk_archetype) : "dive";
-    return "character-studio.html?morphPreset=" + detail::percent_encode_cr(morph_preset) +
-           "&animState=" + detail::percent_encode_cr(anim_state) + "&aerial=" + detail::percent_encode_cr(aerial) +
-           "&gkArchetype=" + detail::percent_encode_cr(keeper);
+    return "character-studio.html?morphPreset=" + detail::percent_encode(morph_preset) +
+           "&animState=" + detail::percent_encode(anim_state) + "&aerial=" + detail::percent_encode(aerial) +
+           "&gkArchetype=" + detail::percent_encode(keeper);
 }
 
 namespace detail {

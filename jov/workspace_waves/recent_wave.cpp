@@ -1,4 +1,5 @@
 #include "jov/workspace_waves/recent_wave.h"
+#include "engine/core/text_util.h"
 
 #include <algorithm>
 #include <array>
@@ -656,7 +657,7 @@ bool MoraleTutorialClockWorkspaceSnapshot::is_valid_tutorial_step(std::string_vi
 }
 
 std::string MoraleTutorialClockWorkspaceSnapshot::build_tutorial_bootstrap_route() const {
-    return "index.html#training?type=tutorial&tutorial=1&club=" + detail::percent_encode_rr(kSampleClubName);
+    return "index.html#training?type=tutorial&tutorial=1&club=" + detail::percent_encode(kSampleClubName);
 }
 
 bool CoachCoverageWorkspaceSnapshot::is_valid_defensive_style(std::string_view style) {
@@ -673,7 +674,7 @@ bool CoachCoverageWorkspaceSnapshot::is_valid_chance_creation(std::string_view c
 
 std::string CoachCoverageWorkspaceSnapshot::build_coach_coverage_route() const {
     const std::string_view physics = ball_flight_model == "engine" ? "engine" : "realistic";
-    return "index.html#career-squad?tactics=v3&physics=" + detail::percent_encode_rr(physics) +
+    return "index.html#career-squad?tactics=v3&physics=" + detail::percent_encode(physics) +
            "&depth=" + std::to_string(std::clamp(defensive_depth, 1, 100));
 }
 
@@ -692,8 +693,8 @@ bool RealismReplayWorkspaceSnapshot::is_valid_haptic_event(std::string_view even
 std::string RealismReplayWorkspaceSnapshot::build_realism_match_route() const {
     const std::string_view profile = is_valid_profile_id(profile_id) ? std::string_view(profile_id) : "wyscout-pro";
     const std::string_view angle = is_valid_replay_angle(replay_angle) ? std::string_view(replay_angle) : "broadcast";
-    return "index.html#game?realism=1&profile=" + detail::percent_encode_rr(profile) +
-           "&replayAngle=" + detail::percent_encode_rr(angle);
+    return "index.html#game?realism=1&profile=" + detail::percent_encode(profile) +
+           "&replayAngle=" + detail::percent_encode(angle);
 }
 
 bool PlayerSkillSetPieceWorkspaceSnapshot::is_valid_archetype_preset(std::string_view preset) {
@@ -708,8 +709,8 @@ std::string PlayerSkillSetPieceWorkspaceSnapshot::build_skill_setpiece_route() c
     const std::string_view routine =
         is_valid_routine_kind(active_routine) ? std::string_view(active_routine) : "free-kick-near";
     const std::string_view shown_role = is_skill_role(role) ? std::string_view(role) : "FW";
-    return "index.html#career-squad?setpiece=" + detail::percent_encode_rr(routine) +
-           "&role=" + detail::percent_encode_rr(shown_role);
+    return "index.html#career-squad?setpiece=" + detail::percent_encode(routine) +
+           "&role=" + detail::percent_encode(shown_role);
 }
 
 bool GoalNetPhysicsWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -731,9 +732,9 @@ std::string GoalNetPhysicsWorkspaceSnapshot::build_goal_net_route() const {
     const std::string_view system = is_valid_net_system(net_system) ? std::string_view(net_system) : "balanced";
     const std::string_view time = is_time_of_day(time_of_day) ? std::string_view(time_of_day) : "afternoon";
     const std::string_view sky = is_net_weather(weather) ? std::string_view(weather) : "sunny";
-    return "index.html#game?goalStyle=" + detail::percent_encode_rr(style) +
-           "&netSystem=" + detail::percent_encode_rr(system) + "&time=" + detail::percent_encode_rr(time) +
-           "&weather=" + detail::percent_encode_rr(sky);
+    return "index.html#game?goalStyle=" + detail::percent_encode(style) +
+           "&netSystem=" + detail::percent_encode(system) + "&time=" + detail::percent_encode(time) +
+           "&weather=" + detail::percent_encode(sky);
 }
 
 bool AudioControlPaletteWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -748,9 +749,9 @@ bool AudioControlPaletteWorkspaceSnapshot::is_valid_palette_id(std::string_view 
 }
 
 std::string AudioControlPaletteWorkspaceSnapshot::build_audio_palette_route() const {
-    return "index.html#game?palette=" + detail::percent_encode_rr(valid_or(palette_id, &is_valid_palette_id, "emerald")) +
-           "&whistle=" + detail::percent_encode_rr(valid_or(whistle_cue, &is_valid_whistle_cue, "foul")) +
-           "&lang=" + detail::percent_encode_rr(valid_or(announcer_lang, &is_announcer_lang, "tr"));
+    return "index.html#game?palette=" + detail::percent_encode(valid_or(palette_id, &is_valid_palette_id, "emerald")) +
+           "&whistle=" + detail::percent_encode(valid_or(whistle_cue, &is_valid_whistle_cue, "foul")) +
+           "&lang=" + detail::percent_encode(valid_or(announcer_lang, &is_announcer_lang, "tr"));
 }
 
 bool CameraEmblemLifeWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -763,8 +764,8 @@ bool CameraEmblemLifeWorkspaceSnapshot::is_valid_camera_mode(std::string_view mo
 std::string CameraEmblemLifeWorkspaceSnapshot::build_camera_emblem_route() const {
     const std::string_view shape = emblem_shape.empty() ? std::string_view("crown-shield") : emblem_shape;
     return "index.html#football-life?camera=" +
-           detail::percent_encode_rr(valid_or(camera_mode_id, &is_valid_camera_mode, "broadcast")) +
-           "&shape=" + detail::percent_encode_rr(shape);
+           detail::percent_encode(valid_or(camera_mode_id, &is_valid_camera_mode, "broadcast")) +
+           "&shape=" + detail::percent_encode(shape);
 }
 
 bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -778,8 +779,8 @@ bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_match_type(std::string
 }
 
 std::string GamepadFriendlySettlementWorkspaceSnapshot::build_gamepad_settlement_route() const {
-    return "index.html#menu?scene=" + detail::percent_encode_rr(valid_or(match_type, &is_valid_match_type, "cup")) +
-           "&gamepad=" + detail::percent_encode_rr(valid_or(gamepad_preset, &is_valid_gamepad_preset, "technical"));
+    return "index.html#menu?scene=" + detail::percent_encode(valid_or(match_type, &is_valid_match_type, "cup")) +
+           "&gamepad=" + detail::percent_encode(valid_or(gamepad_preset, &is_valid_gamepad_preset, "technical"));
 }
 
 bool ModelSavePhoneWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -799,8 +800,8 @@ std::string ModelSavePhoneWorkspaceSnapshot::build_model_viewer_route() const {
     if (category == "clubVehicles") category = "club-vehicles";
     const std::string_view model = model_id.empty() ? std::string_view("club-bus-luxury") : model_id;
     const std::string_view view = model_view == "back" ? "back" : "front";
-    return "index.html#models?category=" + detail::percent_encode_rr(category) +
-           "&model=" + detail::percent_encode_rr(model) + "&view=" + std::string(view);
+    return "index.html#models?category=" + detail::percent_encode(category) +
+           "&model=" + detail::percent_encode(model) + "&view=" + std::string(view);
 }
 
 bool PlayerMotorPerfWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -813,8 +814,8 @@ bool PlayerMotorPerfWorkspaceSnapshot::is_valid_gait(std::string_view gait) { re
 
 std::string PlayerMotorPerfWorkspaceSnapshot::build_player_motor_route() const {
     return "playermotor.html?preset=" +
-           detail::percent_encode_rr(valid_or(preset_id, &is_valid_preset, "sprint-carry-arc")) +
-           "&dribble=" + detail::percent_encode_rr(valid_or(dribble_mode, &is_valid_dribble_mode, "sprint")) +
+           detail::percent_encode(valid_or(preset_id, &is_valid_preset, "sprint-carry-arc")) +
+           "&dribble=" + detail::percent_encode(valid_or(dribble_mode, &is_valid_dribble_mode, "sprint")) +
            "&framePerf=1";
 }
 
@@ -833,8 +834,8 @@ bool FacilityMindFocusWorkspaceSnapshot::is_valid_focus_direction(std::string_vi
 
 std::string FacilityMindFocusWorkspaceSnapshot::build_facility_mind_route() const {
     return "index.html#team-facility?from=studio&period=" +
-           detail::percent_encode_rr(valid_or(day_period, &is_valid_day_period, "morning")) +
-           "&business=" + detail::percent_encode_rr(valid_or(business_id, &is_valid_business_id, "club-market"));
+           detail::percent_encode(valid_or(day_period, &is_valid_day_period, "morning")) +
+           "&business=" + detail::percent_encode(valid_or(business_id, &is_valid_business_id, "club-market"));
 }
 
 bool FacilityDecorLineupWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -850,8 +851,8 @@ bool FacilityDecorLineupWorkspaceSnapshot::is_valid_money_locale(std::string_vie
 std::string FacilityDecorLineupWorkspaceSnapshot::build_facility_decor_route() const {
     const std::string_view decor = accessory_id.empty() ? std::string_view("luxury-executive-computer") : accessory_id;
     const std::string_view surface = surface_id.empty() ? std::string_view("president-executive") : surface_id;
-    return "index.html#team-facility?from=studio&decor=" + detail::percent_encode_rr(decor) +
-           "&surface=" + detail::percent_encode_rr(surface);
+    return "index.html#team-facility?from=studio&decor=" + detail::percent_encode(decor) +
+           "&surface=" + detail::percent_encode(surface);
 }
 
 bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -869,8 +870,8 @@ bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_commentary_cue(std::string
 
 std::string MatchBroadcastOffsideWorkspaceSnapshot::build_match_broadcast_route() const {
     return "index.html#game?from=studio&station=" +
-           detail::percent_encode_rr(valid_or(station_id, &is_valid_station, "box-high")) +
-           "&replay=" + detail::percent_encode_rr(valid_or(replay_angle, &is_valid_replay_angle, "behindGoal"));
+           detail::percent_encode(valid_or(station_id, &is_valid_station, "box-high")) +
+           "&replay=" + detail::percent_encode(valid_or(replay_angle, &is_valid_replay_angle, "behindGoal"));
 }
 
 bool CareerOpsStaffTicketWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -888,8 +889,8 @@ bool CareerOpsStaffTicketWorkspaceSnapshot::is_valid_refresh_mode(std::string_vi
 
 std::string CareerOpsStaffTicketWorkspaceSnapshot::build_career_ops_route() const {
     return "index.html#career?from=studio&focus=" +
-           detail::percent_encode_rr(valid_or(dev_focus, &is_valid_dev_focus, "attack")) +
-           "&flFocus=" + detail::percent_encode_rr(valid_or(training_focus, &is_valid_training_focus, "dribbling"));
+           detail::percent_encode(valid_or(dev_focus, &is_valid_dev_focus, "attack")) +
+           "&flFocus=" + detail::percent_encode(valid_or(training_focus, &is_valid_training_focus, "dribbling"));
 }
 
 bool PadTraceRealismWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -907,9 +908,9 @@ bool PadTraceRealismWorkspaceSnapshot::is_valid_player_model(std::string_view mo
 
 std::string PadTraceRealismWorkspaceSnapshot::build_pad_trace_realism_route() const {
     return "index.html#game?from=studio&kb=" +
-           detail::percent_encode_rr(valid_or(keyboard_mode, &is_valid_keyboard_mode, "p2-full")) +
+           detail::percent_encode(valid_or(keyboard_mode, &is_valid_keyboard_mode, "p2-full")) +
            "&traceV=" + (trace_version == 1 ? "1" : "2") +
-           "&model=" + detail::percent_encode_rr(valid_or(replay_player_model, &is_valid_player_model, "jov"));
+           "&model=" + detail::percent_encode(valid_or(replay_player_model, &is_valid_player_model, "jov"));
 }
 
 bool MatchHandoffAuthWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -944,8 +945,8 @@ bool MatchHandoffAuthWorkspaceSnapshot::is_valid_mutation_path(std::string_view 
 std::string MatchHandoffAuthWorkspaceSnapshot::build_match_handoff_auth_route() const {
     const std::string_view page = handoff_mode == "training" ? "index.html#training" : "index.html#game";
     return std::string(page) + "?from=studio&gameMode=" +
-           detail::percent_encode_rr(valid_or(game_mode, &is_valid_game_mode, "Normal")) +
-           "&outcome=" + detail::percent_encode_rr(valid_or(match_outcome, &is_valid_match_outcome, "completed")) +
+           detail::percent_encode(valid_or(game_mode, &is_valid_game_mode, "Normal")) +
+           "&outcome=" + detail::percent_encode(valid_or(match_outcome, &is_valid_match_outcome, "completed")) +
            "&gen=" + std::to_string(std::clamp(career_generation, 1, 9999));
 }
 
@@ -979,9 +980,9 @@ bool WorkforceContractsWorkspaceSnapshot::is_valid_medical_status(std::string_vi
 
 std::string WorkforceContractsWorkspaceSnapshot::build_workforce_contracts_route() const {
     return "index.html#career?from=studio&dept=" +
-           detail::percent_encode_rr(valid_or(staff_department, &is_valid_department, "technical")) +
-           "&pos=" + detail::percent_encode_rr(valid_or(proc_position, &is_valid_position, "CF")) +
-           "&role=" + detail::percent_encode_rr(valid_or(offer_squad_role, &is_valid_squad_role, "star"));
+           detail::percent_encode(valid_or(staff_department, &is_valid_department, "technical")) +
+           "&pos=" + detail::percent_encode(valid_or(proc_position, &is_valid_position, "CF")) +
+           "&role=" + detail::percent_encode(valid_or(offer_squad_role, &is_valid_squad_role, "star"));
 }
 
 bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -1003,9 +1004,9 @@ bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_duty(std::string_view duty) { 
 
 std::string AiV3DecisionAuditWorkspaceSnapshot::build_ai_v3_decision_audit_route() const {
     return "index.html#game?from=studio&aiV3Audit=1&delivery=" +
-           detail::percent_encode_rr(valid_or(tactical_delivery, &is_valid_delivery, "near")) +
-           "&duty=" + detail::percent_encode_rr(valid_or(assignment_duty, &is_valid_duty, "runner")) +
-           "&cond=" + detail::percent_encode_rr(valid_or(condition_grade, &is_valid_condition_grade, "B"));
+           detail::percent_encode(valid_or(tactical_delivery, &is_valid_delivery, "near")) +
+           "&duty=" + detail::percent_encode(valid_or(assignment_duty, &is_valid_duty, "runner")) +
+           "&cond=" + detail::percent_encode(valid_or(condition_grade, &is_valid_condition_grade, "B"));
 }
 
 bool WasmFfiGpfWorkspaceSnapshot::is_valid_preset(std::string_view preset) { return in_list(preset, kGpfPresets); }
@@ -1015,8 +1016,8 @@ bool WasmFfiGpfWorkspaceSnapshot::is_valid_strategy_kind(std::string_view kind) 
 }
 
 std::string WasmFfiGpfWorkspaceSnapshot::build_wasm_ffi_gpf_route() const {
-    return "index.html#game?from=studio&gpf=1&role=" + detail::percent_encode_rr(valid_or(role, &is_valid_role, "CM")) +
-           "&strategy=" + detail::percent_encode_rr(valid_or(strategy_kind, &is_valid_strategy_kind, "mid")) +
+    return "index.html#game?from=studio&gpf=1&role=" + detail::percent_encode(valid_or(role, &is_valid_role, "CM")) +
+           "&strategy=" + detail::percent_encode(valid_or(strategy_kind, &is_valid_strategy_kind, "mid")) +
            "&gfr=" + std::to_string(std::clamp(gfr_version, 1, 5));
 }
 

@@ -1,4 +1,5 @@
 #include "jov/workspace_waves/wave_100.h"
+#include "engine/core/text_util.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -348,7 +349,7 @@ void apply_w100_group(const json& document, std::string_view key, Record& record
 }
 
 std::string w100_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return detail::percent_encode_w100(valid(value) ? std::string_view(value) : fallback);
+    return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
 }
 
 }  // namespace
@@ -508,7 +509,7 @@ std::string SoundStadiumMudPetWorkspaceSnapshot::sanitize_club_code(std::string_
 }
 std::string SoundStadiumMudPetWorkspaceSnapshot::build_sound_stadium_mud_pet_route() const {
     return "index.html#game?from=studio&ssmp=1&mud=" + w100_value(mud_intensity, &is_valid_mud_intensity, "heavy") +
-           "&club=" + detail::percent_encode_w100(sanitize_club_code(club_code)) +
+           "&club=" + detail::percent_encode(sanitize_club_code(club_code)) +
            "&pet=" + w100_value(pet_species, &is_valid_pet_species, "dog");
 }
 
@@ -585,7 +586,7 @@ std::string CrowdCharNetGlobeWorkspaceSnapshot::sanitize_country_key(std::string
 std::string CrowdCharNetGlobeWorkspaceSnapshot::build_crowd_char_net_globe_route() const {
     return "index.html#menu?from=studio&ccng=1&crowd=" + w100_value(crowd_style, &is_valid_crowd_style, "v2") +
            "&goal=" + w100_value(goal_architecture, &is_valid_goal_architecture, "broadcast-tower") +
-           "&country=" + detail::percent_encode_w100(sanitize_country_key(country_key));
+           "&country=" + detail::percent_encode(sanitize_country_key(country_key));
 }
 
 namespace detail {

@@ -1,4 +1,5 @@
 #include "jov/workspace_waves/wave_107.h"
+#include "engine/core/text_util.h"
 
 #include <algorithm>
 
@@ -315,7 +316,7 @@ void apply_w107_group(const json& document, std::string_view key, Record& record
 
 /// The value when valid, else the fallback, percent-encoded.
 std::string w107_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return detail::percent_encode_w107(valid(value) ? std::string_view(value) : fallback);
+    return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
 }
 
 std::string w107_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }

@@ -1,4 +1,5 @@
 #include "jov/workspace_waves/wave_113.h"
+#include "engine/core/text_util.h"
 
 #include <algorithm>
 
@@ -330,7 +331,7 @@ std::string_view w113_word(const std::string& value, bool (*valid)(std::string_v
 
 /// The value when valid, else the fallback, percent-encoded.
 std::string w113_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return detail::percent_encode_w113(w113_word(value, valid, fallback));
+    return detail::percent_encode(w113_word(value, valid, fallback));
 }
 
 std::string w113_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }

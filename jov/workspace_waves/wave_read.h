@@ -11,6 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/text_util.h"
+
 namespace quor::jov::detail {
 
 /// Validator of an enumeration text (a record's static `is_valid_…`).
@@ -90,15 +92,7 @@ double finite_within(float value, float lo, float hi);
 /// The value in fixed notation with two decimals and a point, whatever the process locale ("0.10", "2.00").
 std::string format_fixed2(double value);
 
-/// Keeps "A"–"Z", "a"–"z", "0"–"9", "-", ".", "_" and "~"; every other byte becomes "%" and two upper-case
-/// hexadecimal digits.
-std::string percent_encode(std::string_view text);
-/// The career wave's and the recent wave's names of the one encoder.
-inline std::string percent_encode_cr(std::string_view text) { return percent_encode(text); }
-inline std::string percent_encode_rr(std::string_view text) { return percent_encode(text); }
-/// The late waves' names of the same encoder.
-inline std::string percent_encode_w100(std::string_view text) { return percent_encode(text); }
-inline std::string percent_encode_w107(std::string_view text) { return percent_encode(text); }
-inline std::string percent_encode_w113(std::string_view text) { return percent_encode(text); }
+using quor::detail::percent_encode;
+
 
 }  // namespace quor::jov::detail

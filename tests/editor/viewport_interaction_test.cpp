@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "engine/core/text_util.h"
 #include "editor/viewport_interaction.h"
 #include "editor/viewport_texts.h"
 #include "engine/core/vec_ops.h"
@@ -471,7 +472,7 @@ TEST(ViewportTexts, LiveRoutes) {
     };
     for (const EncRow& r : {EncRow{"abc-._~Z9", "abc-._~Z9"}, EncRow{"A B", "A%20B"}, EncRow{"\xC4\x9F", "%C4%9F"},
                             EncRow{"a&b=c#", "a%26b%3Dc%23"}, EncRow{"", ""}}) {
-        EXPECT_EQ(percent_encode(r.in), r.out);
+        EXPECT_EQ(quor::detail::percent_encode(r.in), r.out);
     }
 }
 

@@ -239,3 +239,56 @@ TEST_F(LabIdLedger, SeesTwoWidgetsUnderOneId) {
 
 }  // namespace
 }  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+/// One tab drawn in each layout of the frame: the same header, status, presets and two sections.
+class LabFrameLayouts : public HeadlessUiTest {
+protected:
+    void draw() override {
+        lab::ui::id_ledger() = lab::ui::IdLedger{true, {}, {}};
+        ImGuiContext& g = *ImGui::GetCurrentContext();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1000, 700));
+        ImGui::Begin("Layouts");
+        const int colours = g.ColorStack.Size, ids = g.CurrentWindow->IDStack.Size;
+        const lab::StatusLine summary[] = {{"Summary 1", lab::kSummaryColour}};
+        lab::ui::frame_top(style_, "Header", lab::kColumnHeaderColour, summary, status_);
+        const std::string presets[] = {"alpha", "beta", "gamma"};
+        if (const auto p = lab::ui::preset_row(style_, presets, current_)) current_ = *p;
+        lab::ui::LabSections sections(style_.layout, "LayoutCols");
+        if (sections.section("1) First", lab::kFirstHeadingColour)) lab::ui::slider("Left", left_, 0.0f, 1.0f, "%.2f");
+        if (sections.section("2) Second", lab::kSecondHeadingColour)) lab::ui::slider("Right", right_, 0.0f, 1.0f, "%.2f");
+        sections.end();
+        lab::ui::frame_bottom(style_, status_);
+        balanced_ = g.ColorStack.Size == colours && g.CurrentWindow->IDStack.Size == ids && g.CurrentTable == nullptr &&
+                    g.CurrentWindow->DC.CurrentColumns == nullptr;
+        ImGui::End();
+        for (const auto& item : lab::ui::id_ledger().items) labels_.push_back(item.label);
+        lab::ui::id_ledger() = lab::ui::IdLedger{};
+    }
+    lab::LabFrameStyle style_ = lab::kColumnFrame;
+    lab::LabStatus status_{false, "[09:05:03] Failed to save workspace"};
+    std::optional<std::size_t> current_ = 1;
+    double left_ = 0.25, right_ = 0.75;
+    bool balanced_ = false;
+    std::vector<std::string> labels_;
+};
+
+TEST_F(LabFrameLayouts, EveryLayoutDrawsBothSectionsAndItsPresetsWithBalancedStacks) {
+    for (const lab::LabFrameStyle& style :
+         {lab::kColumnFrame, lab::kCollapsingFrame, lab::kTableFrame, lab::kFirstGenerationFrame}) {
+        style_ = style;
+        labels_.clear();
+        frame();
+        frame();
+        EXPECT_TRUE(balanced_) << static_cast<int>(style.layout);
+        for (const char* label : {"alpha", "beta", "gamma", "Left", "Right"})
+            EXPECT_NE(std::find(labels_.begin(), labels_.end(), label), labels_.end())
+                << label << " in layout " << static_cast<int>(style.layout);
+    }
+}
+
+}  // namespace
+}  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "jov/workspace/jov_workspace.h"
+#include "engine/core/text_util.h"
 
 namespace quor::jov {
 namespace {
@@ -78,8 +79,8 @@ TEST(GameplayTrainingGroups, GearsDifficultiesAndRoutes) {
     t.ball_style = "gold";
     EXPECT_EQ(t.build_training_launch_route(),
               "index.html#game?training=1&scenario=free-practice&ball=classic&skip=1");
-    EXPECT_EQ(percent_encode_studio_query("a b&c=d/\xC3\xA9~"), "a%20b%26c%3Dd%2F%C3%A9~");
-    EXPECT_EQ(percent_encode_studio_query(""), "");
+    EXPECT_EQ(quor::detail::percent_encode("a b&c=d/\xC3\xA9~"), "a%20b%26c%3Dd%2F%C3%A9~");
+    EXPECT_EQ(quor::detail::percent_encode(""), "");
 
     W w;
     w.gameplay_control.game_speed_gear = std::numeric_limits<float>::quiet_NaN();

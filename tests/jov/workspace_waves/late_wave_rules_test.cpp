@@ -366,22 +366,6 @@ TEST(LateWaveRules, ShadowMapSnapTiesGoToTheSmallerSize) {
         EXPECT_EQ(GfxAnimTacticalAudioWorkspaceSnapshot::snap_shadow_map_size(c.size), c.snapped) << c.size;
 }
 
-TEST(LateWaveRules, TheThreeEncodersAgreeOnEveryByte) {
-    EXPECT_EQ(detail::percent_encode_w100("a b/c"), "a%20b%2Fc");
-    EXPECT_EQ(detail::percent_encode_w100("A-Z_0.9~"), "A-Z_0.9~");
-    EXPECT_EQ(detail::percent_encode_w100("\xC3\xA7"), "%C3%A7");
-    EXPECT_EQ(detail::percent_encode_w107("&"), "%26");
-    for (int b = 0; b < 256; ++b) {
-        const std::string one(1, static_cast<char>(b));
-        const std::string w100 = detail::percent_encode_w100(one);
-        EXPECT_EQ(detail::percent_encode_w107(one), w100) << b;
-        EXPECT_EQ(detail::percent_encode_w113(one), w100) << b;
-        if (b >= 0x80) {
-            EXPECT_EQ(w100.size(), 3u) << b;
-        }
-    }
-}
-
 TEST(LateWaveRules, Wave100RoutesFallBackOnUnknownValues) {
     LateRecords r;
     auto& mm = r.w100.mind_manager_tactical;

@@ -199,24 +199,6 @@ TEST(WaveRead, ReadersLeaveFieldsAloneOnANonObjectGroup) {
     }
 }
 
-TEST(WaveRead, PercentEncoderKeepsUnreservedBytesAndEncodesTheRestInUpperCaseHex) {
-    const struct {
-        std::string in, out;
-    } cases[] = {
-        {"", ""},
-        {"a b", "a%20b"},
-        {"shot/shot_right_power.anim", "shot%2Fshot_right_power.anim"},
-        {"\xc3\xa7", "%C3%A7"},
-        {"~-._AZaz09", "~-._AZaz09"},
-        {"?&=#%+", "%3F%26%3D%23%25%2B"},
-        {std::string("\x00\xff", 2), "%00%FF"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(percent_encode_cr(c.in), c.out) << c.in;
-        EXPECT_EQ(percent_encode_rr(c.in), c.out) << c.in;
-    }
-}
-
 TEST(WaveRead, NonFiniteFloatsAreWrittenAsTheReadersValue) {
     EXPECT_EQ(finite_or(std::numeric_limits<float>::quiet_NaN(), 0.1f), static_cast<double>(0.1f));
     EXPECT_EQ(finite_or(std::numeric_limits<float>::infinity(), 2.0f), 2.0);
