@@ -455,7 +455,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             draw_edit_view(shell, *tab, height);
         }
         const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
-                                                    shell.code_tabs.size(), syntax, tr);
+                                                    shell.code_tabs.size(), syntax, s.language);
         ImGui::TextDisabled("%s", status.c_str());
         record("status");
     } else {

@@ -40,15 +40,15 @@ void dimmed(const std::string& text) { coloured(ImGui::GetStyle().Colors[ImGuiCo
 
 void draw_head(EditorState& s, PluginsTabState& tab) {
     StudioPlugins& plugins = s.plugins;
-    coloured(kTitleColour, plugins_tab_head(plugins.manager, is_turkish(s.language)));
+    coloured(kTitleColour, plugins_tab_head(plugins.manager, s.language));
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, kScanColour);
     const bool scan = ImGui::SmallButton(tab_tr(s, "Scan Project Plugins", "Proje Eklentilerini Tara"));
     ImGui::PopStyleColor();
-    if (scan) s.toast(plugins_tab_scan(plugins, s.session.project_root, is_turkish(s.language), timestamp_hms()));
+    if (scan) s.toast(plugins_tab_scan(plugins, s.session.project_root, s.language, timestamp_hms()));
     ImGui::SameLine();
     if (ImGui::SmallButton(tab_tr(s, "Save Plugin State", "Eklenti Durumunu Kaydet"))) {
-        s.toast(plugins_tab_save(plugins, is_turkish(s.language), timestamp_hms()));
+        s.toast(plugins_tab_save(plugins, s.language, timestamp_hms()));
     }
     const std::string& status = plugins.manager.status_line;
     if (!status.empty()) {
@@ -94,11 +94,11 @@ void draw_list(EditorState& s, PluginsTabState& tab) {
     for (const PluginRecord& r : plugins.manager.plugins) ids.push_back(r.manifest.id);
     for (const std::string& id : ids) {
         const PluginRecord* record = plugins.manager.find(id);
-        if (record == nullptr || !plugins_tab_lists(*record, tab, is_turkish(s.language))) continue;
+        if (record == nullptr || !plugins_tab_lists(*record, tab, s.language)) continue;
         ImGui::PushID(id.c_str());
         bool enabled = record->enabled;
         if (ImGui::Checkbox("##En", &enabled)) {
-            s.toast(plugins_tab_set_enabled(plugins, tab, id, enabled, is_turkish(s.language), timestamp_hms()));
+            s.toast(plugins_tab_set_enabled(plugins, tab, id, enabled, s.language, timestamp_hms()));
             record = plugins.manager.find(id);
         }
         g_plugins_tab_layout.checkboxes[id] = last_item_rect();
@@ -114,7 +114,7 @@ void draw_list(EditorState& s, PluginsTabState& tab) {
             ImGui::GetWindowDrawList()->AddText(ImGui::GetItemRectMin(), ImGui::GetColorU32(ImGuiCol_Text),
                                                 label.c_str(), label.c_str() + label.size());
             ImGui::Indent(28.0f);
-            dimmed(plugins_tab_row_detail(*record, is_turkish(s.language)));
+            dimmed(plugins_tab_row_detail(*record, s.language));
             ImGui::Unindent(28.0f);
         }
         ImGui::PopID();

@@ -188,11 +188,11 @@ TEST(CodeEditorView, GoToLineAndEditCapacity) {
 }
 
 TEST(CodeEditorView, StatusLineLayerColoursAndBuildButtons) {
-    EXPECT_EQ(code_status_line("TS", 3, 40, 2, false, false), "TS | 3 lines | 40 B | Tabs: 2 | Editable (Cmd+S)");
-    EXPECT_EQ(code_status_line("C++", 1, 0, 1, true, false), "C++ | 1 lines | 0 B | Tabs: 1 | Syntax Highlight");
-    EXPECT_EQ(code_status_line("TS", 3, 40, 2, false, true),
+    EXPECT_EQ(code_status_line("TS", 3, 40, 2, false, Language::English), "TS | 3 lines | 40 B | Tabs: 2 | Editable (Cmd+S)");
+    EXPECT_EQ(code_status_line("C++", 1, 0, 1, true, Language::English), "C++ | 1 lines | 0 B | Tabs: 1 | Syntax Highlight");
+    EXPECT_EQ(code_status_line("TS", 3, 40, 2, false, Language::Turkish),
               "TS | 3 satır | 40 B | Açık sekme: 2 | Düzenlenebilir (Cmd+S)");
-    EXPECT_EQ(code_status_line("JSON", 9, 7, 4, true, true), "JSON | 9 satır | 7 B | Açık sekme: 4 | Renkli Önizleme");
+    EXPECT_EQ(code_status_line("JSON", 9, 7, 4, true, Language::Turkish), "JSON | 9 satır | 7 B | Açık sekme: 4 | Renkli Önizleme");
 
     struct ColourRow {
         int layer;

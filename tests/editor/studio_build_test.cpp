@@ -35,7 +35,7 @@ TEST(StudioBuild, CompletionTexts) {
         c.kind = row.kind;
         c.exit_code = row.exit_code;
         c.elapsed_sec = row.seconds;
-        EXPECT_EQ(build_completion_message(c, row.turkish, row.reloaded), row.expected);
+        EXPECT_EQ(build_completion_message(c, language_of(row.turkish), row.reloaded), row.expected);
     }
 }
 
