@@ -35,6 +35,9 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
         case ToolTab::HudCanvas: draw_hud_editor_tab(ctx); break;
         case ToolTab::Sequencer: draw_sequencer_tab(ctx); break;
         case ToolTab::Replay: draw_replay_tab(ctx); break;
+        case ToolTab::Shader: draw_shader_tab(ctx); break;
+        case ToolTab::Texture: draw_texture_tab(ctx); break;
+        case ToolTab::Sound: draw_sound_tab(ctx); break;
         case ToolTab::Mesh: draw_mesh_auditor_tab(ctx); break;
         case ToolTab::Plugins: draw_plugins_tab(s); break;
         case ToolTab::ExportStudio: draw_export_studio_tab(ctx); break;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/imgui_draw_sink.h"
+#include "editor/lab_tabs/imgui_draw_sink.h"
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/hud_canvas_overlay.h"

@@ -7,6 +7,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr LabSubTabSlot kSlots[] = {
     {5, {"V3 AI Flags", "V3 AI Bayrakları"}, SubTabCount::V3Flags, nullptr},
     {6, {"Club Catalog", "Kulüp Kataloğu"}, SubTabCount::Clubs, nullptr},
-    {7, {"Tactics Board (2D)", "Taktik Tahtası (2B)"}, SubTabCount::None, nullptr},
+    {7, {"Tactics Board (2D)", "Taktik Tahtası (2B)"}, SubTabCount::None, &draw_jov_tactics_board_subtab},
     {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, nullptr},
     {9, {"Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"}, SubTabCount::None, nullptr},
     {10, {"Choreo & Poses", "Koreografi & Poz"}, SubTabCount::ChoreoEntries, nullptr},

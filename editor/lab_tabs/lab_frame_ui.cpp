@@ -1,5 +1,6 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 
+#include "editor/lab_tabs/imgui_draw_sink.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 
@@ -160,6 +161,30 @@ bool slider(std::string_view label, double& value, float lo, float hi, const cha
     note_item(label);
     if (changed) value = copy;
     return changed;
+}
+
+bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format) {
+    const bool changed = ImGui::SliderInt(z(label).c_str(), &value, lo, hi, format);
+    note_item(label);
+    return changed;
+}
+
+Vec2 cursor_screen_pos() {
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    return Vec2{p.x, p.y};
+}
+
+CanvasInput canvas_item(std::string_view id, float width, float height) {
+    ImGui::InvisibleButton(z(id).c_str(), ImVec2(width, height));
+    note_item(id);
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    return CanvasInput{Vec2{mouse.x, mouse.y}, ImGui::IsItemHovered(), ImGui::IsMouseClicked(ImGuiMouseButton_Left),
+                       ImGui::IsMouseDown(ImGuiMouseButton_Left)};
+}
+
+void draw_on_window(const std::function<void(DrawSink&)>& draw) {
+    ImDrawListSink sink(ImGui::GetWindowDrawList());
+    draw(sink);
 }
 
 bool int_input(std::string_view label, std::int32_t& value) {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/draw_kit/draw_sink.h"
 #include "editor/lab_tabs/lab_kit.h"
 
 namespace quor::editor::lab::ui {
@@ -76,12 +78,30 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
 void item_width(float width);
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format);
+/// An integer slider.
+bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format = "%d");
 /// An integer input with step 1 and fast step 100.
 bool int_input(std::string_view label, std::int32_t& value);
 /// A check box.
 bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
+
+// --- canvases ---------------------------------------------------------------------------------------------
+
+/// The pointer over a canvas item this frame.
+struct CanvasInput {
+    Vec2 mouse;
+    bool hovered = false;
+    bool clicked = false;  ///< the left button went down this frame
+    bool down = false;     ///< the left button is held
+};
+/// Where the next item goes, in screen pixels.
+Vec2 cursor_screen_pos();
+/// One invisible item of the size at the cursor (the cursor moves below it) and the pointer over it.
+CanvasInput canvas_item(std::string_view id, float width, float height);
+/// The current window's draw list as a drawing sink, for one call.
+void draw_on_window(const std::function<void(DrawSink&)>& draw);
 
 /// One widget met while the ledger is on: its label (as given to the kit) and its screen rectangle.
 struct LedgerItem {

@@ -203,6 +203,8 @@ struct LabLiveLink {
     std::function<void(std::string_view command, std::string payload)> queue_command;
     /// Shows a route of the web game in the embedded view.
     std::function<void(std::string_view route)> navigate;
+    /// Runs a script in the embedded page only while the live game is shown there; whether it ran.
+    std::function<bool(std::string_view script)> run_page_script;
 };
 
 /// The scene a stage button builds into.

@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
+#include "editor/web_view.h"
 
 namespace quor::editor::lab {
 
@@ -15,6 +16,11 @@ LabLiveLink studio_live_link(EditorState& state, StudioShell& shell) {
         state.features.live_server.enqueue_command(std::string(command), std::move(payload));
     };
     link.navigate = [&state, &shell](std::string_view route) { navigate_embedded_live_game(state, shell, route); };
+    link.run_page_script = [&state, &shell](std::string_view script) {
+        if (!is_live_game_viewport_visible(state, shell)) return false;
+        shell.web_view->eval_js(std::string(script));
+        return true;
+    };
     return link;
 }
 

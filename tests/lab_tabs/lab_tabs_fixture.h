@@ -9,7 +9,9 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_kit.h"
+#include "jov/lab/lab_squads.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 
 namespace quor::editor::testing {
@@ -17,9 +19,11 @@ namespace quor::editor::testing {
 /// What a recording link saw: each command with its payload, each route, how many saves.
 struct RecordedLink {
     bool save_ok = true;
+    bool game_shown = false;  ///< whether the live game is shown, so that page scripts run
     int saves = 0;
     std::vector<std::pair<std::string, std::string>> commands;
     std::vector<std::string> routes;
+    std::vector<std::string> scripts;
 
     lab::LabLiveLink link() {
         lab::LabLiveLink l;
@@ -29,6 +33,10 @@ struct RecordedLink {
         };
         l.queue_command = [this](std::string_view c, std::string p) { commands.emplace_back(std::string(c), p); };
         l.navigate = [this](std::string_view r) { routes.emplace_back(r); };
+        l.run_page_script = [this](std::string_view script) {
+            if (game_shown) scripts.emplace_back(script);
+            return game_shown;
+        };
         return l;
     }
 };
@@ -39,6 +47,7 @@ protected:
         state.language = Language::English;
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
+        tactics_board_tab_state() = TacticsBoardTabState{};
     }
 
     TacticsV3Lab tactics() {
@@ -51,7 +60,13 @@ protected:
                                state.features.directors.tactical_plan_v3_director};
     }
 
+    TacticsBoardLab board() {
+        return TacticsBoardLab{state.features.jov_workspace.squad_lineup, state.features.jov_workspace.tactics_v3,
+                               board_squad, state.features.tactics_sim, state.features.workspace_revision};
+    }
+
     lab::ScopedLabClock clock_;
+    jov::ClubSquad board_squad = jov::ClubSquad::castelmar_5star();
     EditorState state;
 };
 

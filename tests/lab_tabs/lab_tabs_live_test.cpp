@@ -209,6 +209,29 @@ TEST_F(LabTabsLive, TheGraphicsPushQueuesItsProfileAndScriptsItOnlyWhileTheGameS
     block_workspace(false);
 }
 
+TEST_F(LabTabsLive, TheTacticsBoardPushReachesTheFileAndTheWebGameWithItsFixedScript) {
+    TacticsBoardTabState& tab = tactics_board_tab_state();
+    guard_tactics_board_lineup(board(), tab);
+    lab::LabStatus status;
+    press_tactics_board_formation(board(), "3-4-3", status, false);
+    state.features.jov_workspace.tactics_v3.defensive_width = 17;
+    state.session.live_view = true;
+    ASSERT_TRUE(push_tactics_board(board(), lab::studio_live_link(state, shell), status, false));
+    EXPECT_EQ(status.text, "✓ Tactics Board pushed live (rev " + std::to_string(state.features.workspace_revision) +
+                               " · 09:05:03)");
+
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->squad_lineup.formation, "3-4-3");
+    EXPECT_EQ(saved->tactics_v3.defensive_width, 17);  // the width reaches the game only through the file
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_tactics_plan", tactics_board_payload(board())}));
+    EXPECT_EQ(commands[0].second.find("defensiveWidth"), std::string::npos);
+    ASSERT_FALSE(scripts().empty());
+    EXPECT_EQ(scripts().back(), kTacticsPlanScript);
+}
+
 TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
     state.features.jov_workspace.venue_preset.v3_mind_signals = false;
     launch_jov_venue_live(state, shell, nullptr);

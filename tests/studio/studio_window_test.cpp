@@ -25,6 +25,7 @@
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/studio_dialogs.h"
+#include "editor/app/tools_dock_panel.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
@@ -32,6 +33,8 @@
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
+#include "imgui.h"
+#include "imgui_internal.h"
 
 #if QUOR_TEST_X11
 #include <X11/Xlib.h>
@@ -583,6 +586,90 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_EQ(request_after, -1);  // the tab's content was drawn, which takes the request
     EXPECT_NE(status.find("Loaded Tactics V3 preset: Gegenpress"), std::string::npos) << status;
+}
+
+/// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.
+bool focus_tool_tab(const std::string& label) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (int n = 0; n < g.TabBars.GetMapSize(); ++n) {
+        ImGuiTabBar* bar = g.TabBars.TryGetMapData(n);
+        if (bar == nullptr) continue;
+        for (ImGuiTabItem& tab : bar->Tabs) {
+            // The dock's labels carry their English text as their id: "World & Map###World & Map".
+            if (label + "###" + label != ImGui::TabBarGetTabName(bar, &tab)) continue;
+            ImGui::TabBarQueueFocus(bar, &tab);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The tools dock's tabs opened one after the other; each is captured (World & Map, Console & Profiler, the HUD editor
+// with a preset on its stage), then the stadium in play with its tactical overlay.
+TEST_F(StudioWindow, DockTabsOpenAndTheStadiumPlaysWithItsOverlay) {
+    const auto home = fresh_home("dock");
+    setenv("HOME", home.c_str(), 1);
+    struct Step {
+        ToolTab tab;
+        const char* png;
+    };
+    const Step steps[] = {{ToolTab::WorldMap, "studio_dock_world_map.png"},
+                          {ToolTab::ConsoleProfiler, "studio_dock_console.png"},
+                          {ToolTab::HudCanvas, "studio_dock_hud_editor.png"}};
+    std::size_t step = 0;
+    std::uint64_t clicked_at = 0;
+    std::vector<ToolTab> opened;
+    bool played = false;
+    StudioHooks hooks;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const auto save = [&](const char* name) {
+            const Shot shot = grab_root();
+            if (shot.width <= 0) return;
+            const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
+            stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+        };
+        if (probe.frame == 6) {
+            s.turkish = false;
+            s.document.scene.hud_canvas = HudCanvasLayout::action_rpg_hud();
+            s.run_scene_health_audit();
+        }
+        if (step < std::size(steps)) {
+            const std::string label(tool_tab_row(steps[step].tab).english);
+            if (clicked_at == 0 && probe.frame >= 10 && tools_dock_items().has(label)) {
+                // Brought to the front as a click on the tab does, through the tab bar's own focus request.
+                EXPECT_TRUE(focus_tool_tab(label));
+                clicked_at = probe.frame;
+            } else if (clicked_at != 0 && tools_dock_state().open_tab == steps[step].tab && probe.frame > clicked_at + 4) {
+                save(steps[step].png);
+                opened.push_back(steps[step].tab);
+                ++step;
+                clicked_at = 0;
+            } else if (clicked_at != 0 && probe.frame > clicked_at + 60) {
+                ADD_FAILURE() << "the tab did not open: " << label;
+                ++step;
+                clicked_at = 0;
+            }
+            return;
+        }
+        if (!played) {
+            s.viewport.show_tactical_overlay = true;
+            s.features.match_demo_enabled = true;
+            s.enter_play();
+            played = true;
+            clicked_at = probe.frame;
+        } else if (probe.frame == clicked_at + 40) {
+            save("studio_dock_stadium_play.png");
+            s.stop_play();
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+        if (probe.frame > 900) s.session.quit_requested = true;
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(opened, (std::vector<ToolTab>{ToolTab::WorldMap, ToolTab::ConsoleProfiler, ToolTab::HudCanvas}));
+    EXPECT_TRUE(played);
 }
 #endif
 

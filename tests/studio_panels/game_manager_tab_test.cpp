@@ -13,11 +13,14 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/lab/lab_squads.h"
+#include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -33,6 +36,7 @@ protected:
         state_ = english_state_with_empty_scene();
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
+        tactics_board_tab_state() = TacticsBoardTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -97,14 +101,15 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
         const char* id;
     };
     const Row rows[] = {{false, 27, "###JovTacticsV3Schema5Tab"}, {false, 28, "###JovManagerBrainTab"},
-                        {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"}};
+                        {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
+                        {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"}};
     for (const Row& row : rows) {
         state_->language = language_of(row.turkish);
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
         EXPECT_EQ(selected_, tab_id(row.id)) << row.id << (row.turkish ? " tr" : " en");
-        EXPECT_EQ(tabs_, 5);  // the built core tabs and the built lab tabs only
+        EXPECT_EQ(tabs_, 6);  // the built core tabs and the built lab tabs only
         EXPECT_TRUE(balanced_) << row.id;
         EXPECT_FALSE(duplicates_) << row.id;
         EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
@@ -137,6 +142,36 @@ TEST_F(GameManagerTabFrames, ClicksOnTheTabsReachTheirDirectorsAndTheWorkspace) 
     EXPECT_EQ(state_->features.directors.match_manager_discipline_director.yellows, 1);
     EXPECT_EQ(state_->features.jov_workspace.manager_discipline.yellow_cards, 1);
     EXPECT_TRUE(balanced_);
+}
+
+TEST_F(GameManagerTabFrames, TheTacticsBoardPicksDragsAndPressesWithTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 6;
+    frames_until_taken();
+    const auto& lineup = state_->features.jov_workspace.squad_lineup;
+    ASSERT_EQ(lineup.starters.size(), 11u);  // the empty line-up was rebuilt before the first draw
+    const ImVec2 board = widget("##JovPitchCanvas");
+    const ImVec2 origin(board.x - kBoardWidth * 0.5f, board.y - kBoardHeight * 0.5f);
+    const auto& s = lineup.starters[2];
+    const ImVec2 marker(origin.x + s.x_norm * kBoardWidth, origin.y + s.y_norm * kBoardHeight);
+    // Dragged off the board to the right and below: the starter ends on the pitch's edge, selected.
+    drag(ImVec2(marker.x + 3.0f, marker.y), ImVec2(origin.x + kBoardWidth + 200.0f, origin.y + kBoardHeight + 90.0f));
+    frame();
+    EXPECT_EQ(tactics_board_tab_state().selected, 2);
+    EXPECT_EQ(tactics_board_tab_state().dragged, -1);
+    EXPECT_FLOAT_EQ(lineup.starters[2].x_norm, 0.96f);
+    EXPECT_FLOAT_EQ(lineup.starters[2].y_norm, 0.94f);
+
+    click(widget("4-4-2"));
+    EXPECT_EQ(state_->features.jov_workspace.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(lineup.starters[2].x_norm, jov::SquadLineupSnapshot::formation_slots_norm("4-4-2")[2].first);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Formation updated: 4-4-2 (", 0), 0u);
+    click(widget("FW"));
+    EXPECT_EQ(lineup.starters[2].role, "FW");
+    click(widget("↺ Reset"));
+    EXPECT_EQ(lineup.starters[2].role, jov::SquadLineupSnapshot::from_club_squad(jov::ClubSquad::castelmar_5star(),
+                                                                                 "4-4-2").starters[2].role);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
@@ -177,7 +212,7 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 6}) {  // a core tab, past the end, a slot not built yet
+    for (const std::int32_t request : {2, 80, 15}) {  // a core tab, past the end, a slot not built yet
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
@@ -198,7 +233,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    for (const std::int32_t request : {27, 28}) {
+    for (const std::int32_t request : {27, 28, 6}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

@@ -18,7 +18,10 @@
 #include "editor/editor_state.h"
 #include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
+#include "editor/services/renderer_link.h"
+#include "engine/audio/sfx.h"
 #include "engine/render/render_device.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/scene_audit.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -61,7 +64,7 @@ protected:
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::SetNextWindowSize(ImVec2(3000, 640));
         if (ImGui::Begin("Studio Tools")) {
-            ToolsDockContext ctx{state_.get(), &shell_, nullptr, nullptr, &stats_, {}, ""};
+            ToolsDockContext ctx{state_.get(), &shell_, nullptr, &link_, &stats_, {}, ""};
             draw_bottom_tools_panel(ctx);
         }
         ImGui::End();
@@ -101,6 +104,8 @@ protected:
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     RenderFrameStats stats_;
+    RenderSettings settings_;
+    RendererLink link_{nullptr, &settings_, nullptr};
 };
 
 TEST_F(ToolsDock, ShowsTheTabsOfEachWorkspaceModeAndPluginState) {
@@ -383,6 +388,53 @@ TEST_F(ToolsDock, ReplayAndSequencerButtons) {
     press("Stop");
     EXPECT_FALSE(p.playing);
     EXPECT_FLOAT_EQ(p.time_sec, 0.0f);
+}
+
+TEST_F(ToolsDock, ShaderTabShowsTheDepthOfFieldControlsOnlyWhileTheyApply) {
+    open_tab(ToolTab::Shader);
+    struct Case {
+        bool dof, autofocus;
+        bool focus_slider, aperture_slider;
+    };
+    for (const Case c : {Case{false, false, false, false}, Case{true, true, false, true}, Case{true, false, true, true}}) {
+        settings_.dof_enabled = c.dof;
+        settings_.dof_auto_focus = c.autofocus;
+        frame();
+        EXPECT_EQ(tools_dock_items().has("DoF Auto-Focus (Camera Distance)"), c.dof);
+        EXPECT_EQ(tools_dock_items().has("DoF Focus Distance (m)"), c.focus_slider);
+        EXPECT_EQ(tools_dock_items().has("DoF Bokeh Aperture"), c.aperture_slider);
+    }
+}
+
+TEST_F(ToolsDock, SoundTabMutatesWithTheSeedPlusSeventeenAndExportsTheWav) {
+    const auto root = fresh_temp_folder("quor-dock-sfx");
+    ASSERT_FALSE(root.empty());
+    state_->session.export_dir = root / "Exports";
+    open_tab(ToolTab::Sound);
+    state_->gameplay.sfx_params = sfx_default_params(SfxPreset::V8EngineRev);
+    const std::uint32_t seed = state_->gameplay.sfx_params.seed;
+    press("Mutate");
+    EXPECT_EQ(state_->gameplay.sfx_params, sfx_mutated(sfx_default_params(SfxPreset::V8EngineRev), seed + 17u));
+    EXPECT_EQ(state_->gameplay.sfx_params.seed, seed + 17u);
+    press("Mutate");
+    EXPECT_EQ(state_->gameplay.sfx_params.seed, seed + 34u);
+    EXPECT_EQ(state_->gameplay.sfx_waveform.size(), 96u);
+    std::filesystem::create_directories(root / "SFX");
+    std::ofstream(root / "SFX" / "v8_engine_rev.wav") << "old";
+    press("Export WAV");
+    EXPECT_EQ(state_->services.log.toast_text, "WAV saved: v8_engine_rev.wav");
+    EXPECT_GT(std::filesystem::file_size(root / "SFX" / "v8_engine_rev.wav"), 44u);
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(ToolsDock, TextureTabPutsThePresetOnTheSelectedEntityEvenWithoutARenderer) {
+    const std::uint64_t id = state_->spawn_primitive_entity("Box", MeshRef{MeshKind::Cube, ""});
+    state_->select_single(id);
+    open_tab(ToolTab::Texture);
+    press("Generate to GPU & Apply to Selected");
+    const std::string expected(pbr_preset_id(state_->services.pbr_tex_params.preset));
+    EXPECT_EQ(state_->document.scene.get(id)->material.texture_id, expected);
+    EXPECT_EQ(state_->services.log.toast_text, "QuorTex PBR uploaded: " + expected);
 }
 
 TEST_F(ToolsDock, F1OpensTheShortcutsModalAndCloseClearsIt) {

@@ -1,0 +1,208 @@
+// The dock's media tabs: QuorShader (shader reload and every post-processing setting), QuorTex (procedural PBR
+// textures uploaded and put on the selected entity) and QuorSFX (the sound synthesizer with its preview, mutation and
+// WAV export, the ambience, the mixer buses and the music theme).
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "editor/app/dock_widgets.h"
+#include "editor/services/renderer_link.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/sfx.h"
+#include "engine/audio/wav.h"
+#include "engine/core/atomic_file.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_settings.h"
+#include "imgui.h"
+
+namespace quor::editor {
+namespace {
+
+bool combo_index(const char* label, std::uint8_t& value, std::span<const char* const> items) {
+    int current = value < items.size() ? value : 0;
+    if (!ImGui::Combo(label, &current, items.data(), static_cast<int>(items.size()))) return false;
+    value = static_cast<std::uint8_t>(current);
+    return true;
+}
+
+void resynthesize(StudioGameplay& g) {
+    g.sfx_preview_samples = synthesize_sfx(g.sfx_params);
+    g.sfx_waveform = waveform_preview(g.sfx_preview_samples, 96);
+}
+
+}  // namespace
+
+void draw_shader_tab(ToolsDockContext& ctx) {
+    EditorState& s = *ctx.state;
+    ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "Linear HDR (RGBA16Float) + ACES Filmic + Sky IBL + 6 WGSL Shaders");
+    const unsigned reloads = ctx.stats != nullptr ? ctx.stats->shader_reloads : 0u;
+    if (dock_button(dock_tr(s, "Hot-Reload WGSL Shaders (F6)", "WGSL Shaderlar\xC4\xB1 Yenile (F6)"))) {
+        std::string error;
+        if (ctx.reload_shaders && ctx.reload_shaders(&error))
+            s.toast("WGSL Shaders Reloaded (#" + std::to_string(ctx.stats != nullptr ? ctx.stats->shader_reloads : 0u) + ")");
+        else
+            s.toast("Shader error: " + error);
+    }
+    ImGui::SameLine();
+    ImGui::Checkbox(dock_tr(s, "Auto Watch WGSL Changes", "Otomatik WGSL Hot-Reload"), &s.services.shader_hot_reload);
+    ImGui::SameLine();
+    ImGui::TextDisabled("Reloads: %u", reloads);
+    ImGui::Separator();
+    RenderSettings* r = ctx.link != nullptr ? ctx.link->settings : nullptr;
+    if (r == nullptr) return;
+    ImGui::Checkbox("Post-Processing Enabled", &r->post_enabled);
+    ImGui::SameLine();
+    ImGui::Checkbox("FXAA Anti-Aliasing", &r->fxaa_enabled);
+    ImGui::SameLine();
+    ImGui::Checkbox("Depth SSAO", &r->ssao_enabled);
+    ImGui::SameLine();
+    ImGui::Checkbox("Bokeh DoF", &r->dof_enabled);
+    ImGui::SameLine();
+    ImGui::Checkbox("Volumetric God-Rays", &r->god_rays_enabled);
+    ImGui::SliderFloat("SSAO Strength", &r->ssao_strength, 0.0f, 1.0f, "%.3f");
+    ImGui::SliderFloat("Volumetric Sun Shafts", &r->sun_shafts, 0.0f, 1.2f, "%.3f");
+    if (r->dof_enabled) {
+        PanelItems& items = tools_dock_items();
+        ImGui::Checkbox("DoF Auto-Focus (Camera Distance)", &r->dof_auto_focus);
+        items.note("DoF Auto-Focus (Camera Distance)");
+        if (!r->dof_auto_focus) {
+            ImGui::SliderFloat("DoF Focus Distance (m)", &r->dof_focus_distance, 3.0f, 220.0f, "%.3f");
+            items.note("DoF Focus Distance (m)");
+        }
+        ImGui::SliderFloat("DoF Bokeh Aperture", &r->dof_aperture, 0.05f, 1.25f, "%.3f");
+        items.note("DoF Bokeh Aperture");
+    }
+    ImGui::SliderFloat("HDR Bloom Strength", &r->bloom_strength, 0.0f, 1.5f, "%.3f");
+    ImGui::SliderFloat("CAS Adaptive Sharpen", &r->sharpen, 0.0f, 1.0f, "%.3f");
+    ImGui::SliderFloat("Cinematic Film Grain", &r->film_grain, 0.0f, 0.12f, "%.3f");
+    ImGui::SliderFloat("Radial Speed Blur", &r->radial_blur, 0.0f, 1.0f, "%.3f");
+    ImGui::Checkbox("Split A/B Wipe (Raw HDR vs PostFX)", &r->split_wipe);
+    if (r->split_wipe) {
+        ImGui::SameLine();
+        ImGui::SetNextItemWidth(160.0f);
+        ImGui::SliderFloat("Wipe X", &r->wipe_x, 0.08f, 0.92f, "%.2f");
+    }
+    ImGui::SameLine();
+    ImGui::Checkbox("Anamorphic 2.39:1 Cinema Bars", &r->cinema_bars);
+    static constexpr std::array<const char*, 3> kVision = {"Standard Optics", "Night Vision (NVG)", "Thermal (FLIR)"};
+    combo_index("Tactical Vision Mode", r->vision_mode, kVision);
+    ImGui::SliderFloat("Chromatic Aberration", &r->chromatic_aberration, 0.0f, 0.015f, "%.4f");
+    ImGui::SliderFloat("Vignette", &r->vignette, 0.0f, 0.8f, "%.3f");
+    ImGui::SliderFloat("HDR Exposure", &r->exposure, 0.5f, 2.0f, "%.3f");
+    ImGui::SliderFloat("Saturation", &r->saturation, 0.0f, 1.8f, "%.3f");
+    static constexpr std::array<const char*, 5> kGrades = {"Standard", "Vice Neon", "Golden Cinema", "Detective Noir",
+                                                           "Retro CRT"};
+    combo_index("Color Grade LUT", r->color_grade, kGrades);
+}
+
+void draw_texture_tab(ToolsDockContext& ctx) {
+    EditorState& s = *ctx.state;
+    PbrTexParams& p = s.services.pbr_tex_params;
+    ImGui::TextColored(ImVec4(0.86f, 0.56f, 1.0f, 1.0f), "QuorTex Procedural PBR (Albedo + Normal + ORM)");
+    const std::string current(pbr_preset_label(p.preset));
+    if (ImGui::BeginCombo("Preset", current.c_str())) {
+        for (std::uint8_t i = 0; i < 8; ++i) {
+            const auto preset = static_cast<PbrMaterialPreset>(i);
+            const std::string label(pbr_preset_label(preset));
+            if (ImGui::Selectable(label.c_str(), preset == p.preset)) {
+                p.preset = preset;
+                s.services.pbr_texture_set_name = std::string(pbr_preset_id(preset));
+            }
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::SliderFloat("Normal Strength", &p.normal_strength, 0.2f, 5.0f, "%.3f");
+    ImGui::SliderFloat("Roughness Bias", &p.roughness, 0.05f, 0.98f, "%.3f");
+    ImGui::SliderFloat("Metallic Level", &p.metallic, 0.0f, 1.0f, "%.3f");
+    if (dock_button(dock_tr(s, "Generate to GPU & Apply to Selected", "GPU'ya \xC3\x9Cret & Se\xC3\xA7iliye Uygula"))) {
+        const std::string id(pbr_preset_id(p.preset));
+        if (ctx.link != nullptr && ctx.link->device != nullptr)
+            ctx.link->device->upload_pbr_texture(id, generate_pbr_texture_set(p));
+        s.services.pbr_texture_set_name = id;
+        if (s.document.selected_entity)
+            if (Entity* e = s.document.scene.get(*s.document.selected_entity)) e->material.texture_id = id;
+        s.toast("QuorTex PBR uploaded: " + id);
+    }
+}
+
+void draw_sound_tab(ToolsDockContext& ctx) {
+    EditorState& s = *ctx.state;
+    StudioGameplay& g = s.gameplay;
+    AudioEngine& audio = s.services.audio;
+    ImGui::TextColored(ImVec4(1.0f, 0.66f, 0.32f, 1.0f), "QuorSFX Real-Time Synthesizer (miniaudio 44.1kHz)");
+    bool changed = false;
+    const std::string current(sfx_preset_label(g.sfx_params.preset));
+    if (ImGui::BeginCombo("SFX Preset", current.c_str())) {
+        for (std::uint8_t i = 0; i < 10; ++i) {
+            const auto preset = static_cast<SfxPreset>(i);
+            const std::string label(sfx_preset_label(preset));
+            if (ImGui::Selectable(label.c_str(), preset == g.sfx_params.preset)) {
+                g.sfx_params = sfx_default_params(preset);
+                changed = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    changed |= ImGui::SliderFloat("Duration", &g.sfx_params.duration_s, 0.06f, 2.5f, "%.3f");
+    changed |= ImGui::SliderFloat("Base Freq (Hz)", &g.sfx_params.base_hz, 35.0f, 1400.0f, "%.3f");
+    changed |= ImGui::SliderFloat("Distortion", &g.sfx_params.distortion, 0.0f, 1.0f, "%.3f");
+    if (changed) resynthesize(g);
+    ImGui::PlotLines("##Wave", g.sfx_waveform.data(), static_cast<int>(g.sfx_waveform.size()), 0, nullptr, -1.0f, 1.0f,
+                     ImVec2(360.0f, 52.0f));
+    ImGui::SameLine();
+    if (dock_button("Play Live")) audio.play_samples(g.sfx_preview_samples, 0.9f);
+    ImGui::SameLine();
+    const DVec3 target = s.viewport.camera.target;
+    if (dock_button("3D Left")) audio.play_samples_3d(g.sfx_preview_samples, DVec3{target.x - 18.0, target.y, target.z}, 0.95f, 80.0f);
+    ImGui::SameLine();
+    if (dock_button("3D Right")) audio.play_samples_3d(g.sfx_preview_samples, DVec3{target.x + 18.0, target.y, target.z}, 0.95f, 80.0f);
+    ImGui::SameLine();
+    if (dock_button("Mutate")) {
+        g.sfx_params = sfx_mutated(g.sfx_params, g.sfx_params.seed + 17u);
+        resynthesize(g);
+        audio.play_samples(g.sfx_preview_samples, 0.85f);
+    }
+    ImGui::SameLine();
+    if (dock_button("Export WAV")) {
+        const std::filesystem::path dir = s.session.export_dir.parent_path() / "SFX";
+        const std::filesystem::path file = dir / std::string(sfx_preset_filename(g.sfx_params.preset));
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        const std::vector<std::uint8_t> bytes = encode_wav_pcm16(g.sfx_preview_samples);
+        if (!ec && atomic_write_file(file, bytes)) s.toast("WAV saved: " + file.filename().string());
+    }
+    ImGui::Separator();
+    ImGui::Checkbox(dock_tr(s, "Live Procedural Ambience (Stadium / City / Rain)",
+                            "Canl\xC4\xB1 Prosed\xC3\xBCrel Ambiyans (Stadyum / \xC5\x9E" "ehir / Ya\xC4\x9Fmur)"),
+                    &g.ambience_enabled);
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(130.0f);
+    ImGui::SliderFloat("Excitement", &g.ambience_intensity, 0.0f, 1.0f, "%.3f");
+    ImGui::SameLine();
+    bool muted = audio.is_muted();
+    if (ImGui::Checkbox("Mute All", &muted)) audio.set_muted(muted);
+    static constexpr std::array<const char*, 5> kBuses = {"Master", "SFX", "Ambience", "Engine", "Music"};
+    for (std::size_t b = 0; b < kBuses.size(); ++b) {
+        if (b > 0) ImGui::SameLine();
+        const auto bus = static_cast<AudioBus>(b);
+        float gain = audio.bus_gain(bus);
+        ImGui::SetNextItemWidth(98.0f);
+        if (ImGui::SliderFloat(kBuses[b], &gain, 0.0f, 1.4f, "%.2f")) audio.set_bus_gain(bus, gain);
+    }
+    ImGui::SetNextItemWidth(220.0f);
+    const std::string theme(music_theme_label(static_cast<MusicTheme>(g.music_theme)));
+    if (ImGui::BeginCombo(dock_tr(s, "Adaptive Music Theme", "Adaptif M\xC3\xBCzik Temas\xC4\xB1"), theme.c_str())) {
+        for (std::uint8_t i = 0; i < 4; ++i) {
+            const std::string label(music_theme_label(static_cast<MusicTheme>(i)));
+            if (ImGui::Selectable(label.c_str(), i == g.music_theme)) {
+                g.music_theme = i;
+                audio.set_music_theme(static_cast<MusicTheme>(i), 0.65f);
+                s.toast("Music -> " + label);
+            }
+        }
+        ImGui::EndCombo();
+    }
+}
+
+}  // namespace quor::editor
