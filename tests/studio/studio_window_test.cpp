@@ -630,7 +630,7 @@ TEST_F(StudioWindow, DockTabsOpenAndTheStadiumPlaysWithItsOverlay) {
             stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
         };
         if (probe.frame == 6) {
-            s.turkish = false;
+            s.language = Language::English;
             s.document.scene.hud_canvas = HudCanvasLayout::action_rpg_hud();
             s.run_scene_health_audit();
         }
