@@ -82,7 +82,7 @@ void draw_stage(EditorState& s) {
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const HudStage stage = hud_stage(Vec2{cursor.x, cursor.y}, Vec2{avail.x, avail.y});
     ImDrawListSink sink(ImGui::GetWindowDrawList());
-    draw_hud_stage_background(sink, stage, canvas.widgets.empty(), is_turkish(s.language));
+    draw_hud_stage_background(sink, stage, canvas.widgets.empty(), s.language);
     const HudBindingSources sources = binding_sources(s);
     const ImGuiIO& io = ImGui::GetIO();
     // Ids, not positions: an edit may reorder nothing, but a delete in the inspector must not shift a drag.
