@@ -19,6 +19,7 @@ namespace {
 void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     switch (tab) {
+        case ToolTab::ContentBrowser: draw_content_browser_tab(ctx); break;
         case ToolTab::CodeEditor:
             if (ctx.shell != nullptr) {
                 StudioShell& shell = *ctx.shell;

@@ -74,6 +74,7 @@ void draw_export_studio_tab(ToolsDockContext& ctx);
 void draw_replay_tab(ToolsDockContext& ctx);
 void draw_sequencer_tab(ToolsDockContext& ctx);
 void draw_shader_tab(ToolsDockContext& ctx);
+void draw_content_browser_tab(ToolsDockContext& ctx);
 void draw_texture_tab(ToolsDockContext& ctx);
 void draw_sound_tab(ToolsDockContext& ctx);
 

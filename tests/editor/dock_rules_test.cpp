@@ -12,6 +12,8 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
 #include "editor/tools_dock/console_profiler_model.h"
+#include "editor/tools_dock/content_browser_model.h"
+#include "engine/assets/asset_registry.h"
 #include "editor/tools_dock/world_bridge_model.h"
 #include "engine/scene/scene.h"
 #include "tests/editor/editor_test_home.h"
@@ -167,6 +169,62 @@ TEST(StudioTelemetryFile, WritesIntoANewAnalyticsFolderAndReplacesTheOldFile) {
     std::string error;
     EXPECT_FALSE(write_studio_telemetry(blocked / "Exports", t, &error));
     EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+TEST(ContentBrowserModel, GridColumnsSwatchesAndMaterialPresets) {
+    struct Case {
+        float width;
+        int columns;
+    };
+    for (const Case c : {Case{400.0f, 2}, Case{389.0f, 1}, Case{390.0f, 2}, Case{0.0f, 1}, Case{-50.0f, 1}, Case{1000.0f, 5}})
+        EXPECT_EQ(browser_grid_columns(c.width, 195.0f), c.columns) << c.width;
+    EXPECT_EQ(pbr_preset_swatch(7), pbr_preset_swatch(0));
+    EXPECT_EQ(pbr_preset_swatch(6), (Rgba{0.18f, 0.62f, 0.22f, 1.0f}));
+    const auto& presets = browser_material_presets();
+    EXPECT_EQ(presets[2].label, "Cyber Neon Cyan");
+    EXPECT_EQ(presets[2].material.emissive, (Rgb{0.308f, 1.98f, 2.2f}));
+    EXPECT_EQ(presets[5].material.texture_id, "football_turf");
+    for (const auto& p : presets) {
+        EXPECT_FLOAT_EQ(p.material.uv_scale, 1.0f) << p.label;
+        EXPECT_FALSE(p.material.is_water) << p.label;
+    }
+}
+
+TEST(ContentBrowserModel, SpawnedMeshesTakeTheirReferenceAndSkinnedOnesRun) {
+    struct Case {
+        const char* name;
+        MeshKind kind;
+    };
+    for (const Case c : {Case{"cube", MeshKind::Cube}, Case{"sphere", MeshKind::Sphere}, Case{"plane", MeshKind::Plane},
+                         Case{"vehicle_body", MeshKind::VehicleBody}, Case{"capsule", MeshKind::Imported},
+                         Case{"wheel", MeshKind::Imported}}) {
+        const MeshRef ref = browser_mesh_ref(c.name);
+        EXPECT_EQ(ref.kind, c.kind) << c.name;
+        EXPECT_STREQ(ref.key(), c.name);
+    }
+    const AssetRegistry assets = AssetRegistry::with_builtin_primitives();
+    Scene scene;
+    const DVec3 target{5.0, 0.0, -3.0};
+    const std::uint64_t cube = spawn_browser_mesh(scene, assets, "cube", target);
+    ASSERT_NE(cube, 0u);
+    EXPECT_EQ(scene.get(cube)->transform.position, (DVec3{5.0, 1.0, -3.0}));
+    EXPECT_FALSE(scene.get(cube)->animation.has_value());
+    EXPECT_EQ(spawn_browser_mesh(scene, assets, "no_such_mesh", target), 0u);
+    std::string skinned;
+    for (const auto& [key, mesh] : assets.meshes)
+        if (!mesh.skeleton.bones.empty()) skinned = key;
+    ASSERT_FALSE(skinned.empty()) << "the registry holds no skinned mesh";
+    const std::uint64_t rig = spawn_browser_mesh(scene, assets, skinned, target);
+    ASSERT_TRUE(scene.get(rig)->animation.has_value());
+    EXPECT_EQ(scene.get(rig)->animation->active_clip, "Run");
+    EXPECT_TRUE(scene.get(rig)->animation->looping);
+    EXPECT_FLOAT_EQ(scene.get(rig)->animation->blend_duration, 0.18f);
 }
 
 }  // namespace

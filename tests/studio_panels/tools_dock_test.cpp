@@ -2,7 +2,9 @@
 // mode and the plugins show, tab requests, each tab's actions, the shortcuts modal and the dialogue box.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,8 @@
 #include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
 #include "editor/services/renderer_link.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/project/preview_server.h"
 #include "engine/audio/sfx.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
@@ -365,6 +369,69 @@ TEST_F(ToolsDock, ExportStudioExportsVerifiesAndTheRuntimePlaysTheExport) {
     std::filesystem::remove_all(root);
 }
 
+TEST_F(ToolsDock, AWebExportIsServedAndAnotherTargetLaunchesItsArchive) {
+    const auto root = fresh_temp_folder("quor-dock-web");
+    ASSERT_FALSE(root.empty());
+    state_->session.export_dir = root / "Exports";
+    state_->services.shader_dir = QUOR_SHADER_SOURCE_DIR;
+    tools_dock_state().export_platform = TargetPlatform::WebWasm;
+    open_tab(ToolTab::ExportStudio);
+    EXPECT_FALSE(tools_dock_items().has("Start Localhost COOP/COEP Server"));
+    press("Export & Verify Bundle");
+    frame();
+    ASSERT_TRUE(tools_dock_state().last_export.report.has_value()) << state_->services.log.toast_text;
+    // The web target offers the preview server on the export, never the standalone runtime.
+    EXPECT_FALSE(tools_dock_items().has("\xE2\x96\xB6 Launch Standalone"));
+    press("Start Localhost COOP/COEP Server");
+    frame();
+    WebPreviewServer& server = tools_dock_state().preview_server();
+    ASSERT_TRUE(server.is_running()) << state_->services.log.toast_text;
+    EXPECT_EQ(state_->services.log.toast_text, "Web preview: " + server.url());
+    press("Stop Server");
+    EXPECT_FALSE(server.is_running());
+    // Switching to a desktop target shows the launch button for the web export's archive.
+    tools_dock_state().export_platform = TargetPlatform::LinuxX64;
+    frame();
+    EXPECT_TRUE(tools_dock_items().has("\xE2\x96\xB6 Launch Standalone"));
+    EXPECT_FALSE(tools_dock_items().has("Start Localhost COOP/COEP Server"));
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(ToolsDock, BridgeTestPulseReachesTheStudiosOwnReceiver) {
+    set_football_plugin(true);
+    state_->dock.workspace_mode = 1;
+    open_tab(ToolTab::JovBridge);
+    // Another template: only the load button.
+    state_->load_template(ProjectTemplate::OpenWorldCity);
+    frame();
+    EXPECT_TRUE(tools_dock_items().has("Load JOV 2027 3D Football Stadium"));
+    EXPECT_FALSE(tools_dock_items().has("Start Live UDP Bridge (127.0.0.1:20270)"));
+    press("Load JOV 2027 3D Football Stadium");
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    frame();
+    EXPECT_FALSE(tools_dock_items().has("Send Test Pulse"));
+    press("Start Live UDP Bridge (127.0.0.1:20270)");
+    jov::JovUdpReceiver& rx = state_->features.udp_receiver;
+    if (!rx.is_listening()) GTEST_SKIP() << "port 20270 is busy here: " << state_->services.log.toast_text;
+    EXPECT_EQ(state_->services.log.toast_text, "UDP Bridge listening on 127.0.0.1:20270");
+    frame();
+    state_->features.match_clock = 0.0;
+    press("Send Test Pulse");
+    // The frame carries the clock one second ahead of the studio's.
+    std::optional<jov::JovMatchFrame> got;
+    for (int i = 0; i < 200 && !got; ++i) {
+        got = rx.poll_latest();
+        if (!got) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_DOUBLE_EQ(got->clock, 1.0);
+    EXPECT_EQ(got->player_count, 22);
+    EXPECT_EQ(rx.packets_received(), 1u);
+    frame();
+    press("Stop UDP");
+    EXPECT_FALSE(rx.is_listening());
+}
+
 TEST_F(ToolsDock, ReplayAndSequencerButtons) {
     state_->dock.workspace_mode = 1;
     open_tab(ToolTab::Replay);
@@ -435,6 +502,38 @@ TEST_F(ToolsDock, TextureTabPutsThePresetOnTheSelectedEntityEvenWithoutARenderer
     const std::string expected(pbr_preset_id(state_->services.pbr_tex_params.preset));
     EXPECT_EQ(state_->document.scene.get(id)->material.texture_id, expected);
     EXPECT_EQ(state_->services.log.toast_text, "QuorTex PBR uploaded: " + expected);
+}
+
+TEST_F(ToolsDock, ContentBrowserSpawnsMeshesAndAppliesTexturePresets) {
+    open_tab(ToolTab::ContentBrowser);
+    press("3D Meshes");
+    frame();
+    // The first card is the registry's first mesh.
+    const std::string first = state_->services.assets.meshes.begin()->first;
+    const std::size_t before = state_->document.scene.entities.size();
+    press("+ Spawn");
+    ASSERT_EQ(state_->document.scene.entities.size(), before + 1);
+    ASSERT_TRUE(state_->document.selected_entity.has_value());
+    EXPECT_STREQ(state_->document.scene.get(*state_->document.selected_entity)->mesh->key(), first.c_str());
+    // Texture presets: nothing selected refreshes the preset's textures; two selected entities are both retextured.
+    press("QuorTex PBR (7)");
+    frame();
+    state_->select_single(std::nullopt);
+    press("Apply Selected");
+    const std::string id(pbr_preset_id(PbrMaterialPreset{}));
+    EXPECT_EQ(state_->services.log.toast_text, "Refreshed GPU PBR: " + id);
+    const std::uint64_t a = state_->spawn_primitive_entity("A", MeshRef{MeshKind::Cube, ""});
+    const std::uint64_t b = state_->spawn_primitive_entity("B", MeshRef{MeshKind::Cube, ""});
+    state_->document.multi_selection = {a, b};
+    frame();
+    press("Apply Selected");
+    EXPECT_EQ(state_->document.scene.get(a)->material.texture_id, id);
+    EXPECT_EQ(state_->document.scene.get(b)->material.texture_id, id);
+    EXPECT_EQ(state_->services.log.toast_text, "Applied PBR texture to 2 entity(s): " + id);
+    // An empty prefab library shows only its hint.
+    press("Prefabs");
+    frame();
+    EXPECT_FALSE(tools_dock_items().has("+ Stamp"));
 }
 
 TEST_F(ToolsDock, F1OpensTheShortcutsModalAndCloseClearsIt) {
