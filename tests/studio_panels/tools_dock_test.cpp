@@ -432,6 +432,33 @@ TEST_F(ToolsDock, BridgeTestPulseReachesTheStudiosOwnReceiver) {
     EXPECT_FALSE(rx.is_listening());
 }
 
+TEST_F(ToolsDock, ScrubbingWhileLiveStartsAPausedReplayAndReturnLiveLeavesIt) {
+    state_->dock.workspace_mode = 1;
+    state_->load_template(ProjectTemplate::FootballStadium);
+    jov::ReplayRecorder& r = state_->features.replay;
+    for (int i = 0; i < 60; ++i) r.force_record(i * 0.5, state_->document.scene);
+    open_tab(ToolTab::Replay);
+    ASSERT_FALSE(r.playing);
+    const UiRect scrub = tools_dock_items().rect("replay_scrub");
+    click(ImVec2(scrub.x + scrub.width * 0.5f, scrub.y + scrub.height * 0.5f));
+    EXPECT_TRUE(r.playing);
+    EXPECT_TRUE(r.paused);
+    EXPECT_NEAR(r.cursor_normalized(), 0.5f, 0.05f);
+    frame();
+    press("Resume");
+    EXPECT_FALSE(r.paused);
+    frame();
+    press("0.25x");
+    EXPECT_FLOAT_EQ(r.speed, 0.25f);
+    frame();
+    press("Pause");
+    EXPECT_TRUE(r.paused);
+    frame();
+    press("Return Live");
+    EXPECT_FALSE(r.playing);
+    EXPECT_FALSE(r.paused);
+}
+
 TEST_F(ToolsDock, ReplayAndSequencerButtons) {
     state_->dock.workspace_mode = 1;
     open_tab(ToolTab::Replay);
