@@ -61,7 +61,8 @@ void EditorState::copy_selected_entities() {
     if (ids.empty()) return;
     document.clipboard = document.scene.serialize_entities_clipboard(ids);
     const std::string n = std::to_string(ids.size());
-    toast(with_shortcut(turkish ? "Panoya kopyalandı: " + n + " varlık" : "Copied to clipboard: " + n + " entity(s)", "C"));
+    toast(with_shortcut(is_turkish(language) ? "Panoya kopyalandı: " + n + " varlık" : "Copied to clipboard: " + n + " entity(s)",
+                        "C"));
 }
 
 void EditorState::paste_clipboard_entities() {
@@ -72,7 +73,7 @@ void EditorState::paste_clipboard_entities() {
     document.multi_selection = ids;
     document.selected_entity = ids.back();
     const std::string n = std::to_string(ids.size());
-    toast(with_shortcut(turkish ? "Yapıştırıldı: " + n + " varlık" : "Pasted: " + n + " entity(s)", "V"));
+    toast(with_shortcut(is_turkish(language) ? "Yapıştırıldı: " + n + " varlık" : "Pasted: " + n + " entity(s)", "V"));
 }
 
 void EditorState::select_all_entities() {
@@ -84,7 +85,7 @@ void EditorState::select_all_entities() {
     if (document.multi_selection.empty()) return;
     document.selected_entity = document.multi_selection.back();
     const std::string n = std::to_string(document.multi_selection.size());
-    toast(with_shortcut(turkish ? n + " varlık seçildi" : n + " entities selected", "A"));
+    toast(with_shortcut(is_turkish(language) ? n + " varlık seçildi" : n + " entities selected", "A"));
 }
 
 void EditorState::delete_selected_entities() {

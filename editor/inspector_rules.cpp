@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/views/viewport_view.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/scene/scene.h"
 
@@ -63,13 +64,22 @@ std::optional<std::string> inspector_name_commit(std::string_view field_text) {
     return std::string(field_text);
 }
 
-std::string batch_line_text(std::size_t count, bool turkish) {
-    return std::to_string(count) + " " +
-           (turkish ? "varlık seçili (Toplu İşlem)" : "entities selected (Batch)");
+namespace {
+
+enum class InspectorText : std::uint8_t { BatchLine, Delete };
+constexpr auto kInspectorTexts = text_table<InspectorText>({
+    {InspectorText::BatchLine, "entities selected (Batch)", "varlık seçili (Toplu İşlem)"},
+    {InspectorText::Delete, "Delete", "Sil"},
+});
+
+}  // namespace
+
+std::string batch_line_text(std::size_t count, Language language) {
+    return std::to_string(count) + " " + std::string(kInspectorTexts(InspectorText::BatchLine, language));
 }
 
-std::string delete_button_label(std::size_t multi_selection_count, bool turkish) {
-    const std::string word = turkish ? "Sil" : "Delete";
+std::string delete_button_label(std::size_t multi_selection_count, Language language) {
+    const std::string word(kInspectorTexts(InspectorText::Delete, language));
     if (multi_selection_count < 2) return word;
     return word + " (" + std::to_string(multi_selection_count) + ")";
 }
@@ -196,9 +206,9 @@ AudioTestChoice audio_test_choice(const AudioEmitterComponent& emitter, bool cli
     return c;
 }
 
-bool add_scene_camera(EditorState& state, std::uint64_t id) {
-    if (state.document.scene.get(id) == nullptr) return false;
-    state.push_undo();
+bool add_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id) {
+    if (document.scene.get(id) == nullptr) return false;
+    push_undo(document);
     CameraComponent c;
     c.fov_y_deg = 60.0f;
     c.near_clip = 0.25f;
@@ -207,17 +217,17 @@ bool add_scene_camera(EditorState& state, std::uint64_t id) {
     c.follow_player = false;
     c.follow_offset = Vec3{0.0f, 4.5f, 11.0f};
     c.enabled = true;
-    state.document.scene.get(id)->camera = c;
-    state.viewport.show_debug_gizmos = true;
+    document.scene.get(id)->camera = c;
+    viewport.show_debug_gizmos = true;
     return true;
 }
 
-bool remove_scene_camera(EditorState& state, std::uint64_t id) {
-    if (state.document.scene.get(id) == nullptr) return false;
-    const bool piloted = state.viewport.camera_view_entity == id;
-    state.push_undo();
-    if (piloted) state.viewport.camera_view_entity.reset();
-    state.document.scene.get(id)->camera.reset();
+bool remove_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id) {
+    if (document.scene.get(id) == nullptr) return false;
+    const bool piloted = viewport.camera_view_entity == id;
+    push_undo(document);
+    if (piloted) viewport.camera_view_entity.reset();
+    document.scene.get(id)->camera.reset();
     return true;
 }
 
@@ -243,13 +253,13 @@ const std::array<InspectorSectionHeader, 16>& inspector_section_headers() {
     return kHeaders;
 }
 
-std::string inspector_section_title(std::size_t index, bool turkish) {
+std::string inspector_section_title(std::size_t index, Language language) {
     const auto& headers = inspector_section_headers();
     if (index >= headers.size()) return {};
     const InspectorSectionHeader& h = headers[index];
     std::string title;
     if (h.physics == NamesPhysicsLibrary::Yes) title = std::string(physics_library_name()) + " ";
-    return title + (turkish ? h.turkish : h.english) + "###InspSection" + std::to_string(index);
+    return title + (is_turkish(language) ? h.turkish : h.english) + "###InspSection" + std::to_string(index);
 }
 
 }  // namespace quor::editor

@@ -25,7 +25,7 @@ namespace quor::editor {
 namespace {
 
 std::string files_tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
-    return std::string(state.turkish ? tr_text : en);
+    return std::string(is_turkish(state.language) ? tr_text : en);
 }
 
 bool is_regular(const std::filesystem::path& p) {

@@ -65,7 +65,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     if (!cmd) fire_key_event(s, k);
 
     const bool edit = s.document.play_state == 0, playing = s.document.play_state == 1, paused = s.document.play_state == 2;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     if (k == "A" && edit && cmd) s.select_all_entities();
     else if (k == "C" && (playing || paused)) {
         s.gameplay.play_camera_mode = static_cast<std::uint8_t>((s.gameplay.play_camera_mode + 1) % 5);

@@ -41,7 +41,7 @@ bool start_embedded_live_game(EditorState& state, StudioShell& shell, const std:
                               std::string_view route) {
     std::string error;
     if (!state.features.live_server.start_for_project(project_root, jov::kLiveGameDefaultPort, &error)) {
-        state.toast(std::string(state.turkish ? "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "
+        state.toast(std::string(is_turkish(state.language) ? "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "
                                               : "Live game server error: ") +
                     error);
         return false;
@@ -91,7 +91,7 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     const std::string route = preset.build_live_route(false, false, 2);
     navigate_embedded_live_game(state, shell, route);
     sync_articulation_to_renderer(state, renderer);
-    shell.build_status = std::string(state.turkish ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
+    shell.build_status = std::string(is_turkish(state.language) ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
                                                    : "\xE2\x9C\x93 Launched live route: ") +
                          route + " (" + live_launch_clock_text() + ")";
     shell.build_status_ok = true;

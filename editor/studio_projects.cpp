@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string proj_tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
-    return std::string(state.turkish ? tr_text : en);
+    return std::string(is_turkish(state.language) ? tr_text : en);
 }
 
 Transform64 placed(DVec3 position, Vec3 scale) {

@@ -66,7 +66,7 @@ std::string& tab_waiting_discard() {
 void draw_no_project(const CodeEditorTabContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     ImGui::TextColored(rgba(0.3f, 0.88f, 1.0f), "%s",
                        pick(tr, "Code Editor — Open or Create a Project", "Kod Editörü — Proje Aç veya Yeni Proje Oluştur"));
     if (ImGui::Button(pick(tr, "+ New Game Project", "+ Yeni Proje Oluştur")))
@@ -242,7 +242,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
     CodeEditorView& view = shell.code_view;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     g_code_tab_rects.clear();
     const jov::StudioProjectSummary& summary = shell.project_index.summary;
     if (summary.root_path.empty()) {

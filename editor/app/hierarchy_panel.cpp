@@ -21,7 +21,7 @@ constexpr const char* kEntityPayload = "QUOR_HIERARCHY_ENTITY";
 char g_filter[64] = {};
 HierarchyPanelLayout g_layout;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 /// Drop target on the last item: re-parents the dragged entity under `target` (none: to the scene root).
 void accept_entity_drop(EditorState& s, std::optional<std::uint64_t> target) {

@@ -20,7 +20,7 @@
 namespace quor::editor {
 namespace {
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 void open_dialog(EditorState& s, StudioShell& shell, PendingDialogKind kind) {
     open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, kind);
@@ -93,7 +93,7 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     const bool menu_open = ImGui::BeginMenu(tr(s, "Edit", "D\xC3\xBCzenle"));
     note_studio_item("menu:Edit");
     if (!menu_open) return;
-    const EditMenuEnabled on = edit_menu_enabled(s);
+    const EditMenuEnabled on = edit_menu_enabled(s.document);
     const bool undo = ImGui::MenuItem(tr(s, "Undo", "Geri Al"), shortcut_label("Z").c_str(), false, on.undo);
     note_studio_item("Undo");
     if (undo) s.undo();
@@ -220,7 +220,7 @@ void draw_view_menu(EditorState& s) {
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Reset Dock Layout", "Panel D\xC3\xBCzenini S\xC4\xB1" "f\xC4\xB1rla"))) s.dock.reset_layout = true;
     if (ImGui::MenuItem(tr(s, "Language: English -> T\xC3\xBCrk\xC3\xA7" "e", "Dil: T\xC3\xBCrk\xC3\xA7" "e -> English"))) {
-        s.turkish = !s.turkish;
+        s.language = is_turkish(s.language) ? Language::English : Language::Turkish;
         s.dock.reset_layout = true;
     }
     ImGui::EndMenu();
@@ -289,7 +289,7 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
     draw_help_menu(s);
     const std::uint64_t draws = services.renderer != nullptr ? services.renderer->stats.draws : 0;
     const std::uint64_t tris = services.renderer != nullptr ? services.renderer->stats.triangles : 0;
-    const std::string status = menu_status_text(s.dock.workspace_mode, s.turkish, s.services.fps, draws, tris);
+    const std::string status = menu_status_text(s.dock.workspace_mode, s.language, s.services.fps, draws, tris);
     if (const auto offset =
             menu_status_offset(ImGui::GetContentRegionAvail().x, ImGui::CalcTextSize(status.c_str()).x)) {
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + *offset);
@@ -319,16 +319,16 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         string_field("Bundle ID", s.modals.new_project_bundle_id, kNewProjectBundleMaxBytes);
         string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.modals.new_project_folder, kNewProjectFolderMaxBytes);
         s.modals.new_project_template = clamp_new_project_template(s.modals.new_project_template);
-        const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, s.turkish));
+        const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, s.language));
         if (ImGui::BeginCombo(tr(s, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"), preview.c_str())) {
             for (int row = 0; row < kNewProjectTemplateRows; ++row) {
-                const std::string label = drawable_text(new_project_template_label(row, s.turkish));
+                const std::string label = drawable_text(new_project_template_label(row, s.language));
                 if (ImGui::Selectable(label.c_str(), row == s.modals.new_project_template)) s.modals.new_project_template = row;
             }
             ImGui::EndCombo();
         }
         ImGui::Spacing();
-        const std::string target = new_project_target_line(s.turkish, s.modals.new_project_folder, s.modals.new_project_name);
+        const std::string target = new_project_target_line(s.language, s.modals.new_project_folder, s.modals.new_project_name);
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
         ImGui::TextWrapped("%s", target.c_str());
         ImGui::PopStyleColor();

@@ -44,16 +44,16 @@ struct GlyphStandIn {
 // A standing person (newer than the fallback font) is drawn as the pedestrian.
 constexpr GlyphStandIn kGlyphStandIns[] = {{0x1F9CD, 0x1F6B6}};
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 /// Places a main window at its area of the fixed layout; the layout is applied on the first frame and
 /// whenever it is reset, after which the user may move and size the windows.
-bool begin_area_window(const DockLayout& layout, DockArea area, bool turkish, bool apply) {
+bool begin_area_window(const DockLayout& layout, DockArea area, Language language, bool apply) {
     const UiRect& r = layout[static_cast<std::size_t>(area)];
     const ImGuiCond cond = apply ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
     ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
-    const std::string title(dock_window_title(area, turkish));
+    const std::string title(dock_window_title(area, language));
     return ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse);
 }
 
@@ -102,13 +102,13 @@ void draw_studio_ui(StudioUiContext& ctx) {
     draw_viewport_panel(ctx, layout[static_cast<std::size_t>(DockArea::Viewport)], apply);
 
     if (!s.viewport.photo_mode) {
-        if (begin_area_window(layout, DockArea::Project, s.turkish, apply)) draw_project_workspace_panel(s, shell, services);
+        if (begin_area_window(layout, DockArea::Project, s.language, apply)) draw_project_workspace_panel(s, shell, services);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Hierarchy, s.turkish, apply)) draw_hierarchy_panel_body(s);
+        if (begin_area_window(layout, DockArea::Hierarchy, s.language, apply)) draw_hierarchy_panel_body(s);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Inspector, s.turkish, apply)) draw_inspector_panel_body(s, shell);
+        if (begin_area_window(layout, DockArea::Inspector, s.language, apply)) draw_inspector_panel_body(s, shell);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) {
+        if (begin_area_window(layout, DockArea::Tools, s.language, apply)) {
             ToolsDockContext dock{&s, &shell, ctx.build_runner, ctx.link, nullptr, {}, ctx.program_path};
             if (WgpuRenderer* renderer = ctx.renderer) {
                 dock.stats = &renderer->stats;

@@ -40,7 +40,7 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 
 ViewportArea g_last_area;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 ImVec2 iv(Vec2 v) { return ImVec2(v.x, v.y); }
 Vec2 qv(ImVec2 v) { return Vec2{v.x, v.y}; }
 ImVec2 plus(ImVec2 a, float x, float y) { return ImVec2(a.x + x, a.y + y); }
@@ -337,7 +337,7 @@ void draw_live_bar(StudioUiContext& ctx, bool shown) {
             ImGui::EndDisabled();
             for (const LiveRoute& r : live_routes()) {
                 ImGui::SameLine();
-                const std::string label(s.turkish ? r.turkish : r.english);
+                const std::string label(is_turkish(s.language) ? r.turkish : r.english);
                 if (coloured_button(label.c_str(), r.route == s.session.live_route, ImVec4(0.14f, 0.48f, 0.64f, 1.0f)))
                     navigate_live_route(ctx, r.route);
             }
@@ -525,7 +525,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-    const std::string title(dock_window_title(DockArea::Viewport, s.turkish));
+    const std::string title(dock_window_title(DockArea::Viewport, s.language));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
                                    ImGuiWindowFlags_NoScrollWithMouse;
     if (!ImGui::Begin(title.c_str(), nullptr, flags)) {

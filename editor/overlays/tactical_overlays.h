@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "editor/texts/ui_texts.h"
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/overlays/overlay_view.h"
 
@@ -52,10 +53,10 @@ void draw_tactical_block(DrawSink& sink, const OverlayView& view, const jov::Jov
 void draw_shirt_badges(DrawSink& sink, const OverlayView& view, const Scene& scene,
                        const std::optional<jov::JovMatchState>& live_state);
 /// Step 4: a ring at the live restart spot (a second 9.15 m ring for a free kick) and the restart's name.
-void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::JovMatchState& state, bool turkish);
+void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::JovMatchState& state, Language language);
 /// Step 5: each pair of neighbouring trail points as an outer and an inner line fading with the points' age.
 void draw_motion_trails(DrawSink& sink, const OverlayView& view, std::span<const TrailPoint> trail);
 /// Step 8: the newest commentary line in a box at the bottom of the image.
-void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, bool turkish);
+void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language);
 
 }  // namespace quor::editor

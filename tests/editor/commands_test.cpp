@@ -16,7 +16,7 @@ void sandbox(EditorState& state, DVec3 t = DVec3{10.0, 2.0, -4.0}) {
     state.load_template(ProjectTemplate::BlankSandbox);
     state.document.scene.clear();
     state.viewport.camera.target = t;
-    state.turkish = false;
+    state.language = Language::English;
 }
 
 TEST(EditorTemplates, PosesFlagsAndCleanState) {
@@ -36,7 +36,7 @@ TEST(EditorTemplates, PosesFlagsAndCleanState) {
         {ProjectTemplate::BlankSandbox, {0.0, 1.5, 0.0}, 12.0f, 0.6f, 0.32f, false},
     };
     EditorState state;
-    state.turkish = false;
+    state.language = Language::English;
     for (const Row& r : rows) {
         state.session.live_view = true;
         state.viewport.camera_view_entity = 5;
@@ -179,7 +179,7 @@ TEST(EditorEditing, FocusHoldsTheDistance) {
     const Row rows[] = {{40.0f, 26.0f}, {5.0f, 10.0f}, {18.0f, 18.0f}};
     EditorState state;
     sandbox(state);
-    state.turkish = true;
+    state.language = Language::Turkish;
     const std::uint64_t id = state.spawn_quick_light();
     for (const Row& r : rows) {
         state.viewport.camera.distance = r.from;

@@ -25,7 +25,7 @@ class StudioKeys : public ::testing::Test {
 protected:
     void SetUp() override {
         (void)testing::test_home();
-        state_.turkish = false;
+        state_.language = Language::English;
         state_.document.scene_dirty = false;
         state_.session.scene_path.clear();
     }
@@ -147,12 +147,12 @@ TEST_F(StudioKeys, LauncherCyclesOnlyWhilePlaying) {
     ASSERT_EQ(state_.document.play_state, 1);
     for (const Row& row : rows) {
         state_.gameplay.launcher_mode = row.before;
-        state_.turkish = row.turkish;
+        state_.language = language_of(row.turkish);
         apply_studio_key(state_, shell_, press("Q"), nullptr);
         EXPECT_EQ(state_.gameplay.launcher_mode, row.after);
         EXPECT_EQ(state_.services.log.toast_text, row.toast);
     }
-    state_.turkish = false;
+    state_.language = Language::English;
     state_.pause_play();
     ASSERT_EQ(state_.document.play_state, 2);
     apply_studio_key(state_, shell_, press("Q"), nullptr);
@@ -195,12 +195,12 @@ TEST_F(StudioKeys, GrabThrowAndShockwaveWhilePlaying) {
                               {true, "GravityGrab: Dinamik nesne bulunamad\xC4\xB1"}};
     state_.viewport.camera.target = DVec3{500.0, 300.0, 500.0};
     for (const MissRow& row : misses) {
-        state_.turkish = row.turkish;
+        state_.language = language_of(row.turkish);
         apply_studio_key(state_, shell_, press("G"), nullptr);
         EXPECT_EQ(state_.services.log.toast_text, row.toast);
         EXPECT_FALSE(state_.services.physics.grabbed_entity());
     }
-    state_.turkish = false;
+    state_.language = Language::English;
 
     // Shockwave at the camera's target (no player here): the crate is within 28 m.
     state_.viewport.camera.target = state_.document.scene.world_transform(crate).position;
@@ -308,11 +308,11 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
     const MissingRow missing[] = {{false, "Load error: Save slot not found: never_saved"},
                                   {true, "Y\xC3\xBCkleme hatas\xC4\xB1: Save slot not found: never_saved"}};
     for (const MissingRow& row : missing) {
-        state_.turkish = row.turkish;
+        state_.language = language_of(row.turkish);
         EXPECT_FALSE(state_.quick_load_slot("never saved"));
         EXPECT_EQ(state_.services.log.toast_text, row.toast);
     }
-    state_.turkish = false;
+    state_.language = Language::English;
 
     const auto dir = SaveSlotManager::default_saves_dir();
     SaveSlotPayload broken;

@@ -625,7 +625,7 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
         if (probe.frame == 4) {
-            s.turkish = false;
+            s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
             press_tactics_v3_preset({s.features.directors.tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},
@@ -690,7 +690,7 @@ TEST_F(StudioWindow, DockTabsOpenAndTheStadiumPlaysWithItsOverlay) {
             stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
         };
         if (probe.frame == 6) {
-            s.turkish = false;
+            s.language = Language::English;
             s.document.scene.hud_canvas = HudCanvasLayout::action_rpg_hud();
             s.run_scene_health_audit();
         }

@@ -101,7 +101,7 @@ protected:
 TEST_F(CodeAndComponentPanels, TypingInTheCodeMarksTheFileModified) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         const std::string rel = turkish ? "src/menu_tr.ts" : "src/menu.ts";
         open_file(rel, "let a = 1;\n");
         frame();
@@ -174,7 +174,7 @@ TEST_F(CodeAndComponentPanels, CtrlFOpensTheFindBarWithTheKeyboardInTheFindField
 TEST_F(CodeAndComponentPanels, FindStepReplaceAllAndGoToLineThroughTheBar) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         shell_->code_view = CodeEditorView{};
         open_file("src/menu.ts", "foo\nbar foo\nfoo");
         revert_active_project_file(*state_, *shell_);
@@ -267,7 +267,7 @@ TEST_F(CodeAndComponentPanels, ClosingAModifiedTabAsksBeforeDiscarding) {
 TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         state_->dock.show_component_types = true;
         frame();
         frame();
@@ -329,7 +329,7 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
     ASSERT_TRUE(component_registry()->register_type(d).ok);
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         state_->document.scene = Scene{};
         const std::uint64_t target = state_->document.scene.spawn("Target", Transform64{});
         entity_ = state_->document.scene.spawn("Holder", Transform64{});
@@ -404,7 +404,7 @@ TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition)
     entity_ = state_->document.scene.spawn("Holder", Transform64{});
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         frame();
         frame();
         EXPECT_EQ(section().count("add"), 0u);  // the hint instead of the add combo

@@ -204,7 +204,7 @@ TEST(FitText, DropsTheParenthesisedPartThenCutsAtACharacter) {
 TEST_F(StudioFont, GuardButtonsHoldTheirTextsInBothLanguages) {
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         shell_->show_unsaved_guard = true;
         const StudioMenuServices services;
         for (int i = 0; i < 3; ++i) {
@@ -243,7 +243,7 @@ TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
     shell_->code_view.find_open = true;
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         float right = 0.0f;
         for (int i = 0; i < 3; ++i)
             frame([&] {
@@ -268,7 +268,7 @@ TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
 TEST_F(StudioFont, HubButtonsStayInsideTheHub) {
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         shell_->show_project_hub = true;
         const StudioMenuServices services;
         for (int i = 0; i < 3; ++i) {
@@ -291,7 +291,7 @@ TEST_F(StudioFont, SceneRootTargetWrapsItsText) {
     const UiRect area = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))
         [static_cast<std::size_t>(DockArea::Hierarchy)];
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         for (int i = 0; i < 2; ++i)
             frame([&] {
                 ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
@@ -309,8 +309,8 @@ TEST_F(StudioFont, SceneRootTargetWrapsItsText) {
 // The toolbar's workspace combo shows the whole name of each mode.
 TEST_F(StudioFont, WorkspaceComboHoldsEachModeName) {
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
-        const ToolbarTexts texts = toolbar_texts(turkish);
+        state_->language = language_of(turkish);
+        const ToolbarTexts texts = toolbar_texts(language_of(turkish));
         for (std::uint8_t mode = 0; mode < 3; ++mode) {
             state_->dock.workspace_mode = mode;
             frame([&] { draw_top_toolbar(*state_, *shell_, nullptr, 1.0f / 60.0f); });
@@ -332,7 +332,7 @@ TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
     std::vector<std::uint64_t> ids;
     for (const Entity& e : state_->document.scene.entities) ids.push_back(e.id);
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         for (const std::uint64_t id : ids) {
             state_->select_single(id);
             float left = 0.0f, right = 0.0f, widest = 0.0f;
