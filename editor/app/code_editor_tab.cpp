@@ -374,7 +374,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         // The status line ends the header's row (or takes its own), so the code below gets the rest of the strip.
         const std::size_t lines = code_line_count(tab->text);
         const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
-                                                    shell.code_tabs.size(), read_only || view.syntax_view, tr);
+                                                    shell.code_tabs.size(), read_only || view.syntax_view, language_of(tr));
         same_line_if_fits(ImGui::CalcTextSize(status.c_str()).x);
         ImGui::TextDisabled("%s", status.c_str());
         record("status");

@@ -135,7 +135,7 @@ TEST_F(CodeAndComponentPanels, TheCodeShowsMoreThanFourLinesInTheToolsStrip) {
     for (int i = 1; i <= 40; ++i) text += "const line" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         open_file(turkish ? "src/uzun.ts" : "src/long.ts", text);
         frame();
         frame();
