@@ -138,8 +138,13 @@ std::string replace_all_matches(std::string_view text, const std::vector<jov::Co
     return out;
 }
 
-std::string replace_all_toast(std::size_t match_count, bool turkish) {
-    return std::to_string(match_count) + (turkish ? " eşleşme değiştirildi" : " matches replaced");
+namespace {
+enum class CodeText : std::uint8_t { Replaced };
+}  // namespace
+
+std::string replace_all_toast(std::size_t match_count, Language language) {
+    static constexpr auto kReplaced = text_table<CodeText>({{CodeText::Replaced, " matches replaced", " eşleşme değiştirildi"}});
+    return std::to_string(match_count) + std::string(kReplaced(CodeText::Replaced, language));
 }
 
 int clamp_match_index(int current, std::size_t count) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/project/football_project_files.h"
 
 namespace quor::editor {
@@ -42,7 +43,7 @@ std::vector<jov::CodeTextMatch> find_code_matches(std::string_view text, std::st
 std::string replace_all_matches(std::string_view text, const std::vector<jov::CodeTextMatch>& matches,
                                 std::string_view replacement);
 /// Toast after Replace All: the number of matches found followed by " matches replaced" (or the Turkish text).
-std::string replace_all_toast(std::size_t match_count, bool turkish);
+std::string replace_all_toast(std::size_t match_count, Language language);
 
 /// Current match held to 0..count-1 (0 without matches).
 int clamp_match_index(int current, std::size_t count);

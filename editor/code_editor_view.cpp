@@ -5,6 +5,7 @@
 #include "editor/code_editor_text.h"
 #include "editor/editor_state.h"
 #include "editor/studio_shell.h"
+#include "editor/studio_keys.h"
 
 namespace quor::editor {
 
@@ -32,7 +33,7 @@ std::size_t replace_all_in_active_tab(EditorState& state, StudioShell& shell) {
     tab->text = replace_all_matches(tab->text, matches, text_of(view.replace_text));
     tab->modified = true;
     sync_active_tab_to_legacy_fields(shell);
-    state.toast(replace_all_toast(matches.size(), state.turkish));
+    state.toast(replace_all_toast(matches.size(), state.language));
     return matches.size();
 }
 
@@ -53,15 +54,27 @@ std::size_t code_edit_capacity(std::size_t length, std::size_t capacity) {
     return capacity;
 }
 
+namespace {
+
+enum class CodeStatusText : std::uint8_t { Lines, Tabs, SyntaxView, Editable };
+constexpr auto kCodeStatusTexts = text_table<CodeStatusText>({
+    {CodeStatusText::Lines, " lines", " satır"},
+    {CodeStatusText::Tabs, "Tabs", "Açık sekme"},
+    {CodeStatusText::SyntaxView, "Syntax Highlight", "Renkli Önizleme"},
+    {CodeStatusText::Editable, "Editable", "Düzenlenebilir"},
+});
+
+}  // namespace
+
 std::string code_status_line(std::string_view badge, std::size_t lines, std::size_t bytes, std::size_t open_tabs,
-                             bool syntax_view, bool turkish) {
-    const char* mode = syntax_view ? (turkish ? "Renkli Önizleme" : "Syntax Highlight")
-                                   : (turkish ? "Düzenlenebilir (Cmd+S)" : "Editable (Cmd+S)");
+                             bool syntax_view, Language language) {
+    const auto t = kCodeStatusTexts.in(language);
     std::string out(badge);
-    out += " | " + std::to_string(lines) + (turkish ? " satır" : " lines");
+    out += " | " + std::to_string(lines) + std::string(t(CodeStatusText::Lines));
     out += " | " + std::to_string(bytes) + " B";
-    out += std::string(" | ") + (turkish ? "Açık sekme" : "Tabs") + ": " + std::to_string(open_tabs);
-    out += std::string(" | ") + mode;
+    out += " | " + std::string(t(CodeStatusText::Tabs)) + ": " + std::to_string(open_tabs);
+    out += " | " + (syntax_view ? std::string(t(CodeStatusText::SyntaxView))
+                                : with_shortcut(t(CodeStatusText::Editable), "S"));
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/texts/ui_texts.h"
 #include "editor/text_buffer.h"
 
 namespace quor::editor {
@@ -55,7 +56,7 @@ std::size_t code_edit_capacity(std::size_t length, std::size_t capacity);
 
 /// Status line under the code: badge | N lines | N B | Tabs: N | mode.
 std::string code_status_line(std::string_view badge, std::size_t lines, std::size_t bytes, std::size_t open_tabs,
-                             bool syntax_view, bool turkish);
+                             bool syntax_view, Language language);
 
 /// Colour (RGB, 0..1) of a project layer's label in the header.
 std::array<float, 3> code_layer_color(int layer);

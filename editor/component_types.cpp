@@ -133,7 +133,7 @@ FieldDraft new_field_draft() { return FieldDraft{}; }
 ComponentPanelHost host_for(EditorState& state) {
     ComponentPanelHost host;
     host.state = &state;
-    host.turkish = state.turkish;
+    host.turkish = is_turkish(state.language);
     host.window_open = &state.dock.show_component_types;
     host.project_root = state.session.project_root.string();
     EditorState* s = &state;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/studio_keys.h"
 #include "engine/render/render_device.h"
 
 namespace quor::editor {
@@ -52,7 +53,7 @@ void EditorState::duplicate_selected_entities() {
     if (copies.empty()) return;
     document.multi_selection = copies;
     document.selected_entity = copies.back();
-    toast("Duplicated " + std::to_string(copies.size()) + " entity(s) (Cmd+D)");
+    toast(with_shortcut("Duplicated " + std::to_string(copies.size()) + " entity(s)", "D"));
 }
 
 void EditorState::copy_selected_entities() {
@@ -60,7 +61,8 @@ void EditorState::copy_selected_entities() {
     if (ids.empty()) return;
     document.clipboard = document.scene.serialize_entities_clipboard(ids);
     const std::string n = std::to_string(ids.size());
-    toast(turkish ? "Panoya kopyalandı: " + n + " varlık (Cmd+C)" : "Copied to clipboard: " + n + " entity(s) (Cmd+C)");
+    toast(with_shortcut(is_turkish(language) ? "Panoya kopyalandı: " + n + " varlık" : "Copied to clipboard: " + n + " entity(s)",
+                        "C"));
 }
 
 void EditorState::paste_clipboard_entities() {
@@ -71,7 +73,7 @@ void EditorState::paste_clipboard_entities() {
     document.multi_selection = ids;
     document.selected_entity = ids.back();
     const std::string n = std::to_string(ids.size());
-    toast(turkish ? "Yapıştırıldı: " + n + " varlık (Cmd+V)" : "Pasted: " + n + " entity(s) (Cmd+V)");
+    toast(with_shortcut(is_turkish(language) ? "Yapıştırıldı: " + n + " varlık" : "Pasted: " + n + " entity(s)", "V"));
 }
 
 void EditorState::select_all_entities() {
@@ -83,7 +85,7 @@ void EditorState::select_all_entities() {
     if (document.multi_selection.empty()) return;
     document.selected_entity = document.multi_selection.back();
     const std::string n = std::to_string(document.multi_selection.size());
-    toast(turkish ? n + " varlık seçildi (Cmd+A)" : n + " entities selected (Cmd+A)");
+    toast(with_shortcut(is_turkish(language) ? n + " varlık seçildi" : n + " entities selected", "A"));
 }
 
 void EditorState::delete_selected_entities() {

@@ -577,7 +577,7 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
         const std::uint32_t quantity = p.quantity > 0 ? static_cast<std::uint32_t>(p.quantity) : 0u;
         gameplay.inventory.grant_catalog_item(p.item_id, quantity);
         const InventoryItem item = InventoryStore::make_catalog_item(p.item_id, 1);
-        const std::string& name = turkish ? item.name_tr : item.name_en;
+        const std::string& name = is_turkish(language) ? item.name_tr : item.name_en;
         emit_sparks(renderer, p.position, 1.1f);
         play_sound_3d(SfxPreset::MissionPassed, p.position, 0.85f, 90.0f);
         gameplay.floating_texts.emit(raised(p.position, 1.2), "+" + std::to_string(p.quantity) + " " + name,
@@ -592,7 +592,7 @@ void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time
         services.missions.score += r.reward_score;
         if (!r.reward_item_id.empty()) gameplay.inventory.grant_catalog_item(r.reward_item_id, 1);
         play_sound(SfxPreset::MissionPassed, 0.95f);
-        toast("QUEST COMPLETE: " + (turkish ? r.title_tr : r.title_en));
+        toast("QUEST COMPLETE: " + (is_turkish(language) ? r.title_tr : r.title_en));
     }
 
     // 15. Triggers.

@@ -18,13 +18,13 @@ bool stadium_template(std::uint8_t tpl) { return tpl == static_cast<std::uint8_t
 void EditorState::start_template_quest() {
     QuestDef quest = stadium_template(document.current_template) ? QuestDef::jov_matchday_challenge()
                                                         : QuestDef::quorcity_syndicate_heist();
-    const std::string title = turkish ? quest.title_tr : quest.title_en;
+    const std::string title = is_turkish(language) ? quest.title_tr : quest.title_en;
     if (gameplay.quests.start_quest(std::move(quest))) {
         gameplay.show_quest_tracker = true;
         play_sound(SfxPreset::GlassUiClick, 0.8f);
-        toast((turkish ? "Görev Başladı: " : "Quest Started: ") + title);
+        toast((is_turkish(language) ? "Görev Başladı: " : "Quest Started: ") + title);
     } else {
-        toast(turkish ? "Bu görev zaten görev günlüğünde!" : "Quest is already in your Quest Log!");
+        toast(is_turkish(language) ? "Bu görev zaten görev günlüğünde!" : "Quest is already in your Quest Log!");
     }
 }
 
@@ -36,7 +36,7 @@ void EditorState::notify_quest_event(QuestObjectiveKind kind, unsigned amount) {
         const DVec3& t = viewport.camera.target;
         gameplay.floating_texts.emit(DVec3{t.x, t.y + 2.8, t.z}, "QUEST COMPLETE!", Vec3{1.0f, 0.86f, 0.24f}, 2.4f);
         const std::string credits = std::to_string(r.reward_score);
-        toast(turkish ? "GÖREV TAMAMLANDI: " + r.title_tr + " (+" + credits + ")"
+        toast(is_turkish(language) ? "GÖREV TAMAMLANDI: " + r.title_tr + " (+" + credits + ")"
                       : "QUEST COMPLETE: " + r.title_en + " (+" + credits + ")");
     }
 }
@@ -44,7 +44,7 @@ void EditorState::notify_quest_event(QuestObjectiveKind kind, unsigned amount) {
 bool EditorState::use_inventory_item(const std::string& item_id, const RendererLink* renderer) {
     const InventoryUseResult use = gameplay.inventory.consume_item(item_id);
     if (!use.used) {
-        toast(turkish ? "Envanterde bu eşya yok!" : "Item not available in inventory!");
+        toast(is_turkish(language) ? "Envanterde bu eşya yok!" : "Item not available in inventory!");
         return false;
     }
     DVec3 q = viewport.camera.target;
@@ -161,7 +161,7 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
 
 void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
     if (!stadium_template(document.current_template)) {
-        toast(turkish ? "Önce JOV 2027 Stadyumu şablonunu yükleyin!" : "Load JOV 2027 Stadium template first!");
+        toast(is_turkish(language) ? "Önce JOV 2027 Stadyumu şablonunu yükleyin!" : "Load JOV 2027 Stadium template first!");
         return;
     }
     features.match_demo_enabled = true;

@@ -23,7 +23,7 @@ constexpr AudioBus kPrefsBuses[5] = {AudioBus::Master, AudioBus::Sfx, AudioBus::
 // The studio's preferences as they stand, with `root` as the project folder to remember.
 StudioPrefs gathered_prefs(const EditorState& s, const std::filesystem::path& root, const RenderSettings* renderer) {
     StudioPrefs prefs;
-    prefs.turkish = s.turkish;
+    prefs.turkish = is_turkish(s.language);
     prefs.workspace_mode = s.dock.workspace_mode;
     prefs.gizmo_space = s.viewport.gizmo_space;
     prefs.snap_enabled = s.viewport.snap_enabled;
@@ -61,7 +61,7 @@ bool EditorState::load_studio_prefs(RenderSettings* renderer) {
     StudioPrefs prefs = gathered_prefs(*this, session.last_project_root, renderer);
     const bool read = apply_studio_prefs_json(buffer.str(), prefs);
 
-    turkish = prefs.turkish;
+    language = language_of(prefs.turkish);
     dock.workspace_mode = prefs.workspace_mode;
     viewport.gizmo_space = prefs.gizmo_space;
     viewport.snap_enabled = prefs.snap_enabled;

@@ -34,12 +34,12 @@ bool EditorState::quick_save_slot(std::string_view slot_name) {
     payload.achievements_json = gameplay.achievements.to_json_pretty();
     std::string error;
     if (!SaveSlotManager::save_slot(SaveSlotManager::default_saves_dir(), payload, &error)) {
-        toast((turkish ? "Kay\xC4\xB1t hatas\xC4\xB1: " : "Save error: ") + error);
+        toast((is_turkish(language) ? "Kay\xC4\xB1t hatas\xC4\xB1: " : "Save error: ") + error);
         return false;
     }
     refresh_save_slots();
     play_sound(SfxPreset::GlassUiClick, 0.75f);
-    toast((turkish ? "Slot kaydedildi: " : "Saved slot: ") + payload.slot_name);
+    toast((is_turkish(language) ? "Slot kaydedildi: " : "Saved slot: ") + payload.slot_name);
     return true;
 }
 
@@ -47,12 +47,12 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     std::string error;
     const auto payload = SaveSlotManager::load_slot(SaveSlotManager::default_saves_dir(), slot_name, &error);
     if (!payload) {
-        toast((turkish ? "Y\xC3\xBCkleme hatas\xC4\xB1: " : "Load error: ") + error);
+        toast((is_turkish(language) ? "Y\xC3\xBCkleme hatas\xC4\xB1: " : "Load error: ") + error);
         return false;
     }
     auto loaded = Scene::from_json(payload->scene_json, &error);
     if (!loaded) {
-        toast((turkish ? "Sahne \xC3\xA7\xC3\xB6z\xC3\xBClenemedi: " : "Scene parse error: ") + error);
+        toast((is_turkish(language) ? "Sahne \xC3\xA7\xC3\xB6z\xC3\xBClenemedi: " : "Scene parse error: ") + error);
         return false;
     }
     document.scene = std::move(*loaded);
@@ -77,7 +77,7 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     document.selected_entity.reset();
     document.multi_selection.clear();
     play_sound(SfxPreset::MissionPassed, 0.75f);
-    toast((turkish ? "Slot y\xC3\xBCklendi: " : "Loaded slot: ") + payload->slot_name);
+    toast((is_turkish(language) ? "Slot y\xC3\xBCklendi: " : "Loaded slot: ") + payload->slot_name);
     return true;
 }
 

@@ -121,7 +121,7 @@ std::uint64_t EditorState::spawn_quick_ramp() {
         e->tag = "Ramp";
         e->physics = body(RigidBodyKind::Static, ColliderKind::Box, {3.5f, 0.375f, 7.5f}, 0.5f, 0.0f, 0.8f);
     }
-    return finish_spawn(id, false, false, turkish ? "16° Akrobasi Rampası Eklendi" : "Spawned 16° Stunt Launch Ramp");
+    return finish_spawn(id, false, false, is_turkish(language) ? "16° Akrobasi Rampası Eklendi" : "Spawned 16° Stunt Launch Ramp");
 }
 
 std::uint64_t EditorState::spawn_quick_light() {
@@ -134,7 +134,7 @@ std::uint64_t EditorState::spawn_quick_light() {
         e->tag = "Light";
         e->point_light = light({0.24f, 0.88f, 1.0f}, 24.0f, 44.0f, 0.8f);
     }
-    return finish_spawn(id, true, false, turkish ? "Dinamik Nokta Işığı Eklendi" : "Spawned Dynamic Point Light");
+    return finish_spawn(id, true, false, is_turkish(language) ? "Dinamik Nokta Işığı Eklendi" : "Spawned Dynamic Point Light");
 }
 
 std::uint64_t EditorState::spawn_spot_light() {
@@ -147,7 +147,7 @@ std::uint64_t EditorState::spawn_spot_light() {
         e->tag = "Light";
         e->point_light = light({1.0f, 0.9f, 0.68f}, 34.0f, 52.0f, 0.0f, false, true);
     }
-    return finish_spawn(id, true, false, turkish ? "Spot Işık Eklendi" : "Spawned Directional Spot Light");
+    return finish_spawn(id, true, false, is_turkish(language) ? "Spot Işık Eklendi" : "Spawned Directional Spot Light");
 }
 
 std::uint64_t EditorState::spawn_empty_entity(std::optional<std::uint64_t> parent) {
@@ -156,7 +156,7 @@ std::uint64_t EditorState::spawn_empty_entity(std::optional<std::uint64_t> paren
     const std::uint64_t id = document.scene.spawn("Empty", placed(at, uniform(1.0f)));
     if (Entity* e = document.scene.get(id)) e->tag = "Group";
     if (parent) document.scene.set_parent(id, parent);
-    return finish_spawn(id, true, false, turkish ? "Boş Varlık Eklendi" : "Created Empty Entity");
+    return finish_spawn(id, true, false, is_turkish(language) ? "Boş Varlık Eklendi" : "Created Empty Entity");
 }
 
 std::uint64_t EditorState::spawn_primitive_entity(std::string name, const MeshRef& mesh,
@@ -178,7 +178,7 @@ std::uint64_t EditorState::spawn_primitive_entity(std::string name, const MeshRe
         }
     }
     if (parent) document.scene.set_parent(id, parent);
-    return finish_spawn(id, true, false, (turkish ? "Oluşturuldu: " : "Created: ") + name);
+    return finish_spawn(id, true, false, (is_turkish(language) ? "Oluşturuldu: " : "Created: ") + name);
 }
 
 namespace {
@@ -220,7 +220,7 @@ std::uint64_t EditorState::spawn_scene_camera() {
         e->camera = c;
     }
     return finish_spawn(id, true, true,
-                        turkish ? "Sahne Kamerası eklendi (Inspector'dan 'Kameradan Bak' ile önizle)"
+                        is_turkish(language) ? "Sahne Kamerası eklendi (Inspector'dan 'Kameradan Bak' ile önizle)"
                                 : "Spawned Scene Camera (Use 'Pilot Camera' in Inspector)");
 }
 
@@ -233,7 +233,7 @@ void EditorState::align_camera_entity_to_viewport(std::uint64_t id) {
     e->transform.position = eye;
     if (const auto q = look_rotation(eye, viewport.camera.target)) e->transform.rotation = *q;
     e->camera->fov_y_deg = viewport.camera.fov_deg;
-    toast(turkish ? "Kamera mevcut bakış açısına hizalandı" : "Aligned Scene Camera to current viewport view");
+    toast(is_turkish(language) ? "Kamera mevcut bakış açısına hizalandı" : "Aligned Scene Camera to current viewport view");
 }
 
 std::uint64_t EditorState::spawn_particle_emitter(ParticlePresetKind preset) {
@@ -260,7 +260,7 @@ std::uint64_t EditorState::spawn_particle_emitter(ParticlePresetKind preset) {
         if (row.light) e->point_light = light(row.color, 12.0f, 22.0f, 3.2f);
     }
     return finish_spawn(id, true, false,
-                        (turkish ? "3B Parçacık VFX eklendi: " : "Spawned 3D Particle VFX: ") + std::string(row.name));
+                        (is_turkish(language) ? "3B Parçacık VFX eklendi: " : "Spawned 3D Particle VFX: ") + std::string(row.name));
 }
 
 std::uint64_t EditorState::spawn_quick_police() {
@@ -280,7 +280,7 @@ std::uint64_t EditorState::spawn_quick_police() {
         pursuit.active = true;
         e->police_pursuit = pursuit;
     }
-    return finish_spawn(id, false, false, turkish ? "Polis Aracı (Çakarlı) Eklendi" : "Spawned Police Interceptor");
+    return finish_spawn(id, false, false, is_turkish(language) ? "Polis Aracı (Çakarlı) Eklendi" : "Spawned Police Interceptor");
 }
 
 std::uint64_t EditorState::spawn_quick_cube() {
@@ -293,7 +293,7 @@ std::uint64_t EditorState::spawn_quick_cube() {
         e->tag = "Prop";
         e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Box, {1.0f, 1.0f, 1.0f}, 0.5f, 90.0f, 0.72f);
     }
-    return finish_spawn(id, false, false, turkish ? "Fiziksel Küp Eklendi" : "Spawned Dynamic Crate");
+    return finish_spawn(id, false, false, is_turkish(language) ? "Fiziksel Küp Eklendi" : "Spawned Dynamic Crate");
 }
 
 std::uint64_t EditorState::spawn_quick_trigger(TriggerVolumeKind kind) {
@@ -377,7 +377,7 @@ std::uint64_t EditorState::spawn_destructible_wall() {
         }
     }
     return finish_spawn(last, true, false,
-                        turkish ? "6'lı Kırılabilir Duvar Eklendi (Play'de V veya X ile parçala!)"
+                        is_turkish(language) ? "6'lı Kırılabilir Duvar Eklendi (Play'de V veya X ile parçala!)"
                                 : "Spawned 6-Crate Destructible Wall (Press V or X in Play!)");
 }
 
@@ -414,7 +414,7 @@ std::uint64_t EditorState::spawn_prop_mesh(const std::string& mesh_id, bool with
         }
         document.scene.set_parent(lamp, id);
     }
-    return finish_spawn(id, true, false, (turkish ? "3B Prop eklendi: " : "Spawned 3D Prop: ") + name);
+    return finish_spawn(id, true, false, (is_turkish(language) ? "3B Prop eklendi: " : "Spawned 3D Prop: ") + name);
 }
 
 std::uint64_t EditorState::spawn_quick_pickup(const std::string& item_id) {
@@ -440,7 +440,7 @@ std::uint64_t EditorState::spawn_quick_pickup(const std::string& item_id) {
         e->point_light = light(color, 9.0f, 16.0f, 1.8f);
     }
     return finish_spawn(id, true, false,
-                        turkish ? "3B Ganimet eklendi: " + item.name_tr : "Spawned 3D Loot Pickup: " + item.name_en);
+                        is_turkish(language) ? "3B Ganimet eklendi: " + item.name_tr : "Spawned 3D Loot Pickup: " + item.name_en);
 }
 
 std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
@@ -482,7 +482,7 @@ std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
         e->nav_agent = std::move(agent);
     }
     return finish_spawn(id, true, true,
-                        turkish ? "AI Muhafız (FSM + Görüş Konisi + NavA*) eklendi!"
+                        is_turkish(language) ? "AI Muhafız (FSM + Görüş Konisi + NavA*) eklendi!"
                                 : "Spawned AI Guard (FSM + Vision Cone + NavA*)!");
 }
 
@@ -507,8 +507,8 @@ std::uint64_t EditorState::spawn_physics_pendulum() {
         e->joint = j;
     }
     return finish_spawn(id, true, true,
-                        turkish ? "JoltPhysics 3B Sarkaç eklendi (Play'de V/X ile salla!)"
-                                : "Spawned JoltPhysics 3D Pendulum (Hit with V/X in Play!)");
+                        is_turkish(language) ? "Bullet 3B Sarkaç eklendi (Play'de V/X ile salla!)"
+                                             : "Spawned Bullet 3D Pendulum (Hit with V/X in Play!)");
 }
 
 std::uint64_t EditorState::spawn_hinge_gate() {
@@ -532,8 +532,8 @@ std::uint64_t EditorState::spawn_hinge_gate() {
         e->joint = j;
     }
     return finish_spawn(id, true, true,
-                        turkish ? "JoltPhysics Menteşeli Kapı eklendi (Çarpınca döner!)"
-                                : "Spawned JoltPhysics Hinge Gate (Swings on impact!)");
+                        is_turkish(language) ? "Bullet Menteşeli Kapı eklendi (Çarpınca döner!)"
+                                             : "Spawned Bullet Hinge Gate (Swings on impact!)");
 }
 
 std::uint64_t EditorState::spawn_audio_beacon() {
@@ -556,7 +556,7 @@ std::uint64_t EditorState::spawn_audio_beacon() {
         e->point_light = light({0.68f, 0.36f, 1.0f}, 10.0f, 18.0f, 2.2f);
     }
     return finish_spawn(id, true, true,
-                        turkish ? "3B Uzamsal Ses İşaretçisi eklendi (F3 ile dalga halkası)"
+                        is_turkish(language) ? "3B Uzamsal Ses İşaretçisi eklendi (F3 ile dalga halkası)"
                                 : "Spawned 3D Spatial Audio Beacon (Wave ring under F3)");
 }
 
@@ -586,7 +586,7 @@ std::uint64_t EditorState::fire_camera_projectile(const RendererLink* renderer) 
     viewport.camera.trauma = std::clamp(viewport.camera.trauma + (multi ? 0.4f : 0.26f), 0.0f, 1.0f);
     emit_sparks(renderer, muzzle, multi ? 1.4f : 0.9f);
     play_sound_3d(SfxPreset::PlasmaLaser, muzzle, 0.85f, 110.0f);
-    const std::string label = turkish ? launcher.label_tr : launcher.label_en;
+    const std::string label = is_turkish(language) ? launcher.label_tr : launcher.label_en;
     gameplay.floating_texts.emit(muzzle, label, Vec3{1.0f, 0.86f, 0.25f}, 0.85f);
     gameplay.achievements.record_progress("sharpshooter", 1);
     toast("Fired " + label + " (#" + std::to_string(last) + ")");
@@ -640,7 +640,7 @@ void EditorState::cycle_launcher_mode() {
     gameplay.launcher_mode = static_cast<std::uint8_t>(next);
     play_sound(SfxPreset::GlassUiClick, 0.75f);
     const LauncherSpec& spec = launcher_spec(next);
-    toast(std::string("Launcher -> ") + (turkish ? spec.label_tr : spec.label_en));
+    toast(std::string("Launcher -> ") + (is_turkish(language) ? spec.label_tr : spec.label_en));
 }
 
 void EditorState::toggle_gravity_grab() {
@@ -661,7 +661,8 @@ void EditorState::toggle_gravity_grab() {
         play_sound(SfxPreset::GlassUiClick, 0.85f);
         toast("GravityGrab: Locked Entity #" + std::to_string(*hit) + " ([V] Throw!)");
     } else {
-        toast(turkish ? "GravityGrab: Dinamik nesne bulunamad\xC4\xB1" : "GravityGrab: No dynamic Jolt prop in crosshair");
+        toast(is_turkish(language) ? "GravityGrab: Dinamik nesne bulunamad\xC4\xB1"
+                                   : "GravityGrab: No dynamic Bullet prop in crosshair");
     }
 }
 
@@ -691,7 +692,7 @@ std::uint64_t EditorState::fire_shockwave(const RendererLink* renderer) {
     emit_sparks(renderer, DVec3{centre.x, centre.y + 1.0, centre.z}, 1.8f);
     play_sound_3d(SfxPreset::ExplosionBoom, centre, 0.95f, 120.0f);
     viewport.camera.trauma = std::clamp(viewport.camera.trauma + 0.62f, 0.0f, 1.0f);
-    toast("Shockwave Impulse -> " + std::to_string(pushed) + " Jolt bodies!");
+    toast("Shockwave Impulse -> " + std::to_string(pushed) + " Bullet bodies!");
     return pushed;
 }
 

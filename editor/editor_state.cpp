@@ -15,8 +15,6 @@ namespace quor::editor {
 
 namespace {
 
-constexpr std::size_t kUndoLimit = 32;
-
 bool is_football_template(ProjectTemplate tpl) {
     return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
 }
@@ -109,37 +107,18 @@ void EditorState::push_profiler_sample(float frame_ms, float physics_ms) {
 
 // --- history ----------------------------------------------------------------------------------------
 
-void EditorState::push_undo() {
-    document.undo_stack.push_back(document.scene.to_json_pretty());
-    while (document.undo_stack.size() > kUndoLimit) document.undo_stack.pop_front();
-    document.redo_stack.clear();
-    document.scene_dirty = true;
-}
+void EditorState::push_undo() { quor::editor::push_undo(document); }
 
 void EditorState::undo() {
-    if (document.undo_stack.empty()) return;
-    document.redo_stack.push_back(document.scene.to_json_pretty());
-    std::string text = std::move(document.undo_stack.back());
-    document.undo_stack.pop_back();
-    std::optional<Scene> parsed = Scene::from_json(text);
-    if (!parsed) return;
-    document.scene = std::move(*parsed);
+    if (!undo_step(document)) return;
     services.physics.reset();
-    document.scene_dirty = true;
-    toast(turkish ? "Geri alındı (Undo)" : "Undone");
+    toast(is_turkish(language) ? "Geri alındı (Undo)" : "Undone");
 }
 
 void EditorState::redo() {
-    if (document.redo_stack.empty()) return;
-    document.undo_stack.push_back(document.scene.to_json_pretty());
-    std::string text = std::move(document.redo_stack.back());
-    document.redo_stack.pop_back();
-    std::optional<Scene> parsed = Scene::from_json(text);
-    if (!parsed) return;
-    document.scene = std::move(*parsed);
+    if (!redo_step(document)) return;
     services.physics.reset();
-    document.scene_dirty = true;
-    toast(turkish ? "Yinelendi (Redo)" : "Redone");
+    toast(is_turkish(language) ? "Yinelendi (Redo)" : "Redone");
 }
 
 void EditorState::mark_scene_dirty() { document.scene_dirty = true; }
@@ -159,7 +138,7 @@ void EditorState::enter_play() {
     document.play_state = 1;
     viewport.photo_mode = false;
     play_sound(SfxPreset::V8EngineRev, 0.65f);
-    toast(turkish ? "Oynatma Modu Aktif (WASD / Shift / Space / F / C / R / P)"
+    toast(is_turkish(language) ? "Oynatma Modu Aktif (WASD / Shift / Space / F / C / R / P)"
                   : "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
 }
 
@@ -180,7 +159,7 @@ void EditorState::stop_play() {
     services.wanted.clear(document.scene);
     document.play_state = 0;
     viewport.photo_mode = false;
-    toast(turkish ? "Düzenleme Moduna Dönüldü" : "Returned to Edit Mode");
+    toast(is_turkish(language) ? "Düzenleme Moduna Dönüldü" : "Returned to Edit Mode");
 }
 
 void EditorState::request_play_step_frame() {
@@ -309,7 +288,7 @@ void EditorState::set_camera_view_preset(int preset) {
     viewport.camera.yaw = p.yaw;
     viewport.camera.pitch = p.pitch;
     viewport.camera.fov_deg = p.fov;
-    toast(turkish ? p.tr : p.en);
+    toast(is_turkish(language) ? p.tr : p.en);
 }
 
 // --- templates --------------------------------------------------------------------------------------
@@ -414,7 +393,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     viewport.gizmo_drag.active_handle = 0;
 
     // 16.
-    toast(std::string(turkish ? "Şablon yüklendi: " : "Template loaded: ") + std::string(template_label(tpl, turkish)));
+    toast(std::string(is_turkish(language) ? "Şablon yüklendi: " : "Template loaded: ") + std::string(template_label(tpl, is_turkish(language))));
 }
 
 }  // namespace quor::editor

@@ -18,6 +18,7 @@
 #include "editor/services/studio_plugins.h"
 #include "editor/services/studio_services.h"
 #include "editor/session/project_session.h"
+#include "editor/texts/ui_texts.h"
 #include "editor/views/dock_view.h"
 #include "editor/views/hierarchy_view.h"
 #include "editor/views/palette_view.h"
@@ -66,7 +67,7 @@ public:
     DockView dock;
     ProjectModalsView modals;
     /// The interface language: Turkish (the default) or English.
-    bool turkish = true;
+    Language language = Language::Turkish;
 
     /// Builds every member, starts audio (a missing device leaves it not ready), loads template 0
     /// without a renderer and logs the ready line. Reads no preferences.

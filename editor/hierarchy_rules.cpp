@@ -100,6 +100,13 @@ std::string hierarchy_flat_label(const Entity& e) {
     return e.name + " [" + e.tag + "]##" + std::to_string(e.id);
 }
 
+std::string hierarchy_header_text(const std::filesystem::path& scene_path, std::string_view scene_name, bool dirty,
+                                  std::size_t entities) {
+    std::string text = scene_path.empty() ? std::string(scene_name) : scene_path.filename().string();
+    if (dirty) text += " *";
+    return text + " (" + std::to_string(entities) + ")";
+}
+
 std::optional<std::string> rename_commit_name(std::string_view current_name, std::string_view buffer) {
     if (buffer.empty() || buffer == current_name) return std::nullopt;
     return std::string(buffer);

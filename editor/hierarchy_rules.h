@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,11 @@ std::vector<std::uint64_t> hierarchy_flat_rows(const Scene& scene, std::string_v
 std::string hierarchy_row_label(const Entity& e);
 /// Flat list label: name, " [", tag, "]##" and the id in decimal.
 std::string hierarchy_flat_label(const Entity& e);
+
+/// The header line above the tree: the open scene file's name, else the scene's own name, then " *" while it has
+/// unsaved changes, then the number of entities in parentheses.
+std::string hierarchy_header_text(const std::filesystem::path& scene_path, std::string_view scene_name, bool dirty,
+                                  std::size_t entities);
 
 /// The new name an inline rename commits: the buffer when it is not empty and differs from the name.
 std::optional<std::string> rename_commit_name(std::string_view current_name, std::string_view buffer);

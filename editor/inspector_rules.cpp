@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/views/viewport_view.h"
+#include "engine/physics/physics_simulation.h"
 #include "engine/scene/scene.h"
 
 namespace quor {
@@ -62,13 +64,22 @@ std::optional<std::string> inspector_name_commit(std::string_view field_text) {
     return std::string(field_text);
 }
 
-std::string batch_line_text(std::size_t count, bool turkish) {
-    return std::to_string(count) + " " +
-           (turkish ? "varlık seçili (Toplu İşlem)" : "entities selected (Batch)");
+namespace {
+
+enum class InspectorText : std::uint8_t { BatchLine, Delete };
+constexpr auto kInspectorTexts = text_table<InspectorText>({
+    {InspectorText::BatchLine, "entities selected (Batch)", "varlık seçili (Toplu İşlem)"},
+    {InspectorText::Delete, "Delete", "Sil"},
+});
+
+}  // namespace
+
+std::string batch_line_text(std::size_t count, Language language) {
+    return std::to_string(count) + " " + std::string(kInspectorTexts(InspectorText::BatchLine, language));
 }
 
-std::string delete_button_label(std::size_t multi_selection_count, bool turkish) {
-    const std::string word = turkish ? "Sil" : "Delete";
+std::string delete_button_label(std::size_t multi_selection_count, Language language) {
+    const std::string word(kInspectorTexts(InspectorText::Delete, language));
     if (multi_selection_count < 2) return word;
     return word + " (" + std::to_string(multi_selection_count) + ")";
 }
@@ -195,9 +206,9 @@ AudioTestChoice audio_test_choice(const AudioEmitterComponent& emitter, bool cli
     return c;
 }
 
-bool add_scene_camera(EditorState& state, std::uint64_t id) {
-    if (state.document.scene.get(id) == nullptr) return false;
-    state.push_undo();
+bool add_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id) {
+    if (document.scene.get(id) == nullptr) return false;
+    push_undo(document);
     CameraComponent c;
     c.fov_y_deg = 60.0f;
     c.near_clip = 0.25f;
@@ -206,17 +217,17 @@ bool add_scene_camera(EditorState& state, std::uint64_t id) {
     c.follow_player = false;
     c.follow_offset = Vec3{0.0f, 4.5f, 11.0f};
     c.enabled = true;
-    state.document.scene.get(id)->camera = c;
-    state.viewport.show_debug_gizmos = true;
+    document.scene.get(id)->camera = c;
+    viewport.show_debug_gizmos = true;
     return true;
 }
 
-bool remove_scene_camera(EditorState& state, std::uint64_t id) {
-    if (state.document.scene.get(id) == nullptr) return false;
-    const bool piloted = state.viewport.camera_view_entity == id;
-    state.push_undo();
-    if (piloted) state.viewport.camera_view_entity.reset();
-    state.document.scene.get(id)->camera.reset();
+bool remove_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id) {
+    if (document.scene.get(id) == nullptr) return false;
+    const bool piloted = viewport.camera_view_entity == id;
+    push_undo(document);
+    if (piloted) viewport.camera_view_entity.reset();
+    document.scene.get(id)->camera.reset();
     return true;
 }
 
@@ -225,7 +236,7 @@ const std::array<InspectorSectionHeader, 16>& inspector_section_headers() {
         {"Parent-Child Hierarchy", "Ebeveyn Hiyerarşisi (Parent-Child)", SectionOpen::Yes},
         {"Transform (64-bit World)", "Transform (64-bit World)", SectionOpen::Yes},
         {"Material (PBR)", "Material (PBR)", SectionOpen::Yes},
-        {"JoltPhysics v5.7 Collider", "JoltPhysics v5.7 Collider", SectionOpen::Yes},
+        {"Collider", "Collider", SectionOpen::Yes, NamesPhysicsLibrary::Yes},
         {"GPU Skeletal Animation", "GPU Skeletal Animation", SectionOpen::Yes},
         {"Animator State Machine", "Animatör Durum Makinesi (State Machine)", SectionOpen::WhilePresent},
         {"C++20 Entity Behavior", "C++20 Entity Behavior", SectionOpen::No},
@@ -234,7 +245,7 @@ const std::array<InspectorSectionHeader, 16>& inspector_section_headers() {
         {"Destructible Physics Prop", "Destructible Physics Prop", SectionOpen::No},
         {"3D World Loot Pickup", "3D World Loot Pickup", SectionOpen::No},
         {"AI Brain (Stealth/Action FSM)", "AI Brain (Stealth/Action FSM)", SectionOpen::No},
-        {"JoltPhysics 3D Joint / Constraint", "JoltPhysics 3D Joint / Constraint", SectionOpen::No},
+        {"3D Joint / Constraint", "3D Joint / Constraint", SectionOpen::No, NamesPhysicsLibrary::Yes},
         {"Scene Camera", "Sahne Kamerası (Camera)", SectionOpen::WhilePresent},
         {"3D Spatial Audio Emitter", "3D Spatial Audio Emitter", SectionOpen::No},
         {"3D Particle VFX Emitter", "3B Parçacık VFX Yayıcı (Particles)", SectionOpen::WhilePresent},
@@ -242,11 +253,13 @@ const std::array<InspectorSectionHeader, 16>& inspector_section_headers() {
     return kHeaders;
 }
 
-std::string inspector_section_title(std::size_t index, bool turkish) {
+std::string inspector_section_title(std::size_t index, Language language) {
     const auto& headers = inspector_section_headers();
     if (index >= headers.size()) return {};
     const InspectorSectionHeader& h = headers[index];
-    return std::string(turkish ? h.turkish : h.english) + "###InspSection" + std::to_string(index);
+    std::string title;
+    if (h.physics == NamesPhysicsLibrary::Yes) title = std::string(physics_library_name()) + " ";
+    return title + (is_turkish(language) ? h.turkish : h.english) + "###InspSection" + std::to_string(index);
 }
 
 }  // namespace quor::editor

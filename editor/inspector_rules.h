@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/audio/sfx.h"
 #include "engine/core/entity.h"
 
@@ -25,7 +26,8 @@ std::string_view particle_preset_label(ParticlePresetKind preset);
 
 namespace quor::editor {
 
-class EditorState;
+struct StudioDocument;
+struct ViewportView;
 
 /// The values a particle preset writes into an emitter.
 struct ParticlePresetValues {
@@ -51,9 +53,9 @@ inline constexpr std::size_t kTagFieldBytes = 64;
 std::optional<std::string> inspector_name_commit(std::string_view field_text);
 
 /// "%zu entities selected (Batch)" / "varlık seçili (Toplu İşlem)".
-std::string batch_line_text(std::size_t count, bool turkish);
+std::string batch_line_text(std::size_t count, Language language);
 /// "Delete" / "Sil" for one entity, "Delete (N)" / "Sil (N)" with two or more in the multi-selection.
-std::string delete_button_label(std::size_t multi_selection_count, bool turkish);
+std::string delete_button_label(std::size_t multi_selection_count, Language language);
 /// Sets the visible flag of every listed entity to the opposite of `inspected_visible`; returns how many exist.
 std::size_t toggle_visibility_of(Scene& scene, const std::vector<std::uint64_t>& ids, bool inspected_visible);
 
@@ -109,21 +111,24 @@ AudioTestChoice audio_test_choice(const AudioEmitterComponent& emitter, bool cli
 SfxPreset clamp_sfx_preset(std::uint8_t index);
 
 /// "+ Add Scene Camera": undo snapshot, the default camera, debug gizmos on. False for an unknown id.
-bool add_scene_camera(EditorState& state, std::uint64_t id);
+bool add_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id);
 /// "Remove Camera": undo snapshot; a viewport piloting this camera stops; the part is removed.
-bool remove_scene_camera(EditorState& state, std::uint64_t id);
+bool remove_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id);
 
 /// One inspector section header: English and Turkish titles and whether it starts open (always, never, or only
 /// while its part exists).
 enum class SectionOpen : std::uint8_t { Yes, No, WhilePresent };
+/// Whether the title starts with the name and version of the physics library linked.
+enum class NamesPhysicsLibrary : std::uint8_t { No, Yes };
 struct InspectorSectionHeader {
     const char* english;
     const char* turkish;
     SectionOpen open;
+    NamesPhysicsLibrary physics = NamesPhysicsLibrary::No;
 };
 /// The sixteen headers in drawing order.
 const std::array<InspectorSectionHeader, 16>& inspector_section_headers();
 /// The header's title in the language, with a hidden id that keeps its open state across languages.
-std::string inspector_section_title(std::size_t index, bool turkish);
+std::string inspector_section_title(std::size_t index, Language language);
 
 }  // namespace quor::editor

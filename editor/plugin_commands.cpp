@@ -21,7 +21,7 @@ namespace quor::editor {
 namespace {
 
 PluginCommandResult reply(const EditorState& state, bool ok, std::string_view en, std::string_view tr) {
-    return {ok, std::string(state.turkish ? tr : en), 0.0};
+    return {ok, std::string(is_turkish(state.language) ? tr : en), 0.0};
 }
 
 PluginCommandResult unknown_command(const EditorState& state, std::string_view command) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/texts/ui_texts.h"
 #include "plugins/plugin_manager.h"
 
 namespace quor::editor {
@@ -29,25 +30,25 @@ struct PluginsTabState {
 std::string timestamp_hms();
 
 /// "Modular Plugin Manager (QUORPLUGIN1) (enabled/registered active)" in the chosen language.
-std::string plugins_tab_head(const PluginManager& manager, bool turkish);
+std::string plugins_tab_head(const PluginManager& manager, Language language);
 
 /// Whether the list shows the record under the tab's filter and search (ASCII case ignored; the name,
 /// else the id, else the description of the current language).
-bool plugins_tab_lists(const PluginRecord& record, const PluginsTabState& tab, bool turkish);
+bool plugins_tab_lists(const PluginRecord& record, const PluginsTabState& tab, Language language);
 
 /// The dimmed line under a row: category label, built-in or project manifest, linked file.
-std::string plugins_tab_row_detail(const PluginRecord& record, bool turkish);
+std::string plugins_tab_row_detail(const PluginRecord& record, Language language);
 
 /// Scans the project's plugin folder; the status line (at most 191 bytes) becomes the manager's.
-std::string plugins_tab_scan(StudioPlugins& plugins, const std::filesystem::path& project_root, bool turkish,
+std::string plugins_tab_scan(StudioPlugins& plugins, const std::filesystem::path& project_root, Language language,
                              std::string_view time);
 
 /// Saves the default state file; the status line ("✓ Saved: …" or "✗ " and the reason) becomes the manager's.
-std::string plugins_tab_save(StudioPlugins& plugins, bool turkish, std::string_view time);
+std::string plugins_tab_save(StudioPlugins& plugins, Language language, std::string_view time);
 
 /// Turns a plugin on or off; on success saves the state file. Returns the action line (also kept).
 std::string plugins_tab_set_enabled(StudioPlugins& plugins, PluginsTabState& tab, std::string_view id, bool enabled,
-                                    bool turkish, std::string_view time);
+                                    Language language, std::string_view time);
 
 /// Sends a command with empty arguments; returns the action line (at most 219 bytes, also kept).
 std::string plugins_tab_run_command(StudioPlugins& plugins, PluginsTabState& tab, std::string_view plugin_id,

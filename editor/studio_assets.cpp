@@ -175,7 +175,7 @@ bool load_custom_pbr_texture_file(EditorState& state, const std::filesystem::pat
     std::string error;
     std::optional<PbrTextureSet> set = load_pbr_texture_image_file(path, 1.6f, 0.55f, 0.05f, &error);
     if (!set) {
-        state.toast(std::string(state.turkish ? "Doku y\xC3\xBCklenemedi: " : "Texture load failed: ") + error);
+        state.toast(std::string(is_turkish(state.language) ? "Doku y\xC3\xBCklenemedi: " : "Texture load failed: ") + error);
         return false;
     }
     const std::string id = "custom:" + sanitize_project_slug(path.stem().string(), "texture");
@@ -187,7 +187,7 @@ bool load_custom_pbr_texture_file(EditorState& state, const std::filesystem::pat
     if (apply) changed = change_selected_materials(state, [&](MaterialPbr& m) { m.texture_id = id; });
     char text[192];
     std::snprintf(text, sizeof text,
-                  state.turkish ? "PBR Doku y\xC3\xBCklendi: %s (%ux%u, %zu nesneye uyguland\xC4\xB1)"
+                  is_turkish(state.language) ? "PBR Doku y\xC3\xBCklendi: %s (%ux%u, %zu nesneye uyguland\xC4\xB1)"
                                 : "PBR Texture loaded: %s (%ux%u, applied to %zu entity)",
                   id.c_str(), set->width, set->height, changed);
     state.toast(text);
@@ -227,7 +227,7 @@ bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::file
 }
 
 bool load_custom_audio_clip_file(EditorState& state, const std::filesystem::path& path, bool play, bool assign) {
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     const std::string id = "wav:" + sanitize_project_slug(path.stem().string(), "clip");
     std::string error;
     if (!state.services.audio.load_audio_clip_file(id, path, &error)) {
@@ -250,7 +250,7 @@ bool load_custom_audio_clip_file(EditorState& state, const std::filesystem::path
 }
 
 bool apply_material_asset_file(EditorState& state, const std::filesystem::path& path) {
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     DocumentRead how = DocumentRead::Read;
     const std::string text = read_document_text(path, &how);
     if (how == DocumentRead::CannotOpen) {
@@ -273,7 +273,7 @@ bool apply_material_asset_file(EditorState& state, const std::filesystem::path& 
 
 bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
                                   const RendererLink* renderer) {
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     const std::filesystem::path root = asset_project_folder(state);
     if (root.empty()) return handle_dropped_file(state, shell, path, renderer, std::nullopt);
     std::string relative, error;
@@ -308,7 +308,7 @@ bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const 
 bool save_selected_material_asset(EditorState& state, const StudioShell& shell) {
     const Entity* e = state.document.selected_entity ? state.document.scene.get(*state.document.selected_entity) : nullptr;
     if (e == nullptr) return false;
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     MaterialAsset asset;
     asset.name = e->name + " Mat";
     asset.material = e->material;
@@ -328,7 +328,7 @@ bool save_selected_material_asset(EditorState& state, const StudioShell& shell) 
 bool save_selected_as_prefab(EditorState& state, const StudioShell& shell) {
     const Entity* e = state.document.selected_entity ? state.document.scene.get(*state.document.selected_entity) : nullptr;
     if (e == nullptr) return false;
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     const std::string file_name = sanitize_project_slug(e->name, "prefab") + ".quorprefab";
     state.document.prefabs.push_back(state.document.scene.make_prefab(e->id));
     const std::filesystem::path folder = saved_asset_folder(state, shell, "prefabs", "Prefabs");

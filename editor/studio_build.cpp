@@ -9,21 +9,32 @@
 
 namespace quor::editor {
 
-std::string build_completion_message(const ProjectBuildCompletion& c, bool turkish, bool live_reloaded) {
-    const char* label = project_build_kind_label(c.kind, turkish);
+namespace {
+
+enum class BuildText : std::uint8_t { Failed, Reloaded, Succeeded };
+constexpr auto kBuildTexts = text_table<BuildText>({
+    {BuildText::Failed, "failed", "hatal\xC4\xB1 bitti"},
+    {BuildText::Reloaded, "Live game reloaded!", "Canl\xC4\xB1 oyun yenilendi!"},
+    {BuildText::Succeeded, "succeeded", "tamamland\xC4\xB1"},
+});
+
+}  // namespace
+
+std::string build_completion_message(const ProjectBuildCompletion& c, Language language, bool live_reloaded) {
+    const char* label = project_build_kind_label(c.kind, is_turkish(language));
+    const auto t = [language](BuildText key) { return kBuildTexts(key, language).data(); };
     char text[160];
     if (c.exit_code != 0)
-        std::snprintf(text, sizeof text, "%s %s (exit %d)", label, turkish ? "hatal\xC4\xB1 bitti" : "failed", c.exit_code);
+        std::snprintf(text, sizeof text, "%s %s (exit %d)", label, t(BuildText::Failed), c.exit_code);
     else if (live_reloaded)
-        std::snprintf(text, sizeof text, "%s (%.1fs) \xE2\x80\x94 %s", label, c.elapsed_sec,
-                      turkish ? "Canl\xC4\xB1 oyun yenilendi!" : "Live game reloaded!");
+        std::snprintf(text, sizeof text, "%s (%.1fs) \xE2\x80\x94 %s", label, c.elapsed_sec, t(BuildText::Reloaded));
     else
-        std::snprintf(text, sizeof text, "%s %s (%.1fs)", label, turkish ? "tamamland\xC4\xB1" : "succeeded", c.elapsed_sec);
+        std::snprintf(text, sizeof text, "%s %s (%.1fs)", label, t(BuildText::Succeeded), c.elapsed_sec);
     return text;
 }
 
 bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner, ProjectBuildKind kind) {
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     if (state.session.project_root.empty()) {
         state.toast(tr ? "\xC3\x96nce bir proje a\xC3\xA7\xC4\xB1n." : "Open a project first.");
         return false;
@@ -59,7 +70,7 @@ void poll_project_build_completion(EditorState& state, StudioShell& shell, Proje
     const bool reload = ok && done->reload_live_view && state.session.live_view && state.features.live_server.is_running() &&
                         web_view != nullptr && web_view->is_attached();
     if (reload) web_view->reload();
-    const std::string message = build_completion_message(*done, state.turkish, reload);
+    const std::string message = build_completion_message(*done, state.language, reload);
     if (ok) state.services.audio.play_preset(static_cast<SfxPreset>(8), 0.7f);
     shell.build_status = std::string(ok ? "\xE2\x9C\x93 " : "\xE2\x9C\x97 ") + message;
     shell.build_status_ok = ok;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/project/build_runner.h"
 
 namespace quor::editor {
@@ -13,7 +14,7 @@ class EmbeddedGameViewport;
 
 /// The completion text: "<label> failed (exit N)", "<label> succeeded (S.Ss)" or, after a live reload,
 /// "<label> (S.Ss) — Live game reloaded!" (Turkish when asked); at most 159 bytes.
-std::string build_completion_message(const ProjectBuildCompletion& completion, bool turkish, bool live_reloaded);
+std::string build_completion_message(const ProjectBuildCompletion& completion, Language language, bool live_reloaded);
 
 /// Saves the modified code tabs, then starts the build; false with a toast when no project is open, a
 /// save fails or the build does not start.

@@ -25,7 +25,7 @@ namespace quor::editor {
 namespace {
 
 std::string files_tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
-    return std::string(state.turkish ? tr_text : en);
+    return std::string(is_turkish(state.language) ? tr_text : en);
 }
 
 bool is_regular(const std::filesystem::path& p) {
@@ -76,6 +76,23 @@ std::optional<std::pair<std::filesystem::path, PendingDialogKind>> DialogMailbox
     auto out = std::make_pair(std::move(*path_), kind_);
     path_.reset();
     return out;
+}
+
+std::filesystem::path save_dialog_proposal(const EditorState& state) {
+    if (!state.session.scene_path.empty()) return state.session.scene_path;
+    std::string name;
+    for (const char c : state.document.scene.name) {
+        const bool unfit = static_cast<unsigned char>(c) < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' ||
+                           c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+        name += unfit ? '_' : c;
+    }
+    const auto first = name.find_first_not_of(" .");
+    name = first == std::string::npos ? std::string() : name.substr(first);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+    if (name.empty()) name = "Untitled";
+    std::filesystem::path folder = dialog_default_location(state, PendingDialogKind::SaveSceneAs);
+    if (folder.empty()) folder = default_projects_dir();
+    return folder / (name + ".quorscene");
 }
 
 std::filesystem::path dialog_default_location(const EditorState& state, PendingDialogKind kind) {

@@ -47,6 +47,10 @@ private:
 
 /// The folder a dialog opens in; empty for none.
 std::filesystem::path dialog_default_location(const EditorState& state, PendingDialogKind kind);
+/// The file the save dialog proposes: the open scene file, else a ".quorscene" file named after the scene
+/// (characters a file name cannot hold become "_"; "Untitled" for a name with nothing left) in the dialog's
+/// folder, else in the studio's folder.
+std::filesystem::path save_dialog_proposal(const EditorState& state);
 
 /// Indexes a folder (or the folder of a file) as the project: its name (or its manifest's) becomes the
 /// game name, the code tabs close, the first code file opens, the manifest's scene loads, a football

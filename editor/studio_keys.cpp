@@ -65,7 +65,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     if (!cmd) fire_key_event(s, k);
 
     const bool edit = s.document.play_state == 0, playing = s.document.play_state == 1, paused = s.document.play_state == 2;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     if (k == "A" && edit && cmd) s.select_all_entities();
     else if (k == "C" && (playing || paused)) {
         s.gameplay.play_camera_mode = static_cast<std::uint8_t>((s.gameplay.play_camera_mode + 1) % 5);
@@ -130,6 +130,35 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
 std::string shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error) {
     if (reloaded) return "WGSL Shaders Hot-Reloaded (#" + std::to_string(reload_count) + ")";
     return "Shader reload error: " + std::string(error);
+}
+
+ModifierNames host_modifier_names() {
+#if defined(__APPLE__)
+    return ModifierNames::Cmd;
+#else
+    return ModifierNames::Ctrl;
+#endif
+}
+
+std::string shortcut_label(std::string_view chord, ModifierNames names) {
+    std::string label = names == ModifierNames::Cmd ? "Cmd+" : "Ctrl+";
+    return label.append(chord);
+}
+
+std::string platform_shortcut_text(std::string_view text, ModifierNames names) {
+    const std::string_view modifier = names == ModifierNames::Cmd ? "Cmd+" : "Ctrl+";
+    std::string out;
+    for (std::size_t at = 0;;) {
+        const std::size_t found = text.find("Cmd+", at);
+        out.append(text.substr(at, found - at));
+        if (found == std::string_view::npos) return out;
+        out.append(modifier);
+        at = found + 4;
+    }
+}
+
+std::string with_shortcut(std::string_view text, std::string_view chord, ModifierNames names) {
+    return std::string(text) + " (" + shortcut_label(chord, names) + ")";
 }
 
 }  // namespace quor::editor

@@ -30,16 +30,20 @@ DockLayout build_default_dock_layout(const UiRect& host) {
     return out;
 }
 
-std::string_view dock_window_title(DockArea area, bool turkish) {
-    switch (area) {
-        case DockArea::Project: return turkish ? "Proje Alan\xC4\xB1" : "Project Workspace";
-        case DockArea::Hierarchy: return turkish ? "Hiyerar\xC5\x9Fi" : "Hierarchy";
-        case DockArea::Inspector: return turkish ? "Denetleyici (Inspector)" : "Inspector";
-        case DockArea::Tools: return turkish ? "St\xC3\xBC" "dyo Ara\xC3\xA7lar\xC4\xB1" : "Studio Tools";
-        case DockArea::Viewport: return turkish ? "3D Sahne (WebGPU)" : "3D Viewport (WebGPU)";
-    }
-    return {};
-}
+namespace {
+
+// Window titles, one row per dock area in the order of DockArea.
+constexpr auto kDockTitles = text_table<DockArea>({
+    {DockArea::Project, "Project Workspace", "Proje Alan\xC4\xB1"},
+    {DockArea::Hierarchy, "Hierarchy", "Hiyerar\xC5\x9Fi"},
+    {DockArea::Inspector, "Inspector", "Denetleyici (Inspector)"},
+    {DockArea::Tools, "Studio Tools", "St\xC3\xBC" "dyo Ara\xC3\xA7lar\xC4\xB1"},
+    {DockArea::Viewport, "3D Viewport (WebGPU)", "3D Sahne (WebGPU)"},
+});
+
+}  // namespace
+
+std::string_view dock_window_title(DockArea area, Language language) { return kDockTitles(area, language); }
 
 bool web_view_covered(const WebViewCover& c) {
     if (c.project_hub || c.new_project_modal || c.new_scene_modal || c.unsaved_guard || c.palette_open ||

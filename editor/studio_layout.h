@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "editor/texts/ui_texts.h"
+
 namespace quor::editor {
 
 /// A rectangle in UI coordinates (points, origin top-left).
@@ -35,7 +37,7 @@ UiRect dock_host_rect(const UiRect& viewport, float frame_height);
 DockLayout build_default_dock_layout(const UiRect& host);
 
 /// The window title of an area in the current language; the panels open their windows with it.
-std::string_view dock_window_title(DockArea area, bool turkish);
+std::string_view dock_window_title(DockArea area, Language language);
 
 /// The window's title bar text before any scene is known.
 inline constexpr std::string_view kStudioStartTitle = "QuorGameStudio v4.92.5 \xE2\x80\x94 Professional C++20 & WebGPU Studio";

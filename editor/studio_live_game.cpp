@@ -40,7 +40,7 @@ void open_live_route(EditorState& state) {
 bool start_embedded_live_game(EditorState& state, const std::filesystem::path& project_root, std::string_view route) {
     std::string error;
     if (!state.features.live_server.start_for_project(project_root, jov::kLiveGameDefaultPort, &error)) {
-        state.toast(std::string(state.turkish ? "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "
+        state.toast(std::string(is_turkish(state.language) ? "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "
                                               : "Live game server error: ") +
                     error);
         return false;
@@ -50,7 +50,7 @@ bool start_embedded_live_game(EditorState& state, const std::filesystem::path& p
     if (!state.session.web_view->is_attached()) {
         const std::string why = state.session.web_view->take_unavailable_note();
         if (!why.empty())
-            state.toast(std::string(state.turkish ? "Canl\xC4\xB1 oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC bo\xC5\x9F: "
+            state.toast(std::string(is_turkish(state.language) ? "Canl\xC4\xB1 oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC bo\xC5\x9F: "
                                                   : "The live game view stays empty: ") +
                         why);
         return false;
@@ -98,7 +98,7 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     const std::string route = preset.build_live_route(false, false, 2);
     navigate_embedded_live_game(state, route);
     sync_articulation_to_renderer(state, renderer);
-    shell.build_status = std::string(state.turkish ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
+    shell.build_status = std::string(is_turkish(state.language) ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
                                                    : "\xE2\x9C\x93 Launched live route: ") +
                          route + " (" + live_launch_clock_text() + ")";
     shell.build_status_ok = true;

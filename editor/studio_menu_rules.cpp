@@ -15,17 +15,59 @@
 namespace quor::editor {
 namespace {
 
-std::string_view pick(bool turkish, std::string_view en, std::string_view tr) { return turkish ? tr : en; }
+enum class MenuText : std::uint8_t {
+    ModeFull, ModeStudio, TargetFolder, NotSaved, LayerMenu, LayerMatch, LayerAll, CategoriesAllMenu, CategoryMenuUi,
+    CategoryCareer, CategoryBridge, CategoryOtherTs, CategoriesAllMatch, CategoryEngineCore, CategoryModules,
+    CategoryWasmBridge, CategoryWasmRuntime, CategoryMatchLabs, CategoriesAllServer, CategoryLabs, SearchMenu,
+    SearchMatch, SearchServer, SearchAll, ProjectOpen, TemplateEmpty, TemplateCity, TemplateDrift, TemplateStadium,
+    TemplateCage, TemplateCampus, TemplateShowcase
+};
+constexpr auto kMenuTexts = text_table<MenuText>({
+    {MenuText::ModeFull, "Mode: Full", "Mod: T\xC3\xBCm\xC3\xBC"},
+    {MenuText::ModeStudio, "Mode: Studio", "Mod: St\xC3\xBC" "dyo"},
+    {MenuText::TargetFolder, "Target folder", "Hedef klas\xC3\xB6r"},
+    {MenuText::NotSaved, "Not saved, nothing discarded: ",
+     "Kaydedilemedi, hi\xC3\xA7" "bir \xC5\x9F" "ey at\xC4\xB1lmad\xC4\xB1: "},
+    {MenuText::LayerMenu, "Menu TS (", "Men\xC3\xBC TS ("},
+    {MenuText::LayerMatch, "Match C++ (", "Ma\xC3\xA7 C++ ("},
+    {MenuText::LayerAll, "All", "T\xC3\xBCm\xC3\xBC"},
+    {MenuText::CategoriesAllMenu, "All (Menu/UI TS)", "T\xC3\xBCm\xC3\xBC (Men\xC3\xBC/UI TS)"},
+    {MenuText::CategoryMenuUi, "Menu / UI", "Men\xC3\xBC / UI"},
+    {MenuText::CategoryCareer, "Career / FL", "Kariyer / FL"},
+    {MenuText::CategoryBridge, "Quor Bridge", "Quor K\xC3\xB6pr\xC3\xBC"},
+    {MenuText::CategoryOtherTs, "Other TS", "Di\xC4\x9F" "er TS"},
+    {MenuText::CategoriesAllMatch, "All (In-Game C++)", "T\xC3\xBCm\xC3\xBC (Oyun \xC4\xB0\xC3\xA7i C++)"},
+    {MenuText::CategoryEngineCore, "C++ Engine Core (engine/core)", "C++ Ma\xC3\xA7 Motoru (engine/core)"},
+    {MenuText::CategoryModules, "C++20 Modules (engine/modular)", "C++20 Mod\xC3\xBCller (engine/modular)"},
+    {MenuText::CategoryWasmBridge, "WASM Bridge (engine/wasm)", "WASM Derleme (engine/wasm)"},
+    {MenuText::CategoryWasmRuntime, "Match WASM Runtime", "Ma\xC3\xA7 WASM K\xC3\xB6pr\xC3\xBC (TS)"},
+    {MenuText::CategoryMatchLabs, "Match Labs", "Ma\xC3\xA7 Lab"},
+    {MenuText::CategoriesAllServer, "All (Server / Labs)", "T\xC3\xBCm\xC3\xBC (Backend / Lab)"},
+    {MenuText::CategoryLabs, "Labs & Tools (labs/)", "Lab & Ara\xC3\xA7lar (labs/)"},
+    {MenuText::SearchMenu, "Search Menu / Career TS...", "Men\xC3\xBC / Kariyer TS ara..."},
+    {MenuText::SearchMatch, "Search Match C++ / WASM...", "Ma\xC3\xA7 motoru C++ / WASM ara..."},
+    {MenuText::SearchServer, "Search Laravel API / Labs...", "Laravel API / Lab ara..."},
+    {MenuText::SearchAll, "Search all files...", "T\xC3\xBCm dosyalarda ara..."},
+    {MenuText::ProjectOpen, "[OPEN]", "[A\xC3\x87IK]"},
+    {MenuText::TemplateEmpty, "Empty 3D Scene (Recommended \xE2\x80\x94 Clean Start)",
+     "Bo\xC5\x9F 3B Sahne (\xC3\x96nerilen \xE2\x80\x94 Temiz Ba\xC5\x9Flang\xC4\xB1\xC3\xA7)"},
+    {MenuText::TemplateCity, "QuorCity Open World", "QuorCity A\xC3\xA7\xC4\xB1k D\xC3\xBCnya"},
+    {MenuText::TemplateDrift, "Neon Drift Track", "Neon Drift Pisti"},
+    {MenuText::TemplateStadium, "JOV 2027 3D Stadium", "JOV 2027 3B Stadyum"},
+    {MenuText::TemplateCage, "Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Cage)", "Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Kafes)"},
+    {MenuText::TemplateCampus, "Club Facility Campus", "Kul\xC3\xBC" "p Tesis Kamp\xC3\xBCs\xC3\xBC"},
+    {MenuText::TemplateShowcase, "Character Showcase", "Karakter Vitrini"},
+});
 
 }  // namespace
 
-EditMenuEnabled edit_menu_enabled(const EditorState& state) {
+EditMenuEnabled edit_menu_enabled(const StudioDocument& document) {
     EditMenuEnabled e;
-    e.undo = !state.document.undo_stack.empty();
-    e.redo = !state.document.redo_stack.empty();
-    e.copy = !state.document.multi_selection.empty() || state.document.selected_entity.has_value();
-    e.paste = !state.document.clipboard.empty();
-    e.rename = state.document.selected_entity.has_value();
+    e.undo = !document.undo_stack.empty();
+    e.redo = !document.redo_stack.empty();
+    e.copy = !document.multi_selection.empty() || document.selected_entity.has_value();
+    e.paste = !document.clipboard.empty();
+    e.rename = document.selected_entity.has_value();
     return e;
 }
 
@@ -46,16 +88,16 @@ std::string_view time_scale_label(int row) {
     return kLabels[std::clamp(row, 0, 3)];
 }
 
-std::string workspace_mode_label(std::uint8_t workspace_mode, bool turkish) {
+std::string workspace_mode_label(std::uint8_t workspace_mode, Language language) {
     if (workspace_mode == 1) return "Mod: JOV 2027";
-    if (workspace_mode == 2) return std::string(pick(turkish, "Mode: Full", "Mod: T\xC3\xBCm\xC3\xBC"));
-    return std::string(pick(turkish, "Mode: Studio", "Mod: St\xC3\xBC" "dyo"));
+    if (workspace_mode == 2) return std::string(kMenuTexts(MenuText::ModeFull, language));
+    return std::string(kMenuTexts(MenuText::ModeStudio, language));
 }
 
-std::string menu_status_text(std::uint8_t workspace_mode, bool turkish, float fps, std::uint64_t draws,
+std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,
                              std::uint64_t triangles) {
     char buffer[160];
-    const std::string mode = workspace_mode_label(workspace_mode, turkish);
+    const std::string mode = workspace_mode_label(workspace_mode, language);
     std::snprintf(buffer, sizeof buffer, "%s | %.0f FPS | %" PRIu64 " draw | %" PRIu64 " tris", mode.c_str(),
                   static_cast<double>(fps), draws, triangles);
     return buffer;
@@ -82,8 +124,8 @@ std::string new_project_bundle_id(std::string_view name) {
     return id;
 }
 
-std::string new_project_target_line(bool turkish, std::string_view folder, std::string_view name) {
-    std::string line(pick(turkish, "Target folder", "Hedef klas\xC3\xB6r"));
+std::string new_project_target_line(Language language, std::string_view folder, std::string_view name) {
+    std::string line(kMenuTexts(MenuText::TargetFolder, language));
     line += ": ";
     line += folder;
     line += "/";
@@ -93,27 +135,11 @@ std::string new_project_target_line(bool turkish, std::string_view folder, std::
 
 int clamp_new_project_template(int row) { return std::clamp(row, 0, kNewProjectTemplateRows - 1); }
 
-std::string_view new_project_template_label(int row, bool turkish) {
-    static constexpr std::string_view kEn[] = {
-        "Empty 3D Scene (Recommended \xE2\x80\x94 Clean Start)",
-        "QuorCity Open World",
-        "Neon Drift Track",
-        "JOV 2027 3D Stadium",
-        "Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Cage)",
-        "Club Facility Campus",
-        "Character Showcase",
-    };
-    static constexpr std::string_view kTr[] = {
-        "Bo\xC5\x9F 3B Sahne (\xC3\x96nerilen \xE2\x80\x94 Temiz Ba\xC5\x9Flang\xC4\xB1\xC3\xA7)",
-        "QuorCity A\xC3\xA7\xC4\xB1k D\xC3\xBCnya",
-        "Neon Drift Pisti",
-        "JOV 2027 3B Stadyum",
-        "Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Kafes)",
-        "Kul\xC3\xBC" "p Tesis Kamp\xC3\xBCs\xC3\xBC",
-        "Karakter Vitrini",
-    };
+std::string_view new_project_template_label(int row, Language language) {
+    static_assert(static_cast<int>(MenuText::TemplateShowcase) - static_cast<int>(MenuText::TemplateEmpty) + 1 ==
+                  kNewProjectTemplateRows);
     const int r = clamp_new_project_template(row);
-    return turkish ? kTr[r] : kEn[r];
+    return kMenuTexts(static_cast<MenuText>(static_cast<int>(MenuText::TemplateEmpty) + r), language);
 }
 
 std::string default_new_project_folder() { return default_projects_dir().string(); }
@@ -137,8 +163,7 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
     if (failed.empty()) return true;
     std::string list;
     for (const auto& f : failed) list += (list.empty() ? "" : ", ") + f;
-    state.toast(std::string(pick(state.turkish, "Not saved, nothing discarded: ",
-                                 "Kaydedilemedi, hi\xC3\xA7" "bir \xC5\x9F" "ey at\xC4\xB1lmad\xC4\xB1: ")) +
+    state.toast(std::string(kMenuTexts(MenuText::NotSaved, state.language)) +
                 list);
     return false;
 }
@@ -188,17 +213,17 @@ RgbaColour project_category_colour(int category) {
     return kColours[category];
 }
 
-std::vector<ProjectLayerButton> project_layer_buttons(const jov::StudioProjectSummary& summary, bool turkish) {
+std::vector<ProjectLayerButton> project_layer_buttons(const jov::StudioProjectSummary& summary, Language language) {
     std::vector<ProjectLayerButton> out;
-    out.push_back({std::string(pick(turkish, "Menu TS (", "Men\xC3\xBC TS (")) +
+    out.push_back({std::string(kMenuTexts(MenuText::LayerMenu, language)) +
                        std::to_string(summary.menu_ts_file_count) + ")",
                    0, {0.1f, 0.48f, 0.68f, 1.0f}});
-    out.push_back({std::string(pick(turkish, "Match C++ (", "Ma\xC3\xA7 C++ (")) +
+    out.push_back({std::string(kMenuTexts(MenuText::LayerMatch, language)) +
                        std::to_string(summary.ingame_cpp_file_count) + ")",
                    1, {0.72f, 0.34f, 0.14f, 1.0f}});
     if (summary.server_labs_file_count != 0)
         out.push_back({"API/Lab (" + std::to_string(summary.server_labs_file_count) + ")", 2, {0.46f, 0.28f, 0.72f, 1.0f}});
-    out.push_back({std::string(pick(turkish, "All", "T\xC3\xBCm\xC3\xBC")), -1, {0.26f, 0.36f, 0.5f, 1.0f}});
+    out.push_back({std::string(kMenuTexts(MenuText::LayerAll, language)), -1, {0.26f, 0.36f, 0.5f, 1.0f}});
     return out;
 }
 
@@ -210,26 +235,26 @@ ProjectBuildRow project_build_row(const jov::StudioProjectSummary& summary, bool
     return ProjectBuildRow::Sync;
 }
 
-std::vector<ProjectCategoryChoice> project_category_choices(int layer_filter, bool turkish) {
+std::vector<ProjectCategoryChoice> project_category_choices(int layer_filter, Language language) {
     switch (layer_filter) {
         case 0:
-            return {{pick(turkish, "All (Menu/UI TS)", "T\xC3\xBCm\xC3\xBC (Men\xC3\xBC/UI TS)"), -1},
-                    {pick(turkish, "Menu / UI", "Men\xC3\xBC / UI"), 1},
-                    {pick(turkish, "Career / FL", "Kariyer / FL"), 2},
-                    {pick(turkish, "Quor Bridge", "Quor K\xC3\xB6pr\xC3\xBC"), 0},
+            return {{kMenuTexts(MenuText::CategoriesAllMenu, language), -1},
+                    {kMenuTexts(MenuText::CategoryMenuUi, language), 1},
+                    {kMenuTexts(MenuText::CategoryCareer, language), 2},
+                    {kMenuTexts(MenuText::CategoryBridge, language), 0},
                     {"HTML", 10},
-                    {pick(turkish, "Other TS", "Di\xC4\x9F" "er TS"), 12}};
+                    {kMenuTexts(MenuText::CategoryOtherTs, language), 12}};
         case 1:
-            return {{pick(turkish, "All (In-Game C++)", "T\xC3\xBCm\xC3\xBC (Oyun \xC4\xB0\xC3\xA7i C++)"), -1},
-                    {pick(turkish, "C++ Engine Core (engine/core)", "C++ Ma\xC3\xA7 Motoru (engine/core)"), 5},
-                    {pick(turkish, "C++20 Modules (engine/modular)", "C++20 Mod\xC3\xBCller (engine/modular)"), 6},
-                    {pick(turkish, "WASM Bridge (engine/wasm)", "WASM Derleme (engine/wasm)"), 7},
-                    {pick(turkish, "Match WASM Runtime", "Ma\xC3\xA7 WASM K\xC3\xB6pr\xC3\xBC (TS)"), 3},
-                    {pick(turkish, "Match Labs", "Ma\xC3\xA7 Lab"), 4}};
+            return {{kMenuTexts(MenuText::CategoriesAllMatch, language), -1},
+                    {kMenuTexts(MenuText::CategoryEngineCore, language), 5},
+                    {kMenuTexts(MenuText::CategoryModules, language), 6},
+                    {kMenuTexts(MenuText::CategoryWasmBridge, language), 7},
+                    {kMenuTexts(MenuText::CategoryWasmRuntime, language), 3},
+                    {kMenuTexts(MenuText::CategoryMatchLabs, language), 4}};
         case 2:
-            return {{pick(turkish, "All (Server / Labs)", "T\xC3\xBCm\xC3\xBC (Backend / Lab)"), -1},
+            return {{kMenuTexts(MenuText::CategoriesAllServer, language), -1},
                     {"Laravel API (server/)", 8},
-                    {pick(turkish, "Labs & Tools (labs/)", "Lab & Ara\xC3\xA7lar (labs/)"), 9}};
+                    {kMenuTexts(MenuText::CategoryLabs, language), 9}};
         default: return {};
     }
 }
@@ -243,12 +268,12 @@ std::string_view project_category_combo_id(int layer_filter) {
     }
 }
 
-std::string_view project_search_hint(int layer_filter, bool turkish) {
+std::string_view project_search_hint(int layer_filter, Language language) {
     switch (layer_filter) {
-        case 0: return pick(turkish, "Search Menu / Career TS...", "Men\xC3\xBC / Kariyer TS ara...");
-        case 1: return pick(turkish, "Search Match C++ / WASM...", "Ma\xC3\xA7 motoru C++ / WASM ara...");
-        case 2: return pick(turkish, "Search Laravel API / Labs...", "Laravel API / Lab ara...");
-        default: return pick(turkish, "Search all files...", "T\xC3\xBCm dosyalarda ara...");
+        case 0: return kMenuTexts(MenuText::SearchMenu, language);
+        case 1: return kMenuTexts(MenuText::SearchMatch, language);
+        case 2: return kMenuTexts(MenuText::SearchServer, language);
+        default: return kMenuTexts(MenuText::SearchAll, language);
     }
 }
 
@@ -258,20 +283,20 @@ std::size_t project_category_choice_index(const std::vector<ProjectCategoryChoic
     return 0;
 }
 
-std::string project_file_tooltip(const jov::ProjectFileEntry& entry, bool turkish) {
-    return entry.rel_path + "\n[" + jov::project_layer_label(entry.layer, turkish) + "] " +
-           jov::project_category_label(entry.category, turkish) + " \xC2\xB7 " + std::to_string(entry.byte_size) + " B";
+std::string project_file_tooltip(const jov::ProjectFileEntry& entry, Language language) {
+    return entry.rel_path + "\n[" + jov::project_layer_label(entry.layer, is_turkish(language)) + "] " +
+           jov::project_category_label(entry.category, is_turkish(language)) + " \xC2\xB7 " + std::to_string(entry.byte_size) + " B";
 }
 
 std::vector<HubProjectRow> hub_project_rows(const std::vector<jov::StudioProjectSummary>& discovered,
-                                            std::string_view open_root, bool turkish) {
+                                            std::string_view open_root, Language language) {
     std::vector<HubProjectRow> rows;
     rows.reserve(discovered.size());
     for (const auto& p : discovered) {
         HubProjectRow row;
         row.football = p.kind == jov::StudioProjectKind::QuorJovGame;
         row.open = !open_root.empty() && p.root_path == open_root;
-        row.title = p.name + " " + p.version + " " + (row.open ? std::string(pick(turkish, "[OPEN]", "[A\xC3\x87IK]")) : "");
+        row.title = p.name + " " + p.version + " " + (row.open ? std::string(kMenuTexts(MenuText::ProjectOpen, language)) : "");
         row.root = p.root_path;
         row.counts = "Men\xC3\xBC TS: " + std::to_string(p.menu_ts_file_count) + " \xC2\xB7 Ma\xC3\xA7 C++: " +
                      std::to_string(p.ingame_cpp_file_count) + " \xC2\xB7 API/Lab: " +

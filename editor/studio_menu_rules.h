@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/project/football_project_index.h"
 
 namespace quor::editor {
 
 class EditorState;
+struct StudioDocument;
 struct StudioShell;
 
 using RgbaColour = std::array<float, 4>;
@@ -28,7 +30,7 @@ struct EditMenuEnabled {
     bool paste = false;
     bool rename = false;     ///< also Focus Selected and Create Empty Child
 };
-EditMenuEnabled edit_menu_enabled(const EditorState& state);
+EditMenuEnabled edit_menu_enabled(const StudioDocument& document);
 
 /// The Time Scale row carrying the check mark: 0 "0.25x" below 0.4, 1 "0.50x" below 0.75, 2 "1.00x"
 /// below 1.5, 3 "2.00x" from there up.
@@ -39,9 +41,9 @@ float time_scale_of_choice(int row);
 std::string_view time_scale_label(int row);
 
 /// "Mod: JOV 2027" for mode 1 in both languages, else "Mode: Studio" / "Mode: Full" or their Turkish.
-std::string workspace_mode_label(std::uint8_t workspace_mode, bool turkish);
+std::string workspace_mode_label(std::uint8_t workspace_mode, Language language);
 /// "<mode> | <fps> FPS | <draws> draw | <tris> tris", at most 159 bytes.
-std::string menu_status_text(std::uint8_t workspace_mode, bool turkish, float fps, std::uint64_t draws,
+std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,
                              std::uint64_t triangles);
 /// How far the cursor moves right before the status text: none when the bar has 220 pixels or less left,
 /// else the larger of (left − text width − 8) and 8.
@@ -62,13 +64,13 @@ inline constexpr std::size_t kNewSceneNameMaxBytes = 95;
 /// "com.marlowind.<slug>" with the name's slug (fallback "mygame") in ASCII lower case, at most 127 bytes.
 std::string new_project_bundle_id(std::string_view name);
 /// "Target folder: <folder>/<slug>" (Turkish "Hedef klasör: …"), the slug's fallback "QuorGame", case kept.
-std::string new_project_target_line(bool turkish, std::string_view folder, std::string_view name);
+std::string new_project_target_line(Language language, std::string_view folder, std::string_view name);
 /// The starter row held to 0..6.
 int clamp_new_project_template(int row);
 /// Number of starter rows.
 inline constexpr int kNewProjectTemplateRows = 7;
 /// The label of a starter row (held to 0..6).
-std::string_view new_project_template_label(int row, bool turkish);
+std::string_view new_project_template_label(int row, Language language);
 /// The folder the New Project modal offers when its field is empty: the studio folder.
 std::string default_new_project_folder();
 
@@ -107,7 +109,7 @@ struct ProjectLayerButton {
     RgbaColour highlight{};
 };
 /// "Menu TS (n)", "Match C++ (n)", "API/Lab (n)" only with server and labs files, "All".
-std::vector<ProjectLayerButton> project_layer_buttons(const jov::StudioProjectSummary& summary, bool turkish);
+std::vector<ProjectLayerButton> project_layer_buttons(const jov::StudioProjectSummary& summary, Language language);
 
 /// What the build row shows.
 enum class ProjectBuildRow : std::uint8_t { None, Running, MenuBuild, CppBuilds, Sync };
@@ -120,16 +122,16 @@ struct ProjectCategoryChoice {
     int category = -1;
 };
 /// The combo's items for a layer filter (none for "all").
-std::vector<ProjectCategoryChoice> project_category_choices(int layer_filter, bool turkish);
+std::vector<ProjectCategoryChoice> project_category_choices(int layer_filter, Language language);
 /// The combo's id for a layer filter ("##ProjSubCatTS", "##ProjSubCatCpp", "##ProjSubCatSrv"), empty for all.
 std::string_view project_category_combo_id(int layer_filter);
 /// The search field's hint for a layer filter.
-std::string_view project_search_hint(int layer_filter, bool turkish);
+std::string_view project_search_hint(int layer_filter, Language language);
 /// The combo item shown: the one whose category equals the filter, else the first.
 std::size_t project_category_choice_index(const std::vector<ProjectCategoryChoice>& choices, int category_filter);
 
 /// "<path>\n[<layer label>] <category label> · <size> B".
-std::string project_file_tooltip(const jov::ProjectFileEntry& entry, bool turkish);
+std::string project_file_tooltip(const jov::ProjectFileEntry& entry, Language language);
 
 // --- project hub ----------------------------------------------------------------------------------------
 /// One discovered project as the hub lists it.
@@ -143,7 +145,7 @@ struct HubProjectRow {
     RgbaColour colour{};
 };
 std::vector<HubProjectRow> hub_project_rows(const std::vector<jov::StudioProjectSummary>& discovered,
-                                            std::string_view open_root, bool turkish);
+                                            std::string_view open_root, Language language);
 /// The hub's size when it first shows: the smaller of (820, 560) and the viewport less 80 each way.
 std::array<float, 2> hub_modal_size(float viewport_width, float viewport_height);
 

@@ -1,5 +1,6 @@
 #include "editor/studio_projects.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "editor/editor_state.h"
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string proj_tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
-    return std::string(state.turkish ? tr_text : en);
+    return std::string(is_turkish(state.language) ? tr_text : en);
 }
 
 Transform64 placed(DVec3 position, Vec3 scale) {
@@ -285,7 +286,13 @@ void refresh_project_scenes_and_browser(EditorState& state, StudioShell& shell) 
 }
 
 void refresh_discovered_projects(StudioShell& shell) {
-    shell.workspace.discovered = jov::discover_local_projects(shell.workspace.program_path);
+    std::vector<jov::StudioProjectSummary>& found = shell.workspace.discovered;
+    found = jov::discover_local_projects(shell.workspace.program_path);
+    // The open project is listed too, wherever its folder is.
+    const jov::StudioProjectSummary& open = shell.project_index.summary;
+    const auto listed = [&](const jov::StudioProjectSummary& p) { return p.root_path == open.root_path; };
+    if (!open.name.empty() && !open.root_path.empty() && std::none_of(found.begin(), found.end(), listed))
+        found.push_back(open);
 }
 
 }  // namespace quor::editor

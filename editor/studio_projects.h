@@ -72,7 +72,7 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
 
 /// Re-reads the project's scene list and the content listing of the browser's folder.
 void refresh_project_scenes_and_browser(EditorState& state, StudioShell& shell);
-/// Re-reads the local projects list.
+/// Re-reads the local projects list; the open project is on it, also when found nowhere else.
 void refresh_discovered_projects(StudioShell& shell);
 
 /// How a guarded opening of a workspace ended.

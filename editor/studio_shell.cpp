@@ -12,7 +12,7 @@ namespace quor::editor {
 namespace {
 
 std::string shell_tr(const EditorState& state, std::string_view en, std::string_view tr_text) {
-    return std::string(state.turkish ? tr_text : en);
+    return std::string(is_turkish(state.language) ? tr_text : en);
 }
 
 std::uint8_t layer_of(const StudioShell& shell, std::string_view path) {

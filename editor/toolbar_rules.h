@@ -10,15 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 
-class EditorState;
+struct StudioDocument;
 
 /// Preview of the scene switcher: the open scene file's name, or the scene's name without a file, then " *"
 /// while the scene is modified.
-std::string scene_switcher_preview(const EditorState& state);
+std::string scene_switcher_preview(const StudioDocument& document, const std::filesystem::path& scene_path);
 
 /// One project scene row of the switcher.
 struct ProjectSceneRow {
@@ -33,7 +34,7 @@ std::vector<ProjectSceneRow> project_scene_rows(const std::filesystem::path& pro
                                                 const std::filesystem::path& scene_path);
 
 /// Label of a template row: "Template: " / "Şablon: " and the template's label.
-std::string template_row_label(ProjectTemplate tpl, bool turkish);
+std::string template_row_label(ProjectTemplate tpl, Language language);
 /// A template row is marked when no scene file is open and it is the current template.
 bool template_row_marked(const std::filesystem::path& scene_path, std::uint8_t current_template, ProjectTemplate tpl);
 
@@ -51,10 +52,10 @@ struct PlayControl {
     friend bool operator==(const PlayControl&, const PlayControl&) = default;
 };
 /// Buttons by play state: edit (0) only Play; playing (1) Pause, Step, Stop; paused (2) Resume, Step, Stop.
-std::vector<PlayControl> play_controls(std::uint8_t play_state, bool turkish);
+std::vector<PlayControl> play_controls(std::uint8_t play_state, Language language);
 
 /// "Save*" / "Kaydet*" while the scene is modified, else "Save" / "Kaydet".
-std::string_view save_button_label(bool dirty, bool turkish);
+std::string_view save_button_label(bool dirty, Language language);
 
 /// The capture folder: home (or, when unset or empty, the temporary folder) joined with Documents, QuorGameStudio and
 /// Captures.
@@ -75,7 +76,7 @@ struct ToolbarTexts {
     std::string_view open_football;
     std::array<std::string_view, 3> workspaces;
 };
-ToolbarTexts toolbar_texts(bool turkish);
+ToolbarTexts toolbar_texts(Language language);
 /// Shading combo items, modes 0..4.
 inline constexpr std::array<const char*, 5> kShadingItems = {"PBR", "Normals", "UV", "Wire", "Chunks"};
 

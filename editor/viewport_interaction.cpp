@@ -63,25 +63,26 @@ std::optional<GizmoFrame> selected_gizmo_frame(const EditorState& s) {
     return f;
 }
 
-std::optional<Vec2> project_local_point(const EditorState& s, const ViewportArea& area, Vec3 local) {
-    const DVec3 o = floating_origin(s);
+std::optional<Vec2> project_local_point(const ViewportCamera& camera, DVec3 o, const ViewportArea& area, Vec3 local) {
     const DVec3 world{o.x + local.x, o.y + local.y, o.z + local.z};
-    const std::optional<Vec2> uv = project_to_viewport(world, s.viewport.camera, area.aspect, o);
+    const std::optional<Vec2> uv = project_to_viewport(world, camera, area.aspect, o);
     if (!uv) return std::nullopt;
     return Vec2{area.pos.x + uv->x * area.size.x, area.pos.y + uv->y * area.size.y};
 }
 
-Ray3 viewport_mouse_ray(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+Ray3 viewport_mouse_ray(const ViewportCamera& camera, DVec3 origin, const ViewportArea& area, Vec2 mouse) {
     const float u = (mouse.x - area.pos.x) / std::max(area.size.x, 1.0f);
     const float v = (mouse.y - area.pos.y) / std::max(area.size.y, 1.0f);
-    return s.viewport.camera.screen_ray(u, v, area.aspect, floating_origin(s));
+    return camera.screen_ray(u, v, area.aspect, origin);
 }
 
 GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
     if (s.document.play_state != 0) return GizmoHandleKind::None;
     const std::optional<GizmoFrame> f = selected_gizmo_frame(s);
     if (!f) return GizmoHandleKind::None;
-    const std::optional<Vec2> centre = project_local_point(s, area, f->pivot);
+    const DVec3 origin = floating_origin(s);
+    const auto project = [&](Vec3 local) { return project_local_point(s.viewport.camera, origin, area, local); };
+    const std::optional<Vec2> centre = project(f->pivot);
     if (!centre) return GizmoHandleKind::None;
     const auto axes = axes_of(f->basis);
 
@@ -90,7 +91,7 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
                                                            GizmoHandleKind::PlaneYZ};
         for (GizmoHandleKind plane : planes) {
             const auto ab = plane_handle_axes(plane, f->basis);
-            const auto at = project_local_point(s, area, plane_handle_point(f->pivot, ab[0], ab[1], f->size));
+            const auto at = project(plane_handle_point(f->pivot, ab[0], ab[1], f->size));
             if (at && within_pixels(*at, mouse, kPlaneHitPx)) return plane;
         }
     } else if (s.viewport.gizmo_operation == 2) {
@@ -102,7 +103,7 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
             points.reserve(kRingHitSegments + 1);
             for (int k = 0; k <= kRingHitSegments; ++k) {
                 const float theta = float(k) / float(kRingHitSegments) * kTwoPi;
-                points.push_back(project_local_point(s, area, ring_point(f->pivot, axes[a], f->size, theta)));
+                points.push_back(project(ring_point(f->pivot, axes[a], f->size, theta)));
             }
             distances[a] = distance_to_polyline(mouse, points);
         }
@@ -112,7 +113,7 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
     if (s.viewport.gizmo_operation == 0 || s.viewport.gizmo_operation == 2) {
         std::array<float, 3> distances{};
         for (std::size_t a = 0; a < 3; ++a) {
-            const auto tip = project_local_point(s, area, add(f->pivot, mul(axes[a], f->size)));
+            const auto tip = project(add(f->pivot, mul(axes[a], f->size)));
             distances[a] = tip ? point_to_segment_distance_2d(mouse, *centre, *tip) : 1e9f;
         }
         const std::optional<int> axis = nearest_axis_within(distances, kAxisHitPx);
@@ -212,7 +213,7 @@ void release_box_select(EditorState& s, const ViewportArea& area, bool left_down
         }
         if (!s.document.multi_selection.empty()) s.document.selected_entity = s.document.multi_selection.back();
         if (!hits.empty())
-            s.toast(std::to_string(hits.size()) + (s.turkish ? " varl\xC4\xB1k kutu ile se\xC3\xA7ildi" : " entities box-selected"));
+            s.toast(std::to_string(hits.size()) + (is_turkish(s.language) ? " varl\xC4\xB1k kutu ile se\xC3\xA7ildi" : " entities box-selected"));
     }
     box.active = false;
     box.moved = false;
@@ -253,7 +254,7 @@ void run_viewport_input(EditorState& s, const ViewportArea& area, const Viewport
             s.viewport.gizmo_drag.active_handle = 0;
             s.viewport.gizmo_drag.hover_handle = static_cast<std::uint8_t>(viewport_gizmo_hit_test(s, area, in.mouse));
         }
-        const Ray3 ray = viewport_mouse_ray(s, area, in.mouse);
+        const Ray3 ray = viewport_mouse_ray(s.viewport.camera, floating_origin(s), area, in.mouse);
         const bool fresh_click = in.left_clicked && !in.right_down;
         if (s.viewport.terrain_brush.mode != TerrainBrushMode::Off && in.left_down) {
             if (MeshAsset* terrain = s.services.assets.get_mut("terrain_basin")) {
@@ -372,7 +373,7 @@ std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 dro
         }
     }
     s.select_single(id);
-    s.toast(std::string(s.turkish ? "3B Sahneye Yerle\xC5\x9Ftirildi: " : "Placed in 3D Scene: ") + display);
+    s.toast(std::string(is_turkish(s.language) ? "3B Sahneye Yerle\xC5\x9Ftirildi: " : "Placed in 3D Scene: ") + display);
     return id;
 }
 
@@ -385,7 +386,7 @@ bool drop_builtin_texture(EditorState& s, std::string_view id, std::optional<std
     e->material.texture_id = std::string(id);
     const std::string name = e->name;
     s.select_single(*target);
-    s.toast(std::string(s.turkish ? "Doku uyguland\xC4\xB1: " : "Applied texture: ") + std::string(id) + " -> " + name);
+    s.toast(std::string(is_turkish(s.language) ? "Doku uyguland\xC4\xB1: " : "Applied texture: ") + std::string(id) + " -> " + name);
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 namespace quor {
 class IRenderDevice;
+struct ViewportCamera;
 }
 
 namespace quor::editor {
@@ -54,11 +55,12 @@ struct GizmoFrame {
 };
 std::optional<GizmoFrame> selected_gizmo_frame(const EditorState& state);
 
-/// Screen point (pixels) of a point given relative to the floating origin, projected with the editor camera;
+/// Screen point (pixels) of a point given relative to the floating origin `origin`, projected with the editor camera;
 /// empty when it does not project.
-std::optional<Vec2> project_local_point(const EditorState& state, const ViewportArea& area, Vec3 local);
+std::optional<Vec2> project_local_point(const ViewportCamera& camera, DVec3 origin, const ViewportArea& area,
+                                        Vec3 local);
 /// Ray from the editor camera through a screen point (u, v not held to 0..1), relative to the floating origin.
-Ray3 viewport_mouse_ray(const EditorState& state, const ViewportArea& area, Vec2 mouse);
+Ray3 viewport_mouse_ray(const ViewportCamera& camera, DVec3 origin, const ViewportArea& area, Vec2 mouse);
 
 /// The handle under the mouse: none unless in edit mode with a selected entity whose pivot projects. Plane
 /// handles (move) within 13 px of their test point, the uniform disc (scale) within 14 px, rings (rotate)

@@ -90,12 +90,12 @@ std::string scoreboard_text(const EditorState& s) {
         const jov::JovMatchState& live = *s.features.live_match_state;
         std::string suffix;
         if (live.game_mode != static_cast<std::uint8_t>(jov::JovGameMode::OpenPlay)) {
-            suffix = " | " + std::string(jov::jov_game_mode_label(static_cast<jov::JovGameMode>(live.game_mode), s.turkish));
+            suffix = " | " + std::string(jov::jov_game_mode_label(static_cast<jov::JovGameMode>(live.game_mode), is_turkish(s.language)));
             if (live.set_piece_team == 0) suffix += " - " + hud.home_code;
             if (live.set_piece_team == 1) suffix += " - " + hud.away_code;
         }
         const std::string clock_text = jov::jov_clock_text(live);
-        const std::string phase(jov::jov_phase_label(static_cast<jov::JovMatchPhase>(live.phase), s.turkish));
+        const std::string phase(jov::jov_phase_label(static_cast<jov::JovMatchPhase>(live.phase), is_turkish(s.language)));
         return bounded(255, "JOV 2027 | %s %u - %u %s | %s %s%s", hud.home_code.c_str(), home, away,
                        hud.away_code.c_str(), clock_text.c_str(), phase.c_str(), suffix.c_str());
     }

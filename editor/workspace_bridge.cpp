@@ -64,7 +64,7 @@ bool EditorState::sync_push_jov_workspace() {
         ws.squad_lineup.formation = rebuilt.formation;
         ws.squad_lineup.starters = rebuilt.starters;
     }
-    ws.audio_mix.commentary_lang = turkish ? "tr" : "en";
+    ws.audio_mix.commentary_lang = is_turkish(language) ? "tr" : "en";
     ws.replay_moment.ball_cam = features.replay_ball_cam;
     if (features.replay.playing) ws.replay_moment.playback_speed = features.replay.speed;
 
@@ -94,7 +94,7 @@ bool EditorState::sync_push_jov_workspace() {
 bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool quiet) {
     jov::JovWorkspaceLoad load = jov::read_jov_workspace(jov::default_jov_workspace_file());
     if (!load.document) {
-        features.workspace_pull_problem = load_problem_text(load.error, turkish);
+        features.workspace_pull_problem = load_problem_text(load.error, is_turkish(language));
         // Only a missing file is quiet; a refused one always says why.
         if (!quiet || load.error != jov::JovWorkspaceLoadError::Missing) toast(features.workspace_pull_problem);
         return false;

@@ -7,9 +7,10 @@ cycle here is a cycle between libraries), or when a library's CMake dependencies
 never includes).
 
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
-areas and the rule models < platform layers < runtime and editor. The editor has sub-floors of its own: its
-services, document and panel view state < its football features and project session < the studio state, its
-operations and the panels' rules (editor/ itself) < the lab tab kit and its tabs (editor/lab_tabs/) < the program
+areas and the rule models < platform layers < runtime and editor. The editor has sub-floors of its own: the
+interface language's string tables < its services, document and panel view state < its football features and
+project session < the studio state, its operations and the panels' rules (editor/ itself) < the lab tab kit and
+its tabs (editor/lab_tabs/) < the program
 (editor/app/).
 Usage: check-floors.py [SOURCE_DIR]; check-floors.py --self-test."""
 import os
@@ -21,7 +22,7 @@ import tempfile
 # The first prefix that matches decides, so a sub-floor comes before its folder.
 FLOORS = [("engine/core/", 1), ("engine/components/", 2), ("engine/assets/", 3), ("engine/scene/", 4),
           ("engine/", 5), ("jov/", 5), ("platform/", 6), ("plugins/", 6), ("runtime/", 7),
-          ("editor/services/", 7.1), ("editor/document/", 7.1), ("editor/views/", 7.1),
+          ("editor/texts/", 7.05), ("editor/services/", 7.1), ("editor/document/", 7.1), ("editor/views/", 7.1),
           ("editor/features/", 7.2), ("editor/session/", 7.2), ("editor/lab_tabs/", 7.35), ("editor/app/", 7.4),
           ("editor/", 7.3)]
 SKIP = ("build", ".git", "tests", "bench", "fuzz")

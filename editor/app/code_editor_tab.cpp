@@ -15,6 +15,7 @@
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
 #include "editor/studio_shell.h"
+#include "editor/studio_keys.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "imgui.h"
@@ -65,7 +66,7 @@ std::string& tab_waiting_discard() {
 void draw_no_project(const CodeEditorTabContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     ImGui::TextColored(rgba(0.3f, 0.88f, 1.0f), "%s",
                        pick(tr, "Code Editor — Open or Create a Project", "Kod Editörü — Proje Aç veya Yeni Proje Oluştur"));
     if (ImGui::Button(pick(tr, "+ New Game Project", "+ Yeni Proje Oluştur")))
@@ -74,7 +75,7 @@ void draw_no_project(const CodeEditorTabContext& ctx) {
     if (ImGui::Button(pick(tr, "Open QuorJOV Project", "QuorJOV Projesini Aç")) && ctx.open_quorjov_project)
         ctx.open_quorjov_project();
     ImGui::SameLine();
-    if (ImGui::Button(pick(tr, "Project Hub (Cmd+O)", "Proje Hub (Cmd+O)"))) {
+    if (ImGui::Button(with_shortcut(pick(tr, "Project Hub", "Proje Hub"), "O").c_str())) {
         if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
         shell.show_project_hub = true;
     }
@@ -241,7 +242,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
     CodeEditorView& view = shell.code_view;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     g_code_tab_rects.clear();
     const jov::StudioProjectSummary& summary = shell.project_index.summary;
     if (summary.root_path.empty()) {
@@ -271,8 +272,9 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             ImGui::TextColored(rgba(1.0f, 0.45f, 0.35f), "[READ-ONLY]");
         }
         if (!read_only) {
-            same_line_if_fits(pick(tr, "Save (Cmd+S)", "Kaydet (Cmd+S)"));
-            if (highlighted_small_button(pick(tr, "Save (Cmd+S)", "Kaydet (Cmd+S)"), tab->modified,
+            const std::string save = with_shortcut(pick(tr, "Save", "Kaydet"), "S");
+            same_line_if_fits(save.c_str());
+            if (highlighted_small_button(save.c_str(), tab->modified,
                                          rgba(0.1f, 0.6f, 0.36f)))
                 save_active_project_file(s, shell);
             record("save");
@@ -286,8 +288,9 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         if (highlighted_small_button(toggle, view.syntax_view, rgba(0.22f, 0.48f, 0.76f)))
             view.syntax_view = !view.syntax_view;
         record("syntax_toggle");
-        same_line_if_fits(pick(tr, "Find/Replace (Cmd+F)", "Bul/Değiştir (Cmd+F)"));
-        if (highlighted_small_button(pick(tr, "Find/Replace (Cmd+F)", "Bul/Değiştir (Cmd+F)"), view.find_open,
+        const std::string find = with_shortcut(pick(tr, "Find/Replace", "Bul/Değiştir"), "F");
+        same_line_if_fits(find.c_str());
+        if (highlighted_small_button(find.c_str(), view.find_open,
                                      rgba(0.42f, 0.34f, 0.72f)))
             toggle_code_find_bar(view);
         record("find_toggle");
@@ -368,6 +371,13 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         if (ImGui::SmallButton(pick(tr, "Ext Editor", "Dış Editör")))
             spawn_detached({std::string(kDesktopOpener), full.string()});
         record("ext_editor");
+        // The status line ends the header's row (or takes its own), so the code below gets the rest of the strip.
+        const std::size_t lines = code_line_count(tab->text);
+        const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
+                                                    shell.code_tabs.size(), read_only || view.syntax_view, language_of(tr));
+        same_line_if_fits(ImGui::CalcTextSize(status.c_str()).x);
+        ImGui::TextDisabled("%s", status.c_str());
+        record("status");
     }
 
     // 7. Find bar.
@@ -440,12 +450,14 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
 
     // 9.-12. The code and its status line.
     if (tab != nullptr) {
-        const std::size_t lines = code_line_count(tab->text);
         if (tab->read_only)
             ImGui::TextColored(rgba(1.0f, 0.72f, 0.3f), "%s",
                                pick(tr, "[File > 512 KB — read-only preview; use External Editor to edit]",
                                     "[512 KB üzeri dosya — salt-okunur önizleme; düzenlemek için 'Dış Editör' kullanın]"));
-        const float height = std::max(80.0f, ImGui::GetContentRegionAvail().y - 20.0f);
+        // At least six lines of code, however the header rows wrap.
+        const float min_height = 6.0f * ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().FramePadding.y +
+                                 2.0f * ImGui::GetStyle().WindowPadding.y;
+        const float height = std::max(min_height, ImGui::GetContentRegionAvail().y);
         const bool syntax = read_only || view.syntax_view;
         if (syntax) {
             std::set<int> match_lines;
@@ -454,10 +466,6 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         } else {
             draw_edit_view(shell, *tab, height);
         }
-        const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
-                                                    shell.code_tabs.size(), syntax, tr);
-        ImGui::TextDisabled("%s", status.c_str());
-        record("status");
     } else {
         // 13.
         ImGui::TextDisabled("%s", pick(tr,

@@ -43,7 +43,7 @@ void draw_toolbar(EditorState& s) {
     ImGui::TextDisabled("|");
     for (const HudAddButton& b : hud_add_buttons()) {
         ImGui::SameLine();
-        const std::string label(s.turkish ? b.turkish : b.english);
+        const std::string label(is_turkish(s.language) ? b.turkish : b.english);
         if (dock_small_button(label.c_str())) {
             s.push_undo();
             s.viewport.hud_selected_widget = hud_add_widget(canvas, b);
@@ -82,7 +82,7 @@ void draw_stage(EditorState& s) {
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const HudStage stage = hud_stage(Vec2{cursor.x, cursor.y}, Vec2{avail.x, avail.y});
     ImDrawListSink sink(ImGui::GetWindowDrawList());
-    draw_hud_stage_background(sink, stage, canvas.widgets.empty(), s.turkish);
+    draw_hud_stage_background(sink, stage, canvas.widgets.empty(), s.language);
     const HudBindingSources sources = binding_sources(s);
     const ImGuiIO& io = ImGui::GetIO();
     // Ids, not positions: an edit may reorder nothing, but a delete in the inspector must not shift a drag.

@@ -182,11 +182,11 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
     ImGui::TextDisabled("%s:", tr(s, "One-Click Lighting Presets", "Tek T\xC4\xB1k Atmosfer \xC5\x9E" "ablonlar\xC4\xB1"));
     for (const LightingPreset& p : lighting_presets()) {
         ImGui::SameLine();
-        const std::string label(s.turkish ? p.turkish : p.english);
+        const std::string label(is_turkish(s.language) ? p.turkish : p.english);
         if (dock_small_button(label.c_str())) {
             s.push_undo();
             apply_lighting_preset(env, p);
-            s.toast((s.turkish ? std::string("Atmosfer uyguland\xC4\xB1: ") : std::string("Applied lighting preset: ")) + label);
+            s.toast((is_turkish(s.language) ? std::string("Atmosfer uyguland\xC4\xB1: ") : std::string("Applied lighting preset: ")) + label);
         }
     }
     ImGui::Separator();

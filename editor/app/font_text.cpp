@@ -32,6 +32,27 @@ std::string drawable_text(std::string_view utf8) {
     return out;
 }
 
+std::string fit_text(std::string_view text, float width, const std::function<float(std::string_view)>& measure) {
+    if (measure(text) <= width) return std::string(text);
+    const std::size_t open = text.rfind(" (");
+    if (open != std::string_view::npos && !text.empty() && text.back() == ')' && measure(text.substr(0, open)) <= width)
+        return std::string(text.substr(0, open));
+    std::size_t end = text.size();
+    while (end > 0) {
+        do --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);  // a character's first byte
+        std::string cut(text.substr(0, end));
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        cut += "...";
+        if (measure(cut) <= width) return cut;
+    }
+    return "...";
+}
+
+std::string fit_text(std::string_view text, float width) {
+    return fit_text(text, width, [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; });
+}
+
 void same_line_if_fits(float next_width) {
     const ImGuiStyle& style = ImGui::GetStyle();
     const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;

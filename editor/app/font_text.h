@@ -3,6 +3,7 @@
 // of running past the window's edge.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ namespace quor::editor {
 /// The UTF-8 text without the characters the current UI font cannot draw (and one space after each of them).
 /// Needs a current UI context with a built font; the text is returned unchanged without one.
 std::string drawable_text(std::string_view utf8);
+
+/// The text shortened to fit `width` as `measure` sizes texts: whole when it fits, else without its last
+/// " (...)" part when that fits, else cut at a character boundary and ended with "...".
+std::string fit_text(std::string_view text, float width, const std::function<float(std::string_view)>& measure);
+/// The same, sized by the current UI font.
+std::string fit_text(std::string_view text, float width);
 
 /// Keeps the next item on the current line when an item `next_width` wide still fits the window, else lets it
 /// start a new line (rows of buttons in narrow windows).

@@ -9,6 +9,7 @@
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
 #include "editor/hierarchy_rules.h"
+#include "editor/studio_keys.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 
@@ -20,7 +21,7 @@ constexpr const char* kEntityPayload = "QUOR_HIERARCHY_ENTITY";
 char g_filter[64] = {};
 HierarchyPanelLayout g_layout;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 /// Drop target on the last item: re-parents the dragged entity under `target` (none: to the scene root).
 void accept_entity_drop(EditorState& s, std::optional<std::uint64_t> target) {
@@ -67,7 +68,7 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
         s.toast(tr(s, "Entity moved to scene root", "Varl\xC4\xB1k k\xC3\xB6ke ta\xC5\x9F\xC4\xB1nd\xC4\xB1"));
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), "Cmd+D")) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), shortcut_label("D").c_str())) s.duplicate_selected_entities();
     e = s.document.scene.get(id);
     if (e != nullptr && ImGui::MenuItem(e->visible ? tr(s, "Hide", "Gizle") : tr(s, "Show", "G\xC3\xB6ster"))) {
         s.push_undo();
@@ -175,8 +176,9 @@ const HierarchyPanelLayout& last_hierarchy_layout() { return g_layout; }
 
 void draw_hierarchy_panel_body(EditorState& s) {
     g_layout = HierarchyPanelLayout{};
-    const std::string scene_name = s.session.scene_path.empty() ? s.session.game_name : s.session.scene_path.filename().string();
-    ImGui::TextDisabled("%s%s (%zu)", scene_name.c_str(), s.document.scene_dirty ? " *" : "", s.document.scene.entities.size());
+    const std::string header = hierarchy_header_text(s.session.scene_path, s.document.scene.name, s.document.scene_dirty,
+                                                     s.document.scene.entities.size());
+    ImGui::TextDisabled("%s", header.c_str());
     ImGui::SetNextItemWidth(-FLT_MIN);
     ImGui::InputTextWithHint("##HierFilter", tr(s, "Search entities or tags...", "Varl\xC4\xB1k veya etiket ara..."),
                              g_filter, sizeof g_filter);

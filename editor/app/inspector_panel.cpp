@@ -18,12 +18,17 @@
 namespace quor::editor {
 namespace inspector_ui {
 
-bool section_header(std::size_t index, bool turkish, bool part_present) {
+bool section_header(std::size_t index, Language language, bool part_present) {
     const InspectorSectionHeader& h = inspector_section_headers()[index];
     const bool open = h.open == SectionOpen::Yes || (h.open == SectionOpen::WhilePresent && part_present);
     ImGui::SetNextItemOpen(open, ImGuiCond_Once);
-    const std::string title = inspector_section_title(index, turkish);
-    const bool shown = ImGui::CollapsingHeader(title.c_str());
+    const std::string title = inspector_section_title(index, language);
+    // A title wider than the window loses its parenthesised part, else its end, instead of running past the edge.
+    const std::size_t id = title.find("###");
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float room = ImGui::GetContentRegionAvail().x - ImGui::GetFontSize() - 4.0f * style.FramePadding.x;
+    const std::string shown_title = fit_text(std::string_view(title).substr(0, id), room) + title.substr(id);
+    const bool shown = ImGui::CollapsingHeader(shown_title.c_str());
     note(title);
     return shown;
 }
@@ -58,7 +63,7 @@ using inspector_ui::small_button;
 using inspector_ui::button;
 using inspector_ui::note;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 /// Copies a text into a fixed buffer, cut at a character boundary.
 template <std::size_t N>
@@ -71,7 +76,7 @@ void fill_buffer(char (&buffer)[N], const std::string& text) {
 /// The batch line, shown while two or more entities are selected.
 void draw_batch_line(EditorState& s, const Entity& e) {
     if (s.document.multi_selection.size() < 2) return;
-    ImGui::TextColored(ImVec4(0.98f, 0.8f, 0.32f, 1.0f), "%s", batch_line_text(s.document.multi_selection.size(), s.turkish).c_str());
+    ImGui::TextColored(ImVec4(0.98f, 0.8f, 0.32f, 1.0f), "%s", batch_line_text(s.document.multi_selection.size(), s.language).c_str());
     if (small_button(tr(s, "Drop to Y=0", "Zemine İndir (Y=0)"))) {
         s.push_undo();
         drop_entities_to_ground(s.document.scene, s.document.multi_selection, 0.0);
@@ -127,7 +132,7 @@ bool draw_action_row(EditorState& s, StudioShell& shell) {
     if (small_button(tr(s, "Focus (F)", "Odaklan (F)"))) s.focus_selected_entity();
     same_line_if_fits("Prefab");
     if (small_button("Prefab")) save_selected_as_prefab(s, shell);
-    const std::string label = delete_button_label(s.document.multi_selection.size(), s.turkish) + "###InspDelete";
+    const std::string label = delete_button_label(s.document.multi_selection.size(), s.language) + "###InspDelete";
     same_line_if_fits(label.c_str());
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.65f, 0.18f, 0.2f, 1.0f));
     const bool deleted = small_button(label.c_str());
@@ -141,7 +146,7 @@ bool draw_action_row(EditorState& s, StudioShell& shell) {
 }
 
 void draw_parent_section(EditorState& s, std::uint64_t id) {
-    if (!section_header(0, s.turkish, true)) return;
+    if (!section_header(0, s.language, true)) return;
     const Entity* e = s.document.scene.get(id);
     const Entity* parent = e->parent ? s.document.scene.get(*e->parent) : nullptr;
     const std::string preview = parent != nullptr ? parent->name : std::string("(Root)");
@@ -169,7 +174,7 @@ void draw_parent_section(EditorState& s, std::uint64_t id) {
 }
 
 void draw_transform_section(EditorState& s, Entity& e) {
-    if (!section_header(1, s.turkish, true)) return;
+    if (!section_header(1, s.language, true)) return;
     Transform64& t = e.transform;
     tracked(s, t, [&] {
         float p[3] = {static_cast<float>(t.position.x), static_cast<float>(t.position.y), static_cast<float>(t.position.z)};
@@ -204,7 +209,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
 }
 
 void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
-    if (!section_header(2, s.turkish, true)) return;
+    if (!section_header(2, s.language, true)) return;
     MaterialPbr& m = e.material;
     constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
     tracked(s, m.base_color, [&] { return ImGui::ColorEdit4("Base Color", m.base_color.data()); });
@@ -242,7 +247,7 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
 }
 
 void draw_collider_section(EditorState& s, Entity& e) {
-    if (!section_header(3, s.turkish, true)) return;
+    if (!section_header(3, s.language, true)) return;
     if (!e.physics) {
         if (button("+ Add Static Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, false); });
         same_line_if_fits("+ Add Dynamic Box");
@@ -295,7 +300,7 @@ void draw_animation_section(EditorState& s, Entity& e) {
     if (!e.mesh) return;
     const MeshAsset* asset = s.services.assets.get(e.mesh->key());
     if (asset == nullptr || asset->skeleton.bones.empty()) return;
-    if (!section_header(4, s.turkish, true)) return;
+    if (!section_header(4, s.language, true)) return;
     ImGui::TextDisabled("Rig: %zu bones | %zu clips", asset->skeleton.bones.size(), asset->skeleton.clips.size());
     if (!e.animation) {
         if (button("+ Enable Animation Player")) commit(s, [&] { e.animation = default_animation_player(); });
@@ -328,7 +333,7 @@ void draw_clip_field(EditorState& s, const char* label, std::string& clip) {
 }
 
 void draw_animator_section(EditorState& s, Entity& e) {
-    if (!section_header(5, s.turkish, e.animator.has_value())) return;
+    if (!section_header(5, s.language, e.animator.has_value())) return;
     if (!e.animator) {
         // As wide as the window: the Turkish text is longer than the window is wide.
         if (wide_button(tr(s, "+ Add Animator State Machine", "+ Animatör Durum Makinesi Ekle")))

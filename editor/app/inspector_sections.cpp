@@ -13,7 +13,7 @@ namespace {
 
 constexpr ImGuiSliderFlags kClamp = ImGuiSliderFlags_AlwaysClamp;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 bool slider(EditorState& s, const char* label, float& value, float lo, float hi, const char* format = "%.3f") {
     const bool changed = tracked(s, value, [&] { return ImGui::SliderFloat(label, &value, lo, hi, format, kClamp); });
@@ -44,7 +44,7 @@ bool enum_combo(EditorState& s, const char* label, Enum& value, std::string_view
 }
 
 void behavior_section(EditorState& s, Entity& e) {
-    if (!section_header(6, s.turkish, e.behavior.has_value())) return;
+    if (!section_header(6, s.language, e.behavior.has_value())) return;
     if (!e.behavior) {
         if (wide_button("+ Add Behavior Rule")) commit(s, [&] { e.behavior = BehaviorComponent{}; });
         return;
@@ -59,7 +59,7 @@ void behavior_section(EditorState& s, Entity& e) {
 }
 
 void light_section(EditorState& s, Entity& e) {
-    if (!section_header(7, s.turkish, e.point_light.has_value())) return;
+    if (!section_header(7, s.language, e.point_light.has_value())) return;
     if (!e.point_light) {
         if (wide_button("+ Add Point Light")) commit(s, [&] { e.point_light = PointLightComponent{}; });
         return;
@@ -82,7 +82,7 @@ void light_section(EditorState& s, Entity& e) {
 }
 
 void trigger_section(EditorState& s, Entity& e) {
-    if (!section_header(8, s.turkish, e.trigger_volume.has_value())) return;
+    if (!section_header(8, s.language, e.trigger_volume.has_value())) return;
     if (!e.trigger_volume) {
         if (wide_button("+ Add Trigger Volume")) commit(s, [&] { e.trigger_volume = TriggerVolumeComponent{}; });
         return;
@@ -100,9 +100,9 @@ void trigger_section(EditorState& s, Entity& e) {
 }
 
 void destructible_section(EditorState& s, Entity& e) {
-    if (!section_header(9, s.turkish, e.destructible.has_value())) return;
+    if (!section_header(9, s.language, e.destructible.has_value())) return;
     if (!e.destructible) {
-        if (wide_button("+ Make Destructible (Jolt Shards)")) commit(s, [&] { e.destructible = DestructibleComponent{}; });
+        if (wide_button("+ Make Destructible (Bullet Shards)")) commit(s, [&] { e.destructible = DestructibleComponent{}; });
         return;
     }
     DestructibleComponent& d = *e.destructible;
@@ -128,7 +128,7 @@ void destructible_section(EditorState& s, Entity& e) {
 }
 
 void pickup_section(EditorState& s, Entity& e) {
-    if (!section_header(10, s.turkish, e.pickup.has_value())) return;
+    if (!section_header(10, s.language, e.pickup.has_value())) return;
     if (!e.pickup) {
         if (wide_button("+ Add 3D Loot Pickup")) commit(s, [&] { e.pickup = PickupComponent{}; });
         return;
@@ -152,7 +152,7 @@ void pickup_section(EditorState& s, Entity& e) {
 }
 
 void ai_section(EditorState& s, Entity& e) {
-    if (!section_header(11, s.turkish, e.ai_brain.has_value())) return;
+    if (!section_header(11, s.language, e.ai_brain.has_value())) return;
     if (!e.ai_brain) {
         if (wide_button("+ Add AI Brain (FSM + Vision Cone)")) commit(s, [&] { e.ai_brain = AiBrainComponent{}; });
         return;
@@ -171,7 +171,7 @@ void ai_section(EditorState& s, Entity& e) {
 }
 
 void joint_section(EditorState& s, Entity& e) {
-    if (!section_header(12, s.turkish, e.joint.has_value())) return;
+    if (!section_header(12, s.language, e.joint.has_value())) return;
     if (!e.joint) {
         if (wide_button("+ Add 3D Physics Joint")) {
             commit(s, [&] { e.joint = default_joint(e.transform); });
@@ -196,11 +196,11 @@ void joint_section(EditorState& s, Entity& e) {
 /// The camera section (by id: adding or removing the camera takes an undo snapshot first).
 void camera_section(EditorState& s, std::uint64_t id) {
     Entity& e = *s.document.scene.get(id);
-    if (!section_header(13, s.turkish, e.camera.has_value())) return;
+    if (!section_header(13, s.language, e.camera.has_value())) return;
     if (!e.camera) {
         const bool add = ImGui::Button(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
         note(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
-        if (add) add_scene_camera(s, id);
+        if (add) add_scene_camera(s.document, s.viewport, id);
         return;
     }
     CameraComponent& c = *e.camera;
@@ -236,11 +236,11 @@ void camera_section(EditorState& s, std::uint64_t id) {
     }
     const bool remove = ImGui::SmallButton(tr(s, "Remove Camera", "Kamerayı Kaldır"));
     note(tr(s, "Remove Camera", "Kamerayı Kaldır"));
-    if (remove) remove_scene_camera(s, id);
+    if (remove) remove_scene_camera(s.document, s.viewport, id);
 }
 
 void audio_section(EditorState& s, Entity& e) {
-    if (!section_header(14, s.turkish, e.audio_emitter.has_value())) return;
+    if (!section_header(14, s.language, e.audio_emitter.has_value())) return;
     if (!e.audio_emitter) {
         if (wide_button("+ Add 3D Audio Emitter")) commit(s, [&] { e.audio_emitter = AudioEmitterComponent{}; });
         return;
@@ -284,7 +284,7 @@ void audio_section(EditorState& s, Entity& e) {
 }
 
 void particle_section(EditorState& s, Entity& e) {
-    if (!section_header(15, s.turkish, e.particle_emitter.has_value())) return;
+    if (!section_header(15, s.language, e.particle_emitter.has_value())) return;
     if (!e.particle_emitter) {
         const bool add = ImGui::Button(tr(s, "+ Add 3D Particle Emitter", "+ 3B Parçacık Yayıcı Ekle"));
         note(tr(s, "+ Add 3D Particle Emitter", "+ 3B Parçacık Yayıcı Ekle"));

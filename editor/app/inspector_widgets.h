@@ -45,7 +45,7 @@ void commit(EditorState& s, Change&& change) {
 inline void note(std::string_view label) { inspector_items().note(label); }
 
 /// A collapsing header whose starting state follows the section table.
-bool section_header(std::size_t index, bool turkish, bool part_present);
+bool section_header(std::size_t index, Language language, bool part_present);
 /// A full-width button.
 bool wide_button(const char* label);
 

@@ -12,6 +12,7 @@
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
+#include "editor/studio_keys.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
@@ -19,7 +20,7 @@
 namespace quor::editor {
 namespace {
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 void open_dialog(EditorState& s, StudioShell& shell, PendingDialogKind kind) {
     open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, kind);
@@ -60,11 +61,11 @@ void draw_file_menu(EditorState& s, StudioShell& shell) {
     const bool menu_open = ImGui::BeginMenu(tr(s, "File", "Dosya"));
     note_studio_item("menu:File");
     if (!menu_open) return;
-    if (ImGui::MenuItem(tr(s, "New Project...", "Yeni Proje..."), "Cmd+Shift+N"))
+    if (ImGui::MenuItem(tr(s, "New Project...", "Yeni Proje..."), shortcut_label("Shift+N").c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     if (ImGui::MenuItem(tr(s, "New Scene...", "Yeni Sahne..."))) shell.show_new_scene_modal = true;
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Project Hub...", "Proje Hub..."), "Cmd+O")) {
+    if (ImGui::MenuItem(tr(s, "Project Hub...", "Proje Hub..."), shortcut_label("O").c_str())) {
         refresh_discovered_projects(shell);
         shell.show_project_hub = true;
     }
@@ -74,16 +75,16 @@ void draw_file_menu(EditorState& s, StudioShell& shell) {
         open_dialog(s, shell, PendingDialogKind::SceneFile);
     if (ImGui::MenuItem(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"))) open_quorjov_guarded(s, shell);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Save Scene", "Sahneyi Kaydet"), "Cmd+S")) {
+    if (ImGui::MenuItem(tr(s, "Save Scene", "Sahneyi Kaydet"), shortcut_label("S").c_str())) {
         if (!save_current_scene(s, &shell)) open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
     }
-    if (ImGui::MenuItem(tr(s, "Save Scene As...", "Farkl\xC4\xB1 Kaydet..."), "Cmd+Shift+S"))
+    if (ImGui::MenuItem(tr(s, "Save Scene As...", "Farkl\xC4\xB1 Kaydet..."), shortcut_label("Shift+S").c_str()))
         open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Import Asset (GLB/PNG/WAV)...", "Varl\xC4\xB1k \xC4\xB0\xC3\xA7" "e Aktar (GLB/PNG/WAV)...")))
         open_dialog(s, shell, PendingDialogKind::ImportAsset);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F"), "Cmd+Q"))
+    if (ImGui::MenuItem(tr(s, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F"), shortcut_label("Q").c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     ImGui::EndMenu();
 }
@@ -92,17 +93,17 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     const bool menu_open = ImGui::BeginMenu(tr(s, "Edit", "D\xC3\xBCzenle"));
     note_studio_item("menu:Edit");
     if (!menu_open) return;
-    const EditMenuEnabled on = edit_menu_enabled(s);
-    const bool undo = ImGui::MenuItem(tr(s, "Undo", "Geri Al"), "Cmd+Z", false, on.undo);
+    const EditMenuEnabled on = edit_menu_enabled(s.document);
+    const bool undo = ImGui::MenuItem(tr(s, "Undo", "Geri Al"), shortcut_label("Z").c_str(), false, on.undo);
     note_studio_item("Undo");
     if (undo) s.undo();
-    if (ImGui::MenuItem(tr(s, "Redo", "Yinele"), "Cmd+Shift+Z", false, on.redo)) s.redo();
+    if (ImGui::MenuItem(tr(s, "Redo", "Yinele"), shortcut_label("Shift+Z").c_str(), false, on.redo)) s.redo();
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Copy", "Kopyala"), "Cmd+C", false, on.copy)) s.copy_selected_entities();
-    if (ImGui::MenuItem(tr(s, "Paste", "Yap\xC4\xB1\xC5\x9Ft\xC4\xB1r"), "Cmd+V", false, on.paste)) s.paste_clipboard_entities();
-    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), "Cmd+D", false, on.copy)) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Copy", "Kopyala"), shortcut_label("C").c_str(), false, on.copy)) s.copy_selected_entities();
+    if (ImGui::MenuItem(tr(s, "Paste", "Yap\xC4\xB1\xC5\x9Ft\xC4\xB1r"), shortcut_label("V").c_str(), false, on.paste)) s.paste_clipboard_entities();
+    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), shortcut_label("D").c_str(), false, on.copy)) s.duplicate_selected_entities();
     if (ImGui::MenuItem(tr(s, "Delete", "Sil"), "Del", false, on.copy)) s.delete_selected_entities();
-    if (ImGui::MenuItem(tr(s, "Select All", "T\xC3\xBCm\xC3\xBCn\xC3\xBC Se\xC3\xA7"), "Cmd+A")) s.select_all_entities();
+    if (ImGui::MenuItem(tr(s, "Select All", "T\xC3\xBCm\xC3\xBCn\xC3\xBC Se\xC3\xA7"), shortcut_label("A").c_str())) s.select_all_entities();
     if (ImGui::MenuItem(tr(s, "Rename", "Yeniden Adland\xC4\xB1r"), "F2", false, on.rename) && s.document.selected_entity) {
         if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
             s.hierarchy.rename_entity = e->id;
@@ -112,10 +113,10 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     }
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Clear Selection", "Se\xC3\xA7imi Temizle"), "Esc")) s.select_single(std::nullopt);
-    if (ImGui::MenuItem(tr(s, "Find & Replace in Code", "Kod Edit\xC3\xB6r\xC3\xBCnde Bul / De\xC4\x9Fi\xC5\x9Ftir"), "Cmd+F")) {
+    if (ImGui::MenuItem(tr(s, "Find & Replace in Code", "Kod Edit\xC3\xB6r\xC3\xBCnde Bul / De\xC4\x9Fi\xC5\x9Ftir"), shortcut_label("F").c_str())) {
         open_code_find_bar(s, shell);
     }
-    if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), "Cmd+K")) {
+    if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), shortcut_label("K").c_str())) {
         s.palette.open = true;
         s.palette.focus_request = true;
         s.palette.query.clear();
@@ -219,7 +220,7 @@ void draw_view_menu(EditorState& s) {
     ImGui::Separator();
     if (ImGui::MenuItem(tr(s, "Reset Dock Layout", "Panel D\xC3\xBCzenini S\xC4\xB1" "f\xC4\xB1rla"))) s.dock.reset_layout = true;
     if (ImGui::MenuItem(tr(s, "Language: English -> T\xC3\xBCrk\xC3\xA7" "e", "Dil: T\xC3\xBCrk\xC3\xA7" "e -> English"))) {
-        s.turkish = !s.turkish;
+        s.language = is_turkish(s.language) ? Language::English : Language::Turkish;
         s.dock.reset_layout = true;
     }
     ImGui::EndMenu();
@@ -288,7 +289,7 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
     draw_help_menu(s);
     const std::uint64_t draws = services.renderer != nullptr ? services.renderer->stats.draws : 0;
     const std::uint64_t tris = services.renderer != nullptr ? services.renderer->stats.triangles : 0;
-    const std::string status = menu_status_text(s.dock.workspace_mode, s.turkish, s.services.fps, draws, tris);
+    const std::string status = menu_status_text(s.dock.workspace_mode, s.language, s.services.fps, draws, tris);
     if (const auto offset =
             menu_status_offset(ImGui::GetContentRegionAvail().x, ImGui::CalcTextSize(status.c_str()).x)) {
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + *offset);
@@ -301,13 +302,15 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
 void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
     if (!shell.show_new_project_modal) return;
     const char* title = tr(s, "Create New Game Project###NewProjectModal", "Yeni Oyun Projesi Olu\xC5\x9Ftur###NewProjectModal");
-    open_centred(title, 560.0f, 340.0f);
+    open_centred(title, 560.0f, 0.0f);  // as tall as its wrapped lines need
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
-        ImGui::TextColored(ImVec4(0.26f, 0.88f, 1.0f, 1.0f), "%s",
-                           tr(s, "Independent QuorGameStudio Project Scaffold (project.quorproj.json + scenes/ + assets/)",
-                              "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z QuorGameStudio Proje \xC4\xB0skeleti (project.quorproj.json + "
-                              "scenes/ + assets/)"));
+        // The modal's lines wrap at its width instead of running past its edge.
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.26f, 0.88f, 1.0f, 1.0f));
+        ImGui::TextWrapped("%s", tr(s, "Independent QuorGameStudio Project Scaffold (project.quorproj.json + scenes/ + assets/)",
+                                    "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z QuorGameStudio Proje \xC4\xB0skeleti (project.quorproj.json + "
+                                    "scenes/ + assets/)"));
+        ImGui::PopStyleColor();
         ImGui::Separator();
         if (s.modals.new_project_folder.empty()) s.modals.new_project_folder = default_new_project_folder();
         if (string_field(tr(s, "Project Name", "Proje Ad\xC4\xB1"), s.modals.new_project_name, kNewProjectNameMaxBytes))
@@ -316,17 +319,19 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         string_field("Bundle ID", s.modals.new_project_bundle_id, kNewProjectBundleMaxBytes);
         string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.modals.new_project_folder, kNewProjectFolderMaxBytes);
         s.modals.new_project_template = clamp_new_project_template(s.modals.new_project_template);
-        const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, s.turkish));
+        const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, s.language));
         if (ImGui::BeginCombo(tr(s, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"), preview.c_str())) {
             for (int row = 0; row < kNewProjectTemplateRows; ++row) {
-                const std::string label = drawable_text(new_project_template_label(row, s.turkish));
+                const std::string label = drawable_text(new_project_template_label(row, s.language));
                 if (ImGui::Selectable(label.c_str(), row == s.modals.new_project_template)) s.modals.new_project_template = row;
             }
             ImGui::EndCombo();
         }
         ImGui::Spacing();
-        const std::string target = new_project_target_line(s.turkish, s.modals.new_project_folder, s.modals.new_project_name);
-        ImGui::TextDisabled("%s", target.c_str());
+        const std::string target = new_project_target_line(s.language, s.modals.new_project_folder, s.modals.new_project_name);
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        ImGui::TextWrapped("%s", target.c_str());
+        ImGui::PopStyleColor();
         note_studio_item("newproject:target");
         ImGui::Separator();
         const bool pressed_newproject_create = coloured_button(tr(s, "Create & Open Project", "Projeyi Olu\xC5\x9Ftur & A\xC3\xA7"),

@@ -16,7 +16,7 @@ namespace {
 
 PluginsTabLayout g_plugins_tab_layout;
 
-const char* tab_tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tab_tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 const ImVec4 kTitleColour(0.28f, 0.90f, 1.00f, 1.0f);
 const ImVec4 kScanColour(0.10f, 0.48f, 0.66f, 1.0f);
@@ -40,15 +40,15 @@ void dimmed(const std::string& text) { coloured(ImGui::GetStyle().Colors[ImGuiCo
 
 void draw_head(EditorState& s, PluginsTabState& tab) {
     StudioPlugins& plugins = s.plugins;
-    coloured(kTitleColour, plugins_tab_head(plugins.manager, s.turkish));
+    coloured(kTitleColour, plugins_tab_head(plugins.manager, s.language));
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, kScanColour);
     const bool scan = ImGui::SmallButton(tab_tr(s, "Scan Project Plugins", "Proje Eklentilerini Tara"));
     ImGui::PopStyleColor();
-    if (scan) s.toast(plugins_tab_scan(plugins, s.session.project_root, s.turkish, timestamp_hms()));
+    if (scan) s.toast(plugins_tab_scan(plugins, s.session.project_root, s.language, timestamp_hms()));
     ImGui::SameLine();
     if (ImGui::SmallButton(tab_tr(s, "Save Plugin State", "Eklenti Durumunu Kaydet"))) {
-        s.toast(plugins_tab_save(plugins, s.turkish, timestamp_hms()));
+        s.toast(plugins_tab_save(plugins, s.language, timestamp_hms()));
     }
     const std::string& status = plugins.manager.status_line;
     if (!status.empty()) {
@@ -94,11 +94,11 @@ void draw_list(EditorState& s, PluginsTabState& tab) {
     for (const PluginRecord& r : plugins.manager.plugins) ids.push_back(r.manifest.id);
     for (const std::string& id : ids) {
         const PluginRecord* record = plugins.manager.find(id);
-        if (record == nullptr || !plugins_tab_lists(*record, tab, s.turkish)) continue;
+        if (record == nullptr || !plugins_tab_lists(*record, tab, s.language)) continue;
         ImGui::PushID(id.c_str());
         bool enabled = record->enabled;
         if (ImGui::Checkbox("##En", &enabled)) {
-            s.toast(plugins_tab_set_enabled(plugins, tab, id, enabled, s.turkish, timestamp_hms()));
+            s.toast(plugins_tab_set_enabled(plugins, tab, id, enabled, s.language, timestamp_hms()));
             record = plugins.manager.find(id);
         }
         g_plugins_tab_layout.checkboxes[id] = last_item_rect();
@@ -114,7 +114,7 @@ void draw_list(EditorState& s, PluginsTabState& tab) {
             ImGui::GetWindowDrawList()->AddText(ImGui::GetItemRectMin(), ImGui::GetColorU32(ImGuiCol_Text),
                                                 label.c_str(), label.c_str() + label.size());
             ImGui::Indent(28.0f);
-            dimmed(plugins_tab_row_detail(*record, s.turkish));
+            dimmed(plugins_tab_row_detail(*record, s.language));
             ImGui::Unindent(28.0f);
         }
         ImGui::PopID();
@@ -140,7 +140,7 @@ void draw_details(EditorState& s, PluginsTabState& tab) {
     if (!m.source_path.empty()) {
         coloured(kManifestColour, "Manifest: " + std::filesystem::path(m.source_path).filename().string());
     }
-    ImGui::TextWrapped("%s", (s.turkish ? m.description_tr : m.description_en).c_str());
+    ImGui::TextWrapped("%s", (is_turkish(s.language) ? m.description_tr : m.description_en).c_str());
     const std::vector<std::string> caps = capability_mask_to_names(m.capabilities);
     if (!caps.empty()) {
         std::string joined;
@@ -155,10 +155,10 @@ void draw_details(EditorState& s, PluginsTabState& tab) {
         ImGui::BeginDisabled(!enabled);
         for (const PluginCommandSpec& c : commands) {
             ImGui::PushID(c.id.c_str());
-            const std::string& title = s.turkish ? c.title_tr : c.title_en;
+            const std::string& title = is_turkish(s.language) ? c.title_tr : c.title_en;
             const bool pressed = ImGui::SmallButton(title.c_str());
             g_plugins_tab_layout.commands[c.id] = last_item_rect();
-            const std::string& description = s.turkish ? c.description_tr : c.description_en;
+            const std::string& description = is_turkish(s.language) ? c.description_tr : c.description_en;
             if (!description.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
                 ImGui::SetTooltip("%s", description.c_str());
             }

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 ImVec4 vec(const RgbaColour& c) { return ImVec4(c[0], c[1], c[2], c[3]); }
 
@@ -78,7 +78,7 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
         case ProjectBuildRow::None: return;
         case ProjectBuildRow::Running:
             ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.28f, 1.0f), "%s...",
-                               project_build_kind_label(services.build_runner->active_kind.load(), s.turkish));
+                               project_build_kind_label(services.build_runner->active_kind.load(), is_turkish(s.language)));
             ImGui::SameLine();
             if (coloured_small_button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec4(0.68f, 0.18f, 0.18f, 1.0f)))
                 services.build_runner->cancel();
@@ -141,7 +141,7 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
                 s.dock.requested_tool_tab = "project_code";
             }
         }
-        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", project_file_tooltip(entry, s.turkish).c_str());
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", project_file_tooltip(entry, s.language).c_str());
         if (ImGui::BeginPopupContextItem("##ProjFileCtx")) {
             if (ImGui::MenuItem(tr(s, "Open in Code Tab", "Kod Sekmesinde A\xC3\xA7"))) {
                 select_project_file(s, shell, entry.rel_path);
@@ -230,7 +230,7 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
                            tr(s, "Read-Only Reference Source", "Salt-Okunur Kaynak (jov2027)"));
 
     bool first = true;
-    for (const ProjectLayerButton& b : project_layer_buttons(summary, s.turkish)) {
+    for (const ProjectLayerButton& b : project_layer_buttons(summary, s.language)) {
         if (!first) same_row_if_fits(b.label.c_str());
         first = false;
         const bool active = ws.layer_filter == b.layer;
@@ -280,11 +280,11 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
     }
     ImGui::Separator();
 
-    const std::string hint(project_search_hint(ws.layer_filter, s.turkish));
+    const std::string hint(project_search_hint(ws.layer_filter, s.language));
     ImGui::SetNextItemWidth(-1.0f);
     string_field("##ProjSearch", ws.search_text, kProjectSearchMaxBytes, hint.c_str());
     note_studio_item("project:search");
-    const auto choices = project_category_choices(ws.layer_filter, s.turkish);
+    const auto choices = project_category_choices(ws.layer_filter, s.language);
     if (!choices.empty()) {
         const std::string combo_id(project_category_combo_id(ws.layer_filter));
         const std::size_t shown = project_category_choice_index(choices, ws.category_filter);
@@ -380,7 +380,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
                                             "se\xC3\xA7" "ebilirsiniz."));
                 ImGui::PopStyleColor();
             }
-            const auto rows = hub_project_rows(ws.discovered, s.session.project_root.string(), s.turkish);
+            const auto rows = hub_project_rows(ws.discovered, s.session.project_root.string(), s.language);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const HubProjectRow& row = rows[i];
                 ImGui::PushID(static_cast<int>(i));
@@ -406,7 +406,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
         ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.34f, 1.0f), "%s", tr(s, "Built-in 3D Studio Templates", "Yerle\xC5\x9Fik 3B \xC5\x9E" "ablonlar"));
         if (ImGui::BeginChild("##TemplateList", ImVec2(0, list_height))) {
             for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
-                const std::string label = drawable_text(template_label(static_cast<ProjectTemplate>(t), s.turkish));
+                const std::string label = drawable_text(template_label(static_cast<ProjectTemplate>(t), is_turkish(s.language)));
                 ImGui::PushID(t);
                 if (ImGui::Selectable(label.c_str(), s.document.current_template == t)) {
                     // A template replaces the scene: it goes through the unsaved-changes guard.

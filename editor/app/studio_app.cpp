@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 #include "imgui_impl_sdl3.h"
 #include "platform/imgui/imgui_wgpu_backend.h"
 #include "platform/sdl/quiet_windowing.h"
@@ -45,6 +47,47 @@ constexpr int kWindowWidth = 1480;
 constexpr int kWindowHeight = 920;
 constexpr std::uint32_t kMinSurfaceSide = 64;
 
+/// An event kept past the next poll: SDL's texts in it (typed text, a dropped path) live only until then, so
+/// the event keeps copies of its own.
+struct PendingEvent {
+    SDL_Event event{};
+    std::string text;
+    std::string source;
+
+    explicit PendingEvent(const SDL_Event& polled) : event(polled) {
+        switch (event.type) {
+            case SDL_EVENT_TEXT_INPUT: text = event.text.text != nullptr ? event.text.text : ""; break;
+            case SDL_EVENT_TEXT_EDITING: text = event.edit.text != nullptr ? event.edit.text : ""; break;
+            case SDL_EVENT_DROP_FILE:
+            case SDL_EVENT_DROP_TEXT:
+            case SDL_EVENT_DROP_BEGIN:
+            case SDL_EVENT_DROP_COMPLETE:
+            case SDL_EVENT_DROP_POSITION:
+                text = event.drop.data != nullptr ? event.drop.data : "";
+                source = event.drop.source != nullptr ? event.drop.source : "";
+                break;
+            default: break;
+        }
+    }
+    /// The event with its texts pointing at the copies; valid while this lives.
+    const SDL_Event& get() {
+        switch (event.type) {
+            case SDL_EVENT_TEXT_INPUT: event.text.text = text.c_str(); break;
+            case SDL_EVENT_TEXT_EDITING: event.edit.text = text.c_str(); break;
+            case SDL_EVENT_DROP_FILE:
+            case SDL_EVENT_DROP_TEXT:
+            case SDL_EVENT_DROP_BEGIN:
+            case SDL_EVENT_DROP_COMPLETE:
+            case SDL_EVENT_DROP_POSITION:
+                event.drop.data = text.empty() ? nullptr : text.c_str();
+                event.drop.source = source.empty() ? nullptr : source.c_str();
+                break;
+            default: break;
+        }
+        return event;
+    }
+};
+
 /// Everything the running studio owns, torn down in a fixed order by shutdown().
 struct Studio {
     SDL_Window* window = nullptr;
@@ -60,7 +103,7 @@ struct Studio {
     std::unique_ptr<EmbeddedGameViewport> web_view;  // made once the device exists
     ProjectBuildRunner build_runner;
     bool interact = false;  // the interact key was pressed this frame
-    bool text_input_started = false;  // SDL text events are on for a UI text field
+    std::deque<PendingEvent> pending_events;  // polled but not yet handed to the UI, oldest first
     bool sdl_started = false;
 
     void shutdown() {
@@ -138,7 +181,10 @@ void handle_event(Studio& st, const SDL_Event& event) {
             key.name = name != nullptr ? name : "";
             key.command = (event.key.mod & (SDL_KMOD_CTRL | SDL_KMOD_GUI)) != 0;
             key.shift = (event.key.mod & SDL_KMOD_SHIFT) != 0;
-            key.text_input = ImGui::GetIO().WantTextInput || (st.web_view && st.web_view->has_keyboard());
+            // A text field that took the keyboard in the last frame has it now, whatever the UI reports next; a
+            // page holding the keyboard takes keys too.
+            key.text_input = ImGui::GetIO().WantTextInput || ImGui::GetCurrentContext()->WantTextInputNextFrame == 1 ||
+                             (st.web_view && st.web_view->has_keyboard());
             key.right_mouse = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
             switch (apply_studio_key(s, st.shell, key, &st.link)) {
                 case StudioKeyEffect::SaveSceneDialog:
@@ -172,7 +218,7 @@ std::unique_ptr<WebViewBackend> make_studio_web_view_backend(Studio& st) {
     };
     options.refused = [&st](std::string_view url) {
         EditorState& s = *st.state;
-        s.toast(std::string(s.turkish ? "A\xC3\xA7\xC4\xB1lmad\xC4\xB1 (oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC yaln\xC4\xB1z"
+        s.toast(std::string(is_turkish(s.language) ? "A\xC3\xA7\xC4\xB1lmad\xC4\xB1 (oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC yaln\xC4\xB1z"
                                         " projenin sayfalar\xC4\xB1n\xC4\xB1 a\xC3\xA7" "ar): "
                                       : "Not opened (the game view shows only the project's own pages): ") +
                 std::string(url.substr(0, 160)));
@@ -343,6 +389,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     // 9-10. Renderer and editor state.
     const std::filesystem::path shader_dir = resolve_shader_directory(program_path);
     st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280, 720);
+    // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.
+    st.renderer->reuse_unchanged_frames = hooks == nullptr || !hooks->redraw_viewport_every_frame;
     st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
     st.state = std::make_unique<EditorState>();
     EditorState& s = *st.state;
@@ -376,6 +424,11 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     bool layout_built = false;
     std::string title_cache;
     std::uint64_t last_ns = SDL_GetTicksNS();
+    std::uint64_t ui_clock_ns = last_ns;  // the time of the input the UI has seen
+    // SDL turns key presses into typed text only while text input is on, at the moment it reads them: on from the
+    // start, so text typed right after a click that focuses a field is not lost on a slow frame (the UI hands
+    // characters only to a focused field).
+    SDL_StartTextInput(st.window);
     std::uint64_t frame = 0, presented = 0;
     bool quit = false;
     while (!quit) {
@@ -391,13 +444,28 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             probe.surface_height = st.surface.height;
             probe.ui_draw_calls = st.ui_gpu.last_draw_calls();
             probe.text_input_active = SDL_TextInputActive(st.window);
+            probe.viewport_frames_reused = st.renderer->frames_reused;
             hooks->before_frame(probe);
         }
         ++frame;
-        // 1. Events.
+        // 1. Events, in order and at their own times. The UI takes one mouse-button change a frame, so on slow
+        // frames the rest wait here, and its clock follows their time stamps: two clicks within the double-click
+        // interval stay a double click, and keys typed after a click reach the field the click focused.
         st.interact = false;
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle_event(st, event);
+        while (SDL_PollEvent(&event))
+            if (event.type != SDL_EVENT_TEXT_EDITING_CANDIDATES) st.pending_events.emplace_back(event);  // no IME list
+        std::uint64_t ui_until_ns = SDL_GetTicksNS();
+        while (!st.pending_events.empty()) {
+            PendingEvent pending = std::move(st.pending_events.front());
+            st.pending_events.pop_front();
+            const SDL_Event& next = pending.get();
+            handle_event(st, next);
+            if (next.type == SDL_EVENT_MOUSE_BUTTON_DOWN || next.type == SDL_EVENT_MOUSE_BUTTON_UP) {
+                if (!st.pending_events.empty()) ui_until_ns = std::max(next.common.timestamp, ui_clock_ns);
+                break;
+            }
+        }
         // The page's new frame goes into its texture before the UI that draws it.
         st.web_view->update();
         // 2-32. The headless steps.
@@ -444,6 +512,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         // 36. UI.
         st.ui_gpu.new_frame();
         ImGui_ImplSDL3_NewFrame();
+        io.DeltaTime = std::max(static_cast<float>(static_cast<double>(ui_until_ns - ui_clock_ns) * 1e-9), 1e-4f);
+        ui_clock_ns = ui_until_ns;
         ImGui::NewFrame();
         StudioUiContext ctx;
         ctx.state = &s;
@@ -471,12 +541,6 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             title_cache = title;
         }
         place_web_view(st);
-        // SDL delivers typed text only between SDL_StartTextInput and SDL_StopTextInput, and the UI
-        // library's SDL back end calls neither: follow its wish for text input.
-        // A page holding the keyboard takes typed text too.
-        const bool want_text = io.WantTextInput || st.web_view->has_keyboard();
-        if (want_text != st.text_input_started)
-            st.text_input_started = want_text ? SDL_StartTextInput(st.window) : !SDL_StopTextInput(st.window);
         ImGui::Render();
         if (present_ui(st)) {
             ++presented;

@@ -30,11 +30,14 @@ struct StudioFrameProbe {
     std::uint32_t surface_height = 0;
     std::uint32_t ui_draw_calls = 0;      ///< draw calls of the last presented UI
     bool text_input_active = false;       ///< the window receives typed text
+    std::uint64_t viewport_frames_reused = 0;  ///< frames whose viewport image was kept, nothing in it having changed
 };
 
 /// Observers for tests and benchmarks; the program sets none.
 struct StudioHooks {
     std::function<void(StudioFrameProbe&)> before_frame;
+    /// Draws the viewport's image every frame, changed or not (the comparison the benchmark makes).
+    bool redraw_viewport_every_frame = false;
 };
 
 /// Runs the studio; 0 after a normal shutdown, else 1, 2 or 3 with the failure line on `err`.

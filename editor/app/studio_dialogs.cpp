@@ -45,7 +45,10 @@ void deliver_dialog_answer(DialogMailbox* mailbox, PendingDialogKind kind, const
 }
 
 void open_native_dialog(SDL_Window* window, const EditorState& state, StudioShell& shell, PendingDialogKind kind) {
-    const std::string location = dialog_default_location(state, kind).string();
+    // The save dialog starts with a whole file name, so it never proposes the folder's own name.
+    const std::string location = (kind == PendingDialogKind::SaveSceneAs ? save_dialog_proposal(state)
+                                                                         : dialog_default_location(state, kind))
+                                     .string();
     const char* where = location.empty() ? nullptr : location.c_str();
     const auto& filters = sdl_filters(kind);
     const int count = static_cast<int>(filters.size());

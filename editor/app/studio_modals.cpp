@@ -4,6 +4,7 @@
 
 #include "editor/dialogue_box.h"
 #include "editor/editor_state.h"
+#include "editor/studio_keys.h"
 #include "imgui.h"
 
 namespace quor::editor {
@@ -45,7 +46,8 @@ void draw_shortcuts_modal(EditorState& s) {
     if (!ImGui::BeginPopupModal(kTitle, &open, ImGuiWindowFlags_AlwaysAutoResize)) return;
     ImGui::TextColored(ImVec4(0.25f, 0.82f, 1.0f, 1.0f), "QuorGameStudio Linux v4.67.0 \xE2\x80\x94 Keyboard & Mouse Reference");
     ImGui::Separator();
-    for (const std::string_view line : shortcut_reference_lines()) ImGui::BulletText("%.*s", static_cast<int>(line.size()), line.data());
+    for (const std::string_view line : shortcut_reference_lines())
+        ImGui::BulletText("%s", platform_shortcut_text(line).c_str());
     const bool close = ImGui::Button("Close");
     shortcuts_modal_items().note("Close");
     if (close) open = false;
@@ -77,10 +79,10 @@ void draw_dialogue_overlay(EditorState& s) {
         items.note("Close");
         if (close) runner.close();
         ImGui::Separator();
-        ImGui::TextWrapped("%s", (s.turkish ? node.text_tr : node.text_en).c_str());
+        ImGui::TextWrapped("%s", (is_turkish(s.language) ? node.text_tr : node.text_en).c_str());
         ImGui::Spacing();
         for (std::size_t i = 0; i < node.choices.size(); ++i) {
-            const std::string label = dialogue_choice_label(i, node.choices[i], s.turkish);
+            const std::string label = dialogue_choice_label(i, node.choices[i], is_turkish(s.language));
             ImGui::PushID(static_cast<int>(i));
             const bool pressed = ImGui::Button(label.c_str(), ImVec2(-1.0f, 0.0f));
             items.note(label);

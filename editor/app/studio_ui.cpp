@@ -28,16 +28,32 @@
 namespace quor::editor {
 namespace {
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+constexpr const char* kStudioTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kStudioSymbolFont = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+// Basic Latin and Latin-1, Latin Extended-A (Turkish letters), general punctuation (the dash), arrows, technical
+// symbols, geometric shapes, miscellaneous symbols and dingbats used in the texts.
+constexpr ImWchar kStudioTextRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x2190, 0x21FF, 0x2300,
+                                         0x23FF, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
+// Punctuation to miscellaneous symbols and arrows, and the pictographs, emoticons and transport signs.
+constexpr ImWchar kStudioSymbolRanges[] = {0x2000, 0x2BFF, 0x1F300, 0x1FAFF, 0};
+
+struct GlyphStandIn {
+    ImWchar missing;
+    ImWchar stand_in;
+};
+// A standing person (newer than the fallback font) is drawn as the pedestrian.
+constexpr GlyphStandIn kGlyphStandIns[] = {{0x1F9CD, 0x1F6B6}};
+
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 /// Places a main window at its area of the fixed layout; the layout is applied on the first frame and
 /// whenever it is reset, after which the user may move and size the windows.
-bool begin_area_window(const DockLayout& layout, DockArea area, bool turkish, bool apply) {
+bool begin_area_window(const DockLayout& layout, DockArea area, Language language, bool apply) {
     const UiRect& r = layout[static_cast<std::size_t>(area)];
     const ImGuiCond cond = apply ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
     ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
-    const std::string title(dock_window_title(area, turkish));
+    const std::string title(dock_window_title(area, language));
     return ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse);
 }
 
@@ -46,15 +62,27 @@ bool begin_area_window(const DockLayout& layout, DockArea area, bool turkish, bo
 void setup_studio_fonts_and_style(float content_scale) {
     ImGuiIO& io = ImGui::GetIO();
     apply_deep_sea_glass_theme();
-    // Basic Latin and Latin-1, Latin Extended-A (Turkish letters), general punctuation (the dash),
-    // arrows, technical symbols, geometric shapes, miscellaneous symbols and dingbats used in the texts.
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x2190, 0x21FF, 0x2300,
-                                     0x23FF, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
-    const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const float scale = content_scale > 0.0f ? content_scale : 1.0f;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(font, ec)) io.Fonts->AddFontFromFileTTF(font, 15.0f * scale, nullptr, ranges);
-    if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
+    if (std::filesystem::is_regular_file(kStudioTextFont, ec))
+        io.Fonts->AddFontFromFileTTF(kStudioTextFont, 15.0f * scale, nullptr, kStudioTextRanges);
+    if (io.Fonts->Fonts.empty()) {
+        io.Fonts->AddFontDefault();
+        return;
+    }
+    // The symbols and pictographs the text font lacks come from the fallback font, merged into the same font.
+    if (std::filesystem::is_regular_file(kStudioSymbolFont, ec)) {
+        ImFontConfig merge;
+        merge.MergeMode = true;
+        merge.GlyphMinAdvanceX = 15.0f * scale;  // pictographs keep a full cell beside the text
+        io.Fonts->AddFontFromFileTTF(kStudioSymbolFont, 15.0f * scale, &merge, kStudioSymbolRanges);
+    }
+    io.Fonts->Build();
+    // Pictographs neither font has borrow the nearest one that is there.
+    ImFont* font = io.Fonts->Fonts.front();
+    for (const GlyphStandIn& s : kGlyphStandIns)
+        if (font->FindGlyphNoFallback(s.missing) == nullptr && font->FindGlyphNoFallback(s.stand_in) != nullptr)
+            font->AddRemapChar(s.missing, s.stand_in);
 }
 
 void draw_studio_ui(StudioUiContext& ctx) {
@@ -74,13 +102,13 @@ void draw_studio_ui(StudioUiContext& ctx) {
     draw_viewport_panel(ctx, layout[static_cast<std::size_t>(DockArea::Viewport)], apply);
 
     if (!s.viewport.photo_mode) {
-        if (begin_area_window(layout, DockArea::Project, s.turkish, apply)) draw_project_workspace_panel(s, shell, services);
+        if (begin_area_window(layout, DockArea::Project, s.language, apply)) draw_project_workspace_panel(s, shell, services);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Hierarchy, s.turkish, apply)) draw_hierarchy_panel_body(s);
+        if (begin_area_window(layout, DockArea::Hierarchy, s.language, apply)) draw_hierarchy_panel_body(s);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Inspector, s.turkish, apply)) draw_inspector_panel_body(s, shell);
+        if (begin_area_window(layout, DockArea::Inspector, s.language, apply)) draw_inspector_panel_body(s, shell);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Tools, s.turkish, apply)) {
+        if (begin_area_window(layout, DockArea::Tools, s.language, apply)) {
             ToolsDockContext dock{&s, &shell, ctx.build_runner, ctx.link, nullptr, {}, ctx.program_path};
             if (WgpuRenderer* renderer = ctx.renderer) {
                 dock.stats = &renderer->stats;

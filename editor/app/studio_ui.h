@@ -35,8 +35,8 @@ struct StudioUiContext {
     std::string program_path;
 };
 
-/// Applies the studio's theme, then loads DejaVu Sans (Turkish letters and the texts' symbols) when installed,
-/// else keeps the default font.
+/// Applies the studio's theme, then loads DejaVu Sans (Turkish letters) with Symbola merged in for the symbols and
+/// pictographs of the texts, each when installed; without DejaVu Sans keeps the default font. Builds the atlas.
 void setup_studio_fonts_and_style(float content_scale);
 
 /// Builds the frame's UI (between NewFrame and Render).

@@ -82,7 +82,7 @@ void draw_bottom_tools_panel(ToolsDockContext& ctx) {
         for (const ToolTab tab : tabs) {
             const ToolTabRow& row = tool_tab_row(tab);
             // The English label is the tab's identity, so switching the language keeps the open tab.
-            const std::string label = std::string(s.turkish ? row.turkish : row.english) + "###" + std::string(row.english);
+            const std::string label = std::string(is_turkish(s.language) ? row.turkish : row.english) + "###" + std::string(row.english);
             const ImGuiTabItemFlags flags =
                 (!row.request_id.empty() && row.request_id == requested) ? ImGuiTabItemFlags_SetSelected : 0;
             const bool open = ImGui::BeginTabItem(label.c_str(), nullptr, flags);

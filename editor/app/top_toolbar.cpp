@@ -50,8 +50,12 @@ void capture_viewport(EditorState& s, const RendererLink* renderer) {
 }
 
 void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts& texts) {
-    ImGui::SetNextItemWidth(175.0f);
-    const std::string preview = scene_switcher_preview(s);
+    constexpr float kWidth = 175.0f;
+    ImGui::SetNextItemWidth(kWidth);
+    // A longer name ends in "..." rather than being cut off at the arrow.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const std::string preview = fit_text(scene_switcher_preview(s.document, s.session.scene_path),
+                                         kWidth - ImGui::GetFrameHeight() - 2.0f * style.FramePadding.x);
     const bool open = ImGui::BeginCombo("##SceneSwitch", preview.c_str());
     toolbar_items().note("SceneSwitch");
     if (!open) return;
@@ -71,8 +75,8 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
     for (std::uint8_t t = 0; t < 7; ++t) {
         const auto tpl = static_cast<ProjectTemplate>(t);
         const std::string id = "##tpl" + std::to_string(t);
-        const std::string label = template_row_label(tpl, s.turkish) + id;
-        const std::string shown = drawable_text(template_row_label(tpl, s.turkish)) + id;
+        const std::string label = template_row_label(tpl, s.language) + id;
+        const std::string shown = drawable_text(template_row_label(tpl, s.language)) + id;
         const bool chosen = ImGui::Selectable(shown.c_str(), template_row_marked(s.session.scene_path, s.document.current_template, tpl));
         toolbar_items().note(label);
         if (chosen)
@@ -93,7 +97,7 @@ void draw_snap_button(EditorState& s, const ToolbarTexts& texts) {
 }
 
 void draw_play_controls(EditorState& s, const ToolbarTexts& texts) {
-    for (const PlayControl& c : play_controls(s.document.play_state, s.turkish)) {
+    for (const PlayControl& c : play_controls(s.document.play_state, s.language)) {
         const ImVec4* colour = c.action == PlayControlAction::EnterPlay ? &kPlayColour
                                : c.action == PlayControlAction::StopPlay ? &kStopColour
                                                                          : nullptr;
@@ -128,7 +132,7 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
         return;
     }
     toolbar_items().clear();
-    const ToolbarTexts texts = toolbar_texts(s.turkish);
+    const ToolbarTexts texts = toolbar_texts(s.language);
     draw_scene_switcher(s, shell, texts);
     ImGui::SameLine();
 
@@ -168,7 +172,7 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     toolbar_items().note("WorkspaceMode");
     ImGui::SameLine();
 
-    const std::string save_label = std::string(save_button_label(s.document.scene_dirty, s.turkish)) + "###Save";
+    const std::string save_label = std::string(save_button_label(s.document.scene_dirty, s.language)) + "###Save";
     if (coloured_small_button(save_label.c_str(), s.document.scene_dirty ? &kSaveDirtyColour : nullptr)) {
         if (!save_current_scene(s))
             open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SaveSceneAs);

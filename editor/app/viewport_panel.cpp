@@ -11,6 +11,7 @@
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/hud_canvas_overlay.h"
+#include "editor/overlays/tactical_overlays.h"
 #include "editor/overlays/viewport_overlay_pass.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_layout.h"
@@ -40,7 +41,7 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 
 ViewportArea g_last_area;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return s.turkish ? tr_text : en; }
+const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 ImVec2 iv(Vec2 v) { return ImVec2(v.x, v.y); }
 Vec2 qv(ImVec2 v) { return Vec2{v.x, v.y}; }
 ImVec2 plus(ImVec2 a, float x, float y) { return ImVec2(a.x + x, a.y + y); }
@@ -245,8 +246,7 @@ void draw_camera_frustums(const EditorState& s, ImDrawList* dl, const ViewportAr
 // --- HUD -------------------------------------------------------------------------------------------------------
 
 void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
-    const bool football = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
-                          s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const bool football = is_football_scene(s.document.current_template, s.document.scene);
     if (football) {
         const ImVec2 p(pos.x + size.x - 210.0f, pos.y + size.y - 142.0f);
         dl->AddRectFilled(p, plus(p, 196.0f, 128.0f), IM_COL32(14, 72, 34, 215), 6.0f);
@@ -338,7 +338,7 @@ void draw_live_bar(StudioUiContext& ctx, bool shown) {
             ImGui::EndDisabled();
             for (const LiveRoute& r : live_routes()) {
                 ImGui::SameLine();
-                const std::string label(s.turkish ? r.turkish : r.english);
+                const std::string label(is_turkish(s.language) ? r.turkish : r.english);
                 if (coloured_button(label.c_str(), r.route == s.session.live_route, ImVec4(0.14f, 0.48f, 0.64f, 1.0f)))
                     navigate_live_route(ctx, r.route);
             }
@@ -420,7 +420,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     forward_web_view_input(*view, pos, size, ImGui::GetIO().DisplayFramebufferScale.x, hovered,
                            ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows));
     draw_page_dialog(*view, pos, size);
-    const std::string_view trouble = web_view_trouble_line(view->trouble(), s.turkish);
+    const std::string_view trouble = web_view_trouble_line(view->trouble(), is_turkish(s.language));
     if (trouble.empty()) return;
     // The page cannot be shown: one line and a reload, over the last image.
     const float line_height = ImGui::GetFrameHeight() + 12.0f;
@@ -546,8 +546,7 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
                     tr(s, "PHOTO MODE (P: Exit | RMB: Free Orbit)", "FOTO MODU (P: Cikis | RMB: Serbest Kamera)"));
         return;
     }
-    const bool football = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
-                          s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const bool football = is_football_scene(s.document.current_template, s.document.scene);
     if (s.document.play_state != 0 && s.features.broadcast_hud.show_vehicle) {
         if (s.document.scene.active_player_entity()) {
             const ImVec2 box(pos.x + 14.0f, pos.y + size.y - 44.0f);
@@ -579,7 +578,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-    const std::string title(dock_window_title(DockArea::Viewport, s.turkish));
+    const std::string title(dock_window_title(DockArea::Viewport, s.language));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
                                    ImGuiWindowFlags_NoScrollWithMouse;
     if (!ImGui::Begin(title.c_str(), nullptr, flags)) {

@@ -3,6 +3,7 @@
 // snapshot and audit of the scene.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -41,5 +42,17 @@ struct StudioDocument {
     std::optional<Scene> diff_snapshot;
     std::optional<SceneAuditReport> scene_audit;
 };
+
+/// How many undo steps the history keeps.
+inline constexpr std::size_t kUndoLimit = 32;
+
+/// Records the scene as an undo step (dropping the oldest beyond kUndoLimit), clears the redo steps and marks the
+/// scene modified.
+void push_undo(StudioDocument& document);
+/// Steps back: the scene goes to the redo steps and the last undo step becomes the scene, marked modified. False
+/// with no undo step, or when the step does not read back as a scene (the scene then stays, both stacks moved).
+bool undo_step(StudioDocument& document);
+/// Steps forward again, the mirror of undo_step.
+bool redo_step(StudioDocument& document);
 
 }  // namespace quor::editor

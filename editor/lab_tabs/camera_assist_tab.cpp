@@ -330,7 +330,7 @@ std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLin
 
 void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     FootballFeatures& f = s.features;
     const CameraAssistLab lab{f.jov_workspace.camera_rig,
                               f.jov_workspace.gameplay_control,

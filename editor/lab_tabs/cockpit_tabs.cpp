@@ -160,7 +160,7 @@ void club_combo(const char* label, std::string& club, const jov::JovClubCatalog&
 
 void draw_live_director_tab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     jov::JovProjectWorkspace& ws = s.features.jov_workspace;
     jov::VenueMatchPresetSnapshot& venue = ws.venue_preset;
     RenderSettings* settings = ctx.renderer != nullptr ? ctx.renderer->settings : nullptr;
@@ -261,7 +261,7 @@ void draw_live_director_tab(LabTabContext& ctx) {
 
 void draw_graphics_tab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     GraphicsProfileSnapshot& g = s.features.jov_workspace.graphics_profile;
     RenderSettings* settings = ctx.renderer != nullptr ? ctx.renderer->settings : nullptr;
 
@@ -330,7 +330,7 @@ void health_line(bool ok, const std::string& rest, LabColour bad, const char* ba
 
 void draw_build_tab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     const jov::StudioProjectSummary& summary = ctx.shell.project_index.summary;
     const LayerHealth h = layer_health(summary.root_path);
 
@@ -391,7 +391,7 @@ constexpr CoreTab kCoreTabs[] = {
 std::span<const CoreTab> cockpit_core_tabs() { return kCoreTabs; }
 
 void draw_jov_manager_core_tabs(LabTabContext& ctx) {
-    const bool tr = ctx.state.turkish;
+    const bool tr = is_turkish(ctx.state.language);
     for (const CoreTab& tab : kCoreTabs) {
         if (tab.draw == nullptr) continue;
         const std::string label(pick(tab.label, tr));
@@ -415,7 +415,7 @@ void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSetting
     apply_articulation_rule(state, renderer);
     const bool shown = saved && is_live_game_viewport_visible(state);
     lab::set_studio_status(shell, shown,
-                           end_stamp(std::string(pick(shown ? kText.launched : kText.not_launched, state.turkish)) + route));
+                           end_stamp(std::string(pick(shown ? kText.launched : kText.not_launched, is_turkish(state.language))) + route));
     state.toast(shell.build_status);
 }
 
@@ -424,14 +424,14 @@ void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view 
     const bool shown = is_live_game_viewport_visible(state);
     lab::set_studio_status(
         shell, shown,
-        end_stamp(std::string(pick(shown ? kText.route_opened : kText.route_not_shown, state.turkish)) + std::string(route)));
+        end_stamp(std::string(pick(shown ? kText.route_opened : kText.route_not_shown, is_turkish(state.language))) + std::string(route)));
 }
 
 void open_venue_scene_3d(EditorState& state, StudioShell& shell, const lab::LabStageTarget& target) {
     const bool turf = venue_is_turf(state.features.jov_workspace.venue_preset);
     if (target.load_template) target.load_template(turf ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium);
     if (target.live_view != nullptr) *target.live_view = false;
-    lab::set_studio_status(shell, true, end_stamp(pick(kText.scene_loaded, state.turkish)));
+    lab::set_studio_status(shell, true, end_stamp(pick(kText.scene_loaded, is_turkish(state.language))));
 }
 
 void toggle_live_drawer(EditorState& state) {
@@ -470,7 +470,7 @@ bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSetti
                                      [&] { return graphics_profile_payload(g); });
     if (is_live_game_viewport_visible(state))
         state.session.web_view->eval_js(lab::studio_control_script("apply_graphics_profile", graphics_profile_payload(g)));
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     if (saved)
         lab::set_studio_status(shell, true,
                                std::string(pick(kText.applied, tr)) + g.profile + " / " + g.render_style + " (rev " +

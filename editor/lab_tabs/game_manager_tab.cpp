@@ -159,7 +159,7 @@ void take_sub_tab_request(std::int32_t& request, int index) {
 
 void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
                                ProjectBuildRunner* runner) {
-    const bool tr = state.turkish;
+    const bool tr = is_turkish(state.language);
     const lab::StatusLine bridge = live_bridge_status(state.features.live_server.latest_telemetry(), tr);
     lab::ui::coloured_line(bridge.text, bridge.colour);
     if (const auto segment = football_status_segment(lab::studio_status(shell))) {

@@ -278,7 +278,7 @@ std::string open_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState&
 
 void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     ManagerBrainTabState& tab = manager_brain_tab_state();
     const ManagerBrainLab lab{s.features.directors.match_manager_discipline_director,
                               s.features.jov_workspace.manager_discipline,

@@ -258,7 +258,7 @@ void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, boo
 
 void draw_jov_tactics_board_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     TacticsBoardTabState& tab = tactics_board_tab_state();
     // The studio holds no home squad of its own yet: the board's squad is the home sample club's.
     static const jov::ClubSquad home_squad = jov::ClubSquad::castelmar_5star();

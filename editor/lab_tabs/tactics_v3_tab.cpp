@@ -264,7 +264,7 @@ TacticsV3PlanLine tactics_v3_plan_line(const jov::TacticalPlanV3Director& direct
 
 void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = s.turkish;
+    const bool tr = is_turkish(s.language);
     TacticsV3TabState& tab = tactics_v3_tab_state();
     const TacticsV3Lab lab{s.features.directors.tactical_plan_v3_director, s.features.jov_workspace.tactics_plan_v3};
     jov::TacticalPlanV3Director& director = lab.director;

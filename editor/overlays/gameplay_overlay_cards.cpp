@@ -93,18 +93,30 @@ void draw_floating_texts(DrawSink& sink, const OverlayView& view, std::span<cons
     }
 }
 
+namespace {
+
+enum class CardText : std::uint8_t { AchievementUnlocked, GravityGrab, LevelBrushPlace };
+constexpr auto kCardTexts = text_table<CardText>({
+    {CardText::AchievementUnlocked, "ACHIEVEMENT UNLOCKED", "BA\xC5\x9ERIM A\xC3\x87ILDI"},
+    {CardText::GravityGrab, "GRAVITY GRAB ACTIVE \xE2\x80\x94 [G] Drop | [V] Throw 38 m/s",
+     "GRAVITY GRAB AKTIF \xE2\x80\x94 [G] Birak | [V] 38 m/s Firlat"},
+    {CardText::LevelBrushPlace, " \xE2\x80\x94 LMB Ground to Place", " \xE2\x80\x94 Zemine Sol T\xC4\xB1kla"},
+});
+
+}  // namespace
+
 void draw_achievement_banner(DrawSink& sink, const OverlayView& view, const AchievementTracker& achievements,
-                             bool turkish) {
+                             Language language) {
     if (!achievements.banner) return;
     const float a = card_unit(achievements.banner_seconds * 1.8f);
     const Vec2 min{view.image_origin.x + view.image_size.x - 276.0f - 16.0f, view.image_origin.y + 16.0f};
     draw_card_box(sink, min, Vec2{276.0f, 54.0f}, 8.0f, Rgba8{10, 22, 40, clamp_byte(a * 232.0f)},
          Rgba8{255, 212, 72, clamp_byte(a * 255.0f)}, 1.8f);
-    const std::string head = card_text(96, "%s  (%zu/%zu)", turkish ? "BA\xC5\x9ERIM A\xC3\x87ILDI" : "ACHIEVEMENT UNLOCKED",
+    const std::string head = card_text(96, "%s  (%zu/%zu)", kCardTexts(CardText::AchievementUnlocked, language).data(),
                                       achievements.unlocked_count(), achievements.defs.size());
     sink.text(card_offset(min, 12.0f, 8.0f), Rgba8{255, 216, 88, clamp_byte(a * 255.0f)}, head);
     sink.text(card_offset(min, 12.0f, 28.0f), Rgba8{236, 248, 255, clamp_byte(a * 255.0f)},
-              turkish ? achievements.banner->title_tr : achievements.banner->title_en);
+              is_turkish(language) ? achievements.banner->title_tr : achievements.banner->title_en);
 }
 
 void draw_ai_state_badges(DrawSink& sink, const OverlayView& view, const Scene& scene) {
@@ -133,19 +145,19 @@ void draw_ai_state_badges(DrawSink& sink, const OverlayView& view, const Scene& 
     }
 }
 
-void draw_quest_tracker(DrawSink& sink, const OverlayView& view, const QuestLog& quests, bool turkish) {
+void draw_quest_tracker(DrawSink& sink, const OverlayView& view, const QuestLog& quests, Language language) {
     const QuestDef* quest = quests.active_quest();
     if (quest == nullptr) return;
     const std::size_t n = quest->objectives.size();
     const Vec2 min = card_offset(view.image_origin, 14.0f, 52.0f);
     draw_card_box(sink, min, Vec2{278.0f, 34.0f + 18.0f * static_cast<float>(n)}, 7.0f, Rgba8{8, 19, 34, 212},
          Rgba8{255, 210, 68, 220}, 1.4f);
-    sink.text(card_offset(min, 10.0f, 7.0f), Rgba8{255, 216, 86, 250}, turkish ? quest->title_tr : quest->title_en);
+    sink.text(card_offset(min, 10.0f, 7.0f), Rgba8{255, 216, 86, 250}, is_turkish(language) ? quest->title_tr : quest->title_en);
     bool waypoint_tried = false;
     for (std::size_t k = 0; k < n; ++k) {
         const QuestObjective& o = quest->objectives[k];
         const bool open = o.progress < o.target;
-        const std::string line = (open ? "[ ] " : "[OK] ") + (turkish ? o.label_tr : o.label_en);
+        const std::string line = (open ? "[ ] " : "[OK] ") + (is_turkish(language) ? o.label_tr : o.label_en);
         sink.text(Vec2{min.x + 10.0f, min.y + 26.0f + 18.0f * static_cast<float>(k)},
                   open ? Rgba8{220, 238, 255, 235} : Rgba8{82, 245, 148, 230}, line);
         if (waypoint_tried || !open || !o.has_waypoint) continue;
@@ -163,15 +175,14 @@ void draw_quest_tracker(DrawSink& sink, const OverlayView& view, const QuestLog&
     }
 }
 
-void draw_gravity_grab_banner(DrawSink& sink, const OverlayView& view, bool turkish) {
+void draw_gravity_grab_banner(DrawSink& sink, const OverlayView& view, Language language) {
     draw_top_banner(sink, view,
-               turkish ? "GRAVITY GRAB AKTIF \xE2\x80\x94 [G] Birak | [V] 38 m/s Firlat"
-                       : "GRAVITY GRAB ACTIVE \xE2\x80\x94 [G] Drop | [V] Throw 38 m/s",
+               kCardTexts(CardText::GravityGrab, language),
                18.0f, Rgba8{10, 28, 48, 225}, Rgba8{64, 235, 255, 235}, Rgba8{120, 245, 255, 250});
 }
 
 void draw_launcher_card(DrawSink& sink, const OverlayView& view, const HealthShieldPool& health,
-                        std::uint8_t launcher_mode, bool turkish) {
+                        std::uint8_t launcher_mode, Language language) {
     const Vec2 c = card_offset(view.image_origin, 14.0f, 12.0f);
     draw_card_box(sink, c, Vec2{286.0f, 34.0f}, 7.0f, Rgba8{8, 18, 34, 218}, Rgba8{64, 212, 255, 210}, 1.0f);
     const float f = health.max_shield > 0.01f ? health.shield / health.max_shield : 0.0f;
@@ -186,12 +197,12 @@ void draw_launcher_card(DrawSink& sink, const OverlayView& view, const HealthShi
                          3.0f);
     const LauncherSpec& spec = launcher_spec(static_cast<LauncherMode>(launcher_mode));
     sink.text(card_offset(c, 128.0f, 9.0f), Rgba8{255, 224, 96, 245},
-              card_text(96, "[Q] %s", turkish ? spec.label_tr : spec.label_en));
+              card_text(96, "[Q] %s", is_turkish(language) ? spec.label_tr : spec.label_en));
 }
 
-void draw_level_brush_hint(DrawSink& sink, const OverlayView& view, std::uint8_t level_brush, bool turkish) {
+void draw_level_brush_hint(DrawSink& sink, const OverlayView& view, std::uint8_t level_brush, Language language) {
     const std::string text = std::string(level_brush_label(level_brush)) +
-                             (turkish ? " \xE2\x80\x94 Zemine Sol T\xC4\xB1kla" : " \xE2\x80\x94 LMB Ground to Place");
+                             std::string(kCardTexts(CardText::LevelBrushPlace, language));
     draw_top_banner(sink, view, text, 14.0f, Rgba8{10, 32, 26, 225}, Rgba8{72, 248, 160, 235}, Rgba8{140, 255, 195, 250});
 }
 

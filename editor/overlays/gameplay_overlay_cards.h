@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/texts/ui_texts.h"
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/overlays/overlay_view.h"
 
@@ -35,18 +36,18 @@ float combo_multiplier(std::uint32_t count);
 void draw_floating_texts(DrawSink& sink, const OverlayView& view, std::span<const FloatingTextItem> texts);
 /// Step 7: the banner of the last achievement unlocked, top right, fading out over its last 0.56 s.
 void draw_achievement_banner(DrawSink& sink, const OverlayView& view, const AchievementTracker& achievements,
-                             bool turkish);
+                             Language language);
 /// Step 9: the state word over every visible entity with an enabled AI brain.
 void draw_ai_state_badges(DrawSink& sink, const OverlayView& view, const Scene& scene);
 /// Step 10: the active quest's objectives, top left, and a diamond over the first open objective's waypoint.
-void draw_quest_tracker(DrawSink& sink, const OverlayView& view, const QuestLog& quests, bool turkish);
+void draw_quest_tracker(DrawSink& sink, const OverlayView& view, const QuestLog& quests, Language language);
 /// Step 11: the gravity grab banner, top centre.
-void draw_gravity_grab_banner(DrawSink& sink, const OverlayView& view, bool turkish);
+void draw_gravity_grab_banner(DrawSink& sink, const OverlayView& view, Language language);
 /// Step 12 in play mode (playing or paused): shield and health bars and the launcher's name, top left.
 void draw_launcher_card(DrawSink& sink, const OverlayView& view, const HealthShieldPool& health,
-                        std::uint8_t launcher_mode, bool turkish);
+                        std::uint8_t launcher_mode, Language language);
 /// Step 12 in edit mode while the level brush is on: its name and how to place, top centre.
-void draw_level_brush_hint(DrawSink& sink, const OverlayView& view, std::uint8_t level_brush, bool turkish);
+void draw_level_brush_hint(DrawSink& sink, const OverlayView& view, std::uint8_t level_brush, Language language);
 /// Step 13: the combo card while a combo runs: rank, count, multiplier, last hit and the time left.
 void draw_combo_card(DrawSink& sink, const OverlayView& view, const ComboTracker& combo);
 

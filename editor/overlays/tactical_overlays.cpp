@@ -36,6 +36,11 @@ PitchHalfSize pitch_half_size(std::uint8_t current_template) {
 
 bool is_football_template(std::uint8_t current_template) { return current_template == 2 || current_template == 3; }
 
+bool is_football_scene(std::uint8_t current_template, const Scene& scene) {
+    if (!is_football_template(current_template)) return false;
+    return std::any_of(scene.entities.begin(), scene.entities.end(), [](const Entity& e) { return e.tag == "Pitch"; });
+}
+
 Rgba8 pitch_heat_colour(float h) {
     return Rgba8{clamp_byte(255.0f * tactical_unit(2.0f * h)),
                  clamp_byte(230.0f * tactical_unit(1.0f - 2.0f * std::fabs(h - 0.5f))),
@@ -131,7 +136,7 @@ void draw_shirt_badges(DrawSink& sink, const OverlayView& view, const Scene& sce
     }
 }
 
-void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::JovMatchState& state, bool turkish) {
+void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::JovMatchState& state, Language language) {
     if (state.game_mode == 0) return;
     const Rgba8 colour = state.set_piece_team == 0   ? Rgba8{110, 235, 255, 235}
                          : state.set_piece_team == 1 ? Rgba8{255, 110, 130, 235}
@@ -143,7 +148,7 @@ void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::J
         draw_tactical_ring(sink, view, x, 0.16, z, 9.15, 29, Rgba8{245, 250, 255, 120}, 1.2f);
     if (const auto q = view.screen_point(DVec3{x, 0.5, z}))
         sink.text(tactical_offset(*q, 10.0f, -16.0f), colour,
-                  jov::jov_game_mode_label(static_cast<jov::JovGameMode>(state.game_mode), turkish));
+                  jov::jov_game_mode_label(static_cast<jov::JovGameMode>(state.game_mode), is_turkish(language)));
 }
 
 void draw_motion_trails(DrawSink& sink, const OverlayView& view, std::span<const TrailPoint> trail) {
@@ -166,10 +171,10 @@ void draw_motion_trails(DrawSink& sink, const OverlayView& view, std::span<const
     }
 }
 
-void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, bool turkish) {
+void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language) {
     if (feed.entries.empty()) return;
     const jov::JovCommentaryEntry& e = feed.entries.back();
-    const std::string text = "[" + jov::commentary_clock_text(e.clock_sec) + "] " + (turkish ? e.tr : e.en);
+    const std::string text = "[" + jov::commentary_clock_text(e.clock_sec) + "] " + (is_turkish(language) ? e.tr : e.en);
     const Vec2 t = sink.text_size(text);
     const Vec2 o = view.image_origin;
     const Vec2 s = view.image_size;

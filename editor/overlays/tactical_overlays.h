@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "editor/texts/ui_texts.h"
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/overlays/overlay_view.h"
 
@@ -32,6 +33,9 @@ struct PitchHalfSize {
 PitchHalfSize pitch_half_size(std::uint8_t current_template);
 /// True for the football stadium (2) and the five-a-side cage (3).
 bool is_football_template(std::uint8_t current_template);
+/// True while a football template's pitch (an entity tagged "Pitch") is in the scene: the scoreboard, the
+/// pitch minimap and the football overlays show only then, not over an empty or new scene made afterwards.
+bool is_football_scene(std::uint8_t current_template, const Scene& scene);
 
 /// Colour of a heat cell of heat h: red 255 x clamp(2h), green 230 x clamp(1 - 2|h - 0.5|), blue
 /// 240 x clamp(1 - 1.8h), alpha clamp(35 + 140h, 35, 175), each truncated.
@@ -49,10 +53,10 @@ void draw_tactical_block(DrawSink& sink, const OverlayView& view, const jov::Jov
 void draw_shirt_badges(DrawSink& sink, const OverlayView& view, const Scene& scene,
                        const std::optional<jov::JovMatchState>& live_state);
 /// Step 4: a ring at the live restart spot (a second 9.15 m ring for a free kick) and the restart's name.
-void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::JovMatchState& state, bool turkish);
+void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::JovMatchState& state, Language language);
 /// Step 5: each pair of neighbouring trail points as an outer and an inner line fading with the points' age.
 void draw_motion_trails(DrawSink& sink, const OverlayView& view, std::span<const TrailPoint> trail);
 /// Step 8: the newest commentary line in a box at the bottom of the image.
-void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, bool turkish);
+void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language);
 
 }  // namespace quor::editor

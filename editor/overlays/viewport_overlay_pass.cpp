@@ -10,25 +10,25 @@ namespace quor::editor {
 void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size, float aspect) {
     if (s.viewport.photo_mode) return;
     const OverlayView view{s.viewport.camera, s.services.world_streamer.origin.origin, aspect, origin, size};
-    const bool football = is_football_template(s.document.current_template);
+    const bool football = is_football_scene(s.document.current_template, s.document.scene);
     const PitchHalfSize pitch = pitch_half_size(s.document.current_template);
     // 1-5: the football overlays and the motion trails.
     if (football && s.viewport.show_pitch_heatmap) draw_pitch_heat_map(sink, view, s.features.tactics_sim.analytics, pitch);
     if (football && s.viewport.show_tactical_overlay) draw_tactical_block(sink, view, s.features.tactics_sim, s.document.current_template == 3, pitch);
     if (football && s.viewport.show_player_numbers) draw_shirt_badges(sink, view, s.document.scene, s.features.live_match_state);
-    if (football && s.features.live_match_state) draw_set_piece_marker(sink, view, *s.features.live_match_state, s.turkish);
+    if (football && s.features.live_match_state) draw_set_piece_marker(sink, view, *s.features.live_match_state, s.language);
     if (s.gameplay.motion_trails) draw_motion_trails(sink, view, s.gameplay.trail_points);
     // 6-13: gameplay labels and cards, the commentary ticker among them.
     draw_floating_texts(sink, view, s.gameplay.floating_texts.items());
-    draw_achievement_banner(sink, view, s.gameplay.achievements, s.turkish);
-    if (football && s.viewport.show_commentary) draw_commentary_ticker(sink, view, s.features.commentary, s.turkish);
+    draw_achievement_banner(sink, view, s.gameplay.achievements, s.language);
+    if (football && s.viewport.show_commentary) draw_commentary_ticker(sink, view, s.features.commentary, s.language);
     draw_ai_state_badges(sink, view, s.document.scene);
-    if (s.gameplay.show_quest_tracker) draw_quest_tracker(sink, view, s.gameplay.quests, s.turkish);
-    if (s.services.physics.grabbed_entity()) draw_gravity_grab_banner(sink, view, s.turkish);
+    if (s.gameplay.show_quest_tracker) draw_quest_tracker(sink, view, s.gameplay.quests, s.language);
+    if (s.services.physics.grabbed_entity()) draw_gravity_grab_banner(sink, view, s.language);
     if (s.document.play_state != 0)
-        draw_launcher_card(sink, view, s.gameplay.player_health, s.gameplay.launcher_mode, s.turkish);
+        draw_launcher_card(sink, view, s.gameplay.player_health, s.gameplay.launcher_mode, s.language);
     else if (s.viewport.level_brush != 0)
-        draw_level_brush_hint(sink, view, s.viewport.level_brush, s.turkish);
+        draw_level_brush_hint(sink, view, s.viewport.level_brush, s.language);
     draw_combo_card(sink, view, s.gameplay.combo);
     // 14: the debug gizmos.
     if (!s.viewport.show_debug_gizmos) return;

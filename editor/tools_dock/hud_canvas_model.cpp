@@ -184,7 +184,11 @@ HudStageRect hud_stage_widget_rect(const HudStage& stage, const HudWidget& widge
     return HudStageRect{min, max};
 }
 
-void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty, bool turkish) {
+namespace {
+enum class HudStageText : std::uint8_t { EmptyHint };
+}  // namespace
+
+void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty, Language language) {
     const Vec2 o = stage.origin;
     const Vec2 end{o.x + stage.size.x, o.y + stage.size.y};
     sink.rect_filled(o, end, Rgba8{9, 17, 30, 255}, 6.0f);
@@ -197,9 +201,11 @@ void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty
     }
     sink.rect(o, end, Rgba8{56, 189, 248, 130}, 6.0f, 1.4f);
     if (!empty) return;
-    const std::string_view hint =
-        turkish ? "Yukar\xC4\xB1" "dan '+ Etiket / + Bar / + Buton' ekleyin veya haz\xC4\xB1r HUD \xC5\x9F" "ablonu se\xC3\xA7in"
-                : "Add '+ Label / + Bar / + Button' above or pick a starter HUD preset";
+    static constexpr auto kHint = text_table<HudStageText>({
+        {HudStageText::EmptyHint, "Add '+ Label / + Bar / + Button' above or pick a starter HUD preset",
+         "Yukar\xC4\xB1" "dan '+ Etiket / + Bar / + Buton' ekleyin veya haz\xC4\xB1r HUD \xC5\x9F" "ablonu se\xC3\xA7in"},
+    });
+    const std::string_view hint = kHint(HudStageText::EmptyHint, language);
     const Vec2 t = sink.text_size(hint);
     sink.text(Vec2{o.x + (stage.size.x - t.x) * 0.5f, o.y + (stage.size.y - t.y) * 0.5f}, Rgba8{130, 155, 185, 190},
               hint);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/texts/ui_texts.h"
 #include "editor/draw_kit/draw_sink.h"
 #include "engine/scene/hud_canvas.h"
 
@@ -71,7 +72,7 @@ struct HudStageRect {
 HudStageRect hud_stage_widget_rect(const HudStage& stage, const HudWidget& widget);
 /// Draws the stage: its fill, the grid of tenths with the two centre lines brighter, the border and, with no
 /// widgets, the hint in the given language.
-void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty, bool turkish);
+void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty, Language language);
 
 /// An anchor snapped to the nearest multiple of 0.05 (halves away from zero).
 float hud_snap_anchor(float anchor);

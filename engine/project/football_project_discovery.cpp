@@ -2,7 +2,9 @@
 
 #include "engine/core/text_util.h"
 #include "engine/project/football_project_signature.h"
+#include "engine/project/project_manifest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <system_error>
@@ -93,6 +95,19 @@ std::vector<StudioProjectSummary> discover_local_projects(const fs::path& hint) 
         const std::string ext = detail::ascii_lower(std::string_view(name).substr(dot));
         if (ext == ".quorproj" || ext == ".quorscene") add(it->path());
     }
+    // The studio's own project folders (a manifest inside), there and in its "Projects" folder where new
+    // projects are made, in name order.
+    std::vector<fs::path> folders;
+    for (const fs::path& parent : {projects, projects / "Projects"}) {
+        std::error_code list_ec;
+        for (fs::directory_iterator it(parent, list_ec), end; !list_ec && it != end; it.increment(list_ec)) {
+            std::error_code type_ec;
+            if (it->is_directory(type_ec) && fs::is_regular_file(it->path() / kProjectManifestFileName, type_ec))
+                folders.push_back(it->path());
+        }
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& folder : folders) add(folder);
     return found;
 }
 

@@ -14,8 +14,9 @@ namespace quor::jov {
 /// of its ancestors, or in the usual development folders under HOME; none when nothing matches.
 std::optional<std::filesystem::path> resolve_default_quorjov_project_dir(const std::filesystem::path& hint);
 
-/// Summaries of the game's source folder (first, when found) and of the ".quorproj" and ".quorscene"
-/// files in HOME/Documents/QuorGameStudio; a project reached by two paths is listed once.
+/// Summaries of the game's source folder (first, when found), of the ".quorproj" and ".quorscene" files in
+/// HOME/Documents/QuorGameStudio, then of the folders holding a "project.quorproj.json" there and in its
+/// "Projects" folder (name order); a project reached by two paths is listed once.
 std::vector<StudioProjectSummary> discover_local_projects(const std::filesystem::path& hint);
 
 }  // namespace quor::jov

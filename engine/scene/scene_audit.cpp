@@ -40,7 +40,7 @@ SceneAuditReport audit_scene_health(const Scene& scene, const AssetRegistry& ass
                            "); convert repeated props to GPU InstanceBatch.");
         score -= 10;
     }
-    if (r.advice.empty()) r.advice.push_back("Scene passes all WebGPU, JoltPhysics, and hierarchy checks cleanly.");
+    if (r.advice.empty()) r.advice.push_back("Scene passes all WebGPU, Bullet Physics, and hierarchy checks cleanly.");
     r.health_score = static_cast<std::int32_t>(score);
     return r;
 }

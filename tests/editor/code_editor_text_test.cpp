@@ -96,8 +96,8 @@ TEST(CodeEditorText, ReplaceAllSkipsOverlapsAndReportsTheMatchesFound) {
     const std::string many(600, 'x');
     const std::string replaced = replace_all_matches(many, find_code_matches(many, "x", true), "y");
     EXPECT_EQ(replaced, std::string(512, 'y') + std::string(88, 'x'));
-    EXPECT_EQ(replace_all_toast(3, false), "3 matches replaced");
-    EXPECT_EQ(replace_all_toast(3, true), "3 eşleşme değiştirildi");
+    EXPECT_EQ(replace_all_toast(3, Language::English), "3 matches replaced");
+    EXPECT_EQ(replace_all_toast(3, Language::Turkish), "3 eşleşme değiştirildi");
 }
 
 TEST(CodeEditorText, MatchSteppingGoToLineAndLineCounts) {

@@ -24,7 +24,7 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "src");
         state_.session.project_root = root_;
-        state_.turkish = false;
+        state_.language = Language::English;
     }
     void open(const std::string& rel, const std::string& text) {
         std::ofstream(root_ / rel, std::ios::binary) << text;
@@ -120,7 +120,7 @@ TEST_F(CodeEditorViewTest, ReplaceAllOnTheActiveTab) {
         }
         EXPECT_EQ(state_.services.log.toast_text, r.toast);
     }
-    state_.turkish = true;
+    state_.language = Language::Turkish;
     open("src/menu_tr.ts", "aaaa");
     set_text_buffer(shell_.code_view.find_text, "aa");
     replace_all_in_active_tab(state_, shell_);
@@ -188,11 +188,11 @@ TEST(CodeEditorView, GoToLineAndEditCapacity) {
 }
 
 TEST(CodeEditorView, StatusLineLayerColoursAndBuildButtons) {
-    EXPECT_EQ(code_status_line("TS", 3, 40, 2, false, false), "TS | 3 lines | 40 B | Tabs: 2 | Editable (Cmd+S)");
-    EXPECT_EQ(code_status_line("C++", 1, 0, 1, true, false), "C++ | 1 lines | 0 B | Tabs: 1 | Syntax Highlight");
-    EXPECT_EQ(code_status_line("TS", 3, 40, 2, false, true),
-              "TS | 3 satır | 40 B | Açık sekme: 2 | Düzenlenebilir (Cmd+S)");
-    EXPECT_EQ(code_status_line("JSON", 9, 7, 4, true, true), "JSON | 9 satır | 7 B | Açık sekme: 4 | Renkli Önizleme");
+    EXPECT_EQ(code_status_line("TS", 3, 40, 2, false, Language::English), "TS | 3 lines | 40 B | Tabs: 2 | Editable (Ctrl+S)");
+    EXPECT_EQ(code_status_line("C++", 1, 0, 1, true, Language::English), "C++ | 1 lines | 0 B | Tabs: 1 | Syntax Highlight");
+    EXPECT_EQ(code_status_line("TS", 3, 40, 2, false, Language::Turkish),
+              "TS | 3 satır | 40 B | Açık sekme: 2 | Düzenlenebilir (Ctrl+S)");
+    EXPECT_EQ(code_status_line("JSON", 9, 7, 4, true, Language::Turkish), "JSON | 9 satır | 7 B | Açık sekme: 4 | Renkli Önizleme");
 
     struct ColourRow {
         int layer;

@@ -16,7 +16,7 @@ void sandbox(EditorState& state, DVec3 t = DVec3{10.0, 2.0, -4.0}) {
     state.load_template(ProjectTemplate::BlankSandbox);
     state.document.scene.clear();
     state.viewport.camera.target = t;
-    state.turkish = false;
+    state.language = Language::English;
 }
 
 TEST(EditorTemplates, PosesFlagsAndCleanState) {
@@ -36,7 +36,7 @@ TEST(EditorTemplates, PosesFlagsAndCleanState) {
         {ProjectTemplate::BlankSandbox, {0.0, 1.5, 0.0}, 12.0f, 0.6f, 0.32f, false},
     };
     EditorState state;
-    state.turkish = false;
+    state.language = Language::English;
     for (const Row& r : rows) {
         state.session.live_view = true;
         state.viewport.camera_view_entity = 5;
@@ -103,7 +103,7 @@ TEST(EditorEditing, DuplicateUsesTheMultiSelection) {
     EXPECT_EQ(state.document.scene.entities.size(), before + 3);
     ASSERT_EQ(state.document.multi_selection.size(), 3u);
     EXPECT_EQ(state.document.selected_entity, state.document.multi_selection.back());
-    EXPECT_EQ(state.services.log.toast_text, "Duplicated 3 entity(s) (Cmd+D)");
+    EXPECT_EQ(state.services.log.toast_text, "Duplicated 3 entity(s) (Ctrl+D)");
     EXPECT_EQ(state.document.undo_stack.size(), 1u);
     // The copy sits 2 m further along x and z than the scene's own duplicate puts it.
     const Entity* src = state.document.scene.get(a);
@@ -121,14 +121,14 @@ TEST(EditorEditing, CopyDeletePasteUndo) {
     const std::uint64_t id = state.spawn_quick_light();
     const DVec3 at = state.document.scene.get(id)->transform.position;
     state.copy_selected_entities();
-    EXPECT_EQ(state.services.log.toast_text, "Copied to clipboard: 1 entity(s) (Cmd+C)");
+    EXPECT_EQ(state.services.log.toast_text, "Copied to clipboard: 1 entity(s) (Ctrl+C)");
     state.delete_selected_entities();
     EXPECT_EQ(state.services.log.toast_text, "Deleted 1 entity(s)");
     EXPECT_EQ(state.document.scene.get(id), nullptr);
     EXPECT_FALSE(state.document.selected_entity);
     const std::string before_paste = state.document.scene.to_json_pretty();
     state.paste_clipboard_entities();
-    EXPECT_EQ(state.services.log.toast_text, "Pasted: 1 entity(s) (Cmd+V)");
+    EXPECT_EQ(state.services.log.toast_text, "Pasted: 1 entity(s) (Ctrl+V)");
     ASSERT_TRUE(state.document.selected_entity);
     EXPECT_NE(*state.document.selected_entity, id);
     const Entity* pasted = state.document.scene.get(*state.document.selected_entity);
@@ -156,7 +156,7 @@ TEST(EditorEditing, SelectAllSkipsHiddenAndStreamedEntities) {
     const std::uint64_t shown = state.spawn_quick_light();
     state.select_all_entities();
     EXPECT_EQ(state.document.multi_selection, (std::vector<std::uint64_t>{shown}));
-    EXPECT_EQ(state.services.log.toast_text, "1 entities selected (Cmd+A)");
+    EXPECT_EQ(state.services.log.toast_text, "1 entities selected (Ctrl+A)");
 }
 
 TEST(EditorEditing, DeleteKeepsChildrenInWorldSpace) {
@@ -179,7 +179,7 @@ TEST(EditorEditing, FocusHoldsTheDistance) {
     const Row rows[] = {{40.0f, 26.0f}, {5.0f, 10.0f}, {18.0f, 18.0f}};
     EditorState state;
     sandbox(state);
-    state.turkish = true;
+    state.language = Language::Turkish;
     const std::uint64_t id = state.spawn_quick_light();
     for (const Row& r : rows) {
         state.viewport.camera.distance = r.from;
@@ -217,9 +217,9 @@ TEST(EditorSpawns, PlacementSelectionAndToasts) {
         {"pickup", [](EditorState& s) { return s.spawn_quick_pickup("nitro_cell"); }, nullptr, "Pickup", {4, 1.35, -6},
          true, true, nullptr},
         {"pendulum", [](EditorState& s) { return s.spawn_physics_pendulum(); }, "Jolt Pendulum Orb", "JointProp",
-         {2.6, 3.8, -10}, true, true, "Spawned JoltPhysics 3D Pendulum (Hit with V/X in Play!)"},
+         {2.6, 3.8, -10}, true, true, "Spawned Bullet 3D Pendulum (Hit with V/X in Play!)"},
         {"gate", [](EditorState& s) { return s.spawn_hinge_gate(); }, "Jolt Hinge Barrier", "JointProp", {-0.2, 1.4, -12},
-         true, true, "Spawned JoltPhysics Hinge Gate (Swings on impact!)"},
+         true, true, "Spawned Bullet Hinge Gate (Swings on impact!)"},
         {"beacon", [](EditorState& s) { return s.spawn_audio_beacon(); }, "3D Spatial Audio Beacon", "AudioBeacon",
          {0, 1.5, -8}, true, true, "Spawned 3D Spatial Audio Beacon (Wave ring under F3)"},
         {"guard", [](EditorState& s) { return s.spawn_ai_guard(true); }, "AI Syndicate Guard", "AiAgent", {-6, 0, -12},

@@ -39,7 +39,7 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_);
         state_.session.project_root = root_;
-        state_.turkish = false;
+        state_.language = Language::English;
         state_.document.scene_dirty = false;
     }
     void TearDown() override { component_types_reset_ui(); }

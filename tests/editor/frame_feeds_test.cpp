@@ -212,7 +212,7 @@ TEST(EditorGoalCelebration, OnlyCountedGoalsChangeTheScore) {
 
 TEST(EditorHooks, QuestStartsOnceAndInventoryUse) {
     EditorState state;
-    state.turkish = false;
+    state.language = Language::English;
     state.start_template_quest();
     EXPECT_EQ(state.services.log.toast_text.rfind("Quest Started: ", 0), 0u);
     state.start_template_quest();
@@ -301,7 +301,7 @@ TEST(EditorHooks, HealTextTruncatesTheAmount) {
     const Row rows[] = {{45.0f, "HEALED +45%"}, {12.9f, "HEALED +12%"}};
     for (const Row& r : rows) {
         EditorState state;
-        state.turkish = false;
+        state.language = Language::English;
         InventoryItem item;
         item.id = "test_medkit";
         item.name_en = "Test Medkit";
@@ -320,7 +320,7 @@ TEST(EditorHooks, HealTextTruncatesTheAmount) {
 TEST(EditorHooks, QuestEventsCompleteTheQuestOnce) {
     EditorState state;
     state.load_template(ProjectTemplate::FootballStadium);
-    state.turkish = false;
+    state.language = Language::English;
     state.start_template_quest();
     state.services.missions.score = 0;
     // Places first (they only complete through the player's location), then every other objective.

@@ -112,4 +112,22 @@ TEST(HierarchyRules, RowLabelsRenameAndPayload) {
 }
 
 }  // namespace
+// The header names the open file, else the scene itself (never the project's game name).
+TEST(HierarchyRules, HeaderNamesTheSceneFileElseTheScene) {
+    struct Row {
+        const char* path;
+        const char* scene;
+        bool dirty;
+        std::size_t entities;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"", "JOV 2027 \xE2\x80\x94 Selin PBR Arena", false, 80, "JOV 2027 \xE2\x80\x94 Selin PBR Arena (80)"},
+        {"", "Untitled", true, 0, "Untitled * (0)"},
+        {"/p/scenes/main.quorscene", "QuorCity Open World", true, 231, "main.quorscene * (231)"},
+        {"", "", false, 3, " (3)"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(hierarchy_header_text(r.path, r.scene, r.dirty, r.entities), r.expected);
+}
+
 }  // namespace quor::editor

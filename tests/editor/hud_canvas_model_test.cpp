@@ -243,14 +243,14 @@ TEST(HudCanvasModel, AddButtonsOffsetEachNewWidget) {
 
 TEST(HudCanvasModel, StageBackgroundGridAndHint) {
     RecordingDrawSink sink;
-    draw_hud_stage_background(sink, HudStage{Vec2{0, 0}, Vec2{400, 225}}, true, false);
+    draw_hud_stage_background(sink, HudStage{Vec2{0, 0}, Vec2{400, 225}}, true, Language::English);
     EXPECT_EQ(sink.commands()[0].colour, (Rgba8{9, 17, 30, 255}));
     EXPECT_EQ(sink.count(DrawOp::Line), 18u);
     EXPECT_EQ(sink.in_colour(Rgba8{56, 189, 248, 60}).size(), 2u);
     EXPECT_EQ(sink.in_colour(Rgba8{45, 72, 108, 36}).size(), 16u);
     EXPECT_NE(sink.find_text("Add '+ Label / + Bar / + Button' above or pick a starter HUD preset"), nullptr);
     sink.clear();
-    draw_hud_stage_background(sink, HudStage{Vec2{0, 0}, Vec2{400, 225}}, false, true);
+    draw_hud_stage_background(sink, HudStage{Vec2{0, 0}, Vec2{400, 225}}, false, Language::Turkish);
     EXPECT_EQ(sink.count(DrawOp::Text), 0u);
 }
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/views/viewport_view.h"
 #include "editor/inspector_rules.h"
+#include "engine/physics/physics_simulation.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -76,8 +78,8 @@ TEST(InspectorRules, TextFieldsCutAtCharacterBoundariesAndNameCommits) {
 }
 
 TEST(InspectorRules, BatchAndDeleteLabels) {
-    EXPECT_EQ(batch_line_text(3, false), "3 entities selected (Batch)");
-    EXPECT_EQ(batch_line_text(2, true), "2 varlık seçili (Toplu İşlem)");
+    EXPECT_EQ(batch_line_text(3, Language::English), "3 entities selected (Batch)");
+    EXPECT_EQ(batch_line_text(2, Language::Turkish), "2 varlık seçili (Toplu İşlem)");
     struct Case {
         std::size_t count;
         bool turkish;
@@ -85,7 +87,7 @@ TEST(InspectorRules, BatchAndDeleteLabels) {
     };
     const Case cases[] = {{0, false, "Delete"}, {1, false, "Delete"}, {3, false, "Delete (3)"},
                           {0, true, "Sil"},     {2, true, "Sil (2)"}};
-    for (const Case& c : cases) EXPECT_EQ(delete_button_label(c.count, c.turkish), c.label);
+    for (const Case& c : cases) EXPECT_EQ(delete_button_label(c.count, language_of(c.turkish)), c.label);
 }
 
 TEST(InspectorRules, ToggleVisibilityFollowsTheInspectedEntitysOpposite) {
@@ -281,15 +283,15 @@ TEST(InspectorRules, SoundTestPlaysTheClipOnlyWhenKnown) {
 }
 
 TEST(InspectorRules, SceneCameraAddAndRemoveEndsThePilotView) {
-    EditorState s;
-    s.document.scene = Scene{};
-    const std::uint64_t id = s.document.scene.spawn("Cam", Transform64{});
-    s.viewport.show_debug_gizmos = false;
-    const std::size_t undo_before = s.document.undo_stack.size();
-    ASSERT_TRUE(add_scene_camera(s, id));
-    EXPECT_EQ(s.document.undo_stack.size(), undo_before + 1);
-    EXPECT_TRUE(s.viewport.show_debug_gizmos);
-    const CameraComponent& c = *s.document.scene.get(id)->camera;
+    StudioDocument doc;
+    ViewportView view;
+    const std::uint64_t id = doc.scene.spawn("Cam", Transform64{});
+    view.show_debug_gizmos = false;
+    const std::size_t undo_before = doc.undo_stack.size();
+    ASSERT_TRUE(add_scene_camera(doc, view, id));
+    EXPECT_EQ(doc.undo_stack.size(), undo_before + 1);
+    EXPECT_TRUE(view.show_debug_gizmos);
+    const CameraComponent& c = *doc.scene.get(id)->camera;
     EXPECT_EQ(c.fov_y_deg, 60.0f);
     EXPECT_EQ(c.near_clip, 0.25f);
     EXPECT_EQ(c.far_clip, 1500.0f);
@@ -298,21 +300,21 @@ TEST(InspectorRules, SceneCameraAddAndRemoveEndsThePilotView) {
     EXPECT_EQ(c.follow_offset.y, 4.5f);
     EXPECT_EQ(c.follow_offset.z, 11.0f);
 
-    s.viewport.camera_view_entity = id;
-    ASSERT_TRUE(remove_scene_camera(s, id));
-    EXPECT_FALSE(s.viewport.camera_view_entity.has_value());
-    EXPECT_FALSE(s.document.scene.get(id)->camera.has_value());
-    EXPECT_EQ(s.document.undo_stack.size(), undo_before + 2);
-    s.undo();
-    EXPECT_TRUE(s.document.scene.get(id)->camera.has_value());
+    view.camera_view_entity = id;
+    ASSERT_TRUE(remove_scene_camera(doc, view, id));
+    EXPECT_FALSE(view.camera_view_entity.has_value());
+    EXPECT_FALSE(doc.scene.get(id)->camera.has_value());
+    EXPECT_EQ(doc.undo_stack.size(), undo_before + 2);
+    ASSERT_TRUE(undo_step(doc));
+    EXPECT_TRUE(doc.scene.get(id)->camera.has_value());
 
     // Another camera removed: the pilot view stays.
-    const std::uint64_t other = s.document.scene.spawn("Other", Transform64{});
-    add_scene_camera(s, other);
-    s.viewport.camera_view_entity = id;
-    remove_scene_camera(s, other);
-    EXPECT_EQ(s.viewport.camera_view_entity, id);
-    EXPECT_FALSE(add_scene_camera(s, 424242));
+    const std::uint64_t other = doc.scene.spawn("Other", Transform64{});
+    add_scene_camera(doc, view, other);
+    view.camera_view_entity = id;
+    remove_scene_camera(doc, view, other);
+    EXPECT_EQ(view.camera_view_entity, id);
+    EXPECT_FALSE(add_scene_camera(doc, view, 424242));
 }
 
 TEST(InspectorRules, SectionHeadersInOrder) {
@@ -323,8 +325,17 @@ TEST(InspectorRules, SectionHeadersInOrder) {
     EXPECT_EQ(h[6].open, SectionOpen::No);
     EXPECT_STREQ(h[13].turkish, "Sahne Kamerası (Camera)");
     EXPECT_STREQ(h[15].turkish, "3B Parçacık VFX Yayıcı (Particles)");
-    EXPECT_EQ(inspector_section_title(1, false), "Transform (64-bit World)###InspSection1");
-    EXPECT_EQ(inspector_section_title(99, false), "");
+    EXPECT_EQ(inspector_section_title(1, Language::English), "Transform (64-bit World)###InspSection1");
+    EXPECT_EQ(inspector_section_title(99, Language::English), "");
+    // The physics sections name the library this build links, in both languages.
+    const std::string library = physics_library_name();
+    EXPECT_EQ(library.rfind("Bullet Physics ", 0), 0u) << library;
+    for (const Language language : {Language::English, Language::Turkish}) {
+        EXPECT_EQ(inspector_section_title(3, language), library + " Collider###InspSection3");
+        EXPECT_EQ(inspector_section_title(12, language), library + " 3D Joint / Constraint###InspSection12");
+        for (std::size_t i = 0; i < h.size(); ++i)
+            EXPECT_EQ(inspector_section_title(i, language).find("Jolt"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -477,7 +477,7 @@ TEST(EditorSetPiece, OutsideTheStadiumOnlyTheHint) {
     for (const Row& r : rows) {
         EditorState state;
         state.load_template(r.tpl);
-        state.turkish = r.turkish;
+        state.language = language_of(r.turkish);
         state.features.match_demo_enabled = false;
         const std::size_t lines = state.features.commentary.entries.size();
         const jov::JovMatchFrame frame = state.features.tactics_sim.frame;

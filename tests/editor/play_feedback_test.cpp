@@ -22,7 +22,7 @@ void empty_sandbox(EditorState& state) {
     state.load_template(ProjectTemplate::BlankSandbox);
     state.document.scene.clear();
     state.viewport.camera.target = DVec3{1.0, 2.0, 3.0};
-    state.turkish = false;
+    state.language = Language::English;
     state.services.missions.score = 0;
 }
 

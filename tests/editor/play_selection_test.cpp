@@ -43,7 +43,7 @@ TEST(EditorPlayMode, PlayMoveStopRestoresTheSceneText) {
 
 TEST(EditorPlayMode, TransitionsAndToasts) {
     EditorState state;
-    state.turkish = false;
+    state.language = Language::English;
     state.services.missions.score = 7;
     state.enter_play();
     EXPECT_EQ(state.services.log.toast_text, "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
@@ -74,7 +74,7 @@ TEST(EditorPlayMode, TransitionsAndToasts) {
 
 TEST(EditorPlayMode, StepFromEditSavesTheSceneAndRunsExactlyOneSixtieth) {
     EditorState state;
-    state.turkish = false;
+    state.language = Language::English;
     state.request_play_step_frame();
     EXPECT_EQ(state.document.play_state, 2);
     EXPECT_TRUE(state.document.step_one_frame);
@@ -203,7 +203,7 @@ TEST(EditorSelection, ToggleAndSingleRules) {
 
 TEST(EditorCameraFlight, EndsOnTheTenthStepAtFiftyMilliseconds) {
     EditorState state;
-    state.turkish = true;
+    state.language = Language::Turkish;
     state.viewport.camera.target = DVec3{0.0, 0.0, 0.0};
     state.viewport.camera.distance = 10.0f;
     state.fly_to_bookmark(3);  // "4: Harbor Coast"
@@ -284,7 +284,7 @@ TEST(EditorViewPresets, AnglesFieldOfViewAndFlightStop) {
         {3, 1.570796f, 0.02f, 45.0f, "Camera: Right View"},
     };
     EditorState state;
-    state.turkish = false;
+    state.language = Language::English;
     for (const Row& r : rows) {
         state.fly_to_bookmark(2);
         state.step_camera_transition(0.05f);

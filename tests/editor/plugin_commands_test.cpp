@@ -33,7 +33,7 @@ namespace {
 class PluginCommandsTest : public ::testing::Test {
 protected:
     PluginCommandsTest() {
-        state.turkish = false;
+        state.language = Language::English;
         register_builtin_studio_plugins(plugins.manager);
         setup_plugin_command_dispatcher(state, plugins, nullptr);
         plugins.hooks.run_ts_tests = [this] { return !state.session.project_root.empty() && (++test_runs, true); };
@@ -55,7 +55,7 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
     for (const auto& record : std::vector<PluginRecord>(plugins.manager.plugins)) {
         for (const auto& command : record.manifest.commands) {
             for (const bool turkish : {false, true}) {
-                state.turkish = turkish;
+                state.language = language_of(turkish);
                 state.session.project_root = "/tmp/some-project";
                 const auto r = send(record.manifest.id, command.id);
                 ++sent;
@@ -129,7 +129,7 @@ TEST_F(PluginCommandsTest, FixedRepliesInEnglishAndTurkish) {
     };
     for (const auto& row : rows) {
         for (const bool turkish : {false, true}) {
-            state.turkish = turkish;
+            state.language = language_of(turkish);
             const auto r = send(row.plugin, row.command, "ignored=1");
             EXPECT_EQ(r.ok, row.ok) << row.command;
             EXPECT_EQ(r.message, turkish ? row.tr : row.en) << row.command;
@@ -188,7 +188,7 @@ TEST_F(PluginCommandsTest, ArticulationToggleFlipsAndIgnoresArguments) {
     EXPECT_EQ(plugins.secondary_articulation, start);
     EXPECT_EQ(first.message, start ? "Secondary Articulation Rig: OFF" : "Secondary Articulation Rig: ON");
     EXPECT_EQ(second.message, start ? "Secondary Articulation Rig: ON" : "Secondary Articulation Rig: OFF");
-    state.turkish = true;
+    state.language = Language::Turkish;
     EXPECT_EQ(send(kArticulationPluginId, "toggle_articulation").message,
               start ? "İkincil Rig Eklemlemesi: KAPALI" : "İkincil Rig Eklemlemesi: AÇIK");
 }
@@ -212,7 +212,7 @@ TEST_F(PluginCommandsTest, VenueGuardKeepsFootballVenues) {
     EXPECT_FALSE(count.empty());
     EXPECT_EQ(count.find_first_not_of("0123456789"), std::string::npos);
 
-    state.turkish = true;
+    state.language = Language::Turkish;
     r = send(kArenaBuilderPluginId, "stage_freekick_arc_3d");
     EXPECT_EQ(r.message.rfind("3B stadyuma frikik barajı ve 24-noktalı Magnus yayı kuruldu (", 0), 0u);
     EXPECT_TRUE(r.message.ends_with(" objs)"));
@@ -239,7 +239,7 @@ TEST_F(PluginCommandsTest, RenderBudgetAuditWithoutRenderer) {
 TEST_F(PluginCommandsTest, TurfUploadNeedsARendererAndChangesNothingWithoutOne) {
     state.services.pbr_texture_set_name = "asphalt_road";
     for (const bool turkish : {false, true}) {
-        state.turkish = turkish;
+        state.language = language_of(turkish);
         const auto r = send(kArenaBuilderPluginId, "apply_3g_turf_pbr");
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, "Renderer unavailable");
@@ -286,7 +286,7 @@ TEST_F(PluginCommandsTest, TurfUploadGoesToTheDeviceAndTheSelection) {
 
     const std::uint64_t cube = state.spawn_quick_cube();
     state.select_single(cube);
-    state.turkish = true;
+    state.language = Language::Turkish;
     r = send(kArenaBuilderPluginId, "apply_3g_turf_pbr");
     EXPECT_EQ(r.message, "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
     EXPECT_EQ(state.document.scene.get(cube)->material.texture_id, "pro_artificial_turf_3g");
@@ -331,7 +331,7 @@ TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
 TEST_F(PluginCommandsTest, EveryStagingCommandRepliesWithItsPrefixAndCountAndStagesOnce) {
     std::size_t rows = 0;
     for (const bool turkish : {false, true}) {
-        state.turkish = turkish;
+        state.language = language_of(turkish);
         for (const auto& text : builtin_staging_replies()) {
             SCOPED_TRACE(text.command);
             state.load_template(ProjectTemplate::FootballStadium);
@@ -425,7 +425,7 @@ TEST_F(PluginCommandsTest, EffectCommandsWithFixedRepliesInBothLanguages) {
             SCOPED_TRACE(std::string(row.command) + (turkish ? " tr" : " en"));
             state.load_template(row.before);
             state.session.live_view = true;
-            state.turkish = turkish;
+            state.language = language_of(turkish);
             const auto r = send(kArenaBuilderPluginId, row.command);
             EXPECT_TRUE(r.ok);
             EXPECT_EQ(r.message, turkish ? row.tr : row.en);
@@ -440,7 +440,7 @@ TEST_F(PluginCommandsTest, WhistleLeavesSceneTemplateAndLiveFlag) {
     state.session.live_view = true;
     const std::size_t entities = state.document.scene.entities.size();
     for (const bool turkish : {false, true}) {
-        state.turkish = turkish;
+        state.language = language_of(turkish);
         state.features.stadium_sfx_preview.clear();
         state.features.audio_cue_director.clear_history();
         const auto r = send(kArenaBuilderPluginId, "blow_referee_whistle_pa");
@@ -481,7 +481,7 @@ TEST_F(PluginCommandsTest, BallStyleCyclesThroughTheTable) {
     for (const auto& row : rows) {
         for (const bool turkish : {false, true}) {
             SCOPED_TRACE(row.current);
-            state.turkish = turkish;
+            state.language = language_of(turkish);
             state.features.jov_workspace.ball_training.ball_style = row.current;
             device.invalidated.clear();
             const auto r = send(kArenaBuilderPluginId, "cycle_match_ball_style");
@@ -514,7 +514,7 @@ TEST_F(PluginCommandsTest, StudioKitsDressEveryPlayer) {
         for (const bool turkish : {false, true}) {
             state.load_template(before);
             state.session.live_view = true;
-            state.turkish = turkish;
+            state.language = language_of(turkish);
             device.uploads.clear();
             device.sizes.clear();
             const auto r = send(kArenaBuilderPluginId, "apply_studio_kits_3d");
@@ -538,7 +538,7 @@ TEST_F(PluginCommandsTest, StudioKitsDressEveryPlayer) {
     // Without a renderer the players are dressed all the same, and nothing is uploaded.
     setup_plugin_command_dispatcher(state, plugins, nullptr);
     device.uploads.clear();
-    state.turkish = false;
+    state.language = Language::English;
     EXPECT_TRUE(send(kArenaBuilderPluginId, "apply_studio_kits_3d").ok);
     EXPECT_TRUE(device.uploads.empty());
 }
@@ -548,7 +548,7 @@ TEST_F(PluginCommandsTest, MexicanWaveRebuildsOneCrowdOnTheStadium) {
         for (const bool turkish : {false, true}) {
             state.load_template(before);
             state.session.live_view = true;
-            state.turkish = turkish;
+            state.language = language_of(turkish);
             state.features.jov_workspace.crowd_tifo.wave_mode = "calm";
             state.features.jov_workspace.crowd_tifo.banner_code = "ab-c!d";
             const auto first = send(kArenaBuilderPluginId, "trigger_mexican_wave");
@@ -578,7 +578,7 @@ TEST_F(PluginCommandsTest, MexicanWaveRebuildsOneCrowdOnTheStadium) {
 TEST_F(PluginCommandsTest, ReplayClipCapturesAndPlaysBack) {
     for (const bool turkish : {false, true}) {
         state.load_template(ProjectTemplate::OpenWorldCity);
-        state.turkish = turkish;
+        state.language = language_of(turkish);
         const auto r = send(kArenaBuilderPluginId, "capture_3d_replay_clip");
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
@@ -613,7 +613,7 @@ TEST_F(PluginCommandsTest, TeleCameraSnapsTheViewportToTheDirectorsShot) {
 TEST_F(PluginCommandsTest, StingerTakesTheNextVariantAndRemembersIt) {
     std::set<std::string> seen;
     for (const bool turkish : {false, true, false, true}) {
-        state.turkish = turkish;
+        state.language = language_of(turkish);
         state.session.live_view = true;
         const std::string before = state.features.jov_workspace.broadcast_analytics.stinger_variant;
         const auto r = send(kArenaBuilderPluginId, "trigger_broadcast_stinger");
@@ -649,7 +649,7 @@ TEST_F(PluginCommandsTest, StadiumUpgradesReportTierStructuresAndMascots) {
     StadiumBuildState& build = state.features.directors.stadium_architect_director.state;
     build.seat_capacity = 2000;
     build.mascots[0] = StadiumMascotSlot{"live-lion", true};
-    state.turkish = true;
+    state.language = Language::Turkish;
     r = send(kArenaBuilderPluginId, "upgrade_stadium_3d");
     const std::size_t entities = state.document.scene.entities.size();
     const auto again = send(kArenaBuilderPluginId, "upgrade_stadium_3d");
@@ -808,7 +808,7 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     state.plugins.hooks.run_live_game_script = [&scripts](std::string_view js) { scripts.emplace_back(js); };
     state.features.jov_workspace.crowd_tifo.banner_code = "PUSH1";
     state.features.jov_workspace.audio_mix.commentary_lang = "en";
-    state.turkish = true;
+    state.language = Language::Turkish;
     auto r = send(kGameManagerPluginId, "sync_workspace_push");
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.message, "DUDUDER_IZIVOVEZO_V1 canlı oyuna gönderildi");
@@ -830,13 +830,13 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     // A folder in the file's place: the save fails, the number is used up all the same.
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "blocker");
-    state.turkish = false;
+    state.language = Language::English;
     r = send(kGameManagerPluginId, "sync_workspace_push");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Workspace sync failed");
     EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
     EXPECT_EQ(scripts.size(), 1u) << "a failed save tells the live game nothing";
-    state.turkish = true;
+    state.language = Language::Turkish;
     EXPECT_EQ(send(kGameManagerPluginId, "sync_workspace_push").message, "Çalışma alanı eşitlenemedi");
     std::filesystem::remove_all(file);
     EXPECT_TRUE(send(kGameManagerPluginId, "sync_workspace_push").ok);
@@ -863,13 +863,13 @@ TEST_F(PluginCommandsTest, TsTestsGoThroughTheBuildRunner) {
     EXPECT_EQ(state.services.log.toast_text, "Open a project first.");
 
     state.session.project_root = root;  // no client/ folder: the runner refuses
-    state.turkish = true;
+    state.language = Language::Turkish;
     r = send(kGameManagerPluginId, "run_ts_tests");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Test başlatılamadı (proje açık mı?)");
 
     std::filesystem::create_directories(root / "client");
-    state.turkish = false;
+    state.language = Language::English;
     state.dock.requested_tool_tab.clear();
     r = send(kGameManagerPluginId, "run_ts_tests");
     EXPECT_TRUE(r.ok);

@@ -34,7 +34,7 @@ class PluginsTabModelTest : public ::testing::Test {
 protected:
     PluginsTabModelTest() {
         (void)testing::test_home();
-        state.turkish = false;
+        state.language = Language::English;
         register_builtin_studio_plugins(plugins.manager);
         setup_plugin_command_dispatcher(state, plugins, nullptr);
     }
@@ -59,8 +59,8 @@ protected:
 
 TEST_F(PluginsTabModelTest, HeadCountsEnabledOfRegistered) {
     plugins.manager.set_enabled(std::string(kArenaBuilderPluginId), false);
-    EXPECT_EQ(plugins_tab_head(plugins.manager, false), "Modular Plugin Manager (QUORPLUGIN1) (2/3 active)");
-    EXPECT_EQ(plugins_tab_head(plugins.manager, true), "Modüler Eklenti Yöneticisi (QUORPLUGIN1) (2/3 aktif)");
+    EXPECT_EQ(plugins_tab_head(plugins.manager, Language::English), "Modular Plugin Manager (QUORPLUGIN1) (2/3 active)");
+    EXPECT_EQ(plugins_tab_head(plugins.manager, Language::Turkish), "Modüler Eklenti Yöneticisi (QUORPLUGIN1) (2/3 aktif)");
     EXPECT_EQ(tab.selected_id, kGameManagerPluginId);
 }
 
@@ -86,7 +86,7 @@ TEST_F(PluginsTabModelTest, SearchAndCategoryFilter) {
         tab.category_filter = c.filter;
         std::vector<std::string> listed;
         for (const auto& r : plugins.manager.plugins) {
-            if (plugins_tab_lists(r, tab, false)) listed.push_back(r.manifest.id);
+            if (plugins_tab_lists(r, tab, Language::English)) listed.push_back(r.manifest.id);
         }
         EXPECT_EQ(listed, c.listed) << c.search << " / " << c.filter;
     }
@@ -94,28 +94,28 @@ TEST_F(PluginsTabModelTest, SearchAndCategoryFilter) {
 
 TEST_F(PluginsTabModelTest, RowDetailLines) {
     add_project_plugin("com.project.tool", PluginCategory::Tooling);
-    EXPECT_EQ(plugins_tab_row_detail(plugins.manager.plugins[1], false), "World & Arena · Built-in");
-    EXPECT_EQ(plugins_tab_row_detail(plugins.manager.plugins[3], true), "Stüdyo Aracı · Proje Manifest");
+    EXPECT_EQ(plugins_tab_row_detail(plugins.manager.plugins[1], Language::English), "World & Arena · Built-in");
+    EXPECT_EQ(plugins_tab_row_detail(plugins.manager.plugins[3], Language::Turkish), "Stüdyo Aracı · Proje Manifest");
     plugins.manager.plugins[0].project_manifest_linked = true;
-    EXPECT_EQ(plugins_tab_row_detail(plugins.manager.plugins[0], false),
+    EXPECT_EQ(plugins_tab_row_detail(plugins.manager.plugins[0], Language::English),
               "Game Module · Built-in + .quorplugin.json linked");
 }
 
 TEST_F(PluginsTabModelTest, EnablingAndDisablingLeaveTheirLines) {
     add_project_plugin("com.project.addon", PluginCategory::Gameplay, {std::string(kArticulationPluginId)});
     std::filesystem::remove(PluginManager::default_state_file());
-    auto line = plugins_tab_set_enabled(plugins, tab, kArticulationPluginId, false, false, "12:34:56");
+    auto line = plugins_tab_set_enabled(plugins, tab, kArticulationPluginId, false, Language::English, "12:34:56");
     EXPECT_EQ(line, "• Humanoid Secondary Articulation Rig -> Disabled (12:34:56)");
     EXPECT_TRUE(tab.last_action_ok);
     EXPECT_FALSE(plugins.manager.is_enabled("com.project.addon"));
     EXPECT_TRUE(std::filesystem::exists(PluginManager::default_state_file()));
 
-    line = plugins_tab_set_enabled(plugins, tab, "com.project.addon", true, false, "12:34:57");
+    line = plugins_tab_set_enabled(plugins, tab, "com.project.addon", true, Language::English, "12:34:57");
     EXPECT_EQ(line, "✗ Missing/disabled dependency: com.marlowind.plugin.humanoid_articulation");
     EXPECT_FALSE(tab.last_action_ok);
     EXPECT_EQ(tab.last_action_line, line);
 
-    line = plugins_tab_set_enabled(plugins, tab, kArticulationPluginId, true, true, "12:34:58");
+    line = plugins_tab_set_enabled(plugins, tab, kArticulationPluginId, true, Language::Turkish, "12:34:58");
     EXPECT_EQ(line, "✓ Humanoid Secondary Articulation Rig -> Etkinleştirildi (12:34:58)");
 }
 
@@ -152,7 +152,7 @@ TEST_F(PluginsTabModelTest, SwitchingTheRigPluginReachesTheRenderer) {
         float intensity;
     } rows[] = {{false, false, 0.0f}, {true, true, 1.0f}, {false, false, 0.0f}};
     for (const auto& row : rows) {
-        plugins_tab_set_enabled(plugins, tab, kArticulationPluginId, row.enable, false, "12:00:00");
+        plugins_tab_set_enabled(plugins, tab, kArticulationPluginId, row.enable, Language::English, "12:00:00");
         EXPECT_EQ(settings.articulation_enabled, row.articulation);
         EXPECT_EQ(settings.articulation_intensity, row.intensity);
     }
@@ -161,16 +161,16 @@ TEST_F(PluginsTabModelTest, SwitchingTheRigPluginReachesTheRenderer) {
     plugins.secondary_articulation = false;
     settings.articulation_enabled = true;
     settings.articulation_intensity = 0.5f;
-    plugins_tab_scan(plugins, "", false, "12:00:01");
+    plugins_tab_scan(plugins, "", Language::English, "12:00:01");
     EXPECT_FALSE(settings.articulation_enabled);
     EXPECT_EQ(settings.articulation_intensity, 1.0f);
 }
 
 TEST_F(PluginsTabModelTest, ScanAndSaveStatusLines) {
-    EXPECT_EQ(plugins_tab_scan(plugins, "", false, "10:00:00"),
+    EXPECT_EQ(plugins_tab_scan(plugins, "", Language::English, "10:00:00"),
               "✓ Scan complete — no extra .quorplugin.json manifests found in project plugins/ (10:00:00)");
     EXPECT_EQ(plugins.manager.status_line, "✓ Scan complete — no extra .quorplugin.json manifests found in project plugins/ (10:00:00)");
-    const std::string turkish = plugins_tab_scan(plugins, "", true, "10:00:00");
+    const std::string turkish = plugins_tab_scan(plugins, "", Language::Turkish, "10:00:00");
     EXPECT_LE(turkish.size(), 191u);
     EXPECT_TRUE(valid_utf8(turkish));
 
@@ -178,15 +178,15 @@ TEST_F(PluginsTabModelTest, ScanAndSaveStatusLines) {
     std::filesystem::create_directories(project / "plugins");
     std::ofstream(project / "plugins" / "a.quorplugin.json") << R"({"format":"QUORPLUGIN1","id":"com.tab.one"})";
     std::ofstream(project / "plugins" / "b.quorplugin.json") << "not json";
-    EXPECT_EQ(plugins_tab_scan(plugins, project, false, "10:00:01"), "✓ Scanned 2 · 1 loaded/merged · 1 rejected (10:00:01)");
-    EXPECT_EQ(plugins_tab_scan(plugins, project, true, "10:00:02"),
+    EXPECT_EQ(plugins_tab_scan(plugins, project, Language::English, "10:00:01"), "✓ Scanned 2 · 1 loaded/merged · 1 rejected (10:00:01)");
+    EXPECT_EQ(plugins_tab_scan(plugins, project, Language::Turkish, "10:00:02"),
               "✓ 2 manifest tarandı · 1 yüklendi · 1 reddedildi (10:00:02)");
     EXPECT_TRUE(plugins.manager.find("com.tab.one")->project_manifest_linked);
 
-    EXPECT_EQ(plugins_tab_save(plugins, false, "10:00:03"), "✓ Saved: plugins_state.json (10:00:03)");
+    EXPECT_EQ(plugins_tab_save(plugins, Language::English, "10:00:03"), "✓ Saved: plugins_state.json (10:00:03)");
     const std::string home = testing::test_home().string();
     ::setenv("HOME", (project / "plugins" / "a.quorplugin.json").c_str(), 1);
-    const std::string failed = plugins_tab_save(plugins, false, "10:00:04");
+    const std::string failed = plugins_tab_save(plugins, Language::English, "10:00:04");
     ::setenv("HOME", home.c_str(), 1);
     EXPECT_EQ(failed.rfind("✗ ", 0), 0u) << failed;
     EXPECT_GT(failed.size(), 4u);

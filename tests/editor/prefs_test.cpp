@@ -41,7 +41,7 @@ TEST_F(EditorPrefs, MissingFileChangesNothing) {
     EditorState state;
     state.services.audio.set_bus_gain(AudioBus::Music, 0.2f);
     EXPECT_FALSE(state.load_studio_prefs());
-    EXPECT_TRUE(state.turkish);
+    EXPECT_EQ(state.language, Language::Turkish);
     EXPECT_FLOAT_EQ(state.services.audio.bus_gain(AudioBus::Music), 0.2f);
 }
 
@@ -79,7 +79,7 @@ TEST_F(EditorPrefs, RoundTrip) {
     RenderSettings written;
     {
         EditorState state;
-        state.turkish = false;
+        state.language = Language::English;
         state.dock.workspace_mode = 2;
         state.viewport.gizmo_space = 1;
         state.viewport.snap_enabled = false;
@@ -98,7 +98,7 @@ TEST_F(EditorPrefs, RoundTrip) {
     EditorState state;
     RenderSettings read;
     ASSERT_TRUE(state.load_studio_prefs(&read));
-    EXPECT_FALSE(state.turkish);
+    EXPECT_EQ(state.language, Language::English);
     EXPECT_EQ(state.dock.workspace_mode, 2);
     EXPECT_EQ(state.viewport.gizmo_space, 1);
     EXPECT_FALSE(state.viewport.snap_enabled);
@@ -118,13 +118,13 @@ TEST_F(EditorPrefs, FormatOnlyResetsTheBusGains) {
     write_prefs(R"({"format": "QUORPREFS1"})");
     EditorState state;
     for (int bus = 0; bus < 5; ++bus) state.services.audio.set_bus_gain(static_cast<AudioBus>(bus), 0.1f);
-    state.turkish = false;
+    state.language = Language::English;
     ASSERT_TRUE(state.load_studio_prefs());
     const float expected[5] = {1.0f, 0.9f, 0.8f, 0.75f, 0.55f};
     for (int bus = 0; bus < 5; ++bus) {
         EXPECT_FLOAT_EQ(state.services.audio.bus_gain(static_cast<AudioBus>(bus)), expected[bus]) << bus;
     }
-    EXPECT_FALSE(state.turkish);
+    EXPECT_EQ(state.language, Language::English);
     EXPECT_TRUE(state.session.last_project_root.empty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(EditorPrefs, FirstTypeErrorStopsTheRead) {
         write_prefs(r.json);
         EditorState state;
         EXPECT_FALSE(state.load_studio_prefs()) << r.json;
-        EXPECT_EQ(state.turkish, r.turkish_after) << r.json;
+        EXPECT_EQ(state.language, language_of(r.turkish_after)) << r.json;
         EXPECT_EQ(state.dock.workspace_mode, r.workspace_after) << r.json;
         EXPECT_EQ(state.viewport.gizmo_space, r.gizmo_after) << r.json;
         EXPECT_EQ(state.viewport.show_debug_gizmos, r.debug_after) << r.json;

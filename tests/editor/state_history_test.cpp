@@ -15,7 +15,7 @@ TEST(EditorConstruction, OpensOnTheCityTemplateWithCleanHistoryAndReadyLine) {
     EditorState state;
     EXPECT_EQ(state.document.play_state, 0);
     EXPECT_EQ(state.document.current_template, 0);
-    EXPECT_TRUE(state.turkish);
+    EXPECT_EQ(state.language, Language::Turkish);
     EXPECT_TRUE(state.document.undo_stack.empty());
     EXPECT_TRUE(state.document.redo_stack.empty());
     EXPECT_FALSE(state.document.scene_dirty);
@@ -106,7 +106,7 @@ TEST(EditorUndo, KeepsThe32NewestSnapshots) {
 TEST(EditorUndo, RedoRules) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.turkish = false;
+    state.language = Language::English;
     const std::string clean = state.document.scene.to_json_pretty();
     const std::string one = edit_once(state);
     edit_once(state);

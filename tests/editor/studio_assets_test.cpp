@@ -77,7 +77,7 @@ struct AssetStudio {
     EditorState state;
     StudioShell shell;
     AssetStudio() {
-        state.turkish = false;
+        state.language = Language::English;
         state.select_single(std::nullopt);
         state.document.multi_selection.clear();
     }
@@ -112,7 +112,7 @@ TEST(StudioAssets, WavDropsLoadPlayAndAssignOnlyToAnExistingEmitter) {
     };
     for (const Row& row : rows) {
         if (Entity* e = st.state.document.scene.get(speaker)) e->audio_emitter->clip_id.clear();
-        st.state.turkish = row.turkish;
+        st.state.language = language_of(row.turkish);
         st.state.select_single(row.selected);
         EXPECT_TRUE(handle_dropped_file(st.state, st.shell, dir / "Stadium Horn.WAV", nullptr, std::nullopt));
         EXPECT_EQ(st.state.services.log.toast_text, row.toast);
@@ -121,7 +121,7 @@ TEST(StudioAssets, WavDropsLoadPlayAndAssignOnlyToAnExistingEmitter) {
         EXPECT_EQ(st.state.document.scene.get(speaker)->audio_emitter->clip_id, row.assigned ? "wav:Stadium_Horn" : "");
         EXPECT_EQ(st.state.document.scene.get(speaker)->audio_emitter->preset_index, 5);
     }
-    st.state.turkish = false;
+    st.state.language = Language::English;
     EXPECT_FALSE(handle_dropped_file(st.state, st.shell, dir / "broken.wav", nullptr, std::nullopt));
     EXPECT_EQ(st.state.services.log.toast_text.rfind("Audio load error: ", 0), 0u) << st.state.services.log.toast_text;
     EXPECT_FALSE(st.state.services.audio.has_audio_clip("wav:broken"));
@@ -175,7 +175,7 @@ TEST(StudioAssets, MaterialFilesApplyToTheSelection) {
         st.state.document.selected_entity = row.primary;
         st.state.document.multi_selection.clear();
         for (std::uint64_t id : row.multi) st.state.document.multi_selection.push_back(id);
-        st.state.turkish = row.turkish;
+        st.state.language = language_of(row.turkish);
         EXPECT_TRUE(handle_dropped_file(st.state, st.shell, dir / "Gold.QUORMAT", nullptr, std::nullopt));
         EXPECT_EQ(st.state.services.log.toast_text, row.toast);
         EXPECT_EQ(st.state.document.scene.get(a)->material == gold_material_asset().material, row.a_changed) << row.toast;
@@ -202,7 +202,7 @@ TEST(StudioAssets, MaterialFilesApplyToTheSelection) {
     st.state.document.selected_entity = a;
     st.state.document.scene.get(a)->material = a_before;
     for (const Refusal& row : refusals) {
-        st.state.turkish = row.turkish;
+        st.state.language = language_of(row.turkish);
         EXPECT_FALSE(apply_material_asset_file(st.state, dir / row.file)) << row.file;
         EXPECT_EQ(st.state.services.log.toast_text.rfind(row.toast_start, 0), 0u) << st.state.services.log.toast_text;
         EXPECT_EQ(st.state.document.scene.get(a)->material, a_before);
@@ -268,7 +268,7 @@ TEST(StudioAssets, ImportsCopyIntoTheProjectThenActLikeADrop) {
     EXPECT_EQ(st.state.services.log.toast_text.rfind("Imported into project: ", 0), 0u) << st.state.services.log.toast_text;
     EXPECT_NE(st.state.services.log.toast_text, "Imported into project: " + (fs::path("assets") / "notes.txt").generic_string());
 
-    st.state.turkish = true;
+    st.state.language = Language::Turkish;
     EXPECT_FALSE(import_asset_file_to_project(st.state, st.shell, outside / "missing.png", nullptr));
     EXPECT_EQ(st.state.services.log.toast_text.rfind("\xC4\xB0\xC3\xA7" "e aktarma hatas\xC4\xB1: ", 0), 0u) << st.state.services.log.toast_text;
 }
@@ -327,7 +327,7 @@ TEST(StudioAssets, SavedMaterialsAndPrefabsGoToTheProjectOrTheStudioFolder) {
     st.shell.project_index.summary.read_only_source = false;
     fs::remove_all(project / "assets");
     std::ofstream(project / "assets") << "a file where the folder belongs";
-    st.state.turkish = true;
+    st.state.language = Language::Turkish;
     EXPECT_FALSE(save_selected_material_asset(st.state, st.shell));
     EXPECT_EQ(st.state.services.log.toast_text.rfind("Materyal kaydedilemedi: ", 0), 0u) << st.state.services.log.toast_text;
     const std::size_t kept = st.state.document.prefabs.size();

@@ -35,7 +35,7 @@ TEST(StudioBuild, CompletionTexts) {
         c.kind = row.kind;
         c.exit_code = row.exit_code;
         c.elapsed_sec = row.seconds;
-        EXPECT_EQ(build_completion_message(c, row.turkish, row.reloaded), row.expected);
+        EXPECT_EQ(build_completion_message(c, language_of(row.turkish), row.reloaded), row.expected);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(StudioBuild, NeedsAProjectAndReportsNothingWithoutABuild) {
     StudioShell shell;
     ProjectBuildRunner runner;
     state.session.project_root.clear();
-    state.turkish = false;
+    state.language = Language::English;
     EXPECT_FALSE(trigger_project_build(state, shell, runner, ProjectBuildKind::NativeCmake));
     EXPECT_EQ(state.services.log.toast_text, "Open a project first.");
     state.services.log.toast_text.clear();

@@ -100,7 +100,7 @@ TEST(StudioFiles, SaveAsAddsTheExtensionAndLoadsBack) {
     const fs::path dir = scratch("saveas");
     EditorState state;
     StudioShell shell;
-    state.turkish = false;
+    state.language = Language::English;
     const std::string name = state.document.scene.name;
     state.document.scene_dirty = true;
     shell.dialogs.enqueue(dir / "level", PendingDialogKind::SaveSceneAs);
@@ -133,7 +133,7 @@ TEST(StudioFiles, OpenProjectByKind) {
     std::ofstream(dir / "Arena" / "scripts" / "main.ts") << "export {};\n";
     EditorState state;
     StudioShell shell;
-    state.turkish = false;
+    state.language = Language::English;
     shell.code_tabs.push_back(OpenCodeTab{"old.ts", 0, "x", false, false});
     shell.active_code_tab = 0;
 
@@ -173,6 +173,34 @@ TEST(StudioFiles, DefaultDialogLocations) {
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "proj" / "scenes");
     state.session.scene_path = dir / "elsewhere" / "x.quorscene";
     EXPECT_EQ(dialog_default_location(state, PendingDialogKind::SaveSceneAs), dir / "elsewhere");
+    EXPECT_EQ(save_dialog_proposal(state), dir / "elsewhere" / "x.quorscene");
+}
+
+// The save dialog proposes a whole file name with the scene extension, never a folder's name.
+TEST(StudioFiles, SaveDialogProposesASceneFileNamedAfterTheScene) {
+    const fs::path dir = scratch("proposal");
+    EditorState state;
+    state.session.scene_path.clear();
+    state.session.project_root.clear();
+    state.session.export_dir = dir / "exports" / "Game";
+    struct Row {
+        const char* scene;
+        const char* file;
+    };
+    const Row rows[] = {
+        {"JOV 2027 \xE2\x80\x94 Selin PBR Arena", "JOV 2027 \xE2\x80\x94 Selin PBR Arena.quorscene"},
+        {"a/b:c", "a_b_c.quorscene"},
+        {"../up", "_up.quorscene"},
+        {" . ", "Untitled.quorscene"},
+        {"", "Untitled.quorscene"},
+    };
+    for (const Row& r : rows) {
+        state.document.scene.name = r.scene;
+        EXPECT_EQ(save_dialog_proposal(state), dir / "exports" / r.file) << r.scene;
+    }
+    state.session.export_dir.clear();
+    state.document.scene.name = "Main";
+    EXPECT_EQ(save_dialog_proposal(state), default_projects_dir() / "Main.quorscene");
 }
 
 TEST(StudioLaunch, RuntimeSearchOrder) {
@@ -210,7 +238,7 @@ TEST(StudioLaunch, RuntimeGetsExactlyItsArgvInItsOwnProcessGroup) {
     ::close(opened);
     ASSERT_GE(leaked, 100);
     EditorState state;
-    state.turkish = false;
+    state.language = Language::English;
     ASSERT_TRUE(launch_exported_game_safely(state, bin / "QuorGameStudio", archive, TargetPlatform::MacosArm64));
     ::close(leaked);
     EXPECT_EQ(state.services.log.toast_text, "Launching standalone game window (quor-runtime)...");
@@ -273,7 +301,7 @@ TEST(StudioDrops, EachKindOfFile) {
     fs::create_directories(dir / "Folder");
     EditorState state;
     StudioShell shell;
-    state.turkish = false;
+    state.language = Language::English;
 
     const std::size_t before = state.document.scene.entities.size();
     ASSERT_TRUE(handle_dropped_file(state, shell, dir / "crate.obj", nullptr, DVec3{10.0, 1.0, -5.0}));
@@ -352,7 +380,7 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
                      (row.code_tab_dirty ? " (code tab)" : ""));
         EditorState state;
         StudioShell shell;
-        state.turkish = false;
+        state.language = Language::English;
         state.load_template(ProjectTemplate::BlankSandbox);
         const std::string before = state.document.scene.name;
         const std::size_t entities = state.document.scene.entities.size();
@@ -432,7 +460,7 @@ TEST(StudioFiles, SceneThatIsAFifoIsRefusedAtOnce) {
     const fs::path fifo = dir / "pipe.quorscene";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EditorState state;
-    state.turkish = false;
+    state.language = Language::English;
     const std::string before = state.document.scene.name;
     EXPECT_FALSE(load_project_file(state, fifo));
     EXPECT_EQ(state.services.log.toast_text, "Cannot open: " + fifo.string());

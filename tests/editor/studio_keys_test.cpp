@@ -25,7 +25,7 @@ class StudioKeys : public ::testing::Test {
 protected:
     void SetUp() override {
         (void)testing::test_home();
-        state_.turkish = false;
+        state_.language = Language::English;
         state_.document.scene_dirty = false;
         state_.session.scene_path.clear();
     }
@@ -147,12 +147,12 @@ TEST_F(StudioKeys, LauncherCyclesOnlyWhilePlaying) {
     ASSERT_EQ(state_.document.play_state, 1);
     for (const Row& row : rows) {
         state_.gameplay.launcher_mode = row.before;
-        state_.turkish = row.turkish;
+        state_.language = language_of(row.turkish);
         apply_studio_key(state_, shell_, press("Q"), nullptr);
         EXPECT_EQ(state_.gameplay.launcher_mode, row.after);
         EXPECT_EQ(state_.services.log.toast_text, row.toast);
     }
-    state_.turkish = false;
+    state_.language = Language::English;
     state_.pause_play();
     ASSERT_EQ(state_.document.play_state, 2);
     apply_studio_key(state_, shell_, press("Q"), nullptr);
@@ -191,16 +191,16 @@ TEST_F(StudioKeys, GrabThrowAndShockwaveWhilePlaying) {
         bool turkish;
         const char* toast;
     };
-    const MissRow misses[] = {{false, "GravityGrab: No dynamic Jolt prop in crosshair"},
+    const MissRow misses[] = {{false, "GravityGrab: No dynamic Bullet prop in crosshair"},
                               {true, "GravityGrab: Dinamik nesne bulunamad\xC4\xB1"}};
     state_.viewport.camera.target = DVec3{500.0, 300.0, 500.0};
     for (const MissRow& row : misses) {
-        state_.turkish = row.turkish;
+        state_.language = language_of(row.turkish);
         apply_studio_key(state_, shell_, press("G"), nullptr);
         EXPECT_EQ(state_.services.log.toast_text, row.toast);
         EXPECT_FALSE(state_.services.physics.grabbed_entity());
     }
-    state_.turkish = false;
+    state_.language = Language::English;
 
     // Shockwave at the camera's target (no player here): the crate is within 28 m.
     state_.viewport.camera.target = state_.document.scene.world_transform(crate).position;
@@ -208,8 +208,8 @@ TEST_F(StudioKeys, GrabThrowAndShockwaveWhilePlaying) {
     apply_studio_key(state_, shell_, press("X"), nullptr);
     EXPECT_FLOAT_EQ(state_.viewport.camera.trauma, 1.0f) << "0.5 + 0.62 held to 1";
     EXPECT_EQ(state_.services.log.toast_text.rfind("Shockwave Impulse -> ", 0), 0u) << state_.services.log.toast_text;
-    EXPECT_NE(state_.services.log.toast_text, "Shockwave Impulse -> 0 Jolt bodies!");
-    EXPECT_EQ(state_.services.log.toast_text.substr(state_.services.log.toast_text.size() - 13), " Jolt bodies!");
+    EXPECT_NE(state_.services.log.toast_text, "Shockwave Impulse -> 0 Bullet bodies!");
+    EXPECT_EQ(state_.services.log.toast_text.substr(state_.services.log.toast_text.size() - 15), " Bullet bodies!");
 
     // Paused: G, X and Q do nothing (X leaves the gizmo space alone too).
     state_.pause_play();
@@ -308,11 +308,11 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
     const MissingRow missing[] = {{false, "Load error: Save slot not found: never_saved"},
                                   {true, "Y\xC3\xBCkleme hatas\xC4\xB1: Save slot not found: never_saved"}};
     for (const MissingRow& row : missing) {
-        state_.turkish = row.turkish;
+        state_.language = language_of(row.turkish);
         EXPECT_FALSE(state_.quick_load_slot("never saved"));
         EXPECT_EQ(state_.services.log.toast_text, row.toast);
     }
-    state_.turkish = false;
+    state_.language = Language::English;
 
     const auto dir = SaveSlotManager::default_saves_dir();
     SaveSlotPayload broken;
@@ -346,4 +346,28 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
 }
 
 }  // namespace
+// Menus and hints name the modifier the platform's shortcuts take.
+TEST(StudioShortcutLabels, NameTheModifierOfThePlatform) {
+    struct Row {
+        const char* chord;
+        ModifierNames names;
+        const char* label;
+    };
+    const Row rows[] = {{"S", ModifierNames::Ctrl, "Ctrl+S"},
+                        {"Shift+N", ModifierNames::Ctrl, "Ctrl+Shift+N"},
+                        {"S", ModifierNames::Cmd, "Cmd+S"},
+                        {"Shift+Z", ModifierNames::Cmd, "Cmd+Shift+Z"}};
+    for (const Row& r : rows) EXPECT_EQ(shortcut_label(r.chord, r.names), r.label);
+    EXPECT_EQ(with_shortcut("Save", "S", ModifierNames::Ctrl), "Save (Ctrl+S)");
+    EXPECT_EQ(platform_shortcut_text("Cmd+Z / Cmd+Shift+Z: Undo", ModifierNames::Ctrl), "Ctrl+Z / Ctrl+Shift+Z: Undo");
+    EXPECT_EQ(platform_shortcut_text("Cmd+K", ModifierNames::Cmd), "Cmd+K");
+    EXPECT_EQ(platform_shortcut_text("F2: Rename", ModifierNames::Ctrl), "F2: Rename");
+    EXPECT_EQ(platform_shortcut_text("", ModifierNames::Ctrl), "");
+#if defined(__APPLE__)
+    EXPECT_EQ(host_modifier_names(), ModifierNames::Cmd);
+#else
+    EXPECT_EQ(host_modifier_names(), ModifierNames::Ctrl);
+#endif
+}
+
 }  // namespace quor::editor

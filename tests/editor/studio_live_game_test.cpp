@@ -50,7 +50,7 @@ struct LiveStudio {
     StudioShell shell;
     int window = 0;
     LiveStudio() {
-        state.turkish = false;
+        state.language = Language::English;
         state.session.web_view = &view;
     }
     ~LiveStudio() { state.features.live_server.stop(); }
@@ -107,7 +107,7 @@ TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
         {true, "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: Primary web dist directory not found"},
     };
     for (const Row& row : rows) {
-        st.state.turkish = row.turkish;
+        st.state.language = language_of(row.turkish);
         st.state.session.live_route = "index.html#career";
         EXPECT_FALSE(start_embedded_live_game(st.state, empty, "index.html#game"));
         EXPECT_EQ(st.state.services.log.toast_text, row.toast);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_shell.h"
 #include "tests/editor/editor_test_home.h"
@@ -18,30 +18,30 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(MenuRules, EditItemsFollowHistorySelectionAndClipboard) {
-    EditorState s;
-    s.document.undo_stack.clear();
-    s.document.redo_stack.clear();
-    s.document.selected_entity.reset();
-    s.document.multi_selection.clear();
-    s.document.clipboard.clear();
-    EditMenuEnabled e = edit_menu_enabled(s);
+    StudioDocument doc;
+    doc.undo_stack.clear();
+    doc.redo_stack.clear();
+    doc.selected_entity.reset();
+    doc.multi_selection.clear();
+    doc.clipboard.clear();
+    EditMenuEnabled e = edit_menu_enabled(doc);
     EXPECT_FALSE(e.undo);
     EXPECT_FALSE(e.redo);
     EXPECT_FALSE(e.copy);
     EXPECT_FALSE(e.paste);
     EXPECT_FALSE(e.rename);
-    s.document.undo_stack.push_back("{}");
-    s.document.multi_selection.push_back(7);
-    s.document.clipboard = "x";
-    e = edit_menu_enabled(s);
+    doc.undo_stack.push_back("{}");
+    doc.multi_selection.push_back(7);
+    doc.clipboard = "x";
+    e = edit_menu_enabled(doc);
     EXPECT_TRUE(e.undo);
     EXPECT_FALSE(e.redo);
     EXPECT_TRUE(e.copy);  // a multi-selection alone enables Copy, Duplicate and Delete
     EXPECT_TRUE(e.paste);
     EXPECT_FALSE(e.rename);  // but Rename, Focus and Create Empty Child need the selected entity
-    s.document.selected_entity = 7;
-    s.document.redo_stack.push_back("{}");
-    e = edit_menu_enabled(s);
+    doc.selected_entity = 7;
+    doc.redo_stack.push_back("{}");
+    e = edit_menu_enabled(doc);
     EXPECT_TRUE(e.redo);
     EXPECT_TRUE(e.rename);
 }
@@ -78,7 +78,7 @@ TEST(MenuRules, StatusTextAndItsPlace) {
         {0, true, "Mod: St\xC3\xBC" "dyo | 60 FPS | 12 draw | 3400 tris"},
         {2, true, "Mod: T\xC3\xBCm\xC3\xBC | 60 FPS | 12 draw | 3400 tris"},
     };
-    for (const auto& c : cases) EXPECT_EQ(menu_status_text(c.mode, c.turkish, 59.6f, 12, 3400), c.text);
+    for (const auto& c : cases) EXPECT_EQ(menu_status_text(c.mode, language_of(c.turkish), 59.6f, 12, 3400), c.text);
     const struct {
         float remaining;
         float text;
@@ -110,102 +110,17 @@ TEST(NewProjectRules, BundleIdTargetLineAndTemplateClamp) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(new_project_bundle_id(c.name), c.bundle) << c.name;
-        EXPECT_EQ(new_project_target_line(false, "/p", c.name), c.target) << c.name;
+        EXPECT_EQ(new_project_target_line(Language::English, "/p", c.name), c.target) << c.name;
     }
-    EXPECT_EQ(new_project_target_line(true, "/p", "x"), "Hedef klas\xC3\xB6r: /p/x");
+    EXPECT_EQ(new_project_target_line(Language::Turkish, "/p", "x"), "Hedef klas\xC3\xB6r: /p/x");
     EXPECT_LE(new_project_bundle_id(std::string(300, 'q')).size(), kNewProjectBundleMaxBytes);
     const struct {
         int in, out;
     } clamps[] = {{-5, 0}, {0, 0}, {3, 3}, {6, 6}, {7, 6}, {99, 6}};
     for (const auto& c : clamps) EXPECT_EQ(clamp_new_project_template(c.in), c.out) << c.in;
-    EXPECT_EQ(new_project_template_label(0, false), "Empty 3D Scene (Recommended \xE2\x80\x94 Clean Start)");
-    EXPECT_EQ(new_project_template_label(99, false), new_project_template_label(6, false));
-    EXPECT_EQ(new_project_template_label(3, true), "JOV 2027 3B Stadyum");
-}
-
-TEST(GuardSaving, SavesTabsAndSceneThenReportsSuccess) {
-    const fs::path root = testing::test_home() / "guard-save" / "ok";
-    fs::remove_all(root);
-    fs::create_directories(root / "scenes");
-    EditorState s;
-    StudioShell shell;
-    s.session.project_root = root;
-    s.session.scene_path = root / "scenes" / "a.quorscene";
-    s.document.scene_dirty = true;
-    shell.code_tabs.push_back(OpenCodeTab{"src/a.ts", 0, "let a = 1;\n", false, true});
-    shell.code_tabs.push_back(OpenCodeTab{"big.ts", 0, "cut", true, true});  // cut at the preview cap: never written
-    shell.active_code_tab = 0;
-    ASSERT_TRUE(guard_save_all(s, shell));
-    EXPECT_FALSE(s.document.scene_dirty);
-    EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
-    std::ifstream in(root / "src" / "a.ts");
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "let a = 1;\n");
-    EXPECT_FALSE(shell.code_tabs[0].modified);
-    EXPECT_TRUE(shell.code_tabs[1].modified);
-    EXPECT_FALSE(fs::exists(root / "big.ts"));
-}
-
-TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
-    const fs::path root = testing::test_home() / "guard-save" / "fail";
-    fs::remove_all(root);
-    fs::create_directories(root);
-    EditorState s;
-    StudioShell shell;
-    s.session.project_root = root;
-    // The scene's own file and the autosave both lie under a regular file, so neither can be written.
-    std::ofstream(root / "blocker") << "x";
-    s.session.scene_path = root / "blocker" / "a.quorscene";
-    s.session.export_dir = root / "blocker" / "export";
-    s.document.scene_dirty = true;
-    // A code tab whose folder is a file.
-    shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
-    shell.active_code_tab = 0;
-    EXPECT_FALSE(guard_save_all(s, shell));
-    EXPECT_TRUE(s.document.scene_dirty);
-    EXPECT_TRUE(shell.code_tabs[0].modified);
-    EXPECT_NE(s.services.log.toast_text.find("blocker/b.ts"), std::string::npos) << s.services.log.toast_text;
-    // The message itself, in each language, with every letter intact.
-    struct Row {
-        bool turkish;
-        const char* start;
-    };
-    for (const Row& r : {Row{true, "Kaydedilemedi, hiçbir şey atılmadı: "}, Row{false, "Not saved, nothing discarded: "}}) {
-        s.turkish = r.turkish;
-        EXPECT_FALSE(guard_save_all(s, shell));
-        EXPECT_EQ(s.services.log.toast_text.rfind(r.start, 0), 0u) << s.services.log.toast_text;
-    }
-}
-
-// The failure toast in both languages, letter for letter ("hiçbir şey atılmadı").
-TEST(GuardSaving, FailureToastTexts) {
-    const fs::path root = testing::test_home() / "guard-save" / "toast";
-    fs::remove_all(root);
-    fs::create_directories(root);
-    std::ofstream(root / "blocker") << "x";
-    for (const bool turkish : {false, true}) {
-        EditorState s;
-        StudioShell shell;
-        s.turkish = turkish;
-        s.session.project_root = root;
-        shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
-        shell.active_code_tab = 0;
-        EXPECT_FALSE(guard_save_all(s, shell));
-        EXPECT_EQ(s.services.log.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
-                                        : "Not saved, nothing discarded: blocker/b.ts");
-    }
-}
-
-TEST(GuardSaving, DiscardForgetsEveryMark) {
-    EditorState s;
-    StudioShell shell;
-    s.document.scene_dirty = true;
-    shell.code_tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
-    shell.code_tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
-    shell.active_code_tab = 1;
-    guard_discard_all(s, shell);
-    EXPECT_FALSE(has_unsaved_work(s, shell));
+    EXPECT_EQ(new_project_template_label(0, Language::English), "Empty 3D Scene (Recommended \xE2\x80\x94 Clean Start)");
+    EXPECT_EQ(new_project_template_label(99, Language::English), new_project_template_label(6, Language::English));
+    EXPECT_EQ(new_project_template_label(3, Language::Turkish), "JOV 2027 3B Stadyum");
 }
 
 jov::StudioProjectIndex index_of(const std::vector<std::pair<std::string, int>>& files, int layer = 0) {
@@ -265,13 +180,13 @@ TEST(ProjectPanelRules, LayerButtonsBuildRowAndCombos) {
     s.kind = jov::StudioProjectKind::QuorJovGame;
     s.menu_ts_file_count = 12;
     s.ingame_cpp_file_count = 30;
-    auto buttons = project_layer_buttons(s, false);
+    auto buttons = project_layer_buttons(s, Language::English);
     ASSERT_EQ(buttons.size(), 3u);  // no server and labs files: no "API/Lab" button
     EXPECT_EQ(buttons[0].label, "Menu TS (12)");
     EXPECT_EQ(buttons[1].label, "Match C++ (30)");
     EXPECT_EQ(buttons[2].label, "All");
     s.server_labs_file_count = 4;
-    buttons = project_layer_buttons(s, true);
+    buttons = project_layer_buttons(s, Language::Turkish);
     ASSERT_EQ(buttons.size(), 4u);
     EXPECT_EQ(buttons[0].label, "Men\xC3\xBC TS (12)");
     EXPECT_EQ(buttons[2].label, "API/Lab (4)");
@@ -299,18 +214,18 @@ TEST(ProjectPanelRules, LayerButtonsBuildRowAndCombos) {
         EXPECT_EQ(project_build_row(p, r.running, r.layer), r.row);
     }
 
-    const auto ts = project_category_choices(0, false);
+    const auto ts = project_category_choices(0, Language::English);
     ASSERT_EQ(ts.size(), 6u);
     EXPECT_EQ(ts[3].label, "Quor Bridge");
     EXPECT_EQ(ts[3].category, 0);
     EXPECT_EQ(project_category_choice_index(ts, 10), 4u);
     EXPECT_EQ(project_category_choice_index(ts, 5), 0u);  // not in this combo: its first item shows
-    EXPECT_EQ(project_category_choices(1, true)[4].label, "Ma\xC3\xA7 WASM K\xC3\xB6pr\xC3\xBC (TS)");
-    EXPECT_EQ(project_category_choices(2, false).size(), 3u);
-    EXPECT_TRUE(project_category_choices(-1, false).empty());
+    EXPECT_EQ(project_category_choices(1, Language::Turkish)[4].label, "Ma\xC3\xA7 WASM K\xC3\xB6pr\xC3\xBC (TS)");
+    EXPECT_EQ(project_category_choices(2, Language::English).size(), 3u);
+    EXPECT_TRUE(project_category_choices(-1, Language::English).empty());
     EXPECT_EQ(project_category_combo_id(1), "##ProjSubCatCpp");
-    EXPECT_EQ(project_search_hint(-1, true), "T\xC3\xBCm dosyalarda ara...");
-    EXPECT_EQ(project_search_hint(2, false), "Search Laravel API / Labs...");
+    EXPECT_EQ(project_search_hint(-1, Language::Turkish), "T\xC3\xBCm dosyalarda ara...");
+    EXPECT_EQ(project_search_hint(2, Language::English), "Search Laravel API / Labs...");
 }
 
 TEST(ProjectPanelRules, CategoryColoursAndTooltip) {
@@ -325,7 +240,7 @@ TEST(ProjectPanelRules, CategoryColoursAndTooltip) {
     e.layer = jov::ProjectLayer::MenuTs;
     e.category = jov::ProjectFileCategory::MenuUi;
     e.byte_size = 2048;
-    EXPECT_EQ(project_file_tooltip(e, false), std::string("client/src/menu.ts\n[") +
+    EXPECT_EQ(project_file_tooltip(e, Language::English), std::string("client/src/menu.ts\n[") +
                                                   jov::project_layer_label(e.layer, false) + "] " +
                                                   jov::project_category_label(e.category, false) + " \xC2\xB7 2048 B");
 }
@@ -344,7 +259,7 @@ TEST(HubRules, RowsAndSize) {
     scene.name = "Demo";
     scene.root_path = "/home/u/Documents/QuorGameStudio/Demo.quorscene";
     scene.kind = jov::StudioProjectKind::SceneProjectFile;
-    const auto rows = hub_project_rows({football, scene}, "/src/QuorJOV", true);
+    const auto rows = hub_project_rows({football, scene}, "/src/QuorJOV", Language::Turkish);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].title, "QuorJOV 2.1 [A\xC3\x87IK]");
     EXPECT_TRUE(rows[0].open);
@@ -355,7 +270,7 @@ TEST(HubRules, RowsAndSize) {
     EXPECT_FALSE(rows[1].open);
     EXPECT_FALSE(rows[1].can_launch_app);
     EXPECT_EQ(rows[1].colour, (RgbaColour{0.4f, 0.84f, 1.0f, 1.0f}));
-    EXPECT_EQ(hub_project_rows({football}, "", false)[0].title, "QuorJOV 2.1 ");
+    EXPECT_EQ(hub_project_rows({football}, "", Language::English)[0].title, "QuorJOV 2.1 ");
     const struct {
         float w, h, ow, oh;
     } sizes[] = {{1480, 920, 820, 560}, {800, 600, 720, 520}, {900, 500, 820, 420}};

@@ -2,6 +2,7 @@
 // outside the project, the first code file, and the football folder that cannot be found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,7 +35,7 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
     const fs::path parent = projects_scratch("new-empty");
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     s.document.undo_stack.push_back("{}");
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "", "com.marlowind.x", 0, nullptr));
     EXPECT_EQ(s.document.scene.name, "Main");
@@ -72,13 +73,22 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
     EXPECT_EQ(s.document.selected_entity, s.document.scene.entities[0].id);
     EXPECT_EQ(shell.workspace.project_scenes, std::vector<std::string>{"scenes/Main.quorscene"});
     EXPECT_EQ(s.services.log.toast_text, "Created project: " + shell.workspace.manifest->name);
+    // The hub lists the new project, made outside the studio's folder, once.
+    const std::string root = s.session.project_root.string();
+    EXPECT_EQ(std::count_if(shell.workspace.discovered.begin(), shell.workspace.discovered.end(),
+                            [&](const auto& p) { return fs::path(p.root_path) == fs::weakly_canonical(root); }),
+              1);
+    refresh_discovered_projects(shell);
+    EXPECT_EQ(std::count_if(shell.workspace.discovered.begin(), shell.workspace.discovered.end(),
+                            [&](const auto& p) { return fs::path(p.root_path) == fs::weakly_canonical(root); }),
+              1);
 }
 
 TEST(NewProject, StarterOneBuildsTheFirstTemplateAndFailureChangesNothing) {
     const fs::path parent = projects_scratch("new-template");
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "City", "com.marlowind.city", 1, nullptr));
     EXPECT_EQ(s.document.scene.name, "City \xE2\x80\x94 Main");
     EXPECT_GT(s.document.scene.entities.size(), 3u);
@@ -96,7 +106,7 @@ TEST(NewScene, CleanCopyAndDefaultFolder) {
     const fs::path parent = projects_scratch("new-scene");
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Game", "com.marlowind.game", 0, nullptr));
     s.document.scene.spawn("Extra", Transform64{});
     const std::size_t count = s.document.scene.entities.size();
@@ -116,7 +126,7 @@ TEST(NewScene, CleanCopyAndDefaultFolder) {
 
     EditorState none;
     StudioShell no_project;
-    none.turkish = false;
+    none.language = Language::English;
     ASSERT_TRUE(create_and_open_new_scene(none, no_project, "", true, nullptr));
     EXPECT_EQ(none.document.scene.name, "NewScene");
     EXPECT_EQ(none.session.scene_path.parent_path().parent_path(), default_projects_dir() / "DefaultProject");
@@ -126,7 +136,7 @@ TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {
     const fs::path parent = projects_scratch("save-scenes");
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Game", "com.marlowind.game", 0, nullptr));
     const fs::path folder = s.session.project_root;
     ASSERT_TRUE(save_project_file(s, folder / "scenes" / "Two.quorscene", &shell));
@@ -144,7 +154,7 @@ TEST(ProjectScenes, ManifestSceneOutsideTheRootIsNeverWritten) {
     const fs::path parent = projects_scratch("escape");
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Game", "com.marlowind.game", 0, nullptr));
     s.session.scene_path.clear();
     shell.workspace.manifest->active_scene = "../../escaped.quorscene";
@@ -158,7 +168,7 @@ TEST(ProjectScenes, ManifestSceneOutsideTheRootIsNeverWritten) {
 TEST(ProjectScenes, SceneFromOutsideMovesTheWorkspaceAndNamesTheGame) {
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     ASSERT_TRUE(create_and_open_new_project(s, shell, projects_scratch("outside-base"), "Base", "com.marlowind.base", 0, nullptr));
     Scene scene{"Lone"};
     // Without a manifest beside it: the index's name (the folder's) or else the file's stem.
@@ -184,7 +194,7 @@ TEST(OpenWorkspace, PrefersTheMenuFileAndKeepsTheOldProjectOnFailure) {
     write(root / "jov_web" / "src" / "menu.ts", "export {};\n");
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     ASSERT_TRUE(open_project_workspace(s, shell, root));
     ASSERT_GE(shell.code_tabs.size(), 1u);
     EXPECT_EQ(shell.code_tabs[0].path, "jov_web/src/menu.ts");
@@ -200,12 +210,12 @@ TEST(OpenWorkspace, ManifestSceneLoadsAndSetsTheGame) {
     const fs::path parent = projects_scratch("reopen");
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Again", "com.marlowind.again", 0, nullptr));
     const fs::path folder = s.session.project_root;
     EditorState t;
     StudioShell other;
-    t.turkish = false;
+    t.language = Language::English;
     ASSERT_TRUE(open_project_workspace(t, other, folder));
     EXPECT_EQ(t.session.game_name, "Again");
     EXPECT_EQ(t.session.bundle_id, "com.marlowind.again");
@@ -226,7 +236,7 @@ TEST(FootballProject, OpensOnTheStadiumUnlessTheCageIsShown) {
     for (const auto& c : cases) {
         EditorState s;
         StudioShell shell;
-        s.turkish = false;
+        s.language = Language::English;
         s.load_template(c.before);
         ASSERT_TRUE(open_project_workspace(s, shell, root, true, nullptr));
         EXPECT_EQ(s.document.current_template, c.after) << int(c.before);
@@ -243,7 +253,7 @@ TEST(FootballProject, OpensOnTheStadiumUnlessTheCageIsShown) {
 TEST(FootballProject, NotFoundOpensTheHub) {
     EditorState s;
     StudioShell shell;
-    s.turkish = false;
+    s.language = Language::English;
     shell.workspace.program_path = projects_scratch("no-football") / "QuorGameStudio";
     if (open_quorjov_project(s, shell, nullptr)) GTEST_SKIP() << "a football folder exists on this machine";
     EXPECT_TRUE(shell.show_project_hub);

@@ -81,8 +81,8 @@ TEST(StudioLayout, WindowTitlesInBothLanguages) {
         {DockArea::Viewport, "3D Viewport (WebGPU)", "3D Sahne (WebGPU)"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(dock_window_title(row.area, false), row.english);
-        EXPECT_EQ(dock_window_title(row.area, true), row.turkish);
+        EXPECT_EQ(dock_window_title(row.area, Language::English), row.english);
+        EXPECT_EQ(dock_window_title(row.area, Language::Turkish), row.turkish);
     }
     EXPECT_EQ(kStudioStartTitle.size(), 61u);
 }
@@ -246,7 +246,7 @@ TEST_F(StudioShellTest, LargeFileOpensReadOnlyAndRefusesToSave) {
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->read_only);
     EXPECT_EQ(tab->text.size(), 524288u);
-    state_.turkish = false;
+    state_.language = Language::English;
     EXPECT_FALSE(save_active_project_file(state_, shell_));
     EXPECT_EQ(state_.services.log.toast_text, "File exceeds 512 KB preview cap \xE2\x80\x94 open in external editor to save.");
     revert_active_project_file(state_, shell_);
@@ -255,7 +255,7 @@ TEST_F(StudioShellTest, LargeFileOpensReadOnlyAndRefusesToSave) {
 }
 
 TEST_F(StudioShellTest, CreateSaveAndDeleteFiles) {
-    state_.turkish = false;
+    state_.language = Language::English;
     ASSERT_TRUE(create_and_open_project_file(state_, shell_, "scripts/a.ts"));
     EXPECT_EQ(state_.dock.requested_tool_tab, "project_code");
     EXPECT_EQ(state_.services.log.toast_text, "Created file: scripts/a.ts");

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
 #include "editor/toolbar_rules.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ToolbarRules, SwitcherPreviewIsTheFileOrSceneNameWithAStarWhileModified) {
-    EditorState s;
-    s.document.scene.name = "Arena";
+    StudioDocument document;
+    document.scene.name = "Arena";
     struct Case {
         const char* scene_path;
         bool dirty;
@@ -31,15 +31,13 @@ TEST(ToolbarRules, SwitcherPreviewIsTheFileOrSceneNameWithAStarWhileModified) {
         {"/p/scenes/Main.quorscene", true, "Main.quorscene *"},
     };
     for (const Case& c : cases) {
-        s.session.scene_path = c.scene_path;
-        s.document.scene_dirty = c.dirty;
-        EXPECT_EQ(scene_switcher_preview(s), c.preview) << c.scene_path << " dirty " << c.dirty;
+        document.scene_dirty = c.dirty;
+        EXPECT_EQ(scene_switcher_preview(document, c.scene_path), c.preview) << c.scene_path << " dirty " << c.dirty;
     }
     // Any edit marks the scene modified, and the preview follows.
-    s.session.scene_path.clear();
-    s.document.scene_dirty = false;
-    s.push_undo();
-    EXPECT_EQ(scene_switcher_preview(s), "Arena *");
+    document.scene_dirty = false;
+    push_undo(document);
+    EXPECT_EQ(scene_switcher_preview(document, {}), "Arena *");
 }
 
 TEST(ToolbarRules, ProjectSceneRowsJoinTheSceneFolderAndMarkBySameFileName) {
@@ -70,9 +68,9 @@ TEST(ToolbarRules, ProjectSceneRowsJoinTheSceneFolderAndMarkBySameFileName) {
 }
 
 TEST(ToolbarRules, TemplateRowsAreLabelledAndMarkedOnlyWithoutASceneFile) {
-    EXPECT_EQ(template_row_label(ProjectTemplate::FootballStadium, false),
+    EXPECT_EQ(template_row_label(ProjectTemplate::FootballStadium, Language::English),
               "Template: " + std::string(template_label(ProjectTemplate::FootballStadium, false)));
-    EXPECT_EQ(template_row_label(ProjectTemplate::FootballStadium, true),
+    EXPECT_EQ(template_row_label(ProjectTemplate::FootballStadium, Language::Turkish),
               "Şablon: " + std::string(template_label(ProjectTemplate::FootballStadium, true)));
     struct Case {
         const char* scene_path;
@@ -123,16 +121,16 @@ TEST(ToolbarRules, PlayControlsByStateAndLanguage) {
         {2, false, {{"▶ Resume", A::TogglePause}, {"⏭ Step", A::StepFrame}, {"■ Stop", A::StopPlay}}},
         {2, true, {{"▶ Devam", A::TogglePause}, {"⏭ +1 Kare", A::StepFrame}, {"■ Durdur", A::StopPlay}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(play_controls(c.state, c.turkish), c.controls) << int(c.state) << c.turkish;
+    for (const Case& c : cases) EXPECT_EQ(play_controls(c.state, language_of(c.turkish)), c.controls) << int(c.state) << c.turkish;
 }
 
 TEST(ToolbarRules, SaveLabelAndTexts) {
-    EXPECT_EQ(save_button_label(false, false), "Save");
-    EXPECT_EQ(save_button_label(true, false), "Save*");
-    EXPECT_EQ(save_button_label(false, true), "Kaydet");
-    EXPECT_EQ(save_button_label(true, true), "Kaydet*");
-    const ToolbarTexts en = toolbar_texts(false);
-    const ToolbarTexts tr = toolbar_texts(true);
+    EXPECT_EQ(save_button_label(false, Language::English), "Save");
+    EXPECT_EQ(save_button_label(true, Language::English), "Save*");
+    EXPECT_EQ(save_button_label(false, Language::Turkish), "Kaydet");
+    EXPECT_EQ(save_button_label(true, Language::Turkish), "Kaydet*");
+    const ToolbarTexts en = toolbar_texts(Language::English);
+    const ToolbarTexts tr = toolbar_texts(Language::Turkish);
     EXPECT_EQ(en.create_scene, "+ Create New Scene...");
     EXPECT_EQ(tr.create_scene, "+ Yeni Sahne Oluştur...");
     EXPECT_EQ(en.open_scene, "Open Scene File...");

@@ -24,7 +24,7 @@ protected:
         (void)testing::test_home();
         s_ = std::make_unique<EditorState>();
         s_->document.scene = Scene{};
-        s_->turkish = false;
+        s_->language = Language::English;
         s_->services.world_streamer.origin.origin = DVec3{};
         s_->viewport.camera.target = DVec3{0.0, 0.0, 0.0};
         s_->viewport.camera.distance = 20.0f;
@@ -40,7 +40,7 @@ protected:
         return s_->document.scene.spawn_mesh(name, t, MeshRef{}, MaterialPbr{});
     }
     Vec2 screen_of(Vec3 p) const {
-        const auto at = project_local_point(*s_, area_, p);
+        const auto at = project_local_point(s_->viewport.camera, s_->services.world_streamer.origin.origin, area_, p);
         EXPECT_TRUE(at.has_value());
         return at.value_or(Vec2{-1000.0f, -1000.0f});
     }
@@ -232,12 +232,12 @@ TEST_F(ViewportRules, BoxSelectionNeedsSixPixelsAndHonoursShift) {
         EXPECT_EQ(s_->services.log.toast_text, r.toast) << r.to.x;
         EXPECT_FALSE(s_->viewport.box_select.active);
     }
-    s_->turkish = true;
+    s_->language = Language::Turkish;
     input(at(empty, true, true));
     input(at(Vec2{960.0f, 660.0f}, true));
     input(at(Vec2{960.0f, 660.0f}));
     EXPECT_EQ(s_->services.log.toast_text, "2 varl\xC4\xB1k kutu ile se\xC3\xA7ildi");
-    s_->turkish = false;
+    s_->language = Language::English;
     // Play mode with photo mode on picks but starts no box.
     s_->document.play_state = 1;
     s_->viewport.photo_mode = true;
@@ -292,7 +292,7 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
     const std::uint64_t under = cube_at(0, 0, 0, "Under");
     const std::uint64_t chosen = cube_at(5, 0, 0, "Chosen");
     s_->select_single(chosen);
-    s_->turkish = true;
+    s_->language = Language::Turkish;
     EXPECT_TRUE(drop_builtin_texture(*s_, "grass", under));
     EXPECT_EQ(s_->document.scene.get(under)->material.texture_id, "grass");
     EXPECT_EQ(s_->document.selected_entity, std::optional<std::uint64_t>(under));
@@ -402,7 +402,7 @@ TEST_F(ViewportRules, HeadsUpTexts) {
                          Row{2, false, "JOV 2027 | IST 2 - 1 ANK | 12:34 | CSM + 3K Crowd"},
                          Row{0, false, ""}}) {
         s.document.current_template = r.tpl;
-        s.turkish = r.turkish;
+        s.language = language_of(r.turkish);
         EXPECT_EQ(scoreboard_text(s), r.expected);
     }
     s.document.current_template = 2;

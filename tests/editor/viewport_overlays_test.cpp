@@ -17,6 +17,7 @@
 #include "engine/gameplay/health_shield_pool.h"
 #include "engine/gameplay/quests.h"
 #include "engine/scene/scene.h"
+#include "engine/world/venue_templates.h"
 #include "jov/match/commentary_feed.h"
 #include "jov/match/tactics_simulator.h"
 #include "tests/editor/editor_test_home.h"
@@ -122,6 +123,23 @@ TEST(TacticalOverlays, HeatMapDrawsWholeCellsOnlyInTheHeatColour) {
     sink.clear();
     draw_pitch_heat_map(sink, low, rows8to10, pitch_half_size(2));
     EXPECT_EQ(sink.count(DrawOp::QuadFilled), 1u);
+}
+
+// The football overlays follow the scene shown: a football template's pitch, not a new scene made after it.
+TEST(TacticalOverlays, FootballSceneNeedsAFootballTemplateAndItsPitch) {
+    Scene empty("NewScene");
+    empty.spawn("Ground", Transform64{});
+    struct Row {
+        std::uint8_t tpl;
+        const Scene* scene;
+        bool football;
+    };
+    const Scene stadium = build_football_stadium_scene();
+    const Scene cage = build_five_vs_five_cage_scene();
+    const Row rows[] = {
+        {2, &stadium, true}, {3, &cage, true}, {2, &empty, false}, {3, &empty, false}, {0, &stadium, false}, {5, &cage, false},
+    };
+    for (const Row& r : rows) EXPECT_EQ(is_football_scene(r.tpl, *r.scene), r.football) << int(r.tpl) << " " << r.scene->name;
 }
 
 TEST(TacticalOverlays, TacticalBlockLinesArrowAndFocusRing) {
@@ -231,7 +249,7 @@ TEST(TacticalOverlays, SetPieceMarkerTrailsAndTicker) {
     state.set_piece_team = 1;
     state.restart_position = Vec3{20.0f, 0.0f, 5.0f};
     RecordingDrawSink sink;
-    draw_set_piece_marker(sink, v, state, false);
+    draw_set_piece_marker(sink, v, state, Language::English);
     ASSERT_EQ(sink.count(DrawOp::Polyline), 2u);
     EXPECT_EQ(sink.commands()[0].points.size(), 29u);
     EXPECT_EQ(sink.commands()[0].colour, (Rgba8{255, 110, 130, 235}));
@@ -241,12 +259,12 @@ TEST(TacticalOverlays, SetPieceMarkerTrailsAndTicker) {
     sink.clear();
     state.game_mode = 4;
     state.set_piece_team = 7;
-    draw_set_piece_marker(sink, v, state, true);
+    draw_set_piece_marker(sink, v, state, Language::Turkish);
     EXPECT_EQ(sink.count(DrawOp::Polyline), 1u);
     EXPECT_EQ(sink.commands()[0].colour, (Rgba8{255, 214, 10, 235}));
     sink.clear();
     state.game_mode = 0;
-    draw_set_piece_marker(sink, v, state, false);
+    draw_set_piece_marker(sink, v, state, Language::English);
     EXPECT_TRUE(sink.commands().empty());
 
     std::vector<TrailPoint> trail(4);
@@ -278,11 +296,11 @@ TEST(TacticalOverlays, SetPieceMarkerTrailsAndTicker) {
 
     jov::JovCommentaryFeed feed;
     sink.clear();
-    draw_commentary_ticker(sink, v, feed, false);
+    draw_commentary_ticker(sink, v, feed, Language::English);
     EXPECT_TRUE(sink.commands().empty());
     feed.push_event(10.0, 2, 0, "eski", "old");
     feed.push_event(125.9, 3, 0, "GOL!", "GOAL!");
-    draw_commentary_ticker(sink, v, feed, false);
+    draw_commentary_ticker(sink, v, feed, Language::English);
     ASSERT_EQ(sink.commands().size(), 3u);
     EXPECT_EQ(sink.commands()[2].text, "[02:05] GOAL!");
     const float w = 13 * 7.0f + 28.0f;
@@ -291,7 +309,7 @@ TEST(TacticalOverlays, SetPieceMarkerTrailsAndTicker) {
     // A text wider than the image minus 40 px keeps its box at that width.
     feed.push_event(130.0, 0, 0, std::string(400, 'x'), std::string(400, 'y'));
     sink.clear();
-    draw_commentary_ticker(sink, v, feed, true);
+    draw_commentary_ticker(sink, v, feed, Language::Turkish);
     EXPECT_EQ(sink.commands()[0].points[1].x - sink.commands()[0].points[0].x, 1560.0f);
     EXPECT_EQ(sink.commands()[1].colour, (Rgba8{64, 216, 255, 215}));
     EXPECT_EQ(sink.commands()[2].text.size(), 8u + 400u);
@@ -320,11 +338,11 @@ TEST(GameplayOverlayCards, BannerBadgesQuestAndGrab) {
     const OverlayView v = high_view();
     RecordingDrawSink sink;
     AchievementTracker achievements;
-    draw_achievement_banner(sink, v, achievements, false);
+    draw_achievement_banner(sink, v, achievements, Language::English);
     EXPECT_TRUE(sink.commands().empty());
     achievements.record_progress(achievements.defs[0].id, 1000000);
     achievements.banner_seconds = 0.25f;  // fading: 0.45
-    draw_achievement_banner(sink, v, achievements, true);
+    draw_achievement_banner(sink, v, achievements, Language::Turkish);
     ASSERT_EQ(sink.commands().size(), 4u);
     EXPECT_EQ(sink.commands()[0].points[0], (Vec2{100.0f + 1600.0f - 292.0f, 66.0f}));
     EXPECT_EQ(sink.commands()[0].colour, (Rgba8{10, 22, 40, 104}));
@@ -366,17 +384,17 @@ TEST(GameplayOverlayCards, BannerBadgesQuestAndGrab) {
     q.objectives[2].waypoint = DVec3{3, 0, 4};
     ASSERT_TRUE(quests.start_quest(q));
     sink.clear();
-    draw_quest_tracker(sink, v, quests, false);
+    draw_quest_tracker(sink, v, quests, Language::English);
     EXPECT_EQ(sink.texts(), (std::vector<std::string>{"Heist", "[OK] Done", "[ ] Far", "[ ] Near"}));
     EXPECT_EQ(sink.count(DrawOp::ConvexPolyFilled), 0u);  // no other objective gets the marker
     EXPECT_EQ(sink.commands()[0].points[1], (Vec2{114.0f + 278.0f, 102.0f + 34.0f + 54.0f}));
     quests.quests[0].objectives[1].progress = 1;
     sink.clear();
-    draw_quest_tracker(sink, v, quests, false);
+    draw_quest_tracker(sink, v, quests, Language::English);
     ASSERT_EQ(sink.count(DrawOp::ConvexPolyFilled), 1u);
     EXPECT_NE(sink.find_text("<> 5m"), nullptr);  // from the camera's target (0, 0, 0) to the waypoint (3, 0, 4)
     sink.clear();
-    draw_gravity_grab_banner(sink, v, false);
+    draw_gravity_grab_banner(sink, v, Language::English);
     EXPECT_EQ(sink.commands()[2].text, "GRAVITY GRAB ACTIVE \xE2\x80\x94 [G] Drop | [V] Throw 38 m/s");
     EXPECT_EQ(sink.commands()[0].points[0].y, 68.0f);
 }
@@ -389,7 +407,7 @@ TEST(GameplayOverlayCards, LauncherBrushAndCombo) {
     pool.max_shield = 60.0f;  // not held: the fill runs past the bar
     pool.hp = 50.0f;
     pool.max_hp = 0.005f;     // a maximum of 0.01 or less: no fill
-    draw_launcher_card(sink, v, pool, 0, false);
+    draw_launcher_card(sink, v, pool, 0, Language::English);
     const auto shield = sink.in_colour(Rgba8{64, 226, 255, 245});
     ASSERT_EQ(shield.size(), 1u);
     EXPECT_EQ(shield[0].points[1].x, 114.0f + 8.0f + 224.0f);
@@ -397,7 +415,7 @@ TEST(GameplayOverlayCards, LauncherBrushAndCombo) {
     EXPECT_EQ(sink.texts().back().rfind("[Q] ", 0), 0u);
 
     sink.clear();
-    draw_level_brush_hint(sink, v, 1, false);
+    draw_level_brush_hint(sink, v, 1, Language::English);
     EXPECT_EQ(sink.texts().back(), "Stamp: 3D Pine Tree \xE2\x80\x94 LMB Ground to Place");
     EXPECT_EQ(level_brush_label(0), "Off (Select)");
     EXPECT_EQ(level_brush_label(13), "Stamp: Racing Finish Gantry");
@@ -573,7 +591,8 @@ TEST(ViewportOverlayPass, DrawsItsStepsInOrderAndNothingInPhotoMode) {
     auto state = std::make_unique<EditorState>();
     EditorState& s = *state;
     s.document.scene = Scene{};
-    s.turkish = false;
+    s.document.scene.get(s.document.scene.spawn("Pitch", Transform64{}))->tag = "Pitch";  // a football scene
+    s.language = Language::English;
     s.document.current_template = 2;
     s.viewport.show_pitch_heatmap = true;
     s.features.tactics_sim.analytics.max_heat = 1.0f;

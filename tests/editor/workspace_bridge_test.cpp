@@ -79,7 +79,7 @@ TEST_F(WorkspaceBridgeTest, PushRefreshesTheGroupsItSummarises) {
     ws.club_override.secondary_hex = "#123456";
     ws.tactics_v3.formation = "4-4-2";
     ws.audio_mix.commentary_lang = "en";
-    state.turkish = true;
+    state.language = Language::Turkish;
     // Ten starters: the line-up is rebuilt from the home squad.
     ws.squad_lineup.starters.assign(10, jov::SquadStarterSlotSnapshot{});
     ASSERT_TRUE(state.sync_push_jov_workspace());
@@ -123,15 +123,15 @@ TEST_F(WorkspaceBridgeTest, PullOfNoFileOrAHostileFileChangesNothingAndSaysWhy) 
     const std::uint32_t revision = state.features.workspace_revision;
     state.services.log.toast_text.clear();
 
-    state.turkish = false;
+    state.language = Language::English;
     EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, true));
     EXPECT_EQ(state.services.log.toast_text, "") << "quiet: a missing file is not reported";
     EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, false));
     EXPECT_EQ(state.services.log.toast_text, "No saved QuorJOV workspace yet.");
-    state.turkish = true;
+    state.language = Language::Turkish;
     EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, false));
     EXPECT_EQ(state.services.log.toast_text, "Henüz kayıtlı QuorJOV çalışma alanı yok.");
-    state.turkish = false;
+    state.language = Language::English;
 
     struct Case {
         const char* what;
@@ -188,7 +188,7 @@ TEST_F(WorkspaceBridgeTest, PullAppliesTheLineUpRevisionIdentityAndHeadline) {
     state.features.jov_workspace.match_momentum.samples.resize(3);
     state.features.jov_workspace.match_momentum.swing_count = 5;
     state.features.broadcast_hud.scoreboard_headline = "before";
-    state.turkish = true;
+    state.language = Language::Turkish;
 
     ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
     EXPECT_EQ(state.services.log.toast_text, "Loaded DUDUDER_IZIVOVEZO_V1 from QuorGameStudio (rev 7)");

@@ -44,7 +44,7 @@ struct RecordedLink {
 class LabTabTest : public ::testing::Test {
 protected:
     LabTabTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
-        state.turkish = false;
+        state.language = Language::English;
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};

@@ -270,6 +270,28 @@ TEST(FootballProjectDiscovery, the_game_folder_comes_first_then_each_scene_proje
     EXPECT_EQ(names, (std::set<std::string>{"Alpha", "Beta"}));
 }
 
+// A project the studio made is a folder with its manifest: found beside the loose files and in "Projects",
+// where the studio makes new projects; a folder without a manifest is not a project.
+TEST(FootballProjectDiscovery, studio_project_folders_are_found_by_their_manifest) {
+    TaggedTempDir home("home");
+    ScopedHome scoped(home.path.c_str());
+    const fs::path projects = home.path / "Documents" / "QuorGameStudio";
+    write_file(projects / "Projects" / "Beta Game" / "project.quorproj.json", "{}");
+    write_file(projects / "Alpha Game" / "project.quorproj.json", "{}");
+    write_file(projects / "Loose.quorscene", "{}");
+    fs::create_directories(projects / "Projects" / "Empty Folder");
+    write_file(projects / "Projects" / "Gamma" / "project.quorproj.json" / "x", "{}");  // a folder, not the manifest
+
+    const auto found = discover_local_projects({});
+    std::vector<std::string> roots;
+    for (const auto& summary : found) roots.push_back(summary.root_path);
+    const std::vector<std::string> expected{fs::weakly_canonical(projects / "Loose.quorscene").string(),
+                                            fs::weakly_canonical(projects / "Alpha Game").string(),
+                                            fs::weakly_canonical(projects / "Projects" / "Beta Game").string()};
+    EXPECT_EQ(roots, expected);
+    for (const auto& summary : found) EXPECT_FALSE(summary.name.empty());
+}
+
 TEST(FootballProjectDiscovery, without_home_only_the_game_folder_near_the_hint_is_found) {
     TaggedTempDir dir("disc");
     const fs::path game = dir.path / "QuorJOV";

@@ -28,7 +28,7 @@ TEST(SceneAudit, EmptySceneIsClean) {
     EXPECT_EQ(r.health_score, 100);
     EXPECT_EQ(r.entities, 0u);
     ASSERT_EQ(r.advice.size(), 1u);
-    EXPECT_EQ(r.advice[0], "Scene passes all WebGPU, JoltPhysics, and hierarchy checks cleanly.");
+    EXPECT_EQ(r.advice[0], "Scene passes all WebGPU, Bullet Physics, and hierarchy checks cleanly.");
 }
 
 TEST(SceneAudit, PenaltiesAreCapped) {

@@ -266,9 +266,11 @@ TEST_F(StudioWindow, TextInputFollowsTheRenameField) {
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
-    EXPECT_FALSE(before);
+    // Typed text is on for the whole run (so that nothing typed right after a click is lost); the UI hands it
+    // only to the field that has the keyboard.
+    EXPECT_TRUE(before);
     EXPECT_TRUE(while_renaming);
-    EXPECT_FALSE(after);
+    EXPECT_TRUE(after);
 }
 
 constexpr const char* kXdotool = "/usr/bin/xdotool";
@@ -484,6 +486,56 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
     EXPECT_EQ(found, "items");
 }
 
+// On a slow machine (every frame takes 250 ms) a double click on an inspector number field still starts typing
+// into it, and what is typed next goes into the field, not to the shortcut table (Ctrl+A would select every
+// entity, the digits fly to bookmarks).
+TEST_F(StudioWindow, ANumberTypedIntoAnInspectorFieldOnSlowFramesReachesTheField) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("slow");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::uint64_t target = 0, typed_at = 0;
+    double x_after = 0.0;
+    std::size_t selected_after = 99;
+    std::string name_after;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        if (probe.frame == 4) {
+            for (const Entity& e : s.document.scene.entities)
+                if (e.name == "North Stand") target = e.id;
+            ASSERT_NE(target, 0u);
+            s.select_single(target);
+        } else if (probe.frame > 6 && typed_at == 0 && inspector_items().has("Position")) {
+            const UiRect r = inspector_items().rect("Position");
+            const int x = probe.window_x + int(r.x + r.width / 6), y = probe.window_y + int(r.y + r.height / 2);
+            EXPECT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", "2", "--delay",
+                                 "80", "1"}));
+            EXPECT_TRUE(xdotool({"key", "ctrl+a"}));
+            EXPECT_TRUE(xdotool({"type", "--delay", "20", "7.5"}));
+            EXPECT_TRUE(xdotool({"key", "Return"}));
+            typed_at = probe.frame;
+        } else if (typed_at != 0 && probe.frame == typed_at + 24) {
+            if (const Entity* e = s.document.scene.get(target)) {
+                x_after = e->transform.position.x;
+                name_after = e->name;
+            }
+            selected_after = s.document.multi_selection.size();
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+        if (probe.frame == 200) {
+            ADD_FAILURE() << "the inspector never showed the position";
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(x_after, 7.5);
+    EXPECT_EQ(name_after, "North Stand");
+    EXPECT_LE(selected_after, 1u) << "Ctrl+A reached the shortcut table";
+}
+
 // Play on the stadium the studio opens with: the venue plays alone, without the streamed city over the pitch.
 TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
     const auto home = fresh_home("play");
@@ -495,6 +547,14 @@ TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
     int play_state = 0;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
+        const auto save_shot = [](const char* name) {
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+        };
+        if (probe.frame == 3) save_shot("studio_first_toast_test.png");
         if (probe.frame == 4) {
             scene_name = s.document.scene.name;
             before = s.document.scene.entities.size();
@@ -503,13 +563,13 @@ TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
             play_state = s.document.play_state;
             during = s.document.scene.entities.size();
             chunks = s.services.world_streamer.telemetry().loaded_chunks;
-            const Shot shot = grab_root();
-            if (shot.width > 0) {
-                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_play_test.png";
-                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-            }
+            save_shot("studio_play_test.png");
             s.stop_play();
             s.document.scene_dirty = false;
+            probe.shell->show_new_project_modal = true;
+        } else if (probe.frame == 46) {
+            save_shot("studio_new_project_test.png");
+            probe.shell->show_new_project_modal = false;
             s.session.quit_requested = true;
         }
     };
@@ -569,7 +629,7 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
         if (probe.frame == 4) {
-            s.turkish = false;
+            s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
             press_tactics_v3_preset({s.features.directors.tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},
@@ -634,7 +694,7 @@ TEST_F(StudioWindow, DockTabsOpenAndTheStadiumPlaysWithItsOverlay) {
             stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
         };
         if (probe.frame == 6) {
-            s.turkish = false;
+            s.language = Language::English;
             s.document.scene.hud_canvas = HudCanvasLayout::action_rpg_hud();
             s.run_scene_health_audit();
         }

@@ -58,7 +58,7 @@ protected:
     /// inspector-like window.
     void draw() override {
         ImGui::SetNextWindowPos(ImVec2(10, 10));
-        ImGui::SetNextWindowSize(ImVec2(1200, 760));
+        ImGui::SetNextWindowSize(tools_size_);
         ImGui::Begin("Tools");
         if (entity_ != 0) {
             draw_dynamic_components_section(*state_, entity_);
@@ -95,12 +95,13 @@ protected:
     fs::path root_;
     std::uint64_t entity_ = 0;
     ProjectBuildRunner* runner_ = nullptr;
+    ImVec2 tools_size_{1200, 760};
 };
 
 TEST_F(CodeAndComponentPanels, TypingInTheCodeMarksTheFileModified) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         const std::string rel = turkish ? "src/menu_tr.ts" : "src/menu.ts";
         open_file(rel, "let a = 1;\n");
         frame();
@@ -120,6 +121,31 @@ TEST_F(CodeAndComponentPanels, TypingInTheCodeMarksTheFileModified) {
         std::ifstream in(root_ / rel, std::ios::binary);
         std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(saved, "let a = 1;\n// typed ğ");
+    }
+}
+
+// In the tools strip of the studio's window the code shows more than a few lines, in both languages, and the
+// status line is still in view.
+TEST_F(CodeAndComponentPanels, TheCodeShowsMoreThanFourLinesInTheToolsStrip) {
+    const float frame_height = ImGui::GetFontSize() + 2 * ImGui::GetStyle().FramePadding.y;
+    const UiRect strip =
+        build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))[std::size_t(DockArea::Tools)];
+    tools_size_ = ImVec2(strip.width, strip.height);
+    std::string text;
+    for (int i = 1; i <= 40; ++i) text += "const line" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+    for (bool turkish : {false, true}) {
+        SCOPED_TRACE(turkish);
+        state_->language = language_of(turkish);
+        open_file(turkish ? "src/uzun.ts" : "src/long.ts", text);
+        frame();
+        frame();
+        ASSERT_TRUE(code().count("code"));
+        const UiRect c = code().at("code");
+        const float bottom = 10.0f + strip.height;  // the window's top is at 10
+        const float shown = std::min(c.y + c.height, bottom) - c.y;
+        EXPECT_GT(shown, 5.0f * ImGui::GetTextLineHeight()) << c.y << " " << c.height << " strip " << strip.height;
+        ASSERT_TRUE(code().count("status"));
+        EXPECT_LT(code().at("status").y + code().at("status").height, bottom);
     }
 }
 
@@ -148,7 +174,7 @@ TEST_F(CodeAndComponentPanels, CtrlFOpensTheFindBarWithTheKeyboardInTheFindField
 TEST_F(CodeAndComponentPanels, FindStepReplaceAllAndGoToLineThroughTheBar) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         shell_->code_view = CodeEditorView{};
         open_file("src/menu.ts", "foo\nbar foo\nfoo");
         revert_active_project_file(*state_, *shell_);
@@ -241,7 +267,7 @@ TEST_F(CodeAndComponentPanels, ClosingAModifiedTabAsksBeforeDiscarding) {
 TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         state_->dock.show_component_types = true;
         frame();
         frame();
@@ -303,7 +329,7 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
     ASSERT_TRUE(component_registry()->register_type(d).ok);
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         state_->document.scene = Scene{};
         const std::uint64_t target = state_->document.scene.spawn("Target", Transform64{});
         entity_ = state_->document.scene.spawn("Holder", Transform64{});
@@ -378,7 +404,7 @@ TEST_F(CodeAndComponentPanels, DynamicSectionWithoutTypesAndWithALostDefinition)
     entity_ = state_->document.scene.spawn("Holder", Transform64{});
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         frame();
         frame();
         EXPECT_EQ(section().count("add"), 0u);  // the hint instead of the add combo

@@ -106,7 +106,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"}};
     for (const Row& row : rows) {
-        state_->turkish = row.turkish;
+        state_->language = language_of(row.turkish);
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
@@ -205,7 +205,7 @@ TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
     for (const bool tr : {false, true}) {
-        state_->turkish = tr;
+        state_->language = language_of(tr);
         for (const CoreTab& core : cockpit_core_tabs()) {
             if (core.draw == nullptr) continue;
             frame();
@@ -228,7 +228,7 @@ TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovManagerBrainTab"));
-    state_->turkish = true;
+    state_->language = Language::Turkish;
     frame();
     frame();
     EXPECT_EQ(selected_, tab_id("###JovManagerBrainTab"));
@@ -262,7 +262,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     shell_.build_status_ok = true;
     for (const std::int32_t request : {27, 28, 6, 12}) {
         for (const bool tr : {false, true}) {
-            state_->turkish = tr;
+            state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
             frames_until_taken();
             EXPECT_TRUE(balanced_);

@@ -47,7 +47,7 @@ const std::filesystem::path& panels_home() {
 std::unique_ptr<EditorState> english_state_with_empty_scene() {
     auto state = std::make_unique<EditorState>();
     state->document.scene = Scene{};
-    state->turkish = false;
+    state->language = Language::English;
     return state;
 }
 

@@ -103,7 +103,7 @@ TEST_F(HierarchyPanel, DrawsInBothLanguagesWithCyclesAndFilters) {
     scene.get(y)->parent = x;
     scene.get(x)->parent = y;  // a cycle no root reaches
     for (bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         for (std::uint8_t chip = 0; chip < 7; ++chip) {
             state_->hierarchy.filter = chip;
             frame();

@@ -83,7 +83,7 @@ TEST_F(StudioMenus, EveryWindowDrawsInEachStateAndLanguage) {
     for (const bool turkish : {false, true}) {
         for (const int mode : {0, 1, 2, 3}) {  // edit, play, photo, live
             SCOPED_TRACE(std::to_string(mode) + (turkish ? " tr" : " en"));
-            state_->turkish = turkish;
+            state_->language = language_of(turkish);
             state_->viewport.photo_mode = mode == 2;
             state_->session.live_view = mode == 3;
             if (mode == 1 && state_->document.play_state == 0) state_->enter_play();
@@ -319,7 +319,7 @@ TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
     {
         std::ofstream(jov::default_jov_workspace_file(), std::ios::trunc) << "not json";
     }
-    state_->turkish = false;
+    state_->language = Language::English;
     click("sync:pull");
     EXPECT_EQ(state_->features.workspace_revision, revision + 1);
     EXPECT_FALSE(shell_->build_status_ok);
@@ -406,7 +406,7 @@ TEST_F(StudioMenus, DoubleClickOnAPageRoutesTheLiveGame) {
 TEST_F(StudioMenus, NoProjectShowsOnlyTheOpenButtons) {
     frame();
     EXPECT_FALSE(has("project:search"));
-    state_->turkish = true;
+    state_->language = Language::Turkish;
     frame();
     EXPECT_FALSE(has("project:search"));
 }

@@ -28,7 +28,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove(PluginManager::default_state_file(), ec);
         state_ = std::make_unique<EditorState>();
-        state_->turkish = false;
+        state_->language = Language::English;
         setup_plugin_command_dispatcher(*state_, state_->plugins, nullptr);
         plugins_tab_state() = PluginsTabState{};
     }
@@ -73,7 +73,7 @@ TEST_F(PluginsTab, PercentSignsInEveryUserTextDrawAsText) {
     state_->plugins.manager.status_line = "✗ %n%s";
     plugins_tab_state().selected_id = m.id;
     for (bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         frame();
         move_to(ImVec2(-1, -1));
         // Hover the command button for its tooltip, then press it: the reply carries the id back.

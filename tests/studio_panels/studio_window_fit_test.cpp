@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -88,11 +90,13 @@ TEST_F(StudioFont, SymbolsTheFontLacksAreLeftOutOfLabels) {
         const char* shown;
     };
     const Row rows[] = {
-        {"\xF0\x9F\x8F\x99 QuorCity Open World (Action Sandbox)", "QuorCity Open World (Action Sandbox)"},
-        {"\xF0\x9F\xA7\x8D 3B Karakter Vitrini", "3B Karakter Vitrini"},
+        {"\xF0\x9F\x8F\x99 QuorCity Open World (Action Sandbox)", "\xF0\x9F\x8F\x99 QuorCity Open World (Action Sandbox)"},
+        {"\xF0\x9F\xA7\x8D 3B Karakter Vitrini", "\xF0\x9F\xA7\x8D 3B Karakter Vitrini"},  // a stand-in glyph
         {"Pro 3G/4G Hal\xC4\xB1 Saha", "Pro 3G/4G Hal\xC4\xB1 Saha"},     // Turkish letters stay
         {"a \xE2\x80\x94 b \xE2\x86\x92 c", "a \xE2\x80\x94 b \xE2\x86\x92 c"},  // dash and arrow stay
-        {"x \xF0\x9F\x8F\x9F y", "x y"},
+        {"\xE2\x8F\xAD Step \xE2\x9A\xBD", "\xE2\x8F\xAD Step \xE2\x9A\xBD"},  // from the symbol font
+        {"x \xD0\x96 y", "x y"},  // no font of the studio has Cyrillic
+        {"x \xEE\x80\x80 y", "x y"},  // nor a private-use character
         {"", ""},
     };
     for (const Row& row : rows) EXPECT_EQ(drawable_text(row.text), row.shown) << row.text;
@@ -102,15 +106,105 @@ TEST_F(StudioFont, SymbolsTheFontLacksAreLeftOutOfLabels) {
             const std::string label(template_label(static_cast<ProjectTemplate>(t), turkish));
             const std::string shown = drawable_text(label);
             EXPECT_FALSE(shown.empty()) << label;
-            EXPECT_EQ(label.substr(label.size() - shown.size()), shown) << label;
-            EXPECT_NE(shown.front(), ' ') << label;
+            EXPECT_EQ(shown, label) << label;
         }
+}
+
+/// The characters of the string literals in one source file, escapes decoded (character literals skipped).
+std::string literal_text(const std::string& source) {
+    std::string out;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source[i] == '\'') {  // a character literal such as '"' or '\\'
+            const std::size_t close = source.find('\'', i + (i + 1 < source.size() && source[i + 1] == '\\' ? 3 : 2));
+            if (close != std::string::npos && close - i <= 6) i = close;
+            continue;
+        }
+        if (source.compare(i, 2, "//") == 0) {  // comments are not texts
+            i = source.find('\n', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        if (source[i] != '"') continue;
+        for (++i; i < source.size() && source[i] != '"' && source[i] != '\n'; ++i) {
+            if (source[i] != '\\' || i + 1 >= source.size()) {
+                out += source[i];
+                continue;
+            }
+            const char e = source[++i];
+            if (e == 'x') {
+                unsigned value = 0;
+                int digits = 0;
+                while (digits < 2 && i + 1 < source.size() && std::isxdigit(static_cast<unsigned char>(source[i + 1]))) {
+                    value = value * 16 + std::stoi(std::string(1, source[++i]), nullptr, 16);
+                    ++digits;
+                }
+                out += static_cast<char>(value);
+            } else {
+                out += e == 'n' ? '\n' : e;
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// Every character of the texts the studio shows (the studio's and the engine's sources, whose templates, toasts
+// and labels it draws) has a glyph in the fonts it loads: none is drawn as "?" or left out.
+TEST_F(StudioFont, EveryCharacterOfTheStudioTextsHasAGlyph) {
+    const ImFont* font = ImGui::GetIO().Fonts->Fonts.front();
+    std::map<unsigned, std::string> missing;
+    std::size_t files = 0;
+    for (const char* folder : {"editor", "engine"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(QUOR_SOURCE_DIR) / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            ++files;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string text = literal_text(source);
+            const char* p = text.data();
+            const char* end = p + text.size();
+            while (p < end) {
+                unsigned int c = 0;
+                const int n = ImTextCharFromUtf8(&c, p, end);
+                if (n <= 0) break;
+                p += n;
+                if (c < 0x80 || c == IM_UNICODE_CODEPOINT_INVALID) continue;  // ASCII; bytes of binary data
+                if (font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
+                    missing.emplace(c, entry.path().lexically_relative(QUOR_SOURCE_DIR).string());
+            }
+        }
+    }
+    EXPECT_GT(files, 100u);
+    for (const auto& [c, where] : missing) ADD_FAILURE() << "U+" << std::hex << std::uppercase << c << " in " << where;
+}
+
+// A text too wide for its room loses its parenthesised end first, else is cut at a character with "...".
+TEST(FitText, DropsTheParenthesisedPartThenCutsAtACharacter) {
+    const auto bytes = [](std::string_view t) { return static_cast<float>(t.size()); };
+    struct Row {
+        const char* text;
+        float width;
+        const char* fitted;
+    };
+    const Row rows[] = {
+        {"Collider", 8, "Collider"},
+        {"Ebeveyn Hiyerarşisi (Parent-Child)", 40, "Ebeveyn Hiyerarşisi (Parent-Child)"},
+        {"Ebeveyn Hiyerarşisi (Parent-Child)", 30, "Ebeveyn Hiyerarşisi"},
+        {"Bullet Physics 3.24 Collider", 19, "Bullet Physics 3..."},
+        {"Hiyerarşi", 8, "Hiyer..."},     // never half a letter: "ş" is two bytes
+        {"Hiyerarşi", 9, "Hiyera..."},
+        {"Hiyerarşi", 10, "Hiyerarşi"},
+        {"abc", 2, "..."},
+        {"", 0, ""},
+    };
+    for (const Row& r : rows) EXPECT_EQ(fit_text(r.text, r.width, bytes), r.fitted) << r.text << " " << r.width;
 }
 
 TEST_F(StudioFont, GuardButtonsHoldTheirTextsInBothLanguages) {
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         shell_->show_unsaved_guard = true;
         const StudioMenuServices services;
         for (int i = 0; i < 3; ++i) {
@@ -149,7 +243,7 @@ TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
     shell_->code_view.find_open = true;
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         float right = 0.0f;
         for (int i = 0; i < 3; ++i)
             frame([&] {
@@ -174,7 +268,7 @@ TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
 TEST_F(StudioFont, HubButtonsStayInsideTheHub) {
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         shell_->show_project_hub = true;
         const StudioMenuServices services;
         for (int i = 0; i < 3; ++i) {
@@ -197,7 +291,7 @@ TEST_F(StudioFont, SceneRootTargetWrapsItsText) {
     const UiRect area = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))
         [static_cast<std::size_t>(DockArea::Hierarchy)];
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         for (int i = 0; i < 2; ++i)
             frame([&] {
                 ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
@@ -215,8 +309,8 @@ TEST_F(StudioFont, SceneRootTargetWrapsItsText) {
 // The toolbar's workspace combo shows the whole name of each mode.
 TEST_F(StudioFont, WorkspaceComboHoldsEachModeName) {
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
-        const ToolbarTexts texts = toolbar_texts(turkish);
+        state_->language = language_of(turkish);
+        const ToolbarTexts texts = toolbar_texts(language_of(turkish));
         for (std::uint8_t mode = 0; mode < 3; ++mode) {
             state_->dock.workspace_mode = mode;
             frame([&] { draw_top_toolbar(*state_, *shell_, nullptr, 1.0f / 60.0f); });
@@ -238,7 +332,7 @@ TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
     std::vector<std::uint64_t> ids;
     for (const Entity& e : state_->document.scene.entities) ids.push_back(e.id);
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         for (const std::uint64_t id : ids) {
             state_->select_single(id);
             float left = 0.0f, right = 0.0f, widest = 0.0f;
@@ -253,11 +347,8 @@ TEST_F(StudioFont, InspectorItemsStayInsideTheWindow) {
                     widest = ImGui::GetCurrentWindow()->DC.CursorMaxPos.x;  // the right end of everything drawn
                     ImGui::End();
                 });
-            // Section headers clip their own titles (some Turkish ones are longer than the window is wide) but
-            // count in the drawn extent, so the extent is checked in English.
-            if (!turkish) {
-                EXPECT_LE(widest, right) << state_->document.scene.get(id)->name;
-            }
+            // Section titles wider than the window are shortened to fit, in both languages.
+            EXPECT_LE(widest, right) << (turkish ? "tr " : "en ") << state_->document.scene.get(id)->name;
             for (const auto& [label, r] : inspector_items().all()) {
                 if (r.x < left) continue;  // section headers span the window's whole width and clip their own titles
                 EXPECT_LE(r.x + r.width, right) << (turkish ? "tr " : "en ") << state_->document.scene.get(id)->name << ": " << label;

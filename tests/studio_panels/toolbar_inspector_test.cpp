@@ -131,7 +131,7 @@ TEST_F(ToolbarInspector, ToolbarControlsByPlayStateAndLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.play_state) + (c.turkish ? " tr" : " en"));
         state_->document.play_state = c.play_state;
-        state_->turkish = c.turkish;
+        state_->language = language_of(c.turkish);
         frame();
         for (const char* label : c.shown) EXPECT_TRUE(toolbar_items().has(label)) << label;
         for (const char* label : c.hidden) EXPECT_FALSE(toolbar_items().has(label)) << label;
@@ -355,11 +355,11 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
     frame();
     for (std::size_t i = 0; i < inspector_section_headers().size(); ++i) {
         if (inspector_section_headers()[i].open != SectionOpen::No) continue;
-        const std::string title = inspector_section_title(i, false);
+        const std::string title = inspector_section_title(i, Language::English);
         click_inspector(title.substr(0, title.find("##")));
     }
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         for (const std::uint64_t id : ids) {
             state_->select_single(id);
             for (const Mode& m : modes) {
@@ -385,7 +385,7 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
     const std::uint64_t gate = ids[9];
     scene.get(gate)->visible = false;
     state_->select_single(gate);
-    state_->turkish = false;
+    state_->language = Language::English;
     frame();
     click_inspector("Restore Fractured Prop");
     EXPECT_TRUE(scene.get(gate)->visible);

@@ -172,7 +172,7 @@ TEST_F(ToolsDock, EveryTabDrawsInBothLanguagesWithItsStacksBalanced) {
     state_->document.scene = Scene{};
     state_->load_template(ProjectTemplate::FootballStadium);
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         for (const ToolTabRow& row : tool_tab_rows()) {
             frame();
             ASSERT_TRUE(tools_dock_items().has(row.english)) << row.english;

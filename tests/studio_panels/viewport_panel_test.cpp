@@ -72,7 +72,8 @@ protected:
     void move_to(Vec2 p) { move_to(ImVec2(p.x, p.y)); }
     /// Screen point of a point near the world origin with the editor camera, in the last frame's image.
     Vec2 screen_of(Vec3 p) {
-        const auto at = project_local_point(*state_, last_viewport_image_area(), p);
+        const auto at = project_local_point(state_->viewport.camera, state_->services.world_streamer.origin.origin,
+                                            last_viewport_image_area(), p);
         EXPECT_TRUE(at.has_value());
         return at.value_or(Vec2{-100.0f, -100.0f});
     }
@@ -273,7 +274,7 @@ TEST_F(ViewportPanel, DrawsEveryStateInBothLanguages) {
     state_->toast("Hello");
 
     for (bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         state_->select_single(a);
         // Edit mode, each gizmo tool, on a football template and elsewhere.
         for (std::uint8_t tpl : {std::uint8_t(0), std::uint8_t(2), std::uint8_t(3)}) {
@@ -319,7 +320,7 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     };
     for (const Row& r : {Row{false, false, 1000.0f, true}, Row{true, false, 1000.0f, true},
                          Row{false, true, 1000.0f, false}, Row{false, false, 47.0f, false}}) {
-        state_->turkish = r.turkish;
+        state_->language = language_of(r.turkish);
         state_->palette.open = r.palette;
         rect_.width = r.width;
         frame();

@@ -101,6 +101,52 @@ const detail::GpuMeshSlot& mesh_slot(const void* mesh, std::uint8_t lod) {
     return static_cast<const detail::GpuMeshEntry*>(mesh)->lods[lod];
 }
 
+/// What a frame would draw into its target: every record it uploads, the meshes, textures and ranges of its
+/// draws, the shaders and the size. The animation clock counts only where water shows it; the sky, the grain
+/// and the other objects do not move with it on their own.
+std::uint64_t frame_digest(const WgpuRenderer::Impl& im, const FrameBuild& fb, ShadingMode mode) {
+    Digest d;
+    const auto block = [&d](const void* data, std::size_t size) {
+        if (size > 0) d.add(data, size);
+    };
+    d.add(im.reload_counter);
+    d.add(im.texture_uploads);
+    d.add((std::uint64_t(im.width) << 32) | im.height);
+    d.add(static_cast<std::uint64_t>(mode));
+    CameraRecord camera = fb.camera;
+    camera.eye_time[3] = 0.0f;
+    block(&camera, sizeof camera);
+    block(fb.cascades.data(), sizeof fb.cascades);
+    SkyRecord sky = fb.sky;
+    sky.zenith_time[3] = 0.0f;
+    block(&sky, sizeof sky);
+    block(&fb.lights, sizeof fb.lights);
+    PostRecord post = fb.post;
+    post.time = 0.0f;
+    block(&post, sizeof post);
+    for (ObjectRecord object : fb.objects) {
+        if (object.water == 0.0f) object.time = 0.0f;
+        block(&object, sizeof object);
+    }
+    d.add(fb.skin_slots);
+    if (fb.skin_slots > 1) block(fb.skin.data() + 64, std::size_t(fb.skin_slots - 1) * 64 * sizeof(Mat4));
+    block(fb.instances.data(), fb.instances.size() * sizeof(MeshInstance));
+    block(&fb.particle_camera, sizeof fb.particle_camera);
+    block(fb.particles.data(), fb.particles.size() * sizeof(ParticleInstance));
+    for (const FrameDraw& draw : fb.draws) {
+        d.add(mesh_slot(draw.mesh, draw.lod).upload);
+        d.add((std::uint64_t(draw.first_index) << 32) | draw.count);
+        d.add(reinterpret_cast<std::uintptr_t>(draw.texture));
+        d.add((std::uint64_t(draw.object) << 32) | (std::uint64_t(draw.skin_slot) << 8) | (draw.opaque ? 1u : 0u));
+    }
+    for (const FrameBatch& batch : fb.batches) {
+        d.add(mesh_slot(batch.mesh, 0).upload);
+        d.add((std::uint64_t(batch.first_instance) << 32) | batch.count);
+        d.add(batch.index_count);
+    }
+    return d.value();
+}
+
 }  // namespace
 
 void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets, const ViewportCamera& camera,
@@ -122,6 +168,18 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     build_frame(scene, assets, request, *this, particle_system.particles, resources, fb);
     RenderFrameStats frame = fb.stats;
     frame.shader_reloads = im.reload_counter;
+
+    // The offscreen target already holding exactly this frame is kept as it is.
+    if (reuse_unchanged_frames && target == nullptr) {
+        const std::uint64_t digest = frame_digest(im, fb, mode);
+        if (im.shown_frame_digest == digest) {
+            ++frames_reused;
+            return;
+        }
+        im.shown_frame_digest = digest;
+    } else {
+        im.shown_frame_digest.reset();
+    }
 
     // Uploads.
     wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Camera), 0, &fb.camera, sizeof fb.camera);

@@ -80,6 +80,8 @@ struct WgpuRenderer::Impl {
     std::filesystem::path shader_dir;
     std::array<std::filesystem::file_time_type, 6> shader_mtimes{};
     std::uint32_t reload_counter = 0;
+    std::uint64_t texture_uploads = 0;  ///< texture sets uploaded so far (a set may replace one of the same name)
+    std::optional<std::uint64_t> shown_frame_digest;  ///< what the offscreen target holds; none after a resize
     std::uint32_t width = 64;
     std::uint32_t height = 64;
     bool valid = false;

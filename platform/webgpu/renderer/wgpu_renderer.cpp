@@ -648,6 +648,7 @@ void WgpuRenderer::Impl::upload_texture(const std::string& name, const PbrTextur
     const auto it = texture_cache.find(name);
     if (it != texture_cache.end()) it->second.release();
     texture_cache[name] = build_texture_entry(set);
+    ++texture_uploads;
 }
 
 detail::GpuMeshSlot WgpuRenderer::Impl::upload_mesh_slot(const std::vector<Vertex>& vertices,

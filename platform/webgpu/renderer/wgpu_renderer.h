@@ -66,6 +66,12 @@ public:
     /// The shader folder the renderer reads.
     const std::filesystem::path& shader_directory() const;
 
+    /// With it set, a frame into the offscreen target that would draw exactly what the target already holds
+    /// (the same records, meshes, textures, shaders and size; the animation clock counts only for water) is
+    /// left out and the last image kept. The studio's edit view sets it; the player draws every frame.
+    bool reuse_unchanged_frames = false;
+    std::uint64_t frames_reused = 0;  ///< frames left out so far
+
     ParticleSystem particle_system;  ///< drawn as camera-facing quads; the host emits and steps it
     RenderFrameStats stats;          ///< statistics of the last frame
 

@@ -1,0 +1,106 @@
+// The unsaved-changes guard: saving every open code tab and the scene, reporting what could not be written, and
+// discarding every mark.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/studio_menu_rules.h"
+#include "editor/studio_shell.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GuardSaving, SavesTabsAndSceneThenReportsSuccess) {
+    const fs::path root = testing::test_home() / "guard-save" / "ok";
+    fs::remove_all(root);
+    fs::create_directories(root / "scenes");
+    EditorState s;
+    StudioShell shell;
+    s.session.project_root = root;
+    s.session.scene_path = root / "scenes" / "a.quorscene";
+    s.document.scene_dirty = true;
+    shell.code_tabs.push_back(OpenCodeTab{"src/a.ts", 0, "let a = 1;\n", false, true});
+    shell.code_tabs.push_back(OpenCodeTab{"big.ts", 0, "cut", true, true});  // cut at the preview cap: never written
+    shell.active_code_tab = 0;
+    ASSERT_TRUE(guard_save_all(s, shell));
+    EXPECT_FALSE(s.document.scene_dirty);
+    EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
+    std::ifstream in(root / "src" / "a.ts");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "let a = 1;\n");
+    EXPECT_FALSE(shell.code_tabs[0].modified);
+    EXPECT_TRUE(shell.code_tabs[1].modified);
+    EXPECT_FALSE(fs::exists(root / "big.ts"));
+}
+
+TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
+    const fs::path root = testing::test_home() / "guard-save" / "fail";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    EditorState s;
+    StudioShell shell;
+    s.session.project_root = root;
+    // The scene's own file and the autosave both lie under a regular file, so neither can be written.
+    std::ofstream(root / "blocker") << "x";
+    s.session.scene_path = root / "blocker" / "a.quorscene";
+    s.session.export_dir = root / "blocker" / "export";
+    s.document.scene_dirty = true;
+    // A code tab whose folder is a file.
+    shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
+    shell.active_code_tab = 0;
+    EXPECT_FALSE(guard_save_all(s, shell));
+    EXPECT_TRUE(s.document.scene_dirty);
+    EXPECT_TRUE(shell.code_tabs[0].modified);
+    EXPECT_NE(s.services.log.toast_text.find("blocker/b.ts"), std::string::npos) << s.services.log.toast_text;
+    // The message itself, in each language, with every letter intact.
+    struct Row {
+        bool turkish;
+        const char* start;
+    };
+    for (const Row& r : {Row{true, "Kaydedilemedi, hiçbir şey atılmadı: "}, Row{false, "Not saved, nothing discarded: "}}) {
+        s.language = language_of(r.turkish);
+        EXPECT_FALSE(guard_save_all(s, shell));
+        EXPECT_EQ(s.services.log.toast_text.rfind(r.start, 0), 0u) << s.services.log.toast_text;
+    }
+}
+
+// The failure toast in both languages, letter for letter ("hiçbir şey atılmadı").
+TEST(GuardSaving, FailureToastTexts) {
+    const fs::path root = testing::test_home() / "guard-save" / "toast";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(root / "blocker") << "x";
+    for (const bool turkish : {false, true}) {
+        EditorState s;
+        StudioShell shell;
+        s.language = language_of(turkish);
+        s.session.project_root = root;
+        shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
+        shell.active_code_tab = 0;
+        EXPECT_FALSE(guard_save_all(s, shell));
+        EXPECT_EQ(s.services.log.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
+                                        : "Not saved, nothing discarded: blocker/b.ts");
+    }
+}
+
+TEST(GuardSaving, DiscardForgetsEveryMark) {
+    EditorState s;
+    StudioShell shell;
+    s.document.scene_dirty = true;
+    shell.code_tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
+    shell.code_tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
+    shell.active_code_tab = 1;
+    guard_discard_all(s, shell);
+    EXPECT_FALSE(has_unsaved_work(s, shell));
+}
+
+}  // namespace
+}  // namespace quor::editor
