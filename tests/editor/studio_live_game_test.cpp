@@ -127,7 +127,7 @@ TEST(StudioLiveGame, ServerFailuresAndAMissingViewAreReported) {
 
     // A build without a web view says why the view stays empty, once.
     EditorState plain;
-    plain.turkish = false;
+    plain.language = Language::English;
     EmbeddedGameViewport null_view(make_null_web_view_backend("no web engine in this build"));
     plain.session.web_view = &null_view;
     int window = 0;
