@@ -193,7 +193,7 @@ void draw_new_folder_popup(EditorState& s, StudioShell& shell, const std::filesy
     ImGui::TextUnformatted(dock_tr(s, "New Folder Name:", "Yeni Klas\xC3\xB6r Ad\xC4\xB1:"));
     bool create = ImGui::InputText("##NewFolderInput", ws.browser_new_folder_name.data(), ws.browser_new_folder_name.size(),
                                    ImGuiInputTextFlags_EnterReturnsTrue);
-    tools_dock_items().note("##NewFolderInput");
+    tools_dock_items().note("new folder name");
     if (dock_small_button(dock_tr(s, "Create", "Olu\xC5\x9Ftur"))) create = true;
     if (create) {
         const std::string name(text_of(ws.browser_new_folder_name));
@@ -221,6 +221,7 @@ void draw_disk_toolbar(ToolsDockContext& ctx, const std::filesystem::path& folde
         ImGui::SameLine();
     }
     ImGui::TextColored(ImVec4(0.98f, 0.84f, 0.38f, 1.0f), "%s/%s", s.session.game_name.c_str(), ws.browser_subfolder.c_str());
+    tools_dock_items().note("path:" + s.session.game_name + "/" + ws.browser_subfolder);
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.56f, 0.36f, 1.0f));
     if (dock_small_button(dock_tr(s, "+ Import...", "+ \xC4\xB0\xC3\xA7" "e Aktar..."))) open_native(ctx, PendingDialogKind::ImportAsset);
@@ -237,7 +238,7 @@ void draw_disk_toolbar(ToolsDockContext& ctx, const std::filesystem::path& folde
     ImGui::SetNextItemWidth(160.0f);
     ImGui::InputTextWithHint("##BrowserSearch", dock_tr(s, "Search assets...", "Varl\xC4\xB1k ara..."), ws.browser_search.data(),
                              ws.browser_search.size());
-    tools_dock_items().note("##BrowserSearch");
+    tools_dock_items().note("search");
     ImGui::SameLine();
     ImGui::SetNextItemWidth(96.0f);
     const int current = ws.browser_kind_filter + 1;
@@ -250,7 +251,7 @@ void draw_disk_toolbar(ToolsDockContext& ctx, const std::filesystem::path& folde
         }
         ImGui::EndCombo();
     }
-    tools_dock_items().note("##BrowserKind");
+    tools_dock_items().note("kind filter");
 }
 
 void draw_disk_card(ToolsDockContext& ctx, CardGrid& grid, const DiskAssetEntry& entry, int index) {
@@ -262,6 +263,19 @@ void draw_disk_card(ToolsDockContext& ctx, CardGrid& grid, const DiskAssetEntry&
     bool open = false, reveal = false, assign = false;
     ImGui::PushID(index);
     if (grid.begin("##DiskCard", ImVec2(178.0f, 68.0f))) {
+        // The whole card is the drag handle; the action button drawn over it still takes its own clicks.
+        const ImVec2 top = ImGui::GetCursorPos();
+        ImGui::SetNextItemAllowOverlap();
+        ImGui::InvisibleButton("##DiskCardArea", ImGui::GetContentRegionAvail());
+        if (disk_entry_draggable(entry.kind) && ImGui::BeginDragDropSource(ImGuiDragDropFlags_SourceAllowNullID)) {
+            const std::string full = entry.absolute_path.string();
+            ImGui::SetDragDropPayload("QUOR_DISK_ASSET", full.c_str(), full.size() + 1);
+            ImGui::TextColored(colour, "[%s] %s -> %s", badge.c_str(), entry.file_name.c_str(),
+                               dock_tr(s, "Drop into 3D Viewport", "3B Sahneye B\xC4\xB1rak"));
+            ImGui::EndDragDropSource();
+        }
+        if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) open = true;
+        ImGui::SetCursorPos(top);
         ImGui::TextColored(colour, "[%s]", badge.c_str());
         if (entry.kind != DiskAssetKind::Directory) {
             ImGui::SameLine();
@@ -275,14 +289,6 @@ void draw_disk_card(ToolsDockContext& ctx, CardGrid& grid, const DiskAssetEntry&
     }
     grid.end();
     tools_dock_items().note("card|" + entry.file_name);
-    if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) open = true;
-    if (disk_entry_draggable(entry.kind) && ImGui::BeginDragDropSource(ImGuiDragDropFlags_SourceAllowNullID)) {
-        const std::string full = entry.absolute_path.string();
-        ImGui::SetDragDropPayload("QUOR_DISK_ASSET", full.c_str(), full.size() + 1);
-        ImGui::TextColored(colour, "[%s] %s -> %s", badge.c_str(), entry.file_name.c_str(),
-                           dock_tr(s, "Drop into 3D Viewport", "3B Sahneye B\xC4\xB1rak"));
-        ImGui::EndDragDropSource();
-    }
     if (ImGui::BeginPopupContextItem("##DiskCardCtx")) {
         if (ImGui::MenuItem(dock_tr(s, "Open / Apply", "A\xC3\xA7 / Uygula"))) open = true;
         if (entry.kind == DiskAssetKind::Audio &&
@@ -308,6 +314,7 @@ void draw_disk_assets_browser(ToolsDockContext& ctx) {
     if (!folder) {
         ImGui::TextDisabled("%s", dock_tr(s, "Open a project folder or click '+ New Project' to browse project files on disk.",
                                           "Disk taray\xC4\xB1\x63\xC4\xB1s\xC4\xB1 i\xC3\xA7in bir proje a\xC3\xA7\xC4\xB1n veya '+ Yeni Proje' olu\xC5\x9Fturun."));
+        tools_dock_items().note("no project");
         if (dock_small_button(dock_tr(s, "+ Create New Project", "+ Yeni Proje Olu\xC5\x9Ftur")))
             request_guarded_action(s, shell, PendingDirtyAction::NewProject, std::string(), ProjectTemplate::OpenWorldCity);
         ImGui::SameLine();
@@ -330,9 +337,11 @@ void draw_disk_assets_browser(ToolsDockContext& ctx) {
             ++shown;
             draw_disk_card(ctx, grid, entries[i], static_cast<int>(i));
         }
-        if (shown == 0)
+        if (shown == 0) {
             ImGui::TextDisabled("%s", dock_tr(s, "This folder is empty. Click '+ Import...' or drag-and-drop .glb/.png/.wav files here.",
                                               "Bu klas\xC3\xB6rde dosya yok. '+ \xC4\xB0\xC3\xA7" "e Aktar...' ile .glb/.png/.wav ekleyin veya pencereye s\xC3\xBCr\xC3\xBCkleyip b\xC4\xB1rak\xC4\xB1n."));
+            tools_dock_items().note("empty folder");
+        }
     }
     ImGui::EndChild();
 }

@@ -533,6 +533,7 @@ TEST_F(ToolsDock, TextureTabPutsThePresetOnTheSelectedEntityEvenWithoutARenderer
 
 TEST_F(ToolsDock, ContentBrowserSpawnsMeshesAndAppliesTexturePresets) {
     open_tab(ToolTab::ContentBrowser);
+    press("Built-in Assets");
     press("3D Meshes");
     frame();
     // The first card is the registry's first mesh.
