@@ -1,5 +1,5 @@
-// Play-step cost. First: 1,000 dynamic boxes tumbling onto a static ground, against a 100-body anchor
-// and the 60 Hz frame budget. Then: 1,000 and 2,000 crates resting on the streamed city's road tiles
+// Play-step cost. First: 1,000 and 2,000 dynamic boxes tumbling onto a static ground, against a 100-body
+// anchor, the 60 Hz frame budget and a bare rigid-body world of the same bodies. Then: 1,000 and 2,000 crates resting on the streamed city's road tiles
 // around the origin, against a bare rigid-body world built here from the
 // same bodies, shapes and solver settings and stepped the same way; the crates' poses must agree with
 // the bare world's, and the rows say how many crates still move and how many sank below the ground.
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gameplay/play_movers.h"
@@ -47,18 +48,6 @@ quor::Scene make_scene(int bodies) {
         scene.get(id)->physics = box;
     }
     return scene;
-}
-
-double ms_per_step(int bodies, int steps) {
-    quor::Scene scene = make_scene(bodies);
-    quor::PhysicsSimulation physics;
-    const quor::FloatingOrigin origin;
-    const quor::GameplayInput input;
-    quor::step_play_frame(physics, 1.0f / 60.0f, scene, input, origin);  // builds the bodies
-    const auto start = Clock::now();
-    for (int i = 0; i < steps; ++i) quor::step_play_frame(physics, 1.0f / 60.0f, scene, input, origin);
-    const auto end = Clock::now();
-    return std::chrono::duration<double, std::milli>(end - start).count() / steps;
 }
 
 // --- crates near the streamed city ----------------------------------------------------------------------
@@ -197,6 +186,34 @@ private:
     std::vector<btRigidBody*> dynamic_;
 };
 
+struct StepRun {
+    double engine_ms = 0.0;
+    double bare_ms = 0.0;
+};
+
+// The tumbling boxes, stepped by the engine and by a bare world of the same bodies in turn.
+StepRun ms_per_step(int bodies, int steps) {
+    quor::Scene scene = make_scene(bodies);
+    BareWorld bare(scene);
+    quor::PhysicsSimulation physics;
+    const quor::FloatingOrigin origin;
+    const quor::GameplayInput input;
+    constexpr float dt = 1.0f / 60.0f;
+    quor::step_play_frame(physics, dt, scene, input, origin);  // builds the bodies
+    bare.step(dt);
+    double engine_total = 0.0, bare_total = 0.0;
+    for (int i = 0; i < steps; ++i) {
+        const auto t0 = Clock::now();
+        quor::step_play_frame(physics, dt, scene, input, origin);
+        const auto t1 = Clock::now();
+        bare.step(dt);
+        const auto t2 = Clock::now();
+        engine_total += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        bare_total += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    return StepRun{engine_total / steps, bare_total / steps};
+}
+
 struct CityRun {
     double engine_ms = 0.0;
     double bare_ms = 0.0;
@@ -259,12 +276,19 @@ CityRun run_city(int crates, bool clear_of_towers, int steps) {
 
 int main(int argc, char** argv) {
     const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-    const double anchor = ms_per_step(100, steps);
-    const double full = ms_per_step(1000, steps);
+    const StepRun anchor = ms_per_step(100, steps);
+    const StepRun full = ms_per_step(1000, steps);
+    const StepRun twice = ms_per_step(2000, steps);
     std::printf("physics library: %s\n", quor::physics_library_name());
-    std::printf("play step, 100 dynamic bodies:   %8.3f ms/step (anchor)\n", anchor);
+    std::printf("play step, 100 dynamic bodies:   %8.3f ms/step (anchor)\n", anchor.engine_ms);
     std::printf("play step, 1000 dynamic bodies:  %8.3f ms/step (%.2fx the anchor, %.1f%% of a 60 Hz frame)\n",
-                full, full / anchor, full / (1000.0 / 60.0) * 100.0);
+                full.engine_ms, full.engine_ms / anchor.engine_ms, full.engine_ms / (1000.0 / 60.0) * 100.0);
+    std::printf("play step, 2000 dynamic bodies:  %8.3f ms/step (%.2fx 1000 bodies, goal <= 2.3x)\n", twice.engine_ms,
+                twice.engine_ms / full.engine_ms);
+    for (const auto& [bodies, run] : {std::pair{100, anchor}, std::pair{1000, full}, std::pair{2000, twice}})
+        std::printf("tumbling boxes, %d bodies: engine %8.3f ms/step, bare world %8.3f ms/step, %.2fx (goal <= 1.2x)\n",
+                    bodies, run.engine_ms, run.bare_ms, run.engine_ms / run.bare_ms);
+    std::printf("bare world, 2000 / 1000 bodies: %.2fx\n", twice.bare_ms / full.bare_ms);
 
     // Crates near the streamed city, timed from the second step for `steps` steps; the poses are
     // compared after the run. A pose within 1 mm of the bare world's counts as the same.

@@ -2,14 +2,18 @@
 // crates, street lights, pickups, boost pads, patrolling guards and the player's car, plus the city
 // chunks the streamer adds) ticked 600 times with the throttle held, against the car alone on a ground
 // as the anchor and the 60 Hz frame budget.
+// Then the city block's mix of entities grown to about 1,000 and 5,000 on a larger ground, at the same
+// density, so the cost per entity should stay the same.
 // Then guards whose patrol target lies inside a walled yard (no path reaches it): a scene of about
 // 1,000 entities with 50 guards, 39 of them sent into yards, against the same scene with every target
 // outside the yards, at full and half size.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,13 +23,13 @@
 
 namespace {
 
-// A 600 m static ground with the player's car at its centre.
-void add_ground_and_car(quor::Scene& scene) {
+// A static ground (600 m unless told) with the player's car at its centre.
+void add_ground_and_car(quor::Scene& scene, float half_size = 300.0f) {
     quor::Transform64 t;
     t.position = quor::DVec3{0, -0.5, 0};
     const auto ground = scene.spawn("Ground", t);
     scene.get(ground)->physics = quor::PhysicsBodyComponent{quor::RigidBodyKind::Static, quor::ColliderKind::Box,
-                                                            quor::Vec3{300.0f, 0.5f, 300.0f}};
+                                                            quor::Vec3{half_size, 0.5f, half_size}};
     t.position = quor::DVec3{0, 0.5, 0};
     const auto car = scene.spawn_mesh("Player Car", t, quor::MeshRef{quor::MeshKind::VehicleBody, {}}, {});
     scene.get(car)->vehicle.emplace();
@@ -75,9 +79,9 @@ quor::Scene make_block(bool populated) {
     return scene;
 }
 
-double ms_per_tick(bool populated, int ticks, std::size_t* entities) {
+double ms_per_tick(const quor::Scene& scene, float throttle, int ticks, std::size_t* entities) {
     quor::QuorVfs vfs;
-    const std::string doc = make_block(populated).to_json_pretty();
+    const std::string doc = scene.to_json_pretty();
     vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>(doc.begin(), doc.end()));
     std::string error;
     auto session = quor::GameSession::from_quorpak_bytes(vfs.write_quorpak(), quor::TargetPlatform::LinuxX64, false, &error);
@@ -86,13 +90,71 @@ double ms_per_tick(bool populated, int ticks, std::size_t* entities) {
         return 0.0;
     }
     quor::GameplayInput input;
-    input.throttle = 1.0f;
+    input.throttle = throttle;
     session->tick(1.0f / 60.0f, input);  // first frame builds the bodies
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < ticks; ++i) session->tick(1.0f / 60.0f, input);
     const auto end = std::chrono::steady_clock::now();
     if (entities) *entities = session->scene.entities.size();
     return std::chrono::duration<double, std::milli>(end - start).count() / ticks;
+}
+
+// The city block's mix in its proportions (buildings and crates 30 % each, street lights 20 %, pickups
+// 10 %, boost pads 6 %, guards 4 %), `count` entities in all, dealt round the kinds on a grid of 10 m
+// cells that grows with the count; the cells near the car stay empty.
+quor::Scene make_mix(int count) {
+    const int cells_per_row = static_cast<int>(std::ceil(std::sqrt(count * 1.1))) + 4;
+    const double half = cells_per_row * 5.0;
+    quor::Scene scene("Bench Mix");
+    add_ground_and_car(scene, static_cast<float>(half + 20.0));
+    quor::Transform64 t;
+    static constexpr int kDeal[50] = {0, 1, 2, 0, 1, 3, 0, 1, 2, 4, 0, 1, 2, 0, 1, 3, 0, 1, 2, 5, 0, 1, 2, 0, 1,
+                                      3, 0, 1, 2, 4, 0, 1, 2, 0, 1, 3, 0, 1, 2, 5, 0, 1, 2, 0, 1, 3, 4, 0, 1, 2};
+    int placed = 0;
+    for (int cell = 0; placed < count; ++cell) {
+        const double x = -half + (cell % cells_per_row + 0.5) * 10.0;
+        const double z = -half + (cell / cells_per_row + 0.5) * 10.0;
+        if (std::abs(x) < 20.0 && std::abs(z) < 20.0) continue;
+        switch (kDeal[placed % 50]) {
+            case 0: {
+                t.position = quor::DVec3{x, 6.0, z};
+                const auto id = scene.spawn_mesh("Building", t, quor::MeshRef{}, {});
+                scene.get(id)->physics = quor::PhysicsBodyComponent{quor::RigidBodyKind::Static, quor::ColliderKind::Box,
+                                                                    quor::Vec3{4.0f, 6.0f, 4.0f}};
+                break;
+            }
+            case 1: {
+                t.position = quor::DVec3{x, 0.6, z};
+                const auto id = scene.spawn_mesh("Crate", t, quor::MeshRef{}, {});
+                quor::PhysicsBodyComponent box{quor::RigidBodyKind::Dynamic};
+                box.mass_kg = 30.0f;
+                scene.get(id)->physics = box;
+                break;
+            }
+            case 2:
+                t.position = quor::DVec3{x, 5.0, z};
+                scene.get(scene.spawn("Street Light", t))->point_light.emplace();
+                break;
+            case 3:
+                t.position = quor::DVec3{x, 1.2, z};
+                scene.get(scene.spawn("Kit", t))->pickup.emplace();
+                break;
+            case 4:
+                t.position = quor::DVec3{x, 0.0, z};
+                scene.get(scene.spawn("Boost Pad", t))->trigger_volume.emplace();
+                break;
+            default: {
+                t.position = quor::DVec3{x, 0.5, z};
+                const auto id = scene.spawn("Guard", t);
+                scene.get(id)->ai_brain.emplace();
+                scene.get(id)->nav_agent.emplace();
+                break;
+            }
+        }
+        ++placed;
+    }
+    scene.blueprint = quor::BlueprintGraph::city_trigger_surge().to_json_pretty();
+    return scene;
 }
 
 // Four walled yards (closed rings of static walls) around a car, patrolling guards and street lights.
@@ -195,15 +257,41 @@ std::pair<YardRun, YardRun> run_yards(int scale, int ticks) {
 
 }  // namespace
 
-int main() {
+// `bench_session_tick [mix-1000|mix-5000 [ticks]]`: with an argument, only that size of the full mix runs
+// (for a profiler).
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const std::string which = argv[1];
+        if (which != "mix-1000" && which != "mix-5000") {
+            std::fprintf(stderr, "unknown run '%s': use mix-1000 or mix-5000\n", argv[1]);
+            return 2;
+        }
+        const int ticks = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+        std::size_t entities = 0;
+        const double ms = ms_per_tick(make_mix(which == "mix-1000" ? 1000 : 5000), 0.0f, ticks, &entities);
+        std::printf("session tick, full mix, %zu entities: %8.3f ms/tick\n", entities, ms);
+        return 0;
+    }
     constexpr int kTicks = 600;
     std::size_t anchor_entities = 0;
     std::size_t block_entities = 0;
-    const double anchor = ms_per_tick(false, kTicks, &anchor_entities);
-    const double block = ms_per_tick(true, kTicks, &block_entities);
+    const double anchor = ms_per_tick(make_block(false), 1.0f, kTicks, &anchor_entities);
+    const double block = ms_per_tick(make_block(true), 1.0f, kTicks, &block_entities);
     std::printf("session tick, car on a ground, streamed chunks (%zu entities):  %8.3f ms/tick (anchor)\n", anchor_entities, anchor);
     std::printf("session tick, city block, streamed chunks (%zu entities):%8.3f ms/tick (%.2fx the anchor, %.1f%% of a 60 Hz frame)\n",
                 block_entities, block, anchor > 0.0 ? block / anchor : 0.0, block / (1000.0 / 60.0) * 100.0);
+
+    // The car stands still here, so both sizes see the same play around it.
+    constexpr int kMixTicks = 300;
+    std::size_t small_entities = 0, large_entities = 0;
+    const double small_ms = ms_per_tick(make_mix(1000), 0.0f, kMixTicks, &small_entities);
+    const double large_ms = ms_per_tick(make_mix(5000), 0.0f, kMixTicks, &large_entities);
+    const double small_us = small_ms * 1000.0 / static_cast<double>(small_entities);
+    const double large_us = large_ms * 1000.0 / static_cast<double>(large_entities);
+    std::printf("session tick, full mix, %zu entities:       %8.3f ms/tick, %6.3f us/entity (anchor)\n", small_entities,
+                small_ms, small_us);
+    std::printf("session tick, full mix, %zu entities:       %8.3f ms/tick, %6.3f us/entity (%.2fx the anchor per entity, goal <= 1.3x)\n",
+                large_entities, large_ms, large_us, large_us / small_us);
 
     constexpr int kYardTicks = 300;
     double per_size[2] = {0.0, 0.0};

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Sets up the dependencies, builds everything and runs the main job: quor-runtime's build information,
+# Sets up the dependencies, builds the programs and libraries (the tests and benchmarks are built by
+# scripts/test.sh) and runs the main job: quor-runtime's build information,
 # the stadium template's scene audit, one rule-model audit and the stadium template exported into a game
 # archive; then, when a display is there, the studio opens on the stadium template (closing its window ends
 # it), else the archive plays as a headless smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then bash scripts/setup-deps.sh; else sudo bash scripts/setup-deps.sh; fi
-bash scripts/build.sh
+CMAKE_ARGS="${CMAKE_ARGS:-} -DBUILD_TESTING=OFF" bash scripts/build.sh
 runtime="${BUILD_DIR:-build}/runtime/quor-runtime"
 "$runtime" --info-json
 status=0

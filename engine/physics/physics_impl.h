@@ -36,9 +36,16 @@ inline DVec3 to_world(Vec3 p, const FloatingOrigin& o) {
 inline Quat conjugate(Quat q) { return Quat{-q.x, -q.y, -q.z, q.w}; }
 }  // namespace physics_math
 
+/// An entity's body and the last scene pass that found the entity.
+struct MirroredBody {
+    BodyHandle body = kNoBody;
+    std::uint32_t seen_pass = 0;
+};
+
 struct PhysicsSimulation::Impl {
     std::unique_ptr<RigidBodyWorld> world;
-    std::unordered_map<std::uint64_t, BodyHandle> body_of_entity;
+    std::unordered_map<std::uint64_t, MirroredBody> body_of_entity;
+    std::uint32_t sync_pass = 0;  ///< counts sync_from_scene passes
     std::unordered_map<BodyHandle, std::uint64_t> entity_of_body;
     std::unordered_map<std::uint64_t, JointHandle> joint_of_entity;
     std::optional<Vec3> last_player_velocity;
@@ -52,7 +59,7 @@ struct PhysicsSimulation::Impl {
     void remove_body(std::uint64_t entity_id);
     BodyHandle body_of(std::uint64_t entity_id) const {
         const auto it = body_of_entity.find(entity_id);
-        return it == body_of_entity.end() ? kNoBody : it->second;
+        return it == body_of_entity.end() ? kNoBody : it->second.body;
     }
 
 };

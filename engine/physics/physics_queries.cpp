@@ -68,7 +68,8 @@ std::uint64_t PhysicsSimulation::apply_radial_impulse(DVec3 center, Scene& scene
 
     RigidBodyWorld& w = *m.world;
     const Vec3 c = to_local(center, origin);
-    for (const auto& [entity, body] : m.body_of_entity) {
+    for (const auto& [entity, mirror] : m.body_of_entity) {
+        const BodyHandle body = mirror.body;
         if (w.motion(body) != BodyMotion::Dynamic) continue;
         const Vec3 rel = sub(w.position(body), c);
         const float d = length(rel);

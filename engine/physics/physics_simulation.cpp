@@ -2,7 +2,6 @@
 #include "engine/physics/physics_simulation.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/physics/physics_impl.h"
@@ -87,7 +86,7 @@ void PhysicsSimulation::Impl::init_world() {
 void PhysicsSimulation::Impl::remove_body(std::uint64_t entity_id) {
     const auto it = body_of_entity.find(entity_id);
     if (it == body_of_entity.end()) return;
-    const BodyHandle body = it->second;
+    const BodyHandle body = it->second.body;
     // No joint may outlive a body it holds, whoever owns the joint.
     for (auto j = joint_of_entity.begin(); j != joint_of_entity.end();) {
         if (world->joint_holds(j->second, body)) {
@@ -104,24 +103,25 @@ void PhysicsSimulation::Impl::remove_body(std::uint64_t entity_id) {
 }
 
 void PhysicsSimulation::Impl::sync_from_scene(const Scene& scene, const FloatingOrigin& origin) {
-    // Phase 1: bodies for new entities. The set of ids seen keeps its buckets from pass to pass.
-    thread_local std::unordered_set<std::uint64_t> seen;
-    seen.clear();
+    // Phase 1: bodies for new entities. Every body whose entity is found takes this pass's number.
+    const std::uint32_t pass = ++sync_pass;
     for (const Entity& e : scene.entities) {
         if (!mirrored(e)) continue;
-        seen.insert(e.id);
-        if (body_of_entity.count(e.id) != 0) continue;
+        if (const auto it = body_of_entity.find(e.id); it != body_of_entity.end()) {
+            it->second.seen_pass = pass;
+            continue;
+        }
         const std::optional<RigidBodyDesc> desc = body_desc(e, scene.world_transform(e.id), origin);
         if (!desc) continue;
         const BodyHandle body = world->create_body(*desc);
         if (body == kNoBody) continue;  // world full: tried again next pass
-        body_of_entity[e.id] = body;
+        body_of_entity[e.id] = MirroredBody{body, pass};
         entity_of_body[body] = e.id;
     }
     // Phase 2: bodies whose entity is gone or lost its part.
     std::vector<std::uint64_t> stale;
-    for (const auto& [entity, body] : body_of_entity)
-        if (seen.count(entity) == 0) stale.push_back(entity);
+    for (const auto& [entity, mirror] : body_of_entity)
+        if (mirror.seen_pass != pass) stale.push_back(entity);
     std::sort(stale.begin(), stale.end());
     for (std::uint64_t entity : stale) remove_body(entity);
     // Phase 3: joints.
@@ -175,7 +175,8 @@ void PhysicsSimulation::reset() { impl_->init_world(); }
 
 void PhysicsSimulation::apply_origin_rebase(Vec3 offset) {
     RigidBodyWorld& w = *impl_->world;
-    for (const auto& [entity, body] : impl_->body_of_entity) w.set_position(body, add(w.position(body), offset), false);
+    for (const auto& [entity, mirror] : impl_->body_of_entity)
+        w.set_position(mirror.body, add(w.position(mirror.body), offset), false);
 }
 
 void PhysicsSimulation::sync_from_scene(const Scene& scene, const FloatingOrigin& origin) {

@@ -68,7 +68,8 @@ std::vector<CollisionImpact> PhysicsSimulation::step_play_with_events(float dt, 
     w.step(dt);
 
     // Write-back of every moving body.
-    for (const auto& [entity_id, body] : m.body_of_entity) {
+    for (const auto& [entity_id, mirror] : m.body_of_entity) {
+        const BodyHandle body = mirror.body;
         if (w.motion(body) == BodyMotion::Static) continue;
         Entity* e = scene.get(entity_id);
         if (!e) continue;

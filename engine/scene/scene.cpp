@@ -19,6 +19,7 @@ void Scene::remove_data_components(std::uint64_t id) { component_store.remove_en
 void Scene::clear_data_components() { component_store.clear(); }
 
 std::uint64_t Scene::take_next_id() {
+    sync_index();
     // Ids stay below the first one a document no longer reads back: past it the counter restarts at 1
     // and the lowest id not in use is taken, so a saved scene always keeps its ids and parent links.
     if (next_id == kInvalidEntity || next_id >= kMaxDocumentEntityId) next_id = 1;
@@ -30,6 +31,7 @@ std::uint64_t Scene::take_next_id() {
 }
 
 void Scene::append_entity(Entity entity) {
+    sync_index();
     id_index[entity.id] = entities.size();
     entities.push_back(std::move(entity));
 }
@@ -53,14 +55,24 @@ std::uint64_t Scene::spawn_mesh(std::string entity_name, const Transform64& tran
     return id;
 }
 
-Entity* Scene::get(std::uint64_t id) {
+void Scene::sync_index() const {
+    entities.settle();
+    if (indexed_generation_ != entities.generation()) index_entities();
+}
+
+const Entity* Scene::indexed(std::uint64_t id) const {
     const auto it = id_index.find(id);
-    return it == id_index.end() || it->second >= entities.size() ? nullptr : &entities[it->second];
+    return it == id_index.end() || it->second >= entities.size() ? nullptr : &entities.stored(it->second);
+}
+
+Entity* Scene::get(std::uint64_t id) {
+    sync_index();
+    return const_cast<Entity*>(indexed(id));
 }
 
 const Entity* Scene::get(std::uint64_t id) const {
-    const auto it = id_index.find(id);
-    return it == id_index.end() || it->second >= entities.size() ? nullptr : &entities[it->second];
+    sync_index();
+    return indexed(id);
 }
 
 std::uint64_t Scene::duplicate(std::uint64_t id) {
@@ -79,37 +91,22 @@ std::uint64_t Scene::duplicate(std::uint64_t id) {
 }
 
 bool Scene::remove(std::uint64_t id) {
+    // No settling here: the index stays true for the storage positions until the list settles.
+    if (indexed_generation_ != entities.generation()) sync_index();
     const auto it = id_index.find(id);
     if (it == id_index.end()) return false;
-    const std::size_t pos = it->second;
-    for (auto& child : entities) {
-        if (child.parent && *child.parent == id && child.id != id) {
-            child.transform = world_transform(child.id);
-            child.parent.reset();
-        }
-    }
-    entities.erase(entities.begin() + static_cast<std::ptrdiff_t>(pos));
+    entities.mark_removed(it->second);
+    id_index.erase(it);
     remove_data_components(id);
-    rebuild_index();
+    // Another entity holding the same id (only a hand-built list has those) is indexed again only by a
+    // rebuild, so such a list settles at once.
+    if (id_index.size() != entities.size()) sync_index();
     return true;
 }
 
 Transform64 Scene::world_transform(std::uint64_t id) const {
-    const Entity* e = get(id);
-    if (!e) return Transform64{};
-    if (!e->parent) return e->transform;
-    std::unordered_set<std::uint64_t> visited;
-    std::vector<const Transform64*> chain;
-    std::optional<std::uint64_t> cur = id;
-    while (cur) {
-        const Entity* node = get(*cur);
-        if (!node || !visited.insert(*cur).second) break;
-        chain.push_back(&node->transform);
-        cur = node->parent;
-    }
-    Transform64 result = *chain.back();
-    for (std::size_t i = chain.size() - 1; i-- > 0;) result = result.combine_child(*chain[i]);
-    return result;
+    sync_index();
+    return world_pose_through(id, [this](std::uint64_t i) { return indexed(i); });
 }
 
 bool Scene::set_parent(std::uint64_t id, std::optional<std::uint64_t> parent) {
@@ -165,7 +162,7 @@ std::size_t Scene::despawn_chunk(ChunkCoord coord) {
         ++keep;
     }
     if (removed == 0) return 0;
-    entities.erase(keep, entities.end());
+    entities.erase_from(keep);
     rebuild_index();
     return removed;
 }
@@ -173,6 +170,7 @@ std::size_t Scene::despawn_chunk(ChunkCoord coord) {
 void Scene::clear() {
     entities.clear();
     id_index.clear();
+    indexed_generation_ = entities.generation();
     clear_data_components();
     instance_batches.clear();
     hud_canvas.clear();
@@ -188,10 +186,16 @@ std::vector<std::uint64_t> Scene::entity_ids() const {
 }
 
 void Scene::rebuild_index() {
+    entities.settle();
+    index_entities();
+}
+
+void Scene::index_entities() const {
     id_index.clear();
     id_index.max_load_factor(1.0f);
     id_index.reserve(entities.size());
-    for (std::size_t i = 0; i < entities.size(); ++i) id_index[entities[i].id] = i;
+    for (std::size_t i = 0; i < entities.size(); ++i) id_index[entities.stored(i).id] = i;
+    indexed_generation_ = entities.generation();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/components/component_store.h"
 #include "engine/components/field.h"
 #include "engine/core/entity.h"
+#include "engine/scene/entity_list.h"
 #include "engine/scene/environment.h"
 #include "engine/core/math.h"
 #include "engine/scene/hud_canvas.h"
@@ -35,8 +36,10 @@ public:
     HudCanvasLayout hud_canvas;               ///< the scene's HUD layout
     std::string blueprint;                    ///< visual-script document text; empty when none
     std::uint64_t next_id = 1;                ///< id of the next new entity; never 0
-    std::vector<Entity> entities;             ///< scene order
-    std::unordered_map<std::uint64_t, std::size_t> id_index;  ///< id to position in entities
+    EntityList entities;                      ///< scene order
+    /// Id to position in entities. Brought up to date by the scene's own operations; a removal takes its
+    /// id out at once and the other positions follow when the entity list settles.
+    mutable std::unordered_map<std::uint64_t, std::size_t> id_index;
     ComponentStore component_store;           ///< data-defined components, over the process-wide registry
 
     // --- entities ---------------------------------------------------------------------------------
@@ -53,7 +56,8 @@ public:
     /// components; returns its id, or 0 for an unknown id.
     std::uint64_t duplicate(std::uint64_t id);
     /// Removes the entity and its data components; direct children keep their world pose as roots.
-    /// False for an unknown id.
+    /// False for an unknown id. Amortised constant time: the entity list closes its gaps once for a
+    /// whole run of removals, on its next access.
     bool remove(std::uint64_t id);
     /// Local pose combined up the parent chain; the identity for an unknown id. Ends at a missing
     /// parent or at the first repeated id of a cycle.
@@ -108,11 +112,18 @@ public:
     std::vector<std::uint64_t> paste_entities_clipboard(std::string_view text, const DVec3& offset);
 
 private:
+    /// Settles the entity list and brings id_index up to date with it.
+    void sync_index() const;
+    /// The indexed entity without settling, or null.
+    const Entity* indexed(std::uint64_t id) const;
+    void index_entities() const;
     std::uint64_t take_next_id();
     void append_entity(Entity entity);
     void copy_data_components(std::uint64_t from, std::uint64_t to);
     void remove_data_components(std::uint64_t id);
     void clear_data_components();
+
+    mutable std::uint64_t indexed_generation_ = 0;  ///< the entity list's generation id_index was built for
 };
 
 }  // namespace quor

@@ -156,7 +156,7 @@ std::vector<SpatialHit> SpatialHashGrid::query_radius(const Scene& scene, const 
     if (x0 > x1 || z0 > z1) return hits;
     const double r2 = r * r;
 
-    const std::vector<Entity>& entities = scene.entities;
+    const EntityList& entities = scene.entities;
     // The entity an indexed id names now: the one at the remembered place when it still carries that
     // id, else the scene's look-up (the scene changed since the rebuild).
     auto entity_of = [&](const Slot& slot) -> const Entity* {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace quor {
 namespace {
 
@@ -78,6 +82,94 @@ TEST(SceneEntities, RemovingAParentKeepsChildrenInPlace) {
     EXPECT_EQ(scene.get(child)->transform.position, (DVec3{11, 0, 0}));
     EXPECT_EQ(scene.get(grandchild)->parent, std::optional<std::uint64_t>(child));
     EXPECT_EQ(scene.world_transform(grandchild).position, (DVec3{11, 1, 0}));
+}
+
+TEST(SceneEntities, RunsOfRemovalsActAsIfEachHappenedAtOnce) {
+    // p (10) > c (1) > g (0, 1), and three roots; each run removes in the listed order with no other
+    // access in between, then the survivors are checked.
+    struct Case {
+        std::vector<std::string> removed;
+        std::vector<std::string> left;  // scene order
+        DVec3 c_pose, g_pose;           // local positions of c and g when they are left
+        bool c_parented, g_parented;
+    };
+    const std::vector<Case> cases{
+        {{"p"}, {"c", "g", "x", "y", "z"}, {11, 0, 0}, {0, 1, 0}, false, true},
+        {{"p", "c"}, {"g", "x", "y", "z"}, {}, {11, 1, 0}, false, false},
+        {{"c", "p"}, {"g", "x", "y", "z"}, {}, {11, 1, 0}, false, false},
+        {{"g", "p"}, {"c", "x", "y", "z"}, {11, 0, 0}, {}, false, false},
+        {{"x", "c", "z"}, {"p", "g", "y"}, {}, {11, 1, 0}, false, false},
+        {{"y", "x", "z"}, {"p", "c", "g"}, {1, 0, 0}, {0, 1, 0}, true, true},
+    };
+    for (const Case& k : cases) {
+        Scene scene;
+        const auto p = scene.spawn("p", at(10));
+        const auto c = scene.spawn("c", at(1));
+        const auto g = scene.spawn("g", at(0, 1));
+        for (const char* name : {"x", "y", "z"}) scene.spawn(name, at(-1));
+        ASSERT_TRUE(scene.set_parent(c, p));
+        ASSERT_TRUE(scene.set_parent(g, c));
+        for (const std::string& name : k.removed) {
+            const auto id = static_cast<std::uint64_t>(std::string("pcgxyz").find(name) + 1);
+            EXPECT_TRUE(scene.remove(id)) << name;
+            EXPECT_FALSE(scene.remove(id)) << name;
+        }
+        const std::string run = "removing " + ::testing::PrintToString(k.removed);
+        EXPECT_EQ(scene.entities.size(), k.left.size()) << run;
+        EXPECT_EQ(scene.id_index.size(), k.left.size()) << run;
+        std::vector<std::string> left;
+        for (const Entity& e : std::as_const(scene).entities) left.push_back(e.name);
+        EXPECT_EQ(left, k.left) << run;
+        for (std::size_t i = 0; i < scene.entities.size(); ++i)
+            EXPECT_EQ(scene.get(scene.entities[i].id), &scene.entities[i]) << run;
+        if (const Entity* e = scene.get(c)) {
+            EXPECT_EQ(e->transform.position, k.c_pose) << run;
+            EXPECT_EQ(e->parent.has_value(), k.c_parented) << run;
+        }
+        if (const Entity* e = scene.get(g)) {
+            EXPECT_EQ(e->transform.position, k.g_pose) << run;
+            EXPECT_EQ(e->parent.has_value(), k.g_parented) << run;
+            EXPECT_EQ(scene.world_transform(g).position, (DVec3{11, 1, 0})) << run;
+        }
+    }
+}
+
+TEST(SceneEntities, RemovalsWaitingToSettleAreInvisibleToCopiesAndLookups) {
+    Scene scene;
+    for (int i = 0; i < 6; ++i) scene.spawn("e" + std::to_string(i), at(i));
+    ASSERT_TRUE(scene.remove(2));
+    ASSERT_TRUE(scene.remove(5));
+    const Scene copy = scene;
+    EXPECT_EQ(copy.entity_ids(), (std::vector<std::uint64_t>{1, 3, 4, 6}));
+    EXPECT_EQ(copy.get(4)->name, "e3");
+    EXPECT_EQ(copy.get(5), nullptr);
+    EXPECT_EQ(scene.entity_ids(), copy.entity_ids());
+    EXPECT_TRUE(scene.entities == copy.entities);
+    // A removal right after a spawn, and a spawn right after a removal.
+    const auto added = scene.spawn("added", {});
+    EXPECT_TRUE(scene.remove(1));
+    EXPECT_EQ(scene.spawn("again", {}), added + 1);
+    EXPECT_EQ(scene.entity_ids(), (std::vector<std::uint64_t>{3, 4, 6, added, added + 1}));
+    EXPECT_EQ(scene.get(added + 1), &scene.entities.back());
+}
+
+TEST(SceneEntities, RemovingADuplicatedIdReachesTheEarlierHolderNext) {
+    Scene scene;
+    Entity a;
+    a.id = 5;
+    a.name = "first";
+    Entity b = a;
+    b.name = "second";
+    Entity c;
+    c.id = 6;
+    scene.entities = {a, b, c};
+    scene.rebuild_index();
+    ASSERT_TRUE(scene.remove(5));
+    ASSERT_NE(scene.get(5), nullptr);
+    EXPECT_EQ(scene.get(5)->name, "first");
+    EXPECT_TRUE(scene.remove(5));
+    EXPECT_FALSE(scene.remove(5));
+    EXPECT_EQ(scene.entity_ids(), (std::vector<std::uint64_t>{6}));
 }
 
 TEST(SceneHierarchy, SetParentRefusesCycles) {

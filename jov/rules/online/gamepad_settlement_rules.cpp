@@ -44,14 +44,19 @@ std::int32_t winner_of(std::int32_t home, std::int32_t away) { return home == aw
 }  // namespace
 
 void BoundedGameplayEventRing::push(GameplayProgressEventSpec event) {
-    events_.push_back(std::move(event));
-    if (events_.size() > capacity_)
-        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(events_.size() - capacity_));
+    if (events_.size() < capacity_) {
+        events_.push_back(std::move(event));
+        return;
+    }
+    events_[oldest_] = std::move(event);
+    oldest_ = (oldest_ + 1) % capacity_;
 }
 
 std::vector<GameplayProgressEventSpec> BoundedGameplayEventRing::drain() {
+    std::rotate(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(oldest_), events_.end());
     std::vector<GameplayProgressEventSpec> out = std::move(events_);
     events_.clear();
+    oldest_ = 0;
     return out;
 }
 

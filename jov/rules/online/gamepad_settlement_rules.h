@@ -27,7 +27,8 @@ struct GameplayProgressEventSpec {
     std::string set_piece;
 };
 
-/// A list of events that drops the oldest ones beyond its capacity.
+/// A list of events that drops the oldest ones beyond its capacity. Once full, each push overwrites the
+/// oldest slot, so a push costs the same however many events went before.
 class BoundedGameplayEventRing {
 public:
     /// A capacity of 0 is stored as 1.
@@ -39,7 +40,8 @@ public:
 
 private:
     std::size_t capacity_;
-    std::vector<GameplayProgressEventSpec> events_;
+    std::vector<GameplayProgressEventSpec> events_;  ///< grows to the capacity, then wraps
+    std::size_t oldest_ = 0;                         ///< slot of the oldest event once wrapped
 };
 
 /// One button index per action, in action catalogue order.

@@ -1,5 +1,6 @@
 // The gamepad and friendly-settlement lab: ring, catalogues, mapping, identity, colours, projection,
 // settlement, presets, audit and scene preview.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -61,6 +62,35 @@ TEST(GfsRules, RingCataloguesLabelsAndMapping) {
     expected.buttons[9] = 3;
     expected.buttons[10] = 2;
     EXPECT_EQ(normalize_gamepad_mapping({{"switch_player", 11}, {"restart", 3}, {"skill", 2}, {"Pass", 7}}), expected);
+}
+
+TEST(GfsRules, RingKeepsTheNewestInOrderThroughWrapsAndDrains) {
+    // Pushes of serials 1, 2, ... with a drain after each listed count; each drain holds the newest
+    // `capacity` serials pushed since the drain before, oldest first.
+    struct Case {
+        std::size_t capacity;
+        std::vector<int> pushes_before_drain;
+    };
+    for (const Case& c : std::vector<Case>{{1, {3, 1, 0}},
+                                           {3, {2, 3, 4, 7, 1}},
+                                           {4, {9, 0, 4, 13}},
+                                           {5, {5, 6, 5}}}) {
+        BoundedGameplayEventRing ring(c.capacity);
+        int serial = 0;
+        for (const int pushes : c.pushes_before_drain) {
+            const int first = serial + 1;
+            for (int i = 0; i < pushes; ++i) ring.push({"kick", ++serial, "", "", 0, std::to_string(serial)});
+            std::vector<int> expected;
+            for (int s = std::max(first, serial - static_cast<int>(c.capacity) + 1); s <= serial; ++s)
+                expected.push_back(s);
+            std::vector<int> got;
+            for (const auto& e : ring.drain()) {
+                got.push_back(e.serial);
+                EXPECT_EQ(e.set_piece, std::to_string(e.serial));
+            }
+            EXPECT_EQ(got, expected) << "capacity " << c.capacity << " after " << serial << " pushes";
+        }
+    }
 }
 
 TEST(GfsRules, IdentityStorageAndColours) {
