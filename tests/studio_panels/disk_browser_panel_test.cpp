@@ -68,12 +68,7 @@ protected:
             draw_bottom_tools_panel(ctx);
         }
         ImGui::End();
-        const ImGuiContext& g = *ImGui::GetCurrentContext();
-        EXPECT_EQ(g.CurrentWindowStack.Size, 1);
-        EXPECT_EQ(g.ColorStack.Size, 0);
-        EXPECT_EQ(g.StyleVarStack.Size, 0);
-        EXPECT_EQ(g.BeginPopupStack.Size, 0);
-        EXPECT_EQ(g.CurrentWindow->IDStack.Size, 1);
+        expect_ui_stacks_balanced();
         EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();
     }
 
