@@ -171,30 +171,6 @@ void EditorState::sync_articulation_to_renderer(const RendererLink* renderer) {
     editor::sync_articulation_to_renderer(plugins, renderer);
 }
 
-bool EditorState::sync_push_jov_workspace() {
-    jov::JovProjectWorkspace document = features.jov_workspace;
-    document.source_app = "QuorGameStudio";
-    ++features.workspace_revision;
-    document.revision = features.workspace_revision;
-    document.animation_bank = jov::AnimationBankSnapshot{
-        features.animation_bank_summary.total_clips,      features.animation_bank_summary.looped_clips,
-        features.animation_bank_summary.contact_marked_clips, features.animation_bank_summary.families_count,
-        features.animation_bank_summary.goalkeeper_clips, features.animation_bank_summary.celebration_clips,
-        features.animation_bank_summary.locomotion_clips};
-    features.jov_workspace.audio_mix.commentary_lang = turkish ? "tr" : "en";
-    features.jov_workspace.replay_moment.ball_cam = features.replay_ball_cam;
-    if (features.replay.playing) features.jov_workspace.replay_moment.playback_speed = features.replay.speed;
-    document.audio_mix = features.jov_workspace.audio_mix;
-    document.replay_moment = features.jov_workspace.replay_moment;
-    document.v3_flags = features.v3_flag_overrides_snapshot;
-    const bool saved = jov::save_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
-    if (saved && plugins.hooks.run_live_game_script) {
-        plugins.hooks.run_live_game_script("window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
-    }
-    toast(saved ? "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!" : "Workspace sync failed");
-    return saved;
-}
-
 void EditorState::apply_match_ball_style_3d(const RendererLink* renderer) {
     const BallStyleSpec& style = ball_style_spec(features.jov_workspace.ball_training.ball_style);
     features.jov_workspace.ball_training.ball_style = std::string(style.id);

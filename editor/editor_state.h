@@ -192,8 +192,14 @@ public:
     // --- arena builder (editor/arena_operations.cpp) --------------------------------------------------
     /// Sets the renderer's secondary articulation from the toggle while the rig plugin is enabled.
     void sync_articulation_to_renderer(const RendererLink* renderer);
-    /// Saves the workspace groups as the football workspace file; false (with a toast) when it failed.
+    /// Builds the football workspace document from the studio (raising the revision), saves it atomically,
+    /// tells the shown live game and toasts; false when the save failed.
     bool sync_push_jov_workspace();
+    /// Loads the football workspace file into the studio: every group, the labs' directors, the home squad,
+    /// the revision and the studio views. False, with nothing changed, when there is no loadable file: a
+    /// missing one is reported unless `quiet`, a refused one always (its reason also stays in
+    /// `features.workspace_pull_problem`).
+    bool sync_pull_jov_workspace(const RendererLink* renderer, bool quiet);
     /// Rebuilds the 32-panel ball in the selected style and puts it on the scene's balls.
     void apply_match_ball_style_3d(const RendererLink* renderer);
     /// Synthesises one stadium sound through the PA reverb, keeps its preview and plays it.

@@ -244,6 +244,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
+        state.sync_pull_jov_workspace(renderer, true);
         if (football_tab)
             state.dock.requested_tool_tab =
                 state.plugins.manager.is_tab_enabled("jov_game_manager") ? "jov_game_manager" : "jov_modular_lab";

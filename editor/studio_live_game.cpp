@@ -102,6 +102,9 @@ void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, Project
                                  RenderSettings* renderer) {
     StudioPluginHooks& hooks = state.plugins.hooks;
     hooks.launch_venue_live = [&state, &shell, renderer] { launch_venue_live_game(state, shell, renderer); };
+    hooks.run_live_game_script = [&state, &shell](std::string_view script) {
+        if (is_live_game_viewport_visible(state, shell)) shell.web_view->eval_js(script);
+    };
     connect_plugin_build_runner(state, state.plugins, shell, runner);
 }
 

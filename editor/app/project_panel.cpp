@@ -95,11 +95,18 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
                 build(ProjectBuildKind::WasmMatchEngine);
             break;
         case ProjectBuildRow::Sync:
-            // The push writes the football workspace; its pull (re-applying the saved workspace to the labs) is
-            // not part of this studio yet.
+            // The push writes the football workspace; the pull takes it back into the groups and the labs, and a
+            // refused file's reason goes to the status line.
             const bool push = ImGui::Button("Sync ->");
             note_studio_item("sync:push");
             if (push) s.sync_push_jov_workspace();
+            ImGui::SameLine();
+            const bool pull = ImGui::Button("<- Sync");
+            note_studio_item("sync:pull");
+            if (pull && !s.sync_pull_jov_workspace(shell.renderer, false)) {
+                shell.build_status_ok = false;
+                shell.build_status = s.features.workspace_pull_problem;
+            }
             if (summary.has_quorjov_app) {
                 ImGui::SameLine();
                 if (ImGui::Button("App")) launch_quorjov_app_safely(s);

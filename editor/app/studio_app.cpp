@@ -322,9 +322,6 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
-    s.plugins.hooks.run_live_game_script = [&st](std::string_view script) {
-        if (st.web_view.is_visible()) st.web_view.eval_js(script);
-    };
     // 11. The embedded web view (never attaches where the platform has none).
     st.web_view.attach(SDL_GetPointerProperty(SDL_GetWindowProperties(st.window), "SDL.window.cocoa.window", nullptr));
     st.shell.window = st.window;

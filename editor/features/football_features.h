@@ -44,6 +44,8 @@ struct BroadcastHudState {
     std::string home_code = "IST";
     std::string away_code = "ANK";
     std::string lower_third_text = "JOV 2027 STADIUM";
+    /// The scoreboard's headline, empty until a workspace with match telemetry is pulled.
+    std::string scoreboard_headline;
     Vec3 accent_color{0.22f, 0.78f, 0.98f};
 };
 
@@ -93,7 +95,13 @@ struct FootballFeatures {
     // Arena builder: the football workspace's groups as the studio edits them, the two cloth goal nets, the
     // choreography player and the stadium sound preview.
     jov::JovProjectWorkspace jov_workspace;
-    std::uint32_t workspace_revision = 0;
+    /// The workspace push counter: every push raises it (saturating), a pull sets it to the file's revision.
+    std::uint32_t workspace_revision = 1;
+    /// The two squads of the football lab: the home squad gives the workspace its club and line-up.
+    jov::ClubSquad lab_home_squad = jov::ClubSquad::castelmar_5star();
+    jov::ClubSquad lab_away_squad = jov::ClubSquad::lowmere_1star();
+    /// Why the last pull loaded nothing, for the status line; empty after a successful one.
+    std::string workspace_pull_problem;
     ClothNetSolver home_goal_net;
     ClothNetSolver away_goal_net;
     jov::ChoreographyPlayer choreo_player;

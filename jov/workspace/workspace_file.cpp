@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/core/atomic_file.h"
 
@@ -51,16 +52,17 @@ bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovPro
     }
 }
 
-std::optional<JovProjectWorkspace> load_jov_workspace(const std::filesystem::path& path) {
+JovWorkspaceLoad read_jov_workspace(const std::filesystem::path& path) {
+    using E = JovWorkspaceLoadError;
     try {
-        if (!shared_base_is_safe(path, false)) return std::nullopt;
+        if (!shared_base_is_safe(path, false)) return {std::nullopt, E::Missing};
         // Non-blocking open, so a FIFO at the path cannot hold the caller; only regular files are read.
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) return std::nullopt;
+        if (fd < 0) return {std::nullopt, errno == ENOENT || errno == ENOTDIR ? E::Missing : E::Unreadable};
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            return std::nullopt;
+            return {std::nullopt, E::NotRegular};
         }
         // One byte beyond the cap tells an oversized file without reading the rest of it.
         std::string text(kJovWorkspaceMaxBytes + 1, '\0');
@@ -74,14 +76,19 @@ std::optional<JovProjectWorkspace> load_jov_workspace(const std::filesystem::pat
             got += static_cast<std::size_t>(n);
         }
         ::close(fd);
-        if (failed || got > kJovWorkspaceMaxBytes) return std::nullopt;
+        if (failed) return {std::nullopt, E::Unreadable};
+        if (got > kJovWorkspaceMaxBytes) return {std::nullopt, E::TooLarge};
         text.resize(got);
         JovProjectWorkspace doc;
-        if (!doc.apply_json(text)) return std::nullopt;
-        return doc;
+        if (!doc.apply_json(text)) return {std::nullopt, E::NotWorkspace};
+        return {std::move(doc), E::None};
     } catch (const std::exception&) {
-        return std::nullopt;
+        return {std::nullopt, E::Unreadable};
     }
+}
+
+std::optional<JovProjectWorkspace> load_jov_workspace(const std::filesystem::path& path) {
+    return read_jov_workspace(path).document;
 }
 
 }  // namespace quor::jov

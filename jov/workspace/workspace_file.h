@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -24,8 +25,27 @@ std::mutex& jov_workspace_write_mutex();
 /// larger than kJovWorkspaceMaxBytes.
 bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document);
 
-/// A default document with the file's text applied; empty when the file is missing, not a regular file,
-/// larger than kJovWorkspaceMaxBytes, or not a workspace document.
+/// Why a workspace file was not loaded.
+enum class JovWorkspaceLoadError : std::uint8_t {
+    None,
+    Missing,       ///< nothing at the path (or a folder of the shared base that is not safely ours)
+    NotRegular,    ///< a folder, device, FIFO or socket
+    Unreadable,    ///< the read failed
+    TooLarge,      ///< more than kJovWorkspaceMaxBytes
+    NotWorkspace,  ///< not one JSON object, or its "format" is not the tag
+};
+
+/// A load's outcome: the document, or why there is none.
+struct JovWorkspaceLoad {
+    std::optional<JovProjectWorkspace> document;
+    JovWorkspaceLoadError error = JovWorkspaceLoadError::None;
+};
+
+/// A default document with the file's text applied, or the reason it was refused.
+JovWorkspaceLoad read_jov_workspace(const std::filesystem::path& path);
+
+/// The document of read_jov_workspace; empty when the file is missing, not a regular file, larger than
+/// kJovWorkspaceMaxBytes, or not a workspace document.
 std::optional<JovProjectWorkspace> load_jov_workspace(const std::filesystem::path& path);
 
 }  // namespace quor::jov

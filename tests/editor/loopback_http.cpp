@@ -9,6 +9,11 @@
 namespace quor::editor::testing {
 
 std::string loopback_http_get(std::uint16_t port, const std::string& path) {
+    return loopback_http_request(port, "GET", path);
+}
+
+std::string loopback_http_request(std::uint16_t port, const std::string& method, const std::string& path,
+                                  const std::string& body, const std::string& content_type) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return {};
     timeval timeout{5, 0};
@@ -19,8 +24,12 @@ std::string loopback_http_get(std::uint16_t port, const std::string& path) {
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::string answer;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                    "\r\nConnection: close\r\n\r\n";
+        std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                              "\r\nConnection: close\r\n";
+        if (!body.empty()) {
+            request += "Content-Type: " + content_type + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+        }
+        request += "\r\n" + body;
         if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
             char buf[4096];
             for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<std::size_t>(n));

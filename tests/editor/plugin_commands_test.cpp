@@ -78,7 +78,7 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
     EXPECT_EQ(sent, 2u * (75 + 53 + 4));
     EXPECT_EQ(answered, 2u * (75 + 53 + 4 - 1));
     EXPECT_EQ(test_runs, 2);
-    EXPECT_EQ(state.features.workspace_revision, 2u);
+    EXPECT_EQ(state.features.workspace_revision, 3u);
     EXPECT_EQ(launches, 4);
     EXPECT_EQ(state.features.choreo_player.sequence.id, "ball_place_freekick");
 }
@@ -824,7 +824,7 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     }
     EXPECT_EQ(read.crowd_tifo.banner_code, "PUSH1");
     EXPECT_EQ(read.audio_mix.commentary_lang, "tr");
-    EXPECT_EQ(read.revision, 1u);
+    EXPECT_EQ(read.revision, 2u) << "a fresh studio pushes revision 2";
     EXPECT_EQ(read.source_app, "QuorGameStudio");
 
     // A folder in the file's place: the save fails, the number is used up all the same.
@@ -843,7 +843,7 @@ TEST_F(PluginCommandsTest, WorkspacePushSavesTheGroupsAndCountsRevisions) {
     std::ifstream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(read.apply_json(text));
-    EXPECT_EQ(read.revision, 4u);
+    EXPECT_EQ(read.revision, 5u);
     in.close();
     std::filesystem::remove_all(file);
 }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 
+#include <atomic>
 #include <filesystem>
+#include <optional>
+#include <thread>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,7 +17,11 @@
 
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/studio_build.h"
+#include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
+#include "editor/lab_tabs/game_manager_tab.h"
+#include "engine/project/build_runner.h"
 #include "editor/web_view.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
@@ -261,6 +268,129 @@ TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
     ASSERT_EQ(fetched_commands().size(), 1u);
     EXPECT_EQ(fetched_commands()[0], (std::pair<std::string, std::string>{"toggle_overlay", "{}"}));
     EXPECT_EQ(scripts().back(), "window.QuorJOV && window.QuorJOV.toggleLab();");
+}
+
+// The workspace bridge against the live game: the fake page below reads the workspace each time the studio
+// raises the page event, and writes it back with PUT as the web game does.
+class WorkspaceBridgeLive : public LabTabsLive {
+protected:
+    void SetUp() override {
+        LabTabsLive::SetUp();
+        install_studio_plugin_hooks(state, shell, runner_, nullptr);
+        state.session.live_view = true;
+    }
+
+    /// The fake page: when the studio's last script is the page event, it fetches the workspace document.
+    std::optional<nlohmann::json> page_reads_workspace() {
+        const std::vector<std::string> run = scripts();
+        if (run.empty() || run.back() != kPageEvent) return std::nullopt;
+        const std::string answer = testing::loopback_http_get(state.features.live_server.port(), "/quor-studio/workspace.json");
+        EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 80);
+        auto doc = nlohmann::json::parse(http_get_body(state.features.live_server.port(), "/quor-studio/workspace.json"),
+                                         nullptr, false);
+        if (doc.is_discarded()) return std::nullopt;
+        return doc;
+    }
+    std::string page_puts_workspace(const std::string& text) {
+        return testing::loopback_http_request(state.features.live_server.port(), "PUT", "/quor-studio/workspace.json", text);
+    }
+
+    static constexpr std::string_view kPageEvent =
+        "window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));";
+    ProjectBuildRunner runner_;
+};
+
+TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
+    ASSERT_TRUE(is_live_game_viewport_visible(state, shell));
+    state.features.jov_workspace.mind_manager_tactical.manager_action = "protect";
+    state.features.jov_workspace.mind_manager_tactical.formation_id = "4-4-2";
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    std::optional<nlohmann::json> page = page_reads_workspace();
+    ASSERT_TRUE(page.has_value()) << "the page event was not raised";
+    EXPECT_EQ((*page)["format"], "DUDUDER_IZIVOVEZO_V1");
+    EXPECT_EQ((*page)["revision"], 2);
+    EXPECT_EQ((*page)["sourceApp"], "QuorGameStudio");
+    EXPECT_EQ((*page)["mindManagerTactical"]["managerAction"], "protect");
+
+    // The page edits the document and writes it back; the studio pulls it.
+    (*page)["mindManagerTactical"]["managerAction"] = "improve-attack";
+    (*page)["mindManagerTactical"]["playerStat99"] = 120;
+    (*page)["mindManagerTactical"]["presetId"] = "protect-tired-lead";
+    (*page)["revision"] = 41;
+    const std::string put = page_puts_workspace(page->dump());
+    EXPECT_EQ(put.rfind("HTTP/1.1 200", 0), 0u) << put.substr(0, 80);
+    EXPECT_NE(put.find(R"({"ok":true,"format":"DUDUDER_IZIVOVEZO_V1"})"), std::string::npos) << put;
+    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    const jov::MindManagerTacticalWorkspaceSnapshot& record = state.features.jov_workspace.mind_manager_tactical;
+    EXPECT_EQ(record.manager_action, "improve-attack");
+    EXPECT_EQ(record.player_stat99, 99) << "the reader holds the stat to 99";
+    const auto& director = state.features.directors.mind_manager_tactical_adapter_director;
+    EXPECT_EQ(director.config.preset_id, "protect-tired-lead") << "the preset is applied first";
+    EXPECT_EQ(director.config.player_stat, 99) << "then the listed fields";
+    EXPECT_EQ(director.config.formation_id, "4-4-2");
+    EXPECT_EQ(state.features.workspace_revision, 41u);
+    const std::string& toast = state.services.log.toast_text;
+    EXPECT_EQ(toast, "Loaded DUDUDER_IZIVOVEZO_V1 from QuorGameStudio (rev 41)");
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    page = page_reads_workspace();
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ((*page)["revision"], 42);
+}
+
+TEST_F(WorkspaceBridgeLive, HiddenOrStoppedTheGameGetsNoScriptButTheFileIsSaved) {
+    state.session.live_view = false;
+    const std::size_t before = scripts().size();
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_EQ(scripts().size(), before);
+    EXPECT_EQ(state.services.log.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
+    state.session.live_view = true;
+    state.features.live_server.stop();
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_EQ(scripts().size(), before);
+    EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value());
+}
+
+TEST_F(WorkspaceBridgeLive, ThePagesTelemetryReachesTheStatusLine) {
+    const std::string posted = testing::loopback_http_request(state.features.live_server.port(), "POST",
+                                                              "/quor-studio/telemetry.json",
+                                                              R"({"fps":60,"p95FrameMs":17.4,"page":"index.html#menu"})");
+    EXPECT_EQ(posted.rfind("HTTP/1.1 200", 0), 0u) << posted.substr(0, 80);
+    EXPECT_EQ(live_bridge_status(state.features.live_server.latest_telemetry(), false).text,
+              "● QuorJOV LIVE CONNECTED (60 FPS · P95 17.4ms · index.html#menu)");
+}
+
+TEST_F(WorkspaceBridgeLive, ConcurrentPagePutsAndPushesNeverLeaveABrokenFile) {
+    jov::JovProjectWorkspace page_doc;
+    page_doc.source_app = "page";
+    const std::string text = page_doc.to_json_pretty();
+    std::atomic<int> puts_ok{0};
+    std::thread page([&] {
+        for (int i = 0; i < 200; ++i)
+            if (page_puts_workspace(text).rfind("HTTP/1.1 200", 0) == 0) ++puts_ok;
+    });
+    int pushes_ok = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (state.sync_push_jov_workspace()) ++pushes_ok;
+        if (i % 20 == 0) EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value());
+    }
+    page.join();
+    EXPECT_EQ(pushes_ok, 200);
+    EXPECT_EQ(puts_ok.load(), 200);
+    EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value());
+    const fs::path file = jov::default_jov_workspace_file();
+    EXPECT_FALSE(fs::exists(file.string() + ".part"));
+}
+
+TEST_F(WorkspaceBridgeLive, TheVenueLaunchOpensAPageTheServerServes) {
+    launch_jov_venue_live(state, shell, nullptr);
+    std::string url;
+    for (const WebViewCall& c : calls_)
+        if (c.name == "load_url") url = c.text;
+    const std::string base = state.features.live_server.base_url() + "/";
+    ASSERT_EQ(url.rfind(base, 0), 0u) << url;
+    const std::string path = "/" + url.substr(base.size(), url.find('#') - base.size());
+    EXPECT_EQ(path, "/index.html");
+    EXPECT_EQ(http_get_body(state.features.live_server.port(), path), "<html>live game</html>");
 }
 
 }  // namespace

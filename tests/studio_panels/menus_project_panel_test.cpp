@@ -308,6 +308,23 @@ TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
     EXPECT_EQ(state_->features.workspace_revision, revision + 1);
     EXPECT_EQ(state_->services.log.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
     EXPECT_TRUE(fs::is_regular_file(jov::default_jov_workspace_file()));
+
+    // "<- Sync" takes the file back: its revision becomes the studio's.
+    state_->features.workspace_revision = 1;
+    click("sync:pull");
+    EXPECT_EQ(state_->features.workspace_revision, revision + 1);
+    EXPECT_EQ(state_->services.log.toast_text.rfind("Loaded DUDUDER_IZIVOVEZO_V1 from QuorGameStudio (rev ", 0), 0u);
+
+    // A file that is not a workspace changes nothing and says why on the status line.
+    {
+        std::ofstream(jov::default_jov_workspace_file(), std::ios::trunc) << "not json";
+    }
+    state_->turkish = false;
+    click("sync:pull");
+    EXPECT_EQ(state_->features.workspace_revision, revision + 1);
+    EXPECT_FALSE(shell_->build_status_ok);
+    EXPECT_EQ(shell_->build_status, "QuorJOV workspace not loaded: not JSON or its format is not DUDUDER_IZIVOVEZO_V1");
+    fs::remove(jov::default_jov_workspace_file());
 }
 
 TEST_F(StudioMenus, HubOpenPathThatFailsStaysOpenAndCloseCloses) {

@@ -1,0 +1,41 @@
+// The labs' settings taken back from a workspace document: one table of labs, each naming its workspace group,
+// its director, the preset it applies and the record fields (with their conversions) that then override the
+// preset in the director's configuration. The pull walks the table in the document's group order.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "editor/features/football_directors.h"
+#include "jov/workspace/jov_workspace.h"
+
+namespace quor::editor {
+
+/// One record field bound to one configuration field, as a test probe: `perturb` moves the document's field
+/// away from its value, `reached` tells whether the director's field now holds the converted record value.
+struct WorkspaceLabFieldProbe {
+    std::string_view record_field;
+    std::function<void(jov::JovProjectWorkspace&)> perturb;
+    std::function<bool(const jov::JovProjectWorkspace&, const FootballDirectors&)> reached;
+};
+
+/// One lab of the table.
+struct WorkspaceLabRow {
+    std::string_view group;  ///< the document's JSON key
+    /// Copies the group into the records, then applies the preset and the listed fields to the director.
+    std::function<void(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records,
+                       FootballDirectors& directors)>
+        apply;
+    std::vector<WorkspaceLabFieldProbe> fields;
+};
+
+/// Every lab whose settings a pull applies, in the document's group order.
+std::span<const WorkspaceLabRow> workspace_lab_rows();
+
+/// Runs every row of the table: records and directors take the document's lab settings.
+void apply_workspace_labs(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records,
+                          FootballDirectors& directors);
+
+}  // namespace quor::editor

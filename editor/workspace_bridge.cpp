@@ -1,0 +1,191 @@
+// The football workspace bridge: the push that writes the studio's workspace groups to the file the web game
+// reads, and the pull that takes a saved workspace back into the studio and its lab directors.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/features/workspace_lab_settings.h"
+#include "engine/render/render_settings.h"
+#include "jov/workspace/workspace_file.h"
+
+namespace quor::editor {
+
+namespace {
+
+std::array<float, 3> rgb_of(const Vec3& colour) { return {colour.x, colour.y, colour.z}; }
+Vec3 vec_of(const std::array<float, 3>& rgb) { return Vec3{rgb[0], rgb[1], rgb[2]}; }
+
+/// The refused file's reason for the studio's status line, in the interface language.
+std::string load_problem_text(jov::JovWorkspaceLoadError error, bool turkish) {
+    using E = jov::JovWorkspaceLoadError;
+    switch (error) {
+        case E::NotRegular:
+            return turkish ? "QuorJOV çalışma alanı okunmadı: dosya değil (klasör veya aygıt)"
+                           : "QuorJOV workspace not loaded: not a regular file (folder or device)";
+        case E::Unreadable:
+            return turkish ? "QuorJOV çalışma alanı okunmadı: dosya okunamadı"
+                           : "QuorJOV workspace not loaded: the file could not be read";
+        case E::TooLarge:
+            return turkish ? "QuorJOV çalışma alanı okunmadı: dosya 131072 bayttan büyük"
+                           : "QuorJOV workspace not loaded: the file is larger than 131072 bytes";
+        case E::NotWorkspace:
+            return turkish ? "QuorJOV çalışma alanı okunmadı: JSON değil veya biçimi DUDUDER_IZIVOVEZO_V1 değil"
+                           : "QuorJOV workspace not loaded: not JSON or its format is not DUDUDER_IZIVOVEZO_V1";
+        case E::None:
+        case E::Missing:
+            break;
+    }
+    return turkish ? "Henüz kayıtlı QuorJOV çalışma alanı yok." : "No saved QuorJOV workspace yet.";
+}
+
+}  // namespace
+
+bool EditorState::sync_push_jov_workspace() {
+    jov::JovProjectWorkspace& ws = features.jov_workspace;
+    const jov::ClubSquad& home = features.lab_home_squad;
+
+    // The groups the push refreshes from the studio objects they summarise.
+    std::vector<std::string> names;
+    names.reserve(home.players.size());
+    for (const jov::PlayerProfile& p : home.players) names.push_back(p.name);
+    ws.tactics_v3.roster_fingerprint = jov::TacticsV3Snapshot::compute_roster_fingerprint(names);
+    ws.club_override.club_name = home.name;
+    ws.club_override.short_code = home.short_code;
+    ws.club_override.primary_hex = jov::ClubOverrideSnapshot::rgb01_to_hex(rgb_of(home.kit_color));
+    ws.club_override.accent_hex = jov::ClubOverrideSnapshot::rgb01_to_hex(rgb_of(home.gk_kit_color));
+    if (ws.squad_lineup.starters.size() > 10) {
+        ws.squad_lineup.formation = ws.tactics_v3.formation;
+        ws.squad_lineup.team_name = home.name;
+    } else {
+        const jov::SquadLineupSnapshot rebuilt = jov::SquadLineupSnapshot::from_club_squad(home, ws.tactics_v3.formation);
+        ws.squad_lineup.team_name = rebuilt.team_name;
+        ws.squad_lineup.formation = rebuilt.formation;
+        ws.squad_lineup.starters = rebuilt.starters;
+    }
+    ws.audio_mix.commentary_lang = turkish ? "tr" : "en";
+    ws.replay_moment.ball_cam = features.replay_ball_cam;
+    if (features.replay.playing) ws.replay_moment.playback_speed = features.replay.speed;
+
+    // The document is built whole from the state: every group, a fresh header.
+    jov::JovProjectWorkspace document = ws;
+    document.project_name = jov::JovProjectWorkspace{}.project_name;
+    document.source_app = "QuorGameStudio";
+    const auto& bank = features.animation_bank_summary;
+    document.animation_bank = jov::AnimationBankSnapshot{bank.total_clips,      bank.looped_clips,
+                                                         bank.contact_marked_clips, bank.families_count,
+                                                         bank.goalkeeper_clips, bank.celebration_clips,
+                                                         bank.locomotion_clips};
+    document.v3_flags = features.v3_flag_overrides_snapshot;
+    // The counter saturates: a wrap to 0 would read back as revision 1.
+    if (features.workspace_revision < UINT32_MAX) ++features.workspace_revision;
+    document.revision = features.workspace_revision;
+
+    const bool saved = jov::save_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
+    // The hook runs the fixed page event only while the live game is shown.
+    if (saved && plugins.hooks.run_live_game_script) {
+        plugins.hooks.run_live_game_script("window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
+    }
+    toast(saved ? "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!" : "Workspace sync failed");
+    return saved;
+}
+
+bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool quiet) {
+    jov::JovWorkspaceLoad load = jov::read_jov_workspace(jov::default_jov_workspace_file());
+    if (!load.document) {
+        features.workspace_pull_problem = load_problem_text(load.error, turkish);
+        // Only a missing file is quiet; a refused one always says why.
+        if (!quiet || load.error != jov::JovWorkspaceLoadError::Missing) toast(features.workspace_pull_problem);
+        return false;
+    }
+    features.workspace_pull_problem.clear();
+    const jov::JovProjectWorkspace& doc = *load.document;
+    jov::JovProjectWorkspace& ws = features.jov_workspace;
+
+    // First-generation groups.
+    ws.ball = doc.ball;
+    ws.ai = doc.ai;
+    ws.referee = doc.referee;
+    ws.dribbling = doc.dribbling;
+    ws.tactics_v3 = doc.tactics_v3;
+    ws.studio_bridge = doc.studio_bridge;
+    ws.club_override = doc.club_override;
+    ws.animation_bank = doc.animation_bank;
+    const auto& bank = doc.animation_bank;
+    features.animation_bank_summary = jov::ZavoniBankCounts{bank.total_clips,      bank.looped_clips,
+                                                            bank.contact_marked_clips, bank.families_count,
+                                                            bank.goalkeeper_clips, bank.celebration_clips,
+                                                            bank.locomotion_clips};
+    ws.broadcast_atmosphere = doc.broadcast_atmosphere;
+    ws.match_telemetry = doc.match_telemetry;
+    ws.set_piece_scenario = doc.set_piece_scenario;
+    ws.audio_mix = doc.audio_mix;
+    ws.replay_moment = doc.replay_moment;
+    ws.penalty_shootout = doc.penalty_shootout;
+    if (!doc.match_momentum.samples.empty()) ws.match_momentum = doc.match_momentum;
+    ws.graphics_profile = doc.graphics_profile;
+    ws.venue_preset = doc.venue_preset;
+    ws.v3_flags = doc.v3_flags;
+    features.v3_flag_overrides_snapshot = doc.v3_flags;
+    ws.stadium_environment = doc.stadium_environment;
+    ws.choreography = doc.choreography;
+    ws.crowd_tifo = doc.crowd_tifo;
+    ws.character_studio = doc.character_studio;
+    ws.studio_audio = doc.studio_audio;
+    ws.camera_rig = doc.camera_rig;
+    ws.gameplay_control = doc.gameplay_control;
+    ws.ball_training = doc.ball_training;
+
+    // Lab groups: every record, then each lab's settings on its director.
+    static_cast<jov::CareerLabWorkspaces&>(ws) = doc;
+    static_cast<jov::RecentLabWorkspaces&>(ws) = doc;
+    static_cast<jov::W100LabWorkspaces&>(ws) = doc;
+    static_cast<jov::W107LabWorkspaces&>(ws) = doc;
+    static_cast<jov::W113LabWorkspaces&>(ws) = doc;
+    apply_workspace_labs(doc, ws, features.directors);
+    if (renderer != nullptr && renderer->settings != nullptr) {
+        renderer->settings->lod_bias = ws.player_development.render_lod_bias;
+    }
+    features.replay.angle = jov::replay_camera_angle_from_id(ws.calendar_replay.replay_angle);
+    features.replay.set_speed(ws.calendar_replay.replay_speed);
+    sync_articulation_to_renderer(renderer);
+
+    // Squad line-up, only when the document names starters.
+    if (!doc.squad_lineup.starters.empty()) {
+        ws.squad_lineup = doc.squad_lineup;
+        ws.tactics_v3.formation = doc.squad_lineup.formation;
+        const std::size_t n = std::min<std::size_t>(doc.squad_lineup.starters.size(), 11);
+        for (std::size_t i = 0; i < n; ++i) {
+            const jov::SquadStarterSlotSnapshot& s = doc.squad_lineup.starters[i];
+            jov::PlayerProfile& p = features.lab_home_squad.players[i];
+            p.name = s.name;
+            p.shirt = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(s.shirt_number, 1, 99));
+            p.overall = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(s.overall, 40, 99));
+        }
+    }
+
+    features.workspace_revision = doc.revision;
+
+    // Home squad identity.
+    jov::ClubSquad& home = features.lab_home_squad;
+    home.name = doc.club_override.club_name;
+    home.short_code = doc.club_override.short_code;
+    home.kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(doc.club_override.primary_hex));
+    home.gk_kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(doc.club_override.accent_hex));
+
+    // The studio views that show the loaded groups.
+    apply_stadium_environment_3d(renderer, false);
+    apply_match_ball_style_3d(renderer);
+
+    const jov::MatchTelemetrySnapshot& t = ws.match_telemetry;
+    if (t.match_minute != 0 || t.home_shots != 0 || t.away_shots != 0) {
+        features.broadcast_hud.scoreboard_headline =
+            t.format_scoreboard_headline(home.short_code, features.lab_away_squad.short_code);
+    }
+
+    toast("Loaded DUDUDER_IZIVOVEZO_V1 from " + doc.source_app + " (rev " + std::to_string(doc.revision) + ")");
+    return true;
+}
+
+}  // namespace quor::editor

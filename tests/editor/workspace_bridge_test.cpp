@@ -1,0 +1,322 @@
+// The football workspace bridge: push and pull as studio operations, the labs' settings taken back on pull,
+// and both against the studio's own loopback live-game server with a small fake page.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/editor_state.h"
+#include "editor/features/workspace_lab_settings.h"
+#include "jov/workspace/workspace_file.h"
+#include "tests/editor/editor_test_home.h"
+#include "tests/editor/loopback_http.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPageEvent = "window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));";
+
+class WorkspaceBridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        (void)testing::test_home();
+        file = jov::default_jov_workspace_file();
+        fs::remove_all(file);
+        state.plugins.hooks.run_live_game_script = [this](std::string_view js) { scripts.emplace_back(js); };
+    }
+    void TearDown() override { fs::remove_all(file); }
+
+    jov::JovProjectWorkspace read_file() const {
+        auto doc = jov::load_jov_workspace(file);
+        EXPECT_TRUE(doc.has_value());
+        return doc.value_or(jov::JovProjectWorkspace{});
+    }
+    void write_file(const jov::JovProjectWorkspace& doc) const { ASSERT_TRUE(jov::save_jov_workspace_atomic(file, doc)); }
+
+    EditorState state;
+    fs::path file;
+    std::vector<std::string> scripts;
+};
+
+TEST_F(WorkspaceBridgeTest, PushCountsRevisionsAndAFailedSaveUsesUpANumber) {
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_EQ(read_file().revision, 2u) << "a fresh studio pushes revision 2";
+    EXPECT_EQ(read_file().source_app, "QuorGameStudio");
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0], kPageEvent);
+    EXPECT_EQ(scripts[0].size(), 71u);
+    EXPECT_EQ(state.services.log.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
+
+    fs::remove(file);
+    fs::create_directories(file / "blocker");
+    EXPECT_FALSE(state.sync_push_jov_workspace());
+    EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
+    EXPECT_EQ(scripts.size(), 1u) << "a failed save tells the page nothing";
+    fs::remove_all(file);
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_EQ(read_file().revision, 4u);
+
+    // The counter saturates instead of wrapping to 0 (which reads back as 1).
+    state.features.workspace_revision = 4294967295u;
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_EQ(read_file().revision, 4294967295u);
+}
+
+TEST_F(WorkspaceBridgeTest, PushRefreshesTheGroupsItSummarises) {
+    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+    state.features.lab_home_squad.name = "Harbour FC";
+    state.features.lab_home_squad.short_code = "HFC";
+    state.features.lab_home_squad.kit_color = Vec3{1.0f, 0.0f, 0.0f};
+    state.features.lab_home_squad.gk_kit_color = Vec3{0.0f, 0.0f, 1.0f};
+    ws.club_override.secondary_hex = "#123456";
+    ws.tactics_v3.formation = "4-4-2";
+    ws.audio_mix.commentary_lang = "en";
+    state.turkish = true;
+    // Ten starters: the line-up is rebuilt from the home squad.
+    ws.squad_lineup.starters.assign(10, jov::SquadStarterSlotSnapshot{});
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    jov::JovProjectWorkspace doc = read_file();
+    EXPECT_EQ(doc.club_override.club_name, "Harbour FC");
+    EXPECT_EQ(doc.club_override.short_code, "HFC");
+    EXPECT_EQ(doc.club_override.primary_hex, "#ff0000");
+    EXPECT_EQ(doc.club_override.accent_hex, "#0000ff");
+    EXPECT_EQ(doc.club_override.secondary_hex, "#123456");
+    EXPECT_EQ(doc.audio_mix.commentary_lang, "tr");
+    ASSERT_EQ(doc.squad_lineup.starters.size(), 11u);
+    EXPECT_EQ(doc.squad_lineup.starters[0].name, state.features.lab_home_squad.players[0].name);
+    EXPECT_EQ(doc.squad_lineup.formation, "4-4-2");
+    std::vector<std::string> names;
+    for (const auto& p : state.features.lab_home_squad.players) names.push_back(p.name);
+    EXPECT_EQ(doc.tactics_v3.roster_fingerprint, jov::TacticsV3Snapshot::compute_roster_fingerprint(names));
+
+    // Eleven starters keep their players and take only the formation and the team name.
+    ws.squad_lineup.starters[3].name = "Kept";
+    ws.tactics_v3.formation = "3-5-2";
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    doc = read_file();
+    EXPECT_EQ(doc.squad_lineup.starters[3].name, "Kept");
+    EXPECT_EQ(doc.squad_lineup.formation, "3-5-2");
+    EXPECT_EQ(doc.squad_lineup.team_name, "Harbour FC");
+
+    // The replay speed follows the recorder only while a replay plays.
+    ws.replay_moment.playback_speed = 0.5f;
+    state.features.replay.speed = 2.0f;
+    state.features.replay.playing = false;
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_FLOAT_EQ(read_file().replay_moment.playback_speed, 0.5f);
+    state.features.replay.playing = true;
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_FLOAT_EQ(read_file().replay_moment.playback_speed, 2.0f);
+    state.features.replay.playing = false;
+}
+
+TEST_F(WorkspaceBridgeTest, PullOfNoFileOrAHostileFileChangesNothingAndSaysWhy) {
+    const jov::JovProjectWorkspace before = state.features.jov_workspace;
+    const std::uint32_t revision = state.features.workspace_revision;
+    state.services.log.toast_text.clear();
+
+    state.turkish = false;
+    EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, true));
+    EXPECT_EQ(state.services.log.toast_text, "") << "quiet: a missing file is not reported";
+    EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_EQ(state.services.log.toast_text, "No saved QuorJOV workspace yet.");
+    state.turkish = true;
+    EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_EQ(state.services.log.toast_text, "Henüz kayıtlı QuorJOV çalışma alanı yok.");
+    state.turkish = false;
+
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    std::string valid = jov::JovProjectWorkspace{}.to_json_pretty();
+    std::string oversized = valid;
+    oversized.insert(oversized.size() - 1, ",\"pad\":\"" + std::string(131073, 'x') + "\"");
+    const Case cases[] = {
+        {"not JSON", "{\"format\":", "not JSON or its format is not DUDUDER_IZIVOVEZO_V1"},
+        {"wrong format", "{\"format\":\"OTHER\",\"revision\":9}", "not JSON or its format is not DUDUDER_IZIVOVEZO_V1"},
+        {"an array", "[1,2,3]", "not JSON or its format is not DUDUDER_IZIVOVEZO_V1"},
+        {"131073 bytes", oversized, "the file is larger than 131072 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << c.text;
+        EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, true)) << "a refused file is reported even when quiet";
+        EXPECT_EQ(state.services.log.toast_text, std::string("QuorJOV workspace not loaded: ") + c.reason);
+        EXPECT_EQ(state.features.workspace_pull_problem, state.services.log.toast_text);
+        EXPECT_EQ(state.features.jov_workspace, before);
+        EXPECT_EQ(state.features.workspace_revision, revision);
+    }
+    fs::remove_all(file);
+    fs::create_directories(file);
+    EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_EQ(state.services.log.toast_text, "QuorJOV workspace not loaded: not a regular file (folder or device)");
+    EXPECT_EQ(state.features.jov_workspace, before);
+}
+
+TEST_F(WorkspaceBridgeTest, PullAppliesTheLineUpRevisionIdentityAndHeadline) {
+    jov::JovProjectWorkspace doc;
+    doc.revision = 7;
+    doc.source_app = "QuorGameStudio";
+    doc.club_override.club_name = "Harbour FC";
+    doc.club_override.short_code = "HFC";
+    doc.club_override.primary_hex = "#ff0000";
+    doc.club_override.accent_hex = "#0000ff";
+    doc.squad_lineup.formation = "4-4-2";
+    for (int i = 0; i < 14; ++i) {
+        jov::SquadStarterSlotSnapshot s;
+        s.name = "P" + std::to_string(i);
+        s.shirt_number = 5;
+        s.overall = 70;
+        doc.squad_lineup.starters.push_back(s);
+    }
+    doc.squad_lineup.starters[0].shirt_number = 0;
+    doc.squad_lineup.starters[1].overall = 25;
+    doc.squad_lineup.starters[2].overall = 120;
+    doc.match_telemetry.match_minute = 0;
+    write_file(doc);
+    state.features.jov_workspace.match_momentum.samples.resize(3);
+    state.features.jov_workspace.match_momentum.swing_count = 5;
+    state.features.broadcast_hud.scoreboard_headline = "before";
+    state.turkish = true;
+
+    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_EQ(state.services.log.toast_text, "Loaded DUDUDER_IZIVOVEZO_V1 from QuorGameStudio (rev 7)");
+    const jov::ClubSquad& home = state.features.lab_home_squad;
+    EXPECT_EQ(home.players[0].shirt, 1) << "shirt 0 becomes 1";
+    EXPECT_EQ(home.players[1].overall, 40);
+    EXPECT_EQ(home.players[2].overall, 99);
+    EXPECT_EQ(home.players[10].name, "P10");
+    EXPECT_EQ(home.name, "Harbour FC");
+    EXPECT_EQ(home.short_code, "HFC");
+    EXPECT_FLOAT_EQ(home.kit_color.x, 1.0f);
+    EXPECT_FLOAT_EQ(home.gk_kit_color.z, 1.0f);
+    EXPECT_EQ(state.features.jov_workspace.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(state.features.jov_workspace.match_momentum.samples.size(), 3u) << "empty samples keep the studio's";
+    EXPECT_EQ(state.features.jov_workspace.match_momentum.swing_count, 5u);
+    EXPECT_EQ(state.features.broadcast_hud.scoreboard_headline, "before") << "minute 0 without shots";
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_EQ(read_file().revision, 8u);
+
+    // No starters: the squad and the tactics formation stay; telemetry with shots writes the headline.
+    doc.squad_lineup.starters.clear();
+    doc.squad_lineup.formation = "5-3-2";
+    doc.tactics_v3.formation = "3-4-3";
+    doc.match_telemetry.home_shots = 4;
+    write_file(doc);
+    const std::string kept = home.players[4].name;
+    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_EQ(home.players[4].name, kept);
+    EXPECT_EQ(state.features.jov_workspace.tactics_v3.formation, "3-4-3") << "the tactics group's, not the line-up's";
+    EXPECT_EQ(state.features.broadcast_hud.scoreboard_headline,
+              doc.match_telemetry.format_scoreboard_headline("HFC", state.features.lab_away_squad.short_code));
+}
+
+// Every listed field of every lab in the table, moved away from its value in the document, reaches the
+// director's configuration (with its conversion) over the director's preset.
+TEST_F(WorkspaceBridgeTest, EveryListedLabFieldReachesItsDirector) {
+    for (const WorkspaceLabRow& row : workspace_lab_rows()) {
+        for (const WorkspaceLabFieldProbe& field : row.fields) {
+            SCOPED_TRACE(std::string(row.group) + "." + std::string(field.record_field));
+            jov::JovProjectWorkspace doc;
+            field.perturb(doc);
+            jov::JovProjectWorkspace records;
+            FootballDirectors directors;
+            row.apply(doc, records, directors);
+            EXPECT_TRUE(field.reached(doc, directors));
+        }
+    }
+}
+
+TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
+    jov::JovProjectWorkspace doc;
+    doc.stadium_architect.budget = -500;
+    doc.stadium_architect.mascot_nw = "live-eagle";
+    doc.stadium_architect.mascot_ne = "xlive-eagle";
+    doc.stadium_architect.mascot_sw = "live";
+    doc.stadium_architect.mascot_se = "static-lion";
+    doc.tactics_plan_v3.offside_trap = false;
+    doc.manager_discipline.owner_sub_locked = true;
+    doc.set_piece_probe.side = "home";
+    doc.match_broadcast_offside.offside_margin_cm = 37;
+    doc.training_team_ai_fl.player_model = "fullbody";
+    doc.devtools_diag_anim_editor.editor_playback_speed_pct = 50;
+    doc.mind_manager_tactical.preset_id = "protect-tired-lead";
+    doc.mind_manager_tactical.player_stat99 = 61;
+    jov::JovProjectWorkspace records;
+    FootballDirectors d;
+    apply_workspace_labs(doc, records, d);
+    EXPECT_EQ(d.stadium_architect_director.budget, 0);
+    EXPECT_TRUE(d.stadium_architect_director.state.mascots[0].live);
+    EXPECT_FALSE(d.stadium_architect_director.state.mascots[1].live);
+    EXPECT_FALSE(d.stadium_architect_director.state.mascots[2].live);
+    EXPECT_FALSE(d.stadium_architect_director.state.mascots[3].live);
+    EXPECT_EQ(d.match_manager_discipline_director.owner_locked_player_id, "p10");
+    EXPECT_TRUE(d.set_piece_kick_probe_director.config.attacks_positive_x);
+    EXPECT_DOUBLE_EQ(d.match_broadcast_offside_turf_director.config.offside_margin_m, 0.37);
+    EXPECT_EQ(d.training_team_ai_fl_replay_director.config.player_skeleton, "player");
+    EXPECT_DOUBLE_EQ(d.devtools_diag_anim_editor_director.config.playback_speed, 0.5);
+    EXPECT_EQ(d.mind_manager_tactical_adapter_director.config.preset_id, "protect-tired-lead");
+    EXPECT_EQ(d.mind_manager_tactical_adapter_director.config.player_stat, 61) << "a listed field beats the preset";
+    EXPECT_EQ(records, doc) << "every lab record equals the document's group";
+
+    doc.manager_discipline.owner_sub_locked = false;
+    doc.set_piece_probe.side = "away";
+    doc.training_team_ai_fl.player_model = "jov";
+    apply_workspace_labs(doc, records, d);
+    EXPECT_EQ(d.match_manager_discipline_director.owner_locked_player_id, "");
+    EXPECT_FALSE(d.set_piece_kick_probe_director.config.attacks_positive_x);
+    EXPECT_EQ(d.training_team_ai_fl_replay_director.config.player_skeleton, "jov_player");
+
+    // The calendar's replay speed is held by the recorder.
+    EditorState& s = state;
+    doc.calendar_replay.replay_speed = 9.0f;
+    write_file(doc);
+    ASSERT_TRUE(s.sync_pull_jov_workspace(nullptr, false));
+    // The reader holds the file's speed to its range; the recorder takes the value it holds.
+    EXPECT_LE(s.features.jov_workspace.calendar_replay.replay_speed, 4.0f);
+    EXPECT_FLOAT_EQ(s.features.replay.speed, s.features.jov_workspace.calendar_replay.replay_speed);
+}
+
+TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
+    const auto file_text = [this] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+    ws.mind_manager_tactical.manager_action = "protect";
+    ws.stadium_architect.budget = 1234;
+    ws.crowd_tifo.banner_code = "RT1";
+    ws.match_broadcast_offside.offside_margin_cm = 41;
+    // The first pull lines up the groups the studio views derive from others (the stadium environment sets
+    // the ball's roll drag and the broadcast atmosphere); from then on push and pull are each other's inverse.
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    const std::string first = file_text();
+    const std::string records = ws.to_json_pretty();
+    const FootballDirectors directors_before = state.features.directors;
+    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_EQ(ws.to_json_pretty(), records);
+    EXPECT_EQ(state.features.directors.graphics_anim_tactical_audio_director.config,
+              directors_before.graphics_anim_tactical_audio_director.config);
+    EXPECT_DOUBLE_EQ(state.features.directors.match_broadcast_offside_turf_director.config.offside_margin_m, 0.41);
+    EXPECT_EQ(state.features.directors.stadium_architect_director.budget, 1234);
+    state.features.workspace_revision -= 1;  // the same number again, so the texts compare whole
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_EQ(file_text(), first);
+}
+
+}  // namespace
+}  // namespace quor::editor
