@@ -112,46 +112,10 @@ std::optional<std::uint64_t> arena_ops_choreo_actor(const EditorState& state) {
 void arena_ops_broadcast_camera(EditorState& state, float dt) {
     const jov::CameraRigWorkspaceSnapshot& rig = state.features.jov_workspace.camera_rig;
     jov::BroadcastCameraDirector& director = state.features.broadcast_camera_director;
-    const std::uint8_t current_template = state.document.current_template;
     director.mode = jov::broadcast_camera_mode_from_key(rig.mode);
-    jov::BroadcastCameraTuning& t = director.tuning;
-    t.height = rig.height;
-    t.zoom = rig.zoom;
-    t.tracking_speed = rig.tracking_speed;
-    t.ball_focus = rig.ball_focus;
-    t.lateral_offset = rig.lateral_offset;
-    t.pitch_angle = rig.pitch_angle;
-    t.dynamic_zoom = rig.dynamic_zoom;
-    t.power_shot_zoom = rig.power_shot_zoom;
+    director.tuning = broadcast_camera_tuning(rig);
 
-    jov::BroadcastCameraSnapshot snapshot;
-    const bool cage = current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    if (cage || rig.context == "street") {
-        snapshot.pitch_half_length = 22.0f;
-        snapshot.pitch_half_width = 12.0f;
-        snapshot.venue_scale = 0.48f;
-    }
-    if (arena_ops_football_venue(current_template)) {
-        const jov::JovMatchFrame& frame = state.features.tactics_sim.frame;
-        snapshot.ball_position = frame.ball_position;
-        snapshot.ball_velocity = frame.ball_velocity;
-        const std::size_t count = std::min<std::size_t>(frame.player_count, 22);
-        for (std::size_t i = 0; i < count; ++i) {
-            const jov::JovPlayerPose& p = frame.players[i];
-            if (!p.has_ball) continue;
-            snapshot.has_focus_player = true;
-            snapshot.focus_has_ball = true;
-            snapshot.focus_position = p.position;
-            snapshot.attack_sign = i < 11 ? 1.0f : -1.0f;
-            const Vec3 facing{std::sin(p.heading), 0.0f, std::cos(p.heading)};
-            const float len2 = facing.x * facing.x + facing.z * facing.z;
-            snapshot.focus_facing = len2 > 0.05f ? Vec3{facing.x / std::sqrt(len2), 0.0f, facing.z / std::sqrt(len2)}
-                                                 : Vec3{snapshot.attack_sign, 0.0f, 0.0f};
-            const float speed = p.speed * 7.5f;
-            snapshot.focus_velocity = Vec3{snapshot.focus_facing.x * speed, 0.0f, snapshot.focus_facing.z * speed};
-            break;
-        }
-    }
+    const jov::BroadcastCameraSnapshot snapshot = state.build_broadcast_camera_snapshot();
     const jov::BroadcastCameraShot shot = dt <= 0.0f ? director.snap_immediate(snapshot) : director.step(dt, snapshot);
     ViewportCamera& camera = state.viewport.camera;
     jov::broadcast_shot_to_orbit(shot, camera.target, camera.distance, camera.yaw, camera.pitch, camera.fov_deg);
@@ -287,6 +251,52 @@ std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
         ++dressed;
     }
     return dressed;
+}
+
+jov::BroadcastCameraTuning broadcast_camera_tuning(const jov::CameraRigWorkspaceSnapshot& rig) {
+    jov::BroadcastCameraTuning t;
+    t.height = rig.height;
+    t.zoom = rig.zoom;
+    t.tracking_speed = rig.tracking_speed;
+    t.ball_focus = rig.ball_focus;
+    t.lateral_offset = rig.lateral_offset;
+    t.pitch_angle = rig.pitch_angle;
+    t.dynamic_zoom = rig.dynamic_zoom;
+    t.power_shot_zoom = rig.power_shot_zoom;
+    return t;
+}
+
+jov::BroadcastCameraSnapshot EditorState::build_broadcast_camera_snapshot() const {
+    const jov::CameraRigWorkspaceSnapshot& rig = features.jov_workspace.camera_rig;
+    jov::BroadcastCameraSnapshot snapshot;
+    const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    if (cage || rig.context == "street") {
+        snapshot.pitch_half_length = 22.0f;
+        snapshot.pitch_half_width = 12.0f;
+        snapshot.venue_scale = 0.48f;
+    }
+    if (arena_ops_football_venue(document.current_template)) {
+        const jov::JovMatchFrame& frame = features.tactics_sim.frame;
+        snapshot.ball_position = frame.ball_position;
+        snapshot.ball_velocity = frame.ball_velocity;
+        const std::size_t count = std::min<std::size_t>(frame.player_count, 22);
+        for (std::size_t i = 0; i < count; ++i) {
+            const jov::JovPlayerPose& p = frame.players[i];
+            if (!p.has_ball) continue;
+            snapshot.has_focus_player = true;
+            snapshot.focus_has_ball = true;
+            snapshot.focus_position = p.position;
+            snapshot.attack_sign = i < 11 ? 1.0f : -1.0f;
+            const Vec3 facing{std::sin(p.heading), 0.0f, std::cos(p.heading)};
+            const float len2 = facing.x * facing.x + facing.z * facing.z;
+            snapshot.focus_facing = len2 > 0.05f ? Vec3{facing.x / std::sqrt(len2), 0.0f, facing.z / std::sqrt(len2)}
+                                                 : Vec3{snapshot.attack_sign, 0.0f, 0.0f};
+            const float speed = p.speed * 7.5f;
+            snapshot.focus_velocity = Vec3{snapshot.focus_facing.x * speed, 0.0f, snapshot.focus_facing.z * speed};
+            break;
+        }
+    }
+    return snapshot;
 }
 
 void EditorState::apply_broadcast_camera_rig_3d(bool snap) { arena_ops_broadcast_camera(*this, snap ? 0.0f : 1.0f / 60.0f); }

@@ -212,6 +212,9 @@ public:
     StadiumSceneUpgradeResult apply_stadium_architect_3d(const RendererLink* renderer);
     /// Dresses the scene's players in the kits of the competition and kit group; returns the count.
     std::size_t apply_studio_kits_3d(const RendererLink* renderer);
+    /// The play as the broadcast camera sees it: the venue's pitch size (the cage's, or a street context's) and,
+    /// on a football venue, the demo match's ball and the player on it.
+    jov::BroadcastCameraSnapshot build_broadcast_camera_snapshot() const;
     /// Moves the viewport camera to the broadcast camera director's shot (at once when `snap`).
     void apply_broadcast_camera_rig_3d(bool snap);
     /// Carries the stadium environment group into the scene (sky, sun, pitch, lines, floodlights, nets),
@@ -242,6 +245,9 @@ private:
     DVec3 camera_eye_world() const;
     std::uint64_t finish_spawn(std::uint64_t id, bool select_whole, bool debug_gizmos, std::string toast_text);
 };
+
+/// The rig's eight tuning values as the broadcast camera takes them.
+jov::BroadcastCameraTuning broadcast_camera_tuning(const jov::CameraRigWorkspaceSnapshot& rig);
 
 /// Applies the newest pose and referee state the live receiver holds to the scene (the state's events
 /// join `match_events`); each is taken off the scene again 0.5 s of editor time after its last frame.

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/studio_build.h"
@@ -237,6 +238,30 @@ TEST_F(LabTabsLive, TheTacticsBoardPushReachesTheFileAndTheWebGameWithItsFixedSc
     EXPECT_EQ(commands[0].second.find("defensiveWidth"), std::string::npos);
     ASSERT_FALSE(scripts().empty());
     EXPECT_EQ(scripts().back(), kTacticsPlanScript);
+}
+
+TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
+    auto& w = state.features.jov_workspace;
+    const CameraAssistLab lab{w.camera_rig, w.gameplay_control, w.studio_bridge.game_speed_gear,
+                              state.features.broadcast_camera_live_follow, state.features.workspace_revision,
+                              [this](bool snap) { state.apply_broadcast_camera_rig_3d(snap); }};
+    press_speed_gear(lab, 1.5f);
+    w.gameplay_control.difficulty = "ultra";
+    state.session.live_view = true;
+    lab::LabStatus status;
+    push_camera_assist(lab, lab::studio_live_link(state, shell), status, false);
+    EXPECT_TRUE(status.ok) << status.text;
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->studio_bridge.game_speed_gear, 2);
+    EXPECT_EQ(saved->gameplay_control.difficulty, "ultra");
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_camera_rig", camera_rig_payload(w.camera_rig)}));
+    EXPECT_EQ(commands[1].first, "apply_gameplay_control");
+    EXPECT_EQ(nlohmann::json::parse(commands[1].second), nlohmann::json::parse(gameplay_control_payload(w.gameplay_control)));
+    ASSERT_FALSE(scripts().empty());
+    EXPECT_EQ(scripts().back(), camera_assist_script(camera_rig_payload(w.camera_rig), gameplay_control_payload(w.gameplay_control)));
 }
 
 TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {

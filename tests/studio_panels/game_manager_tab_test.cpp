@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
@@ -102,14 +103,15 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
     };
     const Row rows[] = {{false, 27, "###JovTacticsV3Schema5Tab"}, {false, 28, "###JovManagerBrainTab"},
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
-                        {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"}};
+                        {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
+                        {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"}};
     for (const Row& row : rows) {
         state_->turkish = row.turkish;
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
         EXPECT_EQ(selected_, tab_id(row.id)) << row.id << (row.turkish ? " tr" : " en");
-        EXPECT_EQ(tabs_, 6);  // the built core tabs and the built lab tabs only
+        EXPECT_EQ(tabs_, 7);  // the built core tabs and the built lab tabs only
         EXPECT_TRUE(balanced_) << row.id;
         EXPECT_FALSE(duplicates_) << row.id;
         EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
@@ -174,6 +176,31 @@ TEST_F(GameManagerTabFrames, TheTacticsBoardPicksDragsAndPressesWithTheMouse) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayControl) {
+    state_->plugins.requested_game_manager_subtab = 12;
+    frames_until_taken();
+    click(widget("Career"));
+    EXPECT_EQ(state_->features.jov_workspace.camera_rig.mode, "manager-wide");
+    // The snap loads the stadium from the empty scene and puts the viewport camera on the broadcast shot.
+    const ViewportCamera before = state_->viewport.camera;
+    click(widget("📷 Snap 3D Viewport Camera"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    const ViewportCamera& after = state_->viewport.camera;
+    EXPECT_TRUE(after.distance != before.distance || after.yaw != before.yaw || after.pitch != before.pitch);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Framed 3D viewport camera: manager-wide (FOV ", 0), 0u);
+    // Live follow on: the frame loop moves the camera from here on.
+    click(widget("🎥 Live Follow 3D Viewport"));
+    EXPECT_TRUE(state_->features.broadcast_camera_live_follow);
+
+    click(widget("Full Manual Pro"));
+    EXPECT_EQ(state_->features.jov_workspace.gameplay_control.assist.shot, "manual");
+    click(widget("5"));
+    EXPECT_EQ(state_->features.jov_workspace.gameplay_control.game_speed_gear, 5.0f);
+    EXPECT_EQ(state_->features.jov_workspace.studio_bridge.game_speed_gear, 4);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -233,7 +260,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    for (const std::int32_t request : {27, 28, 6}) {
+    for (const std::int32_t request : {27, 28, 6, 12}) {
         for (const bool tr : {false, true}) {
             state_->turkish = tr;
             state_->plugins.requested_game_manager_subtab = request;

@@ -1,0 +1,464 @@
+#include "editor/lab_tabs/camera_assist_tab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/studio_shell.h"
+#include "imgui.h"
+#include "jov/match/broadcast_camera.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
+#include "jov/workspace/studio_audio_camera_snapshots.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+using jov::GameplayControlSnapshot;
+
+constexpr CameraAssistChoice kContexts[] = {
+    {"standard", {"Standard", "Standart"}}, {"career", {"Career", "Kariyer"}},
+    {"multiplayer", {"Multi", "Çoklu"}},    {"training", {"Train", "Antrenman"}},
+    {"street", {"Street", "Halı Saha"}},
+};
+constexpr CameraAssistChoice kPresets[] = {
+    {"default", {"Default", "Varsayılan"}},       {"broadcast", {"Broadcast", "Yayın"}},
+    {"competitive", {"Competitive", "Rekabetçi"}}, {"managerial", {"Managerial", "Menajer"}},
+    {"immersive", {"Immersive", "Sinematik"}},
+};
+constexpr CameraAssistChoice kShotCams[] = {
+    {"off", {"Off", "Kapalı"}}, {"mine", {"Mine", "Benim"}}, {"all", {"All", "Tümü"}}};
+constexpr CameraAssistChoice kDifficulties[] = {
+    {"easy", {"Easy", "Kolay"}}, {"normal", {"Normal", "Normal"}}, {"hard", {"Hard", "Zor"}}, {"ultra", {"Ultra", "Ultra"}}};
+constexpr CameraAssistChoice kAssistLevels[] = {
+    {"assisted", {"Assisted", "Yardımlı"}}, {"semi", {"Semi", "Yarı"}}, {"manual", {"Manual", "Manuel"}}};
+constexpr LabText kAssistPresets[] = {
+    {"All Assisted", "Tümü Yardımlı"}, {"All Semi (Ref)", "Tümü Yarı (Ref)"}, {"Full Manual Pro", "Tam Manuel Pro"}};
+constexpr float kGears[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f};
+
+/// The six assist axes: label and field, in row order.
+struct AssistAxis {
+    LabText label;
+    std::string GameplayControlSnapshot::Assist::*field;
+};
+constexpr AssistAxis kAxes[] = {
+    {{"Defence", "Savunma"}, &GameplayControlSnapshot::Assist::defence},
+    {{"Sliding Tackle", "Kayarak Müdahale"}, &GameplayControlSnapshot::Assist::sliding},
+    {{"Player Switch", "Oyuncu Değişimi"}, &GameplayControlSnapshot::Assist::switching},
+    {{"Pass Assist", "Pas Yardımı"}, &GameplayControlSnapshot::Assist::pass},
+    {{"Through Pass", "Ara Pas"}, &GameplayControlSnapshot::Assist::through_pass},
+    {{"Shot Assist", "Şut Yardımı"}, &GameplayControlSnapshot::Assist::shot},
+};
+
+/// The eight tuning sliders: label, field and range, two to a row.
+struct TuningSlider {
+    LabText label;
+    std::int32_t jov::CameraRigWorkspaceSnapshot::*field;
+    int lo, hi;
+};
+constexpr TuningSlider kTuning[] = {
+    {{"Height", "Yükseklik"}, &jov::CameraRigWorkspaceSnapshot::height, -10, 10},
+    {{"Zoom", "Zoom"}, &jov::CameraRigWorkspaceSnapshot::zoom, -10, 10},
+    {{"Track Spd", "Takip Hızı"}, &jov::CameraRigWorkspaceSnapshot::tracking_speed, 0, 20},
+    {{"Ball Focus", "Top Odağı"}, &jov::CameraRigWorkspaceSnapshot::ball_focus, 0, 20},
+    {{"Lateral", "Yanal Ofset"}, &jov::CameraRigWorkspaceSnapshot::lateral_offset, -10, 10},
+    {{"Pitch Ang", "Eğim Açısı"}, &jov::CameraRigWorkspaceSnapshot::pitch_angle, -10, 10},
+    {{"Dyn Zoom", "Dinamik Zoom"}, &jov::CameraRigWorkspaceSnapshot::dynamic_zoom, 0, 10},
+};
+
+struct Texts {
+    LabText heading1{"1. 13-Mode Broadcast Camera Director (1:1 QuorJOV Geometry)",
+                     "1. 13-Modlu Yayın Kamera Yönetmeni (BroadcastCameraDirector)"};
+    LabText mode_combo{"Camera Mode (13)", "Kamera Modu (13)"};
+    LabText shot_cam{"ShotCam", "Şut Kam"};
+    LabText power_shot{"Power Shot Zoom", "Sert Şut Zoom"};
+    LabText live_follow{"🎥 Live Follow 3D Viewport", "🎥 3B WebGPU Canlı Takip"};
+    LabText snap{"📷 Snap 3D Viewport Camera", "📷 3B Kamerayı Bu Kadraja Al"};
+    LabText framed{"✓ Framed 3D viewport camera: ", "✓ 3B kamera kadrajlandı: "};
+    LabText heading2{"2. AI Difficulty, 6-Axis Assist, 7-Gear Speed & Gamepad Haptics",
+                     "2. AI Zorluk, 6-Eksen Yardım, 7-Vites Hız & Gamepad Haptics"};
+    LabText difficulty{"AI Difficulty", "AI Zorluğu"};
+    LabText next_switch{"Next Switch Ind", "Sonraki Oyuncu İmleci"};
+    LabText game_speed{"Game Speed", "Oyun Hızı"};
+    LabText haptics{"Gamepad Haptics", ""};
+    LabText intensity{"Intensity", "Şiddet"};
+    LabText ball{"Ball", "Top"};
+    LabText tackle{"Tackle", "Müdahale"};
+    LabText duel{"Duel", "İkili Mücadele"};
+    LabText push{"✓ Push Camera, Assist, Difficulty & Haptics to QuorJOV (Sync →)",
+                 "✓ Kamera, Yardım, Zorluk & Haptics'i QuorJOV'ye Gönder (Sync →)"};
+    LabText synced1{"✓ Synced Camera (", "✓ Kamera ("};
+    LabText synced2{") & Difficulty (", ") & Zorluk ("};
+    LabText synced3{" · Speed ", " · Hız "};
+    LabText synced4{"%) (rev ", "%) eşitlendi (rev "};
+    LabText save_failed{"✗ Workspace save failed", "✗ Çalışma alanı yazılamadı"};
+};
+constexpr Texts kText;
+
+constexpr LabColour kHeading1Colour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kContextColour{0.14f, 0.52f, 0.72f, 1.00f};
+constexpr LabColour kPresetColour{0.12f, 0.56f, 0.42f, 1.00f};
+constexpr LabColour kSnapColour{0.14f, 0.50f, 0.78f, 1.00f};
+constexpr LabColour kHeading2Colour{0.98f, 0.78f, 0.32f, 1.00f};
+constexpr LabColour kDifficultyColour{0.72f, 0.34f, 0.16f, 1.00f};
+constexpr LabColour kAssistColour{0.14f, 0.54f, 0.68f, 1.00f};
+constexpr LabColour kGearColour{0.14f, 0.56f, 0.42f, 1.00f};
+constexpr LabColour kPushColour{0.10f, 0.58f, 0.36f, 1.00f};
+
+constexpr Rgba8 kPreviewBackground{10, 32, 22, 240};
+constexpr Rgba8 kPreviewFrame{68, 210, 140, 150};
+constexpr Rgba8 kPreviewPitch{235, 245, 240, 150};
+constexpr Rgba8 kPreviewHalfway{235, 245, 240, 110};
+constexpr Rgba8 kPreviewCone{48, 212, 255, 42};
+constexpr Rgba8 kPreviewSight{56, 224, 255, 190};
+constexpr Rgba8 kPreviewCamera{56, 224, 255, 255};
+constexpr Rgba8 kPreviewBall{255, 224, 68, 255};
+
+/// When the camera follows live, one smoothing step onto the changed rig.
+void reapply(const CameraAssistLab& lab) {
+    if (lab.live_follow && lab.frame_camera) lab.frame_camera(false);
+}
+
+/// The venue the context plays on, unless a football venue is loaded; the 3D scene shown.
+void camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& target) {
+    lab::stage_lab(target, lab.rig.context == "street" ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium,
+                   nullptr);
+}
+
+/// A coordinate's place on the map, held to its margins (NaN lands on the low margin).
+float held(float v, float lo, float hi) { return v > lo ? std::min(v, hi) : lo; }
+
+std::string format_text(const char* format, auto... values) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, values...);
+    return buffer;
+}
+
+/// One assist axis: the label, then its three level buttons with the current one highlighted.
+void assist_row(bool turkish, std::string_view label, std::string& level) {
+    ImGui::PushID(std::string(label).c_str());
+    ImGui::AlignTextToFramePadding();
+    lab::ui::plain_line(format_text("%-16s", std::string(label).c_str()));
+    for (const CameraAssistChoice& c : kAssistLevels) {
+        lab::ui::same_line();
+        if (lab::ui::small_button(pick(c.label, turkish), level == c.id ? std::optional(kAssistColour) : std::nullopt))
+            level = std::string(c.id);
+    }
+    ImGui::PopID();
+}
+
+}  // namespace
+
+std::span<const CameraAssistChoice> camera_contexts() { return kContexts; }
+std::span<const CameraAssistChoice> camera_presets() { return kPresets; }
+
+void choose_camera_context(const CameraAssistLab& lab, std::string_view context) {
+    lab.rig.context = std::string(context);
+    if (context == "career") lab.rig.mode = "manager-wide";
+    if (context == "training") lab.rig.mode = "wide";
+    reapply(lab);
+}
+
+void choose_camera_mode(const CameraAssistLab& lab, std::string_view mode) {
+    lab.rig.mode = std::string(mode);
+    if (lab.live_follow && lab.frame_camera) lab.frame_camera(true);
+}
+
+void press_camera_preset(const CameraAssistLab& lab, std::string_view preset) {
+    const std::string context = lab.rig.context, shot_camera = lab.rig.shot_camera_mode;
+    lab.rig = jov::CameraRigWorkspaceSnapshot::preset_by_name(preset, lab.rig.mode);
+    lab.rig.context = context;
+    lab.rig.shot_camera_mode = shot_camera;
+    reapply(lab);
+}
+
+void camera_tuning_changed(const CameraAssistLab& lab) {
+    lab.rig.preset = "custom";
+    reapply(lab);
+}
+
+void camera_live_follow_changed(const CameraAssistLab& lab, lab::LabStageTarget& target) {
+    if (!lab.live_follow) return;
+    camera_template_rule(lab, target);
+    if (lab.frame_camera) lab.frame_camera(true);
+}
+
+std::string snap_camera_assist(const CameraAssistLab& lab, lab::LabStageTarget& target, float shot_fov_deg,
+                               lab::LabStatus& status, bool turkish) {
+    camera_template_rule(lab, target);
+    if (lab.frame_camera) lab.frame_camera(true);
+    status.ok = true;
+    status.text = std::string(pick(kText.framed, turkish)) + lab.rig.mode + " (FOV " +
+                  format_text("%.0f", static_cast<double>(std::round(shot_fov_deg))) + "° · " + lab::now_hms() + ")";
+    return status.text;
+}
+
+Vec2 ShotPreviewMap::map(float x, float z) const {
+    const float u = held(x / (2.6f * half_length) + 0.5f, 0.03f, 0.97f);
+    const float v = held(z / (3.4f * half_width) + 0.45f, 0.05f, 0.95f);
+    return Vec2{corner.x + width * u, corner.y + kShotPreviewHeight * v};
+}
+
+std::array<Vec2, 3> shot_preview_cone(Vec2 eye, Vec2 target, float fov_deg) {
+    const float a = std::atan2(target.y - eye.y, target.x - eye.x);
+    const float h = fov_deg * 0.017453292f * 0.5f;
+    const float l = std::max(1.15f * std::hypot(target.x - eye.x, target.y - eye.y), 26.0f);
+    return {eye, Vec2{eye.x + l * std::cos(a - h), eye.y + l * std::sin(a - h)},
+            Vec2{eye.x + l * std::cos(a + h), eye.y + l * std::sin(a + h)}};
+}
+
+void draw_shot_preview(DrawSink& sink, const ShotPreviewMap& m, const jov::BroadcastCameraShot& shot,
+                       const jov::BroadcastCameraSnapshot& snapshot) {
+    const Vec2 far{m.corner.x + m.width, m.corner.y + kShotPreviewHeight};
+    sink.rect_filled(m.corner, far, kPreviewBackground, 4.0f);
+    sink.rect(m.corner, far, kPreviewFrame, 4.0f, 1.0f);
+    sink.rect(m.map(-m.half_length, -m.half_width), m.map(m.half_length, m.half_width), kPreviewPitch, 0.0f, 1.2f);
+    sink.line(m.map(0.0f, -m.half_width), m.map(0.0f, m.half_width), kPreviewHalfway, 1.0f);
+    const Vec2 e = m.map(shot.eye.x, shot.eye.z), t = m.map(shot.look_at.x, shot.look_at.z);
+    const Vec2 b = m.map(snapshot.ball_position.x, snapshot.ball_position.z);
+    const auto cone = shot_preview_cone(e, t, shot.fov_deg);
+    sink.triangle_filled(cone[0], cone[1], cone[2], kPreviewCone);
+    sink.line(e, t, kPreviewSight, 1.4f);
+    sink.circle_filled(e, 4.2f, kPreviewCamera, 0);
+    sink.circle_filled(b, 3.2f, kPreviewBall, 0);
+}
+
+void set_all_assists(GameplayControlSnapshot& control, std::string_view level) {
+    for (const AssistAxis& axis : kAxes) control.assist.*axis.field = std::string(level);
+}
+
+bool next_switch_ticked(const GameplayControlSnapshot& control) { return control.next_switch_indicator != "off"; }
+
+std::span<const float> speed_gears() { return kGears; }
+
+std::string speed_gear_label(float gear) {
+    char label[16];
+    std::snprintf(label, sizeof label, gear == std::floor(gear) ? "%.0f" : "%.1f", static_cast<double>(gear));
+    return label;
+}
+
+std::int32_t studio_bridge_gear(float gear) {
+    if (!(gear > 1.0f)) return 1;  // NaN too
+    if (gear >= 4.0f) return 4;
+    return static_cast<std::int32_t>(std::lround(gear));  // halves away from zero
+}
+
+void press_speed_gear(const CameraAssistLab& lab, float gear) {
+    lab.control.game_speed_gear = gear;
+    lab.bridge_gear = studio_bridge_gear(gear);
+}
+
+int game_speed_percent(const GameplayControlSnapshot& control) {
+    return static_cast<int>(std::lround((control.speed_scale() - 1.0f) * 100.0f));
+}
+
+float haptics_percent(const GameplayControlSnapshot& control) { return control.haptics.intensity * 100.0f; }
+
+void set_haptics_percent(GameplayControlSnapshot& control, float percent) {
+    control.haptics.intensity = held(percent * 0.01f, 0.0f, 1.0f);
+}
+
+std::string camera_rig_payload(const jov::CameraRigWorkspaceSnapshot& rig) {
+    const lab::PayloadEntry entries[] = {
+        {"ballFocus", std::int64_t{rig.ball_focus}},   {"context", rig.context},
+        {"dynamicZoom", std::int64_t{rig.dynamic_zoom}}, {"height", std::int64_t{rig.height}},
+        {"lateralOffset", std::int64_t{rig.lateral_offset}}, {"mode", rig.mode},
+        {"pitchAngle", std::int64_t{rig.pitch_angle}}, {"powerShotZoom", rig.power_shot_zoom},
+        {"preset", rig.preset},                        {"shotCameraMode", rig.shot_camera_mode},
+        {"trackingSpeed", std::int64_t{rig.tracking_speed}}, {"zoom", std::int64_t{rig.zoom}},
+    };
+    return lab::build_payload(entries);
+}
+
+std::string gameplay_control_payload(const GameplayControlSnapshot& c) {
+    nlohmann::json assist = nlohmann::json::object();
+    assist["defence"] = c.assist.defence;
+    assist["pass"] = c.assist.pass;
+    assist["shot"] = c.assist.shot;
+    assist["sliding"] = c.assist.sliding;
+    assist["switching"] = c.assist.switching;
+    assist["throughPass"] = c.assist.through_pass;
+    // A value a reader would keep in place of a non-finite one: the start values.
+    const auto finite = [](float v, double fallback) { return std::isfinite(v) ? static_cast<double>(v) : fallback; };
+    nlohmann::json haptics = {{"ballFeedback", c.haptics.ball_feedback},
+                              {"duelFeedback", c.haptics.duel_feedback},
+                              {"enabled", c.haptics.enabled},
+                              {"intensity", finite(c.haptics.intensity, 0.8)},
+                              {"tackleFeedback", c.haptics.tackle_feedback}};
+    nlohmann::json doc = {{"assist", assist},
+                          {"difficulty", c.difficulty},
+                          {"gameSpeedGear", finite(c.game_speed_gear, 2.0)},
+                          {"haptics", haptics},
+                          {"nextSwitchIndicator", c.next_switch_indicator}};
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string camera_assist_script(std::string_view camera_payload, std::string_view gameplay_payload) {
+    return "window.QuorJOV && window.QuorJOV.studioControl && (window.QuorJOV.studioControl.execute('apply_camera_rig', "
+           "JSON.parse('" +
+           lab::escape_single_quoted(camera_payload) +
+           "')),window.QuorJOV.studioControl.execute('apply_gameplay_control', JSON.parse('" +
+           lab::escape_single_quoted(gameplay_payload) + "')))";
+}
+
+std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                               bool turkish) {
+    const bool saved = link.push_workspace ? link.push_workspace() : false;
+    const std::string camera = camera_rig_payload(lab.rig), gameplay = gameplay_control_payload(lab.control);
+    if (link.queue_command) {
+        link.queue_command("apply_camera_rig", camera);
+        link.queue_command("apply_gameplay_control", gameplay);
+    }
+    if (link.run_page_script) link.run_page_script(camera_assist_script(camera, gameplay));
+    status.ok = saved;
+    status.text = saved ? std::string(pick(kText.synced1, turkish)) + lab.rig.mode + std::string(pick(kText.synced2, turkish)) +
+                              lab.control.difficulty + std::string(pick(kText.synced3, turkish)) +
+                              std::to_string(game_speed_percent(lab.control)) + std::string(pick(kText.synced4, turkish)) +
+                              std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
+                        : std::string(pick(kText.save_failed, turkish));
+    return status.text;
+}
+
+void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = s.turkish;
+    FootballFeatures& f = s.features;
+    const CameraAssistLab lab{f.jov_workspace.camera_rig,
+                              f.jov_workspace.gameplay_control,
+                              f.jov_workspace.studio_bridge.game_speed_gear,
+                              f.broadcast_camera_live_follow,
+                              f.workspace_revision,
+                              [&s](bool snap) { s.apply_broadcast_camera_rig_3d(snap); }};
+    jov::CameraRigWorkspaceSnapshot& rig = lab.rig;
+    GameplayControlSnapshot& control = lab.control;
+    lab::LabStatus status = lab::studio_status(ctx.shell);
+    const lab::LabStatus before = status;
+    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+
+    lab::ui::begin_columns("JovCameraAssistCols");
+    lab::ui::coloured_line(pick(kText.heading1, tr), kHeading1Colour);
+    for (std::size_t i = 0; i < std::size(kContexts); ++i) {
+        if (i > 0) lab::ui::same_line();
+        const bool current = rig.context == kContexts[i].id;
+        if (lab::ui::small_button(pick(kContexts[i].label, tr), current ? std::optional(kContextColour) : std::nullopt))
+            choose_camera_context(lab, kContexts[i].id);
+    }
+
+    const jov::BroadcastCameraModeId mode_id = jov::broadcast_camera_mode_from_key(rig.mode);
+    const auto modes = jov::all_broadcast_camera_modes();
+    std::vector<std::string> mode_labels;
+    for (const auto& m : modes) mode_labels.emplace_back(tr ? m.label_tr : m.label_en);
+    std::size_t mode_row = mode_id;
+    const auto& spec = jov::broadcast_camera_mode_spec(mode_id);
+    lab::ui::item_width(205.0f);
+    if (lab::ui::combo(pick(kText.mode_combo, tr), tr ? spec.label_tr : spec.label_en, mode_labels, mode_row))
+        choose_camera_mode(lab, modes[mode_row].key);
+    lab::ui::same_line();
+    std::vector<std::string> shot_labels;
+    std::size_t shot_row = 1;
+    for (std::size_t i = 0; i < std::size(kShotCams); ++i) {
+        shot_labels.emplace_back(pick(kShotCams[i].label, tr));
+        if (rig.shot_camera_mode == kShotCams[i].id) shot_row = i;
+    }
+    lab::ui::item_width(92.0f);
+    if (lab::ui::combo(pick(kText.shot_cam, tr), shot_labels[shot_row], shot_labels, shot_row))
+        rig.shot_camera_mode = std::string(kShotCams[shot_row].id);
+
+    for (std::size_t i = 0; i < std::size(kPresets); ++i) {
+        if (i > 0) lab::ui::same_line();
+        const bool current = rig.preset == kPresets[i].id;
+        if (lab::ui::small_button(pick(kPresets[i].label, tr), current ? std::optional(kPresetColour) : std::nullopt))
+            press_camera_preset(lab, kPresets[i].id);
+    }
+
+    bool tuned = false;
+    for (std::size_t i = 0; i < std::size(kTuning); ++i) {
+        if (i % 2 == 1) lab::ui::same_line();
+        lab::ui::item_width(145.0f);
+        tuned |= lab::ui::slider_int(pick(kTuning[i].label, tr), rig.*kTuning[i].field, kTuning[i].lo, kTuning[i].hi);
+    }
+    lab::ui::same_line();
+    tuned |= lab::ui::check_box(pick(kText.power_shot, tr), rig.power_shot_zoom);
+    if (tuned) camera_tuning_changed(lab);
+
+    const jov::BroadcastCameraSnapshot snapshot = s.build_broadcast_camera_snapshot();
+    const jov::BroadcastCameraTuning tuning = broadcast_camera_tuning(rig);
+    const jov::BroadcastCameraShot shot = jov::resolve_ideal_broadcast_shot(mode_id, tuning, snapshot);
+    const ShotPreviewMap map{lab::ui::cursor_screen_pos(), std::max(ImGui::GetContentRegionAvail().x - 8.0f, 230.0f),
+                             snapshot.pitch_half_length, snapshot.pitch_half_width};
+    lab::ui::draw_on_window([&](DrawSink& sink) { draw_shot_preview(sink, map, shot, snapshot); });
+    ImGui::Dummy(ImVec2(map.width, 76.0f));
+    const float dist = std::hypot(shot.look_at.x - shot.eye.x, shot.look_at.y - shot.eye.y, shot.look_at.z - shot.eye.z);
+    lab::ui::dim_line(format_text("Eye (%.1f, %.1f, %.1f) · FOV %.1f° · Dist %.1fm · Track %.2fx",
+                                  static_cast<double>(shot.eye.x), static_cast<double>(shot.eye.y),
+                                  static_cast<double>(shot.eye.z), static_cast<double>(shot.fov_deg),
+                                  static_cast<double>(dist), static_cast<double>(jov::camera_tracking_scale(tuning))));
+    if (lab::ui::check_box(pick(kText.live_follow, tr), lab.live_follow)) camera_live_follow_changed(lab, target);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.snap, tr), kSnapColour)) s.toast(snap_camera_assist(lab, target, shot.fov_deg, status, tr));
+
+    lab::ui::next_column();
+    lab::ui::coloured_line(pick(kText.heading2, tr), kHeading2Colour);
+    lab::ui::dim_line(std::string(pick(kText.difficulty, tr)) + ":");
+    for (const CameraAssistChoice& d : kDifficulties) {
+        lab::ui::same_line();
+        if (lab::ui::small_button(pick(d.label, tr), control.difficulty == d.id ? std::optional(kDifficultyColour) : std::nullopt))
+            control.difficulty = std::string(d.id);
+    }
+    const jov::DifficultyMultipliers m = GameplayControlSnapshot::difficulty_multipliers(control.difficulty);
+    lab::ui::dim_line(format_text("Atk x%.2f · Press x%.2f · Line %+.1fm · Skill x%.2f · Delay x%.2f · GK x%.2f",
+                                  static_cast<double>(m.attack_scale), static_cast<double>(m.press_scale),
+                                  static_cast<double>(m.line_shift_m), static_cast<double>(m.skill_scale),
+                                  static_cast<double>(m.delay_scale), static_cast<double>(m.keeper_scale)));
+    lab::ui::separator();
+    static constexpr std::string_view kLevels[] = {"assisted", "semi", "manual"};
+    for (std::size_t i = 0; i < std::size(kAssistPresets); ++i) {
+        if (i > 0) lab::ui::same_line();
+        if (lab::ui::small_button(pick(kAssistPresets[i], tr))) set_all_assists(control, kLevels[i]);
+    }
+    lab::ui::same_line();
+    bool ticked = next_switch_ticked(control);
+    if (lab::ui::check_box(pick(kText.next_switch, tr), ticked)) control.next_switch_indicator = ticked ? "on" : "off";
+    for (const AssistAxis& axis : kAxes) assist_row(tr, pick(axis.label, tr), control.assist.*axis.field);
+    lab::ui::separator();
+
+    lab::ui::dim_line(format_text("%s (+%d%%):", std::string(pick(kText.game_speed, tr)).c_str(), game_speed_percent(control)));
+    for (const float gear : kGears) {
+        lab::ui::same_line();
+        const bool current = std::fabs(control.game_speed_gear - gear) < 0.05f;
+        if (lab::ui::small_button(speed_gear_label(gear), current ? std::optional(kGearColour) : std::nullopt))
+            press_speed_gear(lab, gear);
+    }
+    lab::ui::check_box(pick(kText.haptics, tr), control.haptics.enabled);
+    lab::ui::same_line();
+    double percent = haptics_percent(control);
+    lab::ui::item_width(130.0f);
+    if (lab::ui::slider(pick(kText.intensity, tr), percent, 0.0f, 100.0f, "%.0f%%"))
+        set_haptics_percent(control, static_cast<float>(percent));
+    lab::ui::check_box(pick(kText.ball, tr), control.haptics.ball_feedback);
+    lab::ui::same_line();
+    lab::ui::check_box(pick(kText.tackle, tr), control.haptics.tackle_feedback);
+    lab::ui::same_line();
+    lab::ui::check_box(pick(kText.duel, tr), control.haptics.duel_feedback);
+    ImGui::Spacing();
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(kPushColour.r, kPushColour.g, kPushColour.b, kPushColour.a));
+    const std::string push_label(pick(kText.push, tr));
+    const bool push = ImGui::Button(push_label.c_str(), ImVec2(-1.0f, 0.0f));
+    lab::ui::note_item(push_label);
+    ImGui::PopStyleColor();
+    if (push) s.toast(push_camera_assist(lab, lab::studio_live_link(s, ctx.shell), status, tr));
+    lab::ui::end_columns();
+
+    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+}
+
+}  // namespace quor::editor
