@@ -11,6 +11,7 @@
 #include "editor/studio_files.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
+#include "editor/tools_dock/disk_browser_model.h"
 #include "engine/assets/gltf_import.h"
 #include "engine/assets/image_import.h"
 #include "engine/assets/obj_io.h"
@@ -342,6 +343,30 @@ bool save_selected_as_prefab(EditorState& state, const StudioShell& shell) {
     }
     state.toast(std::string(tr ? "Prefab kaydedildi: " : "Prefab saved: ") + file_name);
     return true;
+}
+
+void open_disk_asset_entry(EditorState& state, StudioShell& shell, const RendererLink* renderer,
+                           const DiskAssetEntry& entry) {
+    switch (entry.kind) {
+        case DiskAssetKind::Directory:
+            shell.workspace.browser_subfolder = entry.relative_path;
+            refresh_project_scenes_and_browser(state, shell);
+            return;
+        case DiskAssetKind::Scene:
+            request_guarded_action(state, shell, PendingDirtyAction::OpenProjectFile, entry.absolute_path.string(),
+                                   ProjectTemplate::OpenWorldCity);
+            return;
+        case DiskAssetKind::Mesh:
+        case DiskAssetKind::Prefab: handle_dropped_file(state, shell, entry.absolute_path, renderer, std::nullopt); return;
+        case DiskAssetKind::Texture: load_custom_pbr_texture_file(state, entry.absolute_path, renderer, true); return;
+        case DiskAssetKind::Audio: load_custom_audio_clip_file(state, entry.absolute_path, true, false); return;
+        case DiskAssetKind::Shader:
+        case DiskAssetKind::Code:
+            if (select_project_file(state, shell, entry.relative_path)) state.dock.requested_tool_tab = "project_code";
+            return;
+        case DiskAssetKind::Material: apply_material_asset_file(state, entry.absolute_path); return;
+        default: state.toast(entry.relative_path + " (" + format_bytes_short(entry.size_bytes) + ")"); return;
+    }
 }
 
 }  // namespace quor::editor

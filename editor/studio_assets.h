@@ -6,6 +6,10 @@
 
 #include "engine/core/math.h"
 
+namespace quor {
+struct DiskAssetEntry;
+}
+
 namespace quor::editor {
 
 class EditorState;
@@ -44,5 +48,11 @@ bool save_selected_material_asset(EditorState& state, const StudioShell& shell);
 /// Prefabs folder without a writable project) and keeps it in the prefab list; false silently without a
 /// selection, false with a toast when the file cannot be written.
 bool save_selected_as_prefab(EditorState& state, const StudioShell& shell);
+
+/// The action of a project file's card: a folder becomes the browsed folder, a scene opens behind the
+/// unsaved-work guard, a mesh or prefab is placed at the camera's target, a texture set applied, a WAV played,
+/// a shader or code file opened in the code editor, a material applied; any other file toasts its path and size.
+void open_disk_asset_entry(EditorState& state, StudioShell& shell, const RendererLink* renderer,
+                           const DiskAssetEntry& entry);
 
 }  // namespace quor::editor

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/text_buffer.h"
 #include "engine/project/football_project_index.h"
 #include "engine/project/project_assets.h"
 #include "engine/project/project_manifest.h"
@@ -31,7 +32,12 @@ struct ProjectWorkspaceState {
     std::vector<std::string> project_scenes;
     std::vector<DiskAssetEntry> disk_assets;
     std::string browser_subfolder;
-    bool browser_shows_project_files = false;
+    bool browser_shows_project_files = true;
+    // The project files browser's search, kind filter (-1 all kinds) and new folder's name; they keep their
+    // values while the tab is closed or the mode switched.
+    TextBuffer<96> browser_search{};
+    int browser_kind_filter = -1;
+    TextBuffer<64> browser_new_folder_name{};
     // The project window and the hub.
     int layer_filter = -1;     ///< -1 all layers
     int category_filter = -1;  ///< -1 all categories

@@ -1,11 +1,17 @@
-// The Content Browser's built-in views: the mesh registry, the procedural PBR texture presets with six full
+// The Content Browser: the project's files on disk one folder at a time, or the built-in views: the mesh registry, the procedural PBR texture presets with six full
 // material presets, the sound-effect presets and the prefab library, each item a card in a grid.
 #include <array>
 #include <string>
 
 #include "editor/app/dock_widgets.h"
+#include "editor/app/studio_dialogs.h"
 #include "editor/services/renderer_link.h"
+#include "editor/studio_assets.h"
+#include "editor/studio_projects.h"
+#include "editor/studio_shell.h"
 #include "editor/tools_dock/content_browser_model.h"
+#include "editor/tools_dock/disk_browser_model.h"
+#include "editor/tools_dock/file_reveal.h"
 #include "engine/assets/pbr_textures.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/sfx.h"
@@ -177,10 +183,191 @@ void draw_prefab_cards(EditorState& s, CardGrid& grid) {
     }
 }
 
+void open_native(ToolsDockContext& ctx, PendingDialogKind kind) {
+    if (ctx.shell->window != nullptr) open_native_dialog(static_cast<SDL_Window*>(ctx.shell->window), *ctx.state, *ctx.shell, kind);
+}
+
+void draw_new_folder_popup(EditorState& s, StudioShell& shell, const std::filesystem::path& folder) {
+    ProjectWorkspaceState& ws = shell.workspace;
+    if (!ImGui::BeginPopup("##NewAssetFolderPopup")) return;
+    ImGui::TextUnformatted(dock_tr(s, "New Folder Name:", "Yeni Klas\xC3\xB6r Ad\xC4\xB1:"));
+    bool create = ImGui::InputText("##NewFolderInput", ws.browser_new_folder_name.data(), ws.browser_new_folder_name.size(),
+                                   ImGuiInputTextFlags_EnterReturnsTrue);
+    tools_dock_items().note("new folder name");
+    if (dock_small_button(dock_tr(s, "Create", "Olu\xC5\x9Ftur"))) create = true;
+    if (create) {
+        const std::string name(text_of(ws.browser_new_folder_name));
+        std::string error;
+        if (create_project_subfolder(folder, ws.browser_subfolder, name, &error)) {
+            refresh_project_scenes_and_browser(s, shell);
+            s.toast(dock_tr(s, "Created folder: ", "Klas\xC3\xB6r olu\xC5\x9Fturuldu: ") + name);
+        } else {
+            s.toast(error);
+        }
+        ImGui::CloseCurrentPopup();
+    }
+    ImGui::EndPopup();
+}
+
+void draw_disk_toolbar(ToolsDockContext& ctx, const std::filesystem::path& folder) {
+    EditorState& s = *ctx.state;
+    StudioShell& shell = *ctx.shell;
+    ProjectWorkspaceState& ws = shell.workspace;
+    if (!ws.browser_subfolder.empty()) {
+        if (dock_small_button("<- ..")) {
+            ws.browser_subfolder = disk_browser_parent_folder(ws.browser_subfolder);
+            refresh_project_scenes_and_browser(s, shell);
+        }
+        ImGui::SameLine();
+    }
+    ImGui::TextColored(ImVec4(0.98f, 0.84f, 0.38f, 1.0f), "%s/%s", s.session.game_name.c_str(), ws.browser_subfolder.c_str());
+    tools_dock_items().note("path:" + s.session.game_name + "/" + ws.browser_subfolder);
+    ImGui::SameLine();
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.56f, 0.36f, 1.0f));
+    if (dock_small_button(dock_tr(s, "+ Import...", "+ \xC4\xB0\xC3\xA7" "e Aktar..."))) open_native(ctx, PendingDialogKind::ImportAsset);
+    ImGui::PopStyleColor();
+    ImGui::SameLine();
+    if (dock_small_button(dock_tr(s, "+ Folder", "+ Klas\xC3\xB6r"))) {
+        set_text_buffer(ws.browser_new_folder_name, "");
+        ImGui::OpenPopup("##NewAssetFolderPopup");
+    }
+    draw_new_folder_popup(s, shell, folder);
+    ImGui::SameLine();
+    if (dock_small_button(dock_tr(s, "Refresh", "Yenile"))) refresh_project_scenes_and_browser(s, shell);
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(160.0f);
+    ImGui::InputTextWithHint("##BrowserSearch", dock_tr(s, "Search assets...", "Varl\xC4\xB1k ara..."), ws.browser_search.data(),
+                             ws.browser_search.size());
+    tools_dock_items().note("search");
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(96.0f);
+    const int current = ws.browser_kind_filter + 1;
+    const std::string preview(disk_kind_filter_label(current, s.turkish));
+    if (ImGui::BeginCombo("##BrowserKind", preview.c_str())) {
+        for (int i = 0; i < kDiskKindFilterItems; ++i) {
+            const std::string label(disk_kind_filter_label(i, s.turkish));
+            if (ImGui::Selectable(label.c_str(), i == current)) ws.browser_kind_filter = i - 1;
+            tools_dock_items().note("kind:" + label);
+        }
+        ImGui::EndCombo();
+    }
+    tools_dock_items().note("kind filter");
+}
+
+void draw_disk_card(ToolsDockContext& ctx, CardGrid& grid, const DiskAssetEntry& entry, int index) {
+    EditorState& s = *ctx.state;
+    StudioShell& shell = *ctx.shell;
+    const ImVec4 colour = im(disk_kind_color(entry.kind));
+    const std::string badge(disk_asset_kind_badge(entry.kind));
+    // The actions run after the card is drawn: opening a folder replaces the list being walked.
+    bool open = false, reveal = false, assign = false;
+    ImGui::PushID(index);
+    if (grid.begin("##DiskCard", ImVec2(178.0f, 68.0f))) {
+        // The whole card is the drag handle; the action button drawn over it still takes its own clicks.
+        const ImVec2 top = ImGui::GetCursorPos();
+        ImGui::SetNextItemAllowOverlap();
+        ImGui::InvisibleButton("##DiskCardArea", ImGui::GetContentRegionAvail());
+        if (disk_entry_draggable(entry.kind) && ImGui::BeginDragDropSource(ImGuiDragDropFlags_SourceAllowNullID)) {
+            const std::string full = entry.absolute_path.string();
+            ImGui::SetDragDropPayload("QUOR_DISK_ASSET", full.c_str(), full.size() + 1);
+            ImGui::TextColored(colour, "[%s] %s -> %s", badge.c_str(), entry.file_name.c_str(),
+                               dock_tr(s, "Drop into 3D Viewport", "3B Sahneye B\xC4\xB1rak"));
+            ImGui::EndDragDropSource();
+        }
+        if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) open = true;
+        ImGui::SetCursorPos(top);
+        ImGui::TextColored(colour, "[%s]", badge.c_str());
+        if (entry.kind != DiskAssetKind::Directory) {
+            ImGui::SameLine();
+            ImGui::TextDisabled("%s", format_bytes_short(entry.size_bytes).c_str());
+        }
+        ImGui::TextUnformatted(entry.file_name.c_str());
+        const DiskEntryButton b = disk_entry_button(entry.kind);
+        const std::string label = std::string(s.turkish ? b.turkish : b.english);
+        if (ImGui::SmallButton(label.c_str())) (entry.kind == DiskAssetKind::Other ? reveal : open) = true;
+        tools_dock_items().note(label + "|" + entry.file_name);
+    }
+    grid.end();
+    tools_dock_items().note("card|" + entry.file_name);
+    if (ImGui::BeginPopupContextItem("##DiskCardCtx")) {
+        if (ImGui::MenuItem(dock_tr(s, "Open / Apply", "A\xC3\xA7 / Uygula"))) open = true;
+        if (entry.kind == DiskAssetKind::Audio &&
+            ImGui::MenuItem(dock_tr(s, "Assign to Selected AudioEmitter", "Se\xC3\xA7ili AudioEmitter'a Ata")))
+            assign = true;
+        if (ImGui::MenuItem(dock_tr(s, "Reveal in Finder", "Finder'da G\xC3\xB6ster"))) reveal = true;
+        ImGui::EndPopup();
+    }
+    ImGui::PopID();
+    if (assign) load_custom_audio_clip_file(s, entry.absolute_path, true, true);
+    if (reveal) reveal_asset_in_finder(entry.absolute_path);
+    if (open) open_disk_asset_entry(s, shell, ctx.link, entry);
+}
+
 }  // namespace
+
+void draw_disk_assets_browser(ToolsDockContext& ctx) {
+    EditorState& s = *ctx.state;
+    StudioShell& shell = *ctx.shell;
+    ImGui::SameLine();
+    ImGui::TextDisabled("|");
+    const auto folder = disk_browser_project_folder(s.session.project_root);
+    if (!folder) {
+        ImGui::TextDisabled("%s", dock_tr(s, "Open a project folder or click '+ New Project' to browse project files on disk.",
+                                          "Disk taray\xC4\xB1\x63\xC4\xB1s\xC4\xB1 i\xC3\xA7in bir proje a\xC3\xA7\xC4\xB1n veya '+ Yeni Proje' olu\xC5\x9Fturun."));
+        tools_dock_items().note("no project");
+        if (dock_small_button(dock_tr(s, "+ Create New Project", "+ Yeni Proje Olu\xC5\x9Ftur")))
+            request_guarded_action(s, shell, PendingDirtyAction::NewProject, std::string(), ProjectTemplate::OpenWorldCity);
+        ImGui::SameLine();
+        if (dock_small_button(dock_tr(s, "Open Folder...", "Proje Klas\xC3\xB6r\xC3\xBC A\xC3\xA7...")))
+            open_native(ctx, PendingDialogKind::ProjectFolder);
+        return;
+    }
+    draw_disk_toolbar(ctx, *folder);
+    ImGui::Separator();
+    const ProjectWorkspaceState& ws = shell.workspace;
+    if (ImGui::BeginChild("##DiskBrowserGrid")) {
+        CardGrid grid(browser_grid_columns(ImGui::GetContentRegionAvail().x, 188.0f));
+        // A copy: a card's action may refresh the listing.
+        const std::vector<DiskAssetEntry> entries = ws.disk_assets;
+        const std::string search(text_of(ws.browser_search));
+        const int filter = ws.browser_kind_filter;
+        int shown = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!disk_entry_visible(entries[i], filter, search)) continue;
+            ++shown;
+            draw_disk_card(ctx, grid, entries[i], static_cast<int>(i));
+        }
+        if (shown == 0) {
+            ImGui::TextDisabled("%s", dock_tr(s, "This folder is empty. Click '+ Import...' or drag-and-drop .glb/.png/.wav files here.",
+                                              "Bu klas\xC3\xB6rde dosya yok. '+ \xC4\xB0\xC3\xA7" "e Aktar...' ile .glb/.png/.wav ekleyin veya pencereye s\xC3\xBCr\xC3\xBCkleyip b\xC4\xB1rak\xC4\xB1n."));
+            tools_dock_items().note("empty folder");
+        }
+    }
+    ImGui::EndChild();
+}
 
 void draw_content_browser_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
+    ProjectWorkspaceState* ws = ctx.shell != nullptr ? &ctx.shell->workspace : nullptr;
+    const bool disk = ws != nullptr && ws->browser_shows_project_files;
+    const ImVec4 active(0.14f, 0.50f, 0.72f, 1.0f);
+    if (ws != nullptr) {
+        if (disk) ImGui::PushStyleColor(ImGuiCol_Button, active);
+        if (dock_small_button(dock_tr(s, "Project Files (Disk)", "Proje Dosyalar\xC4\xB1 (Disk)"))) {
+            ws->browser_shows_project_files = true;
+            refresh_project_scenes_and_browser(s, *ctx.shell);
+        }
+        if (disk) ImGui::PopStyleColor();
+        ImGui::SameLine();
+        if (!disk) ImGui::PushStyleColor(ImGuiCol_Button, active);
+        if (dock_small_button(dock_tr(s, "Built-in Assets", "Yerle\xC5\x9Fik Varl\xC4\xB1klar (Built-in)")))
+            ws->browser_shows_project_files = false;
+        if (!disk) ImGui::PopStyleColor();
+        if (disk) {
+            draw_disk_assets_browser(ctx);
+            return;
+        }
+    }
     static constexpr std::array<const char*, 4> kViews = {"3D Meshes", "QuorTex PBR (7)", "QuorSFX Audio (10)", "Prefabs"};
     for (int v = 0; v < 4; ++v) {
         if (v > 0) ImGui::SameLine();

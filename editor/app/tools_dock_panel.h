@@ -75,6 +75,8 @@ void draw_replay_tab(ToolsDockContext& ctx);
 void draw_sequencer_tab(ToolsDockContext& ctx);
 void draw_shader_tab(ToolsDockContext& ctx);
 void draw_content_browser_tab(ToolsDockContext& ctx);
+/// The project files half of the Content Browser, below its mode row; needs the shell.
+void draw_disk_assets_browser(ToolsDockContext& ctx);
 void draw_texture_tab(ToolsDockContext& ctx);
 void draw_sound_tab(ToolsDockContext& ctx);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "editor/editor_state.h"
+#include "imgui_internal.h"
 
 namespace quor::editor {
 namespace {
@@ -42,6 +43,15 @@ const std::filesystem::path& panels_home() {
         return made;
     }();
     return home;
+}
+
+void expect_ui_stacks_balanced() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    EXPECT_EQ(g.CurrentWindowStack.Size, 1);
+    EXPECT_EQ(g.ColorStack.Size, 0);
+    EXPECT_EQ(g.StyleVarStack.Size, 0);
+    EXPECT_EQ(g.BeginPopupStack.Size, 0);
+    EXPECT_EQ(g.CurrentWindow->IDStack.Size, 1);
 }
 
 std::unique_ptr<EditorState> english_state_with_empty_scene() {

@@ -25,6 +25,10 @@ const std::filesystem::path& panels_home();
 /// A new empty folder in the temporary folder, its name starting with `prefix`; empty when none can be made.
 std::filesystem::path fresh_temp_folder(const std::string& prefix);
 
+/// After a frame's windows: only the implicit fallback window is open, and every colour, style variable, popup
+/// and id pushed was popped again.
+void expect_ui_stacks_balanced();
+
 /// A new editor state in English with an empty scene.
 std::unique_ptr<EditorState> english_state_with_empty_scene();
 

@@ -74,12 +74,7 @@ protected:
         ImGui::End();
         draw_shortcuts_modal(*state_);
         draw_dialogue_overlay(*state_);
-        const ImGuiContext& g = *ImGui::GetCurrentContext();
-        EXPECT_EQ(g.CurrentWindowStack.Size, 1);
-        EXPECT_EQ(g.ColorStack.Size, 0);
-        EXPECT_EQ(g.StyleVarStack.Size, 0);
-        EXPECT_EQ(g.BeginPopupStack.Size, 0);
-        EXPECT_EQ(g.CurrentWindow->IDStack.Size, 1);
+        expect_ui_stacks_balanced();
         EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();
     }
 
@@ -533,6 +528,7 @@ TEST_F(ToolsDock, TextureTabPutsThePresetOnTheSelectedEntityEvenWithoutARenderer
 
 TEST_F(ToolsDock, ContentBrowserSpawnsMeshesAndAppliesTexturePresets) {
     open_tab(ToolTab::ContentBrowser);
+    press("Built-in Assets");
     press("3D Meshes");
     frame();
     // The first card is the registry's first mesh.
