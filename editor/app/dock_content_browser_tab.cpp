@@ -242,10 +242,10 @@ void draw_disk_toolbar(ToolsDockContext& ctx, const std::filesystem::path& folde
     ImGui::SameLine();
     ImGui::SetNextItemWidth(96.0f);
     const int current = ws.browser_kind_filter + 1;
-    const std::string preview(disk_kind_filter_label(current, s.turkish));
+    const std::string preview(disk_kind_filter_label(current, is_turkish(s.language)));
     if (ImGui::BeginCombo("##BrowserKind", preview.c_str())) {
         for (int i = 0; i < kDiskKindFilterItems; ++i) {
-            const std::string label(disk_kind_filter_label(i, s.turkish));
+            const std::string label(disk_kind_filter_label(i, is_turkish(s.language)));
             if (ImGui::Selectable(label.c_str(), i == current)) ws.browser_kind_filter = i - 1;
             tools_dock_items().note("kind:" + label);
         }
@@ -283,7 +283,7 @@ void draw_disk_card(ToolsDockContext& ctx, CardGrid& grid, const DiskAssetEntry&
         }
         ImGui::TextUnformatted(entry.file_name.c_str());
         const DiskEntryButton b = disk_entry_button(entry.kind);
-        const std::string label = std::string(s.turkish ? b.turkish : b.english);
+        const std::string label = std::string(is_turkish(s.language) ? b.turkish : b.english);
         if (ImGui::SmallButton(label.c_str())) (entry.kind == DiskAssetKind::Other ? reveal : open) = true;
         tools_dock_items().note(label + "|" + entry.file_name);
     }

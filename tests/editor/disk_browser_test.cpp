@@ -183,7 +183,7 @@ TEST(DiskBrowserActions, EachKindDoesItsAction) {
     std::ofstream(root / "docs" / "readme.xyz") << std::string(1536, 'r');
     EditorState state;
     StudioShell shell;
-    state.turkish = false;
+    state.language = Language::English;
     state.session.project_root = root;
 
     const auto listed = [&](const std::string& folder) {

@@ -119,7 +119,7 @@ protected:
 
 TEST_F(DiskBrowser, DrawsInBothLanguagesWithOrWithoutAProject) {
     for (const bool turkish : {false, true}) {
-        state_->turkish = turkish;
+        state_->language = language_of(turkish);
         state_->session.project_root = root_ / "project.quorproj.json";
         shell_.workspace.browser_subfolder.clear();
         frame();
