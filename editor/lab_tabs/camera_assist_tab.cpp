@@ -137,17 +137,11 @@ void camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& targe
 /// A coordinate's place on the map, held to its margins (NaN lands on the low margin).
 float held(float v, float lo, float hi) { return v > lo ? std::min(v, hi) : lo; }
 
-std::string format_text(const char* format, auto... values) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    return buffer;
-}
-
 /// One assist axis: the label, then its three level buttons with the current one highlighted.
 void assist_row(bool turkish, std::string_view label, std::string& level) {
     ImGui::PushID(std::string(label).c_str());
     ImGui::AlignTextToFramePadding();
-    lab::ui::plain_line(format_text("%-16s", std::string(label).c_str()));
+    lab::ui::plain_line(lab::format_text("%-16s", std::string(label).c_str()));
     for (const CameraAssistChoice& c : kAssistLevels) {
         lab::ui::same_line();
         if (lab::ui::small_button(pick(c.label, turkish), level == c.id ? std::optional(kAssistColour) : std::nullopt))
@@ -198,7 +192,7 @@ std::string snap_camera_assist(const CameraAssistLab& lab, lab::LabStageTarget& 
     if (lab.frame_camera) lab.frame_camera(true);
     status.ok = true;
     status.text = std::string(pick(kText.framed, turkish)) + lab.rig.mode + " (FOV " +
-                  format_text("%.0f", static_cast<double>(std::round(shot_fov_deg))) + "° · " + lab::now_hms() + ")";
+                  lab::format_text("%.0f", static_cast<double>(std::round(shot_fov_deg))) + "° · " + lab::now_hms() + ")";
     return status.text;
 }
 
@@ -398,7 +392,7 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     lab::ui::draw_on_window([&](DrawSink& sink) { draw_shot_preview(sink, map, shot, snapshot); });
     ImGui::Dummy(ImVec2(map.width, 76.0f));
     const float dist = std::hypot(shot.look_at.x - shot.eye.x, shot.look_at.y - shot.eye.y, shot.look_at.z - shot.eye.z);
-    lab::ui::dim_line(format_text("Eye (%.1f, %.1f, %.1f) · FOV %.1f° · Dist %.1fm · Track %.2fx",
+    lab::ui::dim_line(lab::format_text("Eye (%.1f, %.1f, %.1f) · FOV %.1f° · Dist %.1fm · Track %.2fx",
                                   static_cast<double>(shot.eye.x), static_cast<double>(shot.eye.y),
                                   static_cast<double>(shot.eye.z), static_cast<double>(shot.fov_deg),
                                   static_cast<double>(dist), static_cast<double>(jov::camera_tracking_scale(tuning))));
@@ -415,7 +409,7 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
             control.difficulty = std::string(d.id);
     }
     const jov::DifficultyMultipliers m = GameplayControlSnapshot::difficulty_multipliers(control.difficulty);
-    lab::ui::dim_line(format_text("Atk x%.2f · Press x%.2f · Line %+.1fm · Skill x%.2f · Delay x%.2f · GK x%.2f",
+    lab::ui::dim_line(lab::format_text("Atk x%.2f · Press x%.2f · Line %+.1fm · Skill x%.2f · Delay x%.2f · GK x%.2f",
                                   static_cast<double>(m.attack_scale), static_cast<double>(m.press_scale),
                                   static_cast<double>(m.line_shift_m), static_cast<double>(m.skill_scale),
                                   static_cast<double>(m.delay_scale), static_cast<double>(m.keeper_scale)));
@@ -431,7 +425,7 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     for (const AssistAxis& axis : kAxes) assist_row(tr, pick(axis.label, tr), control.assist.*axis.field);
     lab::ui::separator();
 
-    lab::ui::dim_line(format_text("%s (+%d%%):", std::string(pick(kText.game_speed, tr)).c_str(), game_speed_percent(control)));
+    lab::ui::dim_line(lab::format_text("%s (+%d%%):", std::string(pick(kText.game_speed, tr)).c_str(), game_speed_percent(control)));
     for (const float gear : kGears) {
         lab::ui::same_line();
         const bool current = std::fabs(control.game_speed_gear - gear) < 0.05f;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +23,14 @@ class Scene;
 }
 
 namespace quor::editor::lab {
+
+/// printf-style text of at most 511 bytes, for the tabs' labels and status lines.
+template <typename... Values>
+std::string format_text(const char* format, Values... values) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, values...);
+    return buffer;
+}
 
 // --- texts -----------------------------------------------------------------------------------------------
 

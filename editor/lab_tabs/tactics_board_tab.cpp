@@ -79,12 +79,6 @@ constexpr TacticsSlider kTacticsSliders[] = {
     {&kText.tempo, &jov::TacticsV3Snapshot::build_up_tempo},
 };
 
-std::string format_text(const char* format, auto... values) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    return buffer;
-}
-
 }  // namespace
 
 TacticsBoardTabState& tactics_board_tab_state() {
@@ -273,7 +267,7 @@ void draw_jov_tactics_board_subtab(LabTabContext& ctx) {
 
     lab::ui::begin_columns("JovTacticsBoardCols");
     ImGui::SetColumnWidth(0, 410.0f);
-    lab::ui::coloured_line(format_text("%s (%s · OVR %.1f)", std::string(pick(kText.header, tr)).c_str(),
+    lab::ui::coloured_line(lab::format_text("%s (%s · OVR %.1f)", std::string(pick(kText.header, tr)).c_str(),
                                        lineup.formation.c_str(), static_cast<double>(lineup.average_overall())),
                            kHeaderColour);
 
@@ -296,10 +290,10 @@ void draw_jov_tactics_board_subtab(LabTabContext& ctx) {
 
     lab::ui::separator();
     jov::SquadStarterSlotSnapshot& sel = lineup.starters[static_cast<std::size_t>(tab.selected)];
-    lab::ui::coloured_line(format_text("#%u %s (%s · V3: %s)", sel.shirt_number, sel.name.c_str(), sel.role.c_str(),
+    lab::ui::coloured_line(lab::format_text("#%u %s (%s · V3: %s)", sel.shirt_number, sel.name.c_str(), sel.role.c_str(),
                                        std::string(tactics_board_v3_role(sel)).c_str()),
                            kSelectedPlayerColour);
-    lab::ui::dim_line(format_text("Pos: (%.2f, %.2f) | OVR: %u", static_cast<double>(sel.x_norm),
+    lab::ui::dim_line(lab::format_text("Pos: (%.2f, %.2f) | OVR: %u", static_cast<double>(sel.x_norm),
                                   static_cast<double>(sel.y_norm), sel.overall));
     int overall = static_cast<int>(sel.overall);
     lab::ui::item_width(175.0f);
