@@ -80,7 +80,7 @@ std::size_t step_nav_agents(Scene& scene, const NavGrid2D& grid, float dt) {
     std::size_t moved = 0;
     GridStamp stamp(grid);
     for (Entity& e : scene.entities) {
-        if (!e.visible || !e.nav_agent || !e.nav_agent->active) continue;
+        if (!e.nav_agent || !e.nav_agent->active || !e.visible) continue;
         NavAgentComponent& agent = *e.nav_agent;
         DVec3& pos = e.transform.position;
         if (agent.path.empty()) {
@@ -129,7 +129,7 @@ std::size_t step_nav_agents(Scene& scene, const NavGrid2D& grid, float dt) {
 std::vector<TriggerEvent> step_trigger_volumes(Scene& scene, float dt, const DVec3& player) {
     std::vector<TriggerEvent> events;
     for (Entity& e : scene.entities) {
-        if (!e.visible || !e.trigger_volume || !e.trigger_volume->enabled) continue;
+        if (!e.trigger_volume || !e.trigger_volume->enabled || !e.visible) continue;
         TriggerVolumeComponent& t = *e.trigger_volume;
         if (t.cooldown_remaining > 0.0f) {
             t.cooldown_remaining = reduce_timer(t.cooldown_remaining, dt);
@@ -198,7 +198,7 @@ std::vector<AiStateTransition> step_ai_brains(Scene& scene, const NavGrid2D& gri
     if (!(dt > 0.0f)) return events;
     GridStamp stamp(grid);
     for (Entity& e : scene.entities) {
-        if (!e.visible || !e.ai_brain || !e.ai_brain->enabled) continue;
+        if (!e.ai_brain || !e.ai_brain->enabled || !e.visible) continue;
         AiBrainComponent& brain = *e.ai_brain;
         const AiBrainState s0 = brain.state;
         const DVec3 pos = e.transform.position;
@@ -300,7 +300,7 @@ std::vector<AudioEmitEvent> step_audio_emitters(Scene& scene, float dt, const DV
     std::vector<AudioEmitEvent> events;
     if (!(dt > 0.0f)) return events;
     for (Entity& e : scene.entities) {
-        if (!e.visible || !e.audio_emitter || !e.audio_emitter->enabled) continue;
+        if (!e.audio_emitter || !e.audio_emitter->enabled || !e.visible) continue;
         AudioEmitterComponent& a = *e.audio_emitter;
         a.timer_sec -= dt;
         if (a.timer_sec > 0.0f) continue;

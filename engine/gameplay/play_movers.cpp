@@ -68,6 +68,56 @@ void drive_character(PhysicsSimulation& physics, const Entity& e, const PhysicsB
     physics.set_body_velocity(e.id, Vec3{dx * speed, vy, dz * speed}, Vec3{0.0f, input.steer * -3.2f, 0.0f});
 }
 
+/// One mover: the player's vehicle or character, active police or traffic; nothing for other entities or
+/// without a body.
+void drive_mover(PhysicsSimulation& physics, Entity& e, const GameplayInput& input, float dt,
+                 const std::optional<std::pair<double, double>>& player_xz) {
+    const bool mover = (e.vehicle && e.vehicle->is_player_controlled) ||
+                       (e.character && e.character->is_player_controlled) ||
+                       (e.police_pursuit && e.police_pursuit->active) || e.npc_traffic;
+    if (!mover) return;
+    const std::optional<PhysicsBodyState> body = physics.body_state(e.id);
+    if (!body) return;
+    if (e.vehicle && e.vehicle->is_player_controlled) {
+        drive_vehicle(physics, e, *body, dt, input);
+    } else if (e.character && e.character->is_player_controlled) {
+        drive_character(physics, e, *body, input);
+    } else if (e.police_pursuit && e.police_pursuit->active) {
+        // Police head straight for their route target, or for the player without one.
+        if (!player_xz) return;
+        const PolicePursuitComponent& cop = *e.police_pursuit;
+        const double tx = cop.route_target ? cop.route_target->x : player_xz->first;
+        const double tz = cop.route_target ? cop.route_target->z : player_xz->second;
+        const double ddx = tx - e.transform.position.x;
+        const double ddz = tz - e.transform.position.z;
+        const double d = std::hypot(ddx, ddz);
+        if (d < 1.5) return;
+        const float nx = static_cast<float>(ddx / d);
+        const float nz = static_cast<float>(ddz / d);
+        const float yaw_deg = std::atan2(-nx, -nz) * kRadToDeg;
+        physics.set_body_rotation(e.id, Quat::from_euler_yxz_deg(Vec3{0.0f, yaw_deg, 0.0f}));
+        const float speed = std::min(0.6f * static_cast<float>(d) + 10.0f, cop.max_speed_mps);
+        const Vec3 v = body->linear_velocity;
+        physics.set_body_linear_velocity(e.id, Vec3{nx * speed, std::min(v.y, 6.0f), nz * speed});
+    } else if (e.npc_traffic) {
+        // Traffic cruises along x or z at its set speed.
+        const NpcTrafficComponent& t = *e.npc_traffic;
+        const float s = t.cruise_speed_mps * t.direction;
+        const Vec3 v = body->linear_velocity;
+        physics.set_body_linear_velocity(e.id, t.along_z ? Vec3{0.0f, std::min(v.y, 4.0f), s}
+                                                         : Vec3{s, std::min(v.y, 4.0f), 0.0f});
+    }
+}
+
+/// A pedestrian walks its circle.
+void walk_pedestrian(Entity& e, float dt) {
+    NpcPedestrianComponent& ped = *e.npc_pedestrian;
+    ped.phase += 0.45f * dt;
+    e.transform.position.x = ped.patrol_origin.x + std::cos(ped.phase) * ped.patrol_radius_m;
+    e.transform.position.z = ped.patrol_origin.z + std::sin(ped.phase) * ped.patrol_radius_m;
+    e.transform.rotation = Quat::from_euler_yxz_deg(Vec3{0.0f, -ped.phase * kRadToDeg, 0.0f});
+}
+
 }  // namespace
 
 void drive_play_movers(PhysicsSimulation& physics, Scene& scene, const GameplayInput& input, float dt,
@@ -81,57 +131,18 @@ void drive_play_movers(PhysicsSimulation& physics, Scene& scene, const GameplayI
         if (const Entity* p = scene.get(*player)) player_xz = std::make_pair(p->transform.position.x, p->transform.position.z);
     }
 
+    // One walk: a mover's rules read no other entity's pose, and a pedestrian moves only itself, after its
+    // own rules as a mover (if any) have run.
     for (Entity& e : scene.entities) {
-        const bool mover = (e.vehicle && e.vehicle->is_player_controlled) ||
-                           (e.character && e.character->is_player_controlled) ||
-                           (e.police_pursuit && e.police_pursuit->active) || e.npc_traffic;
-        if (!mover) continue;
-        const std::optional<PhysicsBodyState> body = physics.body_state(e.id);
-        if (!body) continue;
-        if (e.vehicle && e.vehicle->is_player_controlled) {
-            drive_vehicle(physics, e, *body, dt, input);
-        } else if (e.character && e.character->is_player_controlled) {
-            drive_character(physics, e, *body, input);
-        } else if (e.police_pursuit && e.police_pursuit->active) {
-            // Police head straight for their route target, or for the player without one.
-            if (!player_xz) continue;
-            const PolicePursuitComponent& cop = *e.police_pursuit;
-            const double tx = cop.route_target ? cop.route_target->x : player_xz->first;
-            const double tz = cop.route_target ? cop.route_target->z : player_xz->second;
-            const double ddx = tx - e.transform.position.x;
-            const double ddz = tz - e.transform.position.z;
-            const double d = std::hypot(ddx, ddz);
-            if (d < 1.5) continue;
-            const float nx = static_cast<float>(ddx / d);
-            const float nz = static_cast<float>(ddz / d);
-            const float yaw_deg = std::atan2(-nx, -nz) * kRadToDeg;
-            physics.set_body_rotation(e.id, Quat::from_euler_yxz_deg(Vec3{0.0f, yaw_deg, 0.0f}));
-            const float speed = std::min(0.6f * static_cast<float>(d) + 10.0f, cop.max_speed_mps);
-            const Vec3 v = body->linear_velocity;
-            physics.set_body_linear_velocity(e.id, Vec3{nx * speed, std::min(v.y, 6.0f), nz * speed});
-        } else if (e.npc_traffic) {
-            // Traffic cruises along x or z at its set speed.
-            const NpcTrafficComponent& t = *e.npc_traffic;
-            const float s = t.cruise_speed_mps * t.direction;
-            const Vec3 v = body->linear_velocity;
-            physics.set_body_linear_velocity(e.id, t.along_z ? Vec3{0.0f, std::min(v.y, 4.0f), s}
-                                                             : Vec3{s, std::min(v.y, 4.0f), 0.0f});
-        }
-    }
-    for (Entity& e : scene.entities) {
-        if (!e.npc_pedestrian) continue;
-        NpcPedestrianComponent& ped = *e.npc_pedestrian;
-        ped.phase += 0.45f * dt;
-        e.transform.position.x = ped.patrol_origin.x + std::cos(ped.phase) * ped.patrol_radius_m;
-        e.transform.position.z = ped.patrol_origin.z + std::sin(ped.phase) * ped.patrol_radius_m;
-        e.transform.rotation = Quat::from_euler_yxz_deg(Vec3{0.0f, -ped.phase * kRadToDeg, 0.0f});
+        drive_mover(physics, e, input, dt, player_xz);
+        if (e.npc_pedestrian) walk_pedestrian(e, dt);
     }
 }
 
 std::vector<CollisionImpact> step_play_frame(PhysicsSimulation& physics, float dt, Scene& scene,
                                              const GameplayInput& input, const FloatingOrigin& origin) {
     drive_play_movers(physics, scene, input, dt, origin);
-    return physics.step_play_with_events(dt, scene, origin);
+    return physics.step_play_after_sync(dt, scene, origin);
 }
 
 }  // namespace quor

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/physics/physics_simulation.h"
@@ -46,6 +48,16 @@ struct PhysicsSimulation::Impl {
     std::unique_ptr<RigidBodyWorld> world;
     std::unordered_map<std::uint64_t, MirroredBody> body_of_entity;
     std::uint32_t sync_pass = 0;  ///< counts sync_from_scene passes
+    /// Ids of the mirrored entities in scene order as the last full pass left them, each with its body;
+    /// meaningful only while `mirror_settled`.
+    std::vector<std::uint64_t> mirrored_order;
+    /// The last full pass gave every mirrored entity a body and no body came or went since: a scene whose
+    /// mirrored entities are still `mirrored_order` needs no body made or removed.
+    bool mirror_settled = false;
+    /// The entities and bodies of `body_of_entity` whose bodies move, in its order; stale when
+    /// `moving_stale` (a body came or went since it was listed).
+    std::vector<std::pair<std::uint64_t, BodyHandle>> moving;
+    bool moving_stale = true;
     std::unordered_map<BodyHandle, std::uint64_t> entity_of_body;
     std::unordered_map<std::uint64_t, JointHandle> joint_of_entity;
     std::optional<Vec3> last_player_velocity;
@@ -55,6 +67,8 @@ struct PhysicsSimulation::Impl {
 
     void init_world();
     void sync_from_scene(const Scene& scene, const FloatingOrigin& origin);
+    /// The joint of a jointed entity whose bodies exist, unless it has one already or cannot have one.
+    void make_joint(const Scene& scene, const Entity& e, const FloatingOrigin& origin);
     /// Removes the entity's body and, first, every joint that holds it; forgets both.
     void remove_body(std::uint64_t entity_id);
     BodyHandle body_of(std::uint64_t entity_id) const {

@@ -76,6 +76,10 @@ void PhysicsSimulation::Impl::init_world() {
     joint_of_entity.clear();
     body_of_entity.clear();
     entity_of_body.clear();
+    mirrored_order.clear();
+    mirror_settled = false;
+    moving.clear();
+    moving_stale = true;
     last_player_velocity.reset();
     grabbed.reset();
     world.reset();  // the old world goes first, with all its bodies and joints
@@ -86,6 +90,8 @@ void PhysicsSimulation::Impl::init_world() {
 void PhysicsSimulation::Impl::remove_body(std::uint64_t entity_id) {
     const auto it = body_of_entity.find(entity_id);
     if (it == body_of_entity.end()) return;
+    mirror_settled = false;
+    moving_stale = true;
     const BodyHandle body = it->second.body;
     // No joint may outlive a body it holds, whoever owns the joint.
     for (auto j = joint_of_entity.begin(); j != joint_of_entity.end();) {
@@ -102,21 +108,90 @@ void PhysicsSimulation::Impl::remove_body(std::uint64_t entity_id) {
     if (grabbed && *grabbed == entity_id) grabbed.reset();
 }
 
+void PhysicsSimulation::Impl::make_joint(const Scene& scene, const Entity& e, const FloatingOrigin& origin) {
+    if (!e.joint || !e.joint->enabled) return;
+    if (joint_of_entity.count(e.id) != 0) return;
+    const BodyHandle a = body_of(e.id);
+    if (a == kNoBody) return;
+    const PhysicsJointComponent& j = *e.joint;
+    BodyHandle b = kNoBody;
+    if (j.target_entity != 0) {
+        b = body_of(j.target_entity);
+        if (b == kNoBody) return;
+    }
+    JointDesc d;
+    d.body_a = a;
+    d.body_b = b;
+    switch (j.kind) {
+        case JointKind::HingeY:
+            d.type = JointType::HingeY;
+            d.point1 = d.point2 = to_local(j.world_anchor, origin);
+            d.max_friction_torque = 1.5f;
+            break;
+        case JointKind::DistanceSpring:
+            d.type = JointType::Distance;
+            d.point1 = to_local(scene.world_transform(e.id).position, origin);
+            d.point2 = to_local(j.world_anchor, origin);
+            d.min_distance = std::max(j.min_dist_m, 0.0f);
+            d.max_distance = std::max(j.max_dist_m, d.min_distance + 0.05f);
+            d.spring_hz = std::max(j.spring_hz, 0.0f);
+            d.spring_damping = std::clamp(j.damping, 0.0f, 2.0f);
+            break;
+        case JointKind::Fixed:
+            d.type = JointType::Fixed;
+            break;
+        default:
+            return;
+    }
+    const JointHandle joint = world->create_joint(d);
+    if (joint == kNoJoint) return;
+    joint_of_entity[e.id] = joint;
+}
+
 void PhysicsSimulation::Impl::sync_from_scene(const Scene& scene, const FloatingOrigin& origin) {
+    // A scene whose mirrored entities are those of the last full pass, in the same order, has every body it
+    // needs and no stale one: one walk compares them and notes the joints still to make.
+    if (mirror_settled) {
+        std::vector<const Entity*> jointed;
+        std::size_t next = 0;
+        bool same = true;
+        for (const Entity& e : scene.entities) {
+            if (mirrored(e)) {
+                if (next == mirrored_order.size() || mirrored_order[next] != e.id) {
+                    same = false;
+                    break;
+                }
+                ++next;
+            }
+            if (e.joint && e.joint->enabled && joint_of_entity.count(e.id) == 0) jointed.push_back(&e);
+        }
+        if (same && next == mirrored_order.size()) {
+            for (const Entity* e : jointed) make_joint(scene, *e, origin);
+            return;
+        }
+    }
     // Phase 1: bodies for new entities. Every body whose entity is found takes this pass's number.
     const std::uint32_t pass = ++sync_pass;
+    mirrored_order.clear();
+    bool settled = true;
     for (const Entity& e : scene.entities) {
         if (!mirrored(e)) continue;
         if (const auto it = body_of_entity.find(e.id); it != body_of_entity.end()) {
             it->second.seen_pass = pass;
+            mirrored_order.push_back(e.id);
             continue;
         }
         const std::optional<RigidBodyDesc> desc = body_desc(e, scene.world_transform(e.id), origin);
-        if (!desc) continue;
-        const BodyHandle body = world->create_body(*desc);
-        if (body == kNoBody) continue;  // world full: tried again next pass
+        // No body for an unknown shape; none either when the world is full: tried again next pass.
+        const BodyHandle body = desc ? world->create_body(*desc) : kNoBody;
+        if (body == kNoBody) {
+            settled = false;
+            continue;
+        }
         body_of_entity[e.id] = MirroredBody{body, pass};
+        moving_stale = true;
         entity_of_body[body] = e.id;
+        mirrored_order.push_back(e.id);
     }
     // Phase 2: bodies whose entity is gone or lost its part.
     std::vector<std::uint64_t> stale;
@@ -124,46 +199,9 @@ void PhysicsSimulation::Impl::sync_from_scene(const Scene& scene, const Floating
         if (mirror.seen_pass != pass) stale.push_back(entity);
     std::sort(stale.begin(), stale.end());
     for (std::uint64_t entity : stale) remove_body(entity);
+    mirror_settled = settled;
     // Phase 3: joints.
-    for (const Entity& e : scene.entities) {
-        if (!e.joint || !e.joint->enabled) continue;
-        if (joint_of_entity.count(e.id) != 0) continue;
-        const BodyHandle a = body_of(e.id);
-        if (a == kNoBody) continue;
-        const PhysicsJointComponent& j = *e.joint;
-        BodyHandle b = kNoBody;
-        if (j.target_entity != 0) {
-            b = body_of(j.target_entity);
-            if (b == kNoBody) continue;
-        }
-        JointDesc d;
-        d.body_a = a;
-        d.body_b = b;
-        switch (j.kind) {
-            case JointKind::HingeY:
-                d.type = JointType::HingeY;
-                d.point1 = d.point2 = to_local(j.world_anchor, origin);
-                d.max_friction_torque = 1.5f;
-                break;
-            case JointKind::DistanceSpring:
-                d.type = JointType::Distance;
-                d.point1 = to_local(scene.world_transform(e.id).position, origin);
-                d.point2 = to_local(j.world_anchor, origin);
-                d.min_distance = std::max(j.min_dist_m, 0.0f);
-                d.max_distance = std::max(j.max_dist_m, d.min_distance + 0.05f);
-                d.spring_hz = std::max(j.spring_hz, 0.0f);
-                d.spring_damping = std::clamp(j.damping, 0.0f, 2.0f);
-                break;
-            case JointKind::Fixed:
-                d.type = JointType::Fixed;
-                break;
-            default:
-                continue;
-        }
-        const JointHandle joint = world->create_joint(d);
-        if (joint == kNoJoint) continue;
-        joint_of_entity[e.id] = joint;
-    }
+    for (const Entity& e : scene.entities) make_joint(scene, e, origin);
 }
 
 PhysicsSimulation::PhysicsSimulation() : impl_(std::make_unique<Impl>()) {}

@@ -84,6 +84,10 @@ public:
     /// the world, writes the poses back, applies crash damage to the player's vehicle and fractures what
     /// projectiles and fast player vehicles hit; the frame's impacts in order.
     std::vector<CollisionImpact> step_play_with_events(float dt, Scene& scene, const FloatingOrigin& origin);
+    /// The same step right after a sync_from_scene pass when, since that pass, only bodies' velocities and
+    /// rotations and entities' poses changed (as driving the movers does): mirrors again only when that pass
+    /// left a mirrored entity without a body.
+    std::vector<CollisionImpact> step_play_after_sync(float dt, Scene& scene, const FloatingOrigin& origin);
     /// Breaks the entity into debris shards flying away from the hit point; the number of shards
     /// (0 when the entity is missing, hidden or already fractured).
     std::uint64_t fracture_entity(std::uint64_t entity_id, Scene& scene, const FloatingOrigin& origin,
@@ -132,6 +136,9 @@ public:
     struct Impl;
 
 private:
+    /// The play step of a scene mirrored already.
+    std::vector<CollisionImpact> step_mirrored(float dt, Scene& scene, const FloatingOrigin& origin);
+
     std::unique_ptr<Impl> impl_;
 };
 

@@ -49,11 +49,22 @@ float play_step_seconds(float dt) { return std::clamp(std::isfinite(dt) ? dt : 0
 
 std::vector<CollisionImpact> PhysicsSimulation::step_play_with_events(float dt, Scene& scene,
                                                                       const FloatingOrigin& origin) {
+    impl_->sync_from_scene(scene, origin);
+    return step_mirrored(dt, scene, origin);
+}
+
+std::vector<CollisionImpact> PhysicsSimulation::step_play_after_sync(float dt, Scene& scene,
+                                                                     const FloatingOrigin& origin) {
+    // A settled pass would find nothing to do: no part, entity or body changed since.
+    if (!impl_->mirror_settled) impl_->sync_from_scene(scene, origin);
+    return step_mirrored(dt, scene, origin);
+}
+
+std::vector<CollisionImpact> PhysicsSimulation::step_mirrored(float dt, Scene& scene, const FloatingOrigin& origin) {
     Impl& m = *impl_;
     RigidBodyWorld& w = *m.world;
     std::vector<CollisionImpact> impacts;
 
-    m.sync_from_scene(scene, origin);
     dt = play_step_seconds(dt);
 
     const std::optional<std::uint64_t> player = scene.active_player_entity();
@@ -68,9 +79,13 @@ std::vector<CollisionImpact> PhysicsSimulation::step_play_with_events(float dt, 
     w.step(dt);
 
     // Write-back of every moving body.
-    for (const auto& [entity_id, mirror] : m.body_of_entity) {
-        const BodyHandle body = mirror.body;
-        if (w.motion(body) == BodyMotion::Static) continue;
+    if (m.moving_stale) {
+        m.moving.clear();
+        for (const auto& [entity_id, mirror] : m.body_of_entity)
+            if (w.motion(mirror.body) != BodyMotion::Static) m.moving.emplace_back(entity_id, mirror.body);
+        m.moving_stale = false;
+    }
+    for (const auto& [entity_id, body] : m.moving) {
         Entity* e = scene.get(entity_id);
         if (!e) continue;
         store_world_pose(scene, *e, to_world(w.position(body), origin), w.rotation(body).normalized());
@@ -103,7 +118,7 @@ std::vector<CollisionImpact> PhysicsSimulation::step_play_with_events(float dt, 
     // Smash detection: projectiles and fast player vehicles break destructibles they reach.
     std::vector<std::pair<std::uint64_t, DVec3>> smashes;
     for (const Entity& q : scene.entities) {
-        if (!q.visible || !q.destructible || q.destructible->fractured) continue;
+        if (!q.destructible || q.destructible->fractured || !q.visible) continue;
         const Vec3 s = q.transform.scale;
         const double reach = std::max(std::max({s.x, s.y, s.z}) * 0.72f, 1.35f) + 0.65f;
         for (const Entity& hitter : scene.entities) {

@@ -9,7 +9,7 @@ namespace quor {
 std::vector<FiredAnimEvent> step_scene_anim_events(const Scene& scene, const AssetRegistry& registry) {
     std::vector<FiredAnimEvent> out;
     for (const Entity& e : scene.entities) {
-        if (!e.visible || !e.mesh.has_value() || !e.animation.has_value()) continue;
+        if (!e.animation.has_value() || !e.visible || !e.mesh.has_value()) continue;
         const AnimationPlayerComponent& player = *e.animation;
         if (!player.playing || !(player.time_sec > player.previous_time_sec)) continue;
         const MeshAsset* mesh = registry.get(e.mesh->key());

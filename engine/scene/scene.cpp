@@ -142,7 +142,7 @@ std::optional<std::uint64_t> Scene::active_player_entity() const {
 std::optional<std::uint64_t> Scene::primary_camera_entity() const {
     std::optional<std::uint64_t> first;
     for (const auto& e : entities) {
-        if (!e.visible || !e.camera || !e.camera->enabled) continue;
+        if (!e.camera || !e.camera->enabled || !e.visible) continue;
         if (e.camera->is_primary) return e.id;
         if (!first) first = e.id;
     }
