@@ -3,7 +3,7 @@
 // chunks the streamer adds) ticked 600 times with the throttle held, against the car alone on a ground
 // as the anchor and the 60 Hz frame budget.
 // Then the city block's mix of entities grown to about 1,000 and 5,000 on a larger ground, at the same
-// density, so the cost per entity should stay the same.
+// density, so the cost per entity should stay the same (the two sizes tick in turns of 20 frames).
 // Then guards whose patrol target lies inside a walled yard (no path reaches it): a scene of about
 // 1,000 entities with 50 guards, 39 of them sent into yards, against the same scene with every target
 // outside the yards, at full and half size.
@@ -77,6 +77,16 @@ quor::Scene make_block(bool populated) {
     }
     scene.blueprint = quor::BlueprintGraph::city_trigger_surge().to_json_pretty();
     return scene;
+}
+
+std::unique_ptr<quor::GameSession> boot(const quor::Scene& scene) {
+    quor::QuorVfs vfs;
+    const std::string doc = scene.to_json_pretty();
+    vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>(doc.begin(), doc.end()));
+    std::string error;
+    auto session = quor::GameSession::from_quorpak_bytes(vfs.write_quorpak(), quor::TargetPlatform::LinuxX64, false, &error);
+    if (!session) std::fprintf(stderr, "boot failed: %s\n", error.c_str());
+    return session;
 }
 
 double ms_per_tick(const quor::Scene& scene, float throttle, int ticks, std::size_t* entities) {
@@ -255,15 +265,85 @@ std::pair<YardRun, YardRun> run_yards(int scale, int ticks) {
     return {summary(*reachable, reachable_ms, ticks), summary(*shut, shut_ms, ticks)};
 }
 
+// The full mix at 1,000 and 5,000 entities, ticked in blocks of 20 taken in turn after the first frame, so
+// that a change in the machine's load falls on both sizes alike while each block runs on its own warm
+// caches. Also what each system of the pipeline took in all.
+struct MixPair {
+    std::size_t entities[2] = {0, 0};
+    double total_ms[2] = {0.0, 0.0};
+    std::vector<std::string> systems;
+    std::vector<double> system_ms[2];
+    int ticks = 0;
+    bool booted = false;
+
+    double us_per_entity(int k, double ms) const { return ms * 1000.0 / (static_cast<double>(entities[k]) * ticks); }
+};
+
+MixPair run_mix_pair(int ticks) {
+    constexpr int kBlock = 20;
+    MixPair run;
+    std::unique_ptr<quor::GameSession> sessions[2] = {boot(make_mix(1000)), boot(make_mix(5000))};
+    if (!sessions[0] || !sessions[1]) return run;
+    run.booted = true;
+    const quor::GameplayInput input;
+    for (const auto& entry : sessions[0]->scheduler.entries()) run.systems.push_back(entry.name);
+    for (int k = 0; k < 2; ++k) {
+        run.system_ms[k].assign(run.systems.size(), 0.0);
+        sessions[k]->tick(1.0f / 60.0f, input);  // first frame builds the bodies
+    }
+    std::vector<std::uint64_t> runs;
+    for (run.ticks = 0; run.ticks < ticks; run.ticks += kBlock) {
+        for (int k = 0; k < 2; ++k) {
+            quor::GameSession& session = *sessions[k];
+            for (int i = 0; i < kBlock; ++i) {
+                runs.clear();
+                for (const auto& entry : session.scheduler.entries()) runs.push_back(entry.runs);
+                const auto t0 = std::chrono::steady_clock::now();
+                session.tick(1.0f / 60.0f, input);
+                const auto t1 = std::chrono::steady_clock::now();
+                run.total_ms[k] += std::chrono::duration<double, std::milli>(t1 - t0).count();
+                const auto& entries = session.scheduler.entries();
+                for (std::size_t n = 0; n < run.systems.size() && n < entries.size(); ++n)
+                    if (entries[n].runs != runs[n]) run.system_ms[k][n] += entries[n].last_ms;
+            }
+        }
+    }
+    for (int k = 0; k < 2; ++k) run.entities[k] = sessions[k]->scene.entities.size();
+    return run;
+}
+
+// Where the full mix's tick goes: per system of the pipeline and for the rest of the tick, microseconds per
+// entity at both sizes.
+int print_mix_parts(int ticks) {
+    const MixPair run = run_mix_pair(ticks);
+    if (!run.booted) return 1;
+    std::printf("full mix, us per entity per tick        %6zu ents  %6zu ents  ratio\n", run.entities[0],
+                run.entities[1]);
+    auto row = [&](const char* name, double small_ms, double large_ms) {
+        const double a = run.us_per_entity(0, small_ms), b = run.us_per_entity(1, large_ms);
+        std::printf("  %-36s %11.4f  %11.4f  %5.2fx\n", name, a, b, a > 0.0 ? b / a : 0.0);
+    };
+    double in_systems[2] = {0.0, 0.0};
+    for (std::size_t n = 0; n < run.systems.size(); ++n) {
+        in_systems[0] += run.system_ms[0][n];
+        in_systems[1] += run.system_ms[1][n];
+        row(run.systems[n].c_str(), run.system_ms[0][n], run.system_ms[1][n]);
+    }
+    row("(rest of the tick)", run.total_ms[0] - in_systems[0], run.total_ms[1] - in_systems[1]);
+    row("whole tick", run.total_ms[0], run.total_ms[1]);
+    return 0;
+}
+
 }  // namespace
 
 // `bench_session_tick [mix-1000|mix-5000 [ticks]]`: with an argument, only that size of the full mix runs
-// (for a profiler).
+// (for a profiler). `bench_session_tick mix-parts [ticks]`: both sizes, with the time of each system.
 int main(int argc, char** argv) {
     if (argc > 1) {
         const std::string which = argv[1];
+        if (which == "mix-parts") return print_mix_parts(argc > 2 ? std::max(1, std::atoi(argv[2])) : 300);
         if (which != "mix-1000" && which != "mix-5000") {
-            std::fprintf(stderr, "unknown run '%s': use mix-1000 or mix-5000\n", argv[1]);
+            std::fprintf(stderr, "unknown run '%s': use mix-1000, mix-5000 or mix-parts\n", argv[1]);
             return 2;
         }
         const int ticks = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
@@ -282,16 +362,15 @@ int main(int argc, char** argv) {
                 block_entities, block, anchor > 0.0 ? block / anchor : 0.0, block / (1000.0 / 60.0) * 100.0);
 
     // The car stands still here, so both sizes see the same play around it.
-    constexpr int kMixTicks = 300;
-    std::size_t small_entities = 0, large_entities = 0;
-    const double small_ms = ms_per_tick(make_mix(1000), 0.0f, kMixTicks, &small_entities);
-    const double large_ms = ms_per_tick(make_mix(5000), 0.0f, kMixTicks, &large_entities);
-    const double small_us = small_ms * 1000.0 / static_cast<double>(small_entities);
-    const double large_us = large_ms * 1000.0 / static_cast<double>(large_entities);
-    std::printf("session tick, full mix, %zu entities:       %8.3f ms/tick, %6.3f us/entity (anchor)\n", small_entities,
-                small_ms, small_us);
-    std::printf("session tick, full mix, %zu entities:       %8.3f ms/tick, %6.3f us/entity (%.2fx the anchor per entity, goal <= 1.3x)\n",
-                large_entities, large_ms, large_us, large_us / small_us);
+    const MixPair mix = run_mix_pair(300);
+    if (mix.booted) {
+        const double small_us = mix.us_per_entity(0, mix.total_ms[0]);
+        const double large_us = mix.us_per_entity(1, mix.total_ms[1]);
+        std::printf("session tick, full mix, %zu entities:       %8.3f ms/tick, %6.3f us/entity (anchor)\n",
+                    mix.entities[0], mix.total_ms[0] / mix.ticks, small_us);
+        std::printf("session tick, full mix, %zu entities:       %8.3f ms/tick, %6.3f us/entity (%.2fx the anchor per entity, goal <= 1.3x)\n",
+                    mix.entities[1], mix.total_ms[1] / mix.ticks, large_us, large_us / small_us);
+    }
 
     constexpr int kYardTicks = 300;
     double per_size[2] = {0.0, 0.0};
