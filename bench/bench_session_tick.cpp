@@ -14,6 +14,7 @@
 #include <utility>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -265,12 +266,21 @@ std::pair<YardRun, YardRun> run_yards(int scale, int ticks) {
     return {summary(*reachable, reachable_ms, ticks), summary(*shut, shut_ms, ticks)};
 }
 
+// CPU time of the calling thread in milliseconds: what a tick costs without the time the machine gives to
+// other processes.
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
+
 // The full mix at 1,000 and 5,000 entities, ticked in blocks of 20 taken in turn after the first frame, so
 // that a change in the machine's load falls on both sizes alike while each block runs on its own warm
 // caches. Also what each system of the pipeline took in all.
 struct MixPair {
     std::size_t entities[2] = {0, 0};
     double total_ms[2] = {0.0, 0.0};
+    double cpu_ms[2] = {0.0, 0.0};  ///< the ticking thread's CPU time
     std::vector<std::string> systems;
     std::vector<double> system_ms[2];
     int ticks = 0;
@@ -298,9 +308,11 @@ MixPair run_mix_pair(int ticks) {
             for (int i = 0; i < kBlock; ++i) {
                 runs.clear();
                 for (const auto& entry : session.scheduler.entries()) runs.push_back(entry.runs);
+                const double c0 = thread_cpu_ms();
                 const auto t0 = std::chrono::steady_clock::now();
                 session.tick(1.0f / 60.0f, input);
                 const auto t1 = std::chrono::steady_clock::now();
+                run.cpu_ms[k] += thread_cpu_ms() - c0;
                 run.total_ms[k] += std::chrono::duration<double, std::milli>(t1 - t0).count();
                 const auto& entries = session.scheduler.entries();
                 for (std::size_t n = 0; n < run.systems.size() && n < entries.size(); ++n)
@@ -331,6 +343,7 @@ int print_mix_parts(int ticks) {
     }
     row("(rest of the tick)", run.total_ms[0] - in_systems[0], run.total_ms[1] - in_systems[1]);
     row("whole tick", run.total_ms[0], run.total_ms[1]);
+    row("whole tick, the thread's CPU time", run.cpu_ms[0], run.cpu_ms[1]);
     return 0;
 }
 
@@ -370,6 +383,9 @@ int main(int argc, char** argv) {
                     mix.entities[0], mix.total_ms[0] / mix.ticks, small_us);
         std::printf("session tick, full mix, %zu entities:       %8.3f ms/tick, %6.3f us/entity (%.2fx the anchor per entity, goal <= 1.3x)\n",
                     mix.entities[1], mix.total_ms[1] / mix.ticks, large_us, large_us / small_us);
+        const double small_cpu = mix.us_per_entity(0, mix.cpu_ms[0]), large_cpu = mix.us_per_entity(1, mix.cpu_ms[1]);
+        std::printf("  the same in the ticking thread's CPU time:     %6.3f and %6.3f us/entity (%.2fx)\n", small_cpu,
+                    large_cpu, large_cpu / small_cpu);
     }
 
     constexpr int kYardTicks = 300;
