@@ -4,6 +4,7 @@
 // here draws; lab_frame_ui.h lays the same frame out with the UI toolkit.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
@@ -169,9 +170,11 @@ struct PayloadKey {
         field;
 };
 
-/// The payload of a tab's keys read from its workspace group.
+/// The payload of a tab's keys read from its workspace group. A number that is not finite is written as the
+/// group's start value for that field, so that the object reads back (JSON has no NaN).
 template <class Snapshot>
 std::string snapshot_payload(std::span<const PayloadKey<Snapshot>> keys, const Snapshot& snapshot) {
+    static const Snapshot start{};
     std::vector<PayloadEntry> entries;
     entries.reserve(keys.size());
     for (const auto& k : keys) {
@@ -186,7 +189,7 @@ std::string snapshot_payload(std::span<const PayloadKey<Snapshot>> keys, const S
                 else if constexpr (std::is_same_v<V, int>)
                     entries.push_back({k.key, PayloadValue{static_cast<std::int64_t>(v)}});
                 else
-                    entries.push_back({k.key, PayloadValue{static_cast<double>(v)}});
+                    entries.push_back({k.key, PayloadValue{static_cast<double>(std::isfinite(v) ? v : start.*member)}});
             },
             k.field);
     }

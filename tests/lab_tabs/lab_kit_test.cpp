@@ -2,6 +2,7 @@
 // the stage template rule and the order of the sync and open steps.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,20 @@ TEST(LabKit, SnapshotPayloadReadsTheKeysTable) {
         {"on", &Group::on}, {"share", &Group::share}, {"name", &Group::name}, {"count", &Group::count}};
     EXPECT_EQ(snapshot_payload<Group>(keys, Group{}),
               R"({"count":3,"name":"x","on":false,"share":0.6800000071525574})");
+}
+
+TEST(LabKit, ANumberThatIsNotFiniteIsSentAsTheGroupsStartValue) {
+    constexpr PayloadKey<Group> keys[] = {{"share", &Group::share}};
+    const float rows[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
+    for (const float share : rows) {
+        Group g;
+        g.share = share;
+        EXPECT_EQ(snapshot_payload<Group>(keys, g), R"({"share":0.6800000071525574})") << share;
+    }
+    Group g;
+    g.share = -0.0f;  // finite values pass unchanged
+    EXPECT_EQ(snapshot_payload<Group>(keys, g), R"({"share":-0.0})");
 }
 
 TEST(LabKit, StagingLoadsTheTabTemplateOnlyAwayFromAFootballVenue) {
