@@ -118,18 +118,30 @@ TEST(LabKit, SnapshotPayloadReadsTheKeysTable) {
               R"({"count":3,"name":"x","on":false,"share":0.6800000071525574})");
 }
 
-TEST(LabKit, ANumberThatIsNotFiniteIsSentAsTheGroupsStartValue) {
-    constexpr PayloadKey<Group> keys[] = {{"share", &Group::share}};
-    const float rows[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity()};
-    for (const float share : rows) {
-        Group g;
-        g.share = share;
-        EXPECT_EQ(snapshot_payload<Group>(keys, g), R"({"share":0.6800000071525574})") << share;
+TEST(LabKit, NumbersThatAreNotNumbersNeverGoOutAsNull) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        double value;
+        const char* json;
+    };
+    const Row rows[] = {{nan, R"({"x":0.0})"}, {inf, R"({"x":0.0})"}, {-inf, R"({"x":0.0})"}, {-0.5, R"({"x":-0.5})"}};
+    for (const Row& row : rows) {
+        const PayloadEntry entry[] = {{"x", row.value}};
+        EXPECT_EQ(build_payload(entry), row.json) << row.value;
     }
-    Group g;
-    g.share = -0.0f;  // finite values pass unchanged
-    EXPECT_EQ(snapshot_payload<Group>(keys, g), R"({"share":-0.0})");
+    // A group's field goes out as its start value; a start value that is not a number either, as 0.
+    struct Odd {
+        float share = 0.68f;
+        double ratio = std::numeric_limits<double>::quiet_NaN();
+    };
+    constexpr PayloadKey<Odd> keys[] = {{"share", &Odd::share}, {"ratio", &Odd::ratio}};
+    Odd odd;
+    odd.share = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(snapshot_payload<Odd>(keys, odd), R"({"ratio":0.0,"share":0.6800000071525574})");
+    odd.share = -0.25f;
+    odd.ratio = 1.5;
+    EXPECT_EQ(snapshot_payload<Odd>(keys, odd), R"({"ratio":1.5,"share":-0.25})");
 }
 
 TEST(LabKit, StagingLoadsTheTabTemplateOnlyAwayFromAFootballVenue) {
