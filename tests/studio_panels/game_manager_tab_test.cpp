@@ -16,6 +16,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
@@ -41,6 +42,7 @@ protected:
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
+        realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         lab::ui::id_ledger().on = true;
     }
@@ -118,6 +120,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
+                        {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
@@ -253,6 +256,36 @@ TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAnd
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
+    auto& d = state_->features.directors.match_realism_replay_haptics_director;
+    d.probe_shot_x = 93.3;
+    d.probe_shot_y = 0.1;
+    d.var_offside_depth_m = 14.1;
+    d.haptic_intensity = 0.1;
+    state_->plugins.requested_game_manager_subtab = 37;
+    frames_until_taken();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(d.probe_shot_x, 93.3);
+    EXPECT_EQ(d.probe_shot_y, 0.1);
+    EXPECT_EQ(d.var_offside_depth_m, 14.1);
+    EXPECT_EQ(d.haptic_intensity, 0.1);
+
+    const auto& group = state_->features.jov_workspace.realism_replay;
+    click(widget("park-the-bus"));
+    EXPECT_EQ(group.profile_id, "park-the-bus");
+    EXPECT_EQ(realism_replay_tab_state().status.text.find("Applied Wyscout realism profile: park-the-bus"), 11u);
+    ASSERT_TRUE(d.probe_is_header);  // the preset shoots a header
+    click(widget("Header Shot"));
+    EXPECT_FALSE(d.probe_is_header);
+    EXPECT_FALSE(group.probe_is_header);
+    click(widget("Stage 3D xG Heatmap & Replay Orbit"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Realism Match"));
+    EXPECT_EQ(state_->session.live_route, "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
     state_->plugins.requested_game_manager_subtab = 52;
     frames_until_taken();
@@ -348,10 +381,13 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                                             state_->features.jov_workspace.master_host_orchestrator},
                               master_host_tab_state());
     state_->features.directors.master_host_orchestrator_director.config.football_life.position = "GK";
+    RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
+                             state_->features.jov_workspace.realism_replay};
+    press_realism_preset(realism, realism_replay_tab_state(), 1, false);
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 52, 65}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 65}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
