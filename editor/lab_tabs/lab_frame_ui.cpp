@@ -1,5 +1,8 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -48,6 +51,7 @@ void status(const LabStatus& s, LabLayout layout) {
 }
 
 void separator() { ImGui::Separator(); }
+void spacing() { ImGui::Spacing(); }
 void same_line() { ImGui::SameLine(); }
 
 bool small_button(std::string_view label, std::optional<LabColour> highlight) {
@@ -149,6 +153,25 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
     status(s, style.layout);
 }
 
+ColumnTop column_top(std::string_view header, LabColour header_colour, std::span<const StatusLine> summary,
+                     const LabStatus& status, std::span<const std::string> presets, std::string_view stage_label) {
+    frame_top(kColumnFrame, header, header_colour, summary, status);
+    ColumnTop top;
+    top.preset = preset_row(kColumnFrame, presets);
+    same_line();
+    top.stage = small_button(stage_label);
+    return top;
+}
+
+ColumnBottom column_bottom(std::string_view sync_label, std::string_view open_label) {
+    separator();
+    ColumnBottom bottom;
+    bottom.sync = button(sync_label);
+    same_line();
+    bottom.open = button(open_label);
+    return bottom;
+}
+
 void begin_columns(std::string_view id) { ImGui::Columns(2, z(id).c_str(), true); }
 void next_column() { ImGui::NextColumn(); }
 void end_columns() { ImGui::Columns(1); }
@@ -160,6 +183,12 @@ bool slider(std::string_view label, double& value, float lo, float hi, const cha
     const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format);
     note_item(label);
     if (changed) value = copy;
+    return changed;
+}
+
+bool slider(std::string_view label, float& value, float lo, float hi, const char* format) {
+    const bool changed = ImGui::SliderFloat(z(label).c_str(), &value, lo, hi, format);
+    note_item(label);
     return changed;
 }
 
@@ -194,6 +223,15 @@ bool int_input(std::string_view label, std::int32_t& value) {
     return ImGui::InputInt(text.c_str(), &value, 1, 100);
 }
 
+bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity) {
+    std::vector<char> buffer(std::max<std::size_t>(capacity, 1), '\0');
+    text.copy(buffer.data(), std::min(text.size(), buffer.size() - 1));
+    const bool changed = ImGui::InputTextWithHint(z(label).c_str(), z(hint).c_str(), buffer.data(), buffer.size());
+    note_item(label);
+    if (changed) text = buffer.data();
+    return changed;
+}
+
 bool check_box(std::string_view label, bool& value) {
     const bool changed = ImGui::Checkbox(z(label).c_str(), &value);
     note_item(label);
@@ -216,6 +254,16 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
         ImGui::EndCombo();
     }
     return changed;
+}
+
+bool text_combo(std::string_view label, std::string& value, std::span<const std::string_view> items,
+                std::size_t fallback) {
+    std::size_t selected = shown_item(value, items, fallback);
+    const std::vector<std::string> texts(items.begin(), items.end());
+    const std::string_view preview = selected < items.size() ? items[selected] : std::string_view();
+    if (!combo(label, preview, texts, selected) || selected >= items.size()) return false;
+    value = std::string(items[selected]);
+    return true;
 }
 
 }  // namespace quor::editor::lab::ui

@@ -1,12 +1,25 @@
 #include "editor/lab_tabs/lab_kit.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 namespace quor::editor::lab {
+
+bool contains_ascii_folded(std::string_view text, std::string_view needle) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (needle.size() > text.size()) return false;
+    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
+        std::size_t j = 0;
+        while (j < needle.size() && lower(text[i + j]) == lower(needle[j])) ++j;
+        if (j == needle.size()) return true;
+    }
+    return false;
+}
 
 ClockTime local_clock_time() {
     const std::time_t now = std::time(nullptr);
@@ -72,10 +85,22 @@ std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout)
     return std::nullopt;  // first-generation tabs report on the studio's status line
 }
 
+double finite_or(double value, double fallback) {
+    if (std::isfinite(value)) return value;
+    return std::isfinite(fallback) ? fallback : 0.0;
+}
+
 std::string build_payload(std::span<const PayloadEntry> entries) {
     nlohmann::json object = nlohmann::json::object();  // an ordered map: keys come out in byte order
     for (const auto& entry : entries) {
-        std::visit([&](const auto& v) { object[std::string(entry.key)] = v; }, entry.value);
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>)
+                    object[std::string(entry.key)] = finite_or(v, 0.0);
+                else
+                    object[std::string(entry.key)] = v;
+            },
+            entry.value);
     }
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -113,13 +138,30 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
     return stage && target.scene ? stage(target.scene()) : 0;
 }
 
+LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+                        const std::function<std::string()>& payload) {
+    if (copy) copy();
+    LabSendOutcome outcome;
+    outcome.saved = link.push_workspace ? link.push_workspace() : false;
+    std::string body = payload ? payload() : std::string("{}");
+    if (link.offer_command) {
+        outcome.queued = link.offer_command(command, std::move(body));
+    } else if (link.queue_command) {
+        link.queue_command(command, std::move(body));
+        outcome.queued = true;
+    }
+    return outcome;
+}
+
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
               const std::function<std::string()>& payload) {
-    if (copy) copy();
-    const bool saved = link.push_workspace ? link.push_workspace() : false;
-    std::string body = payload ? payload() : std::string("{}");
-    if (link.queue_command) link.queue_command(command, std::move(body));
-    return saved;
+    return send_lab(link, command, copy, payload).saved;
+}
+
+std::size_t shown_item(std::string_view value, std::span<const std::string_view> items, std::size_t fallback) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == value) return i;
+    return fallback;
 }
 
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,

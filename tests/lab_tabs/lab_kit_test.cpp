@@ -2,6 +2,7 @@
 // the stage template rule and the order of the sync and open steps.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,32 @@ TEST(LabKit, SnapshotPayloadReadsTheKeysTable) {
               R"({"count":3,"name":"x","on":false,"share":0.6800000071525574})");
 }
 
+TEST(LabKit, NumbersThatAreNotNumbersNeverGoOutAsNull) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        double value;
+        const char* json;
+    };
+    const Row rows[] = {{nan, R"({"x":0.0})"}, {inf, R"({"x":0.0})"}, {-inf, R"({"x":0.0})"}, {-0.5, R"({"x":-0.5})"}};
+    for (const Row& row : rows) {
+        const PayloadEntry entry[] = {{"x", row.value}};
+        EXPECT_EQ(build_payload(entry), row.json) << row.value;
+    }
+    // A group's field goes out as its start value; a start value that is not a number either, as 0.
+    struct Odd {
+        float share = 0.68f;
+        double ratio = std::numeric_limits<double>::quiet_NaN();
+    };
+    constexpr PayloadKey<Odd> keys[] = {{"share", &Odd::share}, {"ratio", &Odd::ratio}};
+    Odd odd;
+    odd.share = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(snapshot_payload<Odd>(keys, odd), R"({"ratio":0.0,"share":0.6800000071525574})");
+    odd.share = -0.25f;
+    odd.ratio = 1.5;
+    EXPECT_EQ(snapshot_payload<Odd>(keys, odd), R"({"ratio":1.5,"share":-0.25})");
+}
+
 TEST(LabKit, StagingLoadsTheTabTemplateOnlyAwayFromAFootballVenue) {
     struct Row {
         ProjectTemplate loaded;
@@ -190,6 +217,41 @@ TEST(LabKit, AMissingLinkPartIsSkippedAndASaveWithoutOneFails) {
     EXPECT_FALSE(sync_lab(link, "apply_x", [&] { copied = true; }, nullptr));
     EXPECT_TRUE(copied);
     EXPECT_EQ(open_lab_route(link, nullptr, [] { return std::string("r"); }), "r");
+}
+
+TEST(LabKit, SendTellsTheSaveAndTheQueuesAnswerApart) {
+    struct Row {
+        bool save_ok;
+        bool offer;  ///< the link answers for its queue
+        bool queue_takes;
+        LabSendOutcome expected;
+    };
+    const Row rows[] = {{true, true, true, {true, true}},   {false, true, true, {false, true}},
+                        {true, true, false, {true, false}}, {false, true, false, {false, false}},
+                        {true, false, false, {true, true}}};  // a link without an answer counts it as taken
+    for (const Row& row : rows) {
+        std::vector<std::string> queued;
+        LabLiveLink link;
+        link.push_workspace = [&] { return row.save_ok; };
+        link.queue_command = [&](std::string_view command, std::string) { queued.emplace_back(command); };
+        if (row.offer)
+            link.offer_command = [&](std::string_view command, std::string) {
+                queued.emplace_back(command);
+                return row.queue_takes;
+            };
+        const LabSendOutcome sent = send_lab(link, "apply_x", nullptr, [] { return std::string("{}"); });
+        EXPECT_EQ(sent.saved, row.expected.saved);
+        EXPECT_EQ(sent.queued, row.expected.queued);
+        EXPECT_EQ(queued, std::vector<std::string>{"apply_x"});  // offered once, through one of the two
+    }
+}
+
+TEST(LabKit, ACombosShownItemFallsBackForAValueOutsideIt) {
+    constexpr std::string_view items[] = {"loading", "ready", "failed"};
+    const std::pair<std::string_view, std::size_t> rows[] = {
+        {"loading", 0}, {"failed", 2}, {"Ready", 1}, {"", 1}, {"ready ", 1}, {"ready", 1}};
+    for (const auto& [value, shown] : rows) EXPECT_EQ(shown_item(value, items, 1), shown) << value;
+    EXPECT_EQ(shown_item("x", {}, 4), 4u);
 }
 
 TEST(LabKit, TextsPickTheStudioLanguage) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <fstream>
@@ -16,8 +17,11 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/session/web_view.h"
 #include "editor/studio_build.h"
@@ -26,6 +30,9 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
+#include "jov/lab/ball_physics.h"
+#include "jov/lab/club_catalog.h"
+#include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
@@ -158,6 +165,44 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
                                       R"(","ownerSubLocked":false,"redCards":0,"substitutionsUsed":1,"yellowCards":1})");
 }
 
+TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
+    auto& w = state.features.jov_workspace;
+    auto& directors = state.features.directors;
+    const RealismReplayLab realism{directors.match_realism_replay_haptics_director, w.realism_replay};
+    struct Row {
+        const char* command;
+        std::function<void()> edit;  ///< a preset or control change made before the sync
+        std::function<bool()> sync;
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;  ///< the file holds the tab's group
+    };
+    const Row rows[] = {
+        {"apply_realism_replay",
+         [&] {
+             press_realism_preset(realism, realism_replay_tab_state(), 2, false);
+             choose_realism_replay_angle(realism, 3);
+         },
+         [&] { return sync_realism_replay(realism, realism_replay_tab_state(), lab::studio_live_link(state), false); },
+         [&] { return realism_replay_payload(w.realism_replay); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.realism_replay == w.realism_replay && f.realism_replay.profile_id == "park-the-bus" &&
+                    f.realism_replay.replay_angle == "low";
+         }},
+    };
+    for (const Row& row : rows) {
+        state.features.live_server.clear_commands();
+        row.edit();
+        ASSERT_TRUE(row.sync()) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        const auto commands = fetched_commands();
+        ASSERT_EQ(commands.size(), 1u) << row.command;
+        EXPECT_EQ(commands[0].first, row.command);
+        EXPECT_EQ(nlohmann::json::parse(commands[0].second), nlohmann::json::parse(row.payload())) << row.command;
+    }
+}
+
 TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     block_workspace(true);
 
@@ -182,6 +227,32 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), false));
     EXPECT_TRUE(tab.status.ok);
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
+}
+
+TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
+    MasterHostTabState& tab = master_host_tab_state();
+    press_master_host_preset(master_host(), tab, 1);  // "fl-first-1v1-shot-complete"
+    master_host().director.config.football_life.position = "CMF";  // a combo pick after the preset
+    const lab::LabSendOutcome sent = send_master_host(master_host(), tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved);
+    EXPECT_TRUE(sent.queued);
+    EXPECT_EQ(tab.status.text.rfind("✓ DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + ", 0), 0u) << tab.status.text;
+
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->master_host_orchestrator, state.features.jov_workspace.master_host_orchestrator);
+    EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
+    EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
+
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].first, "apply_master_host_orchestrator");
+    EXPECT_EQ(commands[0].second, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
+    EXPECT_NE(commands[0].second.find(R"("flPosition":"CMF")"), std::string::npos);
+
+    const std::string route = open_master_host(master_host(), tab, lab::studio_live_link(state));
+    EXPECT_EQ(route, "index.html#football-life?from=studio&mho=1&view=development&pos=CMF&locale=en");
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
 }
 
 TEST_F(LabTabsLive, TheGraphicsPushQueuesItsProfileAndScriptsItOnlyWhileTheGameShows) {
@@ -264,6 +335,38 @@ TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
     EXPECT_EQ(scripts().back(), camera_assist_script(camera_rig_payload(w.camera_rig), gameplay_control_payload(w.gameplay_control)));
 }
 
+TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
+    struct Row {
+        const char* command;
+        std::function<bool(const lab::LabLiveLink&)> sync;
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;
+    };
+    const auto& w = state.features.jov_workspace;
+    const Row rows[] = {
+        {"apply_ai_v3_decision_audit",
+         [&](const lab::LabLiveLink& link) {
+             press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 1, false);
+             return sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), link, false);
+         },
+         [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.ai_v3_decision_audit == w.ai_v3_decision_audit &&
+                    f.ai_v3_decision_audit.preset_id == "wonderkid-decision-profile";
+         }},
+    };
+    std::size_t queued = 0;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.sync(lab::studio_live_link(state))) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        const auto commands = fetched_commands();
+        ASSERT_EQ(commands.size(), ++queued) << row.command;
+        EXPECT_EQ(commands.back(), (std::pair<std::string, std::string>{row.command, row.payload()}));
+    }
+}
+
 TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
     state.features.jov_workspace.venue_preset.v3_mind_signals = false;
     launch_jov_venue_live(state, shell, nullptr);
@@ -286,6 +389,82 @@ TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
     open_plugin_route(state, shell, "index.html#career");
     EXPECT_FALSE(shell.build_status_ok);
     EXPECT_EQ(shell.build_status, "✗ Route not shown: index.html#career (09:05:03)");
+}
+
+TEST_F(LabTabsLive, AVenueLaunchWithAeroBallAndNoMindSignalsSavesTheRealisticBallAndNoMindScale) {
+    auto& ws = state.features.jov_workspace;
+    ws.venue_preset.v3_aero_ball = true;
+    ws.venue_preset.v3_mind_signals = false;
+    ws.ball.model = 1;
+    ws.ai.mind_influence_scale = 1.4f;
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_EQ(jov::ball_flight_model_id(ws.ball.model), "realistic");
+    EXPECT_EQ(ws.ai.mind_influence_scale, 0.0f);
+    const std::string route = state.session.live_route;
+    EXPECT_NE(route.find("&physics=realistic"), std::string::npos) << route;
+    EXPECT_NE(route.find("&mindSignals=off"), std::string::npos) << route;
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->ball.model, ws.ball.model);
+    EXPECT_EQ(saved->ai.mind_influence_scale, 0.0f);
+}
+
+TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
+    GameplayLab g = gameplay_lab(state);
+    choose_dribbling_profile(g, "v12");
+    choose_formation(g, "3-5-2");
+    g.tactics.pressing_intensity = 91;
+    g.ball.magnus_scale = 0.15f;
+    state.session.live_view = true;
+    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_EQ(status.text, "✓ Gameplay/Tactics pushed live (rev " + std::to_string(state.features.workspace_revision) +
+                               " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->dribbling.profile_id, "v12");
+    EXPECT_EQ(saved->tactics_v3.pressing_intensity, 91);
+    EXPECT_EQ(saved->squad_lineup.formation, "3-5-2");
+    EXPECT_FLOAT_EQ(saved->ball.magnus_scale, 0.15f);
+    EXPECT_EQ(saved->revision, state.features.workspace_revision);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"pull_workspace", "{}"}));
+    ASSERT_FALSE(scripts().empty());
+    EXPECT_EQ(scripts().back(),
+              "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('pull_workspace', {});");
+
+    // The save fails: reported, the command still goes out.
+    block_workspace(true);
+    const lab::LabStatus failed = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.text, "✗ Push failed");
+    EXPECT_EQ(fetched_commands().size(), 2u);
+    block_workspace(false);
+}
+
+TEST_F(LabTabsLive, TheClubPicksReachTheLiveMatchThroughTheLaunch) {
+    jov::JovClubCatalog& catalog = state.features.jov_club_catalog;
+    catalog.load_featured_defaults();
+    auto& venue = state.features.jov_workspace.venue_preset;
+    ClubCatalogLab lab{catalog, venue, state.features.lab_home_squad, state.features.lab_away_squad};
+    pick_club(lab, *catalog.find_by_name("Northgate Harriers"), true, false);
+    pick_club(lab, *catalog.find_by_name("Alazlar FK"), false, false);
+    venue.venue = "turf-court";
+    venue.team_size = 7;
+    prepare_club_launch(venue);
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_TRUE(shell.build_status_ok) << shell.build_status;
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->venue_preset.home_club, "Northgate Harriers");
+    EXPECT_EQ(saved->venue_preset.away_club, "Alazlar FK");
+    EXPECT_EQ(saved->venue_preset.venue, "stadium");
+    EXPECT_EQ(saved->venue_preset.team_size, 11u);
+    const std::string route = state.session.live_route;
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
+    // The route's page is served by the live-game server.
+    const std::string page = testing::loopback_http_get(state.features.live_server.port(), "/index.html");
+    EXPECT_NE(page.find("live game"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
@@ -360,6 +539,25 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     page = page_reads_workspace();
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ((*page)["revision"], 42);
+}
+
+TEST_F(WorkspaceBridgeLive, TheV3FlagsSyncReachesThePageWithTheOverridesAndTheNextRevision) {
+    jov::V3FlagOverridesSnapshot& overrides = state.features.v3_flag_overrides_snapshot;
+    apply_v3_flag_preset(overrides, v3_flag_presets()[4], false);  // Home vs Away A/B
+    set_v3_flag_force(overrides, "v3-gk-1v1", V3FlagForce::Off);
+    const lab::LabStatus first = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, false);
+    const std::uint32_t rev = state.features.workspace_revision;
+    EXPECT_EQ(first.text, "✓ V3 flags synced to workspace (5 · rev " + std::to_string(rev) + " · 09:05:03)");
+    const std::optional<nlohmann::json> page = page_reads_workspace();
+    ASSERT_TRUE(page.has_value()) << "the page event was not raised";
+    EXPECT_EQ((*page)["revision"], rev);
+    EXPECT_EQ((*page)["v3Flags"]["overrides"]["v3-gk-1v1"], false);
+    EXPECT_EQ((*page)["v3Flags"]["overrides"]["v3-runs"], true);
+    EXPECT_EQ((*page)["v3Flags"]["awayOff"], (nlohmann::json::array({"structure", "runs"})));
+    EXPECT_TRUE(fetched_commands().empty());  // no command: the page reads the workspace
+
+    const lab::LabStatus second = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, false);
+    EXPECT_EQ(second.text, "✓ V3 flags synced to workspace (5 · rev " + std::to_string(rev + 1) + " · 09:05:03)");
 }
 
 TEST_F(WorkspaceBridgeLive, HiddenOrStoppedTheGameGetsNoScriptButTheFileIsSaved) {

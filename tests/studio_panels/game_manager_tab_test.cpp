@@ -5,22 +5,31 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/lab/club_catalog.h"
+#include "jov/workspace/match_tuning_snapshots.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -38,6 +47,9 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        master_host_tab_state() = MasterHostTabState{};
+        realism_replay_tab_state() = RealismReplayTabState{};
+        ai_v3_audit_tab_state() = AiV3AuditTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -78,6 +90,14 @@ protected:
         frame();
     }
 
+    /// A point inside the left end of the widget drawn last frame under `label` (a slider's frame, not its label).
+    ImVec2 widget_left(const std::string& label) const {
+        for (const lab::ui::LedgerItem& item : items_)
+            if (item.label == label) return ImVec2(item.x0 + 8.0f, (item.y0 + item.y1) * 0.5f);
+        ADD_FAILURE() << "nothing drawn for " << label;
+        return ImVec2(-100.0f, -100.0f);
+    }
+
     /// The centre of the widget drawn last frame under `label`.
     ImVec2 widget(const std::string& label) const {
         for (const lab::ui::LedgerItem& item : items_)
@@ -104,14 +124,22 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
     const Row rows[] = {{false, 27, "###JovTacticsV3Schema5Tab"}, {false, 28, "###JovManagerBrainTab"},
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
-                        {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"}};
+                        {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
+                        {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
+                        {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
+                        {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
+                        {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"}};
+    int built = 0;
+    for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
+    for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
     for (const Row& row : rows) {
         state_->language = language_of(row.turkish);
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
         EXPECT_EQ(selected_, tab_id(row.id)) << row.id << (row.turkish ? " tr" : " en");
-        EXPECT_EQ(tabs_, 7);  // the built core tabs and the built lab tabs only
+        EXPECT_EQ(tabs_, built);  // the built core tabs and the built lab tabs only
         EXPECT_TRUE(balanced_) << row.id;
         EXPECT_FALSE(duplicates_) << row.id;
         EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
@@ -201,6 +229,103 @@ TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayCo
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {
+    state_->plugins.requested_game_manager_subtab = 65;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMhoTab"));
+    EXPECT_EQ(master_host_tab_state().status.text, master_host_ready_note());  // drawn, nothing pressed yet
+    const auto& d = state_->features.directors.master_host_orchestrator_director;
+    const auto& group = state_->features.jov_workspace.master_host_orchestrator;
+
+    click(widget("online-lockstep-career-401"));
+    EXPECT_EQ(d.config.preset_id, "online-lockstep-career-401");
+    EXPECT_EQ(group.career_sync_http_status, 401);
+    click(widget("+200 Training Steps"));
+    EXPECT_EQ(d.config.native_step, 1600);
+    EXPECT_EQ(group.native_step, 1600);
+    click(widget("Online League Pyramid"));  // a control writes the director only
+    EXPECT_FALSE(d.config.career_online_pyramid);
+    EXPECT_TRUE(group.career_online_pyramid);
+
+    const std::uint8_t template_before = state_->document.current_template;
+    click(widget("3B Sahneye Kur (12 Nesne)"));
+    EXPECT_EQ(state_->document.current_template, template_before);
+    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ 3B WebGPU sahnesi kuruldu [", 0), 0u);
+    EXPECT_TRUE(group.career_online_pyramid);  // staging copies nothing
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Canli Oyuna Gonder (Workspace + Komut)"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_FALSE(group.career_online_pyramid);
+    click(widget("QUORMHO1 Denetimi Kos"));
+    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ QUORMHO1 GECTI [", 0), 0u);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
+    auto& d = state_->features.directors.match_realism_replay_haptics_director;
+    d.probe_shot_x = 93.3;
+    d.probe_shot_y = 0.1;
+    d.var_offside_depth_m = 14.1;
+    d.haptic_intensity = 0.1;
+    state_->plugins.requested_game_manager_subtab = 37;
+    frames_until_taken();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(d.probe_shot_x, 93.3);
+    EXPECT_EQ(d.probe_shot_y, 0.1);
+    EXPECT_EQ(d.var_offside_depth_m, 14.1);
+    EXPECT_EQ(d.haptic_intensity, 0.1);
+
+    const auto& group = state_->features.jov_workspace.realism_replay;
+    click(widget("park-the-bus"));
+    EXPECT_EQ(group.profile_id, "park-the-bus");
+    EXPECT_EQ(realism_replay_tab_state().status.text.find("Applied Wyscout realism profile: park-the-bus"), 11u);
+    ASSERT_TRUE(d.probe_is_header);  // the preset shoots a header
+    click(widget("Header Shot"));
+    EXPECT_FALSE(d.probe_is_header);
+    EXPECT_FALSE(group.probe_is_header);
+    click(widget("Stage 3D xG Heatmap & Replay Orbit"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Realism Match"));
+    EXPECT_EQ(state_->session.live_route, "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 52;
+    frames_until_taken();
+    // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
+    auto& config = state_->features.directors.ai_v3_tactical_decision_audit_director.config;
+    config.career_load = 0.1;
+    config.anchor_radius = 0.14;
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(config.career_load, 0.1);
+    EXPECT_EQ(config.anchor_radius, 0.14);
+    click(widget("drill-throughball-debug"));
+    const auto& director = state_->features.directors.ai_v3_tactical_decision_audit_director;
+    const auto& group = state_->features.jov_workspace.ai_v3_decision_audit;
+    EXPECT_EQ(director.config.preset_id, "drill-throughball-debug");
+    EXPECT_EQ(group.form_value, 3);
+    // The anchor radius slider dragged past its right end: the input and the group hold 0.35.
+    const ImVec2 radius = widget_left("Anchor Radius (0.02..0.35)");
+    drag(radius, ImVec2(radius.x + 400.0f, radius.y));
+    EXPECT_DOUBLE_EQ(director.config.anchor_radius, static_cast<double>(0.35f));
+    EXPECT_EQ(group.anchor_radius, 0.35f);
+    const ImVec2 form = widget_left("Form (1..8 -> Sharpness)");
+    drag(form, ImVec2(form.x - 100.0f, form.y));
+    EXPECT_EQ(director.config.form_value, 1);
+    EXPECT_EQ(group.form_value, 1);
+    click(widget("Stage 3D AI V3 Decision, Cone & Lanes"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_NE(ai_v3_audit_tab_state().status.text.find("(12 objs)"), std::string::npos);
+    frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -222,6 +347,178 @@ TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
             EXPECT_GT(widgets_, 3u) << label;
         }
     }
+}
+
+TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatusLine) {
+    const CoreTab& gameplay = cockpit_core_tabs()[2];
+    ASSERT_NE(gameplay.draw, nullptr);
+    for (const bool tr : {true, false}) {  // English last: the clicks below find the English labels
+        state_->language = language_of(tr);
+        frame();
+        const std::string label(lab::pick(gameplay.label, tr));
+        ImGui::GetCurrentContext()->TabBars.GetByKey(bar_id_)->NextSelectedTabId = ImHashStr(label.c_str(), 0, bar_id_);
+        frame();
+        frame();
+        ASSERT_EQ(selected_, ImHashStr(label.c_str(), 0, bar_id_)) << label;
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_);
+    }
+    auto& ws = state_->features.jov_workspace;
+    click(widget("v12"));
+    EXPECT_EQ(ws.dribbling, jov::DribblingTuningSnapshot::preset_by_id("v12"));
+    ws.squad_lineup.starters.clear();
+    click(widget("4-4-2"));
+    EXPECT_EQ(ws.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(ws.squad_lineup, jov::SquadLineupSnapshot::from_club_squad(state_->features.lab_home_squad, "4-4-2"));
+
+    std::error_code ec;
+    const std::filesystem::path file = jov::default_jov_workspace_file();
+    std::filesystem::remove(file, ec);
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(shell_.build_status, "✗ No saved workspace found");
+    EXPECT_FALSE(shell_.build_status_ok);
+
+    click(widget("✓ Push Live to QuorJOV (Sync →)"));
+    const std::uint32_t pushed = state_->features.workspace_revision;
+    EXPECT_EQ(shell_.build_status.rfind("✓ Gameplay/Tactics pushed live (rev " + std::to_string(pushed) + " · ", 0), 0u)
+        << shell_.build_status;
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    // The pushed file comes back with its revision; an edit made since is undone by it.
+    ws.tactics_v3.formation = "3-4-3";
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(ws.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pulled QuorJOV settings (rev " + std::to_string(pushed) + " · ", 0), 0u)
+        << shell_.build_status;
+
+    // An oversized file is refused, says why, and changes nothing.
+    {
+        std::ofstream big(file, std::ios::binary | std::ios::trunc);
+        big << std::string(131073, ' ');
+    }
+    ws.tactics_v3.formation = "3-4-3";
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(ws.tactics_v3.formation, "3-4-3");
+    EXPECT_EQ(shell_.build_status, "✗ QuorJOV workspace not loaded: the file is larger than 131072 bytes");
+    EXPECT_FALSE(shell_.build_status_ok);
+    std::filesystem::remove(file, ec);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheV3FlagsTabForcesFiltersPresetsSyncsAndLaunches) {
+    jov::V3FlagOverridesSnapshot& overrides = state_->features.v3_flag_overrides_snapshot;
+    const auto rows = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "ON"; });
+    };
+    overrides.overrides["v3-epv"] = false;
+    state_->plugins.requested_game_manager_subtab = 4;
+    frames_until_taken();
+    EXPECT_EQ(rows(), 15);
+
+    // A search narrows the table to one row; "ON" turns the forced-off flag on, "Auto" removes the override.
+    click(widget("##V3FlagSearch"));
+    type("EPV");
+    EXPECT_EQ(v3_flags_tab_state().search, "EPV");
+    EXPECT_EQ(rows(), 1);
+    click(widget("ON"));
+    EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), V3FlagForce::On);
+    click(widget("Auto"));
+    EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), V3FlagForce::Auto);
+    EXPECT_EQ(overrides.active_count(), 0u);
+
+    // Active only without overrides: the header row alone.
+    v3_flags_tab_state().search.clear();
+    click(widget("Active Only"));
+    EXPECT_TRUE(v3_flags_tab_state().active_only);
+    EXPECT_EQ(rows(), 0);
+    click(widget("Active Only"));
+
+    // The domain filter stays while another tab is shown.
+    click(widget("Goalkeeper"));
+    EXPECT_EQ(v3_flags_tab_state().domain, 1);
+    EXPECT_EQ(rows(), 4);
+    state_->plugins.requested_game_manager_subtab = 12;
+    frames_until_taken();
+    state_->plugins.requested_game_manager_subtab = 4;
+    frames_until_taken();
+    EXPECT_EQ(v3_flags_tab_state().domain, 1);
+    EXPECT_EQ(rows(), 4);
+
+    // A full side takes no 25th name: the box shows unticked again.
+    for (int i = 0; i < 24; ++i) overrides.home_off.push_back("flag" + std::to_string(i));
+    click(widget("H-OFF"));
+    frame();
+    EXPECT_EQ(overrides.home_off.size(), 24u);
+    EXPECT_FALSE(overrides.has_side_off(true, "v3-gk-depth"));
+
+    click(widget("GK Lab"));
+    EXPECT_EQ(overrides, jov::V3FlagOverridesSnapshot::preset_by_name("gk_lab"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+
+    click(widget("✓ Sync to Workspace"));
+    const std::uint32_t rev = state_->features.workspace_revision;
+    EXPECT_EQ(shell_.build_status.rfind("✓ V3 flags synced to workspace (4 · rev " + std::to_string(rev) + " · ", 0), 0u)
+        << shell_.build_status;
+    click(widget("✓ Sync to Workspace"));
+    EXPECT_EQ(state_->features.workspace_revision, rev + 1);
+
+    click(widget("▶ Launch Match With These V3 Flags"));
+    EXPECT_NE(state_->session.live_route.find("&v3-gk-1v1=on&v3-gk-depth=on&v3-gk-flight=on&v3-gk-sweeper=on"),
+              std::string::npos)
+        << state_->session.live_route;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
+    jov::VenueMatchPresetSnapshot& venue = state_->features.jov_workspace.venue_preset;
+    const auto rows = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "Away"; });
+    };
+    state_->plugins.requested_game_manager_subtab = 5;
+    frames_until_taken();
+    EXPECT_EQ(rows(), 8);
+
+    // The English "Home" pick reaches its button, not the kit swatch beside it.
+    click(widget("##ClubCatalogSearch"));
+    type("sda");
+    EXPECT_EQ(rows(), 1);
+    click(widget("Away"));
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Selected Away: Silverdale AFC (", 0), 0u) << shell_.build_status;
+    click(widget("Home"));
+    EXPECT_EQ(venue.home_club, "Silverdale AFC");
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(state_->features.lab_home_squad.name, state_->features.lab_away_squad.name);
+
+    click(widget("Avrupa Devleri"));
+    EXPECT_EQ(club_catalog_tab_state().league, "featured-eu");
+    club_catalog_tab_state().search = "Harrier";
+    click(widget("Marlow Süper Ligi"));
+    EXPECT_EQ(rows(), 0);  // another league's club only: no rows
+    club_catalog_tab_state().search.clear();
+    click(widget("All"));
+    EXPECT_EQ(rows(), 8);
+
+    click(widget("🏟 Apply to 3D Scene"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state_->session.live_view);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied 3D kits: ", 0), 0u) << shell_.build_status;
+
+    venue.venue = "turf-court";
+    venue.team_size = 5;
+    click(widget("▶ Launch Live Match"));
+    EXPECT_EQ(venue.venue, "stadium");
+    EXPECT_EQ(venue.team_size, 11u);
+    EXPECT_NE(state_->session.live_route.find("Silverdale"), std::string::npos) << state_->session.live_route;
+
+    click(widget("↻ Reload Catalog"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Club catalog loaded: 8 clubs (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
@@ -260,7 +557,17 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    for (const std::int32_t request : {27, 28, 6, 12}) {
+    advance_master_host_steps(MasterHostLab{state_->features.directors.master_host_orchestrator_director,
+                                            state_->features.jov_workspace.master_host_orchestrator},
+                              master_host_tab_state());
+    state_->features.directors.master_host_orchestrator_director.config.football_life.position = "GK";
+    RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
+                             state_->features.jov_workspace.realism_replay};
+    press_realism_preset(realism, realism_replay_tab_state(), 1, false);
+    press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
+                                          state_->features.jov_workspace.ai_v3_decision_audit},
+                             ai_v3_audit_tab_state(), 2, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 65}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
