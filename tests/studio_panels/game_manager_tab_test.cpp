@@ -15,6 +15,7 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
@@ -40,6 +41,7 @@ protected:
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
+        mind_manager_tab_state() = MindManagerTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -115,7 +117,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
-                        {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"}};
+                        {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
+                        {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -247,6 +250,27 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 54;
+    frames_until_taken();
+    click(widget("schema3-to-5-rebase"));
+    const auto& director = state_->features.directors.mind_manager_tactical_adapter_director;
+    const auto& group = state_->features.jov_workspace.mind_manager_tactical;
+    EXPECT_EQ(group.plan_revision, 9);
+    // The source schema slider dragged to its right end: no more upgrade, the revision goes out as it is.
+    const ImVec2 schema = widget_left("Source Schema (3..5)");
+    drag(schema, ImVec2(schema.x + 400.0f, schema.y));
+    EXPECT_EQ(director.config.source_schema, 5);
+    EXPECT_EQ(group.source_schema, 5);
+    EXPECT_EQ(group.plan_revision, 7);
+    click(widget("Open Wave 100 Match Route"));
+    EXPECT_NE(mind_manager_tab_state().status.text.find("Opened route: index.html#game?from=studio&centennial=1"),
+              std::string::npos);
+    frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -309,7 +333,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 52}) {
+    press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
+                                             state_->features.jov_workspace.mind_manager_tactical},
+                              mind_manager_tab_state(), 3, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 52, 54}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
