@@ -16,6 +16,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
@@ -40,6 +41,7 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
         lab::ui::id_ledger().on = true;
@@ -117,6 +119,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"}};
     int built = 0;
@@ -214,6 +217,36 @@ TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayCo
     click(widget("5"));
     EXPECT_EQ(state_->features.jov_workspace.gameplay_control.game_speed_gear, 5.0f);
     EXPECT_EQ(state_->features.jov_workspace.studio_bridge.game_speed_gear, 4);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
+    auto& d = state_->features.directors.match_realism_replay_haptics_director;
+    d.probe_shot_x = 93.3;
+    d.probe_shot_y = 0.1;
+    d.var_offside_depth_m = 14.1;
+    d.haptic_intensity = 0.1;
+    state_->plugins.requested_game_manager_subtab = 37;
+    frames_until_taken();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(d.probe_shot_x, 93.3);
+    EXPECT_EQ(d.probe_shot_y, 0.1);
+    EXPECT_EQ(d.var_offside_depth_m, 14.1);
+    EXPECT_EQ(d.haptic_intensity, 0.1);
+
+    const auto& group = state_->features.jov_workspace.realism_replay;
+    click(widget("park-the-bus"));
+    EXPECT_EQ(group.profile_id, "park-the-bus");
+    EXPECT_EQ(realism_replay_tab_state().status.text.find("Applied Wyscout realism profile: park-the-bus"), 11u);
+    ASSERT_TRUE(d.probe_is_header);  // the preset shoots a header
+    click(widget("Header Shot"));
+    EXPECT_FALSE(d.probe_is_header);
+    EXPECT_FALSE(group.probe_is_header);
+    click(widget("Stage 3D xG Heatmap & Replay Orbit"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Realism Match"));
+    EXPECT_EQ(state_->session.live_route, "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -330,13 +363,16 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
+    RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
+                             state_->features.jov_workspace.realism_replay};
+    press_realism_preset(realism, realism_replay_tab_state(), 1, false);
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
     press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 52, 54}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 54}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
