@@ -350,6 +350,10 @@ TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGro
     EXPECT_NE(mind_manager_tab_state().status.text.find("Opened route: index.html#game?from=studio&centennial=1"),
               std::string::npos);
     frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyResults) {
     state_->plugins.requested_game_manager_subtab = 59;
     frames_until_taken();
