@@ -58,9 +58,9 @@ bool small_button(std::string_view label, std::optional<LabColour> highlight) {
     return pressed;
 }
 
-bool button(std::string_view label, std::optional<LabColour> highlight) {
+bool button(std::string_view label, std::optional<LabColour> highlight, bool full_width) {
     if (highlight) ImGui::PushStyleColor(ImGuiCol_Button, vec(*highlight));
-    const bool pressed = ImGui::Button(z(label).c_str());
+    const bool pressed = ImGui::Button(z(label).c_str(), ImVec2(full_width ? -1.0f : 0.0f, 0.0f));
     note_item(label);
     if (highlight) ImGui::PopStyleColor();
     return pressed;
@@ -149,7 +149,7 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
     status(s, style.layout);
 }
 
-void begin_columns(std::string_view id) { ImGui::Columns(2, z(id).c_str(), true); }
+void begin_columns(std::string_view id, int count) { ImGui::Columns(count, z(id).c_str(), true); }
 void next_column() { ImGui::NextColumn(); }
 void end_columns() { ImGui::Columns(1); }
 
@@ -160,6 +160,12 @@ bool slider(std::string_view label, double& value, float lo, float hi, const cha
     const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format);
     note_item(label);
     if (changed) value = copy;
+    return changed;
+}
+
+bool slider(std::string_view label, float& value, float lo, float hi, const char* format) {
+    const bool changed = ImGui::SliderFloat(z(label).c_str(), &value, lo, hi, format);
+    note_item(label);
     return changed;
 }
 
@@ -211,6 +217,27 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
                 selected = i;
                 changed = true;
             }
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    return changed;
+}
+
+bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish) {
+    bool changed = false;
+    ImGui::SetNextItemWidth(-1.0f);
+    const bool open = ImGui::BeginCombo(z(label).c_str(), z(option_label(options, bound, turkish)).c_str());
+    note_item(label);
+    if (open) {
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const bool selected = options[i].id == bound;
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(z(pick(options[i].label, turkish)).c_str(), selected)) {
+                bound = std::string(options[i].id);
+                changed = true;
+            }
+            if (selected) ImGui::SetItemDefaultFocus();
             ImGui::PopID();
         }
         ImGui::EndCombo();

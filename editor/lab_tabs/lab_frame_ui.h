@@ -30,16 +30,17 @@ void same_line();
 
 /// A small button, drawn in `highlight` when given (that one button only).
 bool small_button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
-/// A normal button of default size, drawn in `highlight` when given.
-bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
+/// A normal button, drawn in `highlight` when given: of default size, or as wide as the column for `full_width`.
+bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt, bool full_width = false);
 
 /// A row of small buttons on one line; the index of the one pressed, or none.
 std::optional<std::size_t> small_button_row(std::span<const std::string> labels,
                                             std::optional<std::size_t> highlighted = std::nullopt,
                                             LabColour highlight = {});
 
-/// Two bordered columns under the id; `next_column` moves to the right one, `end_columns` returns to one.
-void begin_columns(std::string_view id);
+/// Bordered columns under the id (two unless told); `next_column` moves to the next one, `end_columns` returns
+/// to one.
+void begin_columns(std::string_view id, int count = 2);
 void next_column();
 void end_columns();
 
@@ -78,6 +79,8 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
 void item_width(float width);
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format);
+/// A float slider over a float field.
+bool slider(std::string_view label, float& value, float lo, float hi, const char* format);
 /// An integer slider.
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format = "%d");
 /// An integer input with step 1 and fast step 100.
@@ -86,6 +89,10 @@ bool int_input(std::string_view label, std::int32_t& value);
 bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
+/// A combo as wide as the column over options bound to a text: closed it shows `option_label`; open, the option
+/// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
+/// it was already the stored one.
+bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish);
 
 // --- canvases ---------------------------------------------------------------------------------------------
 

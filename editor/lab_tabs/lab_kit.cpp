@@ -8,6 +8,12 @@
 
 namespace quor::editor::lab {
 
+std::string_view option_label(std::span<const LabOption> options, std::string_view bound, bool turkish) {
+    for (const LabOption& option : options)
+        if (option.id == bound) return pick(option.label, turkish);
+    return bound;
+}
+
 ClockTime local_clock_time() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
