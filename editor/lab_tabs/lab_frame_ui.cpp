@@ -237,6 +237,7 @@ bool option_combo(std::string_view label, std::string& bound, std::span<const La
                 bound = std::string(options[i].id);
                 changed = true;
             }
+            note_item(pick(options[i].label, turkish));
             if (selected) ImGui::SetItemDefaultFocus();
             ImGui::PopID();
         }

@@ -419,7 +419,6 @@ void draw_jov_stadium_lab_subtab(LabTabContext& ctx) {
         lab::ui::same_line();
         if (lab::ui::small_button(pick(kPresets[i].label, tr))) press_stadium_preset(lab, i, status, tr);
     }
-    ImGui::NewLine();
     lab::ui::separator();
 
     lab::ui::begin_columns("JovStadiumLabCols", 3);

@@ -14,9 +14,11 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
+#include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -104,14 +106,15 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
     const Row rows[] = {{false, 27, "###JovTacticsV3Schema5Tab"}, {false, 28, "###JovManagerBrainTab"},
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
-                        {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"}};
+                        {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 8, "###JovStadiumLabTab"},        {true, 8, "###JovStadiumLabTab"}};
     for (const Row& row : rows) {
         state_->language = language_of(row.turkish);
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
         EXPECT_EQ(selected_, tab_id(row.id)) << row.id << (row.turkish ? " tr" : " en");
-        EXPECT_EQ(tabs_, 7);  // the built core tabs and the built lab tabs only
+        EXPECT_EQ(tabs_, 8);  // the built core tabs and the built lab tabs only
         EXPECT_TRUE(balanced_) << row.id;
         EXPECT_FALSE(duplicates_) << row.id;
         EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
@@ -201,6 +204,41 @@ TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayCo
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
+    state_->load_template(ProjectTemplate::FootballStadium);
+    state_->plugins.requested_game_manager_subtab = 8;
+    frames_until_taken();
+    auto& env = state_->features.jov_workspace.stadium_environment;
+    // A new net weave rebuilds both nets in the frame it is picked.
+    click(widget("Net Weave System"));
+    click(widget("Hexagonal"));
+    EXPECT_EQ(env.goal_net_system, "hex");
+    ClothNetParams hex;
+    apply_goal_net_system_preset(hex, "hex");
+    EXPECT_EQ(state_->features.away_goal_net.params().stiffness, hex.stiffness);
+    // The weather waits for Apply All: the sky stays until then.
+    const float sun = state_->document.scene.environment.sun_intensity;
+    click(widget("Weather"));
+    click(widget("Heavy Snow"));
+    EXPECT_EQ(env.weather, "snow-heavy");
+    EXPECT_EQ(state_->document.scene.environment.sun_intensity, sun);
+    click(widget("☀ Apply All to 3D WebGPU Scene"));
+    EXPECT_EQ(state_->document.scene.environment.fog_density, 0.0058f);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u);
+
+    click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
+    EXPECT_FALSE(state_->features.away_goal_net.at_rest());
+    EXPECT_EQ(shell_.build_status.rfind("✓ Test shot rippled 3D East goal net (broadcast/hex · ", 0), 0u);
+    click(widget("⏹ Calm Nets"));
+    EXPECT_TRUE(state_->features.away_goal_net.at_rest());
+    click(widget("Derby Rain"));
+    EXPECT_EQ(env, jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium preset: Derby Rain (", 0), 0u);
+    EXPECT_TRUE(shell_.build_status_ok);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -260,7 +298,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    for (const std::int32_t request : {27, 28, 6, 12}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 8}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
