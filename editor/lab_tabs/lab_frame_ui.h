@@ -27,6 +27,8 @@ void plain_line(std::string_view text);
 /// The layout's status line, nothing while the status is empty.
 void status(const LabStatus& status, LabLayout layout);
 void separator();
+/// A little vertical space.
+void spacing();
 /// Next widget on the same line.
 void same_line();
 
@@ -134,6 +136,10 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
 /// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
 /// it was already the stored one.
 bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish);
+/// A combo over fixed texts bound to a text value: it shows `shown_item` (the fallback for a value outside the
+/// items) and writes the value only when the user picks an item.
+bool text_combo(std::string_view label, std::string& value, std::span<const std::string_view> items,
+                std::size_t fallback);
 
 // --- canvases ---------------------------------------------------------------------------------------------
 
