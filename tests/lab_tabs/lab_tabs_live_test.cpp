@@ -487,7 +487,6 @@ TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->online_netcode.impairment_preset, "intercontinental");
-
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
