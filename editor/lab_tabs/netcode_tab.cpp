@@ -91,7 +91,6 @@ constexpr struct {
     LabText push{"⚡ Push Netcode Config Live", "⚡ Ağ Profilini Canlı Oyuna Gönder"};
     LabText pushed{"✓ Pushed netcode config live (", "✓ Ağ & Lockstep ayarları canlı oyuna gönderildi ("};
     LabText write_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
-    LabText not_queued{" · command not queued (live server off)", " · komut kuyruğa alınmadı (canlı sunucu kapalı)"};
     LabText probe{"🧪 Open Latency Probe", "🧪 Gecikme Probu (online-latency.html)"};
     LabText career{"🌐 Open Online Career", "🌐 Çevrimiçi Kariyer Lobisi"};
     LabText opened_latency{"✓ Opened latency lab: ", "✓ Gecikme laboratuvarı açıldı: "};
@@ -316,7 +315,7 @@ lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, 
     std::string text = sent.saved ? text_of(kText.pushed, turkish) + lab.snapshot.impairment_preset + " · rev " +
                                         std::to_string(lab.revision) + " · " + lab::now_hms() + ")"
                                   : text_of(kText.write_failed, turkish);
-    if (!sent.queued) text += text_of(kText.not_queued, turkish);
+    if (!sent.queued) text += text_of(lab::kNotQueued, turkish);
     return lab::LabStatus{sent.saved && sent.queued, text};
 }
 

@@ -72,7 +72,7 @@ lab::LabStatus commit_netcode_tactics(NetcodeLab& lab, int payload_kib, bool tur
 /// The "apply_online_netcode" payload: the snapshot's ten fields.
 std::string netcode_payload(const jov::OnlineNetcodeWorkspaceSnapshot& snapshot);
 /// Saves the workspace and queues "apply_online_netcode" whatever the save did; "✓ Pushed netcode config live (…)"
-/// or "✗ Workspace write failed", and " · command not queued (live server off)" when the queue refused it.
+/// or "✗ Workspace write failed", and " · command not queued" when the queue refused it.
 lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, bool turkish);
 /// Sets the target screen ("latency" or "career-online"), saves, queues "open_online_netcode_screen" and opens the
 /// screen's route; "✓ Opened latency lab: <route> (time)" or "✓ Opened Online Career lobby: …".

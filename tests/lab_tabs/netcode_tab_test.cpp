@@ -198,8 +198,8 @@ TEST_F(NetcodeTab, ThePushQueuesTheTenFieldsWhateverTheSaveDidAndSaysWhenTheQueu
         {true, true, false, "✓ Pushed netcode config live (wifi_home · rev 10 · 09:05:03)", true},
         {true, true, true, "✓ Ağ & Lockstep ayarları canlı oyuna gönderildi (wifi_home · rev 11 · 09:05:03)", true},
         {false, true, false, "✗ Workspace write failed", false},
-        {false, false, true, "✗ Çalışma alanı yazılamadı · komut kuyruğa alınmadı (canlı sunucu kapalı)", false},
-        {true, false, false, "✓ Pushed netcode config live (wifi_home · rev 12 · 09:05:03) · command not queued (live server off)", false},
+        {false, false, true, "✗ Çalışma alanı yazılamadı · komut kuyruğa alınmadı", false},
+        {true, false, false, "✓ Pushed netcode config live (wifi_home · rev 12 · 09:05:03) · command not queued", false},
     };
     for (const Row& row : rows) {
         testing::RecordedLink recorded;
