@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -41,6 +42,7 @@ protected:
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
+        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         lab::ui::id_ledger().on = true;
     }
@@ -118,6 +120,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
+                        {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
@@ -248,6 +251,28 @@ TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndCli
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
+    state_->plugins.requested_game_manager_subtab = 42;
+    frames_until_taken();
+    const auto& settlement = state_->features.directors.gamepad_friendly_settlement_director.config.settlement;
+    const auto& group = state_->features.jov_workspace.gamepad_friendly_settlement;
+    click(widget_left("Home"));
+    type("25");
+    EXPECT_EQ(settlement.home_goals, 19);
+    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
+    click(widget_left("Away"));
+    type("-3");
+    EXPECT_EQ(settlement.away_goals, 0);
+    click(widget("career-away-classic"));
+    EXPECT_EQ(group.movement_mode, "dpad");
+    EXPECT_NE(gamepad_settlement_tab_state().status.text.find("Applied Gamepad/Settlement preset: career-away-classic"),
+              std::string::npos);
+    click(widget("Open Controls & Cup Screen"));
+    EXPECT_EQ(state_->session.live_route, "index.html#menu?scene=exhibition&gamepad=classic");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
     state_->plugins.requested_game_manager_subtab = 52;
     frames_until_taken();
@@ -345,7 +370,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52}) {
+    press_gamepad_settlement_preset(GamepadSettlementLab{state_->features.directors.gamepad_friendly_settlement_director,
+                                                         state_->features.jov_workspace.gamepad_friendly_settlement},
+                                    gamepad_settlement_tab_state(), 2, true);
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 42, 52}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
