@@ -29,6 +29,7 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
+#include "jov/lab/ball_physics.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
@@ -373,6 +374,57 @@ TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
     open_plugin_route(state, shell, "index.html#career");
     EXPECT_FALSE(shell.build_status_ok);
     EXPECT_EQ(shell.build_status, "✗ Route not shown: index.html#career (09:05:03)");
+}
+
+TEST_F(LabTabsLive, AVenueLaunchWithAeroBallAndNoMindSignalsSavesTheRealisticBallAndNoMindScale) {
+    auto& ws = state.features.jov_workspace;
+    ws.venue_preset.v3_aero_ball = true;
+    ws.venue_preset.v3_mind_signals = false;
+    ws.ball.model = 1;
+    ws.ai.mind_influence_scale = 1.4f;
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_EQ(jov::ball_flight_model_id(ws.ball.model), "realistic");
+    EXPECT_EQ(ws.ai.mind_influence_scale, 0.0f);
+    const std::string route = state.session.live_route;
+    EXPECT_NE(route.find("&physics=realistic"), std::string::npos) << route;
+    EXPECT_NE(route.find("&mindSignals=off"), std::string::npos) << route;
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->ball.model, ws.ball.model);
+    EXPECT_EQ(saved->ai.mind_influence_scale, 0.0f);
+}
+
+TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
+    GameplayLab g = gameplay_lab(state);
+    choose_dribbling_profile(g, "v12");
+    choose_formation(g, "3-5-2");
+    g.tactics.pressing_intensity = 91;
+    g.ball.magnus_scale = 0.15f;
+    state.session.live_view = true;
+    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_EQ(status.text, "✓ Gameplay/Tactics pushed live (rev " + std::to_string(state.features.workspace_revision) +
+                               " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->dribbling.profile_id, "v12");
+    EXPECT_EQ(saved->tactics_v3.pressing_intensity, 91);
+    EXPECT_EQ(saved->squad_lineup.formation, "3-5-2");
+    EXPECT_FLOAT_EQ(saved->ball.magnus_scale, 0.15f);
+    EXPECT_EQ(saved->revision, state.features.workspace_revision);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"pull_workspace", "{}"}));
+    ASSERT_FALSE(scripts().empty());
+    EXPECT_EQ(scripts().back(),
+              "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('pull_workspace', {});");
+
+    // The save fails: reported, the command still goes out.
+    block_workspace(true);
+    const lab::LabStatus failed = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.text, "✗ Push failed");
+    EXPECT_EQ(fetched_commands().size(), 2u);
+    block_workspace(false);
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -326,6 +328,63 @@ TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
             EXPECT_GT(widgets_, 3u) << label;
         }
     }
+}
+
+TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatusLine) {
+    const CoreTab& gameplay = cockpit_core_tabs()[2];
+    ASSERT_NE(gameplay.draw, nullptr);
+    for (const bool tr : {true, false}) {  // English last: the clicks below find the English labels
+        state_->language = language_of(tr);
+        frame();
+        const std::string label(lab::pick(gameplay.label, tr));
+        ImGui::GetCurrentContext()->TabBars.GetByKey(bar_id_)->NextSelectedTabId = ImHashStr(label.c_str(), 0, bar_id_);
+        frame();
+        frame();
+        ASSERT_EQ(selected_, ImHashStr(label.c_str(), 0, bar_id_)) << label;
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_);
+    }
+    auto& ws = state_->features.jov_workspace;
+    click(widget("v12"));
+    EXPECT_EQ(ws.dribbling, jov::DribblingTuningSnapshot::preset_by_id("v12"));
+    ws.squad_lineup.starters.clear();
+    click(widget("4-4-2"));
+    EXPECT_EQ(ws.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(ws.squad_lineup, jov::SquadLineupSnapshot::from_club_squad(state_->features.lab_home_squad, "4-4-2"));
+
+    std::error_code ec;
+    const std::filesystem::path file = jov::default_jov_workspace_file();
+    std::filesystem::remove(file, ec);
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(shell_.build_status, "✗ No saved workspace found");
+    EXPECT_FALSE(shell_.build_status_ok);
+
+    click(widget("✓ Push Live to QuorJOV (Sync →)"));
+    const std::uint32_t pushed = state_->features.workspace_revision;
+    EXPECT_EQ(shell_.build_status.rfind("✓ Gameplay/Tactics pushed live (rev " + std::to_string(pushed) + " · ", 0), 0u)
+        << shell_.build_status;
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    // The pushed file comes back with its revision; an edit made since is undone by it.
+    ws.tactics_v3.formation = "3-4-3";
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(ws.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pulled QuorJOV settings (rev " + std::to_string(pushed) + " · ", 0), 0u)
+        << shell_.build_status;
+
+    // An oversized file is refused, says why, and changes nothing.
+    {
+        std::ofstream big(file, std::ios::binary | std::ios::trunc);
+        big << std::string(131073, ' ');
+    }
+    ws.tactics_v3.formation = "3-4-3";
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(ws.tactics_v3.formation, "3-4-3");
+    EXPECT_EQ(shell_.build_status, "✗ QuorJOV workspace not loaded: the file is larger than 131072 bytes");
+    EXPECT_FALSE(shell_.build_status_ok);
+    std::filesystem::remove(file, ec);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
