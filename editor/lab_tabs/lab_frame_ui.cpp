@@ -1,6 +1,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "imgui.h"
@@ -223,6 +224,15 @@ bool int_input(std::string_view label, std::int32_t& value) {
         const ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
         ledger.items.push_back(LedgerItem{text, lo.x, lo.y, hi.x, hi.y});
     }
+    return changed;
+}
+
+bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity) {
+    std::vector<char> buffer(std::max<std::size_t>(capacity, 1), '\0');
+    text.copy(buffer.data(), std::min(text.size(), buffer.size() - 1));
+    const bool changed = ImGui::InputTextWithHint(z(label).c_str(), z(hint).c_str(), buffer.data(), buffer.size());
+    note_item(label);
+    if (changed) text = buffer.data();
     return changed;
 }
 
