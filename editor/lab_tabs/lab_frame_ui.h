@@ -27,6 +27,8 @@ void plain_line(std::string_view text);
 /// The layout's status line, nothing while the status is empty.
 void status(const LabStatus& status, LabLayout layout);
 void separator();
+/// A little vertical space.
+void spacing();
 /// Next widget on the same line.
 void same_line();
 
@@ -133,6 +135,10 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
 /// when it is none of them). The row chosen this frame, if any.
 std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
                                         std::span<const std::string_view> items);
+/// A combo over fixed texts bound to a text value: it shows `shown_item` (the fallback for a value outside the
+/// items) and writes the value only when the user picks an item.
+bool text_combo(std::string_view label, std::string& value, std::span<const std::string_view> items,
+                std::size_t fallback);
 
 // --- canvases ---------------------------------------------------------------------------------------------
 
