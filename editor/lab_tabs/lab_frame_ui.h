@@ -158,6 +158,10 @@ bool text_input(std::string_view label, std::string_view hint, std::string& text
 bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
+/// A combo of fixed ids shown as themselves: the current value is the preview and marks the item equal to it (none
+/// when it is none of them). The row chosen this frame, if any.
+std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
+                                        std::span<const std::string_view> items);
 /// A combo as wide as the column over options bound to a text: closed it shows `option_label`; open, the option
 /// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
 /// it was already the stored one.
