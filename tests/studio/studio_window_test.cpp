@@ -1043,10 +1043,9 @@ TEST_F(StudioWindow, CommandPaletteFilteredBySpawn) {
         if (probe.frame == 4) {
             s.language = Language::English;
             open_command_palette(s);
-        } else if (probe.frame == 6) {
-            s.palette.query = "spawn";
+            s.palette.query = "spawn";  // before the field takes the keyboard, as if typed
         } else if (probe.frame == 24) {
-            still_open = s.palette.open;
+            still_open = s.palette.open && s.palette.query == "spawn";
             shot = grab_root();
             win_x = probe.window_x;
             win_y = probe.window_y;
