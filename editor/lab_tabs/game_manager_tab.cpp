@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
@@ -52,7 +54,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, nullptr},
     {36, {"Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"}, SubTabCount::None, nullptr},
     {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, nullptr},
-    {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, nullptr},
+    {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, &draw_jov_realism_replay_lab_subtab},
     {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, nullptr},
     {40, {"Goal Net Cloth & Lighting (40)", "Kale Ağı Fiziği & Stadyum Işık (40)"}, SubTabCount::None, nullptr},
     {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, nullptr},
@@ -67,7 +69,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {50, {"Pad Roster, Action Trace v2 & Authority (50)", "Kol Sahipliği, Aksiyon İzi v2 & Otorite (50)"}, SubTabCount::None, nullptr},
     {51, {"Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"}, SubTabCount::None, nullptr},
     {52, {"Workforce, Proc Player & Contracts (52)", "Personel, Prosedürel Oyuncu & Sözleşmeler (52)"}, SubTabCount::None, nullptr},
-    {53, {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "AI V3 Denetimi, Karar Profili & Taktik Adaptörü (53)"}, SubTabCount::None, nullptr},
+    {53, {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "AI V3 Denetimi, Karar Profili & Taktik Adaptörü (53)"}, SubTabCount::None, &draw_jov_ai_v3_decision_audit_lab_subtab},
     {54, {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "WASM FFI (548), 277-Ch Telemetri & GPF Stratejileri (54)"}, SubTabCount::None, nullptr},
     {55, {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "33 Zihin, Menajer Politikası & Taktik V3 (55 · W100)"}, SubTabCount::None, nullptr},
     {56, {"15 Training, GPF TeamAI & FL Authority (56)", "15 Antrenman, GPF TeamAI & FL Otorite (56)"}, SubTabCount::None, nullptr},

@@ -949,6 +949,64 @@ TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) 
     }
 }
 
+// The frame loop drives the rig: the orbit camera ends on the director's shot while following in edit or
+// pause, and is left to the user while playing, without follow or away from a football venue.
+TEST_F(PluginCommandsTest, TheFrameLoopMovesTheViewportCameraOntoTheBroadcastShot) {
+    const struct {
+        ProjectTemplate tpl;
+        bool follow;
+        std::uint8_t play_state;
+        bool director_drives;
+    } rows[] = {
+        {ProjectTemplate::FootballStadium, true, 0, true},
+        {ProjectTemplate::FiveVsFiveCage, true, 2, true},
+        {ProjectTemplate::FootballStadium, true, 1, false},
+        {ProjectTemplate::FootballStadium, false, 0, false},
+        {ProjectTemplate::OpenWorldCity, true, 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(int(row.tpl)) + " follow " + std::to_string(row.follow) + " play " +
+                     std::to_string(row.play_state));
+        state.load_template(row.tpl);
+        state.features.broadcast_camera_director.reset();
+        state.features.broadcast_camera_live_follow = row.follow;
+        state.features.jov_workspace.camera_rig.mode = "tele";
+        state.document.play_state = row.play_state;
+        state.viewport.camera.target = DVec3{900.0, 900.0, 900.0};
+        state.viewport.camera.distance = 1234.0f;
+        for (int i = 0; i < 3; ++i) state.run_frame(testing::frame_of(1.0f / 60.0f));
+        const jov::BroadcastCameraDirector& director = state.features.broadcast_camera_director;
+        EXPECT_EQ(director.has_shot, row.director_drives);
+        if (row.director_drives) {
+            DVec3 target;
+            float distance = 0.0f, yaw = 0.0f, pitch = 0.0f, fov = 0.0f;
+            jov::broadcast_shot_to_orbit(director.current, target, distance, yaw, pitch, fov);
+            EXPECT_EQ(state.viewport.camera.target.x, target.x);
+            EXPECT_EQ(state.viewport.camera.target.z, target.z);
+            EXPECT_EQ(state.viewport.camera.distance, distance);
+            EXPECT_EQ(state.viewport.camera.yaw, yaw);
+            EXPECT_EQ(state.viewport.camera.fov_deg, fov);
+            EXPECT_LT(state.viewport.camera.distance, 1234.0f);
+        } else if (row.play_state != 1) {
+            EXPECT_EQ(state.viewport.camera.distance, 1234.0f);
+            EXPECT_EQ(state.viewport.camera.target.x, 900.0);
+        }
+        state.document.play_state = 0;
+    }
+    // After a pause the camera follows again.
+    state.load_template(ProjectTemplate::FootballStadium);
+    state.features.broadcast_camera_director.reset();
+    state.features.broadcast_camera_live_follow = true;
+    state.document.play_state = 1;
+    state.run_frame(testing::frame_of(1.0f / 60.0f));
+    EXPECT_FALSE(state.features.broadcast_camera_director.has_shot);
+    state.document.play_state = 2;
+    state.viewport.camera.distance = 1234.0f;
+    state.run_frame(testing::frame_of(1.0f / 60.0f));
+    EXPECT_TRUE(state.features.broadcast_camera_director.has_shot);
+    EXPECT_LT(state.viewport.camera.distance, 1234.0f);
+}
+
 TEST_F(PluginCommandsTest, StadiumEnvironmentSetsSkySunAndFloodlights) {
     const struct {
         const char* weather;

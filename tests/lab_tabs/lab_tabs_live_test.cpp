@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/session/web_view.h"
 #include "editor/studio_build.h"
@@ -158,6 +160,44 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
                                       R"(","ownerSubLocked":false,"redCards":0,"substitutionsUsed":1,"yellowCards":1})");
 }
 
+TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
+    auto& w = state.features.jov_workspace;
+    auto& directors = state.features.directors;
+    const RealismReplayLab realism{directors.match_realism_replay_haptics_director, w.realism_replay};
+    struct Row {
+        const char* command;
+        std::function<void()> edit;  ///< a preset or control change made before the sync
+        std::function<bool()> sync;
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;  ///< the file holds the tab's group
+    };
+    const Row rows[] = {
+        {"apply_realism_replay",
+         [&] {
+             press_realism_preset(realism, realism_replay_tab_state(), 2, false);
+             choose_realism_replay_angle(realism, 3);
+         },
+         [&] { return sync_realism_replay(realism, realism_replay_tab_state(), lab::studio_live_link(state), false); },
+         [&] { return realism_replay_payload(w.realism_replay); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.realism_replay == w.realism_replay && f.realism_replay.profile_id == "park-the-bus" &&
+                    f.realism_replay.replay_angle == "low";
+         }},
+    };
+    for (const Row& row : rows) {
+        state.features.live_server.clear_commands();
+        row.edit();
+        ASSERT_TRUE(row.sync()) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        const auto commands = fetched_commands();
+        ASSERT_EQ(commands.size(), 1u) << row.command;
+        EXPECT_EQ(commands[0].first, row.command);
+        EXPECT_EQ(nlohmann::json::parse(commands[0].second), nlohmann::json::parse(row.payload())) << row.command;
+    }
+}
+
 TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     block_workspace(true);
 
@@ -262,6 +302,38 @@ TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
     EXPECT_EQ(nlohmann::json::parse(commands[1].second), nlohmann::json::parse(gameplay_control_payload(w.gameplay_control)));
     ASSERT_FALSE(scripts().empty());
     EXPECT_EQ(scripts().back(), camera_assist_script(camera_rig_payload(w.camera_rig), gameplay_control_payload(w.gameplay_control)));
+}
+
+TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
+    struct Row {
+        const char* command;
+        std::function<bool(const lab::LabLiveLink&)> sync;
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;
+    };
+    const auto& w = state.features.jov_workspace;
+    const Row rows[] = {
+        {"apply_ai_v3_decision_audit",
+         [&](const lab::LabLiveLink& link) {
+             press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 1, false);
+             return sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), link, false);
+         },
+         [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.ai_v3_decision_audit == w.ai_v3_decision_audit &&
+                    f.ai_v3_decision_audit.preset_id == "wonderkid-decision-profile";
+         }},
+    };
+    std::size_t queued = 0;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.sync(lab::studio_live_link(state))) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        const auto commands = fetched_commands();
+        ASSERT_EQ(commands.size(), ++queued) << row.command;
+        EXPECT_EQ(commands.back(), (std::pair<std::string, std::string>{row.command, row.payload()}));
+    }
 }
 
 TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {

@@ -29,6 +29,7 @@
 #include "editor/code_editor_view.h"
 #include "editor/command_palette.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/plugin_commands.h"
 #include "editor/studio_files.h"
@@ -651,6 +652,51 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_EQ(request_after, -1);  // the tab's content was drawn, which takes the request
     EXPECT_NE(status.find("Loaded Tactics V3 preset: Gegenpress"), std::string::npos) << status;
+}
+
+// The board opened by its plugin command over the stadium: the empty line-up rebuilt into eleven markers before the
+// first draw, "4-4-2" pressed, and the window captured with the board in the game manager tab.
+TEST_F(StudioWindow, TheTacticsBoardOpensOnItsPluginCommandWithTheStartingEleven) {
+    const auto home = fresh_home("tactics-board");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t starters = 0;
+    std::string formation;
+    int selected = -1;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::FootballStadium);
+            s.features.jov_workspace.squad_lineup.starters.clear();
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_board").has_value());
+        } else if (probe.frame == 12) {
+            static const jov::ClubSquad squad = jov::ClubSquad::castelmar_5star();
+            const TacticsBoardLab lab{s.features.jov_workspace.squad_lineup, s.features.jov_workspace.tactics_v3,
+                                      squad, s.features.tactics_sim, s.features.workspace_revision};
+            lab::LabStatus status;
+            press_tactics_board_formation(lab, "4-4-2", status, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            starters = s.features.jov_workspace.squad_lineup.starters.size();
+            formation = s.features.jov_workspace.squad_lineup.formation;
+            selected = tactics_board_tab_state().selected;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_tactics_board_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the board was drawn, which takes the request
+    EXPECT_EQ(starters, 11u);      // the empty line-up was rebuilt before the first draw
+    EXPECT_EQ(formation, "4-4-2");
+    EXPECT_EQ(selected, 9);
 }
 
 /// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.
