@@ -231,7 +231,8 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
             push_studio_key_press(kN, kCtrl | kShift);
             push_studio_key_press(kO, kCtrl);
         } else if (probe.frame == 5) {
-            palette = probe.state->palette.open && probe.state->palette.focus_request;
+            // Open with an empty query (the palette drawn since has taken its focus request).
+            palette = probe.state->palette.open && probe.state->palette.query.empty();
             new_project = probe.shell->show_new_project_modal;
             hub = probe.shell->show_project_hub;
             probe.state->session.quit_requested = true;
