@@ -97,6 +97,8 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
 void item_width(float width);
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format);
+/// A float slider over a 32-bit field.
+bool slider(std::string_view label, float& value, float lo, float hi, const char* format);
 /// An integer slider.
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format = "%d");
 /// A table of sliders over a director's inputs, each at the width, labelled in the language; true when any moved.
@@ -120,6 +122,9 @@ bool sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, bool turki
 }
 /// An integer input with step 1 and fast step 100.
 bool int_input(std::string_view label, std::int32_t& value);
+/// A text field with a hint shown while it is empty, editing at most `capacity` − 1 bytes of `text` (a longer text
+/// is cut to that on its first edit).
+bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity);
 /// A check box.
 bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.

@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/session/web_view.h"
@@ -28,6 +29,8 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
+#include "jov/lab/ball_physics.h"
+#include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
@@ -360,6 +363,57 @@ TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
     EXPECT_EQ(shell.build_status, "✗ Route not shown: index.html#career (09:05:03)");
 }
 
+TEST_F(LabTabsLive, AVenueLaunchWithAeroBallAndNoMindSignalsSavesTheRealisticBallAndNoMindScale) {
+    auto& ws = state.features.jov_workspace;
+    ws.venue_preset.v3_aero_ball = true;
+    ws.venue_preset.v3_mind_signals = false;
+    ws.ball.model = 1;
+    ws.ai.mind_influence_scale = 1.4f;
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_EQ(jov::ball_flight_model_id(ws.ball.model), "realistic");
+    EXPECT_EQ(ws.ai.mind_influence_scale, 0.0f);
+    const std::string route = state.session.live_route;
+    EXPECT_NE(route.find("&physics=realistic"), std::string::npos) << route;
+    EXPECT_NE(route.find("&mindSignals=off"), std::string::npos) << route;
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->ball.model, ws.ball.model);
+    EXPECT_EQ(saved->ai.mind_influence_scale, 0.0f);
+}
+
+TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
+    GameplayLab g = gameplay_lab(state);
+    choose_dribbling_profile(g, "v12");
+    choose_formation(g, "3-5-2");
+    g.tactics.pressing_intensity = 91;
+    g.ball.magnus_scale = 0.15f;
+    state.session.live_view = true;
+    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_EQ(status.text, "✓ Gameplay/Tactics pushed live (rev " + std::to_string(state.features.workspace_revision) +
+                               " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->dribbling.profile_id, "v12");
+    EXPECT_EQ(saved->tactics_v3.pressing_intensity, 91);
+    EXPECT_EQ(saved->squad_lineup.formation, "3-5-2");
+    EXPECT_FLOAT_EQ(saved->ball.magnus_scale, 0.15f);
+    EXPECT_EQ(saved->revision, state.features.workspace_revision);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"pull_workspace", "{}"}));
+    ASSERT_FALSE(scripts().empty());
+    EXPECT_EQ(scripts().back(),
+              "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('pull_workspace', {});");
+
+    // The save fails: reported, the command still goes out.
+    block_workspace(true);
+    const lab::LabStatus failed = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.text, "✗ Push failed");
+    EXPECT_EQ(fetched_commands().size(), 2u);
+    block_workspace(false);
+}
+
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
     toggle_live_drawer(state);
     ASSERT_EQ(fetched_commands().size(), 1u);
@@ -432,6 +486,25 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     page = page_reads_workspace();
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ((*page)["revision"], 42);
+}
+
+TEST_F(WorkspaceBridgeLive, TheV3FlagsSyncReachesThePageWithTheOverridesAndTheNextRevision) {
+    jov::V3FlagOverridesSnapshot& overrides = state.features.v3_flag_overrides_snapshot;
+    apply_v3_flag_preset(overrides, v3_flag_presets()[4], false);  // Home vs Away A/B
+    set_v3_flag_force(overrides, "v3-gk-1v1", V3FlagForce::Off);
+    const lab::LabStatus first = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, false);
+    const std::uint32_t rev = state.features.workspace_revision;
+    EXPECT_EQ(first.text, "✓ V3 flags synced to workspace (5 · rev " + std::to_string(rev) + " · 09:05:03)");
+    const std::optional<nlohmann::json> page = page_reads_workspace();
+    ASSERT_TRUE(page.has_value()) << "the page event was not raised";
+    EXPECT_EQ((*page)["revision"], rev);
+    EXPECT_EQ((*page)["v3Flags"]["overrides"]["v3-gk-1v1"], false);
+    EXPECT_EQ((*page)["v3Flags"]["overrides"]["v3-runs"], true);
+    EXPECT_EQ((*page)["v3Flags"]["awayOff"], (nlohmann::json::array({"structure", "runs"})));
+    EXPECT_TRUE(fetched_commands().empty());  // no command: the page reads the workspace
+
+    const lab::LabStatus second = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, false);
+    EXPECT_EQ(second.text, "✓ V3 flags synced to workspace (5 · rev " + std::to_string(rev + 1) + " · 09:05:03)");
 }
 
 TEST_F(WorkspaceBridgeLive, HiddenOrStoppedTheGameGetsNoScriptButTheFileIsSaved) {
