@@ -10,6 +10,17 @@
 
 namespace quor::editor::lab {
 
+bool contains_ascii_folded(std::string_view text, std::string_view needle) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (needle.size() > text.size()) return false;
+    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
+        std::size_t j = 0;
+        while (j < needle.size() && lower(text[i + j]) == lower(needle[j])) ++j;
+        if (j == needle.size()) return true;
+    }
+    return false;
+}
+
 ClockTime local_clock_time() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -127,13 +138,30 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
     return stage && target.scene ? stage(target.scene()) : 0;
 }
 
+LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+                        const std::function<std::string()>& payload) {
+    if (copy) copy();
+    LabSendOutcome outcome;
+    outcome.saved = link.push_workspace ? link.push_workspace() : false;
+    std::string body = payload ? payload() : std::string("{}");
+    if (link.offer_command) {
+        outcome.queued = link.offer_command(command, std::move(body));
+    } else if (link.queue_command) {
+        link.queue_command(command, std::move(body));
+        outcome.queued = true;
+    }
+    return outcome;
+}
+
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
               const std::function<std::string()>& payload) {
-    if (copy) copy();
-    const bool saved = link.push_workspace ? link.push_workspace() : false;
-    std::string body = payload ? payload() : std::string("{}");
-    if (link.queue_command) link.queue_command(command, std::move(body));
-    return saved;
+    return send_lab(link, command, copy, payload).saved;
+}
+
+std::size_t shown_item(std::string_view value, std::span<const std::string_view> items, std::size_t fallback) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == value) return i;
+    return fallback;
 }
 
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -30,6 +31,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/lab/club_catalog.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -227,6 +229,32 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
 }
 
+TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
+    MasterHostTabState& tab = master_host_tab_state();
+    press_master_host_preset(master_host(), tab, 1);  // "fl-first-1v1-shot-complete"
+    master_host().director.config.football_life.position = "CMF";  // a combo pick after the preset
+    const lab::LabSendOutcome sent = send_master_host(master_host(), tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved);
+    EXPECT_TRUE(sent.queued);
+    EXPECT_EQ(tab.status.text.rfind("✓ DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + ", 0), 0u) << tab.status.text;
+
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->master_host_orchestrator, state.features.jov_workspace.master_host_orchestrator);
+    EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
+    EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
+
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].first, "apply_master_host_orchestrator");
+    EXPECT_EQ(commands[0].second, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
+    EXPECT_NE(commands[0].second.find(R"("flPosition":"CMF")"), std::string::npos);
+
+    const std::string route = open_master_host(master_host(), tab, lab::studio_live_link(state));
+    EXPECT_EQ(route, "index.html#football-life?from=studio&mho=1&view=development&pos=CMF&locale=en");
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
+}
+
 TEST_F(LabTabsLive, TheGraphicsPushQueuesItsProfileAndScriptsItOnlyWhileTheGameShows) {
     state.session.live_view = true;
     const jov::GraphicsProfileSnapshot& g = state.features.jov_workspace.graphics_profile;
@@ -412,6 +440,31 @@ TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
     EXPECT_EQ(failed.text, "✗ Push failed");
     EXPECT_EQ(fetched_commands().size(), 2u);
     block_workspace(false);
+}
+
+TEST_F(LabTabsLive, TheClubPicksReachTheLiveMatchThroughTheLaunch) {
+    jov::JovClubCatalog& catalog = state.features.jov_club_catalog;
+    catalog.load_featured_defaults();
+    auto& venue = state.features.jov_workspace.venue_preset;
+    ClubCatalogLab lab{catalog, venue, state.features.lab_home_squad, state.features.lab_away_squad};
+    pick_club(lab, *catalog.find_by_name("Northgate Harriers"), true, false);
+    pick_club(lab, *catalog.find_by_name("Alazlar FK"), false, false);
+    venue.venue = "turf-court";
+    venue.team_size = 7;
+    prepare_club_launch(venue);
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_TRUE(shell.build_status_ok) << shell.build_status;
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->venue_preset.home_club, "Northgate Harriers");
+    EXPECT_EQ(saved->venue_preset.away_club, "Alazlar FK");
+    EXPECT_EQ(saved->venue_preset.venue, "stadium");
+    EXPECT_EQ(saved->venue_preset.team_size, 11u);
+    const std::string route = state.session.live_route;
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
+    // The route's page is served by the live-game server.
+    const std::string page = testing::loopback_http_get(state.features.live_server.port(), "/index.html");
+    EXPECT_NE(page.find("live game"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

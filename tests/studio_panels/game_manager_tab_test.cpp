@@ -12,10 +12,12 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
@@ -25,7 +27,9 @@
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/lab/club_catalog.h"
 #include "jov/workspace/match_tuning_snapshots.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -43,6 +47,7 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        master_host_tab_state() = MasterHostTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         lab::ui::id_ledger().on = true;
@@ -120,9 +125,11 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
-                        {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"}};
+                        {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
+                        {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -218,6 +225,41 @@ TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayCo
     click(widget("5"));
     EXPECT_EQ(state_->features.jov_workspace.gameplay_control.game_speed_gear, 5.0f);
     EXPECT_EQ(state_->features.jov_workspace.studio_bridge.game_speed_gear, 4);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {
+    state_->plugins.requested_game_manager_subtab = 65;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMhoTab"));
+    EXPECT_EQ(master_host_tab_state().status.text, master_host_ready_note());  // drawn, nothing pressed yet
+    const auto& d = state_->features.directors.master_host_orchestrator_director;
+    const auto& group = state_->features.jov_workspace.master_host_orchestrator;
+
+    click(widget("online-lockstep-career-401"));
+    EXPECT_EQ(d.config.preset_id, "online-lockstep-career-401");
+    EXPECT_EQ(group.career_sync_http_status, 401);
+    click(widget("+200 Training Steps"));
+    EXPECT_EQ(d.config.native_step, 1600);
+    EXPECT_EQ(group.native_step, 1600);
+    click(widget("Online League Pyramid"));  // a control writes the director only
+    EXPECT_FALSE(d.config.career_online_pyramid);
+    EXPECT_TRUE(group.career_online_pyramid);
+
+    const std::uint8_t template_before = state_->document.current_template;
+    click(widget("3B Sahneye Kur (12 Nesne)"));
+    EXPECT_EQ(state_->document.current_template, template_before);
+    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ 3B WebGPU sahnesi kuruldu [", 0), 0u);
+    EXPECT_TRUE(group.career_online_pyramid);  // staging copies nothing
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Canli Oyuna Gonder (Workspace + Komut)"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_FALSE(group.career_online_pyramid);
+    click(widget("QUORMHO1 Denetimi Kos"));
+    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ QUORMHO1 GECTI [", 0), 0u);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -430,6 +472,55 @@ TEST_F(GameManagerTabFrames, TheV3FlagsTabForcesFiltersPresetsSyncsAndLaunches) 
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
+    jov::VenueMatchPresetSnapshot& venue = state_->features.jov_workspace.venue_preset;
+    const auto rows = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "Away"; });
+    };
+    state_->plugins.requested_game_manager_subtab = 5;
+    frames_until_taken();
+    EXPECT_EQ(rows(), 8);
+
+    // The English "Home" pick reaches its button, not the kit swatch beside it.
+    click(widget("##ClubCatalogSearch"));
+    type("sda");
+    EXPECT_EQ(rows(), 1);
+    click(widget("Away"));
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Selected Away: Silverdale AFC (", 0), 0u) << shell_.build_status;
+    click(widget("Home"));
+    EXPECT_EQ(venue.home_club, "Silverdale AFC");
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(state_->features.lab_home_squad.name, state_->features.lab_away_squad.name);
+
+    click(widget("Avrupa Devleri"));
+    EXPECT_EQ(club_catalog_tab_state().league, "featured-eu");
+    club_catalog_tab_state().search = "Harrier";
+    click(widget("Marlow Süper Ligi"));
+    EXPECT_EQ(rows(), 0);  // another league's club only: no rows
+    club_catalog_tab_state().search.clear();
+    click(widget("All"));
+    EXPECT_EQ(rows(), 8);
+
+    click(widget("🏟 Apply to 3D Scene"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state_->session.live_view);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied 3D kits: ", 0), 0u) << shell_.build_status;
+
+    venue.venue = "turf-court";
+    venue.team_size = 5;
+    click(widget("▶ Launch Live Match"));
+    EXPECT_EQ(venue.venue, "stadium");
+    EXPECT_EQ(venue.team_size, 11u);
+    EXPECT_NE(state_->session.live_route.find("Silverdale"), std::string::npos) << state_->session.live_route;
+
+    click(widget("↻ Reload Catalog"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Club catalog loaded: 8 clubs (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
@@ -466,13 +557,17 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
+    advance_master_host_steps(MasterHostLab{state_->features.directors.master_host_orchestrator_director,
+                                            state_->features.jov_workspace.master_host_orchestrator},
+                              master_host_tab_state());
+    state_->features.directors.master_host_orchestrator_director.config.football_life.position = "GK";
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, false);
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 65}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
