@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -38,6 +39,7 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        ball_training_tab_state() = BallTrainingTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -104,14 +106,15 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
     const Row rows[] = {{false, 27, "###JovTacticsV3Schema5Tab"}, {false, 28, "###JovManagerBrainTab"},
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
-                        {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"}};
+                        {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"}};
     for (const Row& row : rows) {
         state_->language = language_of(row.turkish);
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
         EXPECT_EQ(selected_, tab_id(row.id)) << row.id << (row.turkish ? " tr" : " en");
-        EXPECT_EQ(tabs_, 7);  // the built core tabs and the built lab tabs only
+        EXPECT_EQ(tabs_, 8);  // the built core tabs and the built lab tabs only
         EXPECT_TRUE(balanced_) << row.id;
         EXPECT_FALSE(duplicates_) << row.id;
         EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
@@ -201,6 +204,35 @@ TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayCo
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheBallTabRestylesTheBallFiltersDrillsAndSyncs) {
+    state_->plugins.requested_game_manager_subtab = 13;
+    frames_until_taken();
+    click(widget("Neon Night"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.ball_style, "neon");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 32-panel 3D match ball: Neon Night (", 0), 0u) << shell_.build_status;
+    click(widget("⚽ Apply to 3D Arena"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Rebuilt 32-panel ball in 3D WebGPU scene: neon (", 0), 0u);
+    click(widget("Set"));
+    EXPECT_EQ(ball_training_tab_state().category, "setpieces");
+    frame();
+    click(widget("Penalties  [penalty]"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.training_scenario, "penalty");
+    EXPECT_EQ(ball_training_tab_state().session.scenario_id, "penalty");
+    click(widget("Standard Goal"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.street_goal_size, "standard");
+    click(widget("🎯 Stage Drill in 3D Scene"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Staged 3D drill props: penalty (3 props · ", 0), 0u) << shell_.build_status;
+    click(widget("✓ Push Ball Style, Training & Venue Profile to QuorJOV (Sync →)"));
+    EXPECT_EQ(shell_.build_status.rfind(shell_.build_status_ok ? "✓ Synced Ball (neon) & Training (penalty) (rev "
+                                                               : "✗ Workspace save failed",
+                                        0),
+              0u)
+        << shell_.build_status;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -260,7 +292,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    for (const std::int32_t request : {27, 28, 6, 12}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
