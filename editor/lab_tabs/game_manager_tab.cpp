@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -68,7 +69,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {50, {"Pad Roster, Action Trace v2 & Authority (50)", "Kol Sahipliği, Aksiyon İzi v2 & Otorite (50)"}, SubTabCount::None, nullptr},
     {51, {"Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"}, SubTabCount::None, nullptr},
     {52, {"Workforce, Proc Player & Contracts (52)", "Personel, Prosedürel Oyuncu & Sözleşmeler (52)"}, SubTabCount::None, nullptr},
-    {53, {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "AI V3 Denetimi, Karar Profili & Taktik Adaptörü (53)"}, SubTabCount::None, nullptr},
+    {53, {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "AI V3 Denetimi, Karar Profili & Taktik Adaptörü (53)"}, SubTabCount::None, &draw_jov_ai_v3_decision_audit_lab_subtab},
     {54, {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "WASM FFI (548), 277-Ch Telemetri & GPF Stratejileri (54)"}, SubTabCount::None, nullptr},
     {55, {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "33 Zihin, Menajer Politikası & Taktik V3 (55 · W100)"}, SubTabCount::None, nullptr},
     {56, {"15 Training, GPF TeamAI & FL Authority (56)", "15 Antrenman, GPF TeamAI & FL Otorite (56)"}, SubTabCount::None, nullptr},

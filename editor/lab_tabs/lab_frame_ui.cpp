@@ -170,6 +170,25 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
     status(s, style.layout);
 }
 
+ColumnTop column_top(std::string_view header, LabColour header_colour, std::span<const StatusLine> summary,
+                     const LabStatus& status, std::span<const std::string> presets, std::string_view stage_label) {
+    frame_top(kColumnFrame, header, header_colour, summary, status);
+    ColumnTop top;
+    top.preset = preset_row(kColumnFrame, presets);
+    same_line();
+    top.stage = small_button(stage_label);
+    return top;
+}
+
+ColumnBottom column_bottom(std::string_view sync_label, std::string_view open_label) {
+    separator();
+    ColumnBottom bottom;
+    bottom.sync = button(sync_label);
+    same_line();
+    bottom.open = button(open_label);
+    return bottom;
+}
+
 void begin_columns(std::string_view id) { ImGui::Columns(2, z(id).c_str(), true); }
 void next_column() { ImGui::NextColumn(); }
 void end_columns() { ImGui::Columns(1); }

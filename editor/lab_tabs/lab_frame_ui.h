@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "editor/draw_kit/draw_sink.h"
@@ -64,6 +66,23 @@ std::optional<std::size_t> preset_row(const LabFrameStyle& style, std::span<cons
                                       std::optional<std::size_t> current = std::nullopt,
                                       LabColour highlight = {0.16f, 0.56f, 0.44f, 1.0f});
 
+/// What the column frame's top asked for this frame.
+struct ColumnTop {
+    std::optional<std::size_t> preset;  ///< the preset button pressed, if any
+    bool stage = false;                 ///< the stage button on the preset row was pressed
+};
+/// The column frame down to its sections: `frame_top`, then the preset row with the stage button on its line.
+ColumnTop column_top(std::string_view header, LabColour header_colour, std::span<const StatusLine> summary,
+                     const LabStatus& status, std::span<const std::string> presets, std::string_view stage_label);
+
+/// What the column frame's bottom row asked for this frame.
+struct ColumnBottom {
+    bool sync = false;
+    bool open = false;
+};
+/// The column frame's last row, inside the right column: a separator, then the sync and open buttons on one line.
+ColumnBottom column_bottom(std::string_view sync_label, std::string_view open_label);
+
 /// The two sections of a tab: two bordered columns (column and first-generation layouts), collapsing headers
 /// that start open (collapsing layout) or the two columns of a table with inner vertical borders (table layout).
 class LabSections {
@@ -89,6 +108,25 @@ void item_width(float width);
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format);
 /// An integer slider.
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format = "%d");
+/// A table of sliders over a director's inputs, each at the width, labelled in the language; true when any moved.
+template <class Inputs>
+bool sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, bool turkish, float width) {
+    bool changed = false;
+    for (const LabSlider<Inputs>& row : rows) {
+        item_width(width);
+        std::visit(
+            [&](auto member) {
+                auto& value = inputs.*member;
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
+                    changed |= slider(pick(row.label, turkish), value, row.lo, row.hi, row.format);
+                else
+                    changed |= slider_int(pick(row.label, turkish), value, static_cast<int>(row.lo),
+                                          static_cast<int>(row.hi), row.format);
+            },
+            row.field);
+    }
+    return changed;
+}
 /// An integer input with step 1 and fast step 100.
 bool int_input(std::string_view label, std::int32_t& value);
 /// A check box.

@@ -1,7 +1,9 @@
 #include "editor/lab_tabs/lab_kit.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -72,10 +74,22 @@ std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout)
     return std::nullopt;  // first-generation tabs report on the studio's status line
 }
 
+double finite_or(double value, double fallback) {
+    if (std::isfinite(value)) return value;
+    return std::isfinite(fallback) ? fallback : 0.0;
+}
+
 std::string build_payload(std::span<const PayloadEntry> entries) {
     nlohmann::json object = nlohmann::json::object();  // an ordered map: keys come out in byte order
     for (const auto& entry : entries) {
-        std::visit([&](const auto& v) { object[std::string(entry.key)] = v; }, entry.value);
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>)
+                    object[std::string(entry.key)] = finite_or(v, 0.0);
+                else
+                    object[std::string(entry.key)] = v;
+            },
+            entry.value);
     }
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -158,7 +158,8 @@ struct PayloadEntry {
 };
 
 /// The compact JSON object of the entries: no spaces or line breaks, keys in ascending byte order whatever
-/// order they come in, non-ASCII text written as UTF-8 (invalid bytes replaced), numbers as JSON numbers.
+/// order they come in, non-ASCII text written as UTF-8 (invalid bytes replaced), numbers as JSON numbers (an
+/// infinity or NaN as 0, never as null).
 std::string build_payload(std::span<const PayloadEntry> entries);
 
 /// One payload key of a tab bound to a field of its workspace group; 32-bit floats are widened on the way.
@@ -168,6 +169,9 @@ struct PayloadKey {
     std::variant<std::string Snapshot::*, int Snapshot::*, float Snapshot::*, double Snapshot::*, bool Snapshot::*>
         field;
 };
+
+/// The value when it is a number, else the fallback when that is one, else 0.
+double finite_or(double value, double fallback);
 
 /// The payload of a tab's keys read from its workspace group.
 template <class Snapshot>
@@ -185,13 +189,27 @@ std::string snapshot_payload(std::span<const PayloadKey<Snapshot>> keys, const S
                     entries.push_back({k.key, PayloadValue{v}});
                 else if constexpr (std::is_same_v<V, int>)
                     entries.push_back({k.key, PayloadValue{static_cast<std::int64_t>(v)}});
-                else
-                    entries.push_back({k.key, PayloadValue{static_cast<double>(v)}});
+                else  // a value that is not a number goes out as the field's start value, never as null
+                    entries.push_back({k.key, PayloadValue{finite_or(static_cast<double>(v),
+                                                                     static_cast<double>(Snapshot{}.*member))}});
             },
             k.field);
     }
     return build_payload(entries);
 }
+
+// --- controls as data -----------------------------------------------------------------------------------
+
+/// One slider of a tab bound to an input of its director: a 32-bit integer, or a double edited through a 32-bit
+/// float copy and written back only when the slider moved.
+template <class Inputs>
+struct LabSlider {
+    LabText label;
+    std::variant<std::int32_t Inputs::*, double Inputs::*> field;
+    float lo = 0.0f;
+    float hi = 1.0f;
+    const char* format = "%.2f";
+};
 
 /// A text made safe inside a single-quoted script string, byte by byte: a backslash before each double quote,
 /// single quote and backslash, line feed and carriage return as backslash-n and backslash-r, every other byte

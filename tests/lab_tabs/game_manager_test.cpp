@@ -28,6 +28,7 @@ TEST(GameManagerTab, SeventySlotsInOrderEachWithItsOwnIdAndOpenCommand) {
     // The built tabs.
     EXPECT_NE(lab_sub_tab_slot(28)->draw, nullptr);
     EXPECT_NE(lab_sub_tab_slot(29)->draw, nullptr);
+    EXPECT_NE(lab_sub_tab_slot(53)->draw, nullptr);
 }
 
 TEST(GameManagerTab, LabelsCarryTheirCountAndStableId) {

@@ -2,6 +2,7 @@
 // the stage template rule and the order of the sync and open steps.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,32 @@ TEST(LabKit, SnapshotPayloadReadsTheKeysTable) {
         {"on", &Group::on}, {"share", &Group::share}, {"name", &Group::name}, {"count", &Group::count}};
     EXPECT_EQ(snapshot_payload<Group>(keys, Group{}),
               R"({"count":3,"name":"x","on":false,"share":0.6800000071525574})");
+}
+
+TEST(LabKit, NumbersThatAreNotNumbersNeverGoOutAsNull) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        double value;
+        const char* json;
+    };
+    const Row rows[] = {{nan, R"({"x":0.0})"}, {inf, R"({"x":0.0})"}, {-inf, R"({"x":0.0})"}, {-0.5, R"({"x":-0.5})"}};
+    for (const Row& row : rows) {
+        const PayloadEntry entry[] = {{"x", row.value}};
+        EXPECT_EQ(build_payload(entry), row.json) << row.value;
+    }
+    // A group's field goes out as its start value; a start value that is not a number either, as 0.
+    struct Odd {
+        float share = 0.68f;
+        double ratio = std::numeric_limits<double>::quiet_NaN();
+    };
+    constexpr PayloadKey<Odd> keys[] = {{"share", &Odd::share}, {"ratio", &Odd::ratio}};
+    Odd odd;
+    odd.share = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(snapshot_payload<Odd>(keys, odd), R"({"ratio":0.0,"share":0.6800000071525574})");
+    odd.share = -0.25f;
+    odd.ratio = 1.5;
+    EXPECT_EQ(snapshot_payload<Odd>(keys, odd), R"({"ratio":1.5,"share":-0.25})");
 }
 
 TEST(LabKit, StagingLoadsTheTabTemplateOnlyAwayFromAFootballVenue) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/lab_kit.h"
 #include "jov/lab/lab_squads.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -48,6 +49,7 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        ai_v3_audit_tab_state() = AiV3AuditTabState{};
     }
 
     TacticsV3Lab tactics() {
@@ -58,6 +60,11 @@ protected:
         return ManagerBrainLab{state.features.directors.match_manager_discipline_director,
                                state.features.jov_workspace.manager_discipline,
                                state.features.directors.tactical_plan_v3_director};
+    }
+
+    AiV3AuditLab ai_v3_audit() {
+        return AiV3AuditLab{state.features.directors.ai_v3_tactical_decision_audit_director,
+                            state.features.jov_workspace.ai_v3_decision_audit};
     }
 
     TacticsBoardLab board() {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <fstream>
@@ -293,6 +294,38 @@ TEST_F(LabTabsLive, TheBallSyncReachesTheFileAndTheWebGameAndTheLaunchOpensTheDr
     commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"launch_training_scenario", ball_training_payload(group)}));
+}
+
+TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
+    struct Row {
+        const char* command;
+        std::function<bool(const lab::LabLiveLink&)> sync;
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;
+    };
+    const auto& w = state.features.jov_workspace;
+    const Row rows[] = {
+        {"apply_ai_v3_decision_audit",
+         [&](const lab::LabLiveLink& link) {
+             press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 1, false);
+             return sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), link, false);
+         },
+         [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.ai_v3_decision_audit == w.ai_v3_decision_audit &&
+                    f.ai_v3_decision_audit.preset_id == "wonderkid-decision-profile";
+         }},
+    };
+    std::size_t queued = 0;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.sync(lab::studio_live_link(state))) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        const auto commands = fetched_commands();
+        ASSERT_EQ(commands.size(), ++queued) << row.command;
+        EXPECT_EQ(commands.back(), (std::pair<std::string, std::string>{row.command, row.payload()}));
+    }
 }
 
 TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -39,6 +40,7 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
         lab::ui::id_ledger().on = true;
     }
@@ -80,6 +82,14 @@ protected:
         frame();
     }
 
+    /// A point inside the left end of the widget drawn last frame under `label` (a slider's frame, not its label).
+    ImVec2 widget_left(const std::string& label) const {
+        for (const lab::ui::LedgerItem& item : items_)
+            if (item.label == label) return ImVec2(item.x0 + 8.0f, (item.y0 + item.y1) * 0.5f);
+        ADD_FAILURE() << "nothing drawn for " << label;
+        return ImVec2(-100.0f, -100.0f);
+    }
+
     /// The centre of the widget drawn last frame under `label`.
     ImVec2 widget(const std::string& label) const {
         for (const lab::ui::LedgerItem& item : items_)
@@ -107,14 +117,18 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"}};
+    int built = 0;
+    for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
+    for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
     for (const Row& row : rows) {
         state_->language = language_of(row.turkish);
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1);
         EXPECT_EQ(selected_, tab_id(row.id)) << row.id << (row.turkish ? " tr" : " en");
-        EXPECT_EQ(tabs_, 8);  // the built core tabs and the built lab tabs only
+        EXPECT_EQ(tabs_, built);  // the built core tabs and the built lab tabs only
         EXPECT_TRUE(balanced_) << row.id;
         EXPECT_FALSE(duplicates_) << row.id;
         EXPECT_GT(widgets_, 10u) << row.id;  // the tab's content was drawn
@@ -233,6 +247,38 @@ TEST_F(GameManagerTabFrames, TheBallTabRestylesTheBallFiltersDrillsAndSyncs) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 52;
+    frames_until_taken();
+    // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
+    auto& config = state_->features.directors.ai_v3_tactical_decision_audit_director.config;
+    config.career_load = 0.1;
+    config.anchor_radius = 0.14;
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(config.career_load, 0.1);
+    EXPECT_EQ(config.anchor_radius, 0.14);
+    click(widget("drill-throughball-debug"));
+    const auto& director = state_->features.directors.ai_v3_tactical_decision_audit_director;
+    const auto& group = state_->features.jov_workspace.ai_v3_decision_audit;
+    EXPECT_EQ(director.config.preset_id, "drill-throughball-debug");
+    EXPECT_EQ(group.form_value, 3);
+    // The anchor radius slider dragged past its right end: the input and the group hold 0.35.
+    const ImVec2 radius = widget_left("Anchor Radius (0.02..0.35)");
+    drag(radius, ImVec2(radius.x + 400.0f, radius.y));
+    EXPECT_DOUBLE_EQ(director.config.anchor_radius, static_cast<double>(0.35f));
+    EXPECT_EQ(group.anchor_radius, 0.35f);
+    const ImVec2 form = widget_left("Form (1..8 -> Sharpness)");
+    drag(form, ImVec2(form.x - 100.0f, form.y));
+    EXPECT_EQ(director.config.form_value, 1);
+    EXPECT_EQ(group.form_value, 1);
+    click(widget("Stage 3D AI V3 Decision, Cone & Lanes"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_NE(ai_v3_audit_tab_state().status.text.find("(12 objs)"), std::string::npos);
+    frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -292,7 +338,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    for (const std::int32_t request : {27, 28, 6, 12, 13}) {
+    press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
+                                          state_->features.jov_workspace.ai_v3_decision_audit},
+                             ai_v3_audit_tab_state(), 2, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 52}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

@@ -1,0 +1,230 @@
+#include "editor/lab_tabs/ai_v3_audit_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::AiV3DecisionAuditWorkspaceSnapshot;
+using jov::AiV3TacticalDecisionAuditConfig;
+using lab::LabText;
+using lab::pick;
+
+using Config = AiV3TacticalDecisionAuditConfig;
+using Snapshot = AiV3DecisionAuditWorkspaceSnapshot;
+
+constexpr lab::LabSlider<Config> kLeftSliders[] = {
+    {{"Local Override Code (0..8)", "Yerel Override Kodu (0..8)"}, &Config::override_reason_code, 0, 8, "%d"},
+    {{"Controller Mode (0..4)", "Kontrolör Modu (0..4)"}, &Config::controller_mode, 0, 4, "%d"},
+    {{"Carry Pressure Factor", "Top Taşıma Baskı Erişimi"}, &Config::carry_pressure_factor, 0.0f, 1.0f, "%.2f"},
+    {{"Through Aim Cone Scale (x8°)", "Ara Pas Koni Ölçeği (×8°)"}, &Config::through_aim_cone_scale, 0.25f, 3.0f,
+     "%.2fx"},
+};
+constexpr lab::LabSlider<Config> kRightSliders[] = {
+    {{"Form (1..8 -> Sharpness)", "Form (1..8 -> Keskinlik)"}, &Config::form_value, 1, 8, "%d"},
+    {{"Career Load (0..1)", "Kariyer Yükü (0..1)"}, &Config::career_load, 0.0f, 1.0f, "%.2f"},
+    {{"Anchor Radius (0.02..0.35)", "Çapa Yarıçapı (0.02..0.35)"}, &Config::anchor_radius, 0.02f, 0.35f, "%.2f"},
+    {{"Runner Count (1..5)", "Koşucu Sayısı (1..5)"}, &Config::runner_count, 1, 5, "%d"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"overrideReasonCode", &Snapshot::override_reason_code},
+    {"controllerMode", &Snapshot::controller_mode},
+    {"zavoniKickContext", &Snapshot::zavoni_kick_context},
+    {"shotReactionRole", &Snapshot::shot_reaction_role},
+    {"matchPhase", &Snapshot::match_phase},
+    {"drillRejectReason", &Snapshot::drill_reject_reason},
+    {"carryPressureReachM", &Snapshot::carry_pressure_reach_m},
+    {"throughAimConeDeg", &Snapshot::through_aim_cone_deg},
+    {"forcedShotType", &Snapshot::forced_shot_type},
+    {"conditionGrade", &Snapshot::condition_grade},
+    {"formValue", &Snapshot::form_value},
+    {"initialEnergy", &Snapshot::initial_energy},
+    {"expressionScore", &Snapshot::expression_score},
+    {"tacticalDelivery", &Snapshot::tactical_delivery},
+    {"assignmentDuty", &Snapshot::assignment_duty},
+    {"assignmentLane", &Snapshot::assignment_lane},
+    {"anchorRadius", &Snapshot::anchor_radius},
+    {"anchorAuthority", &Snapshot::anchor_authority},
+    {"runnerCount", &Snapshot::runner_count},
+};
+
+constexpr std::string_view kCommand = "apply_ai_v3_decision_audit";
+
+constexpr struct {
+    LabText header{"JOV 2027 AI V3 & Zavoni Audit, Engine State Contracts, Decision Profile V3 & Tactical Adapter "
+                   "(SUB-TAB 53)",
+                   "JOV 2027 AI V3 & Zavoni Denetimi, Motor Durum Sözleşmesi, Karar Profili V3 & Taktik Adaptörü "
+                   "(53. ALT SEKME)"};
+    const char* summary = "Override:%s(%d) · Reach:%.2fm · Cone:%.1f° · Cond:%c Energy:%.3f Expr:%.3f · Schema%d %s "
+                          "Lane:%+.2f ID:0x%08X";
+    LabText preset_applied{"Applied Sub-Tab 53 preset: ", "53. Alt Sekme profili uygulandı: "};
+    LabText stage{"Stage 3D AI V3 Decision, Cone & Lanes", "3B AI V3 Karar, Koni & Koridor Kur"};
+    LabText staged{"Staged 3D AI V3 override beacons, through-ball cone, decision pillars & Schema-5 lanes (",
+                   "3B sahaya AI V3 baskı fenerleri, ara pas konisi, karar sütunları & Şema-5 şeritleri kuruldu ("};
+    LabText section1{"1) AI V3 & Zavoni Audit (9 Overrides) & Engine State Contracts",
+                     "1) AI V3 & Zavoni Denetimi (9 Override) & Motor Durum Sözleşmesi"};
+    const char* left_line = "KickCtx:%s · ShotRole:%s · DrillReject:%s · ForcedShot:%s";
+    LabText section2{"2) Player Decision Profile V3 (Schema 4) & Tactical Plan V3 Adapter (Schema 5)",
+                     "2) Oyuncu Karar Profili V3 (Şema 4) & Taktik Plan V3 Adaptörü (Şema 5)"};
+    const char* right_line = "GK Filter:%s · Budget:%s · Duty:%s(#%d) · Auth:%.2f";
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText synced{"Synced Sub-Tab 53 (AI V3/Decision/Tactical Adapter) to live QuorJOV",
+                   "53. Alt Sekme (AI V3/Karar/Taktik Adaptörü) canlı QuorJOV'ye gönderildi"};
+    LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};
+    LabText open{"Open AI V3 Match Audit Route", "AI V3 Maç Denetim Rotasını Aç"};
+    LabText opened{"Opened route: ", "Rota açıldı: "};
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+void report(AiV3AuditTabState& tab, bool ok, const std::string& message) {
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+}
+
+}  // namespace
+
+AiV3AuditTabState& ai_v3_audit_tab_state() {
+    static AiV3AuditTabState state;
+    return state;
+}
+
+std::span<const std::string_view> ai_v3_audit_presets() { return jov::kAiV3DecisionAuditPresetIds; }
+std::span<const lab::LabSlider<Config>> ai_v3_audit_left_sliders() { return kLeftSliders; }
+std::span<const lab::LabSlider<Config>> ai_v3_audit_right_sliders() { return kRightSliders; }
+
+void copy_ai_v3_audit(const AiV3AuditLab& lab) {
+    const jov::AiV3TacticalDecisionAuditDirector& d = lab.director;
+    const jov::AiV3AuditSummary ai = d.active_ai_audit_summary();
+    const jov::EngineStateLabSummary engine = d.active_engine_state_summary();
+    const jov::PlayerDecisionProfileV3Summary profile = d.active_decision_profile_summary();
+    const jov::TacticalAdapterV3Summary adapter = d.active_tactical_adapter_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.override_reason_code = ai.override_reason_code;
+    s.controller_mode = ai.controller_mode;
+    s.zavoni_kick_context = ai.kick_context;
+    s.shot_reaction_role = ai.shot_reaction_role;
+    s.match_phase = engine.match_phase;
+    s.drill_reject_reason = engine.drill_reject_reason;
+    s.carry_pressure_reach_m = static_cast<float>(engine.carry_pressure_reach_m);
+    s.through_aim_cone_deg = static_cast<float>(engine.through_aim_cone_deg);
+    s.forced_shot_type = engine.forced_shot_type;
+    s.condition_grade = std::string(1, profile.condition_grade);
+    s.form_value = d.config.form_value;
+    s.initial_energy = static_cast<float>(profile.initial_energy);
+    s.expression_score = static_cast<float>(profile.expression);
+    s.tactical_delivery = adapter.delivery;
+    s.assignment_duty = adapter.assignment_duty;
+    s.assignment_lane = static_cast<float>(adapter.assignment_lane);
+    s.anchor_radius = static_cast<float>(adapter.clamped_anchor_radius);
+    s.anchor_authority = static_cast<float>(adapter.clamped_anchor_authority);
+    s.runner_count = adapter.clamped_runner_count;
+}
+
+std::string ai_v3_audit_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string ai_v3_audit_summary(const jov::AiV3TacticalDecisionAuditDirector& d) {
+    const jov::AiV3AuditSummary ai = d.active_ai_audit_summary();
+    const jov::EngineStateLabSummary engine = d.active_engine_state_summary();
+    const jov::PlayerDecisionProfileV3Summary profile = d.active_decision_profile_summary();
+    const jov::TacticalAdapterV3Summary adapter = d.active_tactical_adapter_summary();
+    return lab::format_text(kText.summary, ai.override_reason_name.c_str(), ai.override_reason_code,
+                            engine.carry_pressure_reach_m, engine.through_aim_cone_deg, profile.condition_grade,
+                            profile.initial_energy, profile.expression, adapter.schema_version,
+                            adapter.delivery.c_str(), adapter.assignment_lane,
+                            static_cast<unsigned>(adapter.stable_assignment_id));
+}
+
+std::string ai_v3_audit_left_line(const jov::AiV3TacticalDecisionAuditDirector& d) {
+    const jov::AiV3AuditSummary ai = d.active_ai_audit_summary();
+    const jov::EngineStateLabSummary engine = d.active_engine_state_summary();
+    return lab::format_text(kText.left_line, ai.kick_context.c_str(), ai.shot_reaction_role.c_str(),
+                            engine.drill_reject_label.c_str(), engine.forced_shot_label.c_str());
+}
+
+std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector& d) {
+    const jov::PlayerDecisionProfileV3Summary profile = d.active_decision_profile_summary();
+    const jov::TacticalAdapterV3Summary adapter = d.active_tactical_adapter_summary();
+    return lab::format_text(kText.right_line, profile.keeper_cross_claimer_filtered ? "FILTERED" : "OUTFIELD",
+                            profile.style_budget_within_cap ? "<=0.15 OK" : "OVER", adapter.assignment_duty.c_str(),
+                            adapter.assignment_ordinal, adapter.clamped_anchor_authority);
+}
+
+void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, bool turkish) {
+    if (row >= jov::kAiV3DecisionAuditPresetIds.size()) return;
+    const std::string_view id = jov::kAiV3DecisionAuditPresetIds[row];
+    lab.director.apply_preset(id);
+    copy_ai_v3_audit(lab);
+    report(tab, true, std::string(pick(kText.preset_applied, turkish)) + std::string(id));
+}
+
+void change_ai_v3_audit_input(const AiV3AuditLab& lab) { copy_ai_v3_audit(lab); }
+
+std::size_t stage_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, lab::LabStageTarget& target,
+                              bool turkish) {
+    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.staging_plan());
+    });
+    copy_ai_v3_audit(lab);
+    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    return placed;
+}
+
+bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    const bool saved = lab::sync_lab(
+        link, kCommand, [&] { copy_ai_v3_audit(lab); }, [&] { return ai_v3_audit_payload(lab.snapshot); });
+    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, turkish)));
+    return saved;
+}
+
+std::string open_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
+                             bool turkish) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { copy_ai_v3_audit(lab); }, [&] { return lab.snapshot.build_ai_v3_decision_audit_route(); });
+    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    return route;
+}
+
+void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    AiV3AuditTabState& tab = ai_v3_audit_tab_state();
+    const AiV3AuditLab lab{s.features.directors.ai_v3_tactical_decision_audit_director,
+                           s.features.jov_workspace.ai_v3_decision_audit};
+    const lab::StatusLine summary[] = {{ai_v3_audit_summary(lab.director), lab::kSummaryColour}};
+    const std::vector<std::string> presets(jov::kAiV3DecisionAuditPresetIds.begin(),
+                                           jov::kAiV3DecisionAuditPresetIds.end());
+    const lab::ui::ColumnTop top =
+        lab::ui::column_top(pick(kText.header, tr), kHeaderColour, summary, tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) press_ai_v3_audit_preset(lab, tab, *top.preset, tr);
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        stage_ai_v3_audit(lab, tab, target, tr);
+    }
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovAiV3DecisionCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    if (lab::ui::sliders<Config>(kLeftSliders, lab.director.config, tr, kControlWidth)) change_ai_v3_audit_input(lab);
+    lab::ui::dim_line(ai_v3_audit_left_line(lab.director));
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    if (lab::ui::sliders<Config>(kRightSliders, lab.director.config, tr, kControlWidth)) change_ai_v3_audit_input(lab);
+    lab::ui::dim_line(ai_v3_audit_right_line(lab.director));
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_ai_v3_audit(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_ai_v3_audit(lab, tab, lab::studio_live_link(s), tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,68 @@
+// The AI V3 decision audit lab tab: eight inputs of the match AI audit director (override code, controller mode,
+// carry pressure, through-ball cone, form, career load, anchor radius, runner count), its four summaries, the
+// decision geometry staged in the stadium, its workspace group and the "apply_ai_v3_decision_audit" command.
+// Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class AiV3TacticalDecisionAuditDirector;
+struct AiV3TacticalDecisionAuditConfig;
+struct AiV3DecisionAuditWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct AiV3AuditLab {
+    jov::AiV3TacticalDecisionAuditDirector& director;
+    jov::AiV3DecisionAuditWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct AiV3AuditTabState {
+    lab::LabStatus status;
+};
+AiV3AuditTabState& ai_v3_audit_tab_state();
+
+/// The preset buttons' ids, in their order.
+std::span<const std::string_view> ai_v3_audit_presets();
+/// The sliders of the left and the right column.
+std::span<const lab::LabSlider<jov::AiV3TacticalDecisionAuditConfig>> ai_v3_audit_left_sliders();
+std::span<const lab::LabSlider<jov::AiV3TacticalDecisionAuditConfig>> ai_v3_audit_right_sliders();
+
+/// Evaluates the four summaries afresh and copies their derived values (and the preset id and form) into the group.
+void copy_ai_v3_audit(const AiV3AuditLab& lab);
+/// The payload of "apply_ai_v3_decision_audit" from the group.
+std::string ai_v3_audit_payload(const jov::AiV3DecisionAuditWorkspaceSnapshot& snapshot);
+/// The summary line (one text in both languages), the assignment id in eight upper-case hex digits.
+std::string ai_v3_audit_summary(const jov::AiV3TacticalDecisionAuditDirector& director);
+/// The left column's result line: kick context, shot role, drill reject and forced shot labels.
+std::string ai_v3_audit_left_line(const jov::AiV3TacticalDecisionAuditDirector& director);
+/// The right column's result line: keeper filter, style budget, duty with its ordinal, anchor authority.
+std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector& director);
+
+/// Preset button: the director takes the preset, the group follows, the id is reported.
+void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, bool turkish);
+/// A slider moved: the group follows the director.
+void change_ai_v3_audit_input(const AiV3AuditLab& lab);
+/// Stage button: the decision beacons, cone, pillars and lanes in the stadium; returns how many were placed.
+std::size_t stage_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, lab::LabStageTarget& target,
+                              bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save.
+bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, show the web game's audit route; the route.
+std::string open_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
+                             bool turkish);
+
+/// Draws the tab (sub-tab 53).
+void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,215 @@
+// The AI V3 decision audit tab's actions: presets, the copy of the derived and clamped values into the group,
+// the summary and result lines, the stage, the payload, sync and the audit route.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/lab_tabs/lab_studio.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+using AiV3AuditTab = LabTabTest;
+
+TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
+    RecordedLink rec;
+    ASSERT_TRUE(sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), false));
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_ai_v3_decision_audit");
+    const std::string& payload = rec.commands[0].second;
+    // Keys in byte order, narrowed numbers widened, the grade as a one-character string.
+    EXPECT_EQ(payload.rfind(R"({"anchorAuthority":0.7200000286102295,"anchorRadius":0.14000000059604645,)"
+                            R"("assignmentDuty":"runner","assignmentLane":-0.6499999761581421,)"
+                            R"("carryPressureReachM":0.699999988079071,"conditionGrade":"B","controllerMode":2,)"
+                            R"("drillRejectReason":0,)",
+                            0),
+              0u)
+        << payload;
+    const auto doc = nlohmann::json::parse(payload);
+    EXPECT_EQ(doc["presetId"], "v3-box-threat-override");
+    EXPECT_EQ(doc["formValue"], 6);
+    EXPECT_EQ(doc["overrideReasonCode"], 3);
+    EXPECT_EQ(doc["throughAimConeDeg"], 8.0);
+    EXPECT_EQ(doc["tacticalDelivery"], "near");
+    EXPECT_EQ(doc["zavoniKickContext"], "match-history");
+    EXPECT_EQ(doc["shotReactionRole"], "shooter");
+    EXPECT_EQ(doc["runnerCount"], 3);
+    EXPECT_EQ(doc.size(), 20u);
+    EXPECT_TRUE(doc["conditionGrade"].is_string());
+    EXPECT_TRUE(doc["matchPhase"].is_number_integer());
+    EXPECT_TRUE(doc["initialEnergy"].is_number_float());
+    EXPECT_EQ(payload, ai_v3_audit_payload(state.features.jov_workspace.ai_v3_decision_audit));
+    EXPECT_EQ(ai_v3_audit_tab_state().status.text,
+              "[09:05:03] Synced Sub-Tab 53 (AI V3/Decision/Tactical Adapter) to live QuorJOV");
+
+    rec.save_ok = false;
+    EXPECT_FALSE(sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), true));
+    EXPECT_EQ(rec.commands.size(), 2u);  // queued whatever the save did
+    EXPECT_EQ(*lab::status_line(ai_v3_audit_tab_state().status, lab::LabLayout::Columns),
+              (lab::StatusLine{"! [09:05:03] Workspace diske yazılamadı", lab::kStatusFailColour}));
+}
+
+TEST_F(AiV3AuditTab, APresetSetsTheInputsAndTheGroupAtOnce) {
+    struct Row {
+        std::size_t row;
+        bool turkish;
+        const char* id;
+        int form;
+        const char* grade;
+        const char* delivery;
+        const char* duty;
+        int runners;
+        float radius;
+        const char* status;
+    };
+    const Row rows[] = {
+        {1, false, "wonderkid-decision-profile", 8, "A", "central", "runner", 4, 0.18f,
+         "[09:05:03] Applied Sub-Tab 53 preset: wonderkid-decision-profile"},
+        {3, true, "drill-throughball-debug", 3, "D", "short", "safety", 2, 0.08f,
+         "[09:05:03] 53. Alt Sekme profili uygulandı: drill-throughball-debug"},
+        {2, false, "schema5-corner-routine", 5, "C", "far", "defender", 5, 0.28f,
+         "[09:05:03] Applied Sub-Tab 53 preset: schema5-corner-routine"},
+        {0, false, "v3-box-threat-override", 6, "B", "near", "runner", 3, 0.14f,
+         "[09:05:03] Applied Sub-Tab 53 preset: v3-box-threat-override"},
+    };
+    ASSERT_EQ(ai_v3_audit_presets().size(), 4u);
+    for (const Row& row : rows) {
+        AiV3AuditTabState& tab = ai_v3_audit_tab_state();
+        EXPECT_EQ(ai_v3_audit_presets()[row.row], row.id);
+        press_ai_v3_audit_preset(ai_v3_audit(), tab, row.row, row.turkish);
+        const auto& s = state.features.jov_workspace.ai_v3_decision_audit;
+        EXPECT_EQ(ai_v3_audit().director.config.preset_id, row.id);
+        EXPECT_EQ(s.preset_id, row.id);
+        EXPECT_EQ(s.form_value, row.form) << row.id;
+        EXPECT_EQ(s.condition_grade, row.grade) << row.id;
+        EXPECT_EQ(s.tactical_delivery, row.delivery) << row.id;
+        EXPECT_EQ(s.assignment_duty, row.duty) << row.id;
+        EXPECT_EQ(s.runner_count, row.runners) << row.id;
+        EXPECT_EQ(s.anchor_radius, row.radius) << row.id;
+        EXPECT_EQ(tab.status.text, row.status);
+        RecordedLink rec;
+        sync_ai_v3_audit(ai_v3_audit(), tab, rec.link(), false);
+        EXPECT_EQ(nlohmann::json::parse(rec.commands.at(0).second)["formValue"], row.form) << row.id;
+    }
+    // A row past the buttons changes nothing.
+    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 4, false);
+    EXPECT_EQ(ai_v3_audit().director.config.preset_id, "v3-box-threat-override");
+}
+
+TEST_F(AiV3AuditTab, TheGroupCarriesTheAdaptersClampedValuesNotTheRawInputs) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        double radius;
+        int runners;
+        double carry;
+        double cone;
+        float sent_radius;
+        int sent_runners;
+        float sent_reach;
+        float sent_cone;
+    };
+    // Typed past the sliders' ends (a ctrl+click lets a value through): held by the director's evaluators.
+    const Row rows[] = {
+        {0.2, 3, 0.5, 1.0, 0.2f, 3, 0.7f, 8.0f},
+        {0.5, 9, 1.0, 3.0, 0.35f, 5, 1.1f, 24.0f},
+        {0.01, 0, 0.0, 0.25, 0.02f, 1, 0.3f, 2.0f},
+        {-3.0, -7, -1.0, 10.0, 0.02f, 1, 0.3f, 24.0f},
+        {nan, 5, nan, nan, 0.02f, 5, 0.3f, 2.0f},
+    };
+    for (const Row& row : rows) {
+        auto& config = ai_v3_audit().director.config;
+        config.anchor_radius = row.radius;
+        config.runner_count = row.runners;
+        config.carry_pressure_factor = row.carry;
+        config.through_aim_cone_scale = row.cone;
+        change_ai_v3_audit_input(ai_v3_audit());
+        const auto& s = state.features.jov_workspace.ai_v3_decision_audit;
+        EXPECT_EQ(s.anchor_radius, row.sent_radius) << row.radius;
+        EXPECT_EQ(s.runner_count, row.sent_runners) << row.runners;
+        EXPECT_FLOAT_EQ(s.carry_pressure_reach_m, row.sent_reach) << row.carry;
+        EXPECT_FLOAT_EQ(s.through_aim_cone_deg, row.sent_cone) << row.cone;
+        if (!std::isnan(row.radius)) {
+            EXPECT_EQ(config.anchor_radius, row.radius);  // the input stays as typed
+        }
+        const auto doc = nlohmann::json::parse(ai_v3_audit_payload(s));
+        EXPECT_EQ(doc["anchorRadius"], static_cast<double>(row.sent_radius));
+        EXPECT_EQ(doc["runnerCount"], row.sent_runners);
+    }
+}
+
+TEST_F(AiV3AuditTab, TheSummaryPrintsTheAssignmentIdInEightUpperCaseHexDigits) {
+    const auto& d = ai_v3_audit().director;
+    const jov::TacticalAdapterV3Summary adapter = d.active_tactical_adapter_summary();
+    const std::string line = ai_v3_audit_summary(d);
+    char id[16];
+    std::snprintf(id, sizeof id, "%08X", static_cast<unsigned>(adapter.stable_assignment_id));
+    EXPECT_EQ(line.substr(line.size() - 14), std::string(" ID:0x") + id) << line;
+    const std::string hex = line.substr(line.size() - 8);
+    EXPECT_EQ(hex.find_first_not_of("0123456789ABCDEF"), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("Override:" + d.active_ai_audit_summary().override_reason_name + "(3) · Reach:0.70m · "
+                         "Cone:8.0° · Cond:B Energy:",
+                         0),
+              0u)
+        << line;
+    EXPECT_NE(line.find(" · Schema5 near Lane:-0.65 ID:0x"), std::string::npos) << line;
+
+    // An assignment key hashing to a small id still prints eight digits.
+    for (const char* key : {"", "a", "drill_safety_lane_1"}) {
+        ai_v3_audit().director.config.assignment_key = key;
+        const std::string s = ai_v3_audit_summary(d);
+        EXPECT_EQ(s.size() - s.rfind("ID:0x"), 13u) << key;
+    }
+}
+
+TEST_F(AiV3AuditTab, TheResultLinesNameTheLabelsAndTheFilters) {
+    const auto& d = ai_v3_audit().director;
+    EXPECT_EQ(ai_v3_audit_left_line(d), "KickCtx:match-history · ShotRole:shooter · DrillReject:" +
+                                            d.active_engine_state_summary().drill_reject_label + " · ForcedShot:" +
+                                            d.active_engine_state_summary().forced_shot_label);
+    // The default preset's keeper style "cross_claimer" is filtered; the drill preset's "tiki_taka" is not.
+    EXPECT_EQ(ai_v3_audit_right_line(d), "GK Filter:FILTERED · Budget:<=0.15 OK · Duty:runner(#0) · Auth:0.72");
+    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 3, false);
+    EXPECT_EQ(ai_v3_audit_right_line(d), "GK Filter:OUTFIELD · Budget:<=0.15 OK · Duty:safety(#1) · Auth:0.55");
+}
+
+TEST_F(AiV3AuditTab, StagingBuildsTheTwelveCubesInTheStadiumAndKeepsTheEnglishSuffix) {
+    state.session.live_view = true;
+    for (const bool tr : {false, true}) {
+        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        const std::size_t placed = stage_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), target, tr);
+        EXPECT_EQ(placed, 12u);
+        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(ai_v3_audit_tab_state().status.text,
+                  tr ? "[09:05:03] 3B sahaya AI V3 baskı fenerleri, ara pas konisi, karar sütunları & Şema-5 "
+                       "şeritleri kuruldu (12 objs)"
+                     : "[09:05:03] Staged 3D AI V3 override beacons, through-ball cone, decision pillars & Schema-5 "
+                       "lanes (12 objs)");
+    }
+    std::size_t tagged = 0;
+    for (const Entity& e : state.document.scene.entities) tagged += e.name.rfind("AiV3_OverrideBeacon_", 0) == 0;
+    EXPECT_EQ(tagged, 3u);  // a second stage replaces the first
+}
+
+TEST_F(AiV3AuditTab, OpenShowsTheAuditRouteOfTheFreshCopy) {
+    ai_v3_audit().director.apply_preset("schema5-corner-routine");  // the group has not followed yet
+    RecordedLink rec;
+    const std::string route = open_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), true);
+    EXPECT_EQ(route, "index.html#game?from=studio&aiV3Audit=1&delivery=far&duty=defender&cond=C");
+    EXPECT_EQ(rec.routes, std::vector<std::string>{route});
+    EXPECT_TRUE(rec.commands.empty());
+    EXPECT_EQ(ai_v3_audit_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);
+}
+
+}  // namespace
+}  // namespace quor::editor
