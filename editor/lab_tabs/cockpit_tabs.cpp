@@ -17,9 +17,14 @@
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "engine/project/build_runner.h"
+#include "engine/project/football_workspace_path.h"
 #include "engine/render/render_settings.h"
 #include "imgui.h"
+#include "jov/lab/ball_physics.h"
+#include "jov/lab/lab_squads.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
+#include "jov/workspace/match_tuning_snapshots.h"
+#include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "plugins/builtin_studio_plugins.h"
 
@@ -56,6 +61,11 @@ constexpr std::pair<std::string_view, std::string_view> kProfiles[] = {
 /// The frame-cap items and their values.
 constexpr std::pair<std::string_view, std::uint32_t> kFpsCaps[] = {
     {"Unlimited", 0}, {"30 FPS", 30}, {"60 FPS", 60}, {"90 FPS", 90}, {"120 FPS (SIMD+20m)", 120}};
+
+constexpr std::string_view kDribblingProfiles[] = {"v4", "v12", "v25", "v29", "v34"};
+constexpr std::string_view kFormations[] = {"4-3-3", "4-4-2", "4-2-3-1", "3-5-2", "3-4-3"};
+constexpr std::string_view kPullScript =
+    "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('pull_workspace', {});";
 
 /// The build and test buttons: label, second row, colour, task.
 struct BuildButton {
@@ -128,6 +138,22 @@ constexpr struct {
     LabText turf_pbr{"Generate 3G/4G Pro Turf PBR on GPU", "3G/4G Pro Halı PBR Dokusunu GPU'ya Üret"};
     LabText applied{"✓ Graphics profile applied: ", "✓ Grafik profili uygulandı: "};
     LabText not_persisted{"✗ Failed to persist workspace", "✗ Çalışma alanı diske yazılamadı"};
+    LabText dribbling_heading{"Dribbling Feel (V4–V34 Catalog)", "Top Sürme Hissi (V4–V34 Katalog)"};
+    LabText sprint_offset{"Sprint Ball Offset", "Sprint Top Mesafesi"};
+    LabText autonomy{"Ball Autonomy", "Top Özerkliği"};
+    LabText rhythm{"Foot Rhythm Weight", "Ayak Ritmi Ağırlığı"};
+    LabText mind_scale{"MindSignals Scale", "MindSignals Etkisi"};
+    LabText tactics_heading{"Tactical Plan V3 & Ball Aerodynamics", "Taktik Planı V3 & Top Aerodinamiği"};
+    LabText depth{"Defensive Depth", "Savunma Derinliği"};
+    LabText pressing{"Pressing Intensity", "Pres Şiddeti"};
+    LabText tempo{"Build-Up Tempo", "Oyun Kurma Temposu"};
+    LabText magnus{"Magnus Curl", "Magnus Falso"};
+    LabText push_live{"✓ Push Live to QuorJOV (Sync →)", "✓ Canlı Oyuna Gönder (Sync →)"};
+    LabText pull_live{"⟲ Pull from QuorJOV (← Sync)", "⟲ Oyundan Çek (← Sync)"};
+    LabText pushed{"✓ Gameplay/Tactics pushed live (rev ", "✓ Oynanış/Taktik canlı oyuna gönderildi (rev "};
+    LabText push_failed{"✗ Push failed", "✗ Gönderim başarısız"};
+    LabText pulled{"✓ Pulled QuorJOV settings (rev ", "✓ QuorJOV ayarları çekildi (rev "};
+    LabText no_workspace{"✗ No saved workspace found", "✗ Kayıtlı çalışma alanı bulunamadı"};
     LabText health_heading{"QuorJOV Layer Health", "QuorJOV Katman Sağlığı"};
     LabText cancel{"Cancel Task", "İptal Et"};
     LabText output_heading{"Live Build & Test Output", "Canlı Derleme & Test Çıktısı"};
@@ -322,6 +348,66 @@ void draw_graphics_tab(LabTabContext& ctx) {
     lab::ui::end_columns();
 }
 
+// --- tab 3 --------------------------------------------------------------------------------------------------
+
+/// The index of `current` among the buttons, for its highlight.
+std::optional<std::size_t> button_index(std::span<const std::string_view> buttons, std::string_view current) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i] == current) return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> highlighted_row(std::span<const std::string_view> buttons, std::string_view current,
+                                           LabColour colour) {
+    const std::vector<std::string> labels(buttons.begin(), buttons.end());
+    return lab::ui::small_button_row(labels, button_index(buttons, current), colour);
+}
+
+/// "rev <n> · <time>)", the ending of the gameplay tab's push and pull reports.
+std::string revision_stamp(std::uint32_t revision) {
+    return std::to_string(revision) + " · " + lab::now_hms() + ")";
+}
+
+void draw_gameplay_tab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    GameplayLab g = gameplay_lab(s);
+
+    lab::ui::begin_columns("JovGameplayCols");
+    heading(lab::format_text("%s (%s)", std::string(pick(kText.dribbling_heading, tr)).c_str(), g.dribbling.profile_id.c_str()),
+            {0.98f, 0.78f, 0.32f, 1.0f});
+    if (const auto i = highlighted_row(kDribblingProfiles, g.dribbling.profile_id, {0.14f, 0.56f, 0.72f, 1.0f}))
+        choose_dribbling_profile(g, kDribblingProfiles[*i]);
+    lab::ui::slider(pick(kText.sprint_offset, tr), g.dribbling.sprint_ball_offset, 0.6f, 2.4f, "%.2fm");
+    lab::ui::slider(pick(kText.autonomy, tr), g.dribbling.ball_autonomy, 0.0f, 1.0f, "%.2f");
+    lab::ui::slider(pick(kText.rhythm, tr), g.dribbling.foot_rhythm_weight, 0.0f, 1.0f, "%.2f");
+    lab::ui::slider(pick(kText.mind_scale, tr), g.ai.mind_influence_scale, 0.0f, 2.0f, "%.2fx");
+
+    lab::ui::next_column();
+    heading(lab::format_text("%s (%s)", std::string(pick(kText.tactics_heading, tr)).c_str(), g.tactics.formation.c_str()),
+            {0.34f, 0.96f, 0.68f, 1.0f});
+    if (const auto i = highlighted_row(kFormations, g.tactics.formation, {0.12f, 0.56f, 0.36f, 1.0f}))
+        choose_formation(g, kFormations[*i]);
+    lab::ui::slider_int(pick(kText.depth, tr), g.tactics.defensive_depth, 10, 95);
+    lab::ui::slider_int(pick(kText.pressing, tr), g.tactics.pressing_intensity, 10, 95);
+    lab::ui::slider_int(pick(kText.tempo, tr), g.tactics.build_up_tempo, 10, 95);
+    lab::ui::slider(pick(kText.magnus, tr), g.ball.magnus_scale, 0.0f, 0.18f, "%.3f");
+    if (lab::ui::button(pick(kText.push_live, tr), kLaunchColour)) {
+        const lab::LabStatus st = push_gameplay_live(lab::studio_live_link(s), s.features.workspace_revision, tr);
+        lab::set_studio_status(ctx.shell, st.ok, st.text);
+    }
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.pull_live, tr))) {
+        const bool pulled = s.sync_pull_jov_workspace(ctx.renderer, false);
+        std::error_code ec;
+        const bool file_there = std::filesystem::exists(jov::default_jov_workspace_file(), ec);
+        const lab::LabStatus st = gameplay_pull_status(pulled, s.features.workspace_revision,
+                                                       file_there ? s.features.workspace_pull_problem : "", tr);
+        lab::set_studio_status(ctx.shell, st.ok, st.text);
+    }
+    lab::ui::end_columns();
+}
+
 // --- tab 4 --------------------------------------------------------------------------------------------------
 
 void health_line(bool ok, const std::string& rest, LabColour bad, const char* bad_mark) {
@@ -382,7 +468,7 @@ void draw_build_tab(LabTabContext& ctx) {
 constexpr CoreTab kCoreTabs[] = {
     {{"Live Director & Modes", "Canlı Yönetici & Modlar"}, &draw_live_director_tab},
     {{"Graphics, Turf PBR & Rig", "Grafik, Saha PBR & Rig"}, &draw_graphics_tab},
-    {{"Gameplay, Dribbling & Tactics V3", "Oynanış, Top Sürme & Taktik V3"}, nullptr},
+    {{"Gameplay, Dribbling & Tactics V3", "Oynanış, Top Sürme & Taktik V3"}, &draw_gameplay_tab},
     {{"Build, Tests & Health", "Derleme, Test & Sağlık"}, &draw_build_tab},
 };
 
@@ -405,7 +491,15 @@ void draw_jov_manager_core_tabs(LabTabContext& ctx) {
 
 bool venue_is_turf(const jov::VenueMatchPresetSnapshot& venue) { return venue.venue == "turf-court"; }
 
+void apply_venue_match_settings(const jov::VenueMatchPresetSnapshot& venue, jov::BallPhysicsConfig& ball,
+                                jov::AiDecisionWeights& ai) {
+    ball.model = static_cast<std::uint8_t>(venue.v3_aero_ball ? jov::BallFlightModel::Realistic : jov::BallFlightModel::Classic);
+    ai.mind_influence_scale = venue.v3_mind_signals ? 1.0f : 0.0f;
+}
+
 void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSettings* renderer) {
+    jov::JovProjectWorkspace& settings = state.features.jov_workspace;
+    apply_venue_match_settings(settings.venue_preset, settings.ball, settings.ai);
     const bool saved = state.sync_push_jov_workspace();
     const jov::JovProjectWorkspace& ws = state.features.jov_workspace;
     const std::string route =
@@ -479,6 +573,36 @@ bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSetti
         lab::set_studio_status(shell, false, std::string(pick(kText.not_persisted, tr)));
     state.toast(shell.build_status);
     return saved;
+}
+
+GameplayLab gameplay_lab(EditorState& state) {
+    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+    return GameplayLab{ws.dribbling, ws.tactics_v3, ws.squad_lineup, state.features.lab_home_squad, ws.ball, ws.ai};
+}
+
+std::span<const std::string_view> gameplay_dribbling_profiles() { return kDribblingProfiles; }
+std::span<const std::string_view> gameplay_formations() { return kFormations; }
+
+void choose_dribbling_profile(GameplayLab& lab, std::string_view profile_id) {
+    lab.dribbling = jov::DribblingTuningSnapshot::preset_by_id(profile_id);
+}
+
+void choose_formation(GameplayLab& lab, std::string_view formation) {
+    lab.tactics.formation = std::string(formation);
+    lab.lineup = jov::SquadLineupSnapshot::from_club_squad(lab.home_squad, lab.tactics.formation);
+}
+
+lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint32_t& revision, bool turkish) {
+    const bool saved = lab::sync_lab(link, "pull_workspace", nullptr, [] { return std::string("{}"); });
+    if (link.run_page_script) link.run_page_script(kPullScript);
+    if (!saved) return lab::LabStatus{false, std::string(pick(kText.push_failed, turkish))};
+    return lab::LabStatus{true, std::string(pick(kText.pushed, turkish)) + revision_stamp(revision)};
+}
+
+lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, bool turkish) {
+    if (pulled) return lab::LabStatus{true, std::string(pick(kText.pulled, turkish)) + revision_stamp(revision)};
+    if (refusal.empty()) return lab::LabStatus{false, std::string(pick(kText.no_workspace, turkish))};
+    return lab::LabStatus{false, "✗ " + std::string(refusal)};
 }
 
 std::size_t fps_cap_item(std::uint32_t max_fps) {

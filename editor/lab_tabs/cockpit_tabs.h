@@ -16,7 +16,13 @@ namespace quor {
 struct RenderSettings;
 }
 namespace quor::jov {
+struct AiDecisionWeights;
+struct BallPhysicsConfig;
+struct ClubSquad;
+struct DribblingTuningSnapshot;
 struct GraphicsProfileSnapshot;
+struct SquadLineupSnapshot;
+struct TacticsV3Snapshot;
 struct VenueMatchPresetSnapshot;
 }  // namespace quor::jov
 
@@ -43,7 +49,11 @@ void draw_jov_manager_core_tabs(LabTabContext& ctx);
 
 /// The venue preset plays on the turf court (exactly "turf-court"); anything else counts as the stadium.
 bool venue_is_turf(const jov::VenueMatchPresetSnapshot& venue);
-/// Saves the workspace, opens the venue preset's live match route (with the bridge's watch, intro and speed
+/// The lab match settings a venue preset asks for: the realistic ball with Aero Ball on (classic without), the
+/// mind signals at full scale when on (0 when off).
+void apply_venue_match_settings(const jov::VenueMatchPresetSnapshot& venue, jov::BallPhysicsConfig& ball,
+                                jov::AiDecisionWeights& ai);
+/// Prepares the lab match settings of the venue preset, saves the workspace, opens the venue preset's live match route (with the bridge's watch, intro and speed
 /// settings and the V3 overrides) in the embedded view and follows the articulation rule. The status line is
 /// "✓ Launched live route: …" only when the save succeeded and the view shows the game, else "✗ …"; toasted.
 void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSettings* renderer);
@@ -66,6 +76,36 @@ void apply_articulation_rule(EditorState& state, RenderSettings* renderer);
 bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSettings* renderer);
 /// The "Target FPS Cap" item of a cap: 0, 30, 60, 90 → items 0..3, anything else item 4.
 std::size_t fps_cap_item(std::uint32_t max_fps);
+
+// --- gameplay and tactics -----------------------------------------------------------------------------------
+
+/// What the gameplay tab edits: the dribbling feel, the tactics sliders and the line-up with the home squad it is
+/// rebuilt from, and the lab match's ball and decision configurations (the ones the workspace carries).
+struct GameplayLab {
+    jov::DribblingTuningSnapshot& dribbling;
+    jov::TacticsV3Snapshot& tactics;
+    jov::SquadLineupSnapshot& lineup;
+    const jov::ClubSquad& home_squad;
+    jov::BallPhysicsConfig& ball;
+    jov::AiDecisionWeights& ai;
+};
+GameplayLab gameplay_lab(EditorState& state);
+
+/// The dribbling profile buttons ("v4" … "v34"; label and id are the same text).
+std::span<const std::string_view> gameplay_dribbling_profiles();
+/// The formation buttons.
+std::span<const std::string_view> gameplay_formations();
+/// Replaces the whole dribbling record with the profile's preset.
+void choose_dribbling_profile(GameplayLab& lab, std::string_view profile_id);
+/// Sets the formation, then rebuilds the whole line-up from the home squad in it (also when it did not change).
+void choose_formation(GameplayLab& lab, std::string_view formation);
+/// Saves the workspace, queues "pull_workspace" with "{}" whatever the save did, runs the fixed pull script while
+/// the game is shown. The status reads the revision after the save: "✓ Gameplay/Tactics pushed live (rev n · time)"
+/// or "✗ Push failed".
+lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint32_t& revision, bool turkish);
+/// The pull's status: "✓ Pulled QuorJOV settings (rev n · time)", "✗ No saved workspace found" when there is no
+/// file, or "✗ " and the reason a file was refused.
+lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, bool turkish);
 
 // --- build and health -----------------------------------------------------------------------------------------
 

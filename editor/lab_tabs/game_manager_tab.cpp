@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
@@ -54,7 +55,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, nullptr},
     {36, {"Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"}, SubTabCount::None, nullptr},
     {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, nullptr},
-    {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, nullptr},
+    {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, &draw_jov_realism_replay_lab_subtab},
     {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, nullptr},
     {40, {"Goal Net Cloth & Lighting (40)", "Kale Ağı Fiziği & Stadyum Işık (40)"}, SubTabCount::None, nullptr},
     {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, nullptr},

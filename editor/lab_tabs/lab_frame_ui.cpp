@@ -203,6 +203,12 @@ bool slider(std::string_view label, double& value, float lo, float hi, const cha
     return changed;
 }
 
+bool slider(std::string_view label, float& value, float lo, float hi, const char* format) {
+    const bool changed = ImGui::SliderFloat(z(label).c_str(), &value, lo, hi, format);
+    note_item(label);
+    return changed;
+}
+
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format) {
     const bool changed = ImGui::SliderInt(z(label).c_str(), &value, lo, hi, format);
     note_item(label);

@@ -106,6 +106,8 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
 void item_width(float width);
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format);
+/// A float slider over a 32-bit field.
+bool slider(std::string_view label, float& value, float lo, float hi, const char* format);
 /// An integer slider.
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format = "%d");
 /// A table of sliders over a director's inputs, each at the width, labelled in the language; true when any moved.

@@ -1,5 +1,6 @@
 // The cockpit core tabs' rules: the graphics payload and its page script, the frame-cap items, the layer health
-// checks, the last build line, the venue rule and the articulation rule.
+// checks, the last build line, the venue rule and the articulation rule, the venue launch's match settings, and the
+// gameplay tab's profile, formation, push and pull.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,10 +13,15 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
+#include "jov/lab/ball_physics.h"
+#include "jov/lab/lab_squads.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
+#include "jov/workspace/match_tuning_snapshots.h"
+#include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -147,6 +153,135 @@ TEST(CockpitTabs, TheArticulationRuleOverwritesTheIntensity) {
         EXPECT_EQ(settings.articulation_intensity, row.intensity);
     }
     apply_articulation_rule(state, nullptr);  // nothing to change
+}
+
+TEST(CockpitTabs, TheVenueLaunchSetsTheBallModelAndTheMindScale) {
+    struct Row {
+        bool aero;
+        bool mind;
+        std::string_view model;
+        float scale;
+    };
+    const Row rows[] = {{true, false, "realistic", 0.0f}, {false, true, "classic", 1.0f},
+                        {true, true, "realistic", 1.0f}, {false, false, "classic", 0.0f}};
+    for (const Row& row : rows) {
+        jov::VenueMatchPresetSnapshot venue;
+        venue.v3_aero_ball = row.aero;
+        venue.v3_mind_signals = row.mind;
+        jov::BallPhysicsConfig ball;
+        ball.model = row.aero ? 1 : 0;  // the opposite of what the venue asks for
+        jov::AiDecisionWeights ai;
+        ai.mind_influence_scale = 1.4f;  // a value set with the gameplay tab's slider
+        jov::BallPhysicsConfig before = ball;
+        apply_venue_match_settings(venue, ball, ai);
+        EXPECT_EQ(jov::ball_flight_model_id(ball.model), row.model) << row.aero;
+        EXPECT_EQ(ai.mind_influence_scale, row.scale) << row.mind;
+        before.model = ball.model;
+        EXPECT_EQ(ball, before);  // nothing but the switch changes
+        EXPECT_EQ(ai.shot_base_bias, jov::AiDecisionWeights{}.shot_base_bias);
+    }
+}
+
+class GameplayTab : public testing::LabTabTest {
+protected:
+    GameplayLab lab() { return gameplay_lab(state); }
+};
+
+TEST_F(GameplayTab, AProfileButtonReplacesTheWholeDribblingRecord) {
+    ASSERT_EQ(gameplay_dribbling_profiles().size(), 5u);
+    for (const std::string_view id : gameplay_dribbling_profiles()) {
+        GameplayLab g = lab();
+        g.dribbling.sprint_ball_offset = 2.2f;
+        g.dribbling.tether_spring = 9.0f;
+        choose_dribbling_profile(g, id);
+        EXPECT_EQ(state.features.jov_workspace.dribbling, jov::DribblingTuningSnapshot::preset_by_id(id)) << id;
+        EXPECT_EQ(state.features.jov_workspace.dribbling.profile_id, id);
+    }
+}
+
+TEST_F(GameplayTab, AFormationRebuildsTheLineupFromTheHomeSquadEvenWhenUnchanged) {
+    state.features.lab_home_squad.name = "Harbour FC";
+    state.features.lab_home_squad.players[3].name = "Deniz Kaya";
+    const std::vector<std::string_view> formations(gameplay_formations().begin(), gameplay_formations().end());
+    EXPECT_EQ(formations, (std::vector<std::string_view>{"4-3-3", "4-4-2", "4-2-3-1", "3-5-2", "3-4-3"}));
+    auto& ws = state.features.jov_workspace;
+    for (const std::string_view formation : {"4-4-2", "4-4-2", "3-4-3", "4-2-3-1"}) {
+        // A hand-moved starter and a foreign team name are replaced whatever the formation was.
+        if (!ws.squad_lineup.starters.empty()) ws.squad_lineup.starters[3].x_norm = 0.99f;
+        ws.squad_lineup.team_name = "Other";
+        GameplayLab g = lab();
+        choose_formation(g, formation);
+        EXPECT_EQ(ws.tactics_v3.formation, formation);
+        EXPECT_EQ(ws.squad_lineup, jov::SquadLineupSnapshot::from_club_squad(state.features.lab_home_squad, formation))
+            << formation;
+        ASSERT_EQ(ws.squad_lineup.starters.size(), 11u);
+        EXPECT_EQ(ws.squad_lineup.team_name, "Harbour FC");
+        EXPECT_EQ(ws.squad_lineup.starters[3].name, "Deniz Kaya");
+        EXPECT_EQ(ws.squad_lineup.starters[3].x_norm, jov::SquadLineupSnapshot::formation_slots_norm(formation)[3].first);
+    }
+}
+
+TEST_F(GameplayTab, ThePushQueuesThePullCommandWhateverTheSaveDidAndReportsTheRevisionAfterIt) {
+    struct Row {
+        bool save_ok;
+        bool shown;
+        bool turkish;
+        std::string_view text;
+    };
+    const Row rows[] = {
+        {true, true, false, "✓ Gameplay/Tactics pushed live (rev 7 · 09:05:03)"},
+        {true, false, true, "✓ Oynanış/Taktik canlı oyuna gönderildi (rev 7 · 09:05:03)"},
+        {false, true, false, "✗ Push failed"},
+        {false, false, true, "✗ Gönderim başarısız"},
+    };
+    for (const Row& row : rows) {
+        testing::RecordedLink recorded;
+        recorded.save_ok = row.save_ok;
+        recorded.game_shown = row.shown;
+        std::uint32_t revision = 6;
+        lab::LabLiveLink link = recorded.link();
+        link.push_workspace = [&] {
+            ++recorded.saves;
+            if (row.save_ok) ++revision;
+            return row.save_ok;
+        };
+        const lab::LabStatus status = push_gameplay_live(link, revision, row.turkish);
+        EXPECT_EQ(status.ok, row.save_ok);
+        EXPECT_EQ(status.text, row.text);
+        EXPECT_EQ(recorded.saves, 1);
+        ASSERT_EQ(recorded.commands.size(), 1u);
+        EXPECT_EQ(recorded.commands[0], (std::pair<std::string, std::string>{"pull_workspace", "{}"}));
+        if (row.shown) {
+            ASSERT_EQ(recorded.scripts.size(), 1u);
+            EXPECT_EQ(recorded.scripts[0], "window.QuorJOV && window.QuorJOV.studioControl && "
+                                           "window.QuorJOV.studioControl.execute('pull_workspace', {});");
+        } else {
+            EXPECT_TRUE(recorded.scripts.empty());
+        }
+    }
+}
+
+TEST_F(GameplayTab, ThePullStatusSaysWhatCameBackOrWhyNothingDid) {
+    struct Row {
+        bool pulled;
+        std::string_view refusal;
+        bool turkish;
+        std::string_view text;
+        bool ok;
+    };
+    const std::string_view too_large = "QuorJOV workspace not loaded: the file is larger than 131072 bytes";
+    const Row rows[] = {
+        {true, "", false, "✓ Pulled QuorJOV settings (rev 41 · 09:05:03)", true},
+        {true, "", true, "✓ QuorJOV ayarları çekildi (rev 41 · 09:05:03)", true},
+        {false, "", false, "✗ No saved workspace found", false},
+        {false, "", true, "✗ Kayıtlı çalışma alanı bulunamadı", false},
+        {false, too_large, false, "✗ QuorJOV workspace not loaded: the file is larger than 131072 bytes", false},
+    };
+    for (const Row& row : rows) {
+        const lab::LabStatus status = gameplay_pull_status(row.pulled, 41, row.refusal, row.turkish);
+        EXPECT_EQ(status.text, row.text);
+        EXPECT_EQ(status.ok, row.ok);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/session/web_view.h"
 #include "editor/studio_build.h"
@@ -28,6 +29,7 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
+#include "jov/lab/ball_physics.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
@@ -158,6 +160,44 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
     const std::string action(jov::manager_action_v3_id(manager().director.last_decision.action));
     EXPECT_EQ(commands[0].second, R"({"cooldownMs":30000,"evidenceQuality":0.75,"lastAction":")" + action +
                                       R"(","ownerSubLocked":false,"redCards":0,"substitutionsUsed":1,"yellowCards":1})");
+}
+
+TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
+    auto& w = state.features.jov_workspace;
+    auto& directors = state.features.directors;
+    const RealismReplayLab realism{directors.match_realism_replay_haptics_director, w.realism_replay};
+    struct Row {
+        const char* command;
+        std::function<void()> edit;  ///< a preset or control change made before the sync
+        std::function<bool()> sync;
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;  ///< the file holds the tab's group
+    };
+    const Row rows[] = {
+        {"apply_realism_replay",
+         [&] {
+             press_realism_preset(realism, realism_replay_tab_state(), 2, false);
+             choose_realism_replay_angle(realism, 3);
+         },
+         [&] { return sync_realism_replay(realism, realism_replay_tab_state(), lab::studio_live_link(state), false); },
+         [&] { return realism_replay_payload(w.realism_replay); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.realism_replay == w.realism_replay && f.realism_replay.profile_id == "park-the-bus" &&
+                    f.realism_replay.replay_angle == "low";
+         }},
+    };
+    for (const Row& row : rows) {
+        state.features.live_server.clear_commands();
+        row.edit();
+        ASSERT_TRUE(row.sync()) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        const auto commands = fetched_commands();
+        ASSERT_EQ(commands.size(), 1u) << row.command;
+        EXPECT_EQ(commands[0].first, row.command);
+        EXPECT_EQ(nlohmann::json::parse(commands[0].second), nlohmann::json::parse(row.payload())) << row.command;
+    }
 }
 
 TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
@@ -350,6 +390,57 @@ TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
     open_plugin_route(state, shell, "index.html#career");
     EXPECT_FALSE(shell.build_status_ok);
     EXPECT_EQ(shell.build_status, "✗ Route not shown: index.html#career (09:05:03)");
+}
+
+TEST_F(LabTabsLive, AVenueLaunchWithAeroBallAndNoMindSignalsSavesTheRealisticBallAndNoMindScale) {
+    auto& ws = state.features.jov_workspace;
+    ws.venue_preset.v3_aero_ball = true;
+    ws.venue_preset.v3_mind_signals = false;
+    ws.ball.model = 1;
+    ws.ai.mind_influence_scale = 1.4f;
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_EQ(jov::ball_flight_model_id(ws.ball.model), "realistic");
+    EXPECT_EQ(ws.ai.mind_influence_scale, 0.0f);
+    const std::string route = state.session.live_route;
+    EXPECT_NE(route.find("&physics=realistic"), std::string::npos) << route;
+    EXPECT_NE(route.find("&mindSignals=off"), std::string::npos) << route;
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->ball.model, ws.ball.model);
+    EXPECT_EQ(saved->ai.mind_influence_scale, 0.0f);
+}
+
+TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
+    GameplayLab g = gameplay_lab(state);
+    choose_dribbling_profile(g, "v12");
+    choose_formation(g, "3-5-2");
+    g.tactics.pressing_intensity = 91;
+    g.ball.magnus_scale = 0.15f;
+    state.session.live_view = true;
+    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_EQ(status.text, "✓ Gameplay/Tactics pushed live (rev " + std::to_string(state.features.workspace_revision) +
+                               " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->dribbling.profile_id, "v12");
+    EXPECT_EQ(saved->tactics_v3.pressing_intensity, 91);
+    EXPECT_EQ(saved->squad_lineup.formation, "3-5-2");
+    EXPECT_FLOAT_EQ(saved->ball.magnus_scale, 0.15f);
+    EXPECT_EQ(saved->revision, state.features.workspace_revision);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"pull_workspace", "{}"}));
+    ASSERT_FALSE(scripts().empty());
+    EXPECT_EQ(scripts().back(),
+              "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('pull_workspace', {});");
+
+    // The save fails: reported, the command still goes out.
+    block_workspace(true);
+    const lab::LabStatus failed = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.text, "✗ Push failed");
+    EXPECT_EQ(fetched_commands().size(), 2u);
+    block_workspace(false);
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

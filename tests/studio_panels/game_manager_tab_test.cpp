@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/studio_shell.h"
@@ -23,6 +25,7 @@
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -40,6 +43,7 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
         lab::ui::id_ledger().on = true;
@@ -117,6 +121,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"}};
     int built = 0;
@@ -247,6 +252,36 @@ TEST_F(GameManagerTabFrames, TheBallTabRestylesTheBallFiltersDrillsAndSyncs) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
+    auto& d = state_->features.directors.match_realism_replay_haptics_director;
+    d.probe_shot_x = 93.3;
+    d.probe_shot_y = 0.1;
+    d.var_offside_depth_m = 14.1;
+    d.haptic_intensity = 0.1;
+    state_->plugins.requested_game_manager_subtab = 37;
+    frames_until_taken();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(d.probe_shot_x, 93.3);
+    EXPECT_EQ(d.probe_shot_y, 0.1);
+    EXPECT_EQ(d.var_offside_depth_m, 14.1);
+    EXPECT_EQ(d.haptic_intensity, 0.1);
+
+    const auto& group = state_->features.jov_workspace.realism_replay;
+    click(widget("park-the-bus"));
+    EXPECT_EQ(group.profile_id, "park-the-bus");
+    EXPECT_EQ(realism_replay_tab_state().status.text.find("Applied Wyscout realism profile: park-the-bus"), 11u);
+    ASSERT_TRUE(d.probe_is_header);  // the preset shoots a header
+    click(widget("Header Shot"));
+    EXPECT_FALSE(d.probe_is_header);
+    EXPECT_FALSE(group.probe_is_header);
+    click(widget("Stage 3D xG Heatmap & Replay Orbit"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Realism Match"));
+    EXPECT_EQ(state_->session.live_route, "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
     state_->plugins.requested_game_manager_subtab = 52;
     frames_until_taken();
@@ -302,6 +337,63 @@ TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     }
 }
 
+TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatusLine) {
+    const CoreTab& gameplay = cockpit_core_tabs()[2];
+    ASSERT_NE(gameplay.draw, nullptr);
+    for (const bool tr : {true, false}) {  // English last: the clicks below find the English labels
+        state_->language = language_of(tr);
+        frame();
+        const std::string label(lab::pick(gameplay.label, tr));
+        ImGui::GetCurrentContext()->TabBars.GetByKey(bar_id_)->NextSelectedTabId = ImHashStr(label.c_str(), 0, bar_id_);
+        frame();
+        frame();
+        ASSERT_EQ(selected_, ImHashStr(label.c_str(), 0, bar_id_)) << label;
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_);
+    }
+    auto& ws = state_->features.jov_workspace;
+    click(widget("v12"));
+    EXPECT_EQ(ws.dribbling, jov::DribblingTuningSnapshot::preset_by_id("v12"));
+    ws.squad_lineup.starters.clear();
+    click(widget("4-4-2"));
+    EXPECT_EQ(ws.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(ws.squad_lineup, jov::SquadLineupSnapshot::from_club_squad(state_->features.lab_home_squad, "4-4-2"));
+
+    std::error_code ec;
+    const std::filesystem::path file = jov::default_jov_workspace_file();
+    std::filesystem::remove(file, ec);
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(shell_.build_status, "✗ No saved workspace found");
+    EXPECT_FALSE(shell_.build_status_ok);
+
+    click(widget("✓ Push Live to QuorJOV (Sync →)"));
+    const std::uint32_t pushed = state_->features.workspace_revision;
+    EXPECT_EQ(shell_.build_status.rfind("✓ Gameplay/Tactics pushed live (rev " + std::to_string(pushed) + " · ", 0), 0u)
+        << shell_.build_status;
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    // The pushed file comes back with its revision; an edit made since is undone by it.
+    ws.tactics_v3.formation = "3-4-3";
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(ws.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pulled QuorJOV settings (rev " + std::to_string(pushed) + " · ", 0), 0u)
+        << shell_.build_status;
+
+    // An oversized file is refused, says why, and changes nothing.
+    {
+        std::ofstream big(file, std::ios::binary | std::ios::trunc);
+        big << std::string(131073, ' ');
+    }
+    ws.tactics_v3.formation = "3-4-3";
+    click(widget("⟲ Pull from QuorJOV (← Sync)"));
+    EXPECT_EQ(ws.tactics_v3.formation, "3-4-3");
+    EXPECT_EQ(shell_.build_status, "✗ QuorJOV workspace not loaded: the file is larger than 131072 bytes");
+    EXPECT_FALSE(shell_.build_status_ok);
+    std::filesystem::remove(file, ec);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
@@ -338,10 +430,13 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
+    RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
+                             state_->features.jov_workspace.realism_replay};
+    press_realism_preset(realism, realism_replay_tab_state(), 1, false);
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 52}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

@@ -1,0 +1,311 @@
+#include "editor/lab_tabs/realism_replay_tab.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/match_physics/shot_pass_models.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::MatchRealismReplayHapticsDirector;
+using jov::RealismReplayWorkspaceSnapshot;
+using lab::LabText;
+using lab::pick;
+
+constexpr lab::PayloadKey<RealismReplayWorkspaceSnapshot> kPayload[] = {
+    {"profileId", &RealismReplayWorkspaceSnapshot::profile_id},
+    {"realTimebase", &RealismReplayWorkspaceSnapshot::real_timebase},
+    {"overallScore", &RealismReplayWorkspaceSnapshot::overall_score},
+    {"probeShotX", &RealismReplayWorkspaceSnapshot::probe_shot_x},
+    {"probeShotY", &RealismReplayWorkspaceSnapshot::probe_shot_y},
+    {"probeIsHeader", &RealismReplayWorkspaceSnapshot::probe_is_header},
+    {"probePassKind", &RealismReplayWorkspaceSnapshot::probe_pass_kind},
+    {"replayAngle", &RealismReplayWorkspaceSnapshot::replay_angle},
+    {"replayLoops", &RealismReplayWorkspaceSnapshot::replay_loops},
+    {"varOffsideDepthM", &RealismReplayWorkspaceSnapshot::var_offside_depth_m},
+    {"hapticEvent", &RealismReplayWorkspaceSnapshot::haptic_event},
+    {"hapticIntensity", &RealismReplayWorkspaceSnapshot::haptic_intensity},
+};
+
+/// A slider over one 64-bit field of the director.
+struct RealismSlider {
+    LabText label;
+    double MatchRealismReplayHapticsDirector::*field;
+    float lo, hi;
+    const char* format;
+    float width;
+};
+constexpr RealismSlider kShotX{{"Shot X (0-105m)", "Şut X (0-105m)"},
+                               &MatchRealismReplayHapticsDirector::probe_shot_x, 60.0f, 104.0f, "%.1f m", 185.0f};
+constexpr RealismSlider kShotY{{"Shot Y (-30..30m)", "Şut Y (-30..30m)"},
+                               &MatchRealismReplayHapticsDirector::probe_shot_y, -30.0f, 30.0f, "%.1f m", 185.0f};
+constexpr RealismSlider kVarDepth{{"VAR Offside Depth", "VAR Ofsayt Derinliği"},
+                                  &MatchRealismReplayHapticsDirector::var_offside_depth_m, 2.0f, 45.0f, "%.1f m",
+                                  175.0f};
+constexpr RealismSlider kIntensity{{"Haptic Intensity", "Haptic Şiddeti"},
+                                   &MatchRealismReplayHapticsDirector::haptic_intensity, 0.1f, 1.0f, "%.2f", 175.0f};
+
+constexpr std::int32_t kPassKinds = 7;
+constexpr double kGoalLineX = 105.0;
+constexpr double kVarHoldS = 2.2;
+constexpr std::string_view kCommand = "apply_realism_replay";
+
+constexpr lab::LabColour kGoodScore{0.35f, 0.95f, 0.62f, 1.0f};
+constexpr lab::LabColour kFairScore{1.00f, 0.78f, 0.28f, 1.0f};
+constexpr lab::LabColour kPoorScore{1.00f, 0.42f, 0.42f, 1.0f};
+
+constexpr struct {
+    LabText header{"JOV 2027 Wyscout v1 Realism, Harrell RCS xG/Pass, 7-Angle Replay & Haptics (Sub-Tab 38)",
+                   "JOV 2027 Wyscout v1 Gerçekçilik, Harrell RCS xG/Pas, 7-Açılı Tekrar & Haptics (Alt Sekme 38)"};
+    LabText summary{"Wyscout v1 Score: %.1f/100 (Dec:%.0f Shp:%.0f Prs:%.0f Sta:%.0f) · %d/%zu Metrics · Dwell p50: "
+                    "%.2fs",
+                    "Wyscout v1 Puan: %.1f/100 (Karar:%.0f Şekil:%.0f Pres:%.0f İstat:%.0f) · %d/%zu Metrik · Dwell "
+                    "p50: %.2fs"};
+    LabText applied{"Applied Wyscout realism profile: ", "Wyscout gerçekçilik profili yüklendi: "};
+    LabText stage{"Stage 3D xG Heatmap & Replay Orbit", "3B Sahada xG Isı Haritası & Yörünge Kur"};
+    LabText staged{"Staged 8 Wyscout xG pads, 3D replay orbit camera & VAR line (",
+                   "3B stadyuma 8 Wyscout xG noktası, tekrar kamera yörüngesi & VAR çizgisi kuruldu ("};
+    LabText section1{"1) Wyscout 5-League Harrell RCS xG & Pass Models", "1) Wyscout 5-Lig Harrell RCS xG & Pas Modelleri"};
+    LabText timebase{"Real 90m Timebase (kappa=1)", "Gerçek 90dk Zaman Tabanı (kappa=1)"};
+    LabText header_shot{"Header Shot", "Kafa Vuruşu (Header)"};
+    LabText pass_kind{"Wyscout Pass Kind (0-6)", "Wyscout Pas Tipi (0-6)"};
+    LabText xg{"Open-Play xG: %.3f | FK xG: %.3f | Pen: %.3f", ""};
+    LabText probe{"Dist: %.1fm · Angle: %.2f rad · Pass P(%s): %.1f%%", ""};
+    LabText section2{"2) 7-Angle Replay Director, VAR & Dual-Motor Haptics",
+                     "2) 7-Açılı Tekrar Rejisi, VAR & Çift Motor Haptics"};
+    LabText replay_angle{"Replay Camera (7 Angles)", "Tekrar Kamerası (7 Açı)"};
+    LabText loops{"Auto Replay Loops", "Otomatik Tekrar Turu"};
+    LabText plan{"Plan: %s | NearMiss: %s", ""};
+    LabText orbit{"Orbit: yaw=%.2f pitch=%.2f dist=%.1fm · VAR %.1fs", ""};
+    LabText haptic_event{"Haptic Event", "Haptic Olayı"};
+    LabText rumble{"Rumble [%s]: %.0fms · L=%.2f R=%.2f · Stride=%.2fm", ""};
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText synced{"Synced Wyscout realism & replay/haptics to live QuorJOV",
+                   "Wyscout gerçekçilik & tekrar/haptics ayarları canlı QuorJOV'ye gönderildi"};
+    LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};
+    LabText open{"Open Realism Match", "Realism Panel Maçını Aç"};
+    LabText opened{"Opened realism match: ", "Realism maçı açıldı: "};
+} kText;
+
+void report(RealismReplayTabState& tab, bool ok, const std::string& message) {
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+}
+
+template <std::size_t N>
+std::vector<std::string> texts_of(const std::array<std::string_view, N>& ids) {
+    return std::vector<std::string>(ids.begin(), ids.end());
+}
+
+/// Index of `value` among `ids`, or past the end when it is none of them (no item shows selected).
+template <std::size_t N>
+std::size_t index_of(const std::array<std::string_view, N>& ids, std::string_view value) {
+    return static_cast<std::size_t>(std::find(ids.begin(), ids.end(), value) - ids.begin());
+}
+
+/// Draws a slider at its width; a change is copied into the group.
+void draw_slider(const RealismReplayLab& lab, const RealismSlider& s, bool turkish) {
+    lab::ui::item_width(s.width);
+    if (lab::ui::slider(pick(s.label, turkish), lab.director.*s.field, s.lo, s.hi, s.format)) copy_realism_replay(lab);
+}
+
+}  // namespace
+
+RealismReplayTabState& realism_replay_tab_state() {
+    static RealismReplayTabState state;
+    return state;
+}
+
+RealismReplayEvaluation evaluate_realism_replay(const MatchRealismReplayHapticsDirector& d) {
+    RealismReplayEvaluation e;
+    e.report = d.evaluate_realism();
+    e.open_play_xg = d.evaluate_probe_xg();
+    e.free_kick_xg = d.evaluate_probe_free_kick_xg();
+    e.pass_probability = d.evaluate_probe_pass_prob();
+    e.plan = d.resolve_active_replay_plan();
+    e.orbit = d.active_replay_orbit();
+    e.near_miss = d.active_near_miss_angle();
+    e.haptic = d.evaluate_active_haptic();
+    return e;
+}
+
+lab::LabColour realism_score_colour(double overall) {
+    if (overall >= 80.0) return kGoodScore;
+    if (overall >= 55.0) return kFairScore;
+    return kPoorScore;
+}
+
+std::string realism_summary(const jov::RealismScoreReport& r, bool turkish) {
+    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), r.overall, r.decision, r.shape, r.press,
+                            r.stats, r.scored_metrics, r.rows.size(), r.release_dwell_median_s);
+}
+
+std::string realism_xg_line(double open_play_xg, double free_kick_xg) {
+    return lab::format_text(kText.xg.en.data(), open_play_xg, free_kick_xg, jov::kPenaltyXg);
+}
+
+std::string realism_probe_line(const MatchRealismReplayHapticsDirector& d, double pass_probability) {
+    const std::string kind(jov::real_pass_kind_name(d.probe_pass_kind));
+    return lab::format_text(kText.probe.en.data(), jov::real_shot_distance_m(d.probe_shot_x, d.probe_shot_y, kGoalLineX),
+                            jov::real_goal_angle_rad(d.probe_shot_x, d.probe_shot_y, kGoalLineX), kind.c_str(),
+                            pass_probability * 100.0);
+}
+
+std::string realism_plan_line(std::span<const std::string> plan, std::string_view near_miss) {
+    std::string joined;
+    for (const std::string& angle : plan) joined += (joined.empty() ? "" : " -> ") + angle;
+    return lab::format_text(kText.plan.en.data(), joined.c_str(), std::string(near_miss).c_str());
+}
+
+std::string realism_orbit_line(const jov::ReplayOrbit& orbit) {
+    return lab::format_text(kText.orbit.en.data(), orbit.yaw_rad, orbit.pitch_rad, orbit.distance_m, kVarHoldS);
+}
+
+std::string realism_rumble_line(const jov::HapticRumble& h, double stride_speed_mps) {
+    return lab::format_text(kText.rumble.en.data(), h.channel.c_str(), h.duration_ms, h.strong_mag, h.weak_mag,
+                            jov::stride_step_distance_m(stride_speed_mps));
+}
+
+void copy_realism_replay(const RealismReplayLab& lab) {
+    const MatchRealismReplayHapticsDirector& d = lab.director;
+    RealismReplayWorkspaceSnapshot& s = lab.snapshot;
+    s.profile_id = d.profile_id;
+    s.real_timebase = d.real_timebase;
+    s.overall_score = static_cast<float>(d.evaluate_realism().overall);
+    s.probe_shot_x = static_cast<float>(d.probe_shot_x);
+    s.probe_shot_y = static_cast<float>(d.probe_shot_y);
+    s.probe_is_header = d.probe_is_header;
+    s.probe_pass_kind = d.probe_pass_kind;
+    s.replay_angle = d.replay_angle;
+    s.replay_loops = d.replay_loops;
+    s.var_offside_depth_m = static_cast<float>(d.var_offside_depth_m);
+    s.haptic_event = d.haptic_event;
+    s.haptic_intensity = static_cast<float>(d.haptic_intensity);
+}
+
+std::string realism_replay_payload(const RealismReplayWorkspaceSnapshot& snapshot) {
+    return lab::snapshot_payload<RealismReplayWorkspaceSnapshot>(kPayload, snapshot);
+}
+
+void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, bool turkish) {
+    if (row >= jov::kRealismPresetIds.size()) return;
+    const std::string_view id = jov::kRealismPresetIds[row];
+    lab.director.apply_preset(id);
+    copy_realism_replay(lab);
+    report(tab, true, std::string(pick(kText.applied, turkish)) + std::string(id));
+}
+
+std::size_t stage_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish) {
+    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.staging_plan());
+    });
+    copy_realism_replay(lab);
+    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    return placed;
+}
+
+void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row) {
+    if (row >= static_cast<std::size_t>(kPassKinds)) return;
+    lab.director.probe_pass_kind = static_cast<std::int32_t>(row);
+    copy_realism_replay(lab);
+}
+
+void choose_realism_replay_angle(const RealismReplayLab& lab, std::size_t row) {
+    const auto& angles = jov::all_replay_camera_angles();
+    if (row >= angles.size()) return;
+    lab.director.replay_angle = std::string(angles[row]);
+    copy_realism_replay(lab);
+}
+
+void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row) {
+    if (row >= jov::kRealismHapticEvents.size()) return;
+    lab.director.haptic_event = std::string(jov::kRealismHapticEvents[row]);
+    copy_realism_replay(lab);
+}
+
+bool sync_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish) {
+    const bool saved = lab::sync_lab(
+        link, kCommand, [&] { copy_realism_replay(lab); }, [&] { return realism_replay_payload(lab.snapshot); });
+    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, turkish)));
+    return saved;
+}
+
+std::string open_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { copy_realism_replay(lab); }, [&] { return lab.snapshot.build_realism_match_route(); });
+    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    return route;
+}
+
+void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    RealismReplayTabState& tab = realism_replay_tab_state();
+    const RealismReplayLab lab{s.features.directors.match_realism_replay_haptics_director,
+                               s.features.jov_workspace.realism_replay};
+    MatchRealismReplayHapticsDirector& d = lab.director;
+    lab::LabLiveLink link = lab::studio_live_link(s);
+    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+
+    const RealismReplayEvaluation e = evaluate_realism_replay(d);
+    const lab::StatusLine summary[] = {{realism_summary(e.report, tr), realism_score_colour(e.report.overall)}};
+    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
+
+    const std::vector<std::string> presets = texts_of(jov::kRealismPresetIds);
+    if (const auto row = lab::ui::preset_row(lab::kColumnFrame, presets)) press_realism_preset(lab, tab, *row, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.stage, tr))) stage_realism_replay(lab, tab, target, tr);
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovRealismReplayCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    if (lab::ui::check_box(pick(kText.timebase, tr), d.real_timebase)) copy_realism_replay(lab);
+    draw_slider(lab, kShotX, tr);
+    draw_slider(lab, kShotY, tr);
+    if (lab::ui::check_box(pick(kText.header_shot, tr), d.probe_is_header)) copy_realism_replay(lab);
+    std::vector<std::string> kinds;
+    for (std::int32_t k = 0; k < kPassKinds; ++k) kinds.emplace_back(jov::real_pass_kind_name(k));
+    std::size_t kind = d.probe_pass_kind >= 0 && d.probe_pass_kind < kPassKinds
+                           ? static_cast<std::size_t>(d.probe_pass_kind)
+                           : kinds.size();
+    lab::ui::item_width(185.0f);
+    if (lab::ui::combo(pick(kText.pass_kind, tr), jov::real_pass_kind_name(d.probe_pass_kind), kinds, kind))
+        choose_realism_pass_kind(lab, kind);
+    lab::ui::plain_line(realism_xg_line(e.open_play_xg, e.free_kick_xg));
+    lab::ui::dim_line(realism_probe_line(d, e.pass_probability));
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    const auto& angles = jov::all_replay_camera_angles();
+    std::size_t angle = index_of(angles, d.replay_angle);
+    lab::ui::item_width(175.0f);
+    if (lab::ui::combo(pick(kText.replay_angle, tr), d.replay_angle, texts_of(angles), angle))
+        choose_realism_replay_angle(lab, angle);
+    lab::ui::item_width(175.0f);
+    if (lab::ui::slider_int(pick(kText.loops, tr), d.replay_loops, 1, 4)) copy_realism_replay(lab);
+    draw_slider(lab, kVarDepth, tr);
+    lab::ui::dim_line(realism_plan_line(e.plan, e.near_miss));
+    lab::ui::dim_line(realism_orbit_line(e.orbit));
+    std::size_t event = index_of(jov::kRealismHapticEvents, d.haptic_event);
+    lab::ui::item_width(175.0f);
+    if (lab::ui::combo(pick(kText.haptic_event, tr), d.haptic_event, texts_of(jov::kRealismHapticEvents), event))
+        choose_realism_haptic_event(lab, event);
+    draw_slider(lab, kIntensity, tr);
+    lab::ui::plain_line(realism_rumble_line(e.haptic, d.stride_speed_mps));
+    lab::ui::separator();
+    if (lab::ui::button(pick(kText.sync, tr))) sync_realism_replay(lab, tab, link, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.open, tr))) open_realism_replay(lab, tab, link, tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

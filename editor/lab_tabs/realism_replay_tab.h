@@ -1,0 +1,92 @@
+// The realism, xG and replay lab tab: the realism director's score of a match observation against its
+// reference card, the shot and pass models probed at one point, the replay director with its VAR line and the
+// controller haptics; its workspace group and the "apply_realism_replay" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/match_physics/realism_scoring.h"
+#include "jov/rules/match_physics/replay_haptics.h"
+
+namespace quor::jov {
+class MatchRealismReplayHapticsDirector;
+struct RealismReplayWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct RealismReplayLab {
+    jov::MatchRealismReplayHapticsDirector& director;
+    jov::RealismReplayWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct RealismReplayTabState {
+    lab::LabStatus status;
+};
+RealismReplayTabState& realism_replay_tab_state();
+
+/// What one draw shows, evaluated once at its start in this order.
+struct RealismReplayEvaluation {
+    jov::RealismScoreReport report;
+    double open_play_xg = 0.0;
+    double free_kick_xg = 0.0;
+    double pass_probability = 0.0;  ///< 0..1
+    std::vector<std::string> plan;
+    jov::ReplayOrbit orbit;
+    std::string near_miss;
+    jov::HapticRumble haptic;
+};
+RealismReplayEvaluation evaluate_realism_replay(const jov::MatchRealismReplayHapticsDirector& director);
+
+/// The summary's colour by the overall score: green from 80, amber from 55, red below (and for NaN).
+lab::LabColour realism_score_colour(double overall);
+/// The summary line: the score and its four parts, scored and total metrics, the release dwell median.
+std::string realism_summary(const jov::RealismScoreReport& report, bool turkish);
+/// "Open-Play xG: … | FK xG: … | Pen: …" with the fixed penalty xG.
+std::string realism_xg_line(double open_play_xg, double free_kick_xg);
+/// The probe's distance and goal angle (goal line at 105), the pass kind and its success in percent.
+std::string realism_probe_line(const jov::MatchRealismReplayHapticsDirector& director, double pass_probability);
+/// "Plan: a -> b -> c | NearMiss: …".
+std::string realism_plan_line(std::span<const std::string> plan, std::string_view near_miss);
+/// The orbit and the fixed VAR hold time.
+std::string realism_orbit_line(const jov::ReplayOrbit& orbit);
+/// The rumble's channel, duration and motors, and the stride step at the director's running speed.
+std::string realism_rumble_line(const jov::HapticRumble& haptic, double stride_speed_mps);
+
+/// Copies the director's settings and a fresh overall score into the group.
+void copy_realism_replay(const RealismReplayLab& lab);
+/// The payload of "apply_realism_replay" from the group.
+std::string realism_replay_payload(const jov::RealismReplayWorkspaceSnapshot& snapshot);
+
+/// Preset button `row` of the realism profiles.
+void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, bool turkish);
+/// Stage button: the xG pads, replay orbit camera and VAR line in the scene; returns how many were placed.
+std::size_t stage_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish);
+/// Pass kind combo: kind `row` (0..6); other rows change nothing.
+void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row);
+/// Replay camera combo: angle `row` of the seven; other rows change nothing.
+void choose_realism_replay_angle(const RealismReplayLab& lab, std::size_t row);
+/// Haptic event combo: event `row` of the seven; other rows change nothing.
+void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row);
+/// Sync button: copy, save, queue "apply_realism_replay" whatever the save did, report the save.
+bool sync_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish);
+/// Open button: copy, navigate to the realism match at the profile and replay angle; the route.
+std::string open_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish);
+
+/// Draws the tab (sub-tab 38).
+void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor
