@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
 #include "jov/live/live_bridge_state.h"
@@ -22,7 +23,7 @@ namespace quor::editor {
 namespace {
 
 constexpr LabSubTabSlot kSlots[] = {
-    {5, {"V3 AI Flags", "V3 AI Bayrakları"}, SubTabCount::V3Flags, nullptr},
+    {5, {"V3 AI Flags", "V3 AI Bayrakları"}, SubTabCount::V3Flags, &draw_jov_v3_flags_subtab},
     {6, {"Club Catalog", "Kulüp Kataloğu"}, SubTabCount::Clubs, nullptr},
     {7, {"Tactics Board (2D)", "Taktik Tahtası (2B)"}, SubTabCount::None, &draw_jov_tactics_board_subtab},
     {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, nullptr},

@@ -1,5 +1,8 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -238,6 +241,15 @@ bool int_input(std::string_view label, std::int32_t& value) {
     IdLedger& ledger = id_ledger();
     if (ledger.on) ledger.ids.push_back(ImGui::GetID(text.c_str()));  // the input is a group: its item has no id
     return ImGui::InputInt(text.c_str(), &value, 1, 100);
+}
+
+bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity) {
+    std::vector<char> buffer(std::max<std::size_t>(capacity, 1), '\0');
+    text.copy(buffer.data(), std::min(text.size(), buffer.size() - 1));
+    const bool changed = ImGui::InputTextWithHint(z(label).c_str(), z(hint).c_str(), buffer.data(), buffer.size());
+    note_item(label);
+    if (changed) text = buffer.data();
+    return changed;
 }
 
 bool check_box(std::string_view label, bool& value) {

@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/session/web_view.h"
@@ -30,6 +31,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
@@ -515,6 +517,25 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     page = page_reads_workspace();
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ((*page)["revision"], 42);
+}
+
+TEST_F(WorkspaceBridgeLive, TheV3FlagsSyncReachesThePageWithTheOverridesAndTheNextRevision) {
+    jov::V3FlagOverridesSnapshot& overrides = state.features.v3_flag_overrides_snapshot;
+    apply_v3_flag_preset(overrides, v3_flag_presets()[4], false);  // Home vs Away A/B
+    set_v3_flag_force(overrides, "v3-gk-1v1", V3FlagForce::Off);
+    const lab::LabStatus first = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, false);
+    const std::uint32_t rev = state.features.workspace_revision;
+    EXPECT_EQ(first.text, "✓ V3 flags synced to workspace (5 · rev " + std::to_string(rev) + " · 09:05:03)");
+    const std::optional<nlohmann::json> page = page_reads_workspace();
+    ASSERT_TRUE(page.has_value()) << "the page event was not raised";
+    EXPECT_EQ((*page)["revision"], rev);
+    EXPECT_EQ((*page)["v3Flags"]["overrides"]["v3-gk-1v1"], false);
+    EXPECT_EQ((*page)["v3Flags"]["overrides"]["v3-runs"], true);
+    EXPECT_EQ((*page)["v3Flags"]["awayOff"], (nlohmann::json::array({"structure", "runs"})));
+    EXPECT_TRUE(fetched_commands().empty());  // no command: the page reads the workspace
+
+    const lab::LabStatus second = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, false);
+    EXPECT_EQ(second.text, "✓ V3 flags synced to workspace (5 · rev " + std::to_string(rev + 1) + " · 09:05:03)");
 }
 
 TEST_F(WorkspaceBridgeLive, HiddenOrStoppedTheGameGetsNoScriptButTheFileIsSaved) {

@@ -32,14 +32,16 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
+#include "jov/lab/v3_mechanism_catalog.h"
 #include "editor/plugin_commands.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
-#include "engine/assets/match_balls.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
+#include "engine/assets/match_balls.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/platform/webview/web_page_test_util.h"
@@ -700,6 +702,44 @@ TEST_F(StudioWindow, TheTacticsBoardOpensOnItsPluginCommandWithTheStartingEleven
     EXPECT_EQ(starters, 11u);      // the empty line-up was rebuilt before the first draw
     EXPECT_EQ(formation, "4-4-2");
     EXPECT_EQ(selected, 9);
+}
+
+// The V3 flags tab opened by its plugin command with the goalkeeper preset, one flag forced off and one side switch,
+// and the window captured with the flag table in the game manager tab.
+TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
+    const auto home = fresh_home("v3-flags");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t flags = 0;
+    std::string status;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            if (s.features.v3_mechanism_catalog.entries.empty()) s.features.v3_mechanism_catalog.load_builtin_core();
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_v3_flag_lab").has_value());
+            jov::V3FlagOverridesSnapshot& overrides = s.features.v3_flag_overrides_snapshot;
+            status = apply_v3_flag_preset(overrides, v3_flag_presets()[2], false).text;
+            set_v3_flag_force(overrides, "v3-epv", V3FlagForce::Off);
+            overrides.set_side_off(false, "v3-runs", true);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            flags = s.features.v3_mechanism_catalog.entries.size();
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_v3_flags_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(flags, 15u);
+    EXPECT_EQ(status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << status;
 }
 
 // The ball, drills and venues tab opened by its plugin command over the stadium, the neon ball applied to the

@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
@@ -123,7 +124,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
-                        {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"}};
+                        {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
+                        {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -394,6 +396,72 @@ TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatus
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheV3FlagsTabForcesFiltersPresetsSyncsAndLaunches) {
+    jov::V3FlagOverridesSnapshot& overrides = state_->features.v3_flag_overrides_snapshot;
+    const auto rows = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "ON"; });
+    };
+    overrides.overrides["v3-epv"] = false;
+    state_->plugins.requested_game_manager_subtab = 4;
+    frames_until_taken();
+    EXPECT_EQ(rows(), 15);
+
+    // A search narrows the table to one row; "ON" turns the forced-off flag on, "Auto" removes the override.
+    click(widget("##V3FlagSearch"));
+    type("EPV");
+    EXPECT_EQ(v3_flags_tab_state().search, "EPV");
+    EXPECT_EQ(rows(), 1);
+    click(widget("ON"));
+    EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), V3FlagForce::On);
+    click(widget("Auto"));
+    EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), V3FlagForce::Auto);
+    EXPECT_EQ(overrides.active_count(), 0u);
+
+    // Active only without overrides: the header row alone.
+    v3_flags_tab_state().search.clear();
+    click(widget("Active Only"));
+    EXPECT_TRUE(v3_flags_tab_state().active_only);
+    EXPECT_EQ(rows(), 0);
+    click(widget("Active Only"));
+
+    // The domain filter stays while another tab is shown.
+    click(widget("Goalkeeper"));
+    EXPECT_EQ(v3_flags_tab_state().domain, 1);
+    EXPECT_EQ(rows(), 4);
+    state_->plugins.requested_game_manager_subtab = 12;
+    frames_until_taken();
+    state_->plugins.requested_game_manager_subtab = 4;
+    frames_until_taken();
+    EXPECT_EQ(v3_flags_tab_state().domain, 1);
+    EXPECT_EQ(rows(), 4);
+
+    // A full side takes no 25th name: the box shows unticked again.
+    for (int i = 0; i < 24; ++i) overrides.home_off.push_back("flag" + std::to_string(i));
+    click(widget("H-OFF"));
+    frame();
+    EXPECT_EQ(overrides.home_off.size(), 24u);
+    EXPECT_FALSE(overrides.has_side_off(true, "v3-gk-depth"));
+
+    click(widget("GK Lab"));
+    EXPECT_EQ(overrides, jov::V3FlagOverridesSnapshot::preset_by_name("gk_lab"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+
+    click(widget("✓ Sync to Workspace"));
+    const std::uint32_t rev = state_->features.workspace_revision;
+    EXPECT_EQ(shell_.build_status.rfind("✓ V3 flags synced to workspace (4 · rev " + std::to_string(rev) + " · ", 0), 0u)
+        << shell_.build_status;
+    click(widget("✓ Sync to Workspace"));
+    EXPECT_EQ(state_->features.workspace_revision, rev + 1);
+
+    click(widget("▶ Launch Match With These V3 Flags"));
+    EXPECT_NE(state_->session.live_route.find("&v3-gk-1v1=on&v3-gk-depth=on&v3-gk-flight=on&v3-gk-sweeper=on"),
+              std::string::npos)
+        << state_->session.live_route;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
@@ -436,7 +504,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
