@@ -52,6 +52,7 @@ void status(const LabStatus& s, LabLayout layout) {
 
 void separator() { ImGui::Separator(); }
 void column_separator() { ImGui::SeparatorEx(ImGuiSeparatorFlags_Horizontal, 1.0f); }
+void spacing() { ImGui::Spacing(); }
 void same_line() { ImGui::SameLine(); }
 
 bool small_button(std::string_view label, std::optional<LabColour> highlight) {
@@ -274,6 +275,16 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
         ImGui::EndCombo();
     }
     return changed;
+}
+
+bool text_combo(std::string_view label, std::string& value, std::span<const std::string_view> items,
+                std::size_t fallback) {
+    std::size_t selected = shown_item(value, items, fallback);
+    const std::vector<std::string> texts(items.begin(), items.end());
+    const std::string_view preview = selected < items.size() ? items[selected] : std::string_view();
+    if (!combo(label, preview, texts, selected) || selected >= items.size()) return false;
+    value = std::string(items[selected]);
+    return true;
 }
 
 }  // namespace quor::editor::lab::ui

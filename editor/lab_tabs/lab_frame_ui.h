@@ -29,6 +29,8 @@ void status(const LabStatus& status, LabLayout layout);
 void separator();
 /// A separator across the current column only; the next column still starts at the top of the columns.
 void column_separator();
+/// A little vertical space.
+void spacing();
 /// Next widget on the same line.
 void same_line();
 
@@ -138,6 +140,10 @@ bool text_input(std::string_view label, std::string_view hint, std::string& text
 bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
+/// A combo over fixed texts bound to a text value: it shows `shown_item` (the fallback for a value outside the
+/// items) and writes the value only when the user picks an item.
+bool text_combo(std::string_view label, std::string& value, std::span<const std::string_view> items,
+                std::size_t fallback);
 
 // --- canvases ---------------------------------------------------------------------------------------------
 

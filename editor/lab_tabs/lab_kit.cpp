@@ -127,13 +127,30 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
     return stage && target.scene ? stage(target.scene()) : 0;
 }
 
+LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+                        const std::function<std::string()>& payload) {
+    if (copy) copy();
+    LabSendOutcome outcome;
+    outcome.saved = link.push_workspace ? link.push_workspace() : false;
+    std::string body = payload ? payload() : std::string("{}");
+    if (link.offer_command) {
+        outcome.queued = link.offer_command(command, std::move(body));
+    } else if (link.queue_command) {
+        link.queue_command(command, std::move(body));
+        outcome.queued = true;
+    }
+    return outcome;
+}
+
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
               const std::function<std::string()>& payload) {
-    if (copy) copy();
-    const bool saved = link.push_workspace ? link.push_workspace() : false;
-    std::string body = payload ? payload() : std::string("{}");
-    if (link.queue_command) link.queue_command(command, std::move(body));
-    return saved;
+    return send_lab(link, command, copy, payload).saved;
+}
+
+std::size_t shown_item(std::string_view value, std::span<const std::string_view> items, std::size_t fallback) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == value) return i;
+    return fallback;
 }
 
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,

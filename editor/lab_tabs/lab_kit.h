@@ -228,6 +228,9 @@ struct LabLiveLink {
     std::function<bool()> push_workspace;
     /// Queues a command with its payload for the web game (nothing happens while the server is stopped).
     std::function<void(std::string_view command, std::string payload)> queue_command;
+    /// Queues like `queue_command` and answers whether the queue took the command (a server never started, an
+    /// empty command or an oversized payload is refused). Used instead of `queue_command` when set.
+    std::function<bool(std::string_view command, std::string payload)> offer_command;
     /// Shows a route of the web game in the embedded view.
     std::function<void(std::string_view route)> navigate;
     /// Runs a script in the embedded page only while the live game is shown there; whether it ran.
@@ -254,10 +257,25 @@ bool stage_needs_template(std::uint8_t current_template);
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage);
 
+/// What a sync did: whether the workspace was written and whether the queue took the command.
+struct LabSendOutcome {
+    bool saved = false;
+    bool queued = false;
+};
+
 /// The frame's sync step in its order: copy into the group, save the workspace, build the payload from the
-/// group, queue the command whatever the save did. Returns whether the save succeeded.
+/// group, queue the command whatever the save did. The queue's answer comes from `offer_command` when the link
+/// has one; a link with only `queue_command` counts the command as taken.
+LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+                        const std::function<std::string()>& payload);
+
+/// `send_lab` for the tabs that report only the save. Returns whether the save succeeded.
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
               const std::function<std::string()>& payload);
+
+/// The index of the first item equal to `value`, else `fallback`: what a combo over fixed texts shows for a
+/// value that may lie outside them (the value itself stays until an item is picked).
+std::size_t shown_item(std::string_view value, std::span<const std::string_view> items, std::size_t fallback);
 
 /// The frame's open step: copy, build the route from the group, navigate. Returns the route.
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,

@@ -15,6 +15,9 @@ LabLiveLink studio_live_link(EditorState& state) {
     link.queue_command = [&state](std::string_view command, std::string payload) {
         state.features.live_server.enqueue_command(std::string(command), std::move(payload));
     };
+    link.offer_command = [&state](std::string_view command, std::string payload) {
+        return state.features.live_server.enqueue_command(std::string(command), std::move(payload)) != 0;
+    };
     link.navigate = [&state](std::string_view route) { navigate_embedded_live_game(state, route); };
     link.run_page_script = [&state](std::string_view script) {
         if (!is_live_game_viewport_visible(state)) return false;

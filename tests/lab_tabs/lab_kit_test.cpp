@@ -219,6 +219,41 @@ TEST(LabKit, AMissingLinkPartIsSkippedAndASaveWithoutOneFails) {
     EXPECT_EQ(open_lab_route(link, nullptr, [] { return std::string("r"); }), "r");
 }
 
+TEST(LabKit, SendTellsTheSaveAndTheQueuesAnswerApart) {
+    struct Row {
+        bool save_ok;
+        bool offer;  ///< the link answers for its queue
+        bool queue_takes;
+        LabSendOutcome expected;
+    };
+    const Row rows[] = {{true, true, true, {true, true}},   {false, true, true, {false, true}},
+                        {true, true, false, {true, false}}, {false, true, false, {false, false}},
+                        {true, false, false, {true, true}}};  // a link without an answer counts it as taken
+    for (const Row& row : rows) {
+        std::vector<std::string> queued;
+        LabLiveLink link;
+        link.push_workspace = [&] { return row.save_ok; };
+        link.queue_command = [&](std::string_view command, std::string) { queued.emplace_back(command); };
+        if (row.offer)
+            link.offer_command = [&](std::string_view command, std::string) {
+                queued.emplace_back(command);
+                return row.queue_takes;
+            };
+        const LabSendOutcome sent = send_lab(link, "apply_x", nullptr, [] { return std::string("{}"); });
+        EXPECT_EQ(sent.saved, row.expected.saved);
+        EXPECT_EQ(sent.queued, row.expected.queued);
+        EXPECT_EQ(queued, std::vector<std::string>{"apply_x"});  // offered once, through one of the two
+    }
+}
+
+TEST(LabKit, ACombosShownItemFallsBackForAValueOutsideIt) {
+    constexpr std::string_view items[] = {"loading", "ready", "failed"};
+    const std::pair<std::string_view, std::size_t> rows[] = {
+        {"loading", 0}, {"failed", 2}, {"Ready", 1}, {"", 1}, {"ready ", 1}, {"ready", 1}};
+    for (const auto& [value, shown] : rows) EXPECT_EQ(shown_item(value, items, 1), shown) << value;
+    EXPECT_EQ(shown_item("x", {}, 4), 4u);
+}
+
 TEST(LabKit, TextsPickTheStudioLanguage) {
     constexpr LabText both{"Duty", "Görev"};
     constexpr LabText once{"MindSignals", ""};

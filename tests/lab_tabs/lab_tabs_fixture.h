@@ -12,6 +12,7 @@
 #include "editor/lab_tabs/lab_kit.h"
 #include "jov/lab/lab_squads.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 
@@ -20,6 +21,7 @@ namespace quor::editor::testing {
 /// What a recording link saw: each command with its payload, each route, how many saves.
 struct RecordedLink {
     bool save_ok = true;
+    bool queue_ok = true;  ///< whether the queue takes commands (a started live-game server)
     bool game_shown = false;  ///< whether the live game is shown, so that page scripts run
     int saves = 0;
     std::vector<std::pair<std::string, std::string>> commands;
@@ -33,6 +35,10 @@ struct RecordedLink {
             return save_ok;
         };
         l.queue_command = [this](std::string_view c, std::string p) { commands.emplace_back(std::string(c), p); };
+        l.offer_command = [this](std::string_view c, std::string p) {
+            if (queue_ok) commands.emplace_back(std::string(c), p);
+            return queue_ok;
+        };
         l.navigate = [this](std::string_view r) { routes.emplace_back(r); };
         l.run_page_script = [this](std::string_view script) {
             if (game_shown) scripts.emplace_back(script);
@@ -49,6 +55,7 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        master_host_tab_state() = MasterHostTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
     }
 
@@ -70,6 +77,11 @@ protected:
     TacticsBoardLab board() {
         return TacticsBoardLab{state.features.jov_workspace.squad_lineup, state.features.jov_workspace.tactics_v3,
                                board_squad, state.features.tactics_sim, state.features.workspace_revision};
+    }
+
+    MasterHostLab master_host() {
+        return MasterHostLab{state.features.directors.master_host_orchestrator_director,
+                             state.features.jov_workspace.master_host_orchestrator};
     }
 
     lab::ScopedLabClock clock_;

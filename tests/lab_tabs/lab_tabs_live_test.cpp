@@ -228,6 +228,32 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
 }
 
+TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
+    MasterHostTabState& tab = master_host_tab_state();
+    press_master_host_preset(master_host(), tab, 1);  // "fl-first-1v1-shot-complete"
+    master_host().director.config.football_life.position = "CMF";  // a combo pick after the preset
+    const lab::LabSendOutcome sent = send_master_host(master_host(), tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved);
+    EXPECT_TRUE(sent.queued);
+    EXPECT_EQ(tab.status.text.rfind("✓ DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + ", 0), 0u) << tab.status.text;
+
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->master_host_orchestrator, state.features.jov_workspace.master_host_orchestrator);
+    EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
+    EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
+
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].first, "apply_master_host_orchestrator");
+    EXPECT_EQ(commands[0].second, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
+    EXPECT_NE(commands[0].second.find(R"("flPosition":"CMF")"), std::string::npos);
+
+    const std::string route = open_master_host(master_host(), tab, lab::studio_live_link(state));
+    EXPECT_EQ(route, "index.html#football-life?from=studio&mho=1&view=development&pos=CMF&locale=en");
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
+}
+
 TEST_F(LabTabsLive, TheGraphicsPushQueuesItsProfileAndScriptsItOnlyWhileTheGameShows) {
     state.session.live_view = true;
     const jov::GraphicsProfileSnapshot& g = state.features.jov_workspace.graphics_profile;

@@ -17,6 +17,7 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
@@ -44,6 +45,7 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
+        master_host_tab_state() = MasterHostTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
@@ -122,6 +124,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
@@ -250,6 +253,41 @@ TEST_F(GameManagerTabFrames, TheBallTabRestylesTheBallFiltersDrillsAndSyncs) {
                                         0),
               0u)
         << shell_.build_status;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {
+    state_->plugins.requested_game_manager_subtab = 65;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMhoTab"));
+    EXPECT_EQ(master_host_tab_state().status.text, master_host_ready_note());  // drawn, nothing pressed yet
+    const auto& d = state_->features.directors.master_host_orchestrator_director;
+    const auto& group = state_->features.jov_workspace.master_host_orchestrator;
+
+    click(widget("online-lockstep-career-401"));
+    EXPECT_EQ(d.config.preset_id, "online-lockstep-career-401");
+    EXPECT_EQ(group.career_sync_http_status, 401);
+    click(widget("+200 Training Steps"));
+    EXPECT_EQ(d.config.native_step, 1600);
+    EXPECT_EQ(group.native_step, 1600);
+    click(widget("Online League Pyramid"));  // a control writes the director only
+    EXPECT_FALSE(d.config.career_online_pyramid);
+    EXPECT_TRUE(group.career_online_pyramid);
+
+    const std::uint8_t template_before = state_->document.current_template;
+    click(widget("3B Sahneye Kur (12 Nesne)"));
+    EXPECT_EQ(state_->document.current_template, template_before);
+    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ 3B WebGPU sahnesi kuruldu [", 0), 0u);
+    EXPECT_TRUE(group.career_online_pyramid);  // staging copies nothing
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Canli Oyuna Gonder (Workspace + Komut)"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_FALSE(group.career_online_pyramid);
+    click(widget("QUORMHO1 Denetimi Kos"));
+    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ QUORMHO1 GECTI [", 0), 0u);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -498,13 +536,17 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
+    advance_master_host_steps(MasterHostLab{state_->features.directors.master_host_orchestrator_director,
+                                            state_->features.jov_workspace.master_host_orchestrator},
+                              master_host_tab_state());
+    state_->features.directors.master_host_orchestrator_director.config.football_life.position = "GK";
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, false);
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 65}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

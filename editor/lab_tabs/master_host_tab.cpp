@@ -1,0 +1,267 @@
+#include "editor/lab_tabs/master_host_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/common/saturating.h"
+#include "jov/rules/online/master_host_orchestrator_director.h"
+#include "jov/workspace_waves/wave_107.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::MasterHostOrchestratorDirector;
+using jov::MasterHostOrchestratorWorkspaceSnapshot;
+using Snapshot = MasterHostOrchestratorWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_master_host_orchestrator";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"flTrainingPurpose", &Snapshot::fl_training_purpose},
+    {"engineStartupState", &Snapshot::engine_startup_state},
+    {"flActiveView", &Snapshot::fl_active_view},
+    {"flPosition", &Snapshot::fl_position},
+    {"careerSeason", &Snapshot::career_season},
+    {"careerWeek", &Snapshot::career_week},
+    {"careerSyncHttpStatus", &Snapshot::career_sync_http_status},
+};
+
+constexpr std::string_view kPurposes[] = {"none", "training", "first_1v1", "practice_1v1", "weekly_objective"};
+constexpr std::string_view kStartupStates[] = {"loading", "loaded", "starting", "ready", "failed", "aborted"};
+constexpr std::string_view kViews[] = {"status", "welcome", "create", "hub", "home", "phone", "development",
+                                       "story_dialog"};
+constexpr std::string_view kPositions[] = {"CF", "RWF", "LWF", "AMF", "CMF"};
+
+constexpr MasterHostCombo kCombos[] = {
+    {"FL Training Purpose", [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.fl_training_purpose; },
+     kPurposes, 4},
+    {"Engine Startup State",
+     [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.engine_startup_state; }, kStartupStates, 3},
+    {"FL Active View", [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.football_life.active_view; },
+     kViews, 3},
+    {"FL Position", [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.football_life.position; },
+     kPositions, 0},
+};
+
+constexpr struct {
+    std::string_view header =
+        "Wave 111 \xC2\xB7 66. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 Master WASM Match Host, FootballEngine Stopwatch/Slots, "
+        "FL Hub & Career Sync Shell";
+    std::string_view sources =
+        "wasm-main (1,755L) + wasm/engine (1,711L) + zuzadereVivi/index (1,727L) + career.ts (1,511L) = 6,704L "
+        "ALL-TIME RECORD!";
+    std::string_view ready =
+        "\xE2\x9C\x93 Hazir \xE2\x80\x94 66. Alt Sekme \xE2\x98\x85 (Wave 111 \xC2\xB7 93/93 WASM \xC2\xB7 110K+ "
+        "host/engine/hub/career \xC2\xB7 Sub-1K \xC2\xB7 6.704L Rekor Port!)";
+    std::string_view section1 = "1. WASM-Main Host & FootballEngine Stopwatch/Slot Cache";
+    std::string_view section2 = "2. Zuzadere Vivi Master Shell & Career Sync Gate";
+    std::string_view steps = "+200 Training Steps";
+    std::string_view ready_button = "Ready Anonsu Al";
+    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
+    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
+    std::string_view open = "Canli JOV Rotasini Ac";
+    std::string_view audit = "QUORMHO1 Denetimi Kos";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.45f, 0.92f, 0.98f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.00f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+
+/// The message: its opening, the time stamp in brackets, its details. The first character is its mark.
+void report(MasterHostTabState& tab, std::string_view opening, std::string_view details) {
+    tab.status.ok = opening.rfind("!", 0) != 0;
+    tab.status.text = lab::stamped(lab::kTableFrame.stamp, opening, lab::now_hms()) + std::string(details);
+}
+
+const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
+
+}  // namespace
+
+std::string_view master_host_ready_note() { return kText.ready; }
+
+MasterHostTabState& master_host_tab_state() {
+    static MasterHostTabState state;
+    return state;
+}
+
+std::span<const MasterHostCombo> master_host_combos() { return kCombos; }
+
+void sync_mho_to_workspace(const MasterHostLab& lab) {
+    const jov::MasterHostOrchestratorConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.fl_training_purpose = c.fl_training_purpose;
+    s.native_step = c.native_step;
+    s.reload_invalidated = c.reload_invalidated;
+    s.shot_outcome_matched = c.shot_outcome_matched;
+    s.quiet_pause_leases = c.quiet_pause_leases;
+    s.engine_startup_state = c.engine_startup_state;
+    s.engine_local_celebrations = c.engine_local_celebrations;
+    s.engine_online_lockstep = c.engine_online_lockstep;
+    s.engine_finalized_episodes = c.engine_finalized_episodes;
+    s.engine_valid_slot_mask = jov::saturate_i32(c.engine_valid_slot_mask);
+    s.fl_active_view = c.football_life.active_view;
+    s.fl_active_hub_tab = c.football_life.active_hub_tab;
+    s.fl_position = c.football_life.position;
+    s.fl_locale = c.football_life.locale;
+    s.fl_training_return_status = c.football_life.training_return_status;
+    s.fl_reward_verification_available = c.football_life.reward_verification_available;
+    s.career_season = c.career_season;
+    s.career_week = c.career_week;
+    s.career_sync_http_status = c.career_sync_http_status;
+    s.career_online_pyramid = c.career_online_pyramid;
+}
+
+std::string master_host_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+std::array<std::string, 3> master_host_summary_lines(const MasterHostOrchestratorDirector& d) {
+    const jov::MhoWasmMainSummary host = d.active_wasm_main_summary();
+    const jov::MhoEngineWasmSummary engine = d.active_engine_summary();
+    const jov::MhoZuzadereViviSummary hub = d.active_football_life_summary();
+    const jov::MhoCareerSyncSummary career = d.active_career_summary();
+    return {
+        lab::format_text("WASM-Main: purpose=%s | completion=%s | failClosed=%s | quietPause=%s",
+                         host.fl_training_purpose.c_str(), host.completion_reason.c_str(),
+                         yes_no(host.fail_closed, "YES", "NO"), yes_no(host.quiet_paused, "ON", "OFF")),
+        lab::format_text("Engine: %s (%s) | startSetup=%.2fms | slots=%d fin/%d act (cache=%s)", engine.schema.c_str(),
+                         engine.startup_state.c_str(), engine.start_setup_ms, engine.decoded_finalized_slots,
+                         engine.decoded_active_slots, yes_no(engine.slot_cache_hit, "HIT", "MISS")),
+        lab::format_text("FL: view=%s (#%d, %s) | banner=%s | drill=%s | Career: S%dW%d sync=%s (commit=%s)",
+                         hub.active_view.c_str(), hub.iconic_shirt_number, hub.locale_tag.c_str(),
+                         hub.training_announcement_code.c_str(), hub.weekly_activity.c_str(), career.season,
+                         career.week, career.sync_decision.c_str(), yes_no(career.commit_allowed, "OK", "BLOCKED")),
+    };
+}
+
+std::optional<std::size_t> master_host_current_preset(const MasterHostOrchestratorDirector& d) {
+    const auto& ids = MasterHostOrchestratorDirector::available_presets();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == d.config.preset_id) return i;
+    return std::nullopt;
+}
+
+void press_master_host_preset(const MasterHostLab& lab, MasterHostTabState& tab, std::size_t row) {
+    const auto& ids = MasterHostOrchestratorDirector::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_mho_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
+}
+
+void advance_master_host_steps(const MasterHostLab& lab, MasterHostTabState& tab) {
+    lab.director.advance_training_steps(200);
+    sync_mho_to_workspace(lab);
+    const jov::MhoWasmMainSummary host = lab.director.active_wasm_main_summary();
+    report(tab, "\xE2\x9C\x93 Adim ilerletildi",
+           " step=" + std::to_string(lab.director.config.native_step) + " reason=" + host.completion_reason);
+}
+
+bool take_master_host_ready(const MasterHostLab& lab, MasterHostTabState& tab) {
+    const bool taken = lab.director.consume_ready_announcement();
+    sync_mho_to_workspace(lab);
+    report(tab, taken ? "\xE2\x9C\x93 Ready anonsu tuketildi" : "i Ready anonsu zaten alindi/hazir degil", "");
+    return taken;
+}
+
+std::size_t stage_master_host(const MasterHostLab& lab, MasterHostTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+           " -> " + std::string(MasterHostOrchestratorDirector::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    return placed;
+}
+
+lab::LabSendOutcome send_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { sync_mho_to_workspace(lab); }, [&] { return master_host_payload(lab.snapshot); });
+    const std::string words = " DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + " + std::string(kCommand) + " gonderildi";
+    std::string details;
+    if (!sent.saved) details += " \xC2\xB7 workspace yazilamadi";
+    if (!sent.queued) details += " \xC2\xB7 komut kuyruga alinmadi";
+    report(tab, (sent.saved && sent.queued ? "\xE2\x9C\x93" : "!") + words, details);
+    return sent;
+}
+
+std::string open_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_mho_to_workspace(lab); }, [&] { return lab.snapshot.build_master_host_orchestrator_route(); });
+    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    return route;
+}
+
+bool audit_master_host(const MasterHostLab& lab, MasterHostTabState& tab) {
+    const jov::MasterHostOrchestratorAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMHO1 GECTI" : "! QUORMHO1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 sync=" + audit.career.sync_decision +
+               " \xC2\xB7 state=" + audit.engine.startup_state);
+    return audit.all_checks_passed;
+}
+
+void draw_jov_master_host_orchestrator_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    MasterHostTabState& tab = master_host_tab_state();
+    const MasterHostLab lab{s.features.directors.master_host_orchestrator_director,
+                            s.features.jov_workspace.master_host_orchestrator};
+    MasterHostOrchestratorDirector& d = lab.director;
+    jov::MasterHostOrchestratorConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    lab::ui::coloured_line(kText.header, kHeaderColour);
+    lab::ui::dim_line(kText.sources);
+    lab::ui::separator();
+
+    std::vector<std::string> presets;
+    for (const std::string_view id : MasterHostOrchestratorDirector::available_presets()) presets.emplace_back(id);
+    if (const auto row = lab::ui::preset_row(lab::kTableFrame, presets, master_host_current_preset(d),
+                                             kCurrentPresetColour))
+        press_master_host_preset(lab, tab, *row);
+
+    lab::ui::spacing();
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "mho_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        lab::ui::text_combo(kCombos[0].label, kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
+        lab::ui::slider_int("Native Step (10Hz)", c.native_step, 0, 2400);
+        lab::ui::check_box("Reload Invalidated (Fail-Closed)", c.reload_invalidated);
+        lab::ui::check_box("Human Shot Outcome Matched", c.shot_outcome_matched);
+        lab::ui::text_combo(kCombos[1].label, kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
+        lab::ui::check_box("Online Career Lockstep Active", c.engine_online_lockstep);
+        if (lab::ui::button(kText.steps)) advance_master_host_steps(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.ready_button)) take_master_host_ready(lab, tab);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        lab::ui::text_combo(kCombos[2].label, kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
+        lab::ui::text_combo(kCombos[3].label, kCombos[3].value(d), kCombos[3].items, kCombos[3].fallback);
+        lab::ui::check_box("Reward Verification Available", c.football_life.reward_verification_available);
+        lab::ui::separator();
+        lab::ui::slider_int("Career Season", c.career_season, 1, 20);
+        lab::ui::slider_int("Career Week", c.career_week, 1, 40);
+        lab::ui::check_box("Career Sync Response OK", c.career_sync_response_ok);
+        lab::ui::check_box("Career Exists on Server", c.career_exists_on_server);
+        lab::ui::check_box("Online League Pyramid", c.career_online_pyramid);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : master_host_summary_lines(d)) lab::ui::plain_line(line);
+
+    lab::ui::spacing();
+    if (lab::ui::button(kText.stage)) stage_master_host(lab, tab, s.document.scene);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.send)) send_master_host(lab, tab, link);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.open)) open_master_host(lab, tab, link);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.audit)) audit_master_host(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

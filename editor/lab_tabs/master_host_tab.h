@@ -1,0 +1,83 @@
+// The master host orchestrator lab tab: the web game's start-up host (training gate, engine stopwatch and slot
+// cache, the Zuzadere Vivi hub shell, the career sync gate), its workspace group and the
+// "apply_master_host_orchestrator" command. Table layout of the lab kit: English controls and summaries, buttons
+// and messages in Turkish without Turkish letters.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class MasterHostOrchestratorDirector;
+struct MasterHostOrchestratorWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct MasterHostLab {
+    jov::MasterHostOrchestratorDirector& director;
+    jov::MasterHostOrchestratorWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view master_host_ready_note();
+
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct MasterHostTabState {
+    lab::LabStatus status{true, std::string(master_host_ready_note())};
+};
+MasterHostTabState& master_host_tab_state();
+
+/// Copies the director's configuration into the group (21 values, no evaluation; the slot mask saturates).
+void sync_mho_to_workspace(const MasterHostLab& lab);
+/// The payload of "apply_master_host_orchestrator" from the group.
+std::string master_host_payload(const jov::MasterHostOrchestratorWorkspaceSnapshot& snapshot);
+/// The three summary lines under the sections: host, engine, hub and career.
+std::array<std::string, 3> master_host_summary_lines(const jov::MasterHostOrchestratorDirector& director);
+/// The index of the current preset's button, if the director's preset id is one of them.
+std::optional<std::size_t> master_host_current_preset(const jov::MasterHostOrchestratorDirector& director);
+
+/// One of the combos bound to a text of the director: its label, its items and the item shown for a value
+/// outside them.
+struct MasterHostCombo {
+    std::string_view label;
+    std::string& (*value)(jov::MasterHostOrchestratorDirector&);
+    std::span<const std::string_view> items;
+    std::size_t fallback;
+};
+/// The combos of the first column, then those of the second.
+std::span<const MasterHostCombo> master_host_combos();
+
+/// Preset button `row`: apply, copy, report.
+void press_master_host_preset(const MasterHostLab& lab, MasterHostTabState& tab, std::size_t row);
+/// "+200 Training Steps": steps on, copy, report the step and the completion reason.
+void advance_master_host_steps(const MasterHostLab& lab, MasterHostTabState& tab);
+/// "Ready Anonsu Al": takes the ready announcement when there is one; copies either way. Whether it was taken.
+bool take_master_host_ready(const MasterHostLab& lab, MasterHostTabState& tab);
+/// Stage button: the twelve preview objects into whatever scene is loaded, nothing copied; how many it placed.
+std::size_t stage_master_host(const MasterHostLab& lab, MasterHostTabState& tab, Scene& scene);
+/// Send button: copy, save, queue the command whatever the save did; the message tells a failed save or a
+/// refused command.
+lab::LabSendOutcome send_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link);
+/// Route button: copy, navigate to the group's route; the route.
+std::string open_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link);
+/// Audit button: the verdict with the line total, the sync decision and the start-up state; whether it passed.
+bool audit_master_host(const MasterHostLab& lab, MasterHostTabState& tab);
+
+/// Draws the tab (sub-tab 66).
+void draw_jov_master_host_orchestrator_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor
