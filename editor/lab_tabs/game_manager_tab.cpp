@@ -6,6 +6,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr LabSubTabSlot kSlots[] = {
     {5, {"V3 AI Flags", "V3 AI Bayrakları"}, SubTabCount::V3Flags, &draw_jov_v3_flags_subtab},
-    {6, {"Club Catalog", "Kulüp Kataloğu"}, SubTabCount::Clubs, nullptr},
+    {6, {"Club Catalog", "Kulüp Kataloğu"}, SubTabCount::Clubs, &draw_jov_club_catalog_subtab},
     {7, {"Tactics Board (2D)", "Taktik Tahtası (2B)"}, SubTabCount::None, &draw_jov_tactics_board_subtab},
     {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, nullptr},
     {9, {"Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"}, SubTabCount::None, nullptr},

@@ -10,6 +10,17 @@
 
 namespace quor::editor::lab {
 
+bool contains_ascii_folded(std::string_view text, std::string_view needle) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (needle.size() > text.size()) return false;
+    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
+        std::size_t j = 0;
+        while (j < needle.size() && lower(text[i + j]) == lower(needle[j])) ++j;
+        if (j == needle.size()) return true;
+    }
+    return false;
+}
+
 ClockTime local_clock_time() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};

@@ -34,6 +34,10 @@ std::string format_text(const char* format, Values... values) {
 
 // --- texts -----------------------------------------------------------------------------------------------
 
+/// `needle` in `text`, ASCII letters compared without case, byte by byte (an empty needle is found); the tables'
+/// search fields filter with it.
+bool contains_ascii_folded(std::string_view text, std::string_view needle);
+
 /// One text of a tab in both languages; a text given once (empty `tr`) is the same in both.
 struct LabText {
     std::string_view en;

@@ -83,8 +83,6 @@ constexpr struct {
     LabText away_off{"A-OFF", "Dep-OFF"};
 } kText;
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 /// The filter row: the search field, the active-only box and the domain buttons ("All" first). A press changes
 /// the filter at once, so the buttons after it in the row are drawn with the new choice.
 void draw_filter_row(V3FlagsTabState& filters, bool tr) {
@@ -182,26 +180,15 @@ void set_v3_flag_force(V3FlagOverridesSnapshot& overrides, std::string_view flag
         overrides.overrides[std::string(flag)] = force == V3FlagForce::On;
 }
 
-bool contains_ascii_folded(std::string_view text, std::string_view needle) {
-    if (needle.empty()) return true;
-    if (needle.size() > text.size()) return false;
-    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
-        std::size_t j = 0;
-        while (j < needle.size() && ascii_lower(text[i + j]) == ascii_lower(needle[j])) ++j;
-        if (j == needle.size()) return true;
-    }
-    return false;
-}
-
 bool v3_flag_row_shown(const jov::V3FlagEntry& flag, const V3FlagOverridesSnapshot& overrides,
                        const V3FlagsTabState& filters) {
     if (filters.domain != -1 && filters.domain != static_cast<int>(flag.domain)) return false;
     if (filters.active_only && v3_flag_force(overrides, flag.name) == V3FlagForce::Auto &&
         !overrides.has_side_off(true, flag.name) && !overrides.has_side_off(false, flag.name))
         return false;
-    if (filters.search.empty() || contains_ascii_folded(flag.name, filters.search)) return true;
+    if (filters.search.empty() || lab::contains_ascii_folded(flag.name, filters.search)) return true;
     return std::any_of(flag.keys.begin(), flag.keys.end(),
-                       [&](const std::string& key) { return contains_ascii_folded(key, filters.search); });
+                       [&](const std::string& key) { return lab::contains_ascii_folded(key, filters.search); });
 }
 
 std::string v3_flags_header(const jov::V3MechanismCatalog& catalog, const V3FlagOverridesSnapshot& overrides,

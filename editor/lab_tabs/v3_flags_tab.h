@@ -47,8 +47,6 @@ V3FlagForce v3_flag_force(const jov::V3FlagOverridesSnapshot& overrides, std::st
 /// Auto removes the flag's override; On and Off set it.
 void set_v3_flag_force(jov::V3FlagOverridesSnapshot& overrides, std::string_view flag, V3FlagForce force);
 
-/// `needle` in `text`, ASCII letters compared without case, byte by byte (an empty needle is found).
-bool contains_ascii_folded(std::string_view text, std::string_view needle);
 /// Whether the table shows the flag: its domain passes the domain filter, it is active when only active flags
 /// are shown, and the search text is in its name or one of its engine keys.
 bool v3_flag_row_shown(const jov::V3FlagEntry& flag, const jov::V3FlagOverridesSnapshot& overrides,

@@ -18,6 +18,7 @@
 
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -31,6 +32,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/lab/club_catalog.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -469,6 +471,31 @@ TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
     EXPECT_EQ(failed.text, "✗ Push failed");
     EXPECT_EQ(fetched_commands().size(), 2u);
     block_workspace(false);
+}
+
+TEST_F(LabTabsLive, TheClubPicksReachTheLiveMatchThroughTheLaunch) {
+    jov::JovClubCatalog& catalog = state.features.jov_club_catalog;
+    catalog.load_featured_defaults();
+    auto& venue = state.features.jov_workspace.venue_preset;
+    ClubCatalogLab lab{catalog, venue, state.features.lab_home_squad, state.features.lab_away_squad};
+    pick_club(lab, *catalog.find_by_name("Northgate Harriers"), true, false);
+    pick_club(lab, *catalog.find_by_name("Alazlar FK"), false, false);
+    venue.venue = "turf-court";
+    venue.team_size = 7;
+    prepare_club_launch(venue);
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_TRUE(shell.build_status_ok) << shell.build_status;
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->venue_preset.home_club, "Northgate Harriers");
+    EXPECT_EQ(saved->venue_preset.away_club, "Alazlar FK");
+    EXPECT_EQ(saved->venue_preset.venue, "stadium");
+    EXPECT_EQ(saved->venue_preset.team_size, 11u);
+    const std::string route = state.session.live_route;
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
+    // The route's page is served by the live-game server.
+    const std::string page = testing::loopback_http_get(state.features.live_server.port(), "/index.html");
+    EXPECT_NE(page.find("live game"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

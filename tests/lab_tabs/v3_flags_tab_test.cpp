@@ -64,7 +64,7 @@ TEST_F(V3FlagsTab, TheSearchFoldsAsciiLettersOnly) {
                         {"", "a", false},              {"ab", "abc", false},          {"v3-Carry", "cARRY", true},
                         {"v3-gk-1v1", "K-1V", true},   {"İstanbul", "istanbul", false}, {"Ğ-press", "ğ", false},
                         {"keeper_depth", "DEPTHX", false}};
-    for (const Row& row : rows) EXPECT_EQ(contains_ascii_folded(row.text, row.needle), row.found) << row.text << " / " << row.needle;
+    for (const Row& row : rows) EXPECT_EQ(lab::contains_ascii_folded(row.text, row.needle), row.found) << row.text << " / " << row.needle;
 }
 
 TEST_F(V3FlagsTab, TheRowFilterTakesDomainActiveOnlyAndSearchInNameAndKeys) {

@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
@@ -27,7 +28,9 @@
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/lab/club_catalog.h"
 #include "jov/workspace/match_tuning_snapshots.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -128,7 +131,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
-                        {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"}};
+                        {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
+                        {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -500,6 +504,55 @@ TEST_F(GameManagerTabFrames, TheV3FlagsTabForcesFiltersPresetsSyncsAndLaunches) 
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
+    jov::VenueMatchPresetSnapshot& venue = state_->features.jov_workspace.venue_preset;
+    const auto rows = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "Away"; });
+    };
+    state_->plugins.requested_game_manager_subtab = 5;
+    frames_until_taken();
+    EXPECT_EQ(rows(), 8);
+
+    // The English "Home" pick reaches its button, not the kit swatch beside it.
+    click(widget("##ClubCatalogSearch"));
+    type("sda");
+    EXPECT_EQ(rows(), 1);
+    click(widget("Away"));
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Selected Away: Silverdale AFC (", 0), 0u) << shell_.build_status;
+    click(widget("Home"));
+    EXPECT_EQ(venue.home_club, "Silverdale AFC");
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(state_->features.lab_home_squad.name, state_->features.lab_away_squad.name);
+
+    click(widget("Avrupa Devleri"));
+    EXPECT_EQ(club_catalog_tab_state().league, "featured-eu");
+    club_catalog_tab_state().search = "Harrier";
+    click(widget("Marlow Süper Ligi"));
+    EXPECT_EQ(rows(), 0);  // another league's club only: no rows
+    club_catalog_tab_state().search.clear();
+    click(widget("All"));
+    EXPECT_EQ(rows(), 8);
+
+    click(widget("🏟 Apply to 3D Scene"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state_->session.live_view);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied 3D kits: ", 0), 0u) << shell_.build_status;
+
+    venue.venue = "turf-court";
+    venue.team_size = 5;
+    click(widget("▶ Launch Live Match"));
+    EXPECT_EQ(venue.venue, "stadium");
+    EXPECT_EQ(venue.team_size, 11u);
+    EXPECT_NE(state_->session.live_route.find("Silverdale"), std::string::npos) << state_->session.live_route;
+
+    click(widget("↻ Reload Catalog"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Club catalog loaded: 8 clubs (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
@@ -546,7 +599,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 65}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 65}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

@@ -1,0 +1,21 @@
+// The studio's club match-up: two lab squads become the home and away sides and the football scene is dressed for
+// them.
+#pragma once
+
+namespace quor::jov {
+struct ClubSquad;
+}
+
+namespace quor::editor {
+
+class EditorState;
+struct RendererLink;
+
+/// Stores both squads as the lab's home and away sides (either may be the stored squad itself), puts their short
+/// codes and "<home> vs <away> — JOV MODULAR LAB" on the broadcast HUD, loads the football stadium unless a football
+/// venue is loaded, names and colours the first eleven "HomePlayer" and "AwayPlayer" entities after the squads'
+/// players (goalkeepers in the keeper kit) and toasts "<home> (<stars>*) vs <away> (<stars>*)".
+void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home, const jov::ClubSquad& away,
+                            const RendererLink* renderer);
+
+}  // namespace quor::editor

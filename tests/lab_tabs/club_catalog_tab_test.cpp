@@ -1,0 +1,135 @@
+// The club catalogue tab's rules: the row filter (league, then a search folded over ASCII letters in the name, short
+// code, stadium and league name), the home and away picks, the squads the 3D scene is dressed with, the launch's
+// venue and the reload.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/club_catalog_tab.h"
+#include "jov/lab/club_catalog.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
+#include "tests/editor/editor_test_home.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+class ClubCatalogTab : public testing::LabTabTest {
+protected:
+    ClubCatalogTab() {
+        club_catalog_tab_state() = ClubCatalogTabState{};
+        catalog.load_featured_defaults();
+    }
+    ClubCatalogLab lab() { return ClubCatalogLab{catalog, venue, home, away}; }
+
+    std::vector<std::string> shown(const ClubCatalogTabState& filters) const {
+        std::vector<std::string> out;
+        for (const jov::JovClubEntry& club : catalog.clubs)
+            if (club_row_shown(club, filters)) out.push_back(club.short_code);
+        return out;
+    }
+
+    jov::JovClubCatalog catalog;
+    jov::VenueMatchPresetSnapshot venue;
+    jov::ClubSquad home = jov::ClubSquad::castelmar_5star();
+    jov::ClubSquad away = jov::ClubSquad::lowmere_1star();
+};
+
+TEST_F(ClubCatalogTab, TheRowFilterTakesTheLeagueThenTheSearch) {
+    struct Row {
+        ClubCatalogTabState filters;
+        std::vector<std::string> codes;
+    };
+    const Row rows[] = {
+        {{"", ""}, {"KRT", "MAV", "SEF", "ALZ", "NGH", "SDA", "CDB", "LWR"}},
+        {{"", "featured-eu"}, {"NGH", "SDA", "CDB", "LWR"}},
+        // A three-letter code that is not part of the name.
+        {{"sda", ""}, {"SDA"}},
+        {{"NGH", ""}, {"NGH"}},
+        {{"LIMAN", ""}, {"SEF"}},          // the stadium
+        {{"avrupa", ""}, {"NGH", "SDA", "CDB", "LWR"}},  // the league name
+        {{"castelmar", ""}, {"CDB"}},
+        // The league filter on one league and a search that only another league's club matches: no rows.
+        {{"Harrier", "featured-tr"}, {}},
+        {{"", "no-such-league"}, {}},
+        {{"zzz", ""}, {}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(shown(row.filters), row.codes) << row.filters.search << " / " << row.filters.league;
+}
+
+TEST_F(ClubCatalogTab, PicksSetTheVenueNameAndTheSidesSquadAndOneClubCanBeBoth) {
+    const jov::JovClubEntry& sda = *catalog.find_by_name("Silverdale AFC");
+    ClubCatalogLab l = lab();
+    const std::string home_before = venue.home_club;
+    const std::string home_squad_before = home.name;
+    lab::LabStatus status = pick_club(l, sda, false, false);
+    EXPECT_EQ(status.text, "✓ Selected Away: Silverdale AFC (09:05:03)");
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(away.name, sda.to_club_squad().name);
+    EXPECT_EQ(away.short_code, sda.to_club_squad().short_code);
+    EXPECT_EQ(venue.home_club, home_before);  // the other side stays
+    EXPECT_EQ(home.name, home_squad_before);
+
+    // "Home" on the away club: it is both.
+    status = pick_club(l, sda, true, true);
+    EXPECT_TRUE(status.ok);
+    EXPECT_EQ(status.text, "✓ Ev sahibi seçildi: Silverdale AFC (09:05:03)");
+    EXPECT_EQ(venue.home_club, "Silverdale AFC");
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(home.name, away.name);
+    EXPECT_EQ(pick_club(l, *catalog.find_by_name("Mavikent SK"), true, false).text,
+              "✓ Selected Home: Mavikent SK (09:05:03)");
+    EXPECT_EQ(pick_club(l, *catalog.find_by_name("Mavikent SK"), false, true).text,
+              "✓ Deplasman seçildi: Mavikent SK (09:05:03)");
+}
+
+TEST_F(ClubCatalogTab, TheSceneIsDressedWithTheCatalogueClubsOrTheCurrentSquads) {
+    struct Row {
+        std::string home_club, away_club;
+        std::string home_name, away_name;
+    };
+    const std::string kept_home = home.name, kept_away = away.name;
+    const Row rows[] = {
+        {"Karatepe Yildizlari", "Lowmere Rovers", catalog.find_by_name("Karatepe Yildizlari")->to_club_squad().name,
+         catalog.find_by_name("Lowmere Rovers")->to_club_squad().name},
+        {"Not In The Catalogue", "Lowmere Rovers", kept_home, catalog.find_by_name("Lowmere Rovers")->to_club_squad().name},
+        {"Mavikent SK", "", catalog.find_by_name("Mavikent SK")->to_club_squad().name, kept_away},
+    };
+    for (const Row& row : rows) {
+        venue.home_club = row.home_club;
+        venue.away_club = row.away_club;
+        const auto [h, a] = club_matchup_squads(lab());
+        EXPECT_EQ(h.name, row.home_name) << row.home_club;
+        EXPECT_EQ(a.name, row.away_name) << row.away_club;
+    }
+    EXPECT_EQ(club_kits_status(home, away, false).text, "✓ Applied 3D kits: " + kept_home + " vs " + kept_away + " (09:05:03)");
+    EXPECT_EQ(club_kits_status(home, away, true).text,
+              "✓ 3B formalar güncellendi: " + kept_home + " vs " + kept_away + " (09:05:03)");
+}
+
+TEST_F(ClubCatalogTab, TheLaunchAlwaysPlaysTheStadiumWithElevenASide) {
+    const std::pair<std::string, std::uint32_t> rows[] = {{"turf-court", 5}, {"turf-court", 7}, {"stadium", 11}, {"", 0}};
+    for (const auto& [where, size] : rows) {
+        venue.venue = where;
+        venue.team_size = size;
+        prepare_club_launch(venue);
+        EXPECT_EQ(venue.venue, "stadium");
+        EXPECT_EQ(venue.team_size, 11u);
+    }
+}
+
+TEST_F(ClubCatalogTab, TheReloadFallsBackToTheFeaturedClubsAndKeepsTheLeagueFilter) {
+    club_catalog_tab_state().league = "league-gone";
+    const std::filesystem::path root = testing::test_home() / "club-reload-missing";
+    std::filesystem::remove_all(root);
+    catalog.clubs.clear();
+    EXPECT_EQ(reload_club_catalog(catalog, root, false).text, "✓ Club catalog loaded: 8 clubs (09:05:03)");
+    EXPECT_EQ(reload_club_catalog(catalog, root, true).text, "✓ Kulüp kataloğu yüklendi: 8 kulüp (09:05:03)");
+    EXPECT_EQ(club_catalog_tab_state().league, "league-gone");
+    EXPECT_TRUE(shown(club_catalog_tab_state()).empty());  // until "All" is pressed
+}
+
+}  // namespace
+}  // namespace quor::editor
