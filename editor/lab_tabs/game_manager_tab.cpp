@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -34,7 +35,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {11, {"Crowd Tifo & Character", "Tribün Tifo & Karakter"}, SubTabCount::None, nullptr},
     {12, {"Audio, Announcer & PA", "Ses, Spiker & PA Yankı"}, SubTabCount::None, nullptr},
     {13, {"Camera, Assist & Difficulty", "Kamera, Yardım & Zorluk"}, SubTabCount::None, &draw_jov_camera_assist_lab_subtab},
-    {14, {"Ball, Drills & Venues", "Top, Antrenman & Saha"}, SubTabCount::None, nullptr},
+    {14, {"Ball, Drills & Venues", "Top, Antrenman & Saha"}, SubTabCount::None, &draw_jov_ball_training_lab_subtab},
     {15, {"Tournaments & Kits", "Turnuva & Forma"}, SubTabCount::None, nullptr},
     {16, {"Facility & 3D Campus", "Tesis & 3B Kampüs"}, SubTabCount::None, nullptr},
     {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, nullptr},

@@ -27,6 +27,8 @@ void plain_line(std::string_view text);
 /// The layout's status line, nothing while the status is empty.
 void status(const LabStatus& status, LabLayout layout);
 void separator();
+/// A separator across the current column only; the next column still starts at the top of the columns.
+void column_separator();
 /// A little vertical space.
 void spacing();
 /// Next widget on the same line.
@@ -36,6 +38,13 @@ void same_line();
 bool small_button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
 /// A normal button of default size, drawn in `highlight` when given.
 bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
+/// A button across the whole width, drawn in `highlight` when given.
+bool wide_button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
+/// A selectable row shown selected or not; true when clicked.
+bool selectable(std::string_view label, bool selected);
+/// A bordered child region under the id (0 width: the whole width); always closed by `end_child`.
+void begin_child(std::string_view id, float width, float height);
+void end_child();
 
 /// A row of small buttons on one line; the index of the one pressed, or none.
 std::optional<std::size_t> small_button_row(std::span<const std::string> labels,

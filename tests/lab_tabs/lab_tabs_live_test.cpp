@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -357,6 +358,36 @@ TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
     EXPECT_EQ(nlohmann::json::parse(commands[1].second), nlohmann::json::parse(gameplay_control_payload(w.gameplay_control)));
     ASSERT_FALSE(scripts().empty());
     EXPECT_EQ(scripts().back(), camera_assist_script(camera_rig_payload(w.camera_rig), gameplay_control_payload(w.gameplay_control)));
+}
+
+TEST_F(LabTabsLive, TheBallSyncReachesTheFileAndTheWebGameAndTheLaunchOpensTheDrill) {
+    jov::BallTrainingWorkspaceSnapshot& group = state.features.jov_workspace.ball_training;
+    const BallTrainingLab lab{group, state.features.workspace_revision,
+                              [this] { state.apply_match_ball_style_3d(nullptr); }};
+    group.ball_style = "pink";
+    group.training_scenario = "wing-left";
+    group.street_side_size = 2;
+    state.session.live_view = true;
+    lab::LabStatus status;
+    sync_ball_training(lab, lab::studio_live_link(state), status, false);
+    EXPECT_TRUE(status.ok) << status.text;
+    EXPECT_EQ(status.text, "✓ Synced Ball (pink) & Training (wing-left) (rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->ball_training, group);
+    EXPECT_NEAR(saved->ball.drag_coeff_base, 0.2156f, 1e-6f);  // the ball was rebuilt before the save
+    auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_ball_style", ball_training_payload(group)}));
+    ASSERT_FALSE(scripts().empty());
+    EXPECT_EQ(scripts().back(), lab::studio_control_script("apply_ball_style", ball_training_payload(group)));
+
+    launch_drill(lab, lab::studio_live_link(state), status, false);
+    EXPECT_EQ(state.session.live_route, "index.html#game?training=1&scenario=wing-left&ball=pink&skip=1");
+    commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"launch_training_scenario", ball_training_payload(group)}));
 }
 
 TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {

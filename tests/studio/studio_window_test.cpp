@@ -29,6 +29,8 @@
 #include "editor/code_editor_view.h"
 #include "editor/command_palette.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -39,6 +41,8 @@
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
+#include "engine/assets/match_balls.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/platform/webview/web_page_test_util.h"
@@ -738,6 +742,53 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(flags, 15u);
     EXPECT_EQ(status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << status;
+}
+
+// The ball, drills and venues tab opened by its plugin command over the stadium, the neon ball applied to the
+// arena and a drill staged; the window captured with the tab in the game manager and the stadium behind it.
+TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
+    const auto home = fresh_home("ball-training");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::string status, ball_asset;
+    float roughness = 0.0f;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::FootballStadium);
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_ball_training_lab").has_value());
+        } else if (probe.frame == 12) {
+            jov::BallTrainingWorkspaceSnapshot& group = s.features.jov_workspace.ball_training;
+            const BallTrainingLab lab{group, s.features.workspace_revision, [&s] { s.apply_match_ball_style_3d(nullptr); }};
+            lab::LabStatus st;
+            press_ball_style(lab, "neon", st, false);
+            choose_drill(group, ball_training_tab_state(), "dribbling");
+            lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
+            status = stage_drill(lab, target, st, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            for (const Entity& e : s.document.scene.entities) {
+                if (e.tag != "Ball" || !e.mesh) continue;
+                ball_asset = e.mesh->asset_id;
+                roughness = e.material.roughness;
+            }
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_ball_training_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(status.rfind("✓ Staged 3D drill props: dribbling (10 props · ", 0), 0u) << status;
+    EXPECT_EQ(ball_asset, "soccer_ball");
+    EXPECT_FLOAT_EQ(roughness, ball_style_spec("neon").roughness_b);
 }
 
 /// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.

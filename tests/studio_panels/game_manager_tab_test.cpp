@@ -11,6 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -53,6 +54,7 @@ protected:
         fl_session_tab_state() = FlSessionTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
+        ball_training_tab_state() = BallTrainingTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -132,6 +134,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
+                        {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"}};
     int built = 0;
@@ -229,6 +232,35 @@ TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayCo
     click(widget("5"));
     EXPECT_EQ(state_->features.jov_workspace.gameplay_control.game_speed_gear, 5.0f);
     EXPECT_EQ(state_->features.jov_workspace.studio_bridge.game_speed_gear, 4);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheBallTabRestylesTheBallFiltersDrillsAndSyncs) {
+    state_->plugins.requested_game_manager_subtab = 13;
+    frames_until_taken();
+    click(widget("Neon Night"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.ball_style, "neon");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 32-panel 3D match ball: Neon Night (", 0), 0u) << shell_.build_status;
+    click(widget("⚽ Apply to 3D Arena"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Rebuilt 32-panel ball in 3D WebGPU scene: neon (", 0), 0u);
+    click(widget("Set"));
+    EXPECT_EQ(ball_training_tab_state().category, "setpieces");
+    frame();
+    click(widget("Penalties  [penalty]"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.training_scenario, "penalty");
+    EXPECT_EQ(ball_training_tab_state().session.scenario_id, "penalty");
+    click(widget("Standard Goal"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.street_goal_size, "standard");
+    click(widget("🎯 Stage Drill in 3D Scene"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Staged 3D drill props: penalty (3 props · ", 0), 0u) << shell_.build_status;
+    click(widget("✓ Push Ball Style, Training & Venue Profile to QuorJOV (Sync →)"));
+    EXPECT_EQ(shell_.build_status.rfind(shell_.build_status_ok ? "✓ Synced Ball (neon) & Training (penalty) (rev "
+                                                               : "✗ Workspace save failed",
+                                        0),
+              0u)
+        << shell_.build_status;
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -611,7 +643,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 65}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 65}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
