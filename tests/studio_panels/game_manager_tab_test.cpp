@@ -19,12 +19,14 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/studio_shell.h"
+#include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
@@ -130,6 +132,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 8, "###JovStadiumLabTab"},        {true, 8, "###JovStadiumLabTab"},
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
@@ -263,6 +266,51 @@ TEST_F(GameManagerTabFrames, TheBallTabRestylesTheBallFiltersDrillsAndSyncs) {
         << shell_.build_status;
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
+    state_->load_template(ProjectTemplate::FootballStadium);
+    state_->plugins.requested_game_manager_subtab = 8;
+    frames_until_taken();
+    auto& env = state_->features.jov_workspace.stadium_environment;
+    // A new net weave rebuilds both nets in the frame it is picked.
+    click(widget("Net Weave System"));
+    click(widget("Hexagonal"));
+    EXPECT_EQ(env.goal_net_system, "hex");
+    ClothNetParams hex;
+    apply_goal_net_system_preset(hex, "hex");
+    EXPECT_EQ(state_->features.away_goal_net.params().stiffness, hex.stiffness);
+    // The weather waits for Apply All: the sky stays until then.
+    const float sun = state_->document.scene.environment.sun_intensity;
+    click(widget("Weather"));
+    click(widget("Heavy Snow"));
+    EXPECT_EQ(env.weather, "snow-heavy");
+    EXPECT_EQ(state_->document.scene.environment.sun_intensity, sun);
+    click(widget("☀ Apply All to 3D WebGPU Scene"));
+    EXPECT_EQ(state_->document.scene.environment.fog_density, 0.0058f);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u);
+
+    click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
+    EXPECT_FALSE(state_->features.away_goal_net.at_rest());
+    EXPECT_EQ(shell_.build_status.rfind("✓ Test shot rippled 3D East goal net (broadcast/hex · ", 0), 0u);
+    click(widget("⏹ Calm Nets"));
+    EXPECT_TRUE(state_->features.away_goal_net.at_rest());
+    click(widget("Derby Rain"));
+    EXPECT_EQ(env, jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium preset: Derby Rain (", 0), 0u);
+    EXPECT_TRUE(shell_.build_status_ok);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    // Filled by those actions, with a net still rippling, the tab draws cleanly in both languages.
+    click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovStadiumLabTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
 }
 
 TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {
