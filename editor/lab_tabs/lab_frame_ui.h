@@ -169,6 +169,10 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
 /// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
 /// it was already the stored one.
 bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish);
+/// A combo of fixed ids shown as themselves: the current value is the preview and marks the item equal to it (none
+/// when it is none of them). The row chosen this frame, if any.
+std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
+                                        std::span<const std::string_view> items);
 /// A combo over fixed texts bound to a text value: it shows `shown_item` (the fallback for a value outside the
 /// items) and writes the value only when the user picks an item.
 bool text_combo(std::string_view label, std::string& value, std::span<const std::string_view> items,

@@ -17,6 +17,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
@@ -56,6 +57,7 @@ protected:
         master_host_tab_state() = MasterHostTabState{};
         fl_session_tab_state() = FlSessionTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
+        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
@@ -138,6 +140,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
+                        {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
@@ -379,6 +382,37 @@ TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndCli
     EXPECT_EQ(state_->session.live_route, "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
+    state_->plugins.requested_game_manager_subtab = 42;
+    frames_until_taken();
+    const auto& settlement = state_->features.directors.gamepad_friendly_settlement_director.config.settlement;
+    const auto& group = state_->features.jov_workspace.gamepad_friendly_settlement;
+    click(widget_left("Home"));
+    type("25");
+    EXPECT_EQ(settlement.home_goals, 19);
+    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
+    click(widget_left("Away"));
+    type("-3");
+    EXPECT_EQ(settlement.away_goals, 0);
+    click(widget("career-away-classic"));
+    EXPECT_EQ(group.movement_mode, "dpad");
+    EXPECT_NE(gamepad_settlement_tab_state().status.text.find("Applied Gamepad/Settlement preset: career-away-classic"),
+              std::string::npos);
+    click(widget("Open Controls & Cup Screen"));
+    EXPECT_EQ(state_->session.live_route, "index.html#menu?scene=exhibition&gamepad=classic");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    // With a status and a reversed fixture, in both languages.
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovGpSettleTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
 }
 
 TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
