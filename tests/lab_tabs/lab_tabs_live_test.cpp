@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -33,6 +34,7 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/club_catalog.h"
@@ -267,6 +269,27 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(commands[0].first, "apply_football_life_online_session");
     EXPECT_EQ(commands[0].second, fl_session_payload(lab.snapshot));
     EXPECT_NE(commands[0].second.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
+    const RouteMenuPadLab lab{state.features.directors.route_menu_pad_dialogue_director,
+                              state.features.jov_workspace.route_menu_pad_dialogue};
+    RouteMenuPadTabState& tab = route_menu_pad_tab_state();
+    tab = RouteMenuPadTabState{};
+    press_route_menu_pad_preset(lab, tab, 1, false);  // "street-3v3-live-pad-test"
+    set_route_menu_pad_slots(lab, 4);
+    const lab::LabSendOutcome sent = sync_route_menu_pad(lab, tab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(sent.saved && sent.queued);
+    EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->route_menu_pad_dialogue, lab.snapshot);
+    EXPECT_EQ(saved->route_menu_pad_dialogue.gamepad_slot_count, 4);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].first, "apply_route_menu_pad_dialogue");
+    EXPECT_EQ(commands[0].second, route_menu_pad_payload(lab.snapshot));
+    EXPECT_NE(commands[0].second.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {

@@ -24,6 +24,7 @@
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
+#include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -31,9 +32,11 @@
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
@@ -56,6 +59,7 @@ protected:
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
         fl_session_tab_state() = FlSessionTabState{};
+        route_menu_pad_tab_state() = RouteMenuPadTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
@@ -139,6 +143,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 8, "###JovStadiumLabTab"},        {true, 8, "###JovStadiumLabTab"},
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
+                        {false, 61, "###JovRmpdTab"},             {true, 61, "###JovRmpdTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
@@ -505,6 +510,38 @@ TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyRe
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
+    state_->plugins.requested_game_manager_subtab = 61;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovRmpdTab"));
+    const auto& d = state_->features.directors.route_menu_pad_dialogue_director;
+    const auto& group = state_->features.jov_workspace.route_menu_pad_dialogue;
+    click(widget("R1 Next Section"));
+    EXPECT_EQ(group.menu_section, "competitions");
+    for (const char* heading : {"1. SPA Route & Tournament Deep-Link Controller",
+                                "2. 3-Section Home Menu & Character Carousel",
+                                "3. Multi-Slot Gamepad Atomic Swap & Live Test",
+                                "4. Facility Staff Dialogue FSM & Contract/Termination"})
+        click(widget(heading));
+    for (const lab::ui::LedgerItem& item : items_) EXPECT_NE(item.label, "R1 Next Section");  // all closed
+
+    click(widget("cup-knockout-4pad-swap"));
+    EXPECT_EQ(d.config.preset_id, "cup-knockout-4pad-swap");
+    EXPECT_EQ(group.preset_id, "cup-knockout-4pad-swap");
+    click(widget("Run Audit (QUORRMPD1)"));
+    EXPECT_NE(route_menu_pad_tab_state().status.text.find("✓ QUORRMPD1 audit passed"), std::string::npos);
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Sync Live to QuorJOV"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    click(widget("Open Route in QuorJOV"));
+    EXPECT_EQ(state_->session.live_route, group.build_route_menu_pad_dialogue_route());
+    click(widget("Stage in 3D Scene (12 Entities)"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -743,6 +780,9 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_fl_session_preset(FlSessionLab{state_->features.directors.zuzadere_vivi_storage_online_session_director,
                                          state_->features.jov_workspace.zuzadere_vivi_online_session},
                             fl_session_tab_state(), 3, false);
+    swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.route_menu_pad_dialogue_director,
+                                        state_->features.jov_workspace.route_menu_pad_dialogue},
+                        route_menu_pad_tab_state(), true);
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, false);
@@ -752,7 +792,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 65, 54}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
