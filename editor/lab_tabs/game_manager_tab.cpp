@@ -15,6 +15,7 @@
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
@@ -45,7 +46,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, nullptr},
     {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, nullptr},
     {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, nullptr},
-    {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, nullptr},
+    {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},
     {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
     {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, nullptr},
     {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, nullptr},

@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
@@ -38,6 +39,8 @@
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
+#include "jov/rules/match_ai/online_tactical_pause.h"
+#include "jov/workspace_waves/career_wave.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
@@ -150,7 +153,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
-                        {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"}};
+                        {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
+                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -737,6 +741,50 @@ TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
+    jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
+    const auto drawn = [this](const std::string& label) {
+        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    state_->plugins.requested_game_manager_subtab = 19;
+    frames_until_taken();
+    click(widget("4G Mobile (88ms)"));
+    EXPECT_EQ(n.impairment_preset, "mobile_4g");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Simulated network preset: 4G Mobile (88ms) (", 0), 0u) << shell_.build_status;
+
+    click(widget("▶ Run 250-Frame (5s) Lockstep Burst"));
+    EXPECT_EQ(netcode_tab_state().frame_counter, 1700);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Lockstep burst: Median ", 0), 0u) << shell_.build_status;
+
+    EXPECT_TRUE(drawn("[Relay/ICE]###lobby0"));
+    click(widget("Direct LAN###lobby1"));
+    EXPECT_EQ(n.network_scope, "direct-lan");
+    frame();
+    EXPECT_TRUE(drawn("[Direct LAN]###lobby1"));
+    EXPECT_TRUE(drawn("Relay/ICE###lobby0"));
+
+    click(widget("1. Request Pause"));
+    EXPECT_EQ(shell_.build_status, "✓ Tactical pause queued (enters on next stoppage)");
+    click(widget("2. Enter Pause (30s)"));
+    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Paused);
+    click(widget("3. Commit Both"));
+    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Resuming);
+    click(widget("4. Resume"));
+    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Idle);
+
+    n.target_screen = "career-online";
+    click(widget("🧪 Open Latency Probe"));
+    EXPECT_EQ(n.target_screen, "latency");
+    EXPECT_EQ(state_->session.live_route, "online-latency.html");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened latency lab: online-latency.html (", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Netcode Config Live"));
+    EXPECT_NE(shell_.build_status.find("mobile_4g · rev " + std::to_string(state_->features.workspace_revision)),
+              std::string::npos)
+        << shell_.build_status;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
@@ -792,7 +840,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 19}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
