@@ -458,6 +458,15 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.mind_manager_tactical == w.mind_manager_tactical && f.mind_manager_tactical.plan_revision == 9;
          }},
+        {"apply_training_teamai_fl",
+         [&](const lab::LabLiveLink& link) {
+             press_training_teamai_preset(training(), training_teamai_tab_state(), 2, false);
+             return sync_training_teamai(training(), training_teamai_tab_state(), link, false);
+         },
+         [&] { return training_teamai_payload(w.training_team_ai_fl); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
+         }},
     };
     std::size_t queued = 0;
     for (const Row& row : rows) {

@@ -29,6 +29,7 @@
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
@@ -68,6 +69,7 @@ protected:
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
+        training_teamai_tab_state() = TrainingTeamAiTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -152,6 +154,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
+                        {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
@@ -514,6 +517,27 @@ TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyRe
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 55;
+    frames_until_taken();
+    click(widget("freekick-teamai-offside-trap"));
+    const auto& director = state_->features.directors.training_team_ai_fl_replay_director;
+    const auto& group = state_->features.jov_workspace.training_team_ai_fl;
+    EXPECT_EQ(group.station_id, "freekick");
+    EXPECT_FALSE(group.authority_locked);
+    EXPECT_EQ(group.effective_fixed_frame_ms, 16);
+    click(widget("FL Runtime Authority Lock (FF=0ms)"));
+    EXPECT_TRUE(director.config.authority_locked);
+    EXPECT_TRUE(group.authority_locked);
+    EXPECT_EQ(group.effective_fixed_frame_ms, 0);
+    const ImVec2 possession = widget_left("60s Possession");
+    drag(possession, ImVec2(possession.x - 100.0f, possession.y));
+    EXPECT_EQ(director.config.possession_balance_60s, -1.0);
+    frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
@@ -840,7 +864,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 19}) {
+    press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
+                                                   state_->features.jov_workspace.training_team_ai_fl},
+                                 training_teamai_tab_state(), 3, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
