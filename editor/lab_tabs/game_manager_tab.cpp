@@ -7,6 +7,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -79,7 +80,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {57, {"Graphics Leaf, Anim v2, Tactical & Announcer (57)", "Grafik Yaprağı, Anim v2, Taktik & Spiker (57)"}, SubTabCount::None, nullptr},
     {58, {"Career Dev, Sim v2, Staff & Impact (58)", "Kariyer Gelişim, Sim v2, Personel & Etki (58)"}, SubTabCount::None, nullptr},
     {59, {"Sound DSP, HD Stadium BMP, Mud & Pet (59)", "Ses DSP, HD Stadyum BMP, Çamur & Evcil Dost (59)"}, SubTabCount::None, nullptr},
-    {60, {"FL Storage v6->v7, Authority API, CAS & Online Session (60 ★)", "FL Depo v6->v7, Otorite API, CAS & Online Oturum (60 ★)"}, SubTabCount::None, nullptr},
+    {60, {"FL Storage v6->v7, Authority API, CAS & Online Session (60 ★)", "FL Depo v6->v7, Otorite API, CAS & Online Oturum (60 ★)"}, SubTabCount::None, &draw_jov_football_life_online_session_lab_subtab},
     {61, {"Crowd v2, UV4 Char, 11-Arch Net & 3D Globe (61)", "Seyirci v2, UV4 Karakter, 11-Şase Kale & 3B Küre (61)"}, SubTabCount::None, nullptr},
     {62, {"SPA Route, 3-Sec Menu, Gamepad Swap & Staff FSM (62)", "SPA Rota, 3-Bölüm Menü, Gamepad Swap & Personel FSM (62)"}, SubTabCount::None, nullptr},
     {63, {"Live Manager V3, Broadcast Cam, W12 Subs & Tutorial (63 ★)", "Canlı Menajer V3, Yayın Kamera, W12 Değişiklik & Eğitim (63 ★)"}, SubTabCount::None, nullptr},

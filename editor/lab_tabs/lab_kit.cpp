@@ -158,6 +158,12 @@ bool sync_lab(const LabLiveLink& link, std::string_view command, const std::func
     return send_lab(link, command, copy, payload).saved;
 }
 
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish) {
+    std::string text(pick(outcome.saved ? synced : kSyncFailed, turkish));
+    if (!outcome.queued) text += pick(kNotQueued, turkish);
+    return LabStatus{outcome.saved && outcome.queued, std::move(text)};
+}
+
 std::size_t shown_item(std::string_view value, std::span<const std::string_view> items, std::size_t fallback) {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i] == value) return i;

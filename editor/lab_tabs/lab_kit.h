@@ -273,6 +273,17 @@ struct LabSendOutcome {
 LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
                         const std::function<std::string()>& payload);
 
+/// The sync button of the column and collapsing layouts.
+inline constexpr LabText kSyncLabel{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+/// The frame's report of a failed workspace save.
+inline constexpr LabText kSyncFailed{"Failed to save workspace", "Workspace diske yazılamadı"};
+/// Added to a sync report when the live-game queue refused the command.
+inline constexpr LabText kNotQueued{" \xC2\xB7 command not queued", " \xC2\xB7 komut kuyruğa alınmadı"};
+
+/// The status of a sync in the column and collapsing layouts: the tab's synced text, or the failure text when
+/// the save failed, with the not-queued note when the queue refused the command; ok only when both worked.
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish);
+
 /// `send_lab` for the tabs that report only the save. Returns whether the save succeeded.
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
               const std::function<std::string()>& payload);

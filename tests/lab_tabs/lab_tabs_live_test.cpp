@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -29,6 +30,7 @@
 #include "editor/studio_shell.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
+#include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/club_catalog.h"
@@ -227,6 +229,28 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), false));
     EXPECT_TRUE(tab.status.ok);
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
+}
+
+TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
+    const FlSessionLab lab{state.features.directors.zuzadere_vivi_storage_online_session_director,
+                           state.features.jov_workspace.zuzadere_vivi_online_session};
+    FlSessionTabState& tab = fl_session_tab_state();
+    tab = FlSessionTabState{};
+    press_fl_session_preset(lab, tab, 1, false);  // "v6-legacy-euro-migration"
+    lab.director.config.peer_rtt_ms = 190;
+    const lab::LabSendOutcome sent = sync_fl_session(lab, tab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(sent.saved && sent.queued);
+    EXPECT_EQ(tab.status.text, "[09:05:03] Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV");
+
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->zuzadere_vivi_online_session, lab.snapshot);
+    EXPECT_EQ(saved->zuzadere_vivi_online_session.peer_rtt_ms, 190);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].first, "apply_football_life_online_session");
+    EXPECT_EQ(commands[0].second, fl_session_payload(lab.snapshot));
+    EXPECT_NE(commands[0].second.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {

@@ -14,6 +14,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -24,6 +25,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
+#include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
@@ -48,6 +50,7 @@ protected:
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
+        fl_session_tab_state() = FlSessionTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         lab::ui::id_ledger().on = true;
@@ -126,6 +129,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
+                        {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
@@ -322,6 +326,43 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_NE(ai_v3_audit_tab_state().status.text.find("(12 objs)"), std::string::npos);
     frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyResults) {
+    state_->plugins.requested_game_manager_subtab = 59;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFlosTab"));
+    float row_y = -1.0f;
+    for (const std::string_view id : jov::ZuzadereViviStorageOnlineSessionDirector::kPresetIds) {
+        const ImVec2 at = widget(std::string(id));
+        if (row_y < 0.0f) row_y = at.y;
+        EXPECT_EQ(at.y, row_y) << id;  // one line, whatever the current preset
+    }
+    EXPECT_EQ(widget("Stage 3D FL Vault, Authority, CAS & Online Barrier").y, row_y);
+    EXPECT_TRUE(fl_session_tab_state().status.text.empty());
+
+    const auto& d = state_->features.directors.zuzadere_vivi_storage_online_session_director;
+    const auto& group = state_->features.jov_workspace.zuzadere_vivi_online_session;
+    click(widget("cas-supersede-import-race"));
+    EXPECT_EQ(d.config.preset_id, "cas-supersede-import-race");
+    EXPECT_EQ(group.preset_id, "cas-supersede-import-race");
+    const bool route_valid = group.live_route_valid;
+    click(widget("Forbidden Flag (assertLiveRoute)"));  // a control change copies the results at once
+    EXPECT_TRUE(d.config.live_route_forbidden);
+    EXPECT_FALSE(group.live_route_valid);
+    click(widget("Forbidden Flag (assertLiveRoute)"));
+    EXPECT_EQ(group.live_route_valid, route_valid);
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_NE(fl_session_tab_state().status.text.find("Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV"),
+              std::string::npos);
+    click(widget("Open Wave 105 FL/Online Route"));
+    EXPECT_EQ(state_->session.live_route.rfind("index.html#football-life?from=studio&flos=1&", 0), 0u);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -561,13 +602,16 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                                             state_->features.jov_workspace.master_host_orchestrator},
                               master_host_tab_state());
     state_->features.directors.master_host_orchestrator_director.config.football_life.position = "GK";
+    press_fl_session_preset(FlSessionLab{state_->features.directors.zuzadere_vivi_storage_online_session_director,
+                                         state_->features.jov_workspace.zuzadere_vivi_online_session},
+                            fl_session_tab_state(), 3, false);
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, false);
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 65}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 65}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

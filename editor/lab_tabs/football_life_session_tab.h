@@ -1,0 +1,66 @@
+// The Zuzadere Vivi storage and online session lab tab: the saved state's move to storage version 7 with its euro
+// balance, the REST authority API, the profile repository's revision compare-and-swap and the online career
+// session's dual-engine barrier and heartbeat grace; its workspace group and the
+// "apply_football_life_online_session" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class ZuzadereViviStorageOnlineSessionDirector;
+struct ZuzadereViviStorageOnlineSessionConfig;
+struct ZuzadereViviOnlineSessionWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct FlSessionLab {
+    jov::ZuzadereViviStorageOnlineSessionDirector& director;
+    jov::ZuzadereViviOnlineSessionWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct FlSessionTabState {
+    lab::LabStatus status;
+};
+FlSessionTabState& fl_session_tab_state();
+
+/// The sliders of the first section, then those of the second.
+std::span<const lab::LabSlider<jov::ZuzadereViviStorageOnlineSessionConfig>> fl_session_sliders(int section);
+
+/// Evaluates the four summaries and copies their results (21 values) into the group; the 64-bit euro balance
+/// saturates to the group's 32-bit field.
+void copy_fl_session(const FlSessionLab& lab);
+/// The payload of "apply_football_life_online_session" from the group (all 21 values).
+std::string fl_session_payload(const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot& snapshot);
+/// The summary line over the four summaries.
+std::string fl_session_summary(const jov::ZuzadereViviStorageOnlineSessionDirector& director);
+/// The result lines under the first and the second section.
+std::string fl_session_storage_line(const jov::ZuzadereViviStorageOnlineSessionDirector& director);
+std::string fl_session_online_line(const jov::ZuzadereViviStorageOnlineSessionDirector& director);
+
+/// Preset button `row`: apply, copy, report.
+void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, bool turkish);
+/// Stage button: the stadium unless a football venue is loaded, then the preview; how many it placed.
+std::size_t stage_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, lab::LabStageTarget& target,
+                             bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did; the status tells a failed save or a refused
+/// command.
+lab::LabSendOutcome sync_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
+                                    bool turkish);
+/// Open button: copy, navigate to the group's route; the route.
+std::string open_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
+                            bool turkish);
+
+/// Draws the tab (sub-tab 60).
+void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

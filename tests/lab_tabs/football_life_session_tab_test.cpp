@@ -1,0 +1,173 @@
+// The Zuzadere Vivi storage and online session tab's actions: the copy of evaluated results (not the raw inputs),
+// the euro balance held to the group's range, the summary and result lines, presets, the stage template rule,
+// sync with a failed save or a refused command, and the route.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/workspace_waves/wave_100.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class FlSessionTab : public LabTabTest {
+protected:
+    FlSessionTab() { fl_session_tab_state() = FlSessionTabState{}; }
+    FlSessionLab lab() {
+        return FlSessionLab{state.features.directors.zuzadere_vivi_storage_online_session_director,
+                            state.features.jov_workspace.zuzadere_vivi_online_session};
+    }
+};
+
+TEST_F(FlSessionTab, AFreshGroupMatchesTheFirstPresetsCopyAndTheSummarySaysSo) {
+    const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot before = lab().snapshot;
+    copy_fl_session(lab());
+    EXPECT_EQ(lab().snapshot, before);
+    EXPECT_TRUE(fl_session_tab_state().status.text.empty());  // no status line before the first action
+    EXPECT_EQ(fl_session_summary(lab().director),
+              "Store:v7-backup(CF/studio EUR:2500) · API:training(verified AUTH) · Repo:ready(rev 12) · "
+              "Online:live/connecting(BARRIER_OPEN RTT:28ms)");
+}
+
+TEST_F(FlSessionTab, TheEuroBalanceIsHeldToTheGroupsRange) {
+    jov::ZuzadereViviStorageOnlineSessionConfig& c = lab().director.config;
+    struct Row {
+        const char* source;
+        std::int64_t raw;
+        int copied;
+    };
+    const Row rows[] = {{"v7-backup", 2500, 2500},
+                        {"v7-backup", 3000000000LL, INT_MAX},
+                        {"v7-backup", LLONG_MAX, INT_MAX},
+                        {"v7-backup", -5, 0},
+                        {"v6-converted-backup", 250050, 2501},
+                        {"v6-converted-backup", 50, 1}};
+    for (const Row& row : rows) {
+        c.migration_source = row.source;
+        c.raw_balance = row.raw;
+        copy_fl_session(lab());
+        EXPECT_EQ(lab().snapshot.canonical_eur_balance, row.copied) << row.raw;
+    }
+    c.migration_source = "v7-backup";
+    c.raw_balance = 3000000000LL;
+    copy_fl_session(lab());
+    EXPECT_NE(fl_session_summary(lab().director).find("EUR:3000000000)"), std::string::npos);  // shown whole
+    EXPECT_NE(fl_session_payload(lab().snapshot).find(R"("canonicalEurBalance":2147483647,)"), std::string::npos);
+}
+
+TEST_F(FlSessionTab, TheCopyTakesResultsSoAnInputThatChangesNoneLeavesTheGroup) {
+    jov::ZuzadereViviStorageOnlineSessionConfig& c = lab().director.config;
+    c.live_route_forbidden = true;
+    copy_fl_session(lab());
+    EXPECT_FALSE(lab().snapshot.live_route_valid);
+    EXPECT_NE(fl_session_online_line(lab().director).find("Route:BLOCKED"), std::string::npos);
+    c.live_route_forbidden = false;
+    copy_fl_session(lab());
+    EXPECT_TRUE(lab().snapshot.live_route_valid);
+
+    const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot before = lab().snapshot;
+    c.poll_after_ms += 1;  // an input no copied result reads
+    copy_fl_session(lab());
+    EXPECT_EQ(lab().snapshot, before);
+}
+
+TEST_F(FlSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason) {
+    const std::string line = fl_session_online_line(lab().director);
+    EXPECT_EQ(line.rfind("Route:VALID · NextHB:", 0), 0u) << line;
+    EXPECT_TRUE(line.ends_with(" · End:none")) << line;
+    press_fl_session_preset(lab(), fl_session_tab_state(), 3, false);  // "corrupt-v7-failclosed-ended"
+    EXPECT_FALSE(lab().snapshot.online_end_reason.empty());
+    EXPECT_TRUE(fl_session_online_line(lab().director).ends_with(" · End:" + lab().snapshot.online_end_reason));
+    EXPECT_EQ(fl_session_storage_line(lab().director).rfind("Stats(", 0), 0u);
+}
+
+TEST_F(FlSessionTab, PresetsReportTheirIdInBothLanguages) {
+    const auto& ids = jov::ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
+    for (std::size_t row = 0; row < ids.size(); ++row) {
+        press_fl_session_preset(lab(), fl_session_tab_state(), row, row % 2 == 1);
+        EXPECT_EQ(lab().snapshot.preset_id, ids[row]);
+        EXPECT_EQ(fl_session_tab_state().status.text,
+                  std::string("[09:05:03] ") + (row % 2 == 1 ? "Wave 105 profili uygulandı: " : "Applied Wave 105 preset: ") +
+                      std::string(ids[row]));
+    }
+}
+
+TEST_F(FlSessionTab, StagingKeepsTheCageAndLeavesTheCityForTheStadium) {
+    struct Row {
+        ProjectTemplate loaded;
+        ProjectTemplate staged_in;
+    };
+    const Row rows[] = {{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage},
+                        {ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium},
+                        {ProjectTemplate::FootballStadium, ProjectTemplate::FootballStadium}};
+    for (const Row& row : rows) {
+        state.load_template(row.loaded, nullptr);
+        state.session.live_view = true;
+        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        const std::size_t placed = stage_fl_session(lab(), fl_session_tab_state(), target, false);
+        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.staged_in));
+        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(placed, 12u);
+        EXPECT_EQ(fl_session_tab_state().status.text,
+                  "[09:05:03] Staged 3D FL v7 vault, EUR pillar, SHA-256 authority gate, CAS tower & dual-engine "
+                  "barrier (12 objs)");
+    }
+}
+
+TEST_F(FlSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
+    struct Row {
+        bool save_ok;
+        bool queue_ok;
+        bool turkish;
+        bool ok;
+        const char* status;
+    };
+    const Row rows[] = {
+        {true, true, false, true, "[09:05:03] Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV"},
+        {true, true, true, true, "[09:05:03] Wave 105 (Tarihi 60. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+        {false, true, false, false, "[09:05:03] Failed to save workspace"},
+        {false, true, true, false, "[09:05:03] Workspace diske yazılamadı"},
+        {true, false, false, false, "[09:05:03] Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV · command not queued"},
+        {false, false, true, false, "[09:05:03] Workspace diske yazılamadı · komut kuyruğa alınmadı"},
+    };
+    for (const Row& row : rows) {
+        RecordedLink rec;
+        rec.save_ok = row.save_ok;
+        rec.queue_ok = row.queue_ok;
+        sync_fl_session(lab(), fl_session_tab_state(), rec.link(), row.turkish);
+        EXPECT_EQ(fl_session_tab_state().status.ok, row.ok);
+        EXPECT_EQ(fl_session_tab_state().status.text, row.status);
+        EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
+    }
+    RecordedLink rec;
+    sync_fl_session(lab(), fl_session_tab_state(), rec.link(), false);
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_football_life_online_session");
+    EXPECT_EQ(rec.commands[0].second,
+              R"({"browserAuthorityBound":true,"canonicalEurBalance":2500,"dualEngineBarrierOpen":true,)"
+              R"("failClosedBlocked":false,"heartbeatSilenceMs":0,"homeTier":"studio","liveRouteValid":true,)"
+              R"("migrationSource":"v7-backup","onlineEndReason":"","onlineMode":"live","onlinePhase":"connecting",)"
+              R"("peerRttMs":28,"position":"CF","presetId":"v7-training-live-lockstep","profileRevision":12,)"
+              R"("repoStatus":"ready","reservedPhysicsTicks":180000,"resolvedImportRace":false,)"
+              R"("sessionPurpose":"training","supersedeActiveSession":false,"verificationStatus":"verified"})");
+}
+
+TEST_F(FlSessionTab, OpenCopiesThenShowsTheGroupsRoute) {
+    lab().director.config.position = "AMF";
+    RecordedLink rec;
+    const std::string route = open_fl_session(lab(), fl_session_tab_state(), rec.link(), true);
+    EXPECT_EQ(route, "index.html#football-life?from=studio&flos=1&pos=AMF&purpose=training&phase=connecting");
+    EXPECT_EQ(rec.routes, std::vector<std::string>{route});
+    EXPECT_EQ(fl_session_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);
+}
+
+}  // namespace
+}  // namespace quor::editor
