@@ -21,6 +21,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -31,6 +32,7 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/club_catalog.h"
@@ -253,6 +255,27 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     EXPECT_NE(commands[0].second.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
 }
 
+TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
+    const RouteMenuPadLab lab{state.features.directors.route_menu_pad_dialogue_director,
+                              state.features.jov_workspace.route_menu_pad_dialogue};
+    RouteMenuPadTabState& tab = route_menu_pad_tab_state();
+    tab = RouteMenuPadTabState{};
+    press_route_menu_pad_preset(lab, tab, 1, false);  // "street-3v3-live-pad-test"
+    set_route_menu_pad_slots(lab, 4);
+    const lab::LabSendOutcome sent = sync_route_menu_pad(lab, tab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(sent.saved && sent.queued);
+    EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->route_menu_pad_dialogue, lab.snapshot);
+    EXPECT_EQ(saved->route_menu_pad_dialogue.gamepad_slot_count, 4);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].first, "apply_route_menu_pad_dialogue");
+    EXPECT_EQ(commands[0].second, route_menu_pad_payload(lab.snapshot));
+    EXPECT_NE(commands[0].second.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
+}
+
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
     MasterHostTabState& tab = master_host_tab_state();
     press_master_host_preset(master_host(), tab, 1);  // "fl-first-1v1-shot-complete"
@@ -377,6 +400,15 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.ai_v3_decision_audit == w.ai_v3_decision_audit &&
                     f.ai_v3_decision_audit.preset_id == "wonderkid-decision-profile";
+         }},
+        {"apply_mind_manager_tactical",
+         [&](const lab::LabLiveLink& link) {
+             press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 3, false);
+             return sync_mind_manager(mind_manager(), mind_manager_tab_state(), link, false);
+         },
+         [&] { return mind_manager_payload(w.mind_manager_tactical); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.mind_manager_tactical == w.mind_manager_tactical && f.mind_manager_tactical.plan_revision == 9;
          }},
     };
     std::size_t queued = 0;

@@ -18,17 +18,21 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
+#include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
@@ -51,8 +55,10 @@ protected:
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
         fl_session_tab_state() = FlSessionTabState{};
+        route_menu_pad_tab_state() = RouteMenuPadTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
+        mind_manager_tab_state() = MindManagerTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -130,8 +136,10 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
+                        {false, 61, "###JovRmpdTab"},             {true, 61, "###JovRmpdTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
+                        {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"}};
     int built = 0;
@@ -330,6 +338,27 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 54;
+    frames_until_taken();
+    click(widget("schema3-to-5-rebase"));
+    const auto& director = state_->features.directors.mind_manager_tactical_adapter_director;
+    const auto& group = state_->features.jov_workspace.mind_manager_tactical;
+    EXPECT_EQ(group.plan_revision, 9);
+    // The source schema slider dragged to its right end: no more upgrade, the revision goes out as it is.
+    const ImVec2 schema = widget_left("Source Schema (3..5)");
+    drag(schema, ImVec2(schema.x + 400.0f, schema.y));
+    EXPECT_EQ(director.config.source_schema, 5);
+    EXPECT_EQ(group.source_schema, 5);
+    EXPECT_EQ(group.plan_revision, 7);
+    click(widget("Open Wave 100 Match Route"));
+    EXPECT_NE(mind_manager_tab_state().status.text.find("Opened route: index.html#game?from=studio&centennial=1"),
+              std::string::npos);
+    frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyResults) {
     state_->plugins.requested_game_manager_subtab = 59;
     frames_until_taken();
@@ -363,6 +392,38 @@ TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyRe
               std::string::npos);
     click(widget("Open Wave 105 FL/Online Route"));
     EXPECT_EQ(state_->session.live_route.rfind("index.html#football-life?from=studio&flos=1&", 0), 0u);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
+    state_->plugins.requested_game_manager_subtab = 61;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovRmpdTab"));
+    const auto& d = state_->features.directors.route_menu_pad_dialogue_director;
+    const auto& group = state_->features.jov_workspace.route_menu_pad_dialogue;
+    click(widget("R1 Next Section"));
+    EXPECT_EQ(group.menu_section, "competitions");
+    for (const char* heading : {"1. SPA Route & Tournament Deep-Link Controller",
+                                "2. 3-Section Home Menu & Character Carousel",
+                                "3. Multi-Slot Gamepad Atomic Swap & Live Test",
+                                "4. Facility Staff Dialogue FSM & Contract/Termination"})
+        click(widget(heading));
+    for (const lab::ui::LedgerItem& item : items_) EXPECT_NE(item.label, "R1 Next Section");  // all closed
+
+    click(widget("cup-knockout-4pad-swap"));
+    EXPECT_EQ(d.config.preset_id, "cup-knockout-4pad-swap");
+    EXPECT_EQ(group.preset_id, "cup-knockout-4pad-swap");
+    click(widget("Run Audit (QUORRMPD1)"));
+    EXPECT_NE(route_menu_pad_tab_state().status.text.find("✓ QUORRMPD1 audit passed"), std::string::npos);
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Sync Live to QuorJOV"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    click(widget("Open Route in QuorJOV"));
+    EXPECT_EQ(state_->session.live_route, group.build_route_menu_pad_dialogue_route());
+    click(widget("Stage in 3D Scene (12 Entities)"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -605,13 +666,19 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_fl_session_preset(FlSessionLab{state_->features.directors.zuzadere_vivi_storage_online_session_director,
                                          state_->features.jov_workspace.zuzadere_vivi_online_session},
                             fl_session_tab_state(), 3, false);
+    swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.route_menu_pad_dialogue_director,
+                                        state_->features.jov_workspace.route_menu_pad_dialogue},
+                        route_menu_pad_tab_state(), true);
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, false);
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 65}) {
+    press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
+                                             state_->features.jov_workspace.mind_manager_tactical},
+                              mind_manager_tab_state(), 3, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 61, 65, 54}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
