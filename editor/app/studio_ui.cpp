@@ -30,10 +30,11 @@ namespace {
 
 constexpr const char* kStudioTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kStudioSymbolFont = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
-// Basic Latin and Latin-1, Latin Extended-A (Turkish letters), general punctuation (the dash), arrows, technical
-// symbols, geometric shapes, miscellaneous symbols and dingbats used in the texts.
-constexpr ImWchar kStudioTextRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x2190, 0x21FF, 0x2300,
-                                         0x23FF, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
+// Basic Latin and Latin-1, Latin Extended-A (Turkish letters), Greek (the delta of the lab summaries), general
+// punctuation (the dash), arrows, technical symbols, geometric shapes, miscellaneous symbols and dingbats used in
+// the texts.
+constexpr ImWchar kStudioTextRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2190,
+                                         0x21FF, 0x2300, 0x23FF, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
 // Punctuation to miscellaneous symbols and arrows, and the pictographs, emoticons and transport signs.
 constexpr ImWchar kStudioSymbolRanges[] = {0x2000, 0x2BFF, 0x1F300, 0x1FAFF, 0};
 

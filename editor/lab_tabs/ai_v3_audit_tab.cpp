@@ -58,8 +58,6 @@ constexpr lab::PayloadKey<Snapshot> kPayload[] = {
     {"runnerCount", &Snapshot::runner_count},
 };
 
-constexpr std::string_view kCommand = "apply_ai_v3_decision_audit";
-
 constexpr struct {
     LabText header{"JOV 2027 AI V3 & Zavoni Audit, Engine State Contracts, Decision Profile V3 & Tactical Adapter "
                    "(SUB-TAB 53)",
@@ -67,10 +65,7 @@ constexpr struct {
                    "(53. ALT SEKME)"};
     const char* summary = "Override:%s(%d) · Reach:%.2fm · Cone:%.1f° · Cond:%c Energy:%.3f Expr:%.3f · Schema%d %s "
                           "Lane:%+.2f ID:0x%08X";
-    LabText preset_applied{"Applied Sub-Tab 53 preset: ", "53. Alt Sekme profili uygulandı: "};
     LabText stage{"Stage 3D AI V3 Decision, Cone & Lanes", "3B AI V3 Karar, Koni & Koridor Kur"};
-    LabText staged{"Staged 3D AI V3 override beacons, through-ball cone, decision pillars & Schema-5 lanes (",
-                   "3B sahaya AI V3 baskı fenerleri, ara pas konisi, karar sütunları & Şema-5 şeritleri kuruldu ("};
     LabText section1{"1) AI V3 & Zavoni Audit (9 Overrides) & Engine State Contracts",
                      "1) AI V3 & Zavoni Denetimi (9 Override) & Motor Durum Sözleşmesi"};
     const char* left_line = "KickCtx:%s · ShotRole:%s · DrillReject:%s · ForcedShot:%s";
@@ -78,18 +73,33 @@ constexpr struct {
                      "2) Oyuncu Karar Profili V3 (Şema 4) & Taktik Plan V3 Adaptörü (Şema 5)"};
     const char* right_line = "GK Filter:%s · Budget:%s · Duty:%s(#%d) · Auth:%.2f";
     LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
-    LabText synced{"Synced Sub-Tab 53 (AI V3/Decision/Tactical Adapter) to live QuorJOV",
-                   "53. Alt Sekme (AI V3/Karar/Taktik Adaptörü) canlı QuorJOV'ye gönderildi"};
-    LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};
     LabText open{"Open AI V3 Match Audit Route", "AI V3 Maç Denetim Rotasını Aç"};
-    LabText opened{"Opened route: ", "Rota açıldı: "};
 } kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Sub-Tab 53 preset: ", "53. Alt Sekme profili uygulandı: "},
+    {"Staged 3D AI V3 override beacons, through-ball cone, decision pillars & Schema-5 lanes (",
+     "3B sahaya AI V3 baskı fenerleri, ara pas konisi, karar sütunları & Şema-5 şeritleri kuruldu ("},
+    {"Synced Sub-Tab 53 (AI V3/Decision/Tactical Adapter) to live QuorJOV",
+     "53. Alt Sekme (AI V3/Karar/Taktik Adaptörü) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
 
 constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-void report(AiV3AuditTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+lab::ColumnLabSteps steps(const AiV3AuditLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_ai_v3_audit(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return ai_v3_audit_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_ai_v3_decision_audit_route(); };
+    s.command = "apply_ai_v3_decision_audit";
+    s.reports = &kReports;
+    s.presets = jov::kAiV3DecisionAuditPresetIds;
+    return s;
 }
 
 }  // namespace
@@ -162,38 +172,23 @@ std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector&
 }
 
 void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, bool turkish) {
-    if (row >= jov::kAiV3DecisionAuditPresetIds.size()) return;
-    const std::string_view id = jov::kAiV3DecisionAuditPresetIds[row];
-    lab.director.apply_preset(id);
-    copy_ai_v3_audit(lab);
-    report(tab, true, std::string(pick(kText.preset_applied, turkish)) + std::string(id));
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
 }
 
 void change_ai_v3_audit_input(const AiV3AuditLab& lab) { copy_ai_v3_audit(lab); }
 
 std::size_t stage_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, lab::LabStageTarget& target,
                               bool turkish) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    });
-    copy_ai_v3_audit(lab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
 }
 
 bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    const bool saved = lab::sync_lab(
-        link, kCommand, [&] { copy_ai_v3_audit(lab); }, [&] { return ai_v3_audit_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, turkish)));
-    return saved;
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
 }
 
 std::string open_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
                              bool turkish) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_ai_v3_audit(lab); }, [&] { return lab.snapshot.build_ai_v3_decision_audit_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
 }
 
 void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx) {
@@ -202,29 +197,15 @@ void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx) {
     AiV3AuditTabState& tab = ai_v3_audit_tab_state();
     const AiV3AuditLab lab{s.features.directors.ai_v3_tactical_decision_audit_director,
                            s.features.jov_workspace.ai_v3_decision_audit};
-    const lab::StatusLine summary[] = {{ai_v3_audit_summary(lab.director), lab::kSummaryColour}};
-    const std::vector<std::string> presets(jov::kAiV3DecisionAuditPresetIds.begin(),
-                                           jov::kAiV3DecisionAuditPresetIds.end());
-    const lab::ui::ColumnTop top =
-        lab::ui::column_top(pick(kText.header, tr), kHeaderColour, summary, tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_ai_v3_audit_preset(lab, tab, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
-        stage_ai_v3_audit(lab, tab, target, tr);
-    }
-
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovAiV3DecisionCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    if (lab::ui::sliders<Config>(kLeftSliders, lab.director.config, tr, kControlWidth)) change_ai_v3_audit_input(lab);
-    lab::ui::dim_line(ai_v3_audit_left_line(lab.director));
-
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    if (lab::ui::sliders<Config>(kRightSliders, lab.director.config, tr, kControlWidth)) change_ai_v3_audit_input(lab);
-    lab::ui::dim_line(ai_v3_audit_right_line(lab.director));
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_ai_v3_audit(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_ai_v3_audit(lab, tab, lab::studio_live_link(s), tr);
-    sections.end();
+    Config& inputs = lab.director.config;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, ai_v3_audit_summary(lab.director), jov::kAiV3DecisionAuditPresetIds,
+        pick(kText.stage, tr), "JovAiV3DecisionCols", pick(kText.section1, tr),
+        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
+        ai_v3_audit_left_line(lab.director), pick(kText.section2, tr),
+        [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
+        ai_v3_audit_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

@@ -193,6 +193,23 @@ ColumnBottom column_bottom(std::string_view sync_label, std::string_view open_la
     return bottom;
 }
 
+ColumnTabInput column_tab(const ColumnTabView& view, const LabStatus& status) {
+    ColumnTabInput input;
+    const StatusLine summary[] = {{view.summary, kSummaryColour}};
+    const std::vector<std::string> presets(view.presets.begin(), view.presets.end());
+    input.top = column_top(view.header, view.header_colour, summary, status, presets, view.stage);
+    LabSections sections(kColumnFrame.layout, view.columns_id);
+    sections.section(view.left_heading, kFirstHeadingColour);
+    if (view.left_controls) input.changed |= view.left_controls();
+    dim_line(view.left_line);
+    sections.section(view.right_heading, kSecondHeadingColour);
+    if (view.right_controls) input.changed |= view.right_controls();
+    dim_line(view.right_line);
+    input.bottom = column_bottom(view.sync, view.open);
+    sections.end();
+    return input;
+}
+
 void begin_columns(std::string_view id) { ImGui::Columns(2, z(id).c_str(), true); }
 void next_column() { ImGui::NextColumn(); }
 void end_columns() { ImGui::Columns(1); }

@@ -85,6 +85,32 @@ struct ColumnBottom {
 /// The column frame's last row, inside the right column: a separator, then the sync and open buttons on one line.
 ColumnBottom column_bottom(std::string_view sync_label, std::string_view open_label);
 
+/// A whole column tab whose sections hold controls and one result line each.
+struct ColumnTabView {
+    std::string_view header;
+    LabColour header_colour;
+    std::string summary;  ///< one line in the summary colour
+    std::span<const std::string_view> presets;
+    std::string_view stage;
+    std::string_view columns_id;
+    std::string_view left_heading;
+    std::function<bool()> left_controls;  ///< draws the left column's controls; true when an input changed
+    std::string left_line;                ///< dim, under the left controls
+    std::string_view right_heading;
+    std::function<bool()> right_controls;
+    std::string right_line;
+    std::string_view sync;
+    std::string_view open;
+};
+/// What the column tab's widgets asked for this frame.
+struct ColumnTabInput {
+    ColumnTop top;
+    bool changed = false;  ///< a control moved an input
+    ColumnBottom bottom;
+};
+/// Draws the column tab: the top, both sections with their controls and lines, the sync and open row.
+ColumnTabInput column_tab(const ColumnTabView& view, const LabStatus& status);
+
 /// The two sections of a tab: two bordered columns (column and first-generation layouts), collapsing headers
 /// that start open (collapsing layout) or the two columns of a table with inner vertical borders (table layout).
 class LabSections {

@@ -178,4 +178,33 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
     return r;
 }
 
+void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish) {
+    if (row >= steps.presets.size()) return;
+    const std::string_view id = steps.presets[row];
+    if (steps.apply_preset) steps.apply_preset(id);
+    if (steps.copy) steps.copy();
+    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->preset_applied, turkish)) + std::string(id));
+}
+
+std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
+    const std::size_t placed = stage_lab(target, ProjectTemplate::FootballStadium, steps.stage);
+    if (steps.copy) steps.copy();
+    set_status(status, kColumnFrame.stamp, true,
+               std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) + " objs)");
+    return placed;
+}
+
+bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
+    const bool saved = sync_lab(link, steps.command, steps.copy, steps.payload);
+    set_status(status, kColumnFrame.stamp, saved,
+               std::string(pick(saved ? steps.reports->synced : steps.reports->sync_failed, turkish)));
+    return saved;
+}
+
+std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
+    const std::string route = open_lab_route(link, steps.copy, steps.route);
+    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->opened, turkish)) + route);
+    return route;
+}
+
 }  // namespace quor::editor::lab

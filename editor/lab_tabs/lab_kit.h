@@ -296,4 +296,39 @@ std::size_t shown_item(std::string_view value, std::span<const std::string_view>
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,
                            const std::function<std::string()>& route);
 
+// --- the column tabs whose director takes a preset by id -------------------------------------------------------
+
+/// What such a tab's buttons report, in both languages.
+struct ColumnReports {
+    LabText preset_applied;  ///< followed by the preset id
+    LabText staged;          ///< followed by the count and " objs)", that ending in both languages
+    LabText synced;
+    LabText sync_failed;
+    LabText opened;  ///< followed by the route
+};
+
+/// Such a tab's steps over its director and workspace group, bound once by the tab.
+struct ColumnLabSteps {
+    std::function<void(std::string_view id)> apply_preset;
+    /// Evaluates the director's summaries afresh and copies them into the group.
+    std::function<void()> copy;
+    /// Builds the director's preview into the scene; what it placed.
+    std::function<std::size_t(Scene&)> stage;
+    std::function<std::string()> payload;
+    std::function<std::string()> route;
+    std::string_view command;
+    const ColumnReports* reports = nullptr;
+    std::span<const std::string_view> presets;  ///< the preset buttons' ids, in their order
+};
+
+/// Preset button of the row: the director takes the preset, the group follows, the id is reported. A row past
+/// the buttons does nothing.
+void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish);
+/// Stage button: the stadium unless a football venue is loaded, the preview, the copy; the count is reported.
+std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
+bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish);
+/// Open button: copy, show the group's route; the route is reported and returned.
+std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish);
+
 }  // namespace quor::editor::lab

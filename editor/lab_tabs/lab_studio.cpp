@@ -43,4 +43,16 @@ void set_studio_status(StudioShell& shell, bool ok, std::string message) {
     shell.build_status = std::move(message);
 }
 
+void act_on_column_tab(const ui::ColumnTabInput& input, const ColumnLabSteps& steps, LabStatus& status,
+                       const LabTabContext& ctx, bool turkish) {
+    if (input.top.preset) press_column_preset(steps, status, *input.top.preset, turkish);
+    if (input.changed && steps.copy) steps.copy();
+    if (input.top.stage) {
+        LabStageTarget target = studio_stage_target(ctx.state, ctx.renderer);
+        stage_column_lab(steps, status, target, turkish);
+    }
+    if (input.bottom.sync) sync_column_lab(steps, status, studio_live_link(ctx.state), turkish);
+    if (input.bottom.open) open_column_lab(steps, status, studio_live_link(ctx.state), turkish);
+}
+
 }  // namespace quor::editor::lab

@@ -2,6 +2,7 @@
 // target over its scene, the status line over its shell, and what a tab's draw function receives.
 #pragma once
 
+#include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_kit.h"
 
 namespace quor::editor {
@@ -30,6 +31,11 @@ LabStageTarget studio_stage_target(EditorState& state, const RendererLink* rende
 LabStatus studio_status(const StudioShell& shell);
 /// Writes the studio's shared status line.
 void set_studio_status(StudioShell& shell, bool ok, std::string message);
+
+/// Carries out what a column tab's widgets asked for this frame, on the studio's scene and live game: a preset, a
+/// control change (the copy), the stage, sync or open.
+void act_on_column_tab(const ui::ColumnTabInput& input, const ColumnLabSteps& steps, LabStatus& status,
+                       const LabTabContext& ctx, bool turkish);
 
 }  // namespace lab
 }  // namespace quor::editor

@@ -29,6 +29,7 @@ TEST(GameManagerTab, SeventySlotsInOrderEachWithItsOwnIdAndOpenCommand) {
     EXPECT_NE(lab_sub_tab_slot(28)->draw, nullptr);
     EXPECT_NE(lab_sub_tab_slot(29)->draw, nullptr);
     EXPECT_NE(lab_sub_tab_slot(53)->draw, nullptr);
+    EXPECT_NE(lab_sub_tab_slot(55)->draw, nullptr);
 }
 
 TEST(GameManagerTab, LabelsCarryTheirCountAndStableId) {

@@ -12,11 +12,15 @@
 #include "editor/lab_tabs/lab_kit.h"
 #include "jov/lab/lab_squads.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 
 namespace quor::editor::testing {
+
+/// Whether the text holds the part.
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 /// What a recording link saw: each command with its payload, each route, how many saves.
 struct RecordedLink {
@@ -57,6 +61,7 @@ protected:
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
+        mind_manager_tab_state() = MindManagerTabState{};
     }
 
     TacticsV3Lab tactics() {
@@ -72,6 +77,11 @@ protected:
     AiV3AuditLab ai_v3_audit() {
         return AiV3AuditLab{state.features.directors.ai_v3_tactical_decision_audit_director,
                             state.features.jov_workspace.ai_v3_decision_audit};
+    }
+
+    MindManagerLab mind_manager() {
+        return MindManagerLab{state.features.directors.mind_manager_tactical_adapter_director,
+                              state.features.jov_workspace.mind_manager_tactical};
     }
 
     TacticsBoardLab board() {

@@ -409,6 +409,15 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              return f.ai_v3_decision_audit == w.ai_v3_decision_audit &&
                     f.ai_v3_decision_audit.preset_id == "wonderkid-decision-profile";
          }},
+        {"apply_mind_manager_tactical",
+         [&](const lab::LabLiveLink& link) {
+             press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 3, false);
+             return sync_mind_manager(mind_manager(), mind_manager_tab_state(), link, false);
+         },
+         [&] { return mind_manager_payload(w.mind_manager_tactical); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.mind_manager_tactical == w.mind_manager_tactical && f.mind_manager_tactical.plan_revision == 9;
+         }},
     };
     std::size_t queued = 0;
     for (const Row& row : rows) {

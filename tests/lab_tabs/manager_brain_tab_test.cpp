@@ -15,8 +15,7 @@ namespace {
 
 using testing::LabTabTest;
 using testing::RecordedLink;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using testing::contains;
 
 using ManagerBrainTab = LabTabTest;
 

@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
@@ -55,6 +56,7 @@ protected:
         realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
+        mind_manager_tab_state() = MindManagerTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -135,6 +137,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
+                        {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"}};
     int built = 0;
@@ -357,6 +360,27 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     click(widget("Stage 3D AI V3 Decision, Cone & Lanes"));
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_NE(ai_v3_audit_tab_state().status.text.find("(12 objs)"), std::string::npos);
+    frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 54;
+    frames_until_taken();
+    click(widget("schema3-to-5-rebase"));
+    const auto& director = state_->features.directors.mind_manager_tactical_adapter_director;
+    const auto& group = state_->features.jov_workspace.mind_manager_tactical;
+    EXPECT_EQ(group.plan_revision, 9);
+    // The source schema slider dragged to its right end: no more upgrade, the revision goes out as it is.
+    const ImVec2 schema = widget_left("Source Schema (3..5)");
+    drag(schema, ImVec2(schema.x + 400.0f, schema.y));
+    EXPECT_EQ(director.config.source_schema, 5);
+    EXPECT_EQ(group.source_schema, 5);
+    EXPECT_EQ(group.plan_revision, 7);
+    click(widget("Open Wave 100 Match Route"));
+    EXPECT_NE(mind_manager_tab_state().status.text.find("Opened route: index.html#game?from=studio&centennial=1"),
+              std::string::npos);
     frame();
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
@@ -643,7 +667,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 65}) {
+    press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
+                                             state_->features.jov_workspace.mind_manager_tactical},
+                              mind_manager_tab_state(), 3, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 65, 54}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

@@ -1,0 +1,195 @@
+#include "editor/lab_tabs/mind_manager_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_ai/mind_manager_tactical_director.h"
+#include "jov/workspace_waves/wave_100.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Config = jov::MindManagerTacticalAdapterConfig;
+using Snapshot = jov::MindManagerTacticalWorkspaceSnapshot;
+
+constexpr lab::LabSlider<Config> kLeftSliders[] = {
+    {{"Raw Mind Value", "Ham Zihin Değeri"}, &Config::raw_mind_value, 0.0f, 1.0f, "%.2f"},
+    {{"Data Confidence", "Kanıt Güveni"}, &Config::data_confidence, 0.0f, 1.0f, "%.2f"},
+    {{"Match Progress (0..1)", "Maç İlerlemesi (0..1)"}, &Config::match_progress, 0.0f, 1.0f, "%.2f"},
+    {{"Active XI Avg Fatigue", "İlk-11 Ortalama Yorgunluk"}, &Config::squad_fatigue, 0.0f, 1.0f, "%.2f"},
+};
+constexpr lab::LabSlider<Config> kRightSliders[] = {
+    {{"PVX Stat (40..99)", "PVX Stat (40..99)"}, &Config::player_stat, 40, 99, "%d"},
+    {{"Player Form (1..8)", "Oyuncu Formu (1..8)"}, &Config::player_form, 1, 8, "%d"},
+    {{"Source Schema (3..5)", "Kaynak Şema (3..5)"}, &Config::source_schema, 3, 5, "%d"},
+    {{"Plan Revision", "Plan Revizyonu"}, &Config::plan_revision, 1, 99, "%d"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"signalName", &Snapshot::signal_name},
+    {"signalValue", &Snapshot::signal_value},
+    {"signalStrength", &Snapshot::signal_strength},
+    {"appliedDelta", &Snapshot::applied_delta},
+    {"managerAction", &Snapshot::manager_action},
+    {"workloadPlan", &Snapshot::workload_plan},
+    {"squadReadiness", &Snapshot::squad_readiness},
+    {"productionScale", &Snapshot::production_scale},
+    {"playerStat99", &Snapshot::player_stat99},
+    {"matchFormScale", &Snapshot::match_form_scale},
+    {"managerComm", &Snapshot::manager_comm},
+    {"sourceSchema", &Snapshot::source_schema},
+    {"targetSchema", &Snapshot::target_schema},
+    {"planRevision", &Snapshot::plan_revision},
+    {"formationId", &Snapshot::formation_id},
+};
+
+constexpr struct {
+    LabText header{"CENTENNIAL WAVE 100 (SUB-TAB 55) — 33 Mind Signals, Manager Decision Policy, Team Adapter & "
+                   "TacticalPlanV3",
+                   "CENTENNIAL WAVE 100 (55. ALT SEKME) — 33 Zihin Sinyali, Menajer Karar Politikası, Takım Adaptörü & "
+                   "Taktik Plan V3"};
+    const char* summary = "Mind:%s(v=%.2f str=%.2f Δ%+.3f) · Mgr:%s/%s(Rdy:%.2f) · Stat:%d→%.2f(x%.3f) · V3 S%d→S%d "
+                          "r%d (%s)";
+    LabText stage{"Stage 3D Mind, Manager & Schema-5 Rig", "3B Zihin, Menajer & Şema-5 Sahnesi Kur"};
+    LabText section1{"1) 33 Mind Signals & Manager Decision Policy", "1) 33 Zihin Sinyali & Menajer Karar Politikası"};
+    const char* left_line = "Stretch:%.2fx (max 2.4x) · Ability:%.2f · ProdScale:%.2f · Cooldown:%.3f";
+    LabText section2{"2) JOV Team Adapter (29→22) & TacticalPlanV3 (Schema 3→4→5)",
+                     "2) JOV Takım Adaptörü (29→22) & Taktik Plan V3 (Şema 3→4→5)"};
+    const char* right_line = "Comm:%.2f · Tempo:%.2f · PassBias:%+.2f · LiveLine:%+.1fm · Upgrade:%s";
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText open{"Open Wave 100 Match Route", "Wave 100 Maç Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Wave 100 preset: ", "Wave 100 profili uygulandı: "},
+    {"Staged 3D 33-signal mind pillars, manager line & Schema-5 migration gate (",
+     "3B sahaya 33-sinyal zihin sütunları, menajer savunma hattı & Şema-5 göç kapısı kuruldu ("},
+    {"Synced Wave 100 (Sub-Tab 55) to live QuorJOV", "Wave 100 (55. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+lab::ColumnLabSteps steps(const MindManagerLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_mind_manager(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return mind_manager_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_mind_manager_tactical_route(); };
+    s.command = "apply_mind_manager_tactical";
+    s.reports = &kReports;
+    s.presets = jov::kMindManagerTacticalPresetIds;
+    return s;
+}
+
+}  // namespace
+
+MindManagerTabState& mind_manager_tab_state() {
+    static MindManagerTabState state;
+    return state;
+}
+
+std::span<const lab::LabSlider<Config>> mind_manager_left_sliders() { return kLeftSliders; }
+std::span<const lab::LabSlider<Config>> mind_manager_right_sliders() { return kRightSliders; }
+
+void copy_mind_manager(const MindManagerLab& lab) {
+    const jov::MindManagerTacticalAdapterDirector& d = lab.director;
+    const jov::MindSignalSummary mind = d.active_mind_signal_summary();
+    const jov::ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
+    const jov::TeamAdapterSummary adapter = d.active_team_adapter_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.signal_name = mind.signal_name;
+    s.signal_value = static_cast<float>(mind.value);
+    s.signal_strength = static_cast<float>(mind.strength);
+    s.applied_delta = static_cast<float>(mind.applied_delta);
+    s.manager_action = manager.action;
+    s.workload_plan = manager.workload_plan;
+    s.squad_readiness = static_cast<float>(manager.squad_readiness);
+    s.production_scale = static_cast<float>(manager.production_expectation_scale);
+    s.player_stat99 = d.config.player_stat;
+    s.match_form_scale = static_cast<float>(adapter.match_state_scale);
+    s.manager_comm = static_cast<float>(adapter.manager_tactical_comm);
+    s.source_schema = adapter.source_schema;
+    s.target_schema = adapter.target_schema;
+    s.plan_revision = adapter.revision;
+    s.formation_id = adapter.formation_id;
+}
+
+std::string mind_manager_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string mind_manager_summary(const jov::MindManagerTacticalAdapterDirector& d) {
+    const jov::MindSignalSummary mind = d.active_mind_signal_summary();
+    const jov::ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
+    const jov::TeamAdapterSummary adapter = d.active_team_adapter_summary();
+    return lab::format_text(kText.summary, mind.signal_name.c_str(), mind.value, mind.strength, mind.applied_delta,
+                            manager.action.c_str(), manager.workload_plan.c_str(), manager.squad_readiness,
+                            d.config.player_stat, adapter.stat_profile01, adapter.match_state_scale,
+                            adapter.source_schema, adapter.target_schema, adapter.revision,
+                            adapter.formation_id.c_str());
+}
+
+std::string mind_manager_left_line(const jov::MindManagerTacticalAdapterDirector& d) {
+    const jov::MindSignalSummary mind = d.active_mind_signal_summary();
+    const jov::ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
+    return lab::format_text(kText.left_line, mind.stretch, manager.manager_ability,
+                            manager.production_expectation_scale, manager.cooldown_progress);
+}
+
+std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirector& d) {
+    const jov::ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
+    const jov::TeamAdapterSummary adapter = d.active_team_adapter_summary();
+    return lab::format_text(kText.right_line, adapter.manager_tactical_comm, adapter.build_up_tempo,
+                            adapter.pass_distance_bias, manager.live_defensive_line,
+                            adapter.upgrade_valid ? "OK" : "REJECT");
+}
+
+void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void change_mind_manager_input(const MindManagerLab& lab) { copy_mind_manager(lab); }
+
+std::size_t stage_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, lab::LabStageTarget& target,
+                               bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
+                       bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
+                              bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    MindManagerTabState& tab = mind_manager_tab_state();
+    const MindManagerLab lab{s.features.directors.mind_manager_tactical_adapter_director,
+                             s.features.jov_workspace.mind_manager_tactical};
+    Config& inputs = lab.director.config;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, mind_manager_summary(lab.director), jov::kMindManagerTacticalPresetIds,
+        pick(kText.stage, tr), "JovMindManagerTacticalCols", pick(kText.section1, tr),
+        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
+        mind_manager_left_line(lab.director), pick(kText.section2, tr),
+        [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
+        mind_manager_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,68 @@
+// The mind signals, manager policy and tactical adapter lab tab: eight inputs of the mind and manager director
+// (one mind signal's raw value and data confidence, match progress, the eleven's fatigue, a player stat, form,
+// the plan's source schema and revision), its three summaries, the preview props staged in the stadium, its
+// workspace group and the "apply_mind_manager_tactical" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class MindManagerTacticalAdapterDirector;
+struct MindManagerTacticalAdapterConfig;
+struct MindManagerTacticalWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct MindManagerLab {
+    jov::MindManagerTacticalAdapterDirector& director;
+    jov::MindManagerTacticalWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct MindManagerTabState {
+    lab::LabStatus status;
+};
+MindManagerTabState& mind_manager_tab_state();
+
+/// The sliders of the left and the right column.
+std::span<const lab::LabSlider<jov::MindManagerTacticalAdapterConfig>> mind_manager_left_sliders();
+std::span<const lab::LabSlider<jov::MindManagerTacticalAdapterConfig>> mind_manager_right_sliders();
+
+/// Evaluates the three summaries afresh and copies their derived values (and the preset id and the player stat as
+/// entered) into the group.
+void copy_mind_manager(const MindManagerLab& lab);
+/// The payload of "apply_mind_manager_tactical" from the group.
+std::string mind_manager_payload(const jov::MindManagerTacticalWorkspaceSnapshot& snapshot);
+/// The summary line (one text in both languages).
+std::string mind_manager_summary(const jov::MindManagerTacticalAdapterDirector& director);
+/// The left column's result line: stretch, manager ability, production scale, cooldown.
+std::string mind_manager_left_line(const jov::MindManagerTacticalAdapterDirector& director);
+/// The right column's result line: communication, tempo, pass bias, the live line and the upgrade verdict.
+std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirector& director);
+
+/// Preset button of the row.
+void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, bool turkish);
+/// A slider moved: the group follows the director.
+void change_mind_manager_input(const MindManagerLab& lab);
+/// Stage button; returns how many props were placed.
+std::size_t stage_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, lab::LabStageTarget& target,
+                               bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save.
+bool sync_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
+                       bool turkish);
+/// Open button: copy, show the web game's match route; the route.
+std::string open_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
+                              bool turkish);
+
+/// Draws the tab (sub-tab 55).
+void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor
