@@ -329,8 +329,7 @@ void EditorState::step_choreography_3d(float dt) {
 }
 
 
-void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, bool bake) {
-    const jov::StadiumEnvironmentSnapshot& env = features.jov_workspace.stadium_environment;
+PitchSurfaceParams to_pitch_surface_params(const jov::StadiumEnvironmentSnapshot& env, float grass_feel) {
     PitchSurfaceParams params;
     params.mowing_style = env.pitch_style;
     params.grass_style = env.grass_style;
@@ -338,9 +337,15 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
     params.line_color = env.pitch_line_color;
     params.weather = env.weather;
     params.time_of_day = env.time_of_day;
-    params.grass_feel = features.jov_workspace.graphics_profile.grass_feel;
+    params.grass_feel = grass_feel;
     params.texture_size = 256;
     params.seed = 2027;
+    return params;
+}
+
+void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, bool bake) {
+    const jov::StadiumEnvironmentSnapshot& env = features.jov_workspace.stadium_environment;
+    const PitchSurfaceParams params = to_pitch_surface_params(env, features.jov_workspace.graphics_profile.grass_feel);
     const PitchPhysicsModifiers mods = compute_pitch_physics_modifiers(params);
     features.jov_workspace.ball.turf_roll_drag = mods.ball_drag;
     features.jov_workspace.ball.turf_restitution = mods.bounce;

@@ -32,7 +32,15 @@
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 
+namespace quor {
+struct PitchSurfaceParams;
+}
+
 namespace quor::editor {
+
+/// The pitch surface settings of a stadium environment group and the graphics profile's grass feel: the group's
+/// six pitch and sky texts as they are, 256 texels a side, seed 2027.
+PitchSurfaceParams to_pitch_surface_params(const jov::StadiumEnvironmentSnapshot& env, float grass_feel);
 
 /// What the platform hands one frame: the time since the previous frame (unclamped), the input of
 /// the play-mode frame and the UI's frame-rate estimate (0 when it has none).

@@ -357,7 +357,7 @@ void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
     if (lab::ui::small_button(pick(kText.launch, tr), kLaunchColour))
         s.toast(launch_drill(lab, lab::studio_live_link(s), status, tr));
     ImGui::Spacing();
-    if (lab::ui::wide_button(pick(kText.sync, tr), kSyncColour))
+    if (lab::ui::button(pick(kText.sync, tr), kSyncColour, true))
         s.toast(sync_ball_training(lab, lab::studio_live_link(s), status, tr));
     lab::ui::end_columns();
 

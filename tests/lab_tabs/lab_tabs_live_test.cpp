@@ -22,6 +22,8 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -32,9 +34,11 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/club_catalog.h"
+#include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -252,6 +256,27 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(commands[0].first, "apply_football_life_online_session");
     EXPECT_EQ(commands[0].second, fl_session_payload(lab.snapshot));
     EXPECT_NE(commands[0].second.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
+    const RouteMenuPadLab lab{state.features.directors.route_menu_pad_dialogue_director,
+                              state.features.jov_workspace.route_menu_pad_dialogue};
+    RouteMenuPadTabState& tab = route_menu_pad_tab_state();
+    tab = RouteMenuPadTabState{};
+    press_route_menu_pad_preset(lab, tab, 1, false);  // "street-3v3-live-pad-test"
+    set_route_menu_pad_slots(lab, 4);
+    const lab::LabSendOutcome sent = sync_route_menu_pad(lab, tab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(sent.saved && sent.queued);
+    EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->route_menu_pad_dialogue, lab.snapshot);
+    EXPECT_EQ(saved->route_menu_pad_dialogue.gamepad_slot_count, 4);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].first, "apply_route_menu_pad_dialogue");
+    EXPECT_EQ(commands[0].second, route_menu_pad_payload(lab.snapshot));
+    EXPECT_NE(commands[0].second.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
@@ -529,6 +554,26 @@ TEST_F(LabTabsLive, TheClubPicksReachTheLiveMatchThroughTheLaunch) {
     // The route's page is served by the live-game server.
     const std::string page = testing::loopback_http_get(state.features.live_server.port(), "/index.html");
     EXPECT_NE(page.find("live game"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
+    auto& n = state.features.jov_workspace.online_netcode;
+    NetcodeLab lab{n, state.features.directors.lockstep_netcode_simulator,
+                   state.features.directors.online_tactical_pause_director, state.features.workspace_revision};
+    press_netcode_preset(lab, jov::all_net_impairment_presets()[4], false);  // intercontinental
+    open_netcode_screen(lab, lab::studio_live_link(state), "career-online", false);
+    EXPECT_EQ(state.session.live_route, "index.html#career-online");
+    const lab::LabStatus pushed = push_netcode_live(lab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(pushed.ok) << pushed.text;
+    EXPECT_EQ(pushed.text, "✓ Pushed netcode config live (intercontinental · rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"open_online_netcode_screen", R"({"targetScreen":"career-online"})"}));
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"apply_online_netcode", netcode_payload(n)}));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->online_netcode.impairment_preset, "intercontinental");
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

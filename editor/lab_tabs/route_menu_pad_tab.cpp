@@ -1,0 +1,330 @@
+#include "editor/lab_tabs/route_menu_pad_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/workspace_waves/wave_107.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::RouteMenuPadDialogueDirector;
+using Snapshot = jov::RouteMenuPadDialogueWorkspaceSnapshot;
+using lab::LabText;
+using lab::pick;
+
+constexpr std::string_view kCommand = "apply_route_menu_pad_dialogue";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"routeKind", &Snapshot::route_kind},
+    {"tournamentMode", &Snapshot::tournament_mode},
+    {"streetSideSize", &Snapshot::street_side_size},
+    {"zuzadereViviView", &Snapshot::football_life_view},
+    {"soundtrackWidgetVisible", &Snapshot::soundtrack_widget_visible},
+    {"menuSection", &Snapshot::menu_section},
+    {"characterSlideIndex", &Snapshot::character_slide_index},
+    {"reducedMotion", &Snapshot::reduced_motion},
+    {"gamepadSlotCount", &Snapshot::gamepad_slot_count},
+    {"gamepadPreset", &Snapshot::gamepad_preset},
+    {"movementMode", &Snapshot::movement_mode},
+    {"readOnlyTest", &Snapshot::read_only_test},
+    {"gamepadSwapCount", &Snapshot::gamepad_swap_count},
+    {"dialogueLocale", &Snapshot::dialogue_locale},
+    {"dialogueView", &Snapshot::dialogue_view},
+    {"dialogueApproach", &Snapshot::dialogue_approach},
+    {"staffMorale", &Snapshot::staff_morale},
+    {"staffWorkload", &Snapshot::staff_workload},
+    {"contractMonthsDelta", &Snapshot::contract_months_delta},
+    {"contractPayPercent", &Snapshot::contract_pay_percent},
+};
+
+constexpr struct {
+    LabText header{"WAVE 107 (SUB-TAB 62) \xE2\x80\x94 SPA Route Controller, 3-Section Home Menu, Multi-Slot Gamepad "
+                   "Swap & Staff Dialogue FSM",
+                   "WAVE 107 (62. ALT SEKME) \xE2\x80\x94 SPA Rota Motoru, 3-Bölümlü Ana Menü, Çok-Slot Gamepad Swap & "
+                   "Personel Diyalog FSM"};
+    LabText caption{"Built-in Presets:", "Hazır Senaryo Ön Ayarları:"};
+    LabText applied{"Preset applied: ", "Ön ayar uygulandı: "};
+    LabText section1{"1. SPA Route & Tournament Deep-Link Controller", "1. SPA Rota & Turnuva Derin Bağlantı Kontrolörü"};
+    LabText side{"Street Side Size", "Sokak Takım Boyutu"};
+    LabText stale{"Block Stale Career Draft", "Bayat Kariyer Taslağı Engelli"};
+    LabText friendly{"Friendly Redirect (?friendly)", "Dostluk Yönlendirmesi (?friendly)"};
+    LabText section2{"2. 3-Section Home Menu & Character Carousel", "2. 3-Bölümlü Ana Menü & Karakter Karuseli"};
+    LabText prev{"L1 Prev Section", "L1 Önceki Bölüm"};
+    LabText next{"R1 Next Section", "R1 Sonraki Bölüm"};
+    LabText menu_section{"Menu section: ", "Menü bölümü: "};
+    LabText slide{"Character Slide", "Karakter Slaytı"};
+    LabText section3{"3. Multi-Slot Gamepad Atomic Swap & Live Test", "3. Çok-Slot Gamepad Atomik Takas & Canlı Test"};
+    LabText slots{"Active Slot Count", "Aktif Slot Sayısı"};
+    LabText swap{"Atomic Swap Slot 0 \xE2\x86\x94 Pad 1", "Slot 0 \xE2\x86\x94 Pad 1 Atomik Takas"};
+    LabText swapped{"Swapped Slot 0 and Pad 1 atomically.", "Slot 0 ve Pad 1 atomik takas edildi."};
+    LabText swap_refused{"Swap requires valid slot/pad indices.", "Takas için en az 2 slot gerekli."};
+    LabText read_only{"Read-Only Live Test", "Salt-Okunur Canlı Test"};
+    LabText exit_hold{"Start+Select Exit Hold (ms)", "Start+Select Çıkış Süresi (ms)"};
+    LabText section4{"4. Facility Staff Dialogue FSM & Contract/Termination",
+                     "4. Tesis Personel Diyalog FSM & Sözleşme/Fesih"};
+    LabText morale{"Staff Morale", "Personel Morali"};
+    LabText workload{"Workload", "İş Yükü"};
+    LabText days{"Contract Days Remaining", "Sözleşme Kalan Gün"};
+    LabText guard{"Test Stale Async Guard", "Bayat Async Korumasını Test Et"};
+    LabText guarded{"OperationGuard advanced \xE2\x80\x94 stale async callback blocked.",
+                    "OperationGuard oturumu ilerletildi \xE2\x80\x94 bayat yanıt engellendi."};
+    LabText stage{"Stage in 3D Scene (12 Entities)", "3B Sahneye Yerleştir (12 Varlık)"};
+    LabText staged{"Staged Route/Menu/Gamepad/Dialogue 3D showcase (", "Rota/Menü/Gamepad/Diyalog 3B sahnesi kuruldu ("};
+    LabText audit{"Run Audit (QUORRMPD1)", "Denetimi Çalıştır (QUORRMPD1)"};
+    LabText passed{"\xE2\x9C\x93 QUORRMPD1 audit passed (3,098 lines ported).",
+                   "\xE2\x9C\x93 QUORRMPD1 denetimi geçti (3,098 satır eşlenik)."};
+    LabText flagged{"\xE2\x9C\x97 QUORRMPD1 audit flagged warnings.", "\xE2\x9C\x97 QUORRMPD1 denetimi uyarı verdi."};
+    LabText sync{"Sync Live to QuorJOV", "QuorJOV Canlı Eşitle"};
+    LabText synced{"\xE2\x9C\x93 Synced Wave 107 (Sub-Tab 62) to live QuorJOV",
+                   "\xE2\x9C\x93 Wave 107 (62. Alt Sekme) canlı QuorJOV'ye gönderildi"};
+    LabText sync_failed{"\xE2\x9A\xA0 Failed to save workspace", "\xE2\x9A\xA0 Workspace diske yazılamadı"};
+    LabText open{"Open Route in QuorJOV", "QuorJOV Rota Aç"};
+    LabText opened{"\xE2\x9C\x93 Opened route: ", "\xE2\x9C\x93 Rota açıldı: "};
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.18f, 0.56f, 0.38f, 1.0f};
+
+void report(RouteMenuPadTabState& tab, bool ok, const std::string& message) {
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, ok, message);
+}
+
+const char* pick_word(bool v, const char* yes, const char* no) { return v ? yes : no; }
+
+}  // namespace
+
+RouteMenuPadTabState& route_menu_pad_tab_state() {
+    static RouteMenuPadTabState state;
+    return state;
+}
+
+void copy_route_menu_pad(const RouteMenuPadLab& lab) {
+    const RouteMenuPadDialogueDirector& d = lab.director;
+    const jov::RmpdRouteSummary route = d.active_route_summary();
+    const jov::RmpdMenuHomeSummary menu = d.active_menu_summary();
+    const jov::RmpdGamepadSummary pad = d.active_gamepad_summary();
+    const jov::RmpdStaffDialogueSummary talk = d.active_dialogue_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.route_kind = route.route_kind;
+    s.tournament_mode = d.config.route.tournament_mode;
+    s.street_side_size = route.street_side_size;
+    s.football_life_view = route.football_life_view;
+    s.soundtrack_widget_visible = route.soundtrack_widget_visible;
+    s.menu_section = menu.active_section;
+    s.character_slide_index = menu.character_index;
+    s.reduced_motion = d.config.reduced_motion;
+    s.gamepad_slot_count = pad.slot_count;
+    s.gamepad_preset = pad.gamepad_preset;
+    s.movement_mode = pad.movement_mode;
+    s.read_only_test = pad.read_only_test;
+    s.gamepad_swap_count = pad.swap_count;
+    s.dialogue_locale = talk.locale;
+    s.dialogue_view = talk.active_view;
+    s.dialogue_approach = talk.approach;
+    s.staff_morale = talk.morale;
+    s.staff_workload = talk.workload;
+    s.contract_months_delta = d.config.contract_months_delta;
+    s.contract_pay_percent = d.config.contract_pay_percent;
+}
+
+std::string route_menu_pad_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+std::string route_menu_pad_summary(const RouteMenuPadDialogueDirector& d) {
+    const jov::RmpdRouteSummary route = d.active_route_summary();
+    const jov::RmpdMenuHomeSummary menu = d.active_menu_summary();
+    const jov::RmpdGamepadSummary pad = d.active_gamepad_summary();
+    const jov::RmpdStaffDialogueSummary talk = d.active_dialogue_summary();
+    return lab::format_text(
+        "Route:%s(%s) \xC2\xB7 Menu:%s(%s) \xC2\xB7 Pad:%dsl(%s/%s swaps:%d) \xC2\xB7 Staff:%s/%s(M:%d W:%d %s %s)",
+        route.route_kind.c_str(), route.resolved_hash.c_str(), menu.progress_label.c_str(),
+        menu.active_character_key.c_str(), pad.slot_count, pad.gamepad_preset.c_str(), pad.movement_mode.c_str(),
+        pad.swap_count, talk.locale.c_str(), talk.active_view.c_str(), talk.morale, talk.workload,
+        talk.workload_tone.c_str(), talk.contract_decision.c_str());
+}
+
+std::string route_menu_pad_route_line(const RouteMenuPadDialogueDirector& d) {
+    const jov::RmpdRouteSummary r = d.active_route_summary();
+    return lab::format_text("CareerEntry:%s \xC2\xB7 Tour:%s \xC2\xB7 Soundtrack:%s \xC2\xB7 Launch:%s \xC2\xB7 FL:%s",
+                            pick_word(r.career_entry_route, "YES", "NO"), r.career_tour_kind.c_str(),
+                            pick_word(r.soundtrack_widget_visible, "VISIBLE", "HIDDEN"),
+                            pick_word(r.match_launch_allowed, "ALLOWED", "GUARDED"), r.football_life_view.c_str());
+}
+
+std::string route_menu_pad_menu_line(const RouteMenuPadDialogueDirector& d) {
+    const jov::RmpdMenuHomeSummary m = d.active_menu_summary();
+    return lab::format_text("Section:%s (%s) \xC2\xB7 Target:%s \xC2\xB7 AutoSlider:%s \xC2\xB7 ScrollLock:%s",
+                            m.active_section.c_str(), m.progress_label.c_str(), m.active_character_button.c_str(),
+                            pick_word(m.auto_slider_running, "5000ms", "OFF"), pick_word(m.scroll_locked, "LOCKED", "FREE"));
+}
+
+std::string route_menu_pad_gamepad_line(const RouteMenuPadDialogueDirector& d) {
+    const jov::RmpdGamepadSummary g = d.active_gamepad_summary();
+    return lab::format_text("Slot0->Pad%d \xC2\xB7 Slot1->Pad%d \xC2\xB7 Unique:%s \xC2\xB7 EdgeBtn:%d \xC2\xB7 ExitHold:%s",
+                            g.slot0_pad_index, g.slot1_pad_index, pick_word(g.unique_assignments_valid, "OK", "COLLISION"),
+                            g.remap_edge_button, pick_word(g.live_test_exit_triggered, "EXIT_TRIGGERED", "HOLDING"));
+}
+
+std::string route_menu_pad_dialogue_line(const RouteMenuPadDialogueDirector& d) {
+    const jov::RmpdStaffDialogueSummary t = d.active_dialogue_summary();
+    return lab::format_text(
+        "Locale:%s \xC2\xB7 View:%s \xC2\xB7 Tone:%s \xC2\xB7 Shorten(-12/-6):%s/%s \xC2\xB7 CashDue:%d \xC2\xB7 Guard:%s",
+        t.locale.c_str(), t.active_view.c_str(), t.workload_tone.c_str(), pick_word(t.shorten12_allowed, "Y", "N"),
+        pick_word(t.shorten6_allowed, "Y", "N"), t.cash_due_now, pick_word(t.operation_guard_valid, "VALID", "STALE_BLOCKED"));
+}
+
+std::optional<std::size_t> route_menu_pad_current_preset(const RouteMenuPadDialogueDirector& d) {
+    const auto& ids = RouteMenuPadDialogueDirector::available_presets();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == d.config.preset_id) return i;
+    return std::nullopt;
+}
+
+void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, std::size_t row, bool turkish) {
+    const auto& ids = RouteMenuPadDialogueDirector::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    copy_route_menu_pad(lab);
+    report(tab, true, std::string(pick(kText.applied, turkish)) + std::string(ids[row]));
+}
+
+void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, bool turkish) {
+    lab.director.step_menu_section(direction);
+    copy_route_menu_pad(lab);
+    report(tab, true, std::string(pick(kText.menu_section, turkish)) + lab.director.active_menu_summary().progress_label);
+}
+
+void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count) {
+    lab.director.config.gamepad_slot_count = count;
+    lab.director.ensure_unique_gamepad_selections();
+    copy_route_menu_pad(lab);
+}
+
+bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish) {
+    const bool swapped = lab.director.assign_pad_to_slot_atomic(0, 1);
+    copy_route_menu_pad(lab);
+    report(tab, swapped, std::string(pick(swapped ? kText.swapped : kText.swap_refused, turkish)));
+    return swapped;
+}
+
+void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish) {
+    lab.director.advance_dialogue_session(true);
+    copy_route_menu_pad(lab);
+    report(tab, true, std::string(pick(kText.guarded, turkish)));
+}
+
+std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish) {
+    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.staging_plan());
+    });
+    copy_route_menu_pad(lab);
+    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    return placed;
+}
+
+bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish) {
+    const bool passed = lab.director.run_audit().all_checks_passed;
+    copy_route_menu_pad(lab);
+    report(tab, passed, std::string(pick(passed ? kText.passed : kText.flagged, turkish)));
+    return passed;
+}
+
+lab::LabSendOutcome sync_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
+                                        const lab::LabLiveLink& link, bool turkish) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { copy_route_menu_pad(lab); }, [&] { return route_menu_pad_payload(lab.snapshot); });
+    std::string message(pick(sent.saved ? kText.synced : kText.sync_failed, turkish));
+    if (!sent.queued) message += pick(lab::kNotQueued, turkish);
+    report(tab, sent.saved && sent.queued, message);
+    return sent;
+}
+
+std::string open_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { copy_route_menu_pad(lab); }, [&] { return lab.snapshot.build_route_menu_pad_dialogue_route(); });
+    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    return route;
+}
+
+void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    RouteMenuPadTabState& tab = route_menu_pad_tab_state();
+    const RouteMenuPadLab lab{s.features.directors.route_menu_pad_dialogue_director,
+                              s.features.jov_workspace.route_menu_pad_dialogue};
+    RouteMenuPadDialogueDirector& d = lab.director;
+    jov::RouteMenuPadDialogueConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+
+    // Every line of this frame reads the summaries as they were before its controls.
+    const lab::StatusLine summary[] = {{route_menu_pad_summary(d), lab::kSummaryColour}};
+    const std::string lines[] = {route_menu_pad_route_line(d), route_menu_pad_menu_line(d),
+                                 route_menu_pad_gamepad_line(d), route_menu_pad_dialogue_line(d)};
+    lab::ui::frame_top(lab::kCollapsingFrame, pick(kText.header, tr), kHeaderColour, summary, tab.status);
+    lab::ui::plain_line(pick(kText.caption, tr));
+    std::vector<std::string> presets;
+    for (const std::string_view id : RouteMenuPadDialogueDirector::available_presets()) presets.emplace_back(id);
+    if (const auto row = lab::ui::preset_row(lab::kCollapsingFrame, presets, route_menu_pad_current_preset(d),
+                                             kCurrentPresetColour))
+        press_route_menu_pad_preset(lab, tab, *row, tr);
+    lab::ui::separator();
+
+    bool changed = false;
+    lab::ui::LabSections sections(lab::kCollapsingFrame.layout, "JovRouteMenuPadSections");
+    if (sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour)) {
+        changed |= lab::ui::slider_int(pick(kText.side, tr), c.route.street_side_size, 2, 6);
+        changed |= lab::ui::check_box(pick(kText.stale, tr), c.route.block_stale_draft);
+        lab::ui::same_line();
+        changed |= lab::ui::check_box(pick(kText.friendly, tr), c.route.friendly_redirect);
+        lab::ui::plain_line(lines[0]);
+    }
+    if (sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour)) {
+        if (lab::ui::button(pick(kText.prev, tr))) step_route_menu_section(lab, tab, -1, tr);
+        lab::ui::same_line();
+        if (lab::ui::button(pick(kText.next, tr))) step_route_menu_section(lab, tab, +1, tr);
+        lab::ui::same_line();
+        changed |= lab::ui::slider_int(pick(kText.slide, tr), c.character_slide_index, 0, 2);
+        lab::ui::plain_line(lines[1]);
+    }
+    if (sections.section(pick(kText.section3, tr), lab::kFirstHeadingColour)) {
+        int slots = c.gamepad_slot_count;
+        if (lab::ui::slider_int(pick(kText.slots, tr), slots, 1, 12)) set_route_menu_pad_slots(lab, slots);
+        if (lab::ui::button(pick(kText.swap, tr))) swap_route_menu_pad(lab, tab, tr);
+        lab::ui::same_line();
+        changed |= lab::ui::check_box(pick(kText.read_only, tr), c.read_only_test);
+        changed |= lab::ui::slider_int(pick(kText.exit_hold, tr), c.exit_hold_ms, 0, 1200);
+        lab::ui::plain_line(lines[2]);
+    }
+    if (sections.section(pick(kText.section4, tr), lab::kSecondHeadingColour)) {
+        changed |= lab::ui::slider_int(pick(kText.morale, tr), c.staff_morale, 0, 100);
+        changed |= lab::ui::slider_int(pick(kText.workload, tr), c.staff_workload, 0, 100);
+        changed |= lab::ui::slider_int(pick(kText.days, tr), c.contract_days_remaining, 30, 1000);
+        if (lab::ui::button(pick(kText.guard, tr))) test_route_menu_pad_guard(lab, tab, tr);
+        lab::ui::plain_line(lines[3]);
+    }
+    sections.end();
+    if (changed) copy_route_menu_pad(lab);
+
+    lab::ui::separator();
+    if (lab::ui::button(pick(kText.stage, tr))) stage_route_menu_pad(lab, tab, target, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.audit, tr))) audit_route_menu_pad(lab, tab, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.sync, tr))) sync_route_menu_pad(lab, tab, link, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.open, tr))) open_route_menu_pad(lab, tab, link, tr);
+}
+
+}  // namespace quor::editor

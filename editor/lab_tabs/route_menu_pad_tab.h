@@ -1,0 +1,66 @@
+// The route, menu, gamepad and staff dialogue lab tab: the web game's route controller, its three-section home
+// menu, multi-slot gamepad assignment with an atomic swap and the facility staff dialogue; its workspace group and
+// the "apply_route_menu_pad_dialogue" command. Collapsing layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class RouteMenuPadDialogueDirector;
+struct RouteMenuPadDialogueWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct RouteMenuPadLab {
+    jov::RouteMenuPadDialogueDirector& director;
+    jov::RouteMenuPadDialogueWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct RouteMenuPadTabState {
+    lab::LabStatus status;
+};
+RouteMenuPadTabState& route_menu_pad_tab_state();
+
+/// Evaluates the four summaries and copies them with four configuration values into the group (21 values).
+void copy_route_menu_pad(const RouteMenuPadLab& lab);
+/// The payload of "apply_route_menu_pad_dialogue" from the group (all 21 values).
+std::string route_menu_pad_payload(const jov::RouteMenuPadDialogueWorkspaceSnapshot& snapshot);
+/// The summary line and the result lines of the four sections.
+std::string route_menu_pad_summary(const jov::RouteMenuPadDialogueDirector& director);
+std::string route_menu_pad_route_line(const jov::RouteMenuPadDialogueDirector& director);
+std::string route_menu_pad_menu_line(const jov::RouteMenuPadDialogueDirector& director);
+std::string route_menu_pad_gamepad_line(const jov::RouteMenuPadDialogueDirector& director);
+std::string route_menu_pad_dialogue_line(const jov::RouteMenuPadDialogueDirector& director);
+/// The index of the current preset's button, if the director's preset id is one of them.
+std::optional<std::size_t> route_menu_pad_current_preset(const jov::RouteMenuPadDialogueDirector& director);
+
+void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, std::size_t row, bool turkish);
+/// "L1 Prev Section" (−1) or "R1 Next Section" (+1): the section steps round the three, the status names it.
+void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, bool turkish);
+/// "Active Slot Count" moved: the pad selections are made unique, then copied.
+void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count);
+/// The atomic swap of slot 0 and pad 1; whether the director took it (the group is copied either way).
+bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish);
+/// "Test Stale Async Guard": the dialogue session moves on and leaves the guard behind.
+void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish);
+std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish);
+bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish);
+lab::LabSendOutcome sync_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
+                                        const lab::LabLiveLink& link, bool turkish);
+std::string open_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish);
+
+/// Draws the tab (sub-tab 62).
+void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

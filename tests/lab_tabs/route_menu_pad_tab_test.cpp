@@ -1,0 +1,155 @@
+// The route, menu, gamepad and staff dialogue tab's actions: the menu section stepping round at both ends, the
+// slot count making the pads unique before the copy, a refused swap still copied, the stale-answer guard, presets
+// and the current one, the audit, sync with a failed save, staging and the route.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/workspace_waves/wave_107.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class RouteMenuPadTab : public LabTabTest {
+protected:
+    RouteMenuPadTab() { route_menu_pad_tab_state() = RouteMenuPadTabState{}; }
+    RouteMenuPadLab lab() {
+        return RouteMenuPadLab{state.features.directors.route_menu_pad_dialogue_director,
+                               state.features.jov_workspace.route_menu_pad_dialogue};
+    }
+    RouteMenuPadTabState& tab() { return route_menu_pad_tab_state(); }
+};
+
+TEST_F(RouteMenuPadTab, TheMenuSectionStepsRoundAtBothEnds) {
+    struct Row {
+        int direction;
+        const char* section;
+    };
+    // From "matches": back to the last, forward to the first, then on through the three.
+    const Row rows[] = {{-1, "career"}, {+1, "matches"}, {+1, "competitions"}, {+1, "career"}, {+1, "matches"}};
+    for (const Row& row : rows) {
+        step_route_menu_section(lab(), tab(), row.direction, false);
+        EXPECT_EQ(lab().snapshot.menu_section, row.section);
+        const std::string label = lab().director.active_menu_summary().progress_label;
+        EXPECT_EQ(tab().status.text, "[09:05:03] Menu section: " + label);
+    }
+    step_route_menu_section(lab(), tab(), -1, true);
+    EXPECT_EQ(tab().status.text, "[09:05:03] Menü bölümü: 03 / 03");
+}
+
+TEST_F(RouteMenuPadTab, ASlotCountChangeMakesThePadsUniqueBeforeTheCopy) {
+    auto& c = lab().director.config;
+    c.slot_pads = {3, 3, 3, 14, -1, 5, 6, 7, 8, 9, 10, 11};
+    set_route_menu_pad_slots(lab(), 5);
+    std::set<int> pads;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_GE(c.slot_pads[i], 0);
+        EXPECT_LT(c.slot_pads[i], 12);
+        pads.insert(c.slot_pads[i]);
+    }
+    EXPECT_EQ(pads.size(), 5u);
+    EXPECT_EQ(lab().snapshot.gamepad_slot_count, 5);
+    EXPECT_NE(route_menu_pad_gamepad_line(lab().director).find("Unique:OK"), std::string::npos);
+}
+
+TEST_F(RouteMenuPadTab, ASwapIsCountedAndCopied) {
+    EXPECT_TRUE(swap_route_menu_pad(lab(), tab(), false));
+    EXPECT_TRUE(tab().status.ok);
+    EXPECT_EQ(tab().status.text, "[09:05:03] Swapped Slot 0 and Pad 1 atomically.");
+    EXPECT_EQ(lab().snapshot.gamepad_swap_count, 1);
+    EXPECT_EQ(lab().director.config.slot_pads[0], 1);
+    EXPECT_EQ(lab().director.config.slot_pads[1], 0);
+
+    // Swapping back with the slot counts held at one: the director still takes slot 0 (a lone slot is kept).
+    lab().director.config.gamepad_slot_count = 0;
+    lab().director.config.staff_morale = 33;
+    EXPECT_TRUE(swap_route_menu_pad(lab(), tab(), true));
+    EXPECT_EQ(tab().status.text, "[09:05:03] Slot 0 ve Pad 1 atomik takas edildi.");
+    EXPECT_EQ(lab().snapshot.staff_morale, 33);
+    EXPECT_EQ(lab().snapshot.gamepad_swap_count, lab().director.active_gamepad_summary().swap_count);
+}
+
+TEST_F(RouteMenuPadTab, TheGuardTestLeavesTheGuardBehind) {
+    EXPECT_NE(route_menu_pad_dialogue_line(lab().director).find("Guard:VALID"), std::string::npos);
+    test_route_menu_pad_guard(lab(), tab(), false);
+    EXPECT_EQ(tab().status.text, "[09:05:03] OperationGuard advanced — stale async callback blocked.");
+    EXPECT_TRUE(route_menu_pad_dialogue_line(lab().director).ends_with("Guard:STALE_BLOCKED"));
+}
+
+TEST_F(RouteMenuPadTab, OnlyTheCurrentPresetIsHighlightedAndAReapplyRestamps) {
+    const auto& ids = jov::RouteMenuPadDialogueDirector::available_presets();
+    EXPECT_EQ(route_menu_pad_current_preset(lab().director), 0u);
+    press_route_menu_pad_preset(lab(), tab(), 2, false);
+    EXPECT_EQ(route_menu_pad_current_preset(lab().director), 2u);
+    EXPECT_EQ(tab().status.text, "[09:05:03] Preset applied: cup-knockout-4pad-swap");
+    {
+        lab::ScopedLabClock later([] { return lab::ClockTime{9, 5, 4}; });
+        press_route_menu_pad_preset(lab(), tab(), 2, true);
+    }
+    EXPECT_EQ(route_menu_pad_current_preset(lab().director), 2u);
+    EXPECT_EQ(tab().status.text, "[09:05:04] Ön ayar uygulandı: cup-knockout-4pad-swap");
+    EXPECT_EQ(lab().snapshot.preset_id, ids[2]);
+}
+
+TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid) {
+    EXPECT_TRUE(audit_route_menu_pad(lab(), tab(), false));
+    EXPECT_EQ(tab().status.text, "[09:05:03] ✓ QUORRMPD1 audit passed (3,098 lines ported).");
+
+    struct Row {
+        bool save_ok;
+        bool queue_ok;
+        bool turkish;
+        const char* status;
+    };
+    const Row rows[] = {{true, true, false, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV"},
+                        {false, true, false, "[09:05:03] ⚠ Failed to save workspace"},
+                        {false, true, true, "[09:05:03] ⚠ Workspace diske yazılamadı"},
+                        {true, false, false, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV · command not queued"}};
+    for (const Row& row : rows) {
+        RecordedLink rec;
+        rec.save_ok = row.save_ok;
+        rec.queue_ok = row.queue_ok;
+        sync_route_menu_pad(lab(), tab(), rec.link(), row.turkish);
+        EXPECT_EQ(tab().status.text, row.status);
+        EXPECT_EQ(tab().status.ok, row.save_ok && row.queue_ok);
+        EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
+    }
+    RecordedLink rec;
+    sync_route_menu_pad(lab(), tab(), rec.link(), false);
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_route_menu_pad_dialogue");
+    EXPECT_EQ(rec.commands[0].second,
+              R"({"characterSlideIndex":0,"contractMonthsDelta":12,"contractPayPercent":110,"dialogueApproach":"inspire",)"
+              R"("dialogueLocale":"tr","dialogueView":"main","gamepadPreset":"default","gamepadSlotCount":2,)"
+              R"("gamepadSwapCount":0,"menuSection":"matches","movementMode":"analog","presetId":"home-matches-dual-pad",)"
+              R"("readOnlyTest":false,"reducedMotion":false,"routeKind":"menu","soundtrackWidgetVisible":true,)"
+              R"("staffMorale":78,"staffWorkload":62,"streetSideSize":3,"tournamentMode":"none","zuzadereViviView":"hub"})");
+}
+
+TEST_F(RouteMenuPadTab, StagingLeavesTheCityForTheStadiumAndOpenShowsTheRoute) {
+    state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    const std::size_t placed = stage_route_menu_pad(lab(), tab(), target, false);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_GT(placed, 0u);
+    EXPECT_EQ(tab().status.text, "[09:05:03] Staged Route/Menu/Gamepad/Dialogue 3D showcase (" +
+                                     std::to_string(placed) + " objs)");
+
+    step_route_menu_section(lab(), tab(), +1, false);
+    RecordedLink rec;
+    const std::string route = open_route_menu_pad(lab(), tab(), rec.link(), false);
+    EXPECT_EQ(route.rfind("index.html#menu?from=studio&rmpd=1&section=competitions", 0), 0u) << route;
+    EXPECT_EQ(rec.routes, std::vector<std::string>{route});
+    EXPECT_EQ(tab().status.text, "[09:05:03] ✓ Opened route: " + route);
+}
+
+}  // namespace
+}  // namespace quor::editor
