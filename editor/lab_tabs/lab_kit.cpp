@@ -158,6 +158,19 @@ bool sync_lab(const LabLiveLink& link, std::string_view command, const std::func
     return send_lab(link, command, copy, payload).saved;
 }
 
+void set_table_status(LabStatus& status, std::string_view opening, std::string_view details) {
+    status.ok = !opening.starts_with("!");
+    status.text = stamped(StampPlace::AfterWords, opening, now_hms()).append(details);
+}
+
+void set_table_send_status(LabStatus& status, std::string_view words, const LabSendOutcome& outcome) {
+    std::string details;
+    if (!outcome.saved) details += " \xC2\xB7 workspace yazilamadi";
+    if (!outcome.queued) details += " \xC2\xB7 komut kuyruga alinmadi";
+    const std::string opening = (outcome.saved && outcome.queued ? "\xE2\x9C\x93" : "!") + std::string(words);
+    set_table_status(status, opening, details);
+}
+
 LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish) {
     std::string text(pick(outcome.saved ? synced : kSyncFailed, turkish));
     if (!outcome.queued) text += pick(kNotQueued, turkish);

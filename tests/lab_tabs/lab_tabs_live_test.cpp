@@ -21,6 +21,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -33,6 +34,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/club_catalog.h"
@@ -274,6 +276,26 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(commands[0].first, "apply_route_menu_pad_dialogue");
     EXPECT_EQ(commands[0].second, route_menu_pad_payload(lab.snapshot));
     EXPECT_NE(commands[0].second.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
+    const MilestonesProbeLab lab{state.features.directors.milestones_tactics_boot_probe_director,
+                                 state.features.jov_workspace.milestones_tactics_boot_probe};
+    MilestonesProbeTabState& tab = milestones_probe_tab_state();
+    tab = MilestonesProbeTabState{};
+    press_milestones_probe_preset(lab, tab, 2);  // "fl-reload-fence-draft-corrupt"
+    lab.director.config.cadence_ticks = 250000;
+    const lab::LabSendOutcome sent = send_milestones_probe(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved && sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->milestones_tactics_boot_probe, lab.snapshot);
+    EXPECT_EQ(saved->milestones_tactics_boot_probe.probe_cadence_ticks, 100000);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].first, "apply_milestones_tactics_boot_probe");
+    EXPECT_EQ(commands[0].second, milestones_probe_payload(lab.snapshot));
+    EXPECT_NE(commands[0].second.find(R"("probeCadenceTicks":100000)"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
