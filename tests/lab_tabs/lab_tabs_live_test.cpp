@@ -92,6 +92,15 @@ protected:
         return out;
     }
 
+    /// The one command the web game fetches after a lab's send: its type and payload, empty when there is not
+    /// exactly one (a failure then).
+    std::pair<std::string, std::string> only_fetched_command() {
+        const auto commands = fetched_commands();
+        if (commands.size() == 1) return commands[0];
+        ADD_FAILURE() << commands.size() << " commands fetched";
+        return {};
+    }
+
     /// The scripts the embedded view was asked to run.
     std::vector<std::string> scripts() const {
         std::vector<std::string> out;
@@ -250,11 +259,10 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->zuzadere_vivi_online_session, lab.snapshot);
     EXPECT_EQ(saved->zuzadere_vivi_online_session.peer_rtt_ms, 190);
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_football_life_online_session");
-    EXPECT_EQ(commands[0].second, fl_session_payload(lab.snapshot));
-    EXPECT_NE(commands[0].second.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_football_life_online_session");
+    EXPECT_EQ(payload, fl_session_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
@@ -271,11 +279,10 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->route_menu_pad_dialogue, lab.snapshot);
     EXPECT_EQ(saved->route_menu_pad_dialogue.gamepad_slot_count, 4);
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_route_menu_pad_dialogue");
-    EXPECT_EQ(commands[0].second, route_menu_pad_payload(lab.snapshot));
-    EXPECT_NE(commands[0].second.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_route_menu_pad_dialogue");
+    EXPECT_EQ(payload, route_menu_pad_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
@@ -291,11 +298,10 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->milestones_tactics_boot_probe, lab.snapshot);
     EXPECT_EQ(saved->milestones_tactics_boot_probe.probe_cadence_ticks, 100000);
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_milestones_tactics_boot_probe");
-    EXPECT_EQ(commands[0].second, milestones_probe_payload(lab.snapshot));
-    EXPECT_NE(commands[0].second.find(R"("probeCadenceTicks":100000)"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_milestones_tactics_boot_probe");
+    EXPECT_EQ(payload, milestones_probe_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("probeCadenceTicks":100000)"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
@@ -313,11 +319,10 @@ TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
     EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
 
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_master_host_orchestrator");
-    EXPECT_EQ(commands[0].second, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
-    EXPECT_NE(commands[0].second.find(R"("flPosition":"CMF")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_master_host_orchestrator");
+    EXPECT_EQ(payload, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
+    EXPECT_NE(payload.find(R"("flPosition":"CMF")"), std::string::npos);
 
     const std::string route = open_master_host(master_host(), tab, lab::studio_live_link(state));
     EXPECT_EQ(route, "index.html#football-life?from=studio&mho=1&view=development&pos=CMF&locale=en");
