@@ -42,8 +42,8 @@ struct GlyphStandIn {
     ImWchar missing;
     ImWchar stand_in;
 };
-// A standing person (newer than the fallback font) is drawn as the pedestrian.
-constexpr GlyphStandIn kGlyphStandIns[] = {{0x1F9CD, 0x1F6B6}};
+// A standing person (newer than the fallback font) is drawn as the pedestrian, a test tube as the alembic.
+constexpr GlyphStandIn kGlyphStandIns[] = {{0x1F9CD, 0x1F6B6}, {0x1F9EA, 0x2697}};
 
 const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 

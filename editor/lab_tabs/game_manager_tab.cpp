@@ -11,7 +11,9 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -32,7 +34,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {6, {"Club Catalog", "Kulüp Kataloğu"}, SubTabCount::Clubs, &draw_jov_club_catalog_subtab},
     {7, {"Tactics Board (2D)", "Taktik Tahtası (2B)"}, SubTabCount::None, &draw_jov_tactics_board_subtab},
     {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, nullptr},
-    {9, {"Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"}, SubTabCount::None, nullptr},
+    {9, {"Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"}, SubTabCount::None, &draw_jov_stadium_lab_subtab},
     {10, {"Choreo & Poses", "Koreografi & Poz"}, SubTabCount::ChoreoEntries, nullptr},
     {11, {"Crowd Tifo & Character", "Tribün Tifo & Karakter"}, SubTabCount::None, nullptr},
     {12, {"Audio, Announcer & PA", "Ses, Spiker & PA Yankı"}, SubTabCount::None, nullptr},
@@ -43,7 +45,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, nullptr},
     {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, nullptr},
     {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, nullptr},
-    {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, nullptr},
+    {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},
     {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
     {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, nullptr},
     {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, nullptr},

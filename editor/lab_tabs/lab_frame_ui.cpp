@@ -62,9 +62,9 @@ bool small_button(std::string_view label, std::optional<LabColour> highlight) {
     return pressed;
 }
 
-bool button(std::string_view label, std::optional<LabColour> highlight) {
+bool button(std::string_view label, std::optional<LabColour> highlight, bool full_width) {
     if (highlight) ImGui::PushStyleColor(ImGuiCol_Button, vec(*highlight));
-    const bool pressed = ImGui::Button(z(label).c_str());
+    const bool pressed = ImGui::Button(z(label).c_str(), ImVec2(full_width ? -1.0f : 0.0f, 0.0f));
     note_item(label);
     if (highlight) ImGui::PopStyleColor();
     return pressed;
@@ -153,6 +153,7 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
     status(s, style.layout);
 }
 
+void begin_columns(std::string_view id, int count) { ImGui::Columns(count, z(id).c_str(), true); }
 ColumnTop column_top(std::string_view header, LabColour header_colour, std::span<const StatusLine> summary,
                      const LabStatus& status, std::span<const std::string> presets, std::string_view stage_label) {
     frame_top(kColumnFrame, header, header_colour, summary, status);
@@ -189,7 +190,6 @@ ColumnTabInput column_tab(const ColumnTabView& view, const LabStatus& status) {
     return input;
 }
 
-void begin_columns(std::string_view id) { ImGui::Columns(2, z(id).c_str(), true); }
 void next_column() { ImGui::NextColumn(); }
 void end_columns() { ImGui::Columns(1); }
 
@@ -266,6 +266,28 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
                 selected = i;
                 changed = true;
             }
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    return changed;
+}
+
+bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish) {
+    bool changed = false;
+    ImGui::SetNextItemWidth(-1.0f);
+    const bool open = ImGui::BeginCombo(z(label).c_str(), z(option_label(options, bound, turkish)).c_str());
+    note_item(label);
+    if (open) {
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const bool selected = options[i].id == bound;
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(z(pick(options[i].label, turkish)).c_str(), selected)) {
+                bound = std::string(options[i].id);
+                changed = true;
+            }
+            note_item(pick(options[i].label, turkish));
+            if (selected) ImGui::SetItemDefaultFocus();
             ImGui::PopID();
         }
         ImGui::EndCombo();

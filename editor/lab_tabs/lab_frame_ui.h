@@ -34,16 +34,17 @@ void same_line();
 
 /// A small button, drawn in `highlight` when given (that one button only).
 bool small_button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
-/// A normal button of default size, drawn in `highlight` when given.
-bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
+/// A normal button, drawn in `highlight` when given: of default size, or as wide as the column for `full_width`.
+bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt, bool full_width = false);
 
 /// A row of small buttons on one line; the index of the one pressed, or none.
 std::optional<std::size_t> small_button_row(std::span<const std::string> labels,
                                             std::optional<std::size_t> highlighted = std::nullopt,
                                             LabColour highlight = {});
 
-/// Two bordered columns under the id; `next_column` moves to the right one, `end_columns` returns to one.
-void begin_columns(std::string_view id);
+/// Bordered columns under the id (two unless told); `next_column` moves to the next one, `end_columns` returns
+/// to one.
+void begin_columns(std::string_view id, int count = 2);
 void next_column();
 void end_columns();
 
@@ -157,6 +158,10 @@ bool text_input(std::string_view label, std::string_view hint, std::string& text
 bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
+/// A combo as wide as the column over options bound to a text: closed it shows `option_label`; open, the option
+/// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
+/// it was already the stored one.
+bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish);
 /// A combo over fixed texts bound to a text value: it shows `shown_item` (the fallback for a value outside the
 /// items) and writes the value only when the user picks an item.
 bool text_combo(std::string_view label, std::string& value, std::span<const std::string_view> items,

@@ -10,6 +10,12 @@
 
 namespace quor::editor::lab {
 
+std::string_view option_label(std::span<const LabOption> options, std::string_view bound, bool turkish) {
+    for (const LabOption& option : options)
+        if (option.id == bound) return pick(option.label, turkish);
+    return bound;
+}
+
 bool contains_ascii_folded(std::string_view text, std::string_view needle) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     if (needle.size() > text.size()) return false;

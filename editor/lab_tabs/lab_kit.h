@@ -49,6 +49,16 @@ constexpr std::string_view pick(const LabText& text, bool turkish) {
     return turkish && !text.tr.empty() ? text.tr : text.en;
 }
 
+/// One choice of a combo bound to a text field: the id stored in the field and its label in both languages.
+struct LabOption {
+    std::string_view id;
+    LabText label;
+};
+
+/// What a combo over `options` shows for the bound text: the label of the option whose id equals it exactly,
+/// else the text itself.
+std::string_view option_label(std::span<const LabOption> options, std::string_view bound, bool turkish);
+
 // --- clock -----------------------------------------------------------------------------------------------
 
 /// Local wall-clock time of the current second.

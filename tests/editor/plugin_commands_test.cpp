@@ -26,6 +26,7 @@
 #include "engine/render/render_device.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/upload_recorder.h"
 
 namespace quor::editor {
 namespace {
@@ -247,25 +248,7 @@ TEST_F(PluginCommandsTest, TurfUploadNeedsARendererAndChangesNothingWithoutOne) 
     EXPECT_EQ(state.services.pbr_texture_set_name, "asphalt_road");
 }
 
-// A device that only records the texture sets it is given.
-class UploadRecorder : public IRenderDevice {
-public:
-    bool ensure_size(std::uint32_t, std::uint32_t) override { return false; }
-    void render_scene(const Scene&, const AssetRegistry&, const ViewportCamera&, const DVec3&,
-                      std::optional<std::uint64_t>, ShadingMode, TextureViewHandle) override {}
-    TextureViewHandle offscreen_color_view() const override { return nullptr; }
-    void invalidate_mesh(const std::string& name) override { invalidated.push_back(name); }
-    void upload_pbr_texture(const std::string& name, const PbrTextureSet& set) override {
-        uploads.push_back(name);
-        sizes.push_back(set.width);
-    }
-    bool save_viewport_png(const std::filesystem::path&, std::uint32_t*, std::uint32_t*, std::string*) override {
-        return false;
-    }
-    std::vector<std::string> uploads;
-    std::vector<std::uint32_t> sizes;
-    std::vector<std::string> invalidated;
-};
+using testing::UploadRecorder;
 
 TEST_F(PluginCommandsTest, TurfUploadGoesToTheDeviceAndTheSelection) {
     UploadRecorder device;

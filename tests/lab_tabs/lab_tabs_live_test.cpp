@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
+#include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -38,6 +39,7 @@
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/club_catalog.h"
+#include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -548,6 +550,26 @@ TEST_F(LabTabsLive, TheClubPicksReachTheLiveMatchThroughTheLaunch) {
     // The route's page is served by the live-game server.
     const std::string page = testing::loopback_http_get(state.features.live_server.port(), "/index.html");
     EXPECT_NE(page.find("live game"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
+    auto& n = state.features.jov_workspace.online_netcode;
+    NetcodeLab lab{n, state.features.directors.lockstep_netcode_simulator,
+                   state.features.directors.online_tactical_pause_director, state.features.workspace_revision};
+    press_netcode_preset(lab, jov::all_net_impairment_presets()[4], false);  // intercontinental
+    open_netcode_screen(lab, lab::studio_live_link(state), "career-online", false);
+    EXPECT_EQ(state.session.live_route, "index.html#career-online");
+    const lab::LabStatus pushed = push_netcode_live(lab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(pushed.ok) << pushed.text;
+    EXPECT_EQ(pushed.text, "✓ Pushed netcode config live (intercontinental · rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"open_online_netcode_screen", R"({"targetScreen":"career-online"})"}));
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"apply_online_netcode", netcode_payload(n)}));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->online_netcode.impairment_preset, "intercontinental");
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

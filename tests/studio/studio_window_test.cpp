@@ -28,6 +28,7 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -736,6 +737,45 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(flags, 15u);
     EXPECT_EQ(status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << status;
+}
+
+// The stadium lab opened by its plugin command, the night preset pressed and applied from the city: the stadium
+// built in the viewport under the tab, captured.
+TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
+    const auto home = fresh_home("stadium-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::uint8_t template_after = 0;
+    std::string status;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_lab").has_value());
+            lab::LabStatus lab_status;
+            press_stadium_preset(StadiumLab{s, nullptr}, 1, lab_status, false);  // the night stadium
+            apply_stadium_to_scene(StadiumLab{s, nullptr}, lab_status, false);
+            probe.shell->build_status = lab_status.text;
+            probe.shell->build_status_ok = lab_status.ok;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            template_after = s.document.current_template;
+            status = probe.shell->build_status;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_stadium_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the stadium tab was drawn, which takes the request
+    EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(status.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u) << status;
 }
 
 /// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.

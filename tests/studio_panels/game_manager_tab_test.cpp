@@ -18,7 +18,9 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -27,6 +29,7 @@
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/studio_shell.h"
+#include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
@@ -37,6 +40,8 @@
 #include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
+#include "jov/rules/match_ai/online_tactical_pause.h"
+#include "jov/workspace_waves/career_wave.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
@@ -138,6 +143,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {true, 27, "###JovTacticsV3Schema5Tab"},  {true, 28, "###JovManagerBrainTab"},
                         {false, 6, "###JovTacticsBoardTab"},      {true, 6, "###JovTacticsBoardTab"},
                         {false, 12, "###JovCameraAssistTab"},     {true, 12, "###JovCameraAssistTab"},
+                        {false, 8, "###JovStadiumLabTab"},        {true, 8, "###JovStadiumLabTab"},
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
                         {false, 61, "###JovRmpdTab"},             {true, 61, "###JovRmpdTab"},
@@ -146,7 +152,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
-                        {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"}};
+                        {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
+                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -244,6 +251,51 @@ TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayCo
     EXPECT_EQ(state_->features.jov_workspace.studio_bridge.game_speed_gear, 4);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
+    state_->load_template(ProjectTemplate::FootballStadium);
+    state_->plugins.requested_game_manager_subtab = 8;
+    frames_until_taken();
+    auto& env = state_->features.jov_workspace.stadium_environment;
+    // A new net weave rebuilds both nets in the frame it is picked.
+    click(widget("Net Weave System"));
+    click(widget("Hexagonal"));
+    EXPECT_EQ(env.goal_net_system, "hex");
+    ClothNetParams hex;
+    apply_goal_net_system_preset(hex, "hex");
+    EXPECT_EQ(state_->features.away_goal_net.params().stiffness, hex.stiffness);
+    // The weather waits for Apply All: the sky stays until then.
+    const float sun = state_->document.scene.environment.sun_intensity;
+    click(widget("Weather"));
+    click(widget("Heavy Snow"));
+    EXPECT_EQ(env.weather, "snow-heavy");
+    EXPECT_EQ(state_->document.scene.environment.sun_intensity, sun);
+    click(widget("☀ Apply All to 3D WebGPU Scene"));
+    EXPECT_EQ(state_->document.scene.environment.fog_density, 0.0058f);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u);
+
+    click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
+    EXPECT_FALSE(state_->features.away_goal_net.at_rest());
+    EXPECT_EQ(shell_.build_status.rfind("✓ Test shot rippled 3D East goal net (broadcast/hex · ", 0), 0u);
+    click(widget("⏹ Calm Nets"));
+    EXPECT_TRUE(state_->features.away_goal_net.at_rest());
+    click(widget("Derby Rain"));
+    EXPECT_EQ(env, jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium preset: Derby Rain (", 0), 0u);
+    EXPECT_TRUE(shell_.build_status_ok);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    // Filled by those actions, with a net still rippling, the tab draws cleanly in both languages.
+    click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovStadiumLabTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
 }
 
 TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {
@@ -650,6 +702,50 @@ TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
+    jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
+    const auto drawn = [this](const std::string& label) {
+        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    state_->plugins.requested_game_manager_subtab = 19;
+    frames_until_taken();
+    click(widget("4G Mobile (88ms)"));
+    EXPECT_EQ(n.impairment_preset, "mobile_4g");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Simulated network preset: 4G Mobile (88ms) (", 0), 0u) << shell_.build_status;
+
+    click(widget("▶ Run 250-Frame (5s) Lockstep Burst"));
+    EXPECT_EQ(netcode_tab_state().frame_counter, 1700);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Lockstep burst: Median ", 0), 0u) << shell_.build_status;
+
+    EXPECT_TRUE(drawn("[Relay/ICE]###lobby0"));
+    click(widget("Direct LAN###lobby1"));
+    EXPECT_EQ(n.network_scope, "direct-lan");
+    frame();
+    EXPECT_TRUE(drawn("[Direct LAN]###lobby1"));
+    EXPECT_TRUE(drawn("Relay/ICE###lobby0"));
+
+    click(widget("1. Request Pause"));
+    EXPECT_EQ(shell_.build_status, "✓ Tactical pause queued (enters on next stoppage)");
+    click(widget("2. Enter Pause (30s)"));
+    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Paused);
+    click(widget("3. Commit Both"));
+    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Resuming);
+    click(widget("4. Resume"));
+    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Idle);
+
+    n.target_screen = "career-online";
+    click(widget("🧪 Open Latency Probe"));
+    EXPECT_EQ(n.target_screen, "latency");
+    EXPECT_EQ(state_->session.live_route, "online-latency.html");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened latency lab: online-latency.html (", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Netcode Config Live"));
+    EXPECT_NE(shell_.build_status.find("mobile_4g · rev " + std::to_string(state_->features.workspace_revision)),
+              std::string::npos)
+        << shell_.build_status;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
@@ -706,7 +802,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 61, 65, 69, 54}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 61, 65, 69, 54, 19}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

@@ -1,0 +1,85 @@
+// The netcode, latency and lobby tab (sub-tab 20): lockstep bursts under network impairment with their round-trip
+// plot and grade, the snapshot loopback test, the online lobby's scope, control and side, the online tactical
+// pause machine, the push of the settings to the running game and the game's latency probe and online lobby.
+// Every report goes to the studio's shared status line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class NetSnapshotPacker;
+}
+namespace quor::jov {
+class LockstepNetcodeSimulator;
+class OnlineTacticalPauseDirector;
+struct LockstepBurstReport;
+struct NetImpairmentConfig;
+struct NetImpairmentPreset;
+struct OnlineNetcodeWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// Values that live for the process and are never saved.
+struct NetcodeTabState {
+    int frame_counter = 1450;  ///< added to the seed of each manual burst, +250 a burst; the pause's stoppage frame
+    int payload_kib = 26;      ///< the tactics change "3. Commit Both" sends
+};
+NetcodeTabState& netcode_tab_state();
+
+inline constexpr std::uint32_t kNetcodeBurstSeed = 2027065;
+inline constexpr int kNetcodeBurstFrames = 250;
+
+/// What the tab edits and drives.
+struct NetcodeLab {
+    jov::OnlineNetcodeWorkspaceSnapshot& snapshot;
+    jov::LockstepNetcodeSimulator& simulator;
+    jov::OnlineTacticalPauseDirector& pause;
+    const std::uint32_t& revision;  ///< the workspace revision, read after a save
+};
+
+/// The burst settings of the snapshot with the seed.
+jov::NetImpairmentConfig netcode_burst_config(const jov::OnlineNetcodeWorkspaceSnapshot& snapshot, std::uint32_t seed);
+/// Takes the preset's values and runs a burst with the fixed seed; "✓ Simulated network preset: <label> (time)".
+lab::LabStatus press_netcode_preset(NetcodeLab& lab, const jov::NetImpairmentPreset& preset, bool turkish);
+/// After a control moved: an impairment control makes the preset "custom"; one burst with the fixed seed.
+void netcode_control_changed(NetcodeLab& lab, bool impairment_control);
+/// A burst seeded with the fixed seed plus the frame counter, which then moves on by 250; not ok when Critical.
+lab::LabStatus run_netcode_burst(NetcodeLab& lab, NetcodeTabState& tab, bool turkish);
+/// The loopback report from the packer; not ok when it rejected a packet.
+lab::LabStatus netcode_loopback_status(const NetSnapshotPacker& packer, bool turkish);
+/// The input delay slider's display: "3 (60ms)" for 3.
+std::string input_delay_format(int frames);
+/// The grade line of the last burst, coloured by its median round trip (below 100, below 200, else).
+lab::StatusLine netcode_grade_line(const jov::LockstepBurstReport& report, bool turkish);
+/// "Pause Phase: idle · Left: Home 3/3 · Away 3/3 · Timer: 0.0s".
+std::string netcode_pause_line(const jov::OnlineTacticalPauseDirector& pause, bool turkish);
+/// "✓ OK (59392 B)" in green below 59 KiB, else "✗ >60KB (60416 B)" in red.
+lab::StatusLine netcode_payload_line(int kib);
+/// The lobby button's label, in square brackets while its value is chosen.
+std::string lobby_label(std::string_view label, bool chosen);
+/// The pause side: 1 for "away", else 0.
+int netcode_pause_side(const jov::OnlineNetcodeWorkspaceSnapshot& snapshot);
+lab::LabStatus request_netcode_pause(NetcodeLab& lab, bool turkish);
+/// Commits both sides' tactics of the payload size; ok when either was accepted.
+lab::LabStatus commit_netcode_tactics(NetcodeLab& lab, int payload_kib, bool turkish);
+/// The "apply_online_netcode" payload: the snapshot's ten fields.
+std::string netcode_payload(const jov::OnlineNetcodeWorkspaceSnapshot& snapshot);
+/// Saves the workspace and queues "apply_online_netcode" whatever the save did; "✓ Pushed netcode config live (…)"
+/// or "✗ Workspace write failed", and " · command not queued" when the queue refused it.
+lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, bool turkish);
+/// Sets the target screen ("latency" or "career-online"), saves, queues "open_online_netcode_screen" and opens the
+/// screen's route; "✓ Opened latency lab: <route> (time)" or "✓ Opened Online Career lobby: …".
+lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link, std::string_view target,
+                                   bool turkish);
+
+/// Draws the tab (the game manager's slot 20).
+void draw_jov_netcode_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

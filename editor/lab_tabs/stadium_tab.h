@@ -1,0 +1,120 @@
+// The stadium lab tab: the workspace's stadium environment edited in place (mowing pattern, grass, condition and
+// line colour with a drawn pitch preview and the ball factors they give; goal frame style, net weave, tension
+// and damping with the two cloth nets' live figures and a test shot; weather and time of day), and the buttons
+// that bake the turf, dress the 3D scene, push the environment to the web game ("apply_stadium_environment") and
+// start a live match in this stadium. A first-generation tab: it reports on the studio's status line and toasts.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/draw_kit/draw_sink.h"
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+struct PitchPhysicsModifiers;
+struct GoalNetStyleProfile;
+struct ClothNetStats;
+}  // namespace quor
+
+namespace quor::jov {
+struct StadiumEnvironmentSnapshot;
+}
+
+namespace quor::editor {
+
+class EditorState;
+struct RendererLink;
+struct LabTabContext;
+
+/// What the tab acts on: the studio state (its stadium environment, nets, scene and camera) and the renderer
+/// (null headless).
+struct StadiumLab {
+    EditorState& state;
+    const RendererLink* renderer = nullptr;
+};
+
+/// One combo of the tab: its label, its options and the environment text it edits.
+struct StadiumCombo {
+    lab::LabText label;
+    std::span<const lab::LabOption> options;
+    std::string jov::StadiumEnvironmentSnapshot::*field;
+};
+/// The pitch combos (mowing pattern, grass, condition, line colour), the goal combos (frame style, net weave) and
+/// the sky combos (time of day, weather), each in drawing order.
+std::span<const StadiumCombo> stadium_pitch_combos();
+std::span<const StadiumCombo> stadium_goal_combos();
+std::span<const StadiumCombo> stadium_sky_combos();
+
+/// One preset button: its label and the environment preset it loads.
+struct StadiumPreset {
+    lab::LabText label;
+    std::string_view name;
+};
+std::span<const StadiumPreset> stadium_presets();
+
+// --- the pitch preview ------------------------------------------------------------------------------------------
+
+/// The preview's width for the room left in the column: that room less 6 pixels, at least 160.
+float stadium_preview_width(float available);
+/// The grass colour of the preview cell at (u, v): the mowing pattern's shade darkened by wetness, goalmouths
+/// browned by mud and everything paled by snow.
+lab::LabColour stadium_pitch_cell_colour(std::string_view pitch_style, float u, float v,
+                                         const PitchPhysicsModifiers& mods);
+/// The preview at `origin`, `width` wide and 76 pixels high: 28 x 14 grass cells, then the outline, halfway line
+/// and centre circle in the line colour.
+void draw_stadium_pitch_preview(DrawSink& sink, Vec2 origin, float width, const jov::StadiumEnvironmentSnapshot& env,
+                                const PitchPhysicsModifiers& mods);
+
+// --- result lines -----------------------------------------------------------------------------------------------
+
+/// "Ball Drag: … | Bounce: … | Wet: …% | Snow: …%".
+std::string stadium_ball_factors_text(const PitchPhysicsModifiers& mods, bool turkish);
+/// "Fatigue Multiplier: …x (Noon sun +10%)".
+std::string stadium_fatigue_text(const PitchPhysicsModifiers& mods, bool turkish);
+/// "Depth: top …m / base …m · Post Metal: …%".
+std::string stadium_net_depth_text(const GoalNetStyleProfile& profile, bool turkish);
+/// The nets' state: active while either moves, with the away net's node and triangle counts.
+lab::StatusLine stadium_net_state_line(const ClothNetStats& away, const ClothNetStats& home, bool turkish);
+/// "Max Bulge: … cm | Energy: … | Impacts: …" over both nets.
+std::string stadium_net_motion_text(const ClothNetStats& away, const ClothNetStats& home, bool turkish);
+
+// --- actions ----------------------------------------------------------------------------------------------------
+
+/// The command the push sends.
+inline constexpr std::string_view kStadiumEnvironmentCommand = "apply_stadium_environment";
+/// Its payload: the environment's eight texts and two floats (widened) under their workspace keys, and
+/// "relaunch": false.
+std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& env);
+
+/// Preset button: the environment replaced by the preset, applied to the scene with a bake; status and toast.
+void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, bool turkish);
+/// Bake button: the stadium unless a football venue is loaded, the environment applied with a bake, the 3D view
+/// shown; status and toast.
+void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+/// Apply-all button: as the bake, with its own message.
+void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+/// Test shot: the stadium unless a football venue is loaded, the 3D view shown, a ball into the away net (built
+/// first when empty), the camera on that goal, the impact sound when audio runs; status and toast whether or not
+/// the net took the ball. Returns whether it did.
+bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+/// Rebuild button: both nets afresh; status, no toast.
+void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+/// Calm button: both nets back to rest, then rebuilt; status, no toast.
+void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+/// Push button: the environment applied with a bake, the workspace saved, the command queued whatever the save
+/// did, the page script while the game shows; status (the save's result) and toast. Returns the save's result.
+bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish);
+/// The live-match route of the venue preset, its switches and overrides, with the stadium's query fragment.
+std::string stadium_match_route(const EditorState& state);
+/// Launch button: the environment applied with a bake, the workspace saved, the match route shown; status and
+/// toast. Returns the route.
+std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                                 bool turkish);
+
+/// Draws the tab (sub-tab 9).
+void draw_jov_stadium_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor
