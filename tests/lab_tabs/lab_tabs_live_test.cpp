@@ -27,6 +27,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/session/web_view.h"
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
@@ -186,6 +187,7 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     auto& w = state.features.jov_workspace;
     auto& directors = state.features.directors;
     const RealismReplayLab realism{directors.match_realism_replay_haptics_director, w.realism_replay};
+    const GamepadSettlementLab gamepad{directors.gamepad_friendly_settlement_director, w.gamepad_friendly_settlement};
     struct Row {
         const char* command;
         std::function<void()> edit;  ///< a preset or control change made before the sync
@@ -204,6 +206,19 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.realism_replay == w.realism_replay && f.realism_replay.profile_id == "park-the-bus" &&
                     f.realism_replay.replay_angle == "low";
+         }},
+        {"apply_gamepad_friendly_settlement",
+         [&] {
+             press_gamepad_settlement_preset(gamepad, gamepad_settlement_tab_state(), 1, false);
+             type_gamepad_goals(gamepad, false, 30);
+         },
+         [&] {
+             return sync_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return gamepad_settlement_payload(w.gamepad_friendly_settlement); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.gamepad_friendly_settlement == w.gamepad_friendly_settlement &&
+                    f.gamepad_friendly_settlement.online_friendly && f.gamepad_friendly_settlement.gamepad_preset == "fluid";
          }},
     };
     for (const Row& row : rows) {
@@ -438,6 +453,15 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] { return mind_manager_payload(w.mind_manager_tactical); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.mind_manager_tactical == w.mind_manager_tactical && f.mind_manager_tactical.plan_revision == 9;
+         }},
+        {"apply_training_teamai_fl",
+         [&](const lab::LabLiveLink& link) {
+             press_training_teamai_preset(training(), training_teamai_tab_state(), 2, false);
+             return sync_training_teamai(training(), training_teamai_tab_state(), link, false);
+         },
+         [&] { return training_teamai_payload(w.training_team_ai_fl); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
          }},
     };
     std::size_t queued = 0;

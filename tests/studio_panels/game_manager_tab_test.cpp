@@ -16,6 +16,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
@@ -28,6 +29,7 @@
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
@@ -66,8 +68,10 @@ protected:
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
+        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
+        training_teamai_tab_state() = TrainingTeamAiTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -149,8 +153,10 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 61, "###JovRmpdTab"},             {true, 61, "###JovRmpdTab"},
                         {false, 69, "###JovMtbpTab"},             {true, 69, "###JovMtbpTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
+                        {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
+                        {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
@@ -363,6 +369,37 @@ TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndCli
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
+    state_->plugins.requested_game_manager_subtab = 42;
+    frames_until_taken();
+    const auto& settlement = state_->features.directors.gamepad_friendly_settlement_director.config.settlement;
+    const auto& group = state_->features.jov_workspace.gamepad_friendly_settlement;
+    click(widget_left("Home"));
+    type("25");
+    EXPECT_EQ(settlement.home_goals, 19);
+    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
+    click(widget_left("Away"));
+    type("-3");
+    EXPECT_EQ(settlement.away_goals, 0);
+    click(widget("career-away-classic"));
+    EXPECT_EQ(group.movement_mode, "dpad");
+    EXPECT_NE(gamepad_settlement_tab_state().status.text.find("Applied Gamepad/Settlement preset: career-away-classic"),
+              std::string::npos);
+    click(widget("Open Controls & Cup Screen"));
+    EXPECT_EQ(state_->session.live_route, "index.html#menu?scene=exhibition&gamepad=classic");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    // With a status and a reversed fixture, in both languages.
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovGpSettleTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
 TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
     state_->plugins.requested_game_manager_subtab = 52;
     frames_until_taken();
@@ -449,6 +486,27 @@ TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyRe
               std::string::npos);
     click(widget("Open Wave 105 FL/Online Route"));
     EXPECT_EQ(state_->session.live_route.rfind("index.html#football-life?from=studio&flos=1&", 0), 0u);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 55;
+    frames_until_taken();
+    click(widget("freekick-teamai-offside-trap"));
+    const auto& director = state_->features.directors.training_team_ai_fl_replay_director;
+    const auto& group = state_->features.jov_workspace.training_team_ai_fl;
+    EXPECT_EQ(group.station_id, "freekick");
+    EXPECT_FALSE(group.authority_locked);
+    EXPECT_EQ(group.effective_fixed_frame_ms, 16);
+    click(widget("FL Runtime Authority Lock (FF=0ms)"));
+    EXPECT_TRUE(director.config.authority_locked);
+    EXPECT_TRUE(group.authority_locked);
+    EXPECT_EQ(group.effective_fixed_frame_ms, 0);
+    const ImVec2 possession = widget_left("60s Possession");
+    drag(possession, ImVec2(possession.x - 100.0f, possession.y));
+    EXPECT_EQ(director.config.possession_balance_60s, -1.0);
+    frame();
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -802,7 +860,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 61, 65, 69, 54, 19}) {
+    press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
+                                                   state_->features.jov_workspace.training_team_ai_fl},
+                                 training_teamai_tab_state(), 3, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 61, 65, 69, 54, 55, 19}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
