@@ -153,6 +153,25 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
     status(s, style.layout);
 }
 
+bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height) {
+    const float height = std::max(ImGui::GetContentRegionAvail().y, min_height);
+    const ImGuiTableFlags flags =
+        ImGuiTableFlags_Resizable | ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
+    if (!ImGui::BeginTable(z(id).c_str(), static_cast<int>(columns.size()), flags, ImVec2(-1.0f, height))) return false;
+    ImGui::TableSetupScrollFreeze(0, 1);
+    for (const TableColumn& c : columns) {
+        const std::string header(pick(c.header, turkish));
+        if (c.width > 0.0f)
+            ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthFixed, c.width);
+        else
+            ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthStretch, c.weight);
+    }
+    ImGui::TableHeadersRow();
+    return true;
+}
+
+void end_table() { ImGui::EndTable(); }
+
 void begin_columns(std::string_view id, int count) { ImGui::Columns(count, z(id).c_str(), true); }
 ColumnTop column_top(std::string_view header, LabColour header_colour, std::span<const StatusLine> summary,
                      const LabStatus& status, std::span<const std::string> presets, std::string_view stage_label) {

@@ -42,6 +42,18 @@ std::optional<std::size_t> small_button_row(std::span<const std::string> labels,
                                             std::optional<std::size_t> highlighted = std::nullopt,
                                             LabColour highlight = {});
 
+/// One column of a scrolling table: its header in both languages, a fixed width, or (width 0) a stretch weight.
+struct TableColumn {
+    LabText header;
+    float width = 0.0f;
+    float weight = 0.0f;
+};
+/// A full-width scrolling table with resizable columns, row stripes, all borders and its header row frozen, as high
+/// as the room left and at least `min_height`, its header row drawn. False when it is not visible; else end it
+/// with `end_table`.
+bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height);
+void end_table();
+
 /// Bordered columns under the id (two unless told); `next_column` moves to the next one, `end_columns` returns
 /// to one.
 void begin_columns(std::string_view id, int count = 2);
