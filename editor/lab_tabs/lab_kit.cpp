@@ -214,10 +214,13 @@ std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, Lab
 }
 
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
-    const bool saved = sync_lab(link, steps.command, steps.copy, steps.payload);
-    set_status(status, kColumnFrame.stamp, saved,
-               std::string(pick(saved ? steps.reports->synced : steps.reports->sync_failed, turkish)));
-    return saved;
+    const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
+    LabStatus report = sync_report(outcome, steps.reports->synced, turkish);
+    if (!outcome.saved)
+        report.text = std::string(pick(steps.reports->sync_failed, turkish)) +
+                      std::string(outcome.queued ? std::string_view() : pick(kNotQueued, turkish));
+    set_status(status, kColumnFrame.stamp, report.ok, report.text);
+    return outcome.saved;
 }
 
 std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {

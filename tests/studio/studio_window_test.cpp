@@ -27,6 +27,7 @@
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/code_editor_view.h"
+#include "editor/command_palette.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
@@ -233,7 +234,8 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
             push_studio_key_press(kN, kCtrl | kShift);
             push_studio_key_press(kO, kCtrl);
         } else if (probe.frame == 5) {
-            palette = probe.state->palette.open && probe.state->palette.focus_request;
+            // Open with an empty query (the palette drawn since has taken its focus request).
+            palette = probe.state->palette.open && probe.state->palette.query.empty();
             new_project = probe.shell->show_new_project_modal;
             hub = probe.shell->show_project_hub;
             probe.state->session.quit_requested = true;
@@ -1152,6 +1154,44 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     stbi_write_png(dead_png.c_str(), killed.width, killed.height, 3, killed.rgb.data(), killed.width * 3);
     const UiRect error_band{rect.x, rect.y, rect.width, 20.0f};
     EXPECT_GT(pixels_near(killed, win_x, win_y, error_band, 70, 12, 16), int(rect.width) * 4) << "no error line";
+}
+
+// The command palette over the studio, filtered by "spawn": its window under the menu bar, the title in its colour
+// and the rows of the spawn commands.
+TEST_F(StudioWindow, CommandPaletteFilteredBySpawn) {
+    const auto home = fresh_home("palette");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    Shot shot;
+    int win_x = 0, win_y = 0;
+    bool still_open = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            open_command_palette(s);
+            s.palette.query = "spawn";  // before the field takes the keyboard, as if typed
+        } else if (probe.frame == 24) {
+            still_open = s.palette.open && s.palette.query == "spawn";
+            shot = grab_root();
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            s.palette.open = false;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(still_open);
+    ASSERT_GT(shot.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_palette_spawn_test.png";
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+    // The window is 560 wide, centred, 84 below the top; its title line is drawn in (0.25, 0.85, 1.0).
+    const UiRect title{1480.0f / 2.0f - 280.0f, 84.0f, 560.0f, 30.0f};
+    EXPECT_GT(pixels_near(shot, win_x, win_y, title, 64, 217, 255), 150) << "no palette title";
+    const UiRect body{1480.0f / 2.0f - 270.0f, 160.0f, 540.0f, 320.0f};
+    EXPECT_GT(pixels_near(shot, win_x, win_y, body, 11, 19, 34), 540 * 320 / 2) << "no palette background";
 }
 #endif
 
