@@ -24,6 +24,7 @@
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
@@ -35,9 +36,11 @@
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
@@ -64,6 +67,7 @@ protected:
         master_host_tab_state() = MasterHostTabState{};
         fl_session_tab_state() = FlSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
+        milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
@@ -149,6 +153,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
                         {false, 61, "###JovRmpdTab"},             {true, 61, "###JovRmpdTab"},
+                        {false, 69, "###JovMtbpTab"},             {true, 69, "###JovMtbpTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
@@ -570,6 +575,28 @@ TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySec
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheMilestonesTabsButtonsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 69;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMtbpTab"));
+    EXPECT_EQ(milestones_probe_tab_state().status.text, milestones_probe_ready_note());
+    const auto& d = state_->features.directors.milestones_tactics_boot_probe_director;
+    const auto& group = state_->features.jov_workspace.milestones_tactics_boot_probe;
+    click(widget("fl-hyperbaric-oop-penalty"));
+    EXPECT_EQ(group.preset_id, "fl-hyperbaric-oop-penalty");
+    const int ticks = d.config.cadence_ticks;
+    click(widget("FNV-1a Tempo Yazimi Kaydet (+10 tick)"));
+    EXPECT_EQ(group.probe_cadence_ticks, ticks + 10);
+    click(widget("Mevki Disi (-6 OVR)"));  // a control writes the director only
+    EXPECT_NE(d.config.out_of_position, group.tactics_out_of_position);
+    click(widget("Canli JOV Rotasini Ac"));
+    EXPECT_EQ(d.config.out_of_position, group.tactics_out_of_position);
+    click(widget("QUORMTBP1 Denetimi Kos"));
+    EXPECT_NE(milestones_probe_tab_state().status.text.find("QUORMTBP1"), std::string::npos);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -855,6 +882,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.route_menu_pad_dialogue_director,
                                         state_->features.jov_workspace.route_menu_pad_dialogue},
                         route_menu_pad_tab_state(), true);
+    state_->features.directors.milestones_tactics_boot_probe_director.config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, false);
@@ -867,7 +895,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
