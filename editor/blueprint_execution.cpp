@@ -6,51 +6,16 @@
 
 #include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"
+#include "engine/gameplay/blueprint_actions.h"
 #include "engine/render/particles.h"
 
 namespace quor::editor {
 namespace {
 
-constexpr float kRadToDeg = 57.295776f;
-
 // Spark bursts of an "Emit Sparks" action, left to right and rising, alternating in depth.
 constexpr DVec3 kSparkOffsets[] = {{-2.1, 1.4, -1.2}, {-0.7, 1.8, 1.2}, {0.7, 2.2, -1.2}, {2.1, 2.6, 1.2}};
 
 DVec3 offset(const DVec3& p, const DVec3& by) { return DVec3{p.x + by.x, p.y + by.y, p.z + by.z}; }
-
-// The yaw turned by `degrees`, pitch and roll kept, through the Euler angles of the rotation.
-Quat turned_yaw(const Quat& q, float degrees) {
-    const float pitch = std::asin(std::clamp(2.0f * (q.w * q.x - q.z * q.y), -1.0f, 1.0f)) * kRadToDeg;
-    const float yaw = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * kRadToDeg;
-    const float roll = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * kRadToDeg;
-    return Quat::from_euler_yxz_deg(Vec3{pitch, yaw + degrees, roll});
-}
-
-void spawn_blueprint_prop(Scene& scene, const BlueprintCommand& c) {
-    MeshRef mesh;
-    mesh.kind = c.text == "Sphere" ? MeshKind::Sphere : c.text == "Cylinder" ? MeshKind::Cylinder : MeshKind::Cube;
-    Transform64 at;
-    at.position = DVec3{c.position.x, c.position.y + std::max(c.value, 1.0f), c.position.z};
-    at.scale = Vec3{1.5f, 1.5f, 1.5f};
-    MaterialPbr material;
-    material.base_color = Rgba{0.24f, 0.88f, 1.0f, 1.0f};
-    material.metallic = 0.1f;
-    material.roughness = 0.25f;
-    material.emissive = Rgb{0.156f, 0.572f, 0.65f};
-    const std::uint64_t id = scene.spawn_mesh(c.text.empty() ? "Blueprint Prop" : "BP " + c.text, at, mesh, material);
-    if (Entity* e = scene.get(id)) {
-        PhysicsBodyComponent body;
-        body.kind = RigidBodyKind::Dynamic;
-        body.shape = ColliderKind::Box;
-        body.half_extents = Vec3{0.75f, 0.75f, 0.75f};
-        body.radius = 0.5f;
-        body.half_height = 0.5f;
-        body.mass_kg = 40.0f;
-        body.friction = 0.72f;
-        body.restitution = 0.08f;
-        e->physics = body;
-    }
-}
 
 // Runs an entity command on its target; false when the scene has no entity to act on.
 bool edit_target(EditorState& state, const BlueprintCommand& c) {
@@ -61,7 +26,7 @@ bool edit_target(EditorState& state, const BlueprintCommand& c) {
             e->transform.position.x += c.value;
             e->transform.position.y += c.param;
             break;
-        case BlueprintNodeKind::RotateYaw: e->transform.rotation = turned_yaw(e->transform.rotation, c.value); break;
+        case BlueprintNodeKind::RotateYaw: e->transform.rotation = blueprint_turned_yaw(e->transform.rotation, c.value); break;
         case BlueprintNodeKind::ToggleVisibility: e->visible = !e->visible; break;
         case BlueprintNodeKind::SetGlowTint: {
             const float g = std::clamp(c.value, 0.0f, 4.0f);
@@ -80,13 +45,6 @@ SfxPreset blueprint_sound_preset(std::string_view text) {
     if (text == "Siren") return SfxPreset::PoliceSiren;
     if (text == "Nitro") return SfxPreset::NitroBoost;
     return SfxPreset::MissionPassed;
-}
-
-float shifted_sun_hour(float hour, float by) {
-    if (!std::isfinite(by)) return hour;
-    float r = std::fmod(hour + by, 24.0f);
-    if (r < 0.0f) r += 24.0f;
-    return r;
 }
 
 Entity* find_blueprint_target(StudioDocument& document, std::string_view text) {
@@ -134,7 +92,7 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
                 break;
             }
             case BlueprintNodeKind::ShiftSunHour:
-                scene.environment.time_of_day_hours = shifted_sun_hour(scene.environment.time_of_day_hours, c.value);
+                scene.environment.time_of_day_hours = blueprint_shifted_sun_hour(scene.environment.time_of_day_hours, c.value);
                 break;
             case BlueprintNodeKind::BroadcastToast:
                 if (!c.text.empty()) state.toast(c.text);

@@ -30,7 +30,4 @@ Entity* find_blueprint_target(StudioDocument& document, std::string_view text);
 /// The sound a "Play 3D SFX" text names: "Explosion", "Siren", "Nitro" exactly, else Mission Passed.
 SfxPreset blueprint_sound_preset(std::string_view text);
 
-/// The sun hour moved by `by` hours, wrapped into 0..24; unchanged for a step that is not finite.
-float shifted_sun_hour(float hour, float by);
-
 }  // namespace quor::editor
