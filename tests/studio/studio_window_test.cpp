@@ -29,7 +29,7 @@
 #include "editor/code_editor_view.h"
 #include "editor/app/blueprint_tab.h"
 #include "editor/command_palette.h"
-#include "editor/tools_dock/blueprint_canvas_model.h"
+#include "editor/blueprint_canvas_model.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"

@@ -1,4 +1,4 @@
-#include "editor/tools_dock/blueprint_canvas_model.h"
+#include "editor/blueprint_canvas_model.h"
 
 #include <algorithm>
 #include <array>
