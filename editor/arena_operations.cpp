@@ -263,7 +263,14 @@ StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const Renderer
     env.goal_net_system = build.goal_net;
     apply_stadium_environment_3d(renderer, true);
     const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(document.scene, build, features.broadcast_hud.accent_color);
-    jov::StadiumArchitectWorkspaceSnapshot& arch = features.jov_workspace.stadium_architect;
+    sync_snapshot_from_architect(features.directors.stadium_architect_director, features.jov_workspace.stadium_architect,
+                                 features.jov_workspace.club_economy);
+    return result;
+}
+
+int sync_snapshot_from_architect(const StadiumArchitectDirector& director, jov::StadiumArchitectWorkspaceSnapshot& arch,
+                                 jov::ClubEconomyWorkspaceSnapshot& economy) {
+    const StadiumBuildState& build = director.state;
     arch.seat_capacity = build.seat_capacity;
     arch.seat_color_hex = build.seat_paint_hex;
     arch.line_quality = build.line_visibility;
@@ -271,10 +278,10 @@ StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const Renderer
     arch.mascot_ne = build.mascots[1].mascot_id;
     arch.mascot_sw = build.mascots[2].mascot_id;
     arch.mascot_se = build.mascots[3].mascot_id;
-    arch.budget = features.directors.stadium_architect_director.budget;
-    features.jov_workspace.club_economy.stadium_capacity = build.seat_capacity;
-    features.jov_workspace.club_economy.live_mascot_count = build.live_mascot_count();
-    return result;
+    arch.budget = director.budget;
+    economy.stadium_capacity = build.seat_capacity;
+    economy.live_mascot_count = build.live_mascot_count();
+    return economy.live_mascot_count;
 }
 
 std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {

@@ -42,6 +42,11 @@ namespace quor::editor {
 /// six pitch and sky texts as they are, 256 texels a side, seed 2027.
 PitchSurfaceParams to_pitch_surface_params(const jov::StadiumEnvironmentSnapshot& env, float grass_feel);
 
+/// Copies the stadium architect's build state and budget into its workspace group (the target route stays) and
+/// its seats and live mascots into the club economy group; returns the live mascot count.
+int sync_snapshot_from_architect(const StadiumArchitectDirector& director, jov::StadiumArchitectWorkspaceSnapshot& arch,
+                                 jov::ClubEconomyWorkspaceSnapshot& economy);
+
 /// What the platform hands one frame: the time since the previous frame (unclamped), the input of
 /// the play-mode frame and the UI's frame-rate estimate (0 when it has none).
 struct EditorFrameInput {

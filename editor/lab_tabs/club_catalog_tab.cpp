@@ -32,12 +32,7 @@ constexpr LabColour kHomePickColour{0.12f, 0.56f, 0.36f, 1.00f};
 constexpr LabColour kAwayPickColour{0.68f, 0.24f, 0.28f, 1.00f};
 
 /// The table's columns: header, fixed width (0 stretches with the weight).
-struct Column {
-    LabText header;
-    float width;
-    float weight;
-};
-constexpr Column kColumns[] = {
+constexpr lab::ui::TableColumn kColumns[] = {
     {{"Kit", "Forma"}, 56.0f, 0.0f},
     {{"Club", "Kulüp"}, 0.0f, 0.28f},
     {{"League & Stadium", "Lig & Stadyum"}, 0.0f, 0.30f},
@@ -124,23 +119,11 @@ void draw_club_row(const JovClubEntry& club, ClubCatalogLab& lab, LabTabContext&
 }
 
 void draw_club_table(ClubCatalogLab& lab, const ClubCatalogTabState& filters, LabTabContext& ctx, bool tr) {
-    const float height = std::max(ImGui::GetContentRegionAvail().y, 110.0f);
-    const ImGuiTableFlags flags = ImGuiTableFlags_Resizable | ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders |
-                                  ImGuiTableFlags_ScrollY;
-    if (!ImGui::BeginTable("##ClubCatalogTable", 6, flags, ImVec2(-1.0f, height))) return;
-    ImGui::TableSetupScrollFreeze(0, 1);
-    for (const Column& c : kColumns) {
-        const std::string header(pick(c.header, tr));
-        if (c.width > 0.0f)
-            ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthFixed, c.width);
-        else
-            ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthStretch, c.weight);
-    }
-    ImGui::TableHeadersRow();
+    if (!lab::ui::begin_table("##ClubCatalogTable", kColumns, tr, 110.0f)) return;
     // A pick changes the venue's names, not the list: the rows can be walked while they are drawn.
     for (const JovClubEntry& club : lab.catalog.clubs)
         if (club_row_shown(club, filters)) draw_club_row(club, lab, ctx, tr);
-    ImGui::EndTable();
+    lab::ui::end_table();
 }
 
 }  // namespace

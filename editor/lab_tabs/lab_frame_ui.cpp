@@ -153,6 +153,25 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
     status(s, style.layout);
 }
 
+bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height) {
+    const float height = std::max(ImGui::GetContentRegionAvail().y, min_height);
+    const ImGuiTableFlags flags =
+        ImGuiTableFlags_Resizable | ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
+    if (!ImGui::BeginTable(z(id).c_str(), static_cast<int>(columns.size()), flags, ImVec2(-1.0f, height))) return false;
+    ImGui::TableSetupScrollFreeze(0, 1);
+    for (const TableColumn& c : columns) {
+        const std::string header(pick(c.header, turkish));
+        if (c.width > 0.0f)
+            ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthFixed, c.width);
+        else
+            ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthStretch, c.weight);
+    }
+    ImGui::TableHeadersRow();
+    return true;
+}
+
+void end_table() { ImGui::EndTable(); }
+
 void begin_columns(std::string_view id, int count) { ImGui::Columns(count, z(id).c_str(), true); }
 ColumnTop column_top(std::string_view header, LabColour header_colour, std::span<const StatusLine> summary,
                      const LabStatus& status, std::span<const std::string> presets, std::string_view stage_label) {
@@ -237,7 +256,12 @@ bool int_input(std::string_view label, std::int32_t& value) {
     const std::string text = z(label);
     IdLedger& ledger = id_ledger();
     if (ledger.on) ledger.ids.push_back(ImGui::GetID(text.c_str()));  // the input is a group: its item has no id
-    return ImGui::InputInt(text.c_str(), &value, 1, 100);
+    const bool changed = ImGui::InputInt(text.c_str(), &value, 1, 100);
+    if (ledger.on) {  // the group's rectangle, so that tests find the field by its label
+        const ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+        ledger.items.push_back(LedgerItem{text, lo.x, lo.y, hi.x, hi.y});
+    }
+    return changed;
 }
 
 bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity) {
@@ -253,6 +277,14 @@ bool check_box(std::string_view label, bool& value) {
     const bool changed = ImGui::Checkbox(z(label).c_str(), &value);
     note_item(label);
     return changed;
+}
+
+std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
+                                        std::span<const std::string_view> items) {
+    std::vector<std::string> texts(items.begin(), items.end());
+    std::size_t selected = static_cast<std::size_t>(std::find(items.begin(), items.end(), current) - items.begin());
+    if (!combo(label, current, texts, selected)) return std::nullopt;
+    return selected;
 }
 
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected) {

@@ -42,6 +42,18 @@ std::optional<std::size_t> small_button_row(std::span<const std::string> labels,
                                             std::optional<std::size_t> highlighted = std::nullopt,
                                             LabColour highlight = {});
 
+/// One column of a scrolling table: its header in both languages, a fixed width, or (width 0) a stretch weight.
+struct TableColumn {
+    LabText header;
+    float width = 0.0f;
+    float weight = 0.0f;
+};
+/// A full-width scrolling table with resizable columns, row stripes, all borders and its header row frozen, as high
+/// as the room left and at least `min_height`, its header row drawn. False when it is not visible; else end it
+/// with `end_table`.
+bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height);
+void end_table();
+
 /// Bordered columns under the id (two unless told); `next_column` moves to the next one, `end_columns` returns
 /// to one.
 void begin_columns(std::string_view id, int count = 2);
@@ -158,6 +170,10 @@ bool text_input(std::string_view label, std::string_view hint, std::string& text
 bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
+/// A combo of fixed ids shown as themselves: the current value is the preview and marks the item equal to it (none
+/// when it is none of them). The row chosen this frame, if any.
+std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
+                                        std::span<const std::string_view> items);
 /// A combo as wide as the column over options bound to a text: closed it shows `option_label`; open, the option
 /// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
 /// it was already the stored one.

@@ -1,7 +1,6 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 
-#include <algorithm>
-#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,23 +35,21 @@ constexpr lab::PayloadKey<RealismReplayWorkspaceSnapshot> kPayload[] = {
     {"hapticIntensity", &RealismReplayWorkspaceSnapshot::haptic_intensity},
 };
 
-/// A slider over one 64-bit field of the director.
-struct RealismSlider {
-    LabText label;
-    double MatchRealismReplayHapticsDirector::*field;
-    float lo, hi;
-    const char* format;
-    float width;
+using Slider = lab::LabSlider<MatchRealismReplayHapticsDirector>;
+constexpr Slider kShotSliders[] = {
+    {{"Shot X (0-105m)", "Şut X (0-105m)"}, &MatchRealismReplayHapticsDirector::probe_shot_x, 60.0f, 104.0f, "%.1f m"},
+    {{"Shot Y (-30..30m)", "Şut Y (-30..30m)"}, &MatchRealismReplayHapticsDirector::probe_shot_y, -30.0f, 30.0f, "%.1f m"},
 };
-constexpr RealismSlider kShotX{{"Shot X (0-105m)", "Şut X (0-105m)"},
-                               &MatchRealismReplayHapticsDirector::probe_shot_x, 60.0f, 104.0f, "%.1f m", 185.0f};
-constexpr RealismSlider kShotY{{"Shot Y (-30..30m)", "Şut Y (-30..30m)"},
-                               &MatchRealismReplayHapticsDirector::probe_shot_y, -30.0f, 30.0f, "%.1f m", 185.0f};
-constexpr RealismSlider kVarDepth{{"VAR Offside Depth", "VAR Ofsayt Derinliği"},
-                                  &MatchRealismReplayHapticsDirector::var_offside_depth_m, 2.0f, 45.0f, "%.1f m",
-                                  175.0f};
-constexpr RealismSlider kIntensity{{"Haptic Intensity", "Haptic Şiddeti"},
-                                   &MatchRealismReplayHapticsDirector::haptic_intensity, 0.1f, 1.0f, "%.2f", 175.0f};
+constexpr Slider kReplaySliders[] = {
+    {{"Auto Replay Loops", "Otomatik Tekrar Turu"}, &MatchRealismReplayHapticsDirector::replay_loops, 1.0f, 4.0f, "%d"},
+    {{"VAR Offside Depth", "VAR Ofsayt Derinliği"}, &MatchRealismReplayHapticsDirector::var_offside_depth_m, 2.0f,
+     45.0f, "%.1f m"},
+};
+constexpr Slider kIntensitySlider[] = {
+    {{"Haptic Intensity", "Haptic Şiddeti"}, &MatchRealismReplayHapticsDirector::haptic_intensity, 0.1f, 1.0f, "%.2f"},
+};
+constexpr float kLeftWidth = 185.0f;
+constexpr float kRightWidth = 175.0f;
 
 constexpr std::int32_t kPassKinds = 7;
 constexpr double kGoalLineX = 105.0;
@@ -83,7 +80,6 @@ constexpr struct {
     LabText section2{"2) 7-Angle Replay Director, VAR & Dual-Motor Haptics",
                      "2) 7-Açılı Tekrar Rejisi, VAR & Çift Motor Haptics"};
     LabText replay_angle{"Replay Camera (7 Angles)", "Tekrar Kamerası (7 Açı)"};
-    LabText loops{"Auto Replay Loops", "Otomatik Tekrar Turu"};
     LabText plan{"Plan: %s | NearMiss: %s", ""};
     LabText orbit{"Orbit: yaw=%.2f pitch=%.2f dist=%.1fm · VAR %.1fs", ""};
     LabText haptic_event{"Haptic Event", "Haptic Olayı"};
@@ -100,21 +96,9 @@ void report(RealismReplayTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
-template <std::size_t N>
-std::vector<std::string> texts_of(const std::array<std::string_view, N>& ids) {
-    return std::vector<std::string>(ids.begin(), ids.end());
-}
-
-/// Index of `value` among `ids`, or past the end when it is none of them (no item shows selected).
-template <std::size_t N>
-std::size_t index_of(const std::array<std::string_view, N>& ids, std::string_view value) {
-    return static_cast<std::size_t>(std::find(ids.begin(), ids.end(), value) - ids.begin());
-}
-
-/// Draws a slider at its width; a change is copied into the group.
-void draw_slider(const RealismReplayLab& lab, const RealismSlider& s, bool turkish) {
-    lab::ui::item_width(s.width);
-    if (lab::ui::slider(pick(s.label, turkish), lab.director.*s.field, s.lo, s.hi, s.format)) copy_realism_replay(lab);
+/// Draws sliders at their column's width; a change is copied into the group.
+void draw_sliders(const RealismReplayLab& lab, std::span<const Slider> rows, float width, bool turkish) {
+    if (lab::ui::sliders<MatchRealismReplayHapticsDirector>(rows, lab.director, turkish, width)) copy_realism_replay(lab);
 }
 
 }  // namespace
@@ -255,56 +239,50 @@ void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
     const RealismReplayLab lab{s.features.directors.match_realism_replay_haptics_director,
                                s.features.jov_workspace.realism_replay};
     MatchRealismReplayHapticsDirector& d = lab.director;
-    lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
 
     const RealismReplayEvaluation e = evaluate_realism_replay(d);
     const lab::StatusLine summary[] = {{realism_summary(e.report, tr), realism_score_colour(e.report.overall)}};
-    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
-
-    const std::vector<std::string> presets = texts_of(jov::kRealismPresetIds);
-    if (const auto row = lab::ui::preset_row(lab::kColumnFrame, presets)) press_realism_preset(lab, tab, *row, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.stage, tr))) stage_realism_replay(lab, tab, target, tr);
+    const std::vector<std::string> presets(jov::kRealismPresetIds.begin(), jov::kRealismPresetIds.end());
+    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
+                                                       tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) press_realism_preset(lab, tab, *top.preset, tr);
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        stage_realism_replay(lab, tab, target, tr);
+    }
 
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovRealismReplayCols");
     sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
     if (lab::ui::check_box(pick(kText.timebase, tr), d.real_timebase)) copy_realism_replay(lab);
-    draw_slider(lab, kShotX, tr);
-    draw_slider(lab, kShotY, tr);
+    draw_sliders(lab, kShotSliders, kLeftWidth, tr);
     if (lab::ui::check_box(pick(kText.header_shot, tr), d.probe_is_header)) copy_realism_replay(lab);
     std::vector<std::string> kinds;
     for (std::int32_t k = 0; k < kPassKinds; ++k) kinds.emplace_back(jov::real_pass_kind_name(k));
     std::size_t kind = d.probe_pass_kind >= 0 && d.probe_pass_kind < kPassKinds
                            ? static_cast<std::size_t>(d.probe_pass_kind)
                            : kinds.size();
-    lab::ui::item_width(185.0f);
+    lab::ui::item_width(kLeftWidth);
     if (lab::ui::combo(pick(kText.pass_kind, tr), jov::real_pass_kind_name(d.probe_pass_kind), kinds, kind))
         choose_realism_pass_kind(lab, kind);
     lab::ui::plain_line(realism_xg_line(e.open_play_xg, e.free_kick_xg));
     lab::ui::dim_line(realism_probe_line(d, e.pass_probability));
 
     sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    const auto& angles = jov::all_replay_camera_angles();
-    std::size_t angle = index_of(angles, d.replay_angle);
-    lab::ui::item_width(175.0f);
-    if (lab::ui::combo(pick(kText.replay_angle, tr), d.replay_angle, texts_of(angles), angle))
-        choose_realism_replay_angle(lab, angle);
-    lab::ui::item_width(175.0f);
-    if (lab::ui::slider_int(pick(kText.loops, tr), d.replay_loops, 1, 4)) copy_realism_replay(lab);
-    draw_slider(lab, kVarDepth, tr);
+    lab::ui::item_width(kRightWidth);
+    if (const auto row = lab::ui::choice_combo(pick(kText.replay_angle, tr), d.replay_angle,
+                                               jov::all_replay_camera_angles()))
+        choose_realism_replay_angle(lab, *row);
+    draw_sliders(lab, kReplaySliders, kRightWidth, tr);
     lab::ui::dim_line(realism_plan_line(e.plan, e.near_miss));
     lab::ui::dim_line(realism_orbit_line(e.orbit));
-    std::size_t event = index_of(jov::kRealismHapticEvents, d.haptic_event);
-    lab::ui::item_width(175.0f);
-    if (lab::ui::combo(pick(kText.haptic_event, tr), d.haptic_event, texts_of(jov::kRealismHapticEvents), event))
-        choose_realism_haptic_event(lab, event);
-    draw_slider(lab, kIntensity, tr);
+    lab::ui::item_width(kRightWidth);
+    if (const auto row = lab::ui::choice_combo(pick(kText.haptic_event, tr), d.haptic_event, jov::kRealismHapticEvents))
+        choose_realism_haptic_event(lab, *row);
+    draw_sliders(lab, kIntensitySlider, kRightWidth, tr);
     lab::ui::plain_line(realism_rumble_line(e.haptic, d.stride_speed_mps));
-    lab::ui::separator();
-    if (lab::ui::button(pick(kText.sync, tr))) sync_realism_replay(lab, tab, link, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.open, tr))) open_realism_replay(lab, tab, link, tr);
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_realism_replay(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_realism_replay(lab, tab, lab::studio_live_link(s), tr);
     sections.end();
 }
 

@@ -48,12 +48,7 @@ constexpr V3FlagPreset kPresets[] = {
 };
 
 /// The table's columns: header, fixed width (0 stretches with the weight).
-struct Column {
-    LabText header;
-    float width;
-    float weight;
-};
-constexpr Column kColumns[] = {
+constexpr lab::ui::TableColumn kColumns[] = {
     {{"Flag (Route)", "Bayrak (URL)"}, 0.0f, 0.34f},
     {{"Domain", "Alan"}, 118.0f, 0.0f},
     {{"State (Auto / ON / OFF)", "Durum (Oto / AÇIK / KAPALI)"}, 178.0f, 0.0f},
@@ -142,22 +137,10 @@ void draw_flag_row(const jov::V3FlagEntry& flag, V3FlagOverridesSnapshot& overri
 
 void draw_flag_table(const jov::V3MechanismCatalog& catalog, V3FlagOverridesSnapshot& overrides,
                      const V3FlagsTabState& filters, bool tr) {
-    const float height = std::max(ImGui::GetContentRegionAvail().y, 110.0f);
-    const ImGuiTableFlags flags = ImGuiTableFlags_Resizable | ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders |
-                                  ImGuiTableFlags_ScrollY;
-    if (!ImGui::BeginTable("##V3FlagsTable", 4, flags, ImVec2(-1.0f, height))) return;
-    ImGui::TableSetupScrollFreeze(0, 1);
-    for (const Column& c : kColumns) {
-        const std::string header(pick(c.header, tr));
-        if (c.width > 0.0f)
-            ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthFixed, c.width);
-        else
-            ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthStretch, c.weight);
-    }
-    ImGui::TableHeadersRow();
+    if (!lab::ui::begin_table("##V3FlagsTable", kColumns, tr, 110.0f)) return;
     for (const jov::V3FlagEntry& flag : catalog.entries)
         if (v3_flag_row_shown(flag, overrides, filters)) draw_flag_row(flag, overrides, tr);
-    ImGui::EndTable();
+    lab::ui::end_table();
 }
 
 }  // namespace

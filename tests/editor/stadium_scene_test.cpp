@@ -268,3 +268,57 @@ TEST_F(StadiumScene, AnEnvironmentAppliedTwiceLeavesTheSceneAsOnce) {
 
 }  // namespace
 }  // namespace quor::editor
+
+namespace quor::editor {
+namespace {
+
+TEST_F(StadiumScene, ArchitectBuildsTakeTheTierFromTheSeatsAndReplaceTheirOwnPieces) {
+    struct Row {
+        std::int32_t seats;
+        std::int32_t tier;
+    };
+    const Row rows[] = {{600, 1}, {899, 1}, {900, 2}, {1199, 2}, {1200, 3}, {1999, 3}, {2000, 4}};
+    StadiumBuildState& build = state.features.directors.stadium_architect_director.state;
+    for (const Row& row : rows) {
+        state.load_template(ProjectTemplate::FiveVsFiveCage);  // any other venue: the stadium is loaded first
+        build.seat_capacity = row.seats;
+        const StadiumSceneUpgradeResult first = state.apply_stadium_architect_3d(nullptr);
+        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_EQ(first.tier, row.tier) << row.seats;
+        const auto tags = tag_counts();
+        const StadiumSceneUpgradeResult second = state.apply_stadium_architect_3d(nullptr);
+        EXPECT_EQ(second.structures, first.structures);
+        EXPECT_EQ(tag_counts(), tags) << "one set of upgrade pieces after two builds, " << row.seats;
+        std::size_t pieces = 0;
+        for (const auto& [tag, n] : tags) pieces += tag.starts_with("StadiumArch") ? n : 0;
+        EXPECT_EQ(pieces, second.spawned) << row.seats;
+    }
+}
+
+TEST_F(StadiumScene, TheArchitectSyncMirrorsTheBuildAndCountsLiveMascotsOnly) {
+    StadiumArchitectDirector director;
+    director.budget = 12345;
+    director.state.seat_capacity = 1200;
+    director.state.seat_paint_hex = "#c81e1e";
+    director.state.line_visibility = 77;
+    director.state.mascots[0] = StadiumMascotSlot{"static-lion", false};
+    director.state.mascots[1] = StadiumMascotSlot{"live-eagle", true};
+    jov::StadiumArchitectWorkspaceSnapshot arch;
+    arch.target_route = "career-stadium";
+    jov::ClubEconomyWorkspaceSnapshot economy;
+    EXPECT_EQ(sync_snapshot_from_architect(director, arch, economy), 1);
+    EXPECT_EQ(arch.seat_capacity, 1200);
+    EXPECT_EQ(arch.seat_color_hex, "#c81e1e");
+    EXPECT_EQ(arch.line_quality, 77);
+    EXPECT_EQ(arch.mascot_nw, "static-lion");
+    EXPECT_EQ(arch.mascot_ne, "live-eagle");
+    EXPECT_EQ(arch.mascot_sw, "");
+    EXPECT_EQ(arch.mascot_se, "") << "a free corner clears the group's default mascot";
+    EXPECT_EQ(arch.budget, 12345);
+    EXPECT_EQ(arch.target_route, "career-stadium") << "the sync leaves the route alone";
+    EXPECT_EQ(economy.stadium_capacity, 1200);
+    EXPECT_EQ(economy.live_mascot_count, 1) << "the static statue does not count";
+}
+
+}  // namespace
+}  // namespace quor::editor

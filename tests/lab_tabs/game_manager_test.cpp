@@ -30,6 +30,7 @@ TEST(GameManagerTab, SeventySlotsInOrderEachWithItsOwnIdAndOpenCommand) {
     EXPECT_NE(lab_sub_tab_slot(29)->draw, nullptr);
     EXPECT_NE(lab_sub_tab_slot(53)->draw, nullptr);
     EXPECT_NE(lab_sub_tab_slot(55)->draw, nullptr);
+    EXPECT_NE(lab_sub_tab_slot(56)->draw, nullptr);
 }
 
 TEST(GameManagerTab, LabelsCarryTheirCountAndStableId) {

@@ -16,6 +16,7 @@
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/lab_tabs/training_teamai_tab.h"
 
 namespace quor::editor::testing {
 
@@ -62,6 +63,7 @@ protected:
         master_host_tab_state() = MasterHostTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
+        training_teamai_tab_state() = TrainingTeamAiTabState{};
     }
 
     TacticsV3Lab tactics() {
@@ -82,6 +84,11 @@ protected:
     MindManagerLab mind_manager() {
         return MindManagerLab{state.features.directors.mind_manager_tactical_adapter_director,
                               state.features.jov_workspace.mind_manager_tactical};
+    }
+
+    TrainingTeamAiLab training() {
+        return TrainingTeamAiLab{state.features.directors.training_team_ai_fl_replay_director,
+                                 state.features.jov_workspace.training_team_ai_fl};
     }
 
     TacticsBoardLab board() {

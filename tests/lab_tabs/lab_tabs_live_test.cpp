@@ -21,11 +21,13 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/session/web_view.h"
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
@@ -34,6 +36,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/club_catalog.h"
@@ -90,6 +93,15 @@ protected:
         }
         for (const auto& c : doc["commands"]) out.emplace_back(c["type"].get<std::string>(), c["payload"].dump());
         return out;
+    }
+
+    /// The one command the web game fetches after a lab's send: its type and payload, empty when there is not
+    /// exactly one (a failure then).
+    std::pair<std::string, std::string> only_fetched_command() {
+        const auto commands = fetched_commands();
+        if (commands.size() == 1) return commands[0];
+        ADD_FAILURE() << commands.size() << " commands fetched";
+        return {};
     }
 
     /// The scripts the embedded view was asked to run.
@@ -175,6 +187,7 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     auto& w = state.features.jov_workspace;
     auto& directors = state.features.directors;
     const RealismReplayLab realism{directors.match_realism_replay_haptics_director, w.realism_replay};
+    const GamepadSettlementLab gamepad{directors.gamepad_friendly_settlement_director, w.gamepad_friendly_settlement};
     struct Row {
         const char* command;
         std::function<void()> edit;  ///< a preset or control change made before the sync
@@ -193,6 +206,19 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.realism_replay == w.realism_replay && f.realism_replay.profile_id == "park-the-bus" &&
                     f.realism_replay.replay_angle == "low";
+         }},
+        {"apply_gamepad_friendly_settlement",
+         [&] {
+             press_gamepad_settlement_preset(gamepad, gamepad_settlement_tab_state(), 1, false);
+             type_gamepad_goals(gamepad, false, 30);
+         },
+         [&] {
+             return sync_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return gamepad_settlement_payload(w.gamepad_friendly_settlement); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.gamepad_friendly_settlement == w.gamepad_friendly_settlement &&
+                    f.gamepad_friendly_settlement.online_friendly && f.gamepad_friendly_settlement.gamepad_preset == "fluid";
          }},
     };
     for (const Row& row : rows) {
@@ -250,11 +276,10 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->zuzadere_vivi_online_session, lab.snapshot);
     EXPECT_EQ(saved->zuzadere_vivi_online_session.peer_rtt_ms, 190);
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_football_life_online_session");
-    EXPECT_EQ(commands[0].second, fl_session_payload(lab.snapshot));
-    EXPECT_NE(commands[0].second.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_football_life_online_session");
+    EXPECT_EQ(payload, fl_session_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
@@ -271,11 +296,29 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->route_menu_pad_dialogue, lab.snapshot);
     EXPECT_EQ(saved->route_menu_pad_dialogue.gamepad_slot_count, 4);
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_route_menu_pad_dialogue");
-    EXPECT_EQ(commands[0].second, route_menu_pad_payload(lab.snapshot));
-    EXPECT_NE(commands[0].second.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_route_menu_pad_dialogue");
+    EXPECT_EQ(payload, route_menu_pad_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
+    const MilestonesProbeLab lab{state.features.directors.milestones_tactics_boot_probe_director,
+                                 state.features.jov_workspace.milestones_tactics_boot_probe};
+    MilestonesProbeTabState& tab = milestones_probe_tab_state();
+    tab = MilestonesProbeTabState{};
+    press_milestones_probe_preset(lab, tab, 2);  // "fl-reload-fence-draft-corrupt"
+    lab.director.config.cadence_ticks = 250000;
+    const lab::LabSendOutcome sent = send_milestones_probe(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved && sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->milestones_tactics_boot_probe, lab.snapshot);
+    EXPECT_EQ(saved->milestones_tactics_boot_probe.probe_cadence_ticks, 100000);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_milestones_tactics_boot_probe");
+    EXPECT_EQ(payload, milestones_probe_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("probeCadenceTicks":100000)"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
@@ -293,11 +336,10 @@ TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
     EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
 
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_master_host_orchestrator");
-    EXPECT_EQ(commands[0].second, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
-    EXPECT_NE(commands[0].second.find(R"("flPosition":"CMF")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_master_host_orchestrator");
+    EXPECT_EQ(payload, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
+    EXPECT_NE(payload.find(R"("flPosition":"CMF")"), std::string::npos);
 
     const std::string route = open_master_host(master_host(), tab, lab::studio_live_link(state));
     EXPECT_EQ(route, "index.html#football-life?from=studio&mho=1&view=development&pos=CMF&locale=en");
@@ -411,6 +453,15 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] { return mind_manager_payload(w.mind_manager_tactical); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.mind_manager_tactical == w.mind_manager_tactical && f.mind_manager_tactical.plan_revision == 9;
+         }},
+        {"apply_training_teamai_fl",
+         [&](const lab::LabLiveLink& link) {
+             press_training_teamai_preset(training(), training_teamai_tab_state(), 2, false);
+             return sync_training_teamai(training(), training_teamai_tab_state(), link, false);
+         },
+         [&] { return training_teamai_payload(w.training_team_ai_fl); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
          }},
     };
     std::size_t queued = 0;

@@ -16,25 +16,30 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
@@ -61,9 +66,12 @@ protected:
         master_host_tab_state() = MasterHostTabState{};
         fl_session_tab_state() = FlSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
+        milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
+        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
+        training_teamai_tab_state() = TrainingTeamAiTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -143,9 +151,12 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
                         {false, 61, "###JovRmpdTab"},             {true, 61, "###JovRmpdTab"},
+                        {false, 69, "###JovMtbpTab"},             {true, 69, "###JovMtbpTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
+                        {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
+                        {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
@@ -358,6 +369,37 @@ TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndCli
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
+    state_->plugins.requested_game_manager_subtab = 42;
+    frames_until_taken();
+    const auto& settlement = state_->features.directors.gamepad_friendly_settlement_director.config.settlement;
+    const auto& group = state_->features.jov_workspace.gamepad_friendly_settlement;
+    click(widget_left("Home"));
+    type("25");
+    EXPECT_EQ(settlement.home_goals, 19);
+    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
+    click(widget_left("Away"));
+    type("-3");
+    EXPECT_EQ(settlement.away_goals, 0);
+    click(widget("career-away-classic"));
+    EXPECT_EQ(group.movement_mode, "dpad");
+    EXPECT_NE(gamepad_settlement_tab_state().status.text.find("Applied Gamepad/Settlement preset: career-away-classic"),
+              std::string::npos);
+    click(widget("Open Controls & Cup Screen"));
+    EXPECT_EQ(state_->session.live_route, "index.html#menu?scene=exhibition&gamepad=classic");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    // With a status and a reversed fixture, in both languages.
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovGpSettleTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
 TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
     state_->plugins.requested_game_manager_subtab = 52;
     frames_until_taken();
@@ -448,6 +490,27 @@ TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyRe
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 55;
+    frames_until_taken();
+    click(widget("freekick-teamai-offside-trap"));
+    const auto& director = state_->features.directors.training_team_ai_fl_replay_director;
+    const auto& group = state_->features.jov_workspace.training_team_ai_fl;
+    EXPECT_EQ(group.station_id, "freekick");
+    EXPECT_FALSE(group.authority_locked);
+    EXPECT_EQ(group.effective_fixed_frame_ms, 16);
+    click(widget("FL Runtime Authority Lock (FF=0ms)"));
+    EXPECT_TRUE(director.config.authority_locked);
+    EXPECT_TRUE(group.authority_locked);
+    EXPECT_EQ(group.effective_fixed_frame_ms, 0);
+    const ImVec2 possession = widget_left("60s Possession");
+    drag(possession, ImVec2(possession.x - 100.0f, possession.y));
+    EXPECT_EQ(director.config.possession_balance_60s, -1.0);
+    frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
@@ -476,6 +539,28 @@ TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySec
     EXPECT_EQ(state_->session.live_route, group.build_route_menu_pad_dialogue_route());
     click(widget("Stage in 3D Scene (12 Entities)"));
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMilestonesTabsButtonsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 69;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMtbpTab"));
+    EXPECT_EQ(milestones_probe_tab_state().status.text, milestones_probe_ready_note());
+    const auto& d = state_->features.directors.milestones_tactics_boot_probe_director;
+    const auto& group = state_->features.jov_workspace.milestones_tactics_boot_probe;
+    click(widget("fl-hyperbaric-oop-penalty"));
+    EXPECT_EQ(group.preset_id, "fl-hyperbaric-oop-penalty");
+    const int ticks = d.config.cadence_ticks;
+    click(widget("FNV-1a Tempo Yazimi Kaydet (+10 tick)"));
+    EXPECT_EQ(group.probe_cadence_ticks, ticks + 10);
+    click(widget("Mevki Disi (-6 OVR)"));  // a control writes the director only
+    EXPECT_NE(d.config.out_of_position, group.tactics_out_of_position);
+    click(widget("Canli JOV Rotasini Ac"));
+    EXPECT_EQ(d.config.out_of_position, group.tactics_out_of_position);
+    click(widget("QUORMTBP1 Denetimi Kos"));
+    EXPECT_NE(milestones_probe_tab_state().status.text.find("QUORMTBP1"), std::string::npos);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -765,6 +850,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.route_menu_pad_dialogue_director,
                                         state_->features.jov_workspace.route_menu_pad_dialogue},
                         route_menu_pad_tab_state(), true);
+    state_->features.directors.milestones_tactics_boot_probe_director.config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, false);
@@ -774,7 +860,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 61, 65, 54, 19}) {
+    press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
+                                                   state_->features.jov_workspace.training_team_ai_fl},
+                                 training_teamai_tab_state(), 3, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 61, 65, 69, 54, 55, 19}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

@@ -1,0 +1,90 @@
+// The gamepad slots, friendly projection and settlement lab tab: the gamepad preset and the local pad slots with
+// their bindings and identity key, the online friendly club projection, the settlement of the played score and
+// the progress event ring; its workspace group and the "apply_gamepad_friendly_settlement" command. Column layout
+// of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/online/gamepad_settlement_rules.h"
+
+namespace quor::jov {
+class GamepadFriendlySettlementDirector;
+struct GamepadFriendlySettlementWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct GamepadSettlementLab {
+    jov::GamepadFriendlySettlementDirector& director;
+    jov::GamepadFriendlySettlementWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct GamepadSettlementTabState {
+    lab::LabStatus status;
+};
+GamepadSettlementTabState& gamepad_settlement_tab_state();
+
+/// The match types of the combo, in order.
+std::span<const std::string_view> gamepad_match_types();
+
+/// The label of the button an action is bound to in the preset ("?" for an unknown action).
+std::string gamepad_action_button(const jov::GamepadPresetSpec& preset, std::string_view action);
+/// Goals typed into the score inputs, held to 0..19.
+std::int32_t hold_typed_goals(std::int32_t typed);
+
+/// What one draw shows, evaluated once at its start.
+struct GamepadSettlementEvaluation {
+    jov::GamepadPresetSpec pad;
+    jov::ProjectedFriendlyClub club;
+    jov::PlayedMatchSettlement settlement;
+    std::size_t kept_events = 0;  ///< of the progress ring
+    std::int32_t first_serial = 0;
+    std::int32_t last_serial = 0;
+};
+GamepadSettlementEvaluation evaluate_gamepad_settlement(const jov::GamepadFriendlySettlementDirector& director);
+
+/// The summary line: pad, bindings, connected slots, friendly club, settlement and the progress ring.
+std::string gamepad_settlement_summary(const GamepadSettlementEvaluation& e, std::int32_t connected_slots);
+/// "Key: … · Pass:… Through:… L1/R1:…/…": the active slot's identity key and the pad's bindings.
+std::string gamepad_key_line(const jov::GamepadPresetSpec& pad, std::int32_t active_slot);
+/// "Outcome: … · Fixture h-a (Rev:YES|NO) · Fillers: +n".
+std::string gamepad_outcome_line(const GamepadSettlementEvaluation& e);
+
+/// Copies the director's settings and a fresh projection and settlement into the group.
+void copy_gamepad_settlement(const GamepadSettlementLab& lab);
+/// The payload of "apply_gamepad_friendly_settlement" from the group.
+std::string gamepad_settlement_payload(const jov::GamepadFriendlySettlementWorkspaceSnapshot& snapshot);
+
+/// Preset button `row`.
+void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab, std::size_t row,
+                                     bool turkish);
+/// Stage button: the pad dock, friendly kit and knockout gate in the scene; returns how many were placed.
+std::size_t stage_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
+                                     lab::LabStageTarget& target, bool turkish);
+/// Gamepad preset combo: preset `row` of the three with its movement mode; other rows change nothing.
+void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row);
+/// Match type combo: type `row` of the four; other rows change nothing.
+void choose_gamepad_match_type(const GamepadSettlementLab& lab, std::size_t row);
+/// A score input changed to `typed`: the home or away goals, held to 0..19.
+void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t typed);
+/// Sync button: copy, save, queue "apply_gamepad_friendly_settlement" whatever the save did, report the save.
+bool sync_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
+                             const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, navigate to the controls and cup screen; the route.
+std::string open_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
+                                    const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 43).
+void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,209 @@
+#include "editor/lab_tabs/training_teamai_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_ai/training_teamai_director.h"
+#include "jov/workspace_waves/wave_100.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Config = jov::TrainingTeamAiFlConfig;
+using Snapshot = jov::TrainingTeamAiFlWorkspaceSnapshot;
+
+constexpr lab::LabSlider<Config> kLeftSliders[] = {
+    {{"User Tactics (0..1)", "Kullanıcı Taktik (0..1)"}, &Config::user_tactics, 0.0f, 1.0f, "%.2f"},
+    {{"Opponent Goals", "Rakip Gol"}, &Config::opponent_goals, 0, 5, "%d"},
+    {{"60s Possession", "60sn Top Sahipliği"}, &Config::possession_balance_60s, -1.0f, 1.0f, "%+.2f"},
+};
+constexpr lab::LabSlider<Config> kRightSliders[] = {
+    {{"Shot Input Buffer (ms)", "Şut Giriş Tamponu (ms)"}, &Config::shot_input_buffer_ms, 0, 600, "%d"},
+    {{"Full Sprint Touch Scale", "Tam Sprint Dokunuş Ölçeği"}, &Config::full_sprint_touch_scale, 1.0f, 1.125f, "%.3f"},
+    {{"Defence Jockey Gap (m)", "Savunma Jockey Mesafesi (m)"}, &Config::defence_jockey_gap_m, 0.5f, 4.0f, "%.2f"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"stationId", &Snapshot::station_id},
+    {"stationFlow", &Snapshot::station_flow},
+    {"role", &Snapshot::role},
+    {"offensivenessBias", &Snapshot::offensiveness_bias},
+    {"trapOffsetXM", &Snapshot::trap_offset_xm},
+    {"markingQuality", &Snapshot::marking_quality},
+    {"playerModel", &Snapshot::player_model},
+    {"authorityLocked", &Snapshot::authority_locked},
+    {"effectiveFixedFrameMs", &Snapshot::effective_fixed_frame_ms},
+    {"shotInputBufferMs", &Snapshot::shot_input_buffer_ms},
+    {"zavoniKicksVersion", &Snapshot::zavoni_kicks_version},
+    {"fullSprintTouchScale", &Snapshot::full_sprint_touch_scale},
+    {"defenceJockeyGapM", &Snapshot::defence_jockey_gap_m},
+    {"forcedShotType", &Snapshot::forced_shot_type},
+    {"trackingReplayActive", &Snapshot::tracking_replay_active},
+    {"savedReplaySlots", &Snapshot::saved_replay_slots},
+    {"crowdSpectators", &Snapshot::crowd_spectators},
+};
+
+constexpr struct {
+    LabText header{"WAVE 101 (SUB-TAB 56) — 15 C++ Training Stations, GPF TeamAI, FL Authority & 102-Knob Lab/Replay "
+                   "Reader",
+                   "WAVE 101 (56. ALT SEKME) — 15 C++ Antrenman İstasyonu, GPF TeamAI, FL Otorite & 102-Ayarlı "
+                   "Lab/Tekrar Okuyucu"};
+    const char* summary = "Stn:%s(%s %dv%d) · AI:%s(Bias:%.2f Trap:%.1fm Mark:%.2f) · FL:%s/%s(%s,FF:%dms) · "
+                          "Lab:%dKnobs(Buf:%dms K:%d Crowd:%d)";
+    LabText stage{"Stage 3D Training, TeamAI & FL Rig", "3B Antrenman, TeamAI & FL Sahnesi Kur"};
+    LabText section1{"1) 15 C++ Training Stations & GPF TeamAI (14 Tactics + Mixup)",
+                     "1) 15 C++ Antrenman İstasyonu & GPF TeamAI (14 Taktik + Mixup)"};
+    const char* left_line = "Trainee:(%.1f,%.1f) · Width:%.2f · OwnHalf:%.2f/%.2f · StartDist:%.1fm";
+    LabText section2{"2) Zuzadere Vivi Authority (44 Keys) & 102-Knob Lab / Replay Reader",
+                     "2) Zuzadere Vivi Otoritesi (44 Anahtar) & 102-Ayarlı Lab / Tekrar Okuyucu"};
+    LabText lock{"FL Runtime Authority Lock (FF=0ms)", "FL Çalışma Zamanı Otorite Kilidi (FF=0ms)"};
+    const char* right_line = "FL:%s(IDs %d/%d · %d keys) · Tracking:%s(%df) · Slots:%d · Pose:%s";
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText open{"Open Wave 101 Match Route", "Wave 101 Maç Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Wave 101 preset: ", "Wave 101 profili uygulandı: "},
+    {"Staged 3D training beacon, GPF offside trap, FL authority gate & 102-knob console (",
+     "3B sahaya 15-istasyon antrenman feneri, GPF ofsayt tuzağı, FL otorite kapısı & 102-ayarlı konsol kuruldu ("},
+    {"Synced Wave 101 (Sub-Tab 56) to live QuorJOV", "Wave 101 (56. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+lab::ColumnLabSteps steps(const TrainingTeamAiLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_training_teamai(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return training_teamai_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_training_teamai_fl_route(); };
+    s.command = "apply_training_teamai_fl";
+    s.reports = &kReports;
+    s.presets = jov::kTrainingTeamAiFlPresetIds;
+    return s;
+}
+
+}  // namespace
+
+TrainingTeamAiTabState& training_teamai_tab_state() {
+    static TrainingTeamAiTabState state;
+    return state;
+}
+
+std::span<const lab::LabSlider<Config>> training_teamai_left_sliders() { return kLeftSliders; }
+std::span<const lab::LabSlider<Config>> training_teamai_right_sliders() { return kRightSliders; }
+
+void copy_training_teamai(const TrainingTeamAiLab& lab) {
+    const jov::TrainingTeamAiFlReplayDirector& d = lab.director;
+    const jov::TrAiFlTrainingStationSpec station = d.active_training_station();
+    const jov::TrAiFlTeamAiSummary ai = d.active_team_ai_summary();
+    const jov::TrAiFlAuthoritySummary authority = d.active_authority_summary();
+    const jov::TrAiFlLabReplaySummary replay = d.active_lab_replay_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.station_id = station.station_id;
+    s.station_flow = station.flow;
+    s.role = ai.role;
+    s.offensiveness_bias = static_cast<float>(ai.offensiveness_bias);
+    s.trap_offset_xm = static_cast<float>(ai.trap_offset_x_m);
+    s.marking_quality = static_cast<float>(ai.marking_quality);
+    s.player_model = authority.player_model;
+    s.authority_locked = authority.authority_locked;
+    s.effective_fixed_frame_ms = authority.effective_fixed_frame_ms;
+    s.shot_input_buffer_ms = replay.shot_input_buffer_ms;
+    s.zavoni_kicks_version = replay.zavoni_kicks_version;
+    s.full_sprint_touch_scale = static_cast<float>(replay.full_sprint_touch_scale);
+    s.defence_jockey_gap_m = static_cast<float>(replay.defence_jockey_gap_m);
+    s.forced_shot_type = replay.forced_shot_type;
+    s.tracking_replay_active = replay.tracking_replay_active;
+    s.saved_replay_slots = replay.saved_replay_slots;
+    s.crowd_spectators = replay.crowd_spectators;
+}
+
+std::string training_teamai_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+std::string training_teamai_summary(const jov::TrainingTeamAiFlReplayDirector& d) {
+    const jov::TrAiFlTrainingStationSpec station = d.active_training_station();
+    const jov::TrAiFlTeamAiSummary ai = d.active_team_ai_summary();
+    const jov::TrAiFlAuthoritySummary authority = d.active_authority_summary();
+    const jov::TrAiFlLabReplaySummary replay = d.active_lab_replay_summary();
+    return lab::format_text(kText.summary, station.station_id.c_str(), station.flow.c_str(), station.left_count,
+                            station.right_count, ai.role.c_str(), ai.offensiveness_bias, ai.trap_offset_x_m,
+                            ai.marking_quality, authority.player_model.c_str(), authority.player_skeleton.c_str(),
+                            authority.authority_locked ? "LOCK" : "OPEN", authority.effective_fixed_frame_ms,
+                            replay.knob_count, replay.shot_input_buffer_ms, replay.zavoni_kicks_version,
+                            replay.crowd_spectators);
+}
+
+std::string training_teamai_left_line(const jov::TrainingTeamAiFlReplayDirector& d) {
+    const jov::TrAiFlTrainingStationSpec station = d.active_training_station();
+    const jov::TrAiFlTeamAiSummary ai = d.active_team_ai_summary();
+    return lab::format_text(kText.left_line, station.trainee_x, station.trainee_y, ai.live_offense_width,
+                            ai.live_offense_own_half, ai.live_defense_own_half, ai.trap_start_distance_m);
+}
+
+std::string training_teamai_right_line(const jov::TrainingTeamAiFlReplayDirector& d) {
+    const jov::TrAiFlAuthoritySummary authority = d.active_authority_summary();
+    const jov::TrAiFlLabReplaySummary replay = d.active_lab_replay_summary();
+    return lab::format_text(kText.right_line, authority.model_pair_valid ? "PAIR_OK" : "BAD",
+                            authority.native_left_team_id, authority.native_right_team_id,
+                            authority.total_property_keys, replay.tracking_replay_active ? "ON" : "OFF",
+                            replay.tracking_frame_count, replay.saved_replay_slots, replay.pose_active ? "ACT" : "IDLE");
+}
+
+void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, std::size_t row,
+                                  bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void change_training_teamai_input(const TrainingTeamAiLab& lab) { copy_training_teamai(lab); }
+
+std::size_t stage_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
+                                  lab::LabStageTarget& target, bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link,
+                          bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
+                                 const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    TrainingTeamAiTabState& tab = training_teamai_tab_state();
+    const TrainingTeamAiLab lab{s.features.directors.training_team_ai_fl_replay_director,
+                                s.features.jov_workspace.training_team_ai_fl};
+    Config& inputs = lab.director.config;
+    const auto right = [&] {
+        const bool locked = lab::ui::check_box(pick(kText.lock, tr), inputs.authority_locked);
+        return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth) || locked;
+    };
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, training_teamai_summary(lab.director), jov::kTrainingTeamAiFlPresetIds,
+        pick(kText.stage, tr), "JovTrainingTeamAiFlCols", pick(kText.section1, tr),
+        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
+        training_teamai_left_line(lab.director), pick(kText.section2, tr), right,
+        training_teamai_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

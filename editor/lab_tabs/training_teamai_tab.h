@@ -1,0 +1,67 @@
+// The training stations, team AI and Zuzadere Vivi authority lab tab: three team-AI inputs, the runtime
+// authority lock and three gameplay knobs of the training director, its four summaries, the training rig staged
+// in the stadium, its workspace group and the "apply_training_teamai_fl" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class TrainingTeamAiFlReplayDirector;
+struct TrainingTeamAiFlConfig;
+struct TrainingTeamAiFlWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct TrainingTeamAiLab {
+    jov::TrainingTeamAiFlReplayDirector& director;
+    jov::TrainingTeamAiFlWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct TrainingTeamAiTabState {
+    lab::LabStatus status;
+};
+TrainingTeamAiTabState& training_teamai_tab_state();
+
+/// The left column's sliders, and the right column's sliders under its authority lock check box.
+std::span<const lab::LabSlider<jov::TrainingTeamAiFlConfig>> training_teamai_left_sliders();
+std::span<const lab::LabSlider<jov::TrainingTeamAiFlConfig>> training_teamai_right_sliders();
+
+/// Evaluates the four summaries afresh and copies their derived values (and the preset id) into the group.
+void copy_training_teamai(const TrainingTeamAiLab& lab);
+/// The payload of "apply_training_teamai_fl" from the group.
+std::string training_teamai_payload(const jov::TrainingTeamAiFlWorkspaceSnapshot& snapshot);
+/// The summary line (one text in both languages): station, team AI, authority ("LOCK"/"OPEN") and lab knobs.
+std::string training_teamai_summary(const jov::TrainingTeamAiFlReplayDirector& director);
+/// The left column's result line: trainee place, offence width, own-half lines, trap start distance.
+std::string training_teamai_left_line(const jov::TrainingTeamAiFlReplayDirector& director);
+/// The right column's result line: model pair, team ids, keys, tracking, replay slots, pose.
+std::string training_teamai_right_line(const jov::TrainingTeamAiFlReplayDirector& director);
+
+/// Preset button of the row.
+void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, std::size_t row,
+                                  bool turkish);
+/// The authority lock check box or a slider moved: the group follows the director.
+void change_training_teamai_input(const TrainingTeamAiLab& lab);
+/// Stage button; returns how many props were placed.
+std::size_t stage_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
+                                  lab::LabStageTarget& target, bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save.
+bool sync_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link,
+                          bool turkish);
+/// Open button: copy, show the web game's match route; the route.
+std::string open_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
+                                 const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 56).
+void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor
