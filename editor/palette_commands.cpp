@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/blueprint_execution.h"
 #include "editor/command_palette.h"
 #include "editor/editor_state.h"
 #include "editor/palette_commands.h"
@@ -207,8 +208,7 @@ void fire_blueprint_test_event(EditorState& s, const RendererLink* renderer) {
     std::vector<BlueprintCommand> commands;
     s.gameplay.blueprint.fire_event(BlueprintEventKind::ManualFire, s.viewport.camera.target, 1.0f,
                                     s.services.editor_clock, commands);
-    (void)renderer;
-    s.gameplay.blueprint_commands.insert(s.gameplay.blueprint_commands.end(), commands.begin(), commands.end());
+    execute_blueprint_commands(s, renderer, commands);
 }
 
 void bake_nav_grid(EditorState& s) {

@@ -27,7 +27,9 @@
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/code_editor_view.h"
+#include "editor/app/blueprint_tab.h"
 #include "editor/command_palette.h"
+#include "editor/blueprint_canvas_model.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -1243,6 +1245,50 @@ TEST_F(StudioWindow, CommandPaletteFilteredBySpawn) {
     EXPECT_GT(pixels_near(shot, win_x, win_y, title, 64, 217, 255), 150) << "no palette title";
     const UiRect body{1480.0f / 2.0f - 270.0f, 160.0f, 540.0f, 320.0f};
     EXPECT_GT(pixels_near(shot, win_x, win_y, body, 11, 19, 34), 540 * 320 / 2) << "no palette background";
+}
+
+// The visual-script editor in the tools dock with the "Score & If/Else" sample graph.
+TEST_F(StudioWindow, BlueprintEditorShowsASampleGraph) {
+    const auto home = fresh_home("blueprint");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    Shot shot;
+    int win_x = 0, win_y = 0;
+    std::uint64_t clicked_at = 0;
+    bool opened = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 6) {
+            s.language = Language::English;
+            load_blueprint_sample(s, blueprint_view_state(), BlueprintSample::ScoreIfElse);
+            blueprint_view_state().zoom = 0.6f;
+        }
+        const std::string label(tool_tab_row(ToolTab::Blueprint).english);
+        if (clicked_at == 0 && probe.frame >= 10 && tools_dock_items().has(label)) {
+            EXPECT_TRUE(focus_tool_tab(label));
+            clicked_at = probe.frame;
+        } else if (clicked_at != 0 && tools_dock_state().open_tab == ToolTab::Blueprint && probe.frame > clicked_at + 4) {
+            opened = true;
+            shot = grab_root();
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        } else if (probe.frame > 200) {
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    ASSERT_TRUE(opened) << "the blueprint tab did not open";
+    ASSERT_GT(shot.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_blueprint_test.png";
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+    // The canvas background and the event nodes' red headers show in the window.
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(shot, win_x, win_y, window, 9, 15, 26), 20000) << "no canvas";
+    EXPECT_GT(pixels_near(shot, win_x, win_y, window, 185, 58, 72), 300) << "no event node header";
 }
 #endif
 
