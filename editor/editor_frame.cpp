@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/blueprint_execution.h"
 #include "editor/editor_state.h"
 #include "engine/core/vec_ops.h"
 
@@ -261,13 +262,15 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         report.mode = 2;
         edit_frame(dt, game_step, renderer);
     }
-    // 23-25. Blueprint timers and tick; the commands are carried out by the command layer, which
-    // takes the list before the next frame, so what is left here is dropped.
+    // 23-25. Blueprint timers and tick; the frame's commands (these and those its keys, triggers,
+    // collisions and goals emitted) are carried out, then the list is emptied.
     gameplay.blueprint.step_timers(dt, &gameplay.blueprint_commands, services.editor_clock);
     if (!viewport.photo_mode) {
         gameplay.blueprint.fire_event(BlueprintEventKind::Tick, viewport.camera.target, dt, services.editor_clock, gameplay.blueprint_commands);
     }
+    const std::vector<BlueprintCommand> commands = std::move(gameplay.blueprint_commands);
     gameplay.blueprint_commands.clear();
+    execute_blueprint_commands(*this, renderer, commands);
     // 26. Profiler.
     push_profiler_sample(dt * 1000.0f, services.physics_step_ms);
     ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;

@@ -1,4 +1,4 @@
-// Named save slots of the game in progress: quick save and quick load.
+// Named save slots of the game in progress (quick save and quick load) and the time-trial course.
 #include <algorithm>
 #include <string>
 
@@ -79,6 +79,56 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     play_sound(SfxPreset::MissionPassed, 0.75f);
     toast((is_turkish(language) ? "Slot y\xC3\xBCklendi: " : "Loaded slot: ") + payload->slot_name);
     return true;
+}
+
+namespace {
+
+struct CourseGateOffset {
+    double dx;
+    double dz;
+};
+constexpr CourseGateOffset kCourseGates[] = {{0.0, -28.0}, {36.0, -52.0}, {68.0, -14.0}, {42.0, 28.0}, {-12.0, 16.0}};
+
+}  // namespace
+
+void EditorState::spawn_time_trial_course() {
+    push_undo();
+    DVec3 centre = viewport.camera.target;
+    if (const auto player = document.scene.active_player_entity(); player && document.scene.get(*player) != nullptr)
+        centre = document.scene.world_transform(*player).position;
+    std::vector<TimeTrialGate> gates;
+    for (std::size_t i = 0; i < std::size(kCourseGates); ++i) {
+        const bool first = i == 0;
+        const std::string label = "Time-Trial Gate #" + std::to_string(i + 1);
+        const double x = centre.x + kCourseGates[i].dx;
+        const double z = centre.z + kCourseGates[i].dz;
+        gates.push_back(TimeTrialGate{DVec3{x, 1.8, z}, 7.2f, label});
+        MaterialPbr material;
+        material.base_color = first ? Rgba{1.0f, 0.82f, 0.24f, 1.0f} : Rgba{0.2f, 0.9f, 1.0f, 1.0f};
+        material.metallic = 0.1f;
+        material.roughness = 0.25f;
+        material.emissive = Rgb{1.35f * material.base_color[0], 1.35f * material.base_color[1], 1.35f * material.base_color[2]};
+        Transform64 at;
+        at.position = DVec3{x, 0.0, z};
+        MeshRef mesh;
+        mesh.kind = MeshKind::Imported;
+        mesh.asset_id = "portal_gate";
+        const std::uint64_t id = document.scene.spawn_mesh(label, at, mesh, material);
+        if (Entity* e = document.scene.get(id)) {
+            e->tag = "TimeTrialGate";
+            PointLightComponent light;
+            light.color = first ? Rgb{1.0f, 0.84f, 0.28f} : Rgb{0.2f, 0.9f, 1.0f};
+            light.intensity = 14.0f;
+            light.radius_m = 18.0f;
+            e->point_light = light;
+        }
+    }
+    gameplay.time_trial.configure_circuit(document.scene.name + " Sprint", std::move(gates), 2);
+    gameplay.time_trial.start_run();
+    viewport.show_debug_gizmos = true;
+    play_sound(SfxPreset::MissionPassed, 0.85f);
+    toast(is_turkish(language) ? "5 Kap\xC4\xB1l\xC4\xB1 3B Zamana Kar\xC5\x9F\xC4\xB1 Parkur kuruldu! (Play Mode'da yar\xC4\xB1\xC5\x9F)"
+                               : "Spawned 5-Gate 3D Time-Trial Circuit! (Press Play to race)");
 }
 
 }  // namespace quor::editor

@@ -161,6 +161,8 @@ public:
     bool quick_save_slot(std::string_view slot_name);
     /// Restores the named slot; false with a toast and nothing changed when it is missing or unreadable.
     bool quick_load_slot(std::string_view slot_name);
+    /// Five lit gates around the player (the camera's target without one), timed over 2 laps from now.
+    void spawn_time_trial_course();
     // --- play-mode keys ---------------------------------------------------------------------------
     /// Next launcher mode with a click and a toast naming it.
     void cycle_launcher_mode();
@@ -220,6 +222,9 @@ public:
     void play_stadium_sfx_pa(StadiumSfxKind kind);
     /// Rebuilds the stadium crowd from the crowd tifo group; returns the crowd members placed.
     std::size_t apply_crowd_tifo_3d(const RendererLink* renderer);
+    /// Makes the two squads the lab's sides: club codes and caption on the HUD, a football venue loaded unless
+    /// one shows, the tagged players renamed and dressed in the kits, the lab referee restarted, and a toast.
+    void apply_jov_club_matchup(const jov::ClubSquad& home, const jov::ClubSquad& away, const RendererLink* renderer);
     /// Replaces the scene with the club facility campus built from the facility group.
     void load_club_facility_campus_3d(const RendererLink* renderer);
     /// Builds the stadium architect's upgrades into the football stadium.

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "editor/editor_state.h"
+#include "editor/plugin_commands.h"
 #include "editor/studio_build.h"
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"

@@ -7,6 +7,7 @@
 #include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
+#include "editor/command_palette.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
 #include "editor/studio_menu_rules.h"
@@ -117,9 +118,7 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
         open_code_find_bar(s, shell);
     }
     if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), shortcut_label("K").c_str())) {
-        s.palette.open = true;
-        s.palette.focus_request = true;
-        s.palette.query.clear();
+        open_command_palette(s);
     }
     ImGui::EndMenu();
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "editor/app/studio_dialogs.h"
+#include "editor/app/command_palette_panel.h"
+#include "editor/command_palette.h"
 #include "editor/app/code_editor_tab.h"
 #include "editor/app/component_types_window.h"
 #include "editor/app/hierarchy_panel.h"
@@ -119,6 +121,13 @@ void draw_studio_ui(StudioUiContext& ctx) {
         }
         ImGui::End();
     }
+    PaletteServices palette{ctx.link, &shell, ctx.build_runner, {}, {}};
+    if (WgpuRenderer* renderer = ctx.renderer)
+        palette.reload_shaders = [renderer](std::string* error) { return renderer->reload_shaders(error); };
+    palette.choose_project_folder = [&s, &shell] {
+        open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ProjectFolder);
+    };
+    draw_command_palette(s, palette);
     draw_project_hub_modal(s, shell, services);
     draw_new_project_modal(s, shell, services);
     draw_new_scene_modal(s, shell, services);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/app/blueprint_tab.h"
 #include "editor/app/code_editor_tab.h"
 #include "editor/app/component_types_window.h"
 #include "editor/app/plugins_tab.h"
@@ -43,6 +44,7 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
         case ToolTab::Plugins: draw_plugins_tab(s); break;
         case ToolTab::ExportStudio: draw_export_studio_tab(ctx); break;
         case ToolTab::ConsoleProfiler: draw_console_profiler_tab(ctx); break;
+        case ToolTab::Blueprint: draw_blueprint_tab(s, ctx.link); break;
         default: break;  // tabs whose content is drawn by their own panels once those exist
     }
 }

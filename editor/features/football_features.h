@@ -100,6 +100,10 @@ struct FootballFeatures {
     /// The two squads of the football lab: the home squad gives the workspace its club and line-up.
     jov::ClubSquad lab_home_squad = jov::ClubSquad::castelmar_5star();
     jov::ClubSquad lab_away_squad = jov::ClubSquad::lowmere_1star();
+    /// The lab match's ball rules, AI weights and referee (whose configuration the lab match takes).
+    jov::BallPhysicsConfig lab_ball_config;
+    jov::AiDecisionWeights lab_ai_weights;
+    jov::RefereeEngine lab_referee;
     /// Why the last pull loaded nothing, for the status line; empty after a successful one.
     std::string workspace_pull_problem;
     ClothNetSolver home_goal_net;

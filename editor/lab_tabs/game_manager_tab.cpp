@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -16,6 +17,7 @@
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
@@ -40,7 +42,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {11, {"Crowd Tifo & Character", "Tribün Tifo & Karakter"}, SubTabCount::None, nullptr},
     {12, {"Audio, Announcer & PA", "Ses, Spiker & PA Yankı"}, SubTabCount::None, nullptr},
     {13, {"Camera, Assist & Difficulty", "Kamera, Yardım & Zorluk"}, SubTabCount::None, &draw_jov_camera_assist_lab_subtab},
-    {14, {"Ball, Drills & Venues", "Top, Antrenman & Saha"}, SubTabCount::None, nullptr},
+    {14, {"Ball, Drills & Venues", "Top, Antrenman & Saha"}, SubTabCount::None, &draw_jov_ball_training_lab_subtab},
     {15, {"Tournaments & Kits", "Turnuva & Forma"}, SubTabCount::None, nullptr},
     {16, {"Facility & 3D Campus", "Tesis & 3B Kampüs"}, SubTabCount::None, nullptr},
     {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, nullptr},
@@ -96,7 +98,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {67, {"Transfers, Modern Tactics, FL Session & Contracts (67 ★)", "Transfer Pazarlığı, Taktik Dizilişi, FL Oturumu & Sözleşmeler (67 ★)"}, SubTabCount::None, nullptr},
     {68, {"Choreo Editor, Zavoni Rig Lab, Main Menu & Career API (68 ★)", "Koreografi Editörü, Zavoni Rig Labı, Ana Menü & Kariyer API (68 ★)"}, SubTabCount::None, nullptr},
     {69, {"3D AnimatedFigure, Career Hub, Builder 32 & Facilities (69 ★)", "3B AnimatedFigure, Kariyer Hub, Takım Kurucu 32 & Tesis/Fesih (69 ★)"}, SubTabCount::None, nullptr},
-    {70, {"FL Milestones, Tactics Overlay, Main Boot & Roster/Cadence Probe (70 ★)", "FL Dönüm Noktaları, Taktik Overlay, Ana Boot & Kadro/Tempo Probu (70 ★)"}, SubTabCount::None, nullptr},
+    {70, {"FL Milestones, Tactics Overlay, Main Boot & Roster/Cadence Probe (70 ★)", "FL Dönüm Noktaları, Taktik Overlay, Ana Boot & Kadro/Tempo Probu (70 ★)"}, SubTabCount::None, &draw_jov_milestones_tactics_boot_probe_lab_subtab},
     {71, {"President Phone, Opponent Squads, Career Settings & Locker Room (71 ★)", "Başkan Telefonu, Rakip Kadrolar, Kariyer Ayarları & Soyunma Odası (71 ★)"}, SubTabCount::None, nullptr},
     {72, {"Contract Modal, 3D Hair Editor, Match Launch & Console Penalty (72 ★)", "Sözleşme Pazarlığı, 3B Saç Editörü, Maç Başlatma & Konsol Penaltı (72 ★)"}, SubTabCount::None, nullptr},
     {73, {"Trophies, Career Finances, Online Friendly & Media/RodOzovi (73 · 100 WASM ★)", "Kupa Müzesi, Kariyer Finans, Online Dostluk & Medya/RodOzovi (73 · 100 WASM ★)"}, SubTabCount::None, nullptr},

@@ -51,6 +51,7 @@ void status(const LabStatus& s, LabLayout layout) {
 }
 
 void separator() { ImGui::Separator(); }
+void column_separator() { ImGui::SeparatorEx(ImGuiSeparatorFlags_Horizontal, 1.0f); }
 void spacing() { ImGui::Spacing(); }
 void same_line() { ImGui::SameLine(); }
 
@@ -69,6 +70,18 @@ bool button(std::string_view label, std::optional<LabColour> highlight, bool ful
     if (highlight) ImGui::PopStyleColor();
     return pressed;
 }
+
+bool selectable(std::string_view label, bool selected) {
+    const bool clicked = ImGui::Selectable(z(label).c_str(), selected);
+    note_item(label);
+    return clicked;
+}
+
+void begin_child(std::string_view id, float width, float height) {
+    ImGui::BeginChild(z(id).c_str(), ImVec2(width, height), ImGuiChildFlags_Border);
+}
+
+void end_child() { ImGui::EndChild(); }
 
 std::optional<std::size_t> small_button_row(std::span<const std::string> labels, std::optional<std::size_t> highlighted,
                                             LabColour highlight) {

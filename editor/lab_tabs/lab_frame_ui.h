@@ -27,6 +27,8 @@ void plain_line(std::string_view text);
 /// The layout's status line, nothing while the status is empty.
 void status(const LabStatus& status, LabLayout layout);
 void separator();
+/// A separator across the current column only; the next column still starts at the top of the columns.
+void column_separator();
 /// A little vertical space.
 void spacing();
 /// Next widget on the same line.
@@ -36,6 +38,11 @@ void same_line();
 bool small_button(std::string_view label, std::optional<LabColour> highlight = std::nullopt);
 /// A normal button, drawn in `highlight` when given: of default size, or as wide as the column for `full_width`.
 bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt, bool full_width = false);
+/// A selectable row shown selected or not; true when clicked.
+bool selectable(std::string_view label, bool selected);
+/// A bordered child region under the id (0 width: the whole width); always closed by `end_child`.
+void begin_child(std::string_view id, float width, float height);
+void end_child();
 
 /// A row of small buttons on one line; the index of the one pressed, or none.
 std::optional<std::size_t> small_button_row(std::span<const std::string> labels,
@@ -170,14 +177,14 @@ bool text_input(std::string_view label, std::string_view hint, std::string& text
 bool check_box(std::string_view label, bool& value);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
-/// A combo of fixed ids shown as themselves: the current value is the preview and marks the item equal to it (none
-/// when it is none of them). The row chosen this frame, if any.
-std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
-                                        std::span<const std::string_view> items);
 /// A combo as wide as the column over options bound to a text: closed it shows `option_label`; open, the option
 /// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
 /// it was already the stored one.
 bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish);
+/// A combo of fixed ids shown as themselves: the current value is the preview and marks the item equal to it (none
+/// when it is none of them). The row chosen this frame, if any.
+std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
+                                        std::span<const std::string_view> items);
 /// A combo over fixed texts bound to a text value: it shows `shown_item` (the fallback for a value outside the
 /// items) and writes the value only when the user picks an item.
 bool text_combo(std::string_view label, std::string& value, std::span<const std::string_view> items,

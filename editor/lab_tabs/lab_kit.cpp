@@ -164,6 +164,19 @@ bool sync_lab(const LabLiveLink& link, std::string_view command, const std::func
     return send_lab(link, command, copy, payload).saved;
 }
 
+void set_table_status(LabStatus& status, std::string_view opening, std::string_view details) {
+    status.ok = !opening.starts_with("!");
+    status.text = stamped(StampPlace::AfterWords, opening, now_hms()).append(details);
+}
+
+void set_table_send_status(LabStatus& status, std::string_view words, const LabSendOutcome& outcome) {
+    std::string details;
+    if (!outcome.saved) details += " \xC2\xB7 workspace yazilamadi";
+    if (!outcome.queued) details += " \xC2\xB7 komut kuyruga alinmadi";
+    const std::string opening = (outcome.saved && outcome.queued ? "\xE2\x9C\x93" : "!") + std::string(words);
+    set_table_status(status, opening, details);
+}
+
 LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish) {
     std::string text(pick(outcome.saved ? synced : kSyncFailed, turkish));
     if (!outcome.queued) text += pick(kNotQueued, turkish);
@@ -201,10 +214,13 @@ std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, Lab
 }
 
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
-    const bool saved = sync_lab(link, steps.command, steps.copy, steps.payload);
-    set_status(status, kColumnFrame.stamp, saved,
-               std::string(pick(saved ? steps.reports->synced : steps.reports->sync_failed, turkish)));
-    return saved;
+    const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
+    LabStatus report = sync_report(outcome, steps.reports->synced, turkish);
+    if (!outcome.saved)
+        report.text = std::string(pick(steps.reports->sync_failed, turkish)) +
+                      std::string(outcome.queued ? std::string_view() : pick(kNotQueued, turkish));
+    set_status(status, kColumnFrame.stamp, report.ok, report.text);
+    return outcome.saved;
 }
 
 std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {

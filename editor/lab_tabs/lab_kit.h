@@ -302,6 +302,23 @@ bool sync_lab(const LabLiveLink& link, std::string_view command, const std::func
 /// value that may lie outside them (the value itself stays until an item is picked).
 std::size_t shown_item(std::string_view value, std::span<const std::string_view> items, std::size_t fallback);
 
+/// A combo of a table-layout tab over fixed texts, bound to a text of its director: its label, its items and the
+/// item shown for a value outside them.
+template <class Director>
+struct TextCombo {
+    std::string_view label;
+    std::string& (*value)(Director&);
+    std::span<const std::string_view> items;
+    std::size_t fallback;
+};
+
+/// A table-layout message: the opening (its first character is the mark: "✓", "i" or "!"), the time stamp in
+/// brackets, then the details; the ok flag is false only for the "!" mark.
+void set_table_status(LabStatus& status, std::string_view opening, std::string_view details);
+/// A table-layout send message: "✓" and the words when the save worked and the queue took the command, else "!"
+/// and the words, the time stamp, then " · workspace yazilamadi" and/or " · komut kuyruga alinmadi".
+void set_table_send_status(LabStatus& status, std::string_view words, const LabSendOutcome& outcome);
+
 /// The frame's open step: copy, build the route from the group, navigate. Returns the route.
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,
                            const std::function<std::string()>& route);

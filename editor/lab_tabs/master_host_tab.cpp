@@ -37,7 +37,7 @@ constexpr std::string_view kViews[] = {"status", "welcome", "create", "hub", "ho
                                        "story_dialog"};
 constexpr std::string_view kPositions[] = {"CF", "RWF", "LWF", "AMF", "CMF"};
 
-constexpr MasterHostCombo kCombos[] = {
+constexpr lab::TextCombo<MasterHostOrchestratorDirector> kCombos[] = {
     {"FL Training Purpose", [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.fl_training_purpose; },
      kPurposes, 4},
     {"Engine Startup State",
@@ -73,10 +73,8 @@ constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.00f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
-/// The message: its opening, the time stamp in brackets, its details. The first character is its mark.
 void report(MasterHostTabState& tab, std::string_view opening, std::string_view details) {
-    tab.status.ok = opening.rfind("!", 0) != 0;
-    tab.status.text = lab::stamped(lab::kTableFrame.stamp, opening, lab::now_hms()) + std::string(details);
+    lab::set_table_status(tab.status, opening, details);
 }
 
 const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
@@ -90,7 +88,7 @@ MasterHostTabState& master_host_tab_state() {
     return state;
 }
 
-std::span<const MasterHostCombo> master_host_combos() { return kCombos; }
+std::span<const lab::TextCombo<MasterHostOrchestratorDirector>> master_host_combos() { return kCombos; }
 
 void sync_mho_to_workspace(const MasterHostLab& lab) {
     const jov::MasterHostOrchestratorConfig& c = lab.director.config;
@@ -181,11 +179,8 @@ std::size_t stage_master_host(const MasterHostLab& lab, MasterHostTabState& tab,
 lab::LabSendOutcome send_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
         link, kCommand, [&] { sync_mho_to_workspace(lab); }, [&] { return master_host_payload(lab.snapshot); });
-    const std::string words = " DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + " + std::string(kCommand) + " gonderildi";
-    std::string details;
-    if (!sent.saved) details += " \xC2\xB7 workspace yazilamadi";
-    if (!sent.queued) details += " \xC2\xB7 komut kuyruga alinmadi";
-    report(tab, (sent.saved && sent.queued ? "\xE2\x9C\x93" : "!") + words, details);
+    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + " + std::string(kCommand) + " gonderildi",
+                               sent);
     return sent;
 }
 

@@ -50,16 +50,8 @@ std::array<std::string, 3> master_host_summary_lines(const jov::MasterHostOrches
 /// The index of the current preset's button, if the director's preset id is one of them.
 std::optional<std::size_t> master_host_current_preset(const jov::MasterHostOrchestratorDirector& director);
 
-/// One of the combos bound to a text of the director: its label, its items and the item shown for a value
-/// outside them.
-struct MasterHostCombo {
-    std::string_view label;
-    std::string& (*value)(jov::MasterHostOrchestratorDirector&);
-    std::span<const std::string_view> items;
-    std::size_t fallback;
-};
 /// The combos of the first column, then those of the second.
-std::span<const MasterHostCombo> master_host_combos();
+std::span<const lab::TextCombo<jov::MasterHostOrchestratorDirector>> master_host_combos();
 
 /// Preset button `row`: apply, copy, report.
 void press_master_host_preset(const MasterHostLab& lab, MasterHostTabState& tab, std::size_t row);

@@ -72,6 +72,8 @@ public:
     void step(float dt);
     /// The live marks, oldest first.
     const std::deque<DecalMark>& marks() const { return marks_; }
+    /// Drops every mark.
+    void clear() { marks_.clear(); }
 
 private:
     std::deque<DecalMark> marks_;

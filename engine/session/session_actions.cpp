@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/vec_ops.h"
+#include "engine/gameplay/blueprint_actions.h"
 #include "engine/session/game_session.h"
 #include "engine/world/game_save_snapshot.h"
 
@@ -11,50 +12,10 @@ namespace quor {
 
 namespace {
 
-constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 
 double distance(const DVec3& a, const DVec3& b) {
     const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-void rotate_yaw(Entity& e, float degrees) {
-    const Quat q = e.transform.rotation;
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    const float pitch = static_cast<float>(std::asin(std::clamp(2.0f * (w * x - z * y), -1.0f, 1.0f)) * kRadToDeg);
-    const float yaw = static_cast<float>(std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg);
-    const float roll = static_cast<float>(std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg);
-    e.transform.rotation = Quat::from_euler_yxz_deg(Vec3{pitch, yaw + degrees, roll});
-}
-
-void spawn_prop(Scene& scene, const BlueprintCommand& c) {
-    const std::string name = c.text.empty() ? std::string("Blueprint Prop") : "BP " + c.text;
-    Transform64 t;
-    t.position = DVec3{c.position.x, c.position.y + std::max(c.value, 1.0f), c.position.z};
-    t.scale = Vec3{1.5f, 1.5f, 1.5f};
-    MeshRef mesh;
-    mesh.kind = c.text == "Sphere" ? MeshKind::Sphere : c.text == "Cylinder" ? MeshKind::Cylinder : MeshKind::Cube;
-    MaterialPbr material;
-    material.base_color = Rgba{0.24f, 0.88f, 1.0f, 1.0f};
-    material.metallic = 0.1f;
-    material.roughness = 0.25f;
-    material.emissive = Rgb{0.156f, 0.572f, 0.65f};
-    material.texture_id.clear();
-    material.uv_scale = 1.0f;
-    material.is_water = false;
-    const std::uint64_t id = scene.spawn_mesh(name, t, mesh, material);
-    if (Entity* e = scene.get(id)) {
-        PhysicsBodyComponent body;
-        body.kind = RigidBodyKind::Dynamic;
-        body.shape = ColliderKind::Box;
-        body.half_extents = Vec3{0.75f, 0.75f, 0.75f};
-        body.radius = 0.5f;
-        body.half_height = 0.5f;
-        body.mass_kg = 40.0f;
-        body.friction = 0.72f;
-        body.restitution = 0.08f;
-        e->physics = body;
-    }
 }
 
 }  // namespace
@@ -105,7 +66,7 @@ std::uint64_t GameSession::execute_pending_blueprint_commands() {
                 break;
             case K::ShiftSunHour: {
                 float& hours = scene.environment.time_of_day_hours;
-                hours = std::fmod(hours + c.value + 24.0f, 24.0f);
+                hours = blueprint_shifted_sun_hour(hours, c.value);
                 break;
             }
             case K::BroadcastToast:
@@ -118,10 +79,10 @@ std::uint64_t GameSession::execute_pending_blueprint_commands() {
                 }
                 break;
             case K::RotateYaw:
-                if (Entity* e = find_bp_target_entity(scene, c.text)) rotate_yaw(*e, c.value);
+                if (Entity* e = find_bp_target_entity(scene, c.text)) e->transform.rotation = blueprint_turned_yaw(e->transform.rotation, c.value);
                 break;
             case K::SpawnProp:
-                spawn_prop(scene, c);
+                spawn_blueprint_prop(scene, c);
                 break;
             case K::ToggleVisibility:
                 if (Entity* e = find_bp_target_entity(scene, c.text)) e->visible = !e->visible;

@@ -9,6 +9,7 @@
 
 #include "editor/editor_state.h"
 #include "engine/core/text_util.h"
+#include "editor/viewport_geometry.h"
 #include "editor/viewport_interaction.h"
 #include "editor/viewport_texts.h"
 #include "engine/core/vec_ops.h"

@@ -16,11 +16,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -35,6 +37,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/club_catalog.h"
@@ -91,6 +94,15 @@ protected:
         }
         for (const auto& c : doc["commands"]) out.emplace_back(c["type"].get<std::string>(), c["payload"].dump());
         return out;
+    }
+
+    /// The one command the web game fetches after a lab's send: its type and payload, empty when there is not
+    /// exactly one (a failure then).
+    std::pair<std::string, std::string> only_fetched_command() {
+        const auto commands = fetched_commands();
+        if (commands.size() == 1) return commands[0];
+        ADD_FAILURE() << commands.size() << " commands fetched";
+        return {};
     }
 
     /// The scripts the embedded view was asked to run.
@@ -265,11 +277,10 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->zuzadere_vivi_online_session, lab.snapshot);
     EXPECT_EQ(saved->zuzadere_vivi_online_session.peer_rtt_ms, 190);
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_football_life_online_session");
-    EXPECT_EQ(commands[0].second, fl_session_payload(lab.snapshot));
-    EXPECT_NE(commands[0].second.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_football_life_online_session");
+    EXPECT_EQ(payload, fl_session_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
@@ -286,11 +297,29 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->route_menu_pad_dialogue, lab.snapshot);
     EXPECT_EQ(saved->route_menu_pad_dialogue.gamepad_slot_count, 4);
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_route_menu_pad_dialogue");
-    EXPECT_EQ(commands[0].second, route_menu_pad_payload(lab.snapshot));
-    EXPECT_NE(commands[0].second.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_route_menu_pad_dialogue");
+    EXPECT_EQ(payload, route_menu_pad_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
+    const MilestonesProbeLab lab{state.features.directors.milestones_tactics_boot_probe_director,
+                                 state.features.jov_workspace.milestones_tactics_boot_probe};
+    MilestonesProbeTabState& tab = milestones_probe_tab_state();
+    tab = MilestonesProbeTabState{};
+    press_milestones_probe_preset(lab, tab, 2);  // "fl-reload-fence-draft-corrupt"
+    lab.director.config.cadence_ticks = 250000;
+    const lab::LabSendOutcome sent = send_milestones_probe(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved && sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->milestones_tactics_boot_probe, lab.snapshot);
+    EXPECT_EQ(saved->milestones_tactics_boot_probe.probe_cadence_ticks, 100000);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_milestones_tactics_boot_probe");
+    EXPECT_EQ(payload, milestones_probe_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("probeCadenceTicks":100000)"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
@@ -308,11 +337,10 @@ TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
     EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
 
-    const auto commands = fetched_commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].first, "apply_master_host_orchestrator");
-    EXPECT_EQ(commands[0].second, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
-    EXPECT_NE(commands[0].second.find(R"("flPosition":"CMF")"), std::string::npos);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_master_host_orchestrator");
+    EXPECT_EQ(payload, master_host_payload(state.features.jov_workspace.master_host_orchestrator));
+    EXPECT_NE(payload.find(R"("flPosition":"CMF")"), std::string::npos);
 
     const std::string route = open_master_host(master_host(), tab, lab::studio_live_link(state));
     EXPECT_EQ(route, "index.html#football-life?from=studio&mho=1&view=development&pos=CMF&locale=en");
@@ -397,6 +425,36 @@ TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
     EXPECT_EQ(nlohmann::json::parse(commands[1].second), nlohmann::json::parse(gameplay_control_payload(w.gameplay_control)));
     ASSERT_FALSE(scripts().empty());
     EXPECT_EQ(scripts().back(), camera_assist_script(camera_rig_payload(w.camera_rig), gameplay_control_payload(w.gameplay_control)));
+}
+
+TEST_F(LabTabsLive, TheBallSyncReachesTheFileAndTheWebGameAndTheLaunchOpensTheDrill) {
+    jov::BallTrainingWorkspaceSnapshot& group = state.features.jov_workspace.ball_training;
+    const BallTrainingLab lab{group, state.features.workspace_revision,
+                              [this] { state.apply_match_ball_style_3d(nullptr); }};
+    group.ball_style = "pink";
+    group.training_scenario = "wing-left";
+    group.street_side_size = 2;
+    state.session.live_view = true;
+    lab::LabStatus status;
+    sync_ball_training(lab, lab::studio_live_link(state), status, false);
+    EXPECT_TRUE(status.ok) << status.text;
+    EXPECT_EQ(status.text, "✓ Synced Ball (pink) & Training (wing-left) (rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->ball_training, group);
+    EXPECT_NEAR(saved->ball.drag_coeff_base, 0.2156f, 1e-6f);  // the ball was rebuilt before the save
+    auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_ball_style", ball_training_payload(group)}));
+    ASSERT_FALSE(scripts().empty());
+    EXPECT_EQ(scripts().back(), lab::studio_control_script("apply_ball_style", ball_training_payload(group)));
+
+    launch_drill(lab, lab::studio_live_link(state), status, false);
+    EXPECT_EQ(state.session.live_route, "index.html#game?training=1&scenario=wing-left&ball=pink&skip=1");
+    commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"launch_training_scenario", ball_training_payload(group)}));
 }
 
 TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {

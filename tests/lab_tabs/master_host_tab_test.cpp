@@ -258,7 +258,7 @@ TEST_F(MasterHostTab, ACombosValueOutsideItsItemsShowsTheDefaultAndStays) {
     const auto combos = master_host_combos();
     ASSERT_EQ(combos.size(), 4u);
     for (const Row& row : rows) {
-        const MasterHostCombo& combo = combos[row.combo];
+        const auto& combo = combos[row.combo];
         combo.value(d) = row.value;
         EXPECT_EQ(combo.items[lab::shown_item(combo.value(d), combo.items, combo.fallback)], row.shown) << row.value;
         EXPECT_EQ(combo.value(d), row.value);

@@ -144,6 +144,29 @@ TEST_F(TrainingTeamAiTab, TheResultLinesNameTheAuthorityAndTheReplay) {
     EXPECT_EQ(lab::pick(training_teamai_left_sliders()[2].label, true), "60sn Top Sahipliği");
 }
 
+TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {
+    struct Row {
+        bool saved, queued, turkish;
+        bool ok;
+        const char* text;
+    };
+    const Row rows[] = {
+        {true, true, false, true, "[09:05:03] Synced Wave 101 (Sub-Tab 56) to live QuorJOV"},
+        {true, false, false, false, "[09:05:03] Synced Wave 101 (Sub-Tab 56) to live QuorJOV · command not queued"},
+        {false, true, true, false, "[09:05:03] Workspace diske yazılamadı"},
+        {false, false, true, false, "[09:05:03] Workspace diske yazılamadı · komut kuyruğa alınmadı"},
+    };
+    for (const Row& row : rows) {
+        RecordedLink rec;
+        rec.save_ok = row.saved;
+        lab::LabLiveLink link = rec.link();
+        link.offer_command = [&](std::string_view, std::string) { return row.queued; };
+        EXPECT_EQ(sync_training_teamai(training(), training_teamai_tab_state(), link, row.turkish), row.saved);
+        EXPECT_EQ(training_teamai_tab_state().status.ok, row.ok) << row.text;
+        EXPECT_EQ(training_teamai_tab_state().status.text, row.text);
+    }
+}
+
 TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     RecordedLink rec;
     ASSERT_TRUE(sync_training_teamai(training(), training_teamai_tab_state(), rec.link(), false));

@@ -27,7 +27,12 @@
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/code_editor_view.h"
+#include "editor/app/blueprint_tab.h"
+#include "editor/command_palette.h"
+#include "editor/blueprint_canvas_model.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
@@ -39,6 +44,8 @@
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
+#include "engine/assets/match_balls.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/platform/webview/web_page_test_util.h"
@@ -233,7 +240,8 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
             push_studio_key_press(kN, kCtrl | kShift);
             push_studio_key_press(kO, kCtrl);
         } else if (probe.frame == 5) {
-            palette = probe.state->palette.open && probe.state->palette.focus_request;
+            // Open with an empty query (the palette drawn since has taken its focus request).
+            palette = probe.state->palette.open && probe.state->palette.query.empty();
             new_project = probe.shell->show_new_project_modal;
             hub = probe.shell->show_project_hub;
             probe.state->session.quit_requested = true;
@@ -739,6 +747,53 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
     EXPECT_EQ(status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << status;
 }
 
+// The ball, drills and venues tab opened by its plugin command over the stadium, the neon ball applied to the
+// arena and a drill staged; the window captured with the tab in the game manager and the stadium behind it.
+TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
+    const auto home = fresh_home("ball-training");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::string status, ball_asset;
+    float roughness = 0.0f;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::FootballStadium);
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_ball_training_lab").has_value());
+        } else if (probe.frame == 12) {
+            jov::BallTrainingWorkspaceSnapshot& group = s.features.jov_workspace.ball_training;
+            const BallTrainingLab lab{group, s.features.workspace_revision, [&s] { s.apply_match_ball_style_3d(nullptr); }};
+            lab::LabStatus st;
+            press_ball_style(lab, "neon", st, false);
+            choose_drill(group, ball_training_tab_state(), "dribbling");
+            lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
+            status = stage_drill(lab, target, st, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            for (const Entity& e : s.document.scene.entities) {
+                if (e.tag != "Ball" || !e.mesh) continue;
+                ball_asset = e.mesh->asset_id;
+                roughness = e.material.roughness;
+            }
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_ball_training_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(status.rfind("✓ Staged 3D drill props: dribbling (10 props · ", 0), 0u) << status;
+    EXPECT_EQ(ball_asset, "soccer_ball");
+    EXPECT_FLOAT_EQ(roughness, ball_style_spec("neon").roughness_b);
+}
+
 // The stadium lab opened by its plugin command, the night preset pressed and applied from the city: the stadium
 // built in the viewport under the tab, captured.
 TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
@@ -1152,6 +1207,88 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     stbi_write_png(dead_png.c_str(), killed.width, killed.height, 3, killed.rgb.data(), killed.width * 3);
     const UiRect error_band{rect.x, rect.y, rect.width, 20.0f};
     EXPECT_GT(pixels_near(killed, win_x, win_y, error_band, 70, 12, 16), int(rect.width) * 4) << "no error line";
+}
+
+// The command palette over the studio, filtered by "spawn": its window under the menu bar, the title in its colour
+// and the rows of the spawn commands.
+TEST_F(StudioWindow, CommandPaletteFilteredBySpawn) {
+    const auto home = fresh_home("palette");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    Shot shot;
+    int win_x = 0, win_y = 0;
+    bool still_open = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            open_command_palette(s);
+            s.palette.query = "spawn";  // before the field takes the keyboard, as if typed
+        } else if (probe.frame == 24) {
+            still_open = s.palette.open && s.palette.query == "spawn";
+            shot = grab_root();
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            s.palette.open = false;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(still_open);
+    ASSERT_GT(shot.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_palette_spawn_test.png";
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+    // The window is 560 wide, centred, 84 below the top; its title line is drawn in (0.25, 0.85, 1.0).
+    const UiRect title{1480.0f / 2.0f - 280.0f, 84.0f, 560.0f, 30.0f};
+    EXPECT_GT(pixels_near(shot, win_x, win_y, title, 64, 217, 255), 150) << "no palette title";
+    const UiRect body{1480.0f / 2.0f - 270.0f, 160.0f, 540.0f, 320.0f};
+    EXPECT_GT(pixels_near(shot, win_x, win_y, body, 11, 19, 34), 540 * 320 / 2) << "no palette background";
+}
+
+// The visual-script editor in the tools dock with the "Score & If/Else" sample graph.
+TEST_F(StudioWindow, BlueprintEditorShowsASampleGraph) {
+    const auto home = fresh_home("blueprint");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    Shot shot;
+    int win_x = 0, win_y = 0;
+    std::uint64_t clicked_at = 0;
+    bool opened = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 6) {
+            s.language = Language::English;
+            load_blueprint_sample(s, blueprint_view_state(), BlueprintSample::ScoreIfElse);
+            blueprint_view_state().zoom = 0.6f;
+        }
+        const std::string label(tool_tab_row(ToolTab::Blueprint).english);
+        if (clicked_at == 0 && probe.frame >= 10 && tools_dock_items().has(label)) {
+            EXPECT_TRUE(focus_tool_tab(label));
+            clicked_at = probe.frame;
+        } else if (clicked_at != 0 && tools_dock_state().open_tab == ToolTab::Blueprint && probe.frame > clicked_at + 4) {
+            opened = true;
+            shot = grab_root();
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        } else if (probe.frame > 200) {
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    ASSERT_TRUE(opened) << "the blueprint tab did not open";
+    ASSERT_GT(shot.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_blueprint_test.png";
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+    // The canvas background and the event nodes' red headers show in the window.
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(shot, win_x, win_y, window, 9, 15, 26), 20000) << "no canvas";
+    EXPECT_GT(pixels_near(shot, win_x, win_y, window, 185, 58, 72), 300) << "no event node header";
 }
 #endif
 

@@ -11,6 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -23,6 +24,7 @@
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
@@ -34,9 +36,11 @@
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
@@ -63,9 +67,11 @@ protected:
         master_host_tab_state() = MasterHostTabState{};
         fl_session_tab_state() = FlSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
+        milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
+        ball_training_tab_state() = BallTrainingTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         lab::ui::id_ledger().on = true;
@@ -147,9 +153,11 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 65, "###JovMhoTab"},              {true, 65, "###JovMhoTab"},
                         {false, 59, "###JovFlosTab"},             {true, 59, "###JovFlosTab"},
                         {false, 61, "###JovRmpdTab"},             {true, 61, "###JovRmpdTab"},
+                        {false, 69, "###JovMtbpTab"},             {true, 69, "###JovMtbpTab"},
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
+                        {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
                         {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
@@ -250,6 +258,35 @@ TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayCo
     click(widget("5"));
     EXPECT_EQ(state_->features.jov_workspace.gameplay_control.game_speed_gear, 5.0f);
     EXPECT_EQ(state_->features.jov_workspace.studio_bridge.game_speed_gear, 4);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheBallTabRestylesTheBallFiltersDrillsAndSyncs) {
+    state_->plugins.requested_game_manager_subtab = 13;
+    frames_until_taken();
+    click(widget("Neon Night"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.ball_style, "neon");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 32-panel 3D match ball: Neon Night (", 0), 0u) << shell_.build_status;
+    click(widget("⚽ Apply to 3D Arena"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Rebuilt 32-panel ball in 3D WebGPU scene: neon (", 0), 0u);
+    click(widget("Set"));
+    EXPECT_EQ(ball_training_tab_state().category, "setpieces");
+    frame();
+    click(widget("Penalties  [penalty]"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.training_scenario, "penalty");
+    EXPECT_EQ(ball_training_tab_state().session.scenario_id, "penalty");
+    click(widget("Standard Goal"));
+    EXPECT_EQ(state_->features.jov_workspace.ball_training.street_goal_size, "standard");
+    click(widget("🎯 Stage Drill in 3D Scene"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Staged 3D drill props: penalty (3 props · ", 0), 0u) << shell_.build_status;
+    click(widget("✓ Push Ball Style, Training & Venue Profile to QuorJOV (Sync →)"));
+    EXPECT_EQ(shell_.build_status.rfind(shell_.build_status_ok ? "✓ Synced Ball (neon) & Training (penalty) (rev "
+                                                               : "✗ Workspace save failed",
+                                        0),
+              0u)
+        << shell_.build_status;
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -534,6 +571,28 @@ TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySec
     EXPECT_EQ(state_->session.live_route, group.build_route_menu_pad_dialogue_route());
     click(widget("Stage in 3D Scene (12 Entities)"));
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMilestonesTabsButtonsReachTheDirectorAndTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 69;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMtbpTab"));
+    EXPECT_EQ(milestones_probe_tab_state().status.text, milestones_probe_ready_note());
+    const auto& d = state_->features.directors.milestones_tactics_boot_probe_director;
+    const auto& group = state_->features.jov_workspace.milestones_tactics_boot_probe;
+    click(widget("fl-hyperbaric-oop-penalty"));
+    EXPECT_EQ(group.preset_id, "fl-hyperbaric-oop-penalty");
+    const int ticks = d.config.cadence_ticks;
+    click(widget("FNV-1a Tempo Yazimi Kaydet (+10 tick)"));
+    EXPECT_EQ(group.probe_cadence_ticks, ticks + 10);
+    click(widget("Mevki Disi (-6 OVR)"));  // a control writes the director only
+    EXPECT_NE(d.config.out_of_position, group.tactics_out_of_position);
+    click(widget("Canli JOV Rotasini Ac"));
+    EXPECT_EQ(d.config.out_of_position, group.tactics_out_of_position);
+    click(widget("QUORMTBP1 Denetimi Kos"));
+    EXPECT_NE(milestones_probe_tab_state().status.text.find("QUORMTBP1"), std::string::npos);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -823,6 +882,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.route_menu_pad_dialogue_director,
                                         state_->features.jov_workspace.route_menu_pad_dialogue},
                         route_menu_pad_tab_state(), true);
+    state_->features.directors.milestones_tactics_boot_probe_director.config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, false);
@@ -835,7 +895,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

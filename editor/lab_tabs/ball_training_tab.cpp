@@ -1,0 +1,367 @@
+#include "editor/lab_tabs/ball_training_tab.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/assets/match_balls.h"
+#include "engine/audio/stadium_sounds.h"
+#include "engine/scene/staging_plan.h"
+#include "imgui.h"
+#include "jov/rules/match_ai/street_venue_drills.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+
+constexpr BallTrainingChoice kVenues[] = {
+    {"street-stadium", {"Street Stadium", "Stadyum (72×46)"}},
+    {"turf-court", {"Turf Court", "Halı Saha (48×28)"}},
+    {"small-field", {"Small Field", "Küçük Saha (62×40)"}},
+};
+constexpr BallTrainingChoice kGoalSizes[] = {
+    {"mini", {"Mini Goal", "Mini Kale"}},
+    {"small", {"Small Goal", "Küçük Kale"}},
+    {"standard", {"Standard Goal", "Büyük Kale"}},
+};
+constexpr BallTrainingChoice kCategories[] = {
+    {"all", {"All (15)", "Tümü (15)"}},     {"foundation", {"Base", "Temel"}}, {"advanced", {"Adv", "İleri"}},
+    {"situations", {"Sit", "Pozisyon"}}, {"setpieces", {"Set", "Duran Top"}},
+};
+
+struct Texts {
+    LabText heading1{"1. 32-Panel 3D Match Ball Forge (12 Pent + 20 Hex · 9 Styles)",
+                     "1. 32-Panelli 3B Maç Topu (12 Beşgen + 20 Altıgen · 9 Stil)"};
+    LabText updated{"✓ Updated 32-panel 3D match ball: ", "✓ 32-panelli 3B top güncellendi: "};
+    LabText apply{"⚽ Apply to 3D Arena", "⚽ 3B Sahneye Uygula"};
+    LabText rebuilt{"✓ Rebuilt 32-panel ball in 3D WebGPU scene: ", "✓ 32-panelli top 3B WebGPU sahnesine işlendi: "};
+    LabText heading2{"2. Dynamic Small-Sided Venue & Goal Sizer (venues/catalog.ts)",
+                     "2. Dinamik Küçük Saha & Kale Ölçülendirici (venues/catalog.ts)"};
+    LabText side_size{"Side Size (NvN)", "Takım Boyutu (NvN)"};
+    LabText court{"Court: %.1f×%.1fm · Goal: %.2f×%.2fm · Box: %.1f×%.1fm (%s)",
+                  "Saha: %.1f×%.1fm · Kale: %.2f×%.2fm · Ceza Sahası: %.1f×%.1fm (%s)"};
+    LabText artificial{"Artificial", "Sentetik"};
+    LabText natural{"Natural", "Doğal Çim"};
+    LabText heading3{"3. 15-Scenario Training Drill Director & Live Launcher",
+                     "3. 15-Senaryolu Antrenman Parkuru & Canlı Başlatıcı"};
+    LabText attempt{"+ Attempt / Shot", "+ Deneme / Şut"};
+    LabText success{"+ Success!", "+ Başarılı!"};
+    LabText reset{"Reset##Drill", "Sıfırla##Drill"};
+    LabText stage{"🎯 Stage Drill in 3D Scene", "🎯 3B Sahnede Parkur Kur"};
+    LabText staged{"✓ Staged 3D drill props: ", "✓ 3B antrenman parkuru kuruldu: "};
+    LabText launch{"▶ Launch Drill in QuorJOV", "▶ QuorJOV'de Antrenmanı Başlat"};
+    LabText launched{"✓ Launched live training: ", "✓ Canlı antrenman başlatıldı: "};
+    LabText sync{"✓ Push Ball Style, Training & Venue Profile to QuorJOV (Sync →)",
+                 "✓ Top Stili, Antrenman & Saha Profilini QuorJOV'ye Gönder (Sync →)"};
+    LabText synced1{"✓ Synced Ball (", "✓ Top ("};
+    LabText synced2{") & Training (", ") & Antrenman ("};
+    LabText synced3{") (rev ", ") eşitlendi (rev "};
+    LabText save_failed{"✗ Workspace save failed", "✗ Çalışma alanı yazılamadı"};
+};
+constexpr Texts kText;
+
+constexpr LabColour kHeading1Colour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kStyleColour{0.14f, 0.54f, 0.72f, 1.00f};
+constexpr LabColour kStyleNameColour{0.98f, 0.86f, 0.36f, 1.00f};
+constexpr LabColour kHeading2Colour{0.84f, 0.62f, 1.00f, 1.00f};
+constexpr LabColour kVenueColour{0.14f, 0.54f, 0.70f, 1.00f};
+constexpr LabColour kGoalSizeColour{0.12f, 0.56f, 0.38f, 1.00f};
+constexpr LabColour kHeading3Colour{0.34f, 0.96f, 0.68f, 1.00f};
+constexpr LabColour kCategoryColour{0.14f, 0.52f, 0.72f, 1.00f};
+constexpr LabColour kHudColour{1.00f, 0.84f, 0.32f, 1.00f};
+constexpr LabColour kLaunchColour{0.14f, 0.50f, 0.78f, 1.00f};
+constexpr LabColour kSyncColour{0.10f, 0.58f, 0.36f, 1.00f};
+
+/// The five small pentagons around the centre one: offsets of their centres from the ball's centre.
+constexpr Vec2 kPanelOffsets[] = {
+    {0.0f, -19.5f}, {18.5456f, -6.0258f}, {11.4618f, 15.7758f}, {-11.4618f, 15.7758f}, {-18.5456f, -6.0258f}};
+
+/// A style colour (0xRRGGBB) as its own three bytes, opaque.
+constexpr Rgba8 style_colour(std::uint32_t hex) {
+    return Rgba8{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex), 255};
+}
+
+/// A regular pentagon with one corner straight up (screen y grows downwards).
+std::array<Vec2, 5> pentagon(Vec2 centre, float radius) {
+    std::array<Vec2, 5> corners;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const float a = -1.5707964f + static_cast<float>(k) * 1.2566371f;
+        corners[k] = Vec2{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    }
+    return corners;
+}
+
+/// One choice button: highlighted when it is the current value, a press stores its id; the next item goes on the
+/// same line.
+void choice_button(const BallTrainingChoice& choice, std::string& value, LabColour highlight, bool turkish) {
+    if (lab::ui::small_button(pick(choice.label, turkish), value == choice.id ? std::optional(highlight) : std::nullopt))
+        value = std::string(choice.id);
+    lab::ui::same_line();
+}
+
+std::string stamp_end(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
+
+void post(lab::LabStatus& status, bool ok, std::string text) {
+    status.ok = ok;
+    status.text = std::move(text);
+}
+
+}  // namespace
+
+BallTrainingTabState& ball_training_tab_state() {
+    static BallTrainingTabState state;
+    return state;
+}
+
+std::span<const BallTrainingChoice> street_venue_choices() { return kVenues; }
+std::span<const BallTrainingChoice> street_goal_size_choices() { return kGoalSizes; }
+std::span<const BallTrainingChoice> drill_category_choices() { return kCategories; }
+
+std::string_view ball_style_label(const BallStyleSpec& style, bool turkish) { return turkish ? style.label_tr : style.label_en; }
+
+std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, lab::LabStatus& status, bool turkish) {
+    lab.group.ball_style = std::string(id);
+    if (lab.apply_ball_style) lab.apply_ball_style();
+    post(status, true,
+         stamp_end(std::string(pick(kText.updated, turkish)) + std::string(ball_style_label(ball_style_spec(id), turkish))));
+    return status.text;
+}
+
+std::string apply_ball_to_arena(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status,
+                                bool turkish) {
+    const std::string id(ball_style_spec(lab.group.ball_style).id);
+    lab::stage_lab(target, ProjectTemplate::FootballStadium, nullptr);
+    if (lab.apply_ball_style) lab.apply_ball_style();
+    post(status, true, stamp_end(std::string(pick(kText.rebuilt, turkish)) + id));
+    return status.text;
+}
+
+std::vector<std::string> ball_style_info_lines(const BallStyleSpec& style) {
+    return {lab::format_text("Roughness: %.2f / %.2f · Seam Inset: %.3f", static_cast<double>(style.roughness_a),
+                             static_cast<double>(style.roughness_b), static_cast<double>(style.seam_inset)),
+            lab::format_text("Drag x%.2f · Bounce x%.2f · Mass x%.2f", static_cast<double>(style.drag_scale),
+                             static_cast<double>(style.bounce_scale), static_cast<double>(style.mass_scale))};
+}
+
+void draw_ball_preview(DrawSink& sink, Vec2 corner, const BallStyleSpec& style) {
+    const Vec2 c{corner.x + 34.0f, corner.y + 34.0f};
+    sink.circle_filled(c, 28.0f, style_colour(style.hexagon_hex), 32);
+    sink.circle(c, 28.0f, style_colour(style.seam_hex), 32, 2.0f);
+    const Rgba8 panel = style_colour(style.pentagon_hex);
+    const std::array<Vec2, 5> middle = pentagon(c, 9.0f);
+    sink.convex_poly_filled(middle, panel);
+    for (const Vec2 offset : kPanelOffsets) {
+        const std::array<Vec2, 5> p = pentagon(Vec2{c.x + offset.x, c.y + offset.y}, 6.2f);
+        sink.convex_poly_filled(p, panel);
+    }
+}
+
+std::string side_size_text(int side_size) { return lab::format_text("%dv%d", side_size, side_size); }
+
+std::string street_venue_line(const jov::BallTrainingWorkspaceSnapshot& group, bool turkish) {
+    const jov::StreetVenueProfile p =
+        jov::compute_street_venue_profile(group.street_venue, group.street_goal_size, group.street_side_size);
+    const std::string surface(pick(p.artificial_turf ? kText.artificial : kText.natural, turkish));
+    return lab::format_text(std::string(pick(kText.court, turkish)).c_str(), 2.0 * p.half_length_m,
+                            2.0 * p.half_width_m, 2.0 * p.goal_half_width_m, static_cast<double>(p.goal_height_m),
+                            static_cast<double>(p.box_depth_m), 2.0 * p.box_half_width_m, surface.c_str());
+}
+
+std::vector<const jov::TrainingScenarioSpec*> listed_drills(std::string_view category) {
+    std::vector<const jov::TrainingScenarioSpec*> out;
+    for (const jov::TrainingScenarioSpec& s : jov::all_training_scenarios())
+        if (category == "all" || category == s.category) out.push_back(&s);
+    return out;
+}
+
+void choose_drill(jov::BallTrainingWorkspaceSnapshot& group, BallTrainingTabState& tab, std::string_view id) {
+    group.training_scenario = std::string(id);
+    tab.session.reset(id);
+}
+
+void follow_selected_drill(const jov::BallTrainingWorkspaceSnapshot& group, BallTrainingTabState& tab) {
+    // Compared by the drill the session would run: an id outside the table runs free practice, and resetting
+    // for it on every draw would wipe the counters each frame.
+    if (tab.session.scenario_id != jov::training_scenario_spec(group.training_scenario).id)
+        tab.session.reset(group.training_scenario);
+}
+
+void press_drill_attempt(const jov::BallTrainingWorkspaceSnapshot& group, BallTrainingTabState& tab) {
+    const std::string& id = group.training_scenario;
+    jov::TrainingDrillSession& session = tab.session;
+    if (id == "dribbling") {
+        if (session.attempts == 0) session.begin_attempt();
+        session.advance_gate();
+    } else if (id == "goalkeeper" || id == "long-shot" || id == "ground-shot") {
+        ++tab.shot_counter;
+        jov::TrainingShotEvent shot;
+        shot.shot_id = static_cast<std::uint32_t>(tab.shot_counter);
+        shot.saved = id == "goalkeeper";
+        shot.scored = true;        // on target
+        shot.distance_m = 26.5f;   // struck at 26.5 m/s
+        shot.launch_vy = 1.1f;
+        shot.ground_shot = id == "ground-shot";
+        session.observe_shot(shot);
+    } else {
+        session.begin_attempt();
+    }
+}
+
+bool press_drill_success(BallTrainingTabState& tab, const std::function<void()>& goal_horn) {
+    const bool counted = tab.session.complete_success(tab.session.qualified_shot_id);
+    if (goal_horn) goal_horn();
+    return counted;
+}
+
+std::string drill_hud_line(const jov::TrainingDrillSession& session, bool turkish) {
+    const jov::TrainingDrillHud hud = session.hud(turkish);
+    return hud.primary_label + ": " + hud.score_text + "  |  " + hud.detail_text;
+}
+
+std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status, bool turkish) {
+    const std::size_t props = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+        if (lab.apply_ball_style) lab.apply_ball_style();
+        return apply_staging_plan(scene, jov::training_drill_plan(lab.group.training_scenario));
+    });
+    post(status, true,
+         std::string(pick(kText.staged, turkish)) + lab.group.training_scenario + " (" + std::to_string(props) +
+             " props · " + lab::now_hms() + ")");
+    return status.text;
+}
+
+std::string ball_training_payload(const jov::BallTrainingWorkspaceSnapshot& group) {
+    static constexpr lab::PayloadKey<jov::BallTrainingWorkspaceSnapshot> kKeys[] = {
+        {"trainingScenario", &jov::BallTrainingWorkspaceSnapshot::training_scenario},
+        {"ballStyle", &jov::BallTrainingWorkspaceSnapshot::ball_style},
+        {"streetVenue", &jov::BallTrainingWorkspaceSnapshot::street_venue},
+        {"streetGoalSize", &jov::BallTrainingWorkspaceSnapshot::street_goal_size},
+        {"streetSideSize", &jov::BallTrainingWorkspaceSnapshot::street_side_size},
+    };
+    return lab::snapshot_payload<jov::BallTrainingWorkspaceSnapshot>(kKeys, group);
+}
+
+std::string launch_drill(const BallTrainingLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                         bool turkish) {
+    if (link.push_workspace) (void)link.push_workspace();
+    const std::string route = lab.group.build_training_launch_route();
+    if (link.queue_command) link.queue_command("launch_training_scenario", ball_training_payload(lab.group));
+    if (link.navigate) link.navigate(route);
+    post(status, true, stamp_end(std::string(pick(kText.launched, turkish)) + route));
+    return status.text;
+}
+
+std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                               bool turkish) {
+    if (lab.apply_ball_style) lab.apply_ball_style();
+    const bool saved = link.push_workspace ? link.push_workspace() : false;
+    const std::string payload = ball_training_payload(lab.group);
+    if (link.queue_command) link.queue_command("apply_ball_style", payload);
+    if (link.run_page_script) link.run_page_script(lab::studio_control_script("apply_ball_style", payload));
+    post(status, saved,
+         saved ? std::string(pick(kText.synced1, turkish)) + lab.group.ball_style + std::string(pick(kText.synced2, turkish)) +
+                     lab.group.training_scenario + std::string(pick(kText.synced3, turkish)) +
+                     std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
+               : std::string(pick(kText.save_failed, turkish)));
+    return status.text;
+}
+
+void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    BallTrainingTabState& tab = ball_training_tab_state();
+    FootballFeatures& f = s.features;
+    jov::BallTrainingWorkspaceSnapshot& group = f.jov_workspace.ball_training;
+    const RendererLink* renderer = ctx.renderer;
+    const BallTrainingLab lab{group, f.workspace_revision, [&s, renderer] { s.apply_match_ball_style_3d(renderer); }};
+    const lab::LabStatus before = lab::studio_status(ctx.shell);
+    lab::LabStatus status = before;
+
+    lab::ui::begin_columns("JovBallTrainingCols");
+    lab::ui::coloured_line(pick(kText.heading1, tr), kHeading1Colour);
+    // The record shown this draw, whatever a style button below chooses.
+    const BallStyleSpec& style = ball_style_spec(group.ball_style);
+    const auto& styles = all_ball_styles();
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        if (i % 3 != 0) lab::ui::same_line();
+        const bool current = group.ball_style == styles[i].id;
+        if (lab::ui::small_button(ball_style_label(styles[i], tr), current ? std::optional(kStyleColour) : std::nullopt))
+            press_ball_style(lab, styles[i].id, status, tr);
+    }
+
+    const Vec2 corner = lab::ui::cursor_screen_pos();
+    lab::ui::draw_on_window([&](DrawSink& sink) { draw_ball_preview(sink, corner, style); });
+    ImGui::Dummy(ImVec2(kBallPreviewWidth, kBallPreviewHeight));
+    lab::ui::same_line();
+    ImGui::BeginGroup();
+    lab::ui::coloured_line(lab::format_text("%s (%s)", std::string(ball_style_label(style, tr)).c_str(),
+                                            std::string(style.id).c_str()),
+                           kStyleNameColour);
+    for (const std::string& line : ball_style_info_lines(style)) lab::ui::dim_line(line);
+    if (lab::ui::small_button(pick(kText.apply, tr))) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, renderer);
+        s.toast(apply_ball_to_arena(lab, target, status, tr));
+    }
+    ImGui::EndGroup();
+    lab::ui::column_separator();
+
+    lab::ui::coloured_line(pick(kText.heading2, tr), kHeading2Colour);
+    for (const BallTrainingChoice& c : kVenues) choice_button(c, group.street_venue, kVenueColour, tr);
+    ImGui::NewLine();
+    for (const BallTrainingChoice& c : kGoalSizes) choice_button(c, group.street_goal_size, kGoalSizeColour, tr);
+    ImGui::NewLine();
+    lab::ui::item_width(180.0f);
+    int side = group.street_side_size;
+    if (lab::ui::slider_int(pick(kText.side_size, tr), side, 1, 6, side_size_text(side).c_str())) group.street_side_size = side;
+    lab::ui::dim_line(street_venue_line(group, tr));
+
+    lab::ui::next_column();
+    lab::ui::coloured_line(pick(kText.heading3, tr), kHeading3Colour);
+    for (const BallTrainingChoice& c : kCategories) choice_button(c, tab.category, kCategoryColour, tr);
+    ImGui::NewLine();
+    lab::ui::begin_child("##JovDrillsScroll", 0.0f, 128.0f);
+    for (const jov::TrainingScenarioSpec* drill : listed_drills(tab.category)) {
+        const bool selected = group.training_scenario == drill->id;
+        const std::string label = std::string(tr ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]";
+        if (lab::ui::selectable(label, selected)) choose_drill(group, tab, drill->id);
+        if (selected) {
+            ImGui::Indent(12.0f);
+            lab::ui::dim_line(tr ? drill->description_tr : drill->description_en);
+            ImGui::Unindent(12.0f);
+        }
+    }
+    lab::ui::end_child();
+    follow_selected_drill(group, tab);
+    lab::ui::coloured_line(drill_hud_line(tab.session, tr), kHudColour);
+    if (lab::ui::small_button(pick(kText.attempt, tr))) press_drill_attempt(group, tab);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.success, tr)))
+        press_drill_success(tab, [&s] { s.play_stadium_sfx_pa(StadiumSfxKind::GoalHorn); });
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.reset, tr))) tab.session.reset(group.training_scenario);
+
+    ImGui::Spacing();
+    if (lab::ui::small_button(pick(kText.stage, tr))) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, renderer);
+        s.toast(stage_drill(lab, target, status, tr));
+    }
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.launch, tr), kLaunchColour))
+        s.toast(launch_drill(lab, lab::studio_live_link(s), status, tr));
+    ImGui::Spacing();
+    if (lab::ui::button(pick(kText.sync, tr), kSyncColour, true))
+        s.toast(sync_ball_training(lab, lab::studio_live_link(s), status, tr));
+    lab::ui::end_columns();
+
+    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,262 @@
+#include "editor/lab_tabs/milestones_probe_tab.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/workspace_waves/wave_113.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::MilestonesTacticsBootProbeDirector;
+using Snapshot = jov::MilestonesTacticsBootProbeWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_milestones_tactics_boot_probe";
+constexpr std::string_view kCadenceText = "commitTeamTacticalPlanV3";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"flWeeklyDrillId", &Snapshot::fl_weekly_drill_id},
+    {"flMedicalTreatmentId", &Snapshot::fl_medical_treatment_id},
+    {"tacticsFormation", &Snapshot::tactics_formation},
+    {"bootRouteMode", &Snapshot::boot_route_mode},
+    {"probeCadenceTicks", &Snapshot::probe_cadence_ticks},
+};
+
+constexpr std::string_view kDrills[] = {"drill_freekick", "drill_slalom", "drill_rondo", "drill_aerial"};
+constexpr std::string_view kTreatments[] = {"ice_bath", "sports_massage", "physio_therapy", "hyperbaric_chamber",
+                                            "nutrition_diet"};
+constexpr std::string_view kFormations[] = {"4-3-3", "4-4-2", "4-2-3-1", "3-5-2", "5-3-2"};
+
+constexpr lab::TextCombo<MilestonesTacticsBootProbeDirector> kCombos[] = {
+    {"Haftalik Idman", [](MilestonesTacticsBootProbeDirector& d) -> std::string& { return d.config.weekly_drill_id; },
+     kDrills, 0},
+    {"Medikal Tedavi",
+     [](MilestonesTacticsBootProbeDirector& d) -> std::string& { return d.config.medical_treatment_id; }, kTreatments, 0},
+    {"Taktik Dizilis", [](MilestonesTacticsBootProbeDirector& d) -> std::string& { return d.config.formation; },
+     kFormations, 0},
+};
+
+constexpr struct {
+    std::string_view header = "TARIHI WAVE 115 \xC2\xB7 70. ALT SEKME \xE2\x98\x85 \xE2\x80\x94 FL Donum Noktalari/Medikal, "
+                              "Taktik Overlay, Ana Boot & Kadro/Tempo Probu";
+    std::string_view sources = "bindHubCareerMilestonesEvents (1,301L) + tacticsOverlay (1,053L) + main.ts (992L) + "
+                               "environmentAndProbeController (841L) = 4,187L";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI 70. ALT SEKME \xE2\x98\x85 (Wave 115 \xC2\xB7 115K+ "
+                             "Sub-1K \xC2\xB7 97/97 WASM \xC2\xB7 310/310 CTest \xC2\xB7 4.187L Port!)";
+    std::string_view section1 = "1. Zuzadere Vivi Donum Noktalari, Idman & Medikal";
+    std::string_view section2 = "2. Taktik Overlay, Ana Boot & Kadro/Tempo Probu";
+    std::string_view drill = "Haftalik Idmani Tamamla (+100 XP)";
+    std::string_view treat = "Medikal Tedavi Uygula";
+    std::string_view cadence = "FNV-1a Tempo Yazimi Kaydet (+10 tick)";
+    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
+    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
+    std::string_view open = "Canli JOV Rotasini Ac";
+    std::string_view audit = "QUORMTBP1 Denetimi Kos";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.34f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.42f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.45f, 0.92f, 0.72f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.55f, 0.85f, 1.00f, 1.0f};
+
+void report(MilestonesProbeTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+/// A double held to the range, NaN to its low end (a pulled file can hold anything).
+double held(double v, double lo, double hi) { return v >= lo ? std::min(v, hi) : lo; }
+
+const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
+
+}  // namespace
+
+std::string_view milestones_probe_ready_note() { return kText.ready; }
+
+MilestonesProbeTabState& milestones_probe_tab_state() {
+    static MilestonesProbeTabState state;
+    return state;
+}
+
+std::span<const lab::TextCombo<MilestonesTacticsBootProbeDirector>> milestones_probe_combos() { return kCombos; }
+
+void sync_mtbp_to_workspace(const MilestonesProbeLab& lab) {
+    const jov::MilestonesTacticsBootProbeConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.fl_weekly_drill_id = c.weekly_drill_id;
+    s.fl_medical_treatment_id = c.medical_treatment_id;
+    s.fl_fatigue_pct = std::clamp(c.fatigue_pct, 0, 100);
+    s.fl_balance = std::clamp(c.balance, 0, 1000000);
+    s.tactics_formation = c.formation;
+    s.tactics_defensive_depth = std::clamp(c.defensive_depth, 1, 100);
+    s.tactics_player_stat = std::clamp(c.player_ovr, 0, 99);
+    s.tactics_out_of_position = c.out_of_position;
+    s.boot_route_mode = c.route_mode;
+    s.boot_draft_corrupted = c.draft_corrupted;
+    s.boot_frame_perf_frames = std::clamp(c.frame_perf_frames, 128, 7200);
+    s.probe_roster_mismatches = std::clamp(c.roster_mismatches, 0, 16);
+    s.probe_cadence_ticks = std::clamp(c.cadence_ticks, 0, 100000);
+    s.probe_inspect_fov = static_cast<float>(held(c.inspect_fov_deg, 10.0, 90.0));
+    s.probe_rain_intensity = static_cast<float>(held(c.rain_intensity, 0.0, 2.0));
+}
+
+std::string milestones_probe_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+std::array<std::string, 2> milestones_probe_summary_lines(const MilestonesTacticsBootProbeDirector& d) {
+    const jov::MtbpMilestonesSummary m = d.active_milestones_summary();
+    const jov::MtbpTacticsSummary t = d.active_tactics_summary();
+    const jov::MtbpBootSummary b = d.active_boot_summary();
+    const jov::MtbpProbeSummary p = d.active_probe_summary();
+    const char* draft = b.draft_purged ? "SILINDI" : b.draft_save_allowed ? "HAZIR" : "ONLINE-YOK";
+    return {
+        lab::format_text("FL: %s | tedavi=$%d (-%d%% yorg, %s) | Taktik: %s OVR=%d (%s)", m.drill_stat_key.c_str(),
+                         m.treatment_cost, m.fatigue_reduction, yes_no(m.critical_fatigue_warning, "KRITIK", "NORMAL"),
+                         t.stat_color_hex.c_str(), t.effective_overall, yes_no(t.persists_to_storage, "KALICI", "GECICI")),
+        lab::format_text("Boot: %s | draft=%s | perf=%df | Probe: kadro=%s | rng=%d | fov=%.1f", b.fl_recovery_route.c_str(),
+                         draft, b.frame_perf_frames, yes_no(p.roster_audit_passed, "GECTI", "UYUSMAZLIK"),
+                         p.rng_samples_recorded, p.inspect_fov_deg),
+    };
+}
+
+std::optional<std::size_t> milestones_probe_current_preset(const MilestonesTacticsBootProbeDirector& d) {
+    const auto& ids = MilestonesTacticsBootProbeDirector::available_presets();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == d.config.preset_id) return i;
+    return std::nullopt;
+}
+
+void press_milestones_probe_preset(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab, std::size_t row) {
+    const auto& ids = MilestonesTacticsBootProbeDirector::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_mtbp_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
+}
+
+bool complete_milestones_drill(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
+    const bool done = lab.director.complete_weekly_drill();
+    sync_mtbp_to_workspace(lab);
+    const jov::MilestonesTacticsBootProbeConfig& c = lab.director.config;
+    report(tab, done ? "\xE2\x9C\x93 Haftalik idman tamamlandi" : "! Tum 4 haftalik idman tamamlandi",
+           " xp=" + std::to_string(c.xp) + " stat=" + std::to_string(c.drill_stat));
+    return done;
+}
+
+bool apply_milestones_treatment(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
+    const bool done = lab.director.apply_medical_treatment();
+    sync_mtbp_to_workspace(lab);
+    const jov::MilestonesTacticsBootProbeConfig& c = lab.director.config;
+    report(tab, done ? "\xE2\x9C\x93 Medikal tedavi uygulandi" : "! Yetersiz FL bakiyesi",
+           " yorgunluk=" + std::to_string(c.fatigue_pct) + "% bakiye=$" + std::to_string(c.balance));
+    return done;
+}
+
+std::uint32_t record_milestones_cadence(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
+    const std::uint32_t digest = lab.director.record_cadence_write(kCadenceText);
+    sync_mtbp_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 FNV-1a tempo yazimi kaydedildi",
+           " ticks=" + std::to_string(lab.director.config.cadence_ticks) + " hash=#" + lab::format_text("%08x", digest));
+    return digest;
+}
+
+std::size_t stage_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+           " -> " + std::string(MilestonesTacticsBootProbeDirector::kSceneTag) + " (" + std::to_string(placed) +
+               " nesne)");
+    return placed;
+}
+
+lab::LabSendOutcome send_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab,
+                                          const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { sync_mtbp_to_workspace(lab); }, [&] { return milestones_probe_payload(lab.snapshot); });
+    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.milestonesTacticsBootProbe + " + std::string(kCommand) + " gonderildi",
+                               sent);
+    return sent;
+}
+
+std::string open_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab,
+                                  const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_mtbp_to_workspace(lab); },
+        [&] { return lab.snapshot.build_milestones_tactics_boot_probe_route(); });
+    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    return route;
+}
+
+bool audit_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
+    const jov::MilestonesTacticsBootProbeAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMTBP1 GECTI" : "! QUORMTBP1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 ovr=" +
+               std::to_string(audit.tactics.effective_overall) + " \xC2\xB7 rng=" +
+               std::to_string(audit.probe.rng_samples_recorded));
+    return audit.all_checks_passed;
+}
+
+void draw_jov_milestones_tactics_boot_probe_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    MilestonesProbeTabState& tab = milestones_probe_tab_state();
+    const MilestonesProbeLab lab{s.features.directors.milestones_tactics_boot_probe_director,
+                                 s.features.jov_workspace.milestones_tactics_boot_probe};
+    MilestonesTacticsBootProbeDirector& d = lab.director;
+    jov::MilestonesTacticsBootProbeConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    lab::ui::coloured_line(kText.header, kHeaderColour);
+    lab::ui::dim_line(kText.sources);
+    lab::ui::separator();
+    const auto& ids = MilestonesTacticsBootProbeDirector::available_presets();
+    if (const auto row = lab::ui::preset_row(lab::kTableFrame, ids, milestones_probe_current_preset(d),
+                                             kCurrentPresetColour))
+        press_milestones_probe_preset(lab, tab, *row);
+
+    lab::ui::spacing();
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "mtbp_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        for (const auto& combo : std::span(kCombos).first(2))
+            lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
+        lab::ui::slider_int("Yorgunluk % (>=60 Kritik)", c.fatigue_pct, 0, 100);
+        lab::ui::slider_int("FL Bakiye ($)", c.balance, 0, 2000);
+        if (lab::ui::button(kText.drill)) complete_milestones_drill(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.treat)) apply_milestones_treatment(lab, tab);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        lab::ui::text_combo(kCombos[2].label, kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
+        lab::ui::slider_int("Savunma Derinligi (Def=71)", c.defensive_depth, 1, 100);
+        lab::ui::slider_int("Oyuncu Stat / OVR", c.player_ovr, 40, 99);
+        lab::ui::check_box("Mevki Disi (-6 OVR)", c.out_of_position);
+        lab::ui::same_line();
+        lab::ui::check_box("Reload Fence (FL)", c.reload_fence);
+        lab::ui::slider_int("Kadro Denetim Uyusmazligi", c.roster_mismatches, 0, 16);
+        lab::ui::slider("Yerel Yagmur Yogunlugu", c.rain_intensity, 0.0f, 2.0f, "%.2f");
+        if (lab::ui::button(kText.cadence)) record_milestones_cadence(lab, tab);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : milestones_probe_summary_lines(d)) lab::ui::plain_line(line);
+
+    lab::ui::spacing();
+    if (lab::ui::button(kText.stage)) stage_milestones_probe(lab, tab, s.document.scene);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.send)) send_milestones_probe(lab, tab, link);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.open)) open_milestones_probe(lab, tab, link);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.audit)) audit_milestones_probe(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,66 @@
+// The studio operations behind the command palette's fixed rows that no menu, key or plugin command already
+// offers, and the fixed rows themselves.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "editor/command_palette.h"
+#include "engine/scene/environment.h"
+
+namespace quor {
+class IRenderDevice;
+struct RenderSettings;
+}  // namespace quor
+
+namespace quor::editor {
+
+class EditorState;
+struct StudioDocument;
+
+/// The 117 fixed rows in palette order (without the plugin rows).
+std::vector<PaletteEntry> palette_fixed_rows(EditorState& state, const PaletteServices& services);
+
+/// Off (a click selects) becomes the pine-tree stamp; any stamp becomes off. Toasts the new brush.
+void toggle_level_brush(EditorState& state);
+/// Sets the weather preset's six environment fields and marks the scene unsaved.
+void apply_weather_row(EditorState& state, WeatherKind kind);
+/// The ids a selection command works on: the multi-selection, else the primary selection, else none.
+std::vector<std::uint64_t> palette_selection(const StudioDocument& document);
+
+enum class SceneOperation : std::uint8_t { AlignToGrid, DropToGround, DistributeLinear, ArrangeCircle };
+/// Runs the operation with one undo step and a toast; false, with nothing recorded, when the selection is
+/// too small (none for align and drop; fewer than 3 multi-selected for distribute, 2 for the circle).
+bool run_scene_operation(EditorState& state, SceneOperation op);
+/// Keeps a copy of the scene as the comparison baseline, replacing an earlier one.
+void capture_diff_baseline(EditorState& state);
+/// Selects and focuses the entity nearest the camera's target within 80; false when there is none.
+bool focus_nearest_entity(EditorState& state);
+/// Writes the selected entity's mesh ("cube" without one) as OBJ into the export folder; false when the mesh
+/// is not registered (silently) or the write failed (with a toast).
+bool export_selected_mesh_obj(EditorState& state);
+/// Standard optics, night vision, thermal, round again; toasts the new mode.
+void cycle_vision_mode(EditorState& state, RenderSettings& settings);
+/// Off, synthwave, stadium, deep sea, round again, played at 0.65; toasts the theme's label.
+void cycle_music_theme(EditorState& state);
+/// Below 0.5 back to 1.0, else 0.25, with a toast.
+void toggle_bullet_time(EditorState& state);
+/// Adds 0.65 to the camera shake, held to 0..1.
+void add_camera_trauma(EditorState& state);
+/// Saves the viewport as "QuorCapture.png" in "Screenshots" beside the export folder; toasts the size or error.
+bool capture_viewport_png(EditorState& state, IRenderDevice* device);
+/// Fires the graph's manual event at the camera's target and runs what it emits.
+void fire_blueprint_test_event(EditorState& state, const RendererLink* renderer);
+/// Bakes the walkable grid around the camera's target (half extent 96, cells of 2, margin 0.85).
+void bake_nav_grid(EditorState& state);
+/// Rolls the loot table, grants the item and the credits; toasts "[RARITY] +<credits> CR".
+void roll_palette_loot(EditorState& state);
+/// The demo match's analytics and commentary documents, written beside the export folder in "Analytics".
+void export_match_analytics_json(EditorState& state);
+void export_commentary_json(EditorState& state);
+/// The 900-tick lab match of the lab squads with seed 2027; keeps and toasts its score.
+void run_palette_lab_match(EditorState& state);
+/// Realistic aero and classic arcade ball rules in turn, with a toast.
+void toggle_lab_ball_model(EditorState& state);
+
+}  // namespace quor::editor

@@ -1,0 +1,112 @@
+// The command palette drawn in headless UI frames over a real editor state: typing narrows the rows, Enter runs
+// the first, a click runs its row, Escape and the close button close it, each with the query kept.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "editor/app/command_palette_panel.h"
+#include "editor/command_palette.h"
+#include "editor/editor_state.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "tests/studio_panels/headless_ui.h"
+
+namespace quor::editor {
+namespace {
+
+class CommandPalettePanel : public HeadlessUiTest {
+protected:
+    void SetUp() override {
+        HeadlessUiTest::SetUp();
+        state_ = english_state_with_empty_scene();
+        for (PluginRecord& r : state_->plugins.manager.plugins) r.enabled = false;
+    }
+    void TearDown() override {
+        state_.reset();
+        HeadlessUiTest::TearDown();
+    }
+    void draw() override {
+        draw_command_palette(*state_, services_);
+        expect_ui_stacks_balanced();
+    }
+
+    void open() {
+        open_command_palette(*state_);
+        frame();  // the search field takes the keyboard
+        frame();
+    }
+    std::size_t entities() const { return state_->document.scene.entities.size(); }
+
+    std::unique_ptr<EditorState> state_;
+    PaletteServices services_;
+};
+
+TEST_F(CommandPalettePanel, DrawsNothingWhileClosed) {
+    frame();
+    EXPECT_TRUE(command_palette_item_rects().empty() || !state_->palette.open);
+    EXPECT_EQ(ImGui::FindWindowByName("##QuorCommandPalette"), nullptr);
+}
+
+TEST_F(CommandPalettePanel, TypedTextNarrowsAndEnterRunsTheFirstShownRow) {
+    open();
+    EXPECT_FALSE(state_->palette.focus_request);
+    type("stunt ramp");
+    EXPECT_EQ(state_->palette.query, "stunt ramp");
+    EXPECT_TRUE(command_palette_item_rects().count("row:0"));
+    EXPECT_FALSE(command_palette_item_rects().count("row:1"));
+    const std::size_t before = entities();
+    keys({ImGuiKey_Enter});
+    EXPECT_FALSE(state_->palette.open);
+    EXPECT_EQ(entities(), before + 1);  // "Spawn Stunt Ramp"
+    EXPECT_EQ(state_->palette.query, "stunt ramp");
+}
+
+TEST_F(CommandPalettePanel, EnterWithNothingShownKeepsItOpen) {
+    open();
+    type("no such thing at all");
+    EXPECT_FALSE(command_palette_item_rects().count("row:0"));
+    keys({ImGuiKey_Enter});
+    EXPECT_TRUE(state_->palette.open);
+}
+
+TEST_F(CommandPalettePanel, AClickRunsTheClickedRow) {
+    const std::uint64_t id = state_->document.scene.spawn("Goalpost", Transform64{});
+    open();
+    type("oalpos");  // no command: the entity's row alone
+    const auto& rects = command_palette_item_rects();
+    ASSERT_TRUE(rects.count("row:0"));
+    EXPECT_FALSE(rects.count("row:1"));
+    click(at(rects, "row:0"));
+    EXPECT_FALSE(state_->palette.open);
+    EXPECT_EQ(state_->document.selected_entity, id);
+    EXPECT_EQ(state_->services.log.toast_text, "Focused -> #" + std::to_string(id));
+
+    // With several rows, a click on the second runs the second.
+    open();
+    type("Weather: ");
+    ASSERT_TRUE(rects.count("row:3"));
+    click(at(rects, "row:3"));
+    EXPECT_FALSE(state_->palette.open);
+    EXPECT_EQ(static_cast<int>(state_->document.scene.environment.weather), 3);  // Harbor Fog
+}
+
+TEST_F(CommandPalettePanel, EscapeAndTheCloseButtonCloseItAndKeepTheQuery) {
+    open();
+    type("weather");
+    keys({ImGuiKey_Escape});
+    EXPECT_FALSE(state_->palette.open);
+    EXPECT_EQ(state_->palette.query, "weather");
+
+    state_->palette.open = true;
+    frame();
+    click(at(command_palette_item_rects(), "close"));
+    EXPECT_FALSE(state_->palette.open);
+    EXPECT_EQ(state_->palette.query, "weather");
+    // Opening again empties it.
+    open();
+    EXPECT_TRUE(state_->palette.query.empty());
+}
+
+}  // namespace
+}  // namespace quor::editor
