@@ -100,7 +100,7 @@ TEST_F(CommandPaletteTest, FixedRowsInOrderWithThePluginRowsAfterThePluginManage
     for (PluginRecord& r : s.plugins.manager.plugins) r.enabled = false;
     std::vector<PaletteEntry> all = rows();
     ASSERT_EQ(all.size(), kPaletteFixedRows);
-    // Spot checks at the spec'd positions (1-based in the list, 0-based here; position 9 holds no fixed row).
+    // Spot checks at fixed positions (1-based in the list, 0-based here; position 9 holds no fixed row).
     EXPECT_EQ(all[0].label, "Load: Open World City (QuorCity)");
     EXPECT_EQ(all[7].label, "Open Plugin Manager");
     EXPECT_EQ(all[8].label, "Toggle Cinematic Bokeh DoF (OFF)");
