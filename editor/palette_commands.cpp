@@ -101,37 +101,31 @@ std::vector<std::uint64_t> palette_selection(const StudioDocument& document) {
     return {};
 }
 
-bool run_scene_operation(EditorState& s, SceneOperation op) {
-    const std::vector<std::uint64_t>& multi = s.document.multi_selection;
-    const std::vector<std::uint64_t> ids = palette_selection(s.document);
-    Scene& scene = s.document.scene;
+std::optional<std::size_t> apply_scene_operation(StudioDocument& document, SceneOperation op, float grid_step,
+                                                 const DVec3& centre) {
+    const std::vector<std::uint64_t> ids = palette_selection(document);
+    const std::size_t needed = op == SceneOperation::DistributeLinear ? 3 : op == SceneOperation::ArrangeCircle ? 2 : 1;
+    if (ids.size() < needed) return std::nullopt;
+    push_undo(document);
+    Scene& scene = document.scene;
     switch (op) {
-        case SceneOperation::AlignToGrid:
-            if (ids.empty()) return false;
-            s.push_undo();
-            align_entities_to_grid(scene, ids, s.viewport.snap_translate);
-            s.toast("Aligned to grid");
-            return true;
-        case SceneOperation::DropToGround:
-            if (ids.empty()) return false;
-            s.push_undo();
-            drop_entities_to_ground(scene, ids, 0.0);
-            s.toast("Dropped to ground");
-            return true;
-        case SceneOperation::DistributeLinear:
-            if (multi.size() < 3) return false;
-            s.push_undo();
-            distribute_entities_linear(scene, multi);
-            s.toast("Distributed evenly");
-            return true;
-        case SceneOperation::ArrangeCircle:
-            if (multi.size() < 2) return false;
-            s.push_undo();
-            arrange_entities_circle(scene, multi, s.viewport.camera.target, 14.0f, true);
-            s.toast("Arranged in circle");
-            return true;
+        case SceneOperation::AlignToGrid: return align_entities_to_grid(scene, ids, grid_step);
+        case SceneOperation::DropToGround: return drop_entities_to_ground(scene, ids, 0.0);
+        case SceneOperation::DistributeLinear: return distribute_entities_linear(scene, ids);
+        case SceneOperation::ArrangeCircle: return arrange_entities_circle(scene, ids, centre, 14.0f, true);
     }
-    return false;
+    return std::size_t{0};
+}
+
+bool run_scene_operation(EditorState& s, SceneOperation op) {
+    if (!apply_scene_operation(s.document, op, s.viewport.snap_translate, s.viewport.camera.target)) return false;
+    switch (op) {
+        case SceneOperation::AlignToGrid: s.toast("Aligned to grid"); break;
+        case SceneOperation::DropToGround: s.toast("Dropped to ground"); break;
+        case SceneOperation::DistributeLinear: s.toast("Distributed evenly"); break;
+        case SceneOperation::ArrangeCircle: s.toast("Arranged in circle"); break;
+    }
+    return true;
 }
 
 void capture_diff_baseline(EditorState& s) {

@@ -2,10 +2,13 @@
 // offers, and the fixed rows themselves.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "editor/command_palette.h"
+#include "engine/core/math.h"
 #include "engine/scene/environment.h"
 
 namespace quor {
@@ -29,6 +32,11 @@ void apply_weather_row(EditorState& state, WeatherKind kind);
 std::vector<std::uint64_t> palette_selection(const StudioDocument& document);
 
 enum class SceneOperation : std::uint8_t { AlignToGrid, DropToGround, DistributeLinear, ArrangeCircle };
+/// Runs the operation on the selection's ids with one undo step and returns the count it reports: the grid of
+/// `grid_step`, the ground at height 0, an even line, or a ring of 14 around `centre` facing it. None, with nothing
+/// recorded, when the selection is too small (none for align and drop, fewer than 3 for distribute, 2 for the ring).
+std::optional<std::size_t> apply_scene_operation(StudioDocument& document, SceneOperation op, float grid_step,
+                                                 const DVec3& centre);
 /// Runs the operation with one undo step and a toast; false, with nothing recorded, when the selection is
 /// too small (none for align and drop; fewer than 3 multi-selected for distribute, 2 for the circle).
 bool run_scene_operation(EditorState& state, SceneOperation op);

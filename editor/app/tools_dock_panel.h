@@ -79,5 +79,7 @@ void draw_content_browser_tab(ToolsDockContext& ctx);
 void draw_disk_assets_browser(ToolsDockContext& ctx);
 void draw_texture_tab(ToolsDockContext& ctx);
 void draw_sound_tab(ToolsDockContext& ctx);
+/// Save & Time-Trial: slots, the circuit, props and flash tests, shot map, shoot-out, waves, arrange tools.
+void draw_gameplay_and_saves_tab(ToolsDockContext& ctx);
 
 }  // namespace quor::editor

@@ -1,0 +1,183 @@
+// The Save & Time-Trial tab: the save slots and the time-trial circuit on the left; gameplay props and flash tests,
+// the shot map and pass links, the penalty shoot-out, the arena waves and the arrange tools on the right.
+#include <string>
+#include <vector>
+
+#include "editor/app/dock_widgets.h"
+#include "editor/services/renderer_link.h"
+#include "editor/tools_dock/gameplay_saves_model.h"
+#include "engine/gameplay/save_slots.h"
+#include "imgui.h"
+#include "jov/match/match_analytics.h"
+
+namespace quor::editor {
+namespace {
+
+using T = GameplayTabText;
+
+struct Texts {
+    Language language;
+    std::string operator()(T key) const { return std::string(gameplay_tab_text(key, language)); }
+};
+
+void title(ImVec4 colour, const std::string& text) { ImGui::TextColored(colour, "%s", text.c_str()); }
+
+bool button(const std::string& label) { return dock_button(label.c_str()); }
+bool small_button(const std::string& label) { return dock_small_button(label.c_str()); }
+
+void draw_slot_table(EditorState& s, const Texts& tx) {
+    // A delete in a row lists the slots again; this frame keeps drawing the rows it started with.
+    const std::vector<SaveSlotSummary> rows = s.gameplay.save_slots;
+    constexpr ImGuiTableFlags flags =
+        ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH;
+    if (!ImGui::BeginTable("SaveSlotTbl", 4, flags)) return;
+    ImGui::TableSetupColumn(tx(T::ColumnSlot).c_str(), ImGuiTableColumnFlags_WidthFixed, 92.0f);
+    ImGui::TableSetupColumn(tx(T::ColumnScene).c_str(), ImGuiTableColumnFlags_WidthStretch);
+    ImGui::TableSetupColumn(tx(T::ColumnScore).c_str(), ImGuiTableColumnFlags_WidthFixed, 68.0f);
+    ImGui::TableSetupColumn(tx(T::ColumnAction).c_str(), ImGuiTableColumnFlags_WidthFixed, 108.0f);
+    ImGui::TableHeadersRow();
+    const std::string load = tx(T::LoadSlot);
+    for (const SaveSlotSummary& slot : rows) {
+        ImGui::PushID(slot.slot_name.c_str());
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(slot.slot_name.c_str());
+        tools_dock_items().note("slot:" + slot.slot_name);
+        ImGui::TableNextColumn();
+        const std::string scene = save_slot_scene_cell(slot);
+        ImGui::TextUnformatted(scene.c_str());
+        ImGui::TableNextColumn();
+        ImGui::Text("%u", slot.mission_score);
+        ImGui::TableNextColumn();
+        const bool load_pressed = ImGui::SmallButton(load.c_str());
+        tools_dock_items().note("load:" + slot.slot_name);
+        ImGui::SameLine();
+        const bool delete_pressed = ImGui::SmallButton("X");
+        tools_dock_items().note("delete:" + slot.slot_name);
+        if (load_pressed) s.quick_load_slot(slot.slot_name);
+        if (delete_pressed) s.delete_save_slot(slot.slot_name);
+        ImGui::PopID();
+    }
+    ImGui::EndTable();
+}
+
+void draw_save_slots(EditorState& s, const Texts& tx) {
+    title(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), tx(T::SlotsTitle));
+    if (button(tx(T::QuickSave))) s.quick_save_slot("quicksave");
+    ImGui::SameLine();
+    if (button(tx(T::QuickLoad))) s.quick_load_slot("quicksave");
+    ImGui::SameLine();
+    if (button(tx(T::Refresh))) s.refresh_save_slots();
+    ImGui::SetNextItemWidth(150.0f);
+    dock_text_field("##SaveSlotName", s.gameplay.save_slot_name, 47);
+    tools_dock_items().note("slot_name");
+    ImGui::SameLine();
+    if (button(tx(T::SaveNamed))) s.quick_save_slot(s.gameplay.save_slot_name);
+    if (s.gameplay.save_slots.empty()) {
+        ImGui::TextDisabled("%s", tx(T::NoSlots).c_str());
+    } else {
+        draw_slot_table(s, tx);
+    }
+}
+
+void draw_time_trial(EditorState& s, const Texts& tx) {
+    ImGui::Separator();
+    title(ImVec4(1.0f, 0.84f, 0.30f, 1.0f), tx(T::TrialTitle));
+    if (button(tx(T::SpawnCircuit))) s.spawn_time_trial_course();
+    ImGui::SameLine();
+    TimeTrialTracker& trial = s.gameplay.time_trial;
+    if (trial.gates.empty()) {
+        ImGui::TextDisabled("%s", tx(T::NoCourse).c_str());
+        return;
+    }
+    if (button(tx(T::RestartRun))) restart_time_trial(s);
+    ImGui::SameLine();
+    if (button(tx(T::ClearCourse))) trial.clear();
+    if (trial.gates.empty()) return;  // cleared this frame
+    const std::string line = time_trial_status_line(trial);
+    ImGui::TextUnformatted(line.c_str());
+}
+
+void draw_props_and_flashes(EditorState& s, const Texts& tx, RenderSettings* settings) {
+    title(ImVec4(0.78f, 0.48f, 1.0f, 1.0f), tx(T::PropsTitle));
+    if (button(tx(T::PortalGate))) s.spawn_quick_trigger(TriggerVolumeKind::Teleport);
+    ImGui::SameLine();
+    if (button(tx(T::JumpPad))) s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
+    if (small_button(tx(T::DamageFlash))) test_damage_flash(settings, s.viewport.camera);
+    ImGui::SameLine();
+    if (small_button(tx(T::BoostFlash))) test_boost_flash(s, settings);
+}
+
+void draw_shot_map(EditorState& s, const Texts& tx) {
+    ImGui::Separator();
+    title(ImVec4(0.25f, 0.95f, 0.62f, 1.0f), tx(T::AnalyticsTitle));
+    ImGui::Checkbox(tx(T::ShotMapOverlay).c_str(), &s.viewport.show_xg_shot_map);
+    tools_dock_items().note(tx(T::ShotMapOverlay));
+    ImGui::SameLine();
+    ImGui::Checkbox(tx(T::PassNetworkOverlay).c_str(), &s.viewport.show_passing_network);
+    tools_dock_items().note(tx(T::PassNetworkOverlay));
+    const jov::JovMatchAnalytics& analytics = s.features.tactics_sim.analytics;
+    const auto home = analytics.top_pass_links(true, kTopLinkMinPasses, kTopLinkCount);
+    const auto away = analytics.top_pass_links(false, kTopLinkMinPasses, kTopLinkCount);
+    ImGui::TextUnformatted(shot_summary_line(analytics, home.size(), away.size()).c_str());
+    if (!home.empty())
+        ImGui::TextColored(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), "%s", top_pass_link_line(home.front(), true).c_str());
+    if (!away.empty())
+        ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.38f, 1.0f), "%s", top_pass_link_line(away.front(), false).c_str());
+}
+
+void draw_shootout_and_waves(EditorState& s, const Texts& tx, ToolsDockContext& ctx) {
+    ImGui::Separator();
+    title(ImVec4(1.0f, 0.84f, 0.28f, 1.0f), tx(T::ShootoutTitle));
+    if (small_button(tx(T::StartShootout))) start_penalty_shootout(s, ctx.shell, ctx.link);
+    ImGui::SameLine();
+    if (small_button(tx(T::TakeKick))) take_penalty_kick(s, ctx.shell, ctx.link);
+    ImGui::SameLine();
+    if (s.features.shootout.active) {
+        if (small_button("Reset##SO")) s.features.shootout.reset();
+    }
+    if (s.gameplay.waves.active) {
+        // Waves running: only the stop button and their line.
+        if (small_button(tx(T::StopWaves))) stop_wave_survival(s);
+        ImGui::SameLine();
+        ImGui::TextUnformatted(wave_status_line(s.gameplay.waves).c_str());
+    } else {
+        if (small_button(tx(T::StartWaves))) start_wave_survival(s);
+    }
+    ImGui::SameLine();
+    if (small_button(tx(T::ClearDecals))) s.gameplay.decals.clear();
+}
+
+void draw_arrange_tools(EditorState& s, const Texts& tx) {
+    struct Tool {
+        T label;
+        SceneOperation op;
+    };
+    bool first = true;
+    for (const Tool tool : {Tool{T::AlignGrid, SceneOperation::AlignToGrid}, Tool{T::DropGround, SceneOperation::DropToGround},
+                            Tool{T::Distribute, SceneOperation::DistributeLinear},
+                            Tool{T::Circle, SceneOperation::ArrangeCircle}}) {
+        if (!first) ImGui::SameLine();
+        first = false;
+        if (small_button(tx(tool.label))) run_arrange_tool(s, tool.op);
+    }
+}
+
+}  // namespace
+
+void draw_gameplay_and_saves_tab(ToolsDockContext& ctx) {
+    EditorState& s = *ctx.state;
+    const Texts tx{s.language};
+    RenderSettings* settings = ctx.link != nullptr ? ctx.link->settings : nullptr;
+    ImGui::Columns(2, "GameplaySavesCols", true);
+    draw_save_slots(s, tx);
+    draw_time_trial(s, tx);
+    ImGui::NextColumn();
+    draw_props_and_flashes(s, tx, settings);
+    draw_shot_map(s, tx);
+    draw_shootout_and_waves(s, tx, ctx);
+    draw_arrange_tools(s, tx);
+    ImGui::Columns(1);
+}
+
+}  // namespace quor::editor
