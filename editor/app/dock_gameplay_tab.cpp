@@ -5,7 +5,7 @@
 
 #include "editor/app/dock_widgets.h"
 #include "editor/services/renderer_link.h"
-#include "editor/tools_dock/gameplay_saves_model.h"
+#include "editor/gameplay_saves_rules.h"
 #include "engine/gameplay/save_slots.h"
 #include "imgui.h"
 #include "jov/match/match_analytics.h"
@@ -169,15 +169,17 @@ void draw_gameplay_and_saves_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     const Texts tx{s.language};
     RenderSettings* settings = ctx.link != nullptr ? ctx.link->settings : nullptr;
-    ImGui::Columns(2, "GameplaySavesCols", true);
+    // Two bordered columns side by side; a table keeps the right one at the top whatever the left one holds.
+    if (!ImGui::BeginTable("GameplaySavesCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable)) return;
+    ImGui::TableNextColumn();
     draw_save_slots(s, tx);
     draw_time_trial(s, tx);
-    ImGui::NextColumn();
+    ImGui::TableNextColumn();
     draw_props_and_flashes(s, tx, settings);
     draw_shot_map(s, tx);
     draw_shootout_and_waves(s, tx, ctx);
     draw_arrange_tools(s, tx);
-    ImGui::Columns(1);
+    ImGui::EndTable();
 }
 
 }  // namespace quor::editor

@@ -1290,6 +1290,53 @@ TEST_F(StudioWindow, BlueprintEditorShowsASampleGraph) {
     EXPECT_GT(pixels_near(shot, win_x, win_y, window, 9, 15, 26), 20000) << "no canvas";
     EXPECT_GT(pixels_near(shot, win_x, win_y, window, 185, 58, 72), 300) << "no event node header";
 }
+
+// The Save & Time-Trial tab with two saved slots, a running circuit and the waves on.
+TEST_F(StudioWindow, GameplayAndSavesTabShowsSlotsAndTheCircuit) {
+    const auto home = fresh_home("gameplay_saves");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    Shot shot;
+    int win_x = 0, win_y = 0;
+    std::uint64_t clicked_at = 0;
+    bool opened = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 6) {
+            s.language = Language::English;
+            s.dock.workspace_mode = 2;
+            s.quick_save_slot("quicksave");
+            s.quick_save_slot("Derby Day");
+            s.spawn_time_trial_course();
+            s.gameplay.waves.start(s.viewport.camera.target, 28.0f);
+        }
+        const std::string label(tool_tab_row(ToolTab::SaveTimeTrial).english);
+        if (clicked_at == 0 && probe.frame >= 10 && tools_dock_items().has(label)) {
+            EXPECT_TRUE(focus_tool_tab(label));
+            clicked_at = probe.frame;
+        } else if (clicked_at != 0 && tools_dock_state().open_tab == ToolTab::SaveTimeTrial && probe.frame > clicked_at + 4) {
+            opened = true;
+            shot = grab_root();
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        } else if (probe.frame > 200) {
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    ASSERT_TRUE(opened) << "the gameplay tab did not open";
+    ASSERT_GT(shot.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_gameplay_saves_test.png";
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+    // The slot title's cyan and the circuit title's gold show in the window.
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(shot, win_x, win_y, window, 71, 224, 255), 150) << "no slot title";
+    EXPECT_GT(pixels_near(shot, win_x, win_y, window, 255, 214, 77), 150) << "no circuit title";
+}
 #endif
 
 }  // namespace

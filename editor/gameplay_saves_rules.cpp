@@ -1,4 +1,4 @@
-#include "editor/tools_dock/gameplay_saves_model.h"
+#include "editor/gameplay_saves_rules.h"
 
 #include <algorithm>
 #include <cstdio>
