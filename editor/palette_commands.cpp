@@ -65,15 +65,16 @@ void toggle_and_toast(EditorState& s, bool& flag, std::string_view head) {
 }
 
 // The JSON exports go beside the export folder, in "Analytics".
-void write_analytics_file(EditorState& s, std::string_view file_name, const std::string& text,
+bool write_analytics_file(EditorState& s, std::string_view file_name, const std::string& text,
                           std::string_view saved_toast, std::string_view what) {
     const std::filesystem::path path = s.session.export_dir.parent_path() / "Analytics" / std::string(file_name);
     std::string error;
     if (atomic_write_text(path, text, &error)) {
         s.toast(std::string(saved_toast));
-    } else {
-        s.toast(std::string(what) + " export error: " + error);
+        return true;
     }
+    s.toast(std::string(what) + " export error: " + error);
+    return false;
 }
 
 }  // namespace
@@ -205,9 +206,12 @@ void fire_blueprint_test_event(EditorState& s, const RendererLink* renderer) {
     execute_blueprint_commands(s, renderer, commands);
 }
 
+NavBakeReport bake_studio_nav_grid(EditorState& s) {
+    return s.services.nav_grid.bake_from_scene(s.document.scene, s.viewport.camera.target, 96.0f, 2.0f, 0.85f);
+}
+
 void bake_nav_grid(EditorState& s) {
-    const NavBakeReport report =
-        s.services.nav_grid.bake_from_scene(s.document.scene, s.viewport.camera.target, 96.0f, 2.0f, 0.85f);
+    const NavBakeReport report = bake_studio_nav_grid(s);
     s.toast("NavGrid2D baked (" + std::to_string(report.obstacles) + " obstacles)");
 }
 
@@ -220,17 +224,17 @@ void roll_palette_loot(EditorState& s) {
     s.toast(std::string("[") + rarity + "] +" + std::to_string(drop.credits) + " CR");
 }
 
-void export_match_analytics_json(EditorState& s) {
+bool export_match_analytics_json(EditorState& s, std::string_view saved_toast) {
     const FootballFeatures& f = s.features;
-    write_analytics_file(s, "jov2027_match_report.json",
-                         f.tactics_sim.analytics.to_json_pretty(f.match_score.home, f.match_score.away,
-                                                                f.tactics_sim.overlay, f.match_clock),
-                         "Saved JOV Analytics JSON", "Analytics");
+    return write_analytics_file(s, "jov2027_match_report.json",
+                                f.tactics_sim.analytics.to_json_pretty(f.match_score.home, f.match_score.away,
+                                                                       f.tactics_sim.overlay, f.match_clock),
+                                saved_toast, "Analytics");
 }
 
-void export_commentary_json(EditorState& s) {
-    write_analytics_file(s, "jov2027_commentary_log.json", s.features.commentary.to_json_pretty(),
-                         "Saved JOV Commentary JSON", "Commentary");
+bool export_commentary_json(EditorState& s, std::string_view saved_toast) {
+    return write_analytics_file(s, "jov2027_commentary_log.json", s.features.commentary.to_json_pretty(), saved_toast,
+                                "Commentary");
 }
 
 void run_palette_lab_match(EditorState& s) {

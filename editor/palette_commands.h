@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "editor/command_palette.h"
 #include "engine/core/math.h"
+#include "engine/gameplay/navigation.h"
 #include "engine/scene/environment.h"
 
 namespace quor {
@@ -59,13 +61,16 @@ void add_camera_trauma(EditorState& state);
 bool capture_viewport_png(EditorState& state, IRenderDevice* device);
 /// Fires the graph's manual event at the camera's target and runs what it emits.
 void fire_blueprint_test_event(EditorState& state, const RendererLink* renderer);
-/// Bakes the walkable grid around the camera's target (half extent 96, cells of 2, margin 0.85).
+/// Bakes the walkable grid around the camera's target (half extent 96, cells of 2, margin 0.85); no toast.
+NavBakeReport bake_studio_nav_grid(EditorState& state);
+/// The same bake, toasting the obstacles found.
 void bake_nav_grid(EditorState& state);
 /// Rolls the loot table, grants the item and the credits; toasts "[RARITY] +<credits> CR".
 void roll_palette_loot(EditorState& state);
-/// The demo match's analytics and commentary documents, written beside the export folder in "Analytics".
-void export_match_analytics_json(EditorState& state);
-void export_commentary_json(EditorState& state);
+/// The demo match's analytics and commentary documents, written beside the export folder in "Analytics"; the
+/// toast names the saved document, or the failure ("<what> export error: <reason>"). False when not written.
+bool export_match_analytics_json(EditorState& state, std::string_view saved_toast = "Saved JOV Analytics JSON");
+bool export_commentary_json(EditorState& state, std::string_view saved_toast = "Saved JOV Commentary JSON");
 /// The 900-tick lab match of the lab squads with seed 2027; keeps and toasts its score.
 void run_palette_lab_match(EditorState& state);
 /// Realistic aero and classic arcade ball rules in turn, with a toast.
