@@ -24,6 +24,7 @@ void title(ImVec4 colour, const std::string& text) { ImGui::TextColored(colour, 
 
 bool button(const std::string& label) { return dock_button(label.c_str()); }
 bool small_button(const std::string& label) { return dock_small_button(label.c_str()); }
+void flow_button(const std::string& label) { dock_flow(dock_button_width(label.c_str())); }
 
 void draw_slot_table(EditorState& s, const Texts& tx) {
     // A delete in a row lists the slots again; this frame keeps drawing the rows it started with.
@@ -64,14 +65,14 @@ void draw_slot_table(EditorState& s, const Texts& tx) {
 void draw_save_slots(EditorState& s, const Texts& tx) {
     title(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), tx(T::SlotsTitle));
     if (button(tx(T::QuickSave))) s.quick_save_slot("quicksave");
-    ImGui::SameLine();
+    flow_button(tx(T::QuickLoad));
     if (button(tx(T::QuickLoad))) s.quick_load_slot("quicksave");
-    ImGui::SameLine();
+    flow_button(tx(T::Refresh));
     if (button(tx(T::Refresh))) s.refresh_save_slots();
     ImGui::SetNextItemWidth(150.0f);
     dock_text_field("##SaveSlotName", s.gameplay.save_slot_name, 47);
     tools_dock_items().note("slot_name");
-    ImGui::SameLine();
+    flow_button(tx(T::SaveNamed));
     if (button(tx(T::SaveNamed))) s.quick_save_slot(s.gameplay.save_slot_name);
     if (s.gameplay.save_slots.empty()) {
         ImGui::TextDisabled("%s", tx(T::NoSlots).c_str());
@@ -84,14 +85,15 @@ void draw_time_trial(EditorState& s, const Texts& tx) {
     ImGui::Separator();
     title(ImVec4(1.0f, 0.84f, 0.30f, 1.0f), tx(T::TrialTitle));
     if (button(tx(T::SpawnCircuit))) s.spawn_time_trial_course();
-    ImGui::SameLine();
     TimeTrialTracker& trial = s.gameplay.time_trial;
     if (trial.gates.empty()) {
+        dock_flow(ImGui::CalcTextSize(tx(T::NoCourse).c_str()).x);
         ImGui::TextDisabled("%s", tx(T::NoCourse).c_str());
         return;
     }
+    flow_button(tx(T::RestartRun));
     if (button(tx(T::RestartRun))) restart_time_trial(s);
-    ImGui::SameLine();
+    flow_button(tx(T::ClearCourse));
     if (button(tx(T::ClearCourse))) trial.clear();
     if (trial.gates.empty()) return;  // cleared this frame
     const std::string line = time_trial_status_line(trial);
@@ -101,10 +103,10 @@ void draw_time_trial(EditorState& s, const Texts& tx) {
 void draw_props_and_flashes(EditorState& s, const Texts& tx, RenderSettings* settings) {
     title(ImVec4(0.78f, 0.48f, 1.0f, 1.0f), tx(T::PropsTitle));
     if (button(tx(T::PortalGate))) s.spawn_quick_trigger(TriggerVolumeKind::Teleport);
-    ImGui::SameLine();
+    flow_button(tx(T::JumpPad));
     if (button(tx(T::JumpPad))) s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
     if (small_button(tx(T::DamageFlash))) test_damage_flash(settings, s.viewport.camera);
-    ImGui::SameLine();
+    flow_button(tx(T::BoostFlash));
     if (small_button(tx(T::BoostFlash))) test_boost_flash(s, settings);
 }
 
@@ -113,7 +115,7 @@ void draw_shot_map(EditorState& s, const Texts& tx) {
     title(ImVec4(0.25f, 0.95f, 0.62f, 1.0f), tx(T::AnalyticsTitle));
     ImGui::Checkbox(tx(T::ShotMapOverlay).c_str(), &s.viewport.show_xg_shot_map);
     tools_dock_items().note(tx(T::ShotMapOverlay));
-    ImGui::SameLine();
+    dock_flow(dock_checkbox_width(tx(T::PassNetworkOverlay).c_str()));
     ImGui::Checkbox(tx(T::PassNetworkOverlay).c_str(), &s.viewport.show_passing_network);
     tools_dock_items().note(tx(T::PassNetworkOverlay));
     const jov::JovMatchAnalytics& analytics = s.features.tactics_sim.analytics;
@@ -130,21 +132,26 @@ void draw_shootout_and_waves(EditorState& s, const Texts& tx, ToolsDockContext& 
     ImGui::Separator();
     title(ImVec4(1.0f, 0.84f, 0.28f, 1.0f), tx(T::ShootoutTitle));
     if (small_button(tx(T::StartShootout))) start_penalty_shootout(s, ctx.shell, ctx.link);
-    ImGui::SameLine();
+    flow_button(tx(T::TakeKick));
     if (small_button(tx(T::TakeKick))) take_penalty_kick(s, ctx.shell, ctx.link);
-    ImGui::SameLine();
+    bool first_on_line = false;
     if (s.features.shootout.active) {
+        flow_button("Reset##SO");
         if (small_button("Reset##SO")) s.features.shootout.reset();
+        first_on_line = true;  // the waves start the next line
     }
     if (s.gameplay.waves.active) {
         // Waves running: only the stop button and their line.
+        if (!first_on_line) flow_button(tx(T::StopWaves));
         if (small_button(tx(T::StopWaves))) stop_wave_survival(s);
-        ImGui::SameLine();
-        ImGui::TextUnformatted(wave_status_line(s.gameplay.waves).c_str());
+        const std::string line = wave_status_line(s.gameplay.waves);
+        dock_flow(ImGui::CalcTextSize(line.c_str()).x);
+        ImGui::TextUnformatted(line.c_str());
     } else {
+        if (!first_on_line) flow_button(tx(T::StartWaves));
         if (small_button(tx(T::StartWaves))) start_wave_survival(s);
     }
-    ImGui::SameLine();
+    flow_button(tx(T::ClearDecals));
     if (small_button(tx(T::ClearDecals))) s.gameplay.decals.clear();
 }
 
@@ -157,7 +164,7 @@ void draw_arrange_tools(EditorState& s, const Texts& tx) {
     for (const Tool tool : {Tool{T::AlignGrid, SceneOperation::AlignToGrid}, Tool{T::DropGround, SceneOperation::DropToGround},
                             Tool{T::Distribute, SceneOperation::DistributeLinear},
                             Tool{T::Circle, SceneOperation::ArrangeCircle}}) {
-        if (!first) ImGui::SameLine();
+        if (!first) flow_button(tx(tool.label));
         first = false;
         if (small_button(tx(tool.label))) run_arrange_tool(s, tool.op);
     }

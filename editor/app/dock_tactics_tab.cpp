@@ -19,11 +19,18 @@ using T = TacticsNavText;
 
 std::string tx(const EditorState& s, T key) { return std::string(tactics_nav_text(key, s.language)); }
 
+void flow(float width) { dock_flow(width); }
+float checkbox_width(const std::string& label) { return dock_checkbox_width(label.c_str()); }
+void flow_button(const char* label) { dock_flow(dock_button_width(label)); }
+void flow_button(const std::string& label) { dock_flow(dock_button_width(label.c_str())); }
+
 bool checkbox(const std::string& label, bool& value) {
     const bool changed = ImGui::Checkbox(label.c_str(), &value);
     tools_dock_items().note(label);
     return changed;
 }
+
+float combo_width(const char* label) { return 165.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label).x; }
 
 /// A combo over values 0..3 labelled by `label_of`; the chosen value, or -1.
 template <typename LabelOf>
@@ -44,49 +51,51 @@ void draw_match_desk(EditorState& s) {
     jov::JovTacticsSimulator& sim = s.features.tactics_sim;
     ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "%s", tx(s, T::Title).c_str());
     checkbox(tx(s, T::LiveMatch), s.features.match_demo_enabled);
-    ImGui::SameLine();
+    flow(checkbox_width(tx(s, T::VarOverlay)));
     checkbox(tx(s, T::VarOverlay), s.viewport.show_tactical_overlay);
 
     if (const int v = choice_combo("Home Formation", sim.home_formation, jov::jov_formation_label); v >= 0)
         choose_formation(s, true, static_cast<std::uint8_t>(v));
-    ImGui::SameLine();
+    flow(combo_width("Away Formation"));
     if (const int v = choice_combo("Away Formation", sim.away_formation, jov::jov_formation_label); v >= 0)
         choose_formation(s, false, static_cast<std::uint8_t>(v));
     if (const int v = choice_combo("Home Mentality", sim.home_mentality, jov::jov_mentality_label); v >= 0)
         choose_mentality(s, true, static_cast<std::uint8_t>(v));
-    ImGui::SameLine();
+    flow(combo_width("Away Mentality"));
     if (const int v = choice_combo("Away Mentality", sim.away_mentality, jov::jov_mentality_label); v >= 0)
         choose_mentality(s, false, static_cast<std::uint8_t>(v));
 
     ImGui::SetNextItemWidth(155.0f);
     ImGui::SliderFloat("Tempo", &sim.tempo, 0.35f, 2.0f, "%.2fx");
-    ImGui::SameLine();
+    tools_dock_items().note("Tempo");
+    flow(155.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Pressing").x);
     ImGui::SetNextItemWidth(155.0f);
     ImGui::SliderFloat("Pressing", &sim.press_intensity, 0.0f, 1.0f, "%.2f");
-    ImGui::SameLine();
+    tools_dock_items().note("Pressing");
+    flow_button("Kickoff Reset");
     if (dock_button("Kickoff Reset")) kickoff_reset(s);
 
     ImGui::TextDisabled("%s", match_stats_line(sim).c_str());
     ImGui::TextDisabled("%s", stamina_line(sim).c_str());
-    ImGui::SameLine();
+    flow_button(tx(s, T::FreshSubs));
     if (dock_small_button(tx(s, T::FreshSubs).c_str())) fresh_subs(s);
 
     if (dock_small_button("Penalty (11m)")) s.launch_jov_set_piece(jov::JovSetPieceKind::Penalty, true);
-    ImGui::SameLine();
+    flow_button("Free Kick (Magnus)");
     if (dock_small_button("Free Kick (Magnus)")) s.launch_jov_set_piece(jov::JovSetPieceKind::FreeKick, true);
-    ImGui::SameLine();
+    flow_button("Corner Cross");
     if (dock_small_button("Corner Cross")) s.launch_jov_set_piece(jov::JovSetPieceKind::Corner, true);
 
     checkbox(tx(s, T::Heatmap), s.viewport.show_pitch_heatmap);
-    ImGui::SameLine();
+    flow(checkbox_width(tx(s, T::PlayerNumbers)));
     checkbox(tx(s, T::PlayerNumbers), s.viewport.show_player_numbers);
-    ImGui::SameLine();
+    flow(checkbox_width(tx(s, T::MotionTrails)));
     checkbox(tx(s, T::MotionTrails), s.gameplay.motion_trails);
-    ImGui::SameLine();
+    flow(checkbox_width(tx(s, T::Commentary)));
     checkbox(tx(s, T::Commentary), s.viewport.show_commentary);
-    ImGui::SameLine();
+    flow_button("Export Match Analytics JSON");
     if (dock_small_button("Export Match Analytics JSON")) export_tab_match_analytics(s);
-    ImGui::SameLine();
+    flow_button("Export Match Log JSON");
     if (dock_small_button("Export Match Log JSON")) export_tab_commentary_log(s);
 
     const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -106,11 +115,11 @@ void draw_agent_editor(EditorState& s) {
     ImGui::SetNextItemWidth(110.0f);
     bool moved = ImGui::DragFloat("Goal X", &x, 0.5f, 0.0f, 0.0f, "%.3f");
     tools_dock_items().note("Goal X");
-    ImGui::SameLine();
+    flow(110.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Goal Z").x);
     ImGui::SetNextItemWidth(110.0f);
     moved |= ImGui::DragFloat("Goal Z", &z, 0.5f, 0.0f, 0.0f, "%.3f");
     tools_dock_items().note("Goal Z");
-    ImGui::SameLine();
+    flow(95.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Speed").x);
     ImGui::SetNextItemWidth(95.0f);
     ImGui::DragFloat("Speed", &agent.speed_mps, 0.25f, 1.0f, 35.0f, "%.1f m/s");
     tools_dock_items().note("Speed");
@@ -133,17 +142,17 @@ void draw_inventory_strip(EditorState& s, const RendererLink* renderer) {
     InventoryStore& inventory = s.gameplay.inventory;
     ImGui::TextColored(ImVec4(0.95f, 0.82f, 0.32f, 1.0f), "%s",
                        inventory_title(inventory.total_units(), inventory.total_value_credits(), s.language).c_str());
-    ImGui::SameLine();
+    flow_button(tx(s, T::SupplyCrate));
     if (dock_small_button(tx(s, T::SupplyCrate).c_str())) grant_supply_crate(s);
     if (inventory.items.empty()) {
-        ImGui::SameLine();
+        flow(ImGui::CalcTextSize(tx(s, T::InventoryEmpty).c_str()).x);
         ImGui::TextDisabled("%s", tx(s, T::InventoryEmpty).c_str());
         return;
     }
     std::string used;
     for (const InventoryItem& item : inventory.items) {
-        ImGui::SameLine();
         const std::string label = inventory_button_label(item, s.language);
+        flow_button(label);
         if (ImGui::SmallButton(label.c_str())) used = item.id;
         tools_dock_items().note("use:" + item.id);
     }
@@ -153,51 +162,52 @@ void draw_inventory_strip(EditorState& s, const RendererLink* renderer) {
 void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
     ImGui::TextColored(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), "%s", tx(s, T::NavTitle).c_str());
     if (dock_button(tx(s, T::Bake).c_str())) bake_nav_grid_and_reroute(s);
-    ImGui::SameLine();
-    ImGui::TextDisabled("%s", nav_grid_line(s.services.nav_grid, s.language).c_str());
+    const std::string grid_line = nav_grid_line(s.services.nav_grid, s.language);
+    flow(ImGui::CalcTextSize(grid_line.c_str()).x);
+    ImGui::TextDisabled("%s", grid_line.c_str());
 
     if (dock_button("+ Spawn Boost Trigger Pad")) s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
-    ImGui::SameLine();
+    flow_button("+ Spawn Shockwave Trap");
     if (dock_button("+ Spawn Shockwave Trap")) s.spawn_quick_trigger(TriggerVolumeKind::ShockwaveTrap);
-    ImGui::SameLine();
+    flow_button("+ Scatter 100 3D Trees");
     if (dock_button("+ Scatter 100 3D Trees")) s.scatter_gpu_instances(100, 42.0f, "stylized_tree");
-    ImGui::SameLine();
+    flow_button("Clear Scatter");
     if (dock_small_button("Clear Scatter")) s.clear_scattered_instances();
 
     if (dock_small_button("+ Spline S-Curve")) s.spawn_spline_road(false, renderer);
-    ImGui::SameLine();
+    flow_button("+ Spline Drift Oval");
     if (dock_small_button("+ Spline Drift Oval")) s.spawn_spline_road(true, renderer);
-    ImGui::SameLine();
+    flow_button("+ Destructible Wall");
     if (dock_small_button("+ Destructible Wall")) s.spawn_destructible_wall();
-    ImGui::SameLine();
+    flow_button("+ Pendulum Joint");
     if (dock_small_button("+ Pendulum Joint")) s.spawn_physics_pendulum();
-    ImGui::SameLine();
+    flow_button("+ Hinge Gate");
     if (dock_small_button("+ Hinge Gate")) s.spawn_hinge_gate();
-    ImGui::SameLine();
+    flow_button("+ 3D Audio Beacon");
     if (dock_small_button("+ 3D Audio Beacon")) s.spawn_audio_beacon();
-    ImGui::SameLine();
+    flow(checkbox_width(tx(s, T::DynamicWeather)));
     checkbox(tx(s, T::DynamicWeather), s.gameplay.dynamic_weather);
-    ImGui::SameLine();
+    flow_button("+ AI Guard (FSM)");
     if (dock_small_button("+ AI Guard (FSM)")) s.spawn_ai_guard(true);
-    ImGui::SameLine();
+    flow_button("+ 3D Loot Pickup");
     if (dock_small_button("+ 3D Loot Pickup")) s.spawn_quick_pickup("repair_kit");
-    ImGui::SameLine();
+    flow_button("+ Street Lamp (Lit)");
     if (dock_small_button("+ Street Lamp (Lit)")) s.spawn_prop_mesh("street_lamp", true);
-    ImGui::SameLine();
+    flow_button("+ Stadium Arch");
     if (dock_small_button("+ Stadium Arch")) s.spawn_prop_mesh("stadium_arch", false);
-    ImGui::SameLine();
+    flow_button("Dialogue");
     if (dock_small_button("Dialogue")) s.open_active_dialogue();
-    ImGui::SameLine();
+    flow_button(tx(s, T::StartQuest));
     if (dock_small_button(tx(s, T::StartQuest).c_str())) s.start_template_quest();
-    ImGui::SameLine();
+    flow(180.0f);
     draw_stamp_combo(s);
-    ImGui::SameLine();
+    flow_button("QUORNET1 Delta Test");
     if (dock_small_button("QUORNET1 Delta Test")) s.run_loopback_net_sync_test();
     if (s.gameplay.net_packer.sequence != 0) {
-        ImGui::SameLine();
+        flow(ImGui::CalcTextSize("NetSync saved 100%").x);
         ImGui::TextDisabled("NetSync saved %.0f%%", static_cast<double>(net_sync_saved_pct(s.gameplay.net_packer)));
     }
-    ImGui::SameLine();
+    flow_button(tx(s, T::AddAgent));
     if (dock_button(tx(s, T::AddAgent).c_str())) add_nav_agent_and_route(s);
 
     draw_agent_editor(s);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -43,6 +44,7 @@
 #include "editor/studio_layout.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
+#include "editor/tactics_nav_rules.h"
 #include "editor/session/web_view.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "engine/assets/match_balls.h"
@@ -1291,34 +1293,39 @@ TEST_F(StudioWindow, BlueprintEditorShowsASampleGraph) {
     EXPECT_GT(pixels_near(shot, win_x, win_y, window, 185, 58, 72), 300) << "no event node header";
 }
 
-// The Save & Time-Trial tab with two saved slots, a running circuit and the waves on.
-TEST_F(StudioWindow, GameplayAndSavesTabShowsSlotsAndTheCircuit) {
-    const auto home = fresh_home("gameplay_saves");
+/// What a dock tab looked like in the studio window: the shot and the window's place on the screen.
+struct DockTabShot {
+    Shot shot;
+    int win_x = 0;
+    int win_y = 0;
+    bool opened = false;
+};
+
+/// Runs the studio in English in workspace mode 2, calls `setup` on frame 6, brings `tab` to the front and captures
+/// the screen a few frames after it opened, saving it as `png` beside the program.
+DockTabShot capture_dock_tab(const char* home_name, ToolTab tab, const std::function<void(EditorState&)>& setup,
+                             const char* png) {
+    const auto home = fresh_home(home_name);
     setenv("HOME", home.c_str(), 1);
     StudioHooks hooks;
-    Shot shot;
-    int win_x = 0, win_y = 0;
+    DockTabShot out;
     std::uint64_t clicked_at = 0;
-    bool opened = false;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
         if (probe.frame == 6) {
             s.language = Language::English;
             s.dock.workspace_mode = 2;
-            s.quick_save_slot("quicksave");
-            s.quick_save_slot("Derby Day");
-            s.spawn_time_trial_course();
-            s.gameplay.waves.start(s.viewport.camera.target, 28.0f);
+            setup(s);
         }
-        const std::string label(tool_tab_row(ToolTab::SaveTimeTrial).english);
+        const std::string label(tool_tab_row(tab).english);
         if (clicked_at == 0 && probe.frame >= 10 && tools_dock_items().has(label)) {
             EXPECT_TRUE(focus_tool_tab(label));
             clicked_at = probe.frame;
-        } else if (clicked_at != 0 && tools_dock_state().open_tab == ToolTab::SaveTimeTrial && probe.frame > clicked_at + 4) {
-            opened = true;
-            shot = grab_root();
-            win_x = probe.window_x;
-            win_y = probe.window_y;
+        } else if (clicked_at != 0 && tools_dock_state().open_tab == tab && probe.frame > clicked_at + 4) {
+            out.opened = true;
+            out.shot = grab_root();
+            out.win_x = probe.window_x;
+            out.win_y = probe.window_y;
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
         } else if (probe.frame > 200) {
@@ -1327,15 +1334,46 @@ TEST_F(StudioWindow, GameplayAndSavesTabShowsSlotsAndTheCircuit) {
         }
     };
     std::ostringstream err;
-    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
-    ASSERT_TRUE(opened) << "the gameplay tab did not open";
-    ASSERT_GT(shot.width, 0);
-    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_gameplay_saves_test.png";
-    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+    EXPECT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    if (out.shot.width > 0) {
+        const auto path = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / png;
+        stbi_write_png(path.c_str(), out.shot.width, out.shot.height, 3, out.shot.rgb.data(), out.shot.width * 3);
+    }
+    return out;
+}
+
+// The Save & Time-Trial tab with two saved slots, a running circuit and the waves on.
+TEST_F(StudioWindow, GameplayAndSavesTabShowsSlotsAndTheCircuit) {
+    const DockTabShot got = capture_dock_tab("gameplay_saves", ToolTab::SaveTimeTrial, [](EditorState& s) {
+        s.quick_save_slot("quicksave");
+        s.quick_save_slot("Derby Day");
+        s.spawn_time_trial_course();
+        s.gameplay.waves.start(s.viewport.camera.target, 28.0f);
+    }, "studio_gameplay_saves_test.png");
+    ASSERT_TRUE(got.opened) << "the gameplay tab did not open";
+    ASSERT_GT(got.shot.width, 0);
     // The slot title's cyan and the circuit title's gold show in the window.
     const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
-    EXPECT_GT(pixels_near(shot, win_x, win_y, window, 71, 224, 255), 150) << "no slot title";
-    EXPECT_GT(pixels_near(shot, win_x, win_y, window, 255, 214, 77), 150) << "no circuit title";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 71, 224, 255), 150) << "no slot title";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 255, 214, 77), 150) << "no circuit title";
+}
+
+// The Tactics & NavGrid tab on the stadium after some play, with a baked grid and a routed agent.
+TEST_F(StudioWindow, TacticsAndNavTabShowsTheMatchDesk) {
+    const DockTabShot got = capture_dock_tab("tactics_nav", ToolTab::TacticsNav, [](EditorState& s) {
+        s.load_template(ProjectTemplate::FootballStadium);
+        s.features.match_demo_enabled = true;
+        for (int i = 0; i < 600; ++i) s.features.tactics_sim.step(1.0f / 30.0f);
+        s.features.tactics_sim.analytics.home_possession_sec = 30.0f;
+        grant_supply_crate(s);
+        bake_nav_grid_and_reroute(s);
+    }, "studio_tactics_nav_test.png");
+    ASSERT_TRUE(got.opened) << "the tactics tab did not open";
+    ASSERT_GT(got.shot.width, 0);
+    // The match title's green and the heat panel's dark field show in the window.
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 89, 242, 165), 150) << "no match title";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 10, 32, 22), 2000) << "no heat panel";
 }
 #endif
 

@@ -38,7 +38,7 @@ protected:
     void draw() override {
         tools_dock_items().clear();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1400, 700));
+        ImGui::SetNextWindowSize(ImVec2(window_width_, 700));
         ImGui::Begin("Studio Tools", nullptr, ImGuiWindowFlags_NoSavedSettings);
         ToolsDockContext ctx{state_.get(), nullptr, nullptr, &link_, nullptr, {}, ""};
         draw_gameplay_and_saves_tab(ctx);
@@ -53,6 +53,7 @@ protected:
     }
     std::string text(GameplayTabText key) const { return std::string(gameplay_tab_text(key, state_->language)); }
 
+    float window_width_ = 1400.0f;
     std::unique_ptr<EditorState> state_;
     RenderSettings settings_;
     RendererLink link_{nullptr, &settings_, nullptr};
@@ -90,6 +91,25 @@ TEST_F(GameplaySavesTab, DrawsEveryStateInBothLanguages) {
             EXPECT_EQ(drawn("Reset"), busy);
             EXPECT_EQ(drawn(text(GameplayTabText::StopWaves)), busy);
             EXPECT_EQ(drawn(text(GameplayTabText::StartWaves)), !busy);
+        }
+    }
+}
+
+// In a narrow dock the rows wrap, so every control stays inside the window.
+TEST_F(GameplaySavesTab, RowsWrapInsideANarrowDock) {
+    window_width_ = 640.0f;
+    ASSERT_TRUE(state_->quick_save_slot("alpha"));
+    state_->spawn_time_trial_course();
+    state_->gameplay.waves.start(DVec3{}, 28.0f);
+    for (const Language language : {Language::English, Language::Turkish}) {
+        for (const bool shootout : {false, true}) {
+            state_->language = language;
+            state_->features.shootout.active = shootout;
+            frame();
+            frame();
+            ASSERT_TRUE(drawn(text(GameplayTabText::StopWaves)));
+            SCOPED_TRACE(language == Language::Turkish ? "Turkish" : "English");
+            expect_items_inside_and_apart(tools_dock_items().all(), window_width_);
         }
     }
 }

@@ -32,7 +32,7 @@ protected:
     void draw() override {
         tools_dock_items().clear();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(2400, 700));
+        ImGui::SetNextWindowSize(ImVec2(window_width_, 700));
         ImGui::Begin("Studio Tools", nullptr, ImGuiWindowFlags_NoSavedSettings);
         ToolsDockContext ctx{state_.get(), nullptr, nullptr, &link_, nullptr, {}, ""};
         draw_tactics_and_nav_tab(ctx);
@@ -54,6 +54,7 @@ protected:
         return id;
     }
 
+    float window_width_ = 2400.0f;
     std::unique_ptr<EditorState> state_;
     RenderSettings settings_;
     RendererLink link_{nullptr, &settings_, nullptr};
@@ -81,6 +82,22 @@ TEST_F(TacticsNavTab, DrawsInBothLanguagesWithTheAgentEditorOnlyForAnAgent) {
         frame();
         EXPECT_TRUE(drawn("Goal X"));
         EXPECT_TRUE(drawn("Speed"));
+    }
+}
+
+// In a narrow dock the long rows wrap, so every control stays inside the window.
+TEST_F(TacticsNavTab, LongRowsWrapInsideANarrowDock) {
+    window_width_ = 900.0f;
+    select_new_entity();
+    grant_supply_crate(*state_);
+    add_nav_agent_and_route(*state_);
+    for (const Language language : {Language::English, Language::Turkish}) {
+        state_->language = language;
+        frame();
+        frame();
+        ASSERT_TRUE(drawn("Goal X"));
+        SCOPED_TRACE(language == Language::Turkish ? "Turkish" : "English");
+        expect_items_inside_and_apart(tools_dock_items().all(), window_width_);
     }
 }
 
@@ -119,6 +136,7 @@ TEST_F(TacticsNavTab, ButtonsActOnTheState) {
     EXPECT_EQ(state_->features.match_score.home, 0);
     EXPECT_EQ(state_->features.match_clock, 0.0);
 
+    state_->document.selected_entity.reset();
     press(text(TacticsNavText::AddAgent));
     EXPECT_EQ(state_->services.log.toast_text, "Select an entity first!");
     EXPECT_TRUE(state_->services.nav_grid.baked()) << "baked before looking for the selection";
