@@ -18,69 +18,69 @@
 namespace quor::editor {
 namespace {
 
-using T = TacticsNavText;
-constexpr auto kTexts = text_table<TacticsNavText>({
-    {T::Title, "JOV 2027 Tactical Formations & Match Engine", "JOV 2027 Taktik Formasyon & Ak\xC4\xB1ll\xC4\xB1 Ma\xC3\xA7 Motoru"},
-    {T::LiveMatch, "Live Tactical Match (11v11)", "Canl\xC4\xB1 Taktik Sim\xC3\xBClasyon (11v11)"},
-    {T::VarOverlay, "3D VAR Offside & Pass Arrows", "3D VAR Ofsayt & Pas Oku"},
-    {T::FreshSubs, "Fresh Subs (100%)", "Taze Yedekler (100%)"},
-    {T::FreshSubsDone, "Fresh Tactical Subs -> 100% Squad Stamina!",
+using NavText = TacticsNavText;
+constexpr auto kTacticsNavTexts = text_table<TacticsNavText>({
+    {NavText::Title, "JOV 2027 Tactical Formations & Match Engine", "JOV 2027 Taktik Formasyon & Ak\xC4\xB1ll\xC4\xB1 Ma\xC3\xA7 Motoru"},
+    {NavText::LiveMatch, "Live Tactical Match (11v11)", "Canl\xC4\xB1 Taktik Sim\xC3\xBClasyon (11v11)"},
+    {NavText::VarOverlay, "3D VAR Offside & Pass Arrows", "3D VAR Ofsayt & Pas Oku"},
+    {NavText::FreshSubs, "Fresh Subs (100%)", "Taze Yedekler (100%)"},
+    {NavText::FreshSubsDone, "Fresh Tactical Subs -> 100% Squad Stamina!",
      "5 Taze Oyuncu De\xC4\x9Fi\xC5\x9Fikli\xC4\x9Fi -> %100 Dayan\xC4\xB1kl\xC4\xB1l\xC4\xB1k!"},
-    {T::Heatmap, "3D Pitch Heatmap", "3B Saha Is\xC4\xB1 Haritas\xC4\xB1"},
-    {T::PlayerNumbers, "3D Player Numbers (#1-11)", "3B Forma No (#1-11)"},
-    {T::MotionTrails, "3D Motion Trails", "3B Hareket \xC4\xB0zi"},
-    {T::Commentary, "Live Commentary", "Canl\xC4\xB1 Spiker Band\xC4\xB1"},
-    {T::NavTitle, "NavGrid2D A* Pathfinding & Trigger Volumes", "NavGrid2D A* Yol Bulma & Tetikleme Hacimleri"},
-    {T::Bake, "Bake NavGrid2D (Scan Obstacles)", "NavGrid2D F\xC4\xB1r\xC4\xB1nla (Engelleri Tara)"},
-    {T::DynamicWeather, "Dynamic Weather", "Dinamik Hava"},
-    {T::StartQuest, "+ Start Quest", "+ G\xC3\xB6rev Ba\xC5\x9Flat"},
-    {T::AddAgent, "Add NavAgent & Find Path", "Se\xC3\xA7iliye NavAgent Ekle / Rota Bul"},
-    {T::SelectFirst, "Select an entity first!", "\xC3\x96nce bir entity se\xC3\xA7in!"},
-    {T::SupplyCrate, "+ Supply Crate", "+ \xC4\xB0kmal Sand\xC4\xB1\xC4\x9F\xC4\xB1"},
-    {T::SupplyCrateDone, "Added +1 Repair Kit & +1 Nitro Cell", "+1 Tamir Kiti & +1 Nitro H\xC3\xBC" "cresi eklendi"},
-    {T::InventoryEmpty, "(Empty \xE2\x80\x94 loot destructibles or complete dialogues)",
+    {NavText::Heatmap, "3D Pitch Heatmap", "3B Saha Is\xC4\xB1 Haritas\xC4\xB1"},
+    {NavText::PlayerNumbers, "3D Player Numbers (#1-11)", "3B Forma No (#1-11)"},
+    {NavText::MotionTrails, "3D Motion Trails", "3B Hareket \xC4\xB0zi"},
+    {NavText::Commentary, "Live Commentary", "Canl\xC4\xB1 Spiker Band\xC4\xB1"},
+    {NavText::NavTitle, "NavGrid2D A* Pathfinding & Trigger Volumes", "NavGrid2D A* Yol Bulma & Tetikleme Hacimleri"},
+    {NavText::Bake, "Bake NavGrid2D (Scan Obstacles)", "NavGrid2D F\xC4\xB1r\xC4\xB1nla (Engelleri Tara)"},
+    {NavText::DynamicWeather, "Dynamic Weather", "Dinamik Hava"},
+    {NavText::StartQuest, "+ Start Quest", "+ G\xC3\xB6rev Ba\xC5\x9Flat"},
+    {NavText::AddAgent, "Add NavAgent & Find Path", "Se\xC3\xA7iliye NavAgent Ekle / Rota Bul"},
+    {NavText::SelectFirst, "Select an entity first!", "\xC3\x96nce bir entity se\xC3\xA7in!"},
+    {NavText::SupplyCrate, "+ Supply Crate", "+ \xC4\xB0kmal Sand\xC4\xB1\xC4\x9F\xC4\xB1"},
+    {NavText::SupplyCrateDone, "Added +1 Repair Kit & +1 Nitro Cell", "+1 Tamir Kiti & +1 Nitro H\xC3\xBC" "cresi eklendi"},
+    {NavText::InventoryEmpty, "(Empty \xE2\x80\x94 loot destructibles or complete dialogues)",
      "(Bo\xC5\x9F \xE2\x80\x94 k\xC4\xB1r\xC4\xB1labilir sand\xC4\xB1k veya diyalogla kazan\xC4\xB1l\xC4\xB1r)"},
-    {T::NotBaked, "Not baked yet", "Not baked yet"},
+    {NavText::NotBaked, "Not baked yet", "Not baked yet"},
 });
 
 template <typename... Args>
-std::string format(const char* pattern, Args... args) {
+std::string tactics_tab_format(const char* pattern, Args... args) {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, pattern, args...);
     return buffer;
 }
 
-double d(float v) { return static_cast<double>(v); }
+double as_double(float v) { return static_cast<double>(v); }
 
-std::uint8_t channel(float scale, float v) { return static_cast<std::uint8_t>(scale * std::clamp(v, 0.0f, 1.0f)); }
+std::uint8_t heat_channel(float scale, float v) { return static_cast<std::uint8_t>(scale * std::clamp(v, 0.0f, 1.0f)); }
 
 constexpr float kHeatThreshold = 0.08f;
 
 }  // namespace
 
-std::string_view tactics_nav_text(TacticsNavText key, Language language) { return kTexts(key, language); }
+std::string_view tactics_nav_text(TacticsNavText key, Language language) { return kTacticsNavTexts(key, language); }
 
 std::string match_stats_line(const jov::JovTacticsSimulator& sim) {
     const jov::JovTacticalOverlay& o = sim.overlay;
     const jov::JovMatchAnalytics& a = sim.analytics;
-    return format("Passes: %u - %u | Shots: %u - %u | xG: %.2f - %.2f | Poss: %.0f%% - %.0f%%", o.home_passes,
-                  o.away_passes, o.home_shots, o.away_shots, d(a.home_xg), d(a.away_xg), d(a.home_possession_pct()),
-                  d(a.away_possession_pct()));
+    return tactics_tab_format("Passes: %u - %u | Shots: %u - %u | xG: %.2f - %.2f | Poss: %.0f%% - %.0f%%", o.home_passes,
+                  o.away_passes, o.home_shots, o.away_shots, as_double(a.home_xg), as_double(a.away_xg), as_double(a.home_possession_pct()),
+                  as_double(a.away_possession_pct()));
 }
 
 std::string stamina_line(const jov::JovTacticsSimulator& sim) {
-    return format("Stamina: Home %.0f%% | Away %.0f%%", d(sim.team_avg_stamina_pct(true)), d(sim.team_avg_stamina_pct(false)));
+    return tactics_tab_format("Stamina: Home %.0f%% | Away %.0f%%", as_double(sim.team_avg_stamina_pct(true)), as_double(sim.team_avg_stamina_pct(false)));
 }
 
 std::string nav_grid_line(const NavGrid2D& grid, Language language) {
-    if (grid.width < 1 || grid.height < 1) return std::string(tactics_nav_text(T::NotBaked, language));
-    return format("%dx%d | Obstacles: %llu | Blocked: %llu", grid.width, grid.height,
+    if (grid.width < 1 || grid.height < 1) return std::string(tactics_nav_text(NavText::NotBaked, language));
+    return tactics_tab_format("%dx%d | Obstacles: %llu | Blocked: %llu", grid.width, grid.height,
                   static_cast<unsigned long long>(grid.last_report.obstacles),
                   static_cast<unsigned long long>(grid.last_report.blocked_cells));
 }
 
 std::string inventory_title(std::uint32_t units, std::uint32_t credits, Language language) {
-    return format(is_turkish(language) ? "Envanter (%u adet | %u kredi)" : "Inventory (%u items | %u credits)", units, credits);
+    return tactics_tab_format(is_turkish(language) ? "Envanter (%u adet | %u kredi)" : "Inventory (%u items | %u credits)", units, credits);
 }
 
 std::string inventory_button_label(const InventoryItem& item, Language language) {
@@ -97,8 +97,8 @@ float net_sync_saved_pct(const NetSnapshotPacker& packer) {
 }
 
 HeatCellColour heat_panel_colour(float h) {
-    return HeatCellColour{channel(255.0f, 2.0f * h), channel(235.0f, 1.0f - 2.0f * std::fabs(h - 0.5f)),
-                          channel(240.0f, 1.0f - 1.8f * h), 195};
+    return HeatCellColour{heat_channel(255.0f, 2.0f * h), heat_channel(235.0f, 1.0f - 2.0f * std::fabs(h - 0.5f)),
+                          heat_channel(240.0f, 1.0f - 1.8f * h), 195};
 }
 
 void draw_heat_panel(DrawSink& sink, Vec2 o, const jov::JovMatchAnalytics& analytics) {
@@ -142,7 +142,7 @@ void kickoff_reset(EditorState& s) {
 void fresh_subs(EditorState& s) {
     s.features.tactics_sim.restore_fresh_subs();
     s.services.audio.play_preset(SfxPreset::GlassUiClick, 0.75f);
-    s.toast(std::string(tactics_nav_text(T::FreshSubsDone, s.language)));
+    s.toast(std::string(tactics_nav_text(NavText::FreshSubsDone, s.language)));
 }
 
 bool export_tab_match_analytics(EditorState& s) {
@@ -171,7 +171,7 @@ void bake_nav_grid_and_reroute(EditorState& s) {
 bool add_nav_agent_and_route(EditorState& s) {
     if (!s.services.nav_grid.baked()) bake_studio_nav_grid(s);
     if (!s.document.selected_entity) {
-        s.toast(std::string(tactics_nav_text(T::SelectFirst, s.language)));
+        s.toast(std::string(tactics_nav_text(NavText::SelectFirst, s.language)));
         return false;
     }
     if (s.document.scene.get(*s.document.selected_entity) == nullptr) return false;
@@ -210,7 +210,7 @@ void grant_supply_crate(EditorState& s) {
     s.gameplay.inventory.grant_catalog_item("repair_kit", 1);
     s.gameplay.inventory.grant_catalog_item("nitro_cell", 1);
     s.services.audio.play_preset(SfxPreset::GlassUiClick, 0.75f);
-    s.toast(std::string(tactics_nav_text(T::SupplyCrateDone, s.language)));
+    s.toast(std::string(tactics_nav_text(NavText::SupplyCrateDone, s.language)));
 }
 
 }  // namespace quor::editor

@@ -13,31 +13,31 @@
 namespace quor::editor {
 namespace {
 
-using T = GameplayTabText;
+using SavesKey = GameplayTabText;
 
-struct Texts {
+struct SavesTexts {
     Language language;
-    std::string operator()(T key) const { return std::string(gameplay_tab_text(key, language)); }
+    std::string operator()(SavesKey key) const { return std::string(gameplay_tab_text(key, language)); }
 };
 
-void title(ImVec4 colour, const std::string& text) { ImGui::TextColored(colour, "%s", text.c_str()); }
+void saves_title(ImVec4 colour, const std::string& text) { ImGui::TextColored(colour, "%s", text.c_str()); }
 
-bool button(const std::string& label) { return dock_button(label.c_str()); }
-bool small_button(const std::string& label) { return dock_small_button(label.c_str()); }
-void flow_button(const std::string& label) { dock_flow(dock_button_width(label.c_str())); }
+bool saves_button(const std::string& label) { return dock_button(label.c_str()); }
+bool saves_small_button(const std::string& label) { return dock_small_button(label.c_str()); }
+void saves_flow_button(const std::string& label) { dock_flow(dock_button_width(label.c_str())); }
 
-void draw_slot_table(EditorState& s, const Texts& tx) {
+void draw_slot_table(EditorState& s, const SavesTexts& tx) {
     // A delete in a row lists the slots again; this frame keeps drawing the rows it started with.
     const std::vector<SaveSlotSummary> rows = s.gameplay.save_slots;
     constexpr ImGuiTableFlags flags =
         ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH;
     if (!ImGui::BeginTable("SaveSlotTbl", 4, flags)) return;
-    ImGui::TableSetupColumn(tx(T::ColumnSlot).c_str(), ImGuiTableColumnFlags_WidthFixed, 92.0f);
-    ImGui::TableSetupColumn(tx(T::ColumnScene).c_str(), ImGuiTableColumnFlags_WidthStretch);
-    ImGui::TableSetupColumn(tx(T::ColumnScore).c_str(), ImGuiTableColumnFlags_WidthFixed, 68.0f);
-    ImGui::TableSetupColumn(tx(T::ColumnAction).c_str(), ImGuiTableColumnFlags_WidthFixed, 108.0f);
+    ImGui::TableSetupColumn(tx(SavesKey::ColumnSlot).c_str(), ImGuiTableColumnFlags_WidthFixed, 92.0f);
+    ImGui::TableSetupColumn(tx(SavesKey::ColumnScene).c_str(), ImGuiTableColumnFlags_WidthStretch);
+    ImGui::TableSetupColumn(tx(SavesKey::ColumnScore).c_str(), ImGuiTableColumnFlags_WidthFixed, 68.0f);
+    ImGui::TableSetupColumn(tx(SavesKey::ColumnAction).c_str(), ImGuiTableColumnFlags_WidthFixed, 108.0f);
     ImGui::TableHeadersRow();
-    const std::string load = tx(T::LoadSlot);
+    const std::string load = tx(SavesKey::LoadSlot);
     for (const SaveSlotSummary& slot : rows) {
         ImGui::PushID(slot.slot_name.c_str());
         ImGui::TableNextRow();
@@ -62,62 +62,62 @@ void draw_slot_table(EditorState& s, const Texts& tx) {
     ImGui::EndTable();
 }
 
-void draw_save_slots(EditorState& s, const Texts& tx) {
-    title(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), tx(T::SlotsTitle));
-    if (button(tx(T::QuickSave))) s.quick_save_slot("quicksave");
-    flow_button(tx(T::QuickLoad));
-    if (button(tx(T::QuickLoad))) s.quick_load_slot("quicksave");
-    flow_button(tx(T::Refresh));
-    if (button(tx(T::Refresh))) s.refresh_save_slots();
+void draw_save_slots(EditorState& s, const SavesTexts& tx) {
+    saves_title(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), tx(SavesKey::SlotsTitle));
+    if (saves_button(tx(SavesKey::QuickSave))) s.quick_save_slot("quicksave");
+    saves_flow_button(tx(SavesKey::QuickLoad));
+    if (saves_button(tx(SavesKey::QuickLoad))) s.quick_load_slot("quicksave");
+    saves_flow_button(tx(SavesKey::Refresh));
+    if (saves_button(tx(SavesKey::Refresh))) s.refresh_save_slots();
     ImGui::SetNextItemWidth(150.0f);
     dock_text_field("##SaveSlotName", s.gameplay.save_slot_name, 47);
     tools_dock_items().note("slot_name");
-    flow_button(tx(T::SaveNamed));
-    if (button(tx(T::SaveNamed))) s.quick_save_slot(s.gameplay.save_slot_name);
+    saves_flow_button(tx(SavesKey::SaveNamed));
+    if (saves_button(tx(SavesKey::SaveNamed))) s.quick_save_slot(s.gameplay.save_slot_name);
     if (s.gameplay.save_slots.empty()) {
-        ImGui::TextDisabled("%s", tx(T::NoSlots).c_str());
+        ImGui::TextDisabled("%s", tx(SavesKey::NoSlots).c_str());
     } else {
         draw_slot_table(s, tx);
     }
 }
 
-void draw_time_trial(EditorState& s, const Texts& tx) {
+void draw_time_trial(EditorState& s, const SavesTexts& tx) {
     ImGui::Separator();
-    title(ImVec4(1.0f, 0.84f, 0.30f, 1.0f), tx(T::TrialTitle));
-    if (button(tx(T::SpawnCircuit))) s.spawn_time_trial_course();
+    saves_title(ImVec4(1.0f, 0.84f, 0.30f, 1.0f), tx(SavesKey::TrialTitle));
+    if (saves_button(tx(SavesKey::SpawnCircuit))) s.spawn_time_trial_course();
     TimeTrialTracker& trial = s.gameplay.time_trial;
     if (trial.gates.empty()) {
-        dock_flow(ImGui::CalcTextSize(tx(T::NoCourse).c_str()).x);
-        ImGui::TextDisabled("%s", tx(T::NoCourse).c_str());
+        dock_flow(ImGui::CalcTextSize(tx(SavesKey::NoCourse).c_str()).x);
+        ImGui::TextDisabled("%s", tx(SavesKey::NoCourse).c_str());
         return;
     }
-    flow_button(tx(T::RestartRun));
-    if (button(tx(T::RestartRun))) restart_time_trial(s);
-    flow_button(tx(T::ClearCourse));
-    if (button(tx(T::ClearCourse))) trial.clear();
+    saves_flow_button(tx(SavesKey::RestartRun));
+    if (saves_button(tx(SavesKey::RestartRun))) restart_time_trial(s);
+    saves_flow_button(tx(SavesKey::ClearCourse));
+    if (saves_button(tx(SavesKey::ClearCourse))) trial.clear();
     if (trial.gates.empty()) return;  // cleared this frame
     const std::string line = time_trial_status_line(trial);
     ImGui::TextUnformatted(line.c_str());
 }
 
-void draw_props_and_flashes(EditorState& s, const Texts& tx, RenderSettings* settings) {
-    title(ImVec4(0.78f, 0.48f, 1.0f, 1.0f), tx(T::PropsTitle));
-    if (button(tx(T::PortalGate))) s.spawn_quick_trigger(TriggerVolumeKind::Teleport);
-    flow_button(tx(T::JumpPad));
-    if (button(tx(T::JumpPad))) s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
-    if (small_button(tx(T::DamageFlash))) test_damage_flash(settings, s.viewport.camera);
-    flow_button(tx(T::BoostFlash));
-    if (small_button(tx(T::BoostFlash))) test_boost_flash(s, settings);
+void draw_props_and_flashes(EditorState& s, const SavesTexts& tx, RenderSettings* settings) {
+    saves_title(ImVec4(0.78f, 0.48f, 1.0f, 1.0f), tx(SavesKey::PropsTitle));
+    if (saves_button(tx(SavesKey::PortalGate))) s.spawn_quick_trigger(TriggerVolumeKind::Teleport);
+    saves_flow_button(tx(SavesKey::JumpPad));
+    if (saves_button(tx(SavesKey::JumpPad))) s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
+    if (saves_small_button(tx(SavesKey::DamageFlash))) test_damage_flash(settings, s.viewport.camera);
+    saves_flow_button(tx(SavesKey::BoostFlash));
+    if (saves_small_button(tx(SavesKey::BoostFlash))) test_boost_flash(s, settings);
 }
 
-void draw_shot_map(EditorState& s, const Texts& tx) {
+void draw_shot_map(EditorState& s, const SavesTexts& tx) {
     ImGui::Separator();
-    title(ImVec4(0.25f, 0.95f, 0.62f, 1.0f), tx(T::AnalyticsTitle));
-    ImGui::Checkbox(tx(T::ShotMapOverlay).c_str(), &s.viewport.show_xg_shot_map);
-    tools_dock_items().note(tx(T::ShotMapOverlay));
-    dock_flow(dock_checkbox_width(tx(T::PassNetworkOverlay).c_str()));
-    ImGui::Checkbox(tx(T::PassNetworkOverlay).c_str(), &s.viewport.show_passing_network);
-    tools_dock_items().note(tx(T::PassNetworkOverlay));
+    saves_title(ImVec4(0.25f, 0.95f, 0.62f, 1.0f), tx(SavesKey::AnalyticsTitle));
+    ImGui::Checkbox(tx(SavesKey::ShotMapOverlay).c_str(), &s.viewport.show_xg_shot_map);
+    tools_dock_items().note(tx(SavesKey::ShotMapOverlay));
+    dock_flow(dock_checkbox_width(tx(SavesKey::PassNetworkOverlay).c_str()));
+    ImGui::Checkbox(tx(SavesKey::PassNetworkOverlay).c_str(), &s.viewport.show_passing_network);
+    tools_dock_items().note(tx(SavesKey::PassNetworkOverlay));
     const jov::JovMatchAnalytics& analytics = s.features.tactics_sim.analytics;
     const auto home = analytics.top_pass_links(true, kTopLinkMinPasses, kTopLinkCount);
     const auto away = analytics.top_pass_links(false, kTopLinkMinPasses, kTopLinkCount);
@@ -128,45 +128,45 @@ void draw_shot_map(EditorState& s, const Texts& tx) {
         ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.38f, 1.0f), "%s", top_pass_link_line(away.front(), false).c_str());
 }
 
-void draw_shootout_and_waves(EditorState& s, const Texts& tx, ToolsDockContext& ctx) {
+void draw_shootout_and_waves(EditorState& s, const SavesTexts& tx, ToolsDockContext& ctx) {
     ImGui::Separator();
-    title(ImVec4(1.0f, 0.84f, 0.28f, 1.0f), tx(T::ShootoutTitle));
-    if (small_button(tx(T::StartShootout))) start_penalty_shootout(s, ctx.shell, ctx.link);
-    flow_button(tx(T::TakeKick));
-    if (small_button(tx(T::TakeKick))) take_penalty_kick(s, ctx.shell, ctx.link);
+    saves_title(ImVec4(1.0f, 0.84f, 0.28f, 1.0f), tx(SavesKey::ShootoutTitle));
+    if (saves_small_button(tx(SavesKey::StartShootout))) start_penalty_shootout(s, ctx.shell, ctx.link);
+    saves_flow_button(tx(SavesKey::TakeKick));
+    if (saves_small_button(tx(SavesKey::TakeKick))) take_penalty_kick(s, ctx.shell, ctx.link);
     bool first_on_line = false;
     if (s.features.shootout.active) {
-        flow_button("Reset##SO");
-        if (small_button("Reset##SO")) s.features.shootout.reset();
+        saves_flow_button("Reset##SO");
+        if (saves_small_button("Reset##SO")) s.features.shootout.reset();
         first_on_line = true;  // the waves start the next line
     }
     if (s.gameplay.waves.active) {
-        // Waves running: only the stop button and their line.
-        if (!first_on_line) flow_button(tx(T::StopWaves));
-        if (small_button(tx(T::StopWaves))) stop_wave_survival(s);
+        // Waves running: only the stop saves_button and their line.
+        if (!first_on_line) saves_flow_button(tx(SavesKey::StopWaves));
+        if (saves_small_button(tx(SavesKey::StopWaves))) stop_wave_survival(s);
         const std::string line = wave_status_line(s.gameplay.waves);
         dock_flow(ImGui::CalcTextSize(line.c_str()).x);
         ImGui::TextUnformatted(line.c_str());
     } else {
-        if (!first_on_line) flow_button(tx(T::StartWaves));
-        if (small_button(tx(T::StartWaves))) start_wave_survival(s);
+        if (!first_on_line) saves_flow_button(tx(SavesKey::StartWaves));
+        if (saves_small_button(tx(SavesKey::StartWaves))) start_wave_survival(s);
     }
-    flow_button(tx(T::ClearDecals));
-    if (small_button(tx(T::ClearDecals))) s.gameplay.decals.clear();
+    saves_flow_button(tx(SavesKey::ClearDecals));
+    if (saves_small_button(tx(SavesKey::ClearDecals))) s.gameplay.decals.clear();
 }
 
-void draw_arrange_tools(EditorState& s, const Texts& tx) {
+void draw_arrange_tools(EditorState& s, const SavesTexts& tx) {
     struct Tool {
-        T label;
+        SavesKey label;
         SceneOperation op;
     };
     bool first = true;
-    for (const Tool tool : {Tool{T::AlignGrid, SceneOperation::AlignToGrid}, Tool{T::DropGround, SceneOperation::DropToGround},
-                            Tool{T::Distribute, SceneOperation::DistributeLinear},
-                            Tool{T::Circle, SceneOperation::ArrangeCircle}}) {
-        if (!first) flow_button(tx(tool.label));
+    for (const Tool tool : {Tool{SavesKey::AlignGrid, SceneOperation::AlignToGrid}, Tool{SavesKey::DropGround, SceneOperation::DropToGround},
+                            Tool{SavesKey::Distribute, SceneOperation::DistributeLinear},
+                            Tool{SavesKey::Circle, SceneOperation::ArrangeCircle}}) {
+        if (!first) saves_flow_button(tx(tool.label));
         first = false;
-        if (small_button(tx(tool.label))) run_arrange_tool(s, tool.op);
+        if (saves_small_button(tx(tool.label))) run_arrange_tool(s, tool.op);
     }
 }
 
@@ -174,7 +174,7 @@ void draw_arrange_tools(EditorState& s, const Texts& tx) {
 
 void draw_gameplay_and_saves_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
-    const Texts tx{s.language};
+    const SavesTexts tx{s.language};
     RenderSettings* settings = ctx.link != nullptr ? ctx.link->settings : nullptr;
     // Two bordered columns side by side; a table keeps the right one at the top whatever the left one holds.
     if (!ImGui::BeginTable("GameplaySavesCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable)) return;

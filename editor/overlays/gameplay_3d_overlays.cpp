@@ -18,21 +18,21 @@ namespace quor::editor {
 namespace {
 
 template <std::size_t N = 96, typename... Args>
-std::string format(const char* pattern, Args... args) {
+std::string overlay_text(const char* pattern, Args... args) {
     char buffer[N];
     std::snprintf(buffer, sizeof buffer, pattern, args...);
     return buffer;
 }
 
-Vec2 add(Vec2 a, float x, float y) { return Vec2{a.x + x, a.y + y}; }
+Vec2 offset_by(Vec2 a, float x, float y) { return Vec2{a.x + x, a.y + y}; }
 
 // A box with a filled body and an outline of the same corner radius.
-void draw_box(DrawSink& sink, Vec2 min, Vec2 max, Rgba8 fill, Rgba8 outline, float rounding, float thickness) {
+void draw_overlay_box(DrawSink& sink, Vec2 min, Vec2 max, Rgba8 fill, Rgba8 outline, float rounding, float thickness) {
     sink.rect_filled(min, max, fill, rounding);
     sink.rect(min, max, outline, rounding, thickness);
 }
 
-float image_centre_x(const OverlayView& v) { return v.image_origin.x + 0.5f * v.image_size.x; }
+float overlay_centre_x(const OverlayView& v) { return v.image_origin.x + 0.5f * v.image_size.x; }
 
 constexpr int kDecalRingPoints = 12;
 
@@ -71,25 +71,25 @@ void draw_decal_marks(DrawSink& sink, const OverlayView& view, const DecalBuffer
 }
 
 void draw_wave_banner(DrawSink& sink, const OverlayView& view, const WaveDirector& waves) {
-    const float cx = image_centre_x(view);
+    const float cx = overlay_centre_x(view);
     const float top = view.image_origin.y;
     const Vec2 min{cx - 142.0f, top + 12.0f};
-    draw_box(sink, min, Vec2{cx + 142.0f, top + 44.0f}, Rgba8{28, 12, 18, 220}, Rgba8{255, 86, 78, 220}, 8.0f, 1.6f);
-    sink.text(add(min, 14.0f, 9.0f), Rgba8{255, 210, 200, 255},
-              format("WAVE %u   ENEMIES: %zu   BEST: %u", waves.wave_number, waves.enemies.size(), waves.best_wave));
+    draw_overlay_box(sink, min, Vec2{cx + 142.0f, top + 44.0f}, Rgba8{28, 12, 18, 220}, Rgba8{255, 86, 78, 220}, 8.0f, 1.6f);
+    sink.text(offset_by(min, 14.0f, 9.0f), Rgba8{255, 210, 200, 255},
+              overlay_text("WAVE %u   ENEMIES: %zu   BEST: %u", waves.wave_number, waves.enemies.size(), waves.best_wave));
 }
 
 void draw_shootout_scoreboard(DrawSink& sink, const OverlayView& view, const jov::JovPenaltyShootout& so,
                               std::string_view home_code, std::string_view away_code) {
-    const float cx = image_centre_x(view);
+    const float cx = overlay_centre_x(view);
     const float bottom = view.image_origin.y + view.image_size.y;
     const Vec2 min{cx - 185.0f, bottom - 76.0f};
-    draw_box(sink, min, Vec2{cx + 185.0f, bottom - 18.0f}, Rgba8{8, 18, 32, 225}, Rgba8{255, 214, 68, 210}, 9.0f, 1.5f);
+    draw_overlay_box(sink, min, Vec2{cx + 185.0f, bottom - 18.0f}, Rgba8{8, 18, 32, 225}, Rgba8{255, 214, 68, 210}, 9.0f, 1.5f);
     const bool sudden_death = so.home_kicks.size() >= 5 && so.away_kicks.size() >= 5 && !so.decided;
     const std::string home(home_code);
     const std::string away(away_code);
-    sink.text(add(min, 14.0f, 7.0f), Rgba8{255, 224, 96, 255},
-              format("PENALTIES  %s %u - %u %s%s", home.c_str(), static_cast<unsigned>(so.home_goals()),
+    sink.text(offset_by(min, 14.0f, 7.0f), Rgba8{255, 224, 96, 255},
+              overlay_text("PENALTIES  %s %u - %u %s%s", home.c_str(), static_cast<unsigned>(so.home_goals()),
                      static_cast<unsigned>(so.away_goals()), away.c_str(), sudden_death ? "  [SD]" : ""));
     const float y = min.y + 40.0f;
     const auto row = [&](const std::vector<bool>& kicks, float x0) {
@@ -119,7 +119,7 @@ void draw_time_trial_gates(DrawSink& sink, const OverlayView& view, const TimeTr
             const Rgba8 colour = next ? Rgba8{255, 214, 64, 240} : Rgba8{72, 224, 255, 165};
             sink.line(*ground, *top, colour, next ? 3.2f : 1.6f);
             sink.circle(*ground, next ? 11.0f : 6.0f, colour, 16, next ? 2.4f : 1.4f);
-            sink.text(add(*top, -14.0f, -16.0f), colour, format<24>("#%zu%s", i + 1, next ? " NEXT" : ""));
+            sink.text(offset_by(*top, -14.0f, -16.0f), colour, overlay_text<24>("#%zu%s", i + 1, next ? " NEXT" : ""));
         }
         if (n < 2) continue;
         const std::optional<Vec2> from = view.screen_point(gate.pos);
@@ -133,13 +133,13 @@ void draw_time_trial_panel(DrawSink& sink, const OverlayView& view, const TimeTr
     const float right = view.image_origin.x + view.image_size.x;
     const float top = view.image_origin.y;
     const Vec2 min{right - 246.0f, top + 52.0f};
-    draw_box(sink, min, Vec2{right - 14.0f, top + 114.0f}, Rgba8{10, 20, 34, 215}, Rgba8{255, 212, 68, 210}, 8.0f, 1.5f);
-    sink.text(add(min, 10.0f, 10.0f), Rgba8{255, 222, 92, 255},
-              format("TIME-TRIAL  LAP %u/%u  GATE %zu/%zu", trial.lap, trial.total_laps,
+    draw_overlay_box(sink, min, Vec2{right - 14.0f, top + 114.0f}, Rgba8{10, 20, 34, 215}, Rgba8{255, 212, 68, 210}, 8.0f, 1.5f);
+    sink.text(offset_by(min, 10.0f, 10.0f), Rgba8{255, 222, 92, 255},
+              overlay_text("TIME-TRIAL  LAP %u/%u  GATE %zu/%zu", trial.lap, trial.total_laps,
                      static_cast<std::size_t>(trial.next_gate + 1), trial.gates.size()));
     const float delta = trial.last_split_delta_sec;
-    sink.text(add(min, 10.0f, 34.0f), delta <= 0.0f ? Rgba8{82, 245, 165, 255} : Rgba8{255, 118, 108, 255},
-              format("TIME %.2fs   BEST %.2fs   (%+.2fs)", static_cast<double>(trial.lap_time_sec),
+    sink.text(offset_by(min, 10.0f, 34.0f), delta <= 0.0f ? Rgba8{82, 245, 165, 255} : Rgba8{255, 118, 108, 255},
+              overlay_text("TIME %.2fs   BEST %.2fs   (%+.2fs)", static_cast<double>(trial.lap_time_sec),
                      static_cast<double>(trial.best_lap_sec), static_cast<double>(delta)));
 }
 

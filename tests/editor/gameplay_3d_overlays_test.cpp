@@ -20,7 +20,7 @@ namespace quor::editor {
 namespace {
 
 /// Looks down on the origin from 60 m; ground points beyond z = 68 lie behind the camera.
-OverlayView high_view() {
+OverlayView overhead_view() {
     OverlayView v;
     v.camera.target = DVec3{0.0, 0.0, 0.0};
     v.camera.distance = 60.0f;
@@ -33,22 +33,22 @@ OverlayView high_view() {
     return v;
 }
 
-std::size_t count_of(const RecordingDrawSink& sink, DrawOp op) {
+std::size_t ops_of(const RecordingDrawSink& sink, DrawOp op) {
     std::size_t n = 0;
     for (const DrawCommand& c : sink.commands()) n += c.op == op ? 1 : 0;
     return n;
 }
 
 /// Where a gate's number sits against the top of its post.
-Vec2 add_offset(Vec2 top) { return Vec2{top.x - 14.0f, top.y - 16.0f}; }
+Vec2 gate_label_at(Vec2 top) { return Vec2{top.x - 14.0f, top.y - 16.0f}; }
 
-void expect_near(Vec2 a, Vec2 b, const char* what) {
+void expect_screen_near(Vec2 a, Vec2 b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 0.01f) << what;
     EXPECT_NEAR(a.y, b.y, 0.01f) << what;
 }
 
 TEST(GameplayOverlays, DecalsFadeOverTheirLastQuarterAndDrawByKind) {
-    const OverlayView v = high_view();
+    const OverlayView v = overhead_view();
     struct Row {
         DecalKind kind;
         float age_share;  ///< of a 10 s life
@@ -88,9 +88,9 @@ TEST(GameplayOverlays, DecalsFadeOverTheirLastQuarterAndDrawByKind) {
     ASSERT_EQ(sink.commands().size(), 1u);
     const std::vector<Vec2>& ring = sink.commands()[0].points;
     const float phi = static_cast<float>(quarter);
-    expect_near(ring[0], *v.screen_point(DVec3{2.0 * std::cos(phi), 0.04, 2.0 * std::sin(phi)}), "long end");
-    expect_near(ring[3], *v.screen_point(DVec3{-0.7 * std::sin(phi), 0.04, 0.7 * std::cos(phi)}), "side");
-    expect_near(ring[6], *v.screen_point(DVec3{-2.0 * std::cos(phi), 0.04, -2.0 * std::sin(phi)}), "other end");
+    expect_screen_near(ring[0], *v.screen_point(DVec3{2.0 * std::cos(phi), 0.04, 2.0 * std::sin(phi)}), "long end");
+    expect_screen_near(ring[3], *v.screen_point(DVec3{-0.7 * std::sin(phi), 0.04, 0.7 * std::cos(phi)}), "side");
+    expect_screen_near(ring[6], *v.screen_point(DVec3{-2.0 * std::cos(phi), 0.04, -2.0 * std::sin(phi)}), "other end");
 
     // A ring that reaches behind the camera is left out whole, and a faded-out decal draws nothing.
     DecalBuffer behind;
@@ -103,7 +103,7 @@ TEST(GameplayOverlays, DecalsFadeOverTheirLastQuarterAndDrawByKind) {
 }
 
 TEST(GameplayOverlays, WaveBannerAndLapPanelSitAtTheirCorners) {
-    const OverlayView v = high_view();
+    const OverlayView v = overhead_view();
     WaveDirector waves;
     waves.wave_number = 3;
     waves.enemies = {7, 8, 9, 10, 11};
@@ -154,7 +154,7 @@ TEST(GameplayOverlays, WaveBannerAndLapPanelSitAtTheirCorners) {
 }
 
 TEST(GameplayOverlays, ShootoutRowsGrowInSuddenDeath) {
-    const OverlayView v = high_view();
+    const OverlayView v = overhead_view();
     const float cx = 900.0f;
     const float box_top = 1050.0f - 76.0f;
     struct Row {
@@ -173,8 +173,8 @@ TEST(GameplayOverlays, ShootoutRowsGrowInSuddenDeath) {
         ASSERT_EQ(sink.commands().size(), 3 + 2 * row.dots_each) << row.kicks_each;
         EXPECT_EQ(sink.commands()[0].points[0], (Vec2{cx - 185.0f, box_top}));
         EXPECT_EQ(sink.commands()[2].text, row.text);
-        EXPECT_EQ(count_of(sink, DrawOp::CircleFilled), static_cast<std::size_t>(2 * row.kicks_each));
-        EXPECT_EQ(count_of(sink, DrawOp::Circle), 2 * row.dots_each - static_cast<std::size_t>(2 * row.kicks_each));
+        EXPECT_EQ(ops_of(sink, DrawOp::CircleFilled), static_cast<std::size_t>(2 * row.kicks_each));
+        EXPECT_EQ(ops_of(sink, DrawOp::Circle), 2 * row.dots_each - static_cast<std::size_t>(2 * row.kicks_each));
         // The home row starts 22 px into the box, the away row 22 px right of the centre, dots 18 px apart.
         EXPECT_EQ(sink.commands()[3].points[0], (Vec2{cx - 185.0f + 22.0f, box_top + 40.0f}));
         EXPECT_EQ(sink.commands()[4].points[0], (Vec2{cx - 185.0f + 40.0f, box_top + 40.0f}));
@@ -192,7 +192,7 @@ TEST(GameplayOverlays, ShootoutRowsGrowInSuddenDeath) {
 }
 
 TEST(GameplayOverlays, GatesChainBackToTheFirstAndTheNextStandsOut) {
-    const OverlayView v = high_view();
+    const OverlayView v = overhead_view();
     TimeTrialTracker one;
     one.configure_circuit("One", {TimeTrialGate{DVec3{0.0, 1.8, 0.0}, 7.2f, "A"}}, 1);
     RecordingDrawSink single;
@@ -214,19 +214,19 @@ TEST(GameplayOverlays, GatesChainBackToTheFirstAndTheNextStandsOut) {
     const DrawCommand& post = sink.commands()[8];
     EXPECT_EQ(post.colour, (Rgba8{255, 214, 64, 240}));
     EXPECT_FLOAT_EQ(post.thickness, 3.2f);
-    expect_near(post.points[1], *v.screen_point(DVec3{0.0, 12.8, -2.0}), "next post top");
+    expect_screen_near(post.points[1], *v.screen_point(DVec3{0.0, 12.8, -2.0}), "next post top");
     EXPECT_FLOAT_EQ(sink.commands()[9].radius, 11.0f);
     EXPECT_EQ(sink.commands()[10].text, "#3 NEXT");
-    expect_near(sink.commands()[10].points[0], add_offset(*v.screen_point(DVec3{0.0, 12.8, -2.0})), "label");
+    expect_screen_near(sink.commands()[10].points[0], gate_label_at(*v.screen_point(DVec3{0.0, 12.8, -2.0})), "label");
     // The last link goes from gate 5 back to gate 1.
     const DrawCommand& back = sink.commands()[19];
     EXPECT_EQ(back.colour, (Rgba8{90, 220, 255, 100}));
-    expect_near(back.points[0], *v.screen_point(gates[4].pos), "from the fifth");
-    expect_near(back.points[1], *v.screen_point(gates[0].pos), "to the first");
+    expect_screen_near(back.points[0], *v.screen_point(gates[4].pos), "from the fifth");
+    expect_screen_near(back.points[1], *v.screen_point(gates[0].pos), "to the first");
 }
 
 TEST(GameplayOverlays, ShotsAreSizedByXgAndLinksByPasses) {
-    const OverlayView v = high_view();
+    const OverlayView v = overhead_view();
     jov::JovMatchAnalytics analytics;
     analytics.shots = {jov::JovShotEvent{10.0f, 2.0f, 0.9f, true, false, 0.0},
                        jov::JovShotEvent{-10.0f, 2.0f, 0.0f, false, false, 0.0},
@@ -252,7 +252,7 @@ TEST(GameplayOverlays, ShotsAreSizedByXgAndLinksByPasses) {
         EXPECT_FLOAT_EQ(shots.commands()[row.index + 1].thickness, row.thickness);
         EXPECT_EQ(shots.commands()[row.index].segments, 18);
     }
-    expect_near(shots.commands()[0].points[0], *v.screen_point(DVec3{10.0, 0.45, 2.0}), "shot at 0.45 m");
+    expect_screen_near(shots.commands()[0].points[0], *v.screen_point(DVec3{10.0, 0.45, 2.0}), "shot at 0.45 m");
 
     // No player sample yet: no network.
     analytics.home_pass_pairs[0 * 11 + 1] = 2;
@@ -270,17 +270,17 @@ TEST(GameplayOverlays, ShotsAreSizedByXgAndLinksByPasses) {
     ASSERT_EQ(net.commands().size(), 6u);
     EXPECT_FLOAT_EQ(net.commands()[0].thickness, 2.7f);
     EXPECT_EQ(net.commands()[0].colour, (Rgba8{56, 218, 255, 190}));
-    expect_near(net.commands()[0].points[1], *v.screen_point(DVec3{-5.0, 0.55, 4.0}), "home player 2");
+    expect_screen_near(net.commands()[0].points[1], *v.screen_point(DVec3{-5.0, 0.55, 4.0}), "home player 2");
     EXPECT_EQ(net.commands()[1].colour, (Rgba8{90, 236, 255, 235}));
     EXPECT_FLOAT_EQ(net.commands()[3].thickness, 6.5f) << "held to 6.5";
     EXPECT_EQ(net.commands()[3].colour, (Rgba8{255, 110, 92, 190}));
-    expect_near(net.commands()[3].points[0], *v.screen_point(DVec3{8.0, 0.55, -4.0}), "away player 4 is slot 14");
+    expect_screen_near(net.commands()[3].points[0], *v.screen_point(DVec3{8.0, 0.55, -4.0}), "away player 4 is slot 14");
 }
 
 TEST(GameplayOverlays, ShotMapAndNetworkOnlyOnTheStadium) {
     (void)testing::test_home();
     EditorState s;
-    s.viewport.camera = high_view().camera;
+    s.viewport.camera = overhead_view().camera;
     s.viewport.show_xg_shot_map = true;
     s.viewport.show_passing_network = true;
     s.features.tactics_sim.analytics.shots = {jov::JovShotEvent{0.0f, 0.0f, 0.3f, true, false, 0.0}};
@@ -298,7 +298,7 @@ TEST(GameplayOverlays, ShotMapAndNetworkOnlyOnTheStadium) {
         s.document.current_template = static_cast<std::uint8_t>(row.tpl);
         RecordingDrawSink sink;
         draw_gameplay_3d_overlays(s, sink, Vec2{100.0f, 50.0f}, Vec2{1600.0f, 1000.0f}, 1.6f);
-        EXPECT_EQ(count_of(sink, DrawOp::CircleFilled), row.discs) << int(row.tpl);
+        EXPECT_EQ(ops_of(sink, DrawOp::CircleFilled), row.discs) << int(row.tpl);
     }
 }
 

@@ -44,6 +44,7 @@
 #include "editor/studio_layout.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
+#include "editor/gameplay_saves_rules.h"
 #include "editor/tactics_nav_rules.h"
 #include "editor/session/web_view.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
@@ -1374,6 +1375,27 @@ TEST_F(StudioWindow, TacticsAndNavTabShowsTheMatchDesk) {
     const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
     EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 89, 242, 165), 150) << "no match title";
     EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 10, 32, 22), 2000) << "no heat panel";
+}
+
+// The play-mode modules' marks over the stadium: decals, the wave banner, the shoot-out scoreboard, the gates with
+// their lap panel and the shot map.
+TEST_F(StudioWindow, GameplayMarksShowOverTheStadium) {
+    const DockTabShot got = capture_dock_tab("gameplay_marks", ToolTab::SaveTimeTrial, [](EditorState& s) {
+        s.load_template(ProjectTemplate::FootballStadium);
+        s.document.scene_dirty = false;
+        start_penalty_shootout(s, nullptr, nullptr);
+        for (int k = 0; k < 5; ++k) take_penalty_kick(s, nullptr, nullptr);
+        s.gameplay.waves.start(s.viewport.camera.target, 28.0f);
+        s.spawn_time_trial_course();
+        s.viewport.show_xg_shot_map = true;
+        s.features.tactics_sim.analytics.shots = {jov::JovShotEvent{10.0f, 4.0f, 0.6f, true, true, 0.0},
+                                                  jov::JovShotEvent{-20.0f, -6.0f, 0.2f, false, false, 0.0}};
+    }, "studio_gameplay_marks_test.png");
+    ASSERT_TRUE(got.opened);
+    ASSERT_GT(got.shot.width, 0);
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 255, 86, 78), 100) << "no wave banner";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 8, 18, 32), 2000) << "no shoot-out scoreboard";
 }
 #endif
 
