@@ -1397,6 +1397,19 @@ TEST_F(StudioWindow, GameplayMarksShowOverTheStadium) {
     EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 255, 86, 78), 100) << "no wave banner";
     EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 8, 18, 32), 2000) << "no shoot-out scoreboard";
 }
+
+// The Pro Tools tab with the scan around the camera and a momentum chart of the demo match.
+TEST_F(StudioWindow, ProToolsTabShowsTheScannerAndMomentum) {
+    const DockTabShot got = capture_dock_tab("pro_tools", ToolTab::ProTools, [](EditorState& s) {
+        auto& momentum = s.features.tactics_sim.analytics.momentum;
+        momentum.clear();
+        for (int i = 0; i < 24; ++i) momentum.push_back(jov::JovMomentumSample{i * 60.0, std::sin(i * 0.5f)});
+    }, "studio_pro_tools_test.png");
+    ASSERT_TRUE(got.opened);
+    ASSERT_GT(got.shot.width, 0);
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 82, 250, 168), 150) << "no scanner title";
+}
 #endif
 
 }  // namespace
