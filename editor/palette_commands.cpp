@@ -215,13 +215,21 @@ void bake_nav_grid(EditorState& s) {
     s.toast("NavGrid2D baked (" + std::to_string(report.obstacles) + " obstacles)");
 }
 
-void roll_palette_loot(EditorState& s) {
+std::string_view loot_rarity_word(std::uint8_t rarity) {
+    static constexpr std::string_view kRarity[] = {"COMMON", "RARE", "EPIC", "LEGENDARY"};
+    return rarity < 4 ? kRarity[rarity] : kRarity[0];
+}
+
+LootDropEntry roll_and_grant_loot(EditorState& s) {
     const LootDropEntry drop = s.gameplay.loot_table.roll(s.gameplay.loot_seed);
     s.gameplay.inventory.grant_catalog_item(drop.item_id, drop.quantity);
     s.gameplay.economy.add_credits(drop.credits);
-    static constexpr const char* kRarity[] = {"COMMON", "RARE", "EPIC", "LEGENDARY"};
-    const char* rarity = drop.rarity < 4 ? kRarity[drop.rarity] : kRarity[0];
-    s.toast(std::string("[") + rarity + "] +" + std::to_string(drop.credits) + " CR");
+    return drop;
+}
+
+void roll_palette_loot(EditorState& s) {
+    const LootDropEntry drop = roll_and_grant_loot(s);
+    s.toast("[" + std::string(loot_rarity_word(drop.rarity)) + "] +" + std::to_string(drop.credits) + " CR");
 }
 
 bool export_match_analytics_json(EditorState& s, std::string_view saved_toast) {

@@ -10,6 +10,7 @@
 
 #include "editor/command_palette.h"
 #include "engine/core/math.h"
+#include "engine/gameplay/loot_table.h"
 #include "engine/gameplay/navigation.h"
 #include "engine/scene/environment.h"
 
@@ -65,6 +66,10 @@ void fire_blueprint_test_event(EditorState& state, const RendererLink* renderer)
 NavBakeReport bake_studio_nav_grid(EditorState& state);
 /// The same bake, toasting the obstacles found.
 void bake_nav_grid(EditorState& state);
+/// "COMMON", "RARE", "EPIC" or "LEGENDARY" for rarity 0..3; "COMMON" for any other value.
+std::string_view loot_rarity_word(std::uint8_t rarity);
+/// Rolls the loot table (advancing its seed) and grants the drop's item and credits; returns the drop.
+LootDropEntry roll_and_grant_loot(EditorState& state);
 /// Rolls the loot table, grants the item and the credits; toasts "[RARITY] +<credits> CR".
 void roll_palette_loot(EditorState& state);
 /// The demo match's analytics and commentary documents, written beside the export folder in "Analytics"; the

@@ -7,11 +7,16 @@
 
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/editor_state.h"
+#include "editor/palette_commands.h"
 #include "editor/services/studio_folders.h"
 #include "engine/audio/sfx.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/input_map.h"
+#include "engine/gameplay/health_shield_pool.h"
+#include "engine/gameplay/loot_table.h"
+#include "engine/gameplay/player_economy.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_tools.h"
 #include "engine/scene/spatial_hash.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/tactics_simulator.h"
@@ -32,7 +37,19 @@ constexpr auto kProToolsTexts = text_table<ProToolsText>({
     {ProKey::KitTitle, "JOV 2027 1-Click Gameplans & 3D Architecture Kit",
      "JOV 2027 Tek-T\xC4\xB1k Taktik Planlar\xC4\xB1 & Yeni 3B Mimari"},
     {ProKey::MomentumTitle, "JOV Match Momentum (Home / Away)", "JOV Ma\xC3\xA7 Momentumu (Ev / Dep)"},
+    {ProKey::ShopTitle, "Player Upgrade Shop (QUORECON1)", "Y\xC3\xBCkseltme Ma\xC4\x9Fazas\xC4\xB1 (QUORECON1)"},
+    {ProKey::RollLoot, "Roll Loot Drop", "Ganimet \xC3\x87" "ek (Roll)"},
+    {ProKey::NotEnoughCredits, "Not enough credits \xE2\x80\x94 clear waves or collect loot!",
+     "Yetersiz kredi \xE2\x80\x94 dalga temizle veya ganimet topla!"},
+    {ProKey::DiffTitle, "Scene Diff & Snapshot Inspector (QUORDIFF1)", "Sahne Fark\xC4\xB1 & Anl\xC4\xB1k G\xC3\xB6r\xC3\xBCnt\xC3\xBC (QUORDIFF1)"},
+    {ProKey::CaptureSnapshot, "Capture Snapshot", "Anl\xC4\xB1k G\xC3\xB6r\xC3\xBCnt\xC3\xBC Al"},
+    {ProKey::DiffLive, "Diff Live vs Snapshot", "Canl\xC4\xB1yla Kar\xC5\x9F\xC4\xB1la\xC5\x9Ft\xC4\xB1r"},
+    {ProKey::CaptureFirst, "Capture a baseline snapshot first.", "\xC3\x96nce Anl\xC4\xB1k G\xC3\xB6r\xC3\xBCnt\xC3\xBC al\xC4\xB1n."},
+    {ProKey::DiffHint, "Capture a snapshot to diff live edits.",
+     "Kar\xC5\x9F\xC4\xB1la\xC5\x9Ft\xC4\xB1rma i\xC3\xA7in \xC3\xB6nce anl\xC4\xB1k g\xC3\xB6r\xC3\xBCnt\xC3\xBC al\xC4\xB1n."},
 });
+
+constexpr double kSceneDiffTolerance = 0.02;
 
 constexpr const char* kInputProfileFile = "input_profile.quorinput.json";
 constexpr std::size_t kScanRowLimit = 8;
@@ -142,6 +159,73 @@ void draw_momentum_chart(DrawSink& sink, Vec2 p, float w, std::span<const jov::J
             sink.rect_filled(Vec2{left, middle}, Vec2{left + bar, middle + height}, Rgba8{255, 102, 86, 220}, 0.0f);
         }
     }
+}
+
+std::string shop_title(std::uint32_t credits, Language language) {
+    return std::string(pro_tools_text(ProKey::ShopTitle, language)) + " \xE2\x80\x94 " + std::to_string(credits) + " CR";
+}
+
+void roll_shop_loot(EditorState& s) {
+    const LootDropEntry drop = roll_and_grant_loot(s);
+    s.services.audio.play_preset(SfxPreset::MissionPassed, 0.7f);
+    s.toast("[" + std::string(loot_rarity_word(drop.rarity)) + "] +" + std::to_string(drop.quantity) + " " + drop.item_id +
+            " (+" + std::to_string(drop.credits) + " CR)");
+}
+
+std::string upgrade_button_label(const PlayerEconomy& economy, UpgradeKind kind, Language language) {
+    const std::string label = upgrade_kind_label(kind, is_turkish(language));
+    const std::uint32_t cost = economy.next_upgrade_cost(kind);
+    char buffer[128];
+    if (cost == 0) {
+        std::snprintf(buffer, sizeof buffer, "%s [MAX]", label.c_str());
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%s [Lv %u/5] \xE2\x80\x94 %u CR", label.c_str(),
+                      static_cast<unsigned>(economy.tier(kind)), cost);
+    }
+    return buffer;
+}
+
+UpgradeOutcome buy_upgrade(EditorState& s, UpgradeKind kind) {
+    PlayerEconomy& economy = s.gameplay.economy;
+    if (!economy.purchase_upgrade(kind)) {
+        if (economy.next_upgrade_cost(kind) == 0) return UpgradeOutcome::AtMaximum;
+        s.toast(std::string(pro_tools_text(ProKey::NotEnoughCredits, s.language)));
+        return UpgradeOutcome::TooFewCredits;
+    }
+    HealthShieldPool& pool = s.gameplay.player_health;
+    pool.max_shield = 60.0f + 20.0f * static_cast<float>(economy.tier(UpgradeKind::MaxShield));
+    pool.max_hp = 100.0f + 25.0f * static_cast<float>(economy.tier(UpgradeKind::MaxHealth));
+    pool.restore_shield(20.0f);
+    pool.heal(25.0f);
+    s.gameplay.projectile_speed = 34.0f * (1.0f + 0.15f * static_cast<float>(economy.tier(UpgradeKind::LauncherVelocity)));
+    s.services.audio.play_preset(SfxPreset::MissionPassed, 0.85f);
+    s.toast("Upgraded: " + std::string(upgrade_kind_label(kind, is_turkish(s.language))));
+    return UpgradeOutcome::Bought;
+}
+
+void capture_scene_snapshot(EditorState& s) {
+    s.document.diff_snapshot = s.document.scene;
+    s.document.scene_diff = diff_scenes(*s.document.diff_snapshot, s.document.scene, kSceneDiffTolerance);
+    s.toast("Scene snapshot captured (" + std::to_string(s.document.scene.entities.size()) + " entities)");
+}
+
+bool diff_live_scene(EditorState& s) {
+    if (!s.document.diff_snapshot) {
+        s.toast(std::string(pro_tools_text(ProKey::CaptureFirst, s.language)));
+        return false;
+    }
+    const SceneDiffReport& r = s.document.scene_diff.emplace(diff_scenes(*s.document.diff_snapshot, s.document.scene, kSceneDiffTolerance));
+    const std::size_t changes = r.added_ids.size() + r.removed_ids.size() + r.moved_ids.size() + r.modified_ids.size() +
+                                (r.environment_changed ? 1 : 0);
+    s.toast("SceneDiff: " + std::to_string(changes) + " changes");
+    return true;
+}
+
+std::string scene_diff_line(const SceneDiffReport& r) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "+%zu Added | -%zu Removed | ~%zu Moved | *%zu Modified%s", r.added_ids.size(),
+                  r.removed_ids.size(), r.moved_ids.size(), r.modified_ids.size(), r.environment_changed ? " | Env!" : "");
+    return buffer;
 }
 
 }  // namespace quor::editor

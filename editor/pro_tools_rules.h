@@ -19,6 +19,9 @@ class SpatialHashGrid;
 struct SpatialHashStats;
 struct SpatialHit;
 enum class InputPreset : std::uint8_t;
+enum class UpgradeKind : std::uint8_t;
+struct PlayerEconomy;
+struct SceneDiffReport;
 }  // namespace quor
 namespace quor::jov {
 struct JovMomentumSample;
@@ -30,7 +33,8 @@ class DrawSink;
 class EditorState;
 
 enum class ProToolsText : std::uint8_t {
-    InputTitle, ExportJson, ColumnAction, ScannerTitle, RebuildIndex, NoHits, KitTitle, MomentumTitle,
+    InputTitle, ExportJson, ColumnAction, ScannerTitle, RebuildIndex, NoHits, KitTitle, MomentumTitle, ShopTitle,
+    RollLoot, NotEnoughCredits, DiffTitle, CaptureSnapshot, DiffLive, CaptureFirst, DiffHint,
 };
 std::string_view pro_tools_text(ProToolsText key, Language language);
 
@@ -81,5 +85,25 @@ inline constexpr float kMomentumChartHeight = 34.0f;
 float momentum_bar_step(float width, std::size_t samples);
 /// The chart at `at`, `width` wide: box, middle line and one bar per sample (up for home, down for away).
 void draw_momentum_chart(DrawSink& sink, Vec2 at, float width, std::span<const jov::JovMomentumSample> samples);
+
+// --- the lower block: upgrade shop and scene comparison ---------------------------------------------------
+
+/// "Player Upgrade Shop (QUORECON1) — <credits> CR" in the language.
+std::string shop_title(std::uint32_t credits, Language language);
+/// Rolls a drop and grants it, with the sound; toasts "[RARITY] +<quantity> <item> (+<credits> CR)".
+void roll_shop_loot(EditorState& state);
+/// An upgrade's button: "<label> [Lv <tier>/5] — <cost> CR", or "<label> [MAX]" at the top tier.
+std::string upgrade_button_label(const PlayerEconomy& economy, UpgradeKind kind, Language language);
+enum class UpgradeOutcome : std::uint8_t { Bought, TooFewCredits, AtMaximum };
+/// Buys the kind's next tier; after a purchase the shield and health maxima and the launcher speed follow all
+/// tiers again, with 20 shield and 25 health restored. Too few credits toasts why; the top tier does nothing.
+UpgradeOutcome buy_upgrade(EditorState& state, UpgradeKind kind);
+
+/// Keeps a copy of the scene as the comparison baseline and compares at once (an empty report), with a toast.
+void capture_scene_snapshot(EditorState& state);
+/// Compares the live scene with the baseline and toasts the change count; false, with a hint, without one.
+bool diff_live_scene(EditorState& state);
+/// "+n Added | -n Removed | ~n Moved | *n Modified", with " | Env!" when the environment changed.
+std::string scene_diff_line(const SceneDiffReport& report);
 
 }  // namespace quor::editor

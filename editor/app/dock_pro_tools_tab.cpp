@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "editor/pro_tools_rules.h"
 #include "engine/core/input_map.h"
+#include "engine/gameplay/player_economy.h"
 #include "engine/scene/spatial_hash.h"
 #include "imgui.h"
 #include "jov/match/match_analytics.h"
@@ -138,6 +139,33 @@ void draw_gameplan_kit(EditorState& s) {
     tools_dock_items().note("momentum_chart");
 }
 
+void draw_upgrade_shop(EditorState& s) {
+    PlayerEconomy& economy = s.gameplay.economy;
+    ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.3f, 1.0f), "%s", shop_title(economy.credits, s.language).c_str());
+    if (dock_small_button(pro_text(s, ProKey::RollLoot).c_str())) roll_shop_loot(s);
+    for (std::uint8_t k = 0; k < 4; ++k) {
+        const auto kind = static_cast<UpgradeKind>(k);
+        ImGui::PushID(k);
+        const std::string label = upgrade_button_label(economy, kind, s.language);
+        const bool pressed = ImGui::SmallButton(label.c_str());
+        tools_dock_items().note("upgrade:" + std::to_string(k));
+        ImGui::PopID();
+        if (pressed) buy_upgrade(s, kind);
+    }
+}
+
+void draw_scene_comparison(EditorState& s) {
+    ImGui::TextColored(ImVec4(0.78f, 0.56f, 1.0f, 1.0f), "%s", pro_text(s, ProKey::DiffTitle).c_str());
+    if (dock_small_button(pro_text(s, ProKey::CaptureSnapshot).c_str())) capture_scene_snapshot(s);
+    pro_flow_button(pro_text(s, ProKey::DiffLive));
+    if (dock_small_button(pro_text(s, ProKey::DiffLive).c_str())) diff_live_scene(s);
+    if (s.document.scene_diff) {
+        ImGui::TextUnformatted(scene_diff_line(*s.document.scene_diff).c_str());
+    } else {
+        ImGui::TextDisabled("%s", pro_text(s, ProKey::DiffHint).c_str());
+    }
+}
+
 }  // namespace
 
 void draw_pro_tools_tab(ToolsDockContext& ctx) {
@@ -152,6 +180,13 @@ void draw_pro_tools_tab(ToolsDockContext& ctx) {
         ImGui::EndTable();
     }
     ImGui::Separator();
+    if (ImGui::BeginTable("EconDiffCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable)) {
+        ImGui::TableNextColumn();
+        draw_upgrade_shop(s);
+        ImGui::TableNextColumn();
+        draw_scene_comparison(s);
+        ImGui::EndTable();
+    }
 }
 
 }  // namespace quor::editor

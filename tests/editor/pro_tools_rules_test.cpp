@@ -13,6 +13,10 @@
 #include "editor/pro_tools_rules.h"
 #include "editor/services/studio_folders.h"
 #include "engine/core/input_map.h"
+#include "engine/gameplay/health_shield_pool.h"
+#include "engine/gameplay/loot_table.h"
+#include "engine/gameplay/player_economy.h"
+#include "editor/palette_commands.h"
 #include "engine/scene/spatial_hash.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/tactics_simulator.h"
@@ -124,6 +128,89 @@ TEST_F(ProTools, GameplansAreCommentedInTheLanguage) {
         EXPECT_DOUBLE_EQ(s.features.commentary.entries.back().clock_sec, 1800.0);
     }
     EXPECT_EQ(std::string(jov::jov_tactical_preset_label(3, false)), "Fortress Block 4-2-3-1");
+}
+
+TEST_F(ProTools, UpgradesCostTheirTierAndReapplyEveryValue) {
+    PlayerEconomy& economy = s.gameplay.economy;
+    HealthShieldPool& pool = s.gameplay.player_health;
+    economy = PlayerEconomy{};
+    pool = HealthShieldPool{};
+    pool.shield = 50.0f;
+    EXPECT_EQ(shop_title(140, Language::English), "Player Upgrade Shop (QUORECON1) \xE2\x80\x94 140 CR");
+    economy.credits = 140;
+    EXPECT_EQ(upgrade_button_label(economy, UpgradeKind::MaxShield, Language::English),
+              "Max Shield (+20) [Lv 0/5] \xE2\x80\x94 150 CR");
+    EXPECT_EQ(buy_upgrade(s, UpgradeKind::MaxShield), UpgradeOutcome::TooFewCredits);
+    EXPECT_EQ(s.services.log.toast_text, "Not enough credits \xE2\x80\x94 clear waves or collect loot!");
+    EXPECT_EQ(economy.credits, 140u);
+    EXPECT_FLOAT_EQ(pool.max_shield, 60.0f);
+
+    economy.credits = 150;
+    EXPECT_EQ(buy_upgrade(s, UpgradeKind::MaxShield), UpgradeOutcome::Bought);
+    EXPECT_EQ(economy.credits, 0u);
+    EXPECT_FLOAT_EQ(pool.max_shield, 80.0f);
+    EXPECT_FLOAT_EQ(pool.shield, 70.0f);
+    EXPECT_EQ(s.services.log.toast_text, "Upgraded: Max Shield (+20)");
+
+    // Turbo raises no value of its own, yet every value follows the tiers again and the pool is topped up.
+    economy.tiers = {2, 3, 4, 0};
+    economy.credits = 150;
+    pool.hp = 10.0f;
+    s.gameplay.projectile_speed = 1.0f;
+    s.language = Language::Turkish;
+    EXPECT_EQ(buy_upgrade(s, UpgradeKind::VehicleTurbo), UpgradeOutcome::Bought);
+    EXPECT_FLOAT_EQ(pool.max_shield, 100.0f);
+    EXPECT_FLOAT_EQ(pool.max_hp, 175.0f);
+    EXPECT_FLOAT_EQ(pool.hp, 35.0f);
+    EXPECT_FLOAT_EQ(s.gameplay.projectile_speed, 34.0f * 1.6f);
+    EXPECT_EQ(s.services.log.toast_text, std::string("Upgraded: ") + upgrade_kind_label(UpgradeKind::VehicleTurbo, true));
+
+    // The top tier: the maximum label, and a press does nothing at all.
+    economy.tiers[1] = 5;
+    economy.credits = 5000;
+    s.services.log.toast_text.clear();
+    EXPECT_EQ(upgrade_button_label(economy, UpgradeKind::MaxHealth, Language::English), "Max Health (+25) [MAX]");
+    EXPECT_EQ(buy_upgrade(s, UpgradeKind::MaxHealth), UpgradeOutcome::AtMaximum);
+    EXPECT_TRUE(s.services.log.toast_text.empty());
+    EXPECT_EQ(economy.credits, 5000u);
+}
+
+TEST_F(ProTools, LootNamesItsRarityAndTheComparisonCountsChanges) {
+    struct Row {
+        std::uint8_t rarity;
+        const char* word;
+    };
+    for (const Row row : {Row{0, "COMMON"}, Row{1, "RARE"}, Row{2, "EPIC"}, Row{3, "LEGENDARY"}, Row{4, "COMMON"},
+                          Row{255, "COMMON"}})
+        EXPECT_EQ(loot_rarity_word(row.rarity), row.word);
+    s.gameplay.loot_table.entries = {LootDropEntry{"nitro_cell", 1, 110, 1.0f, 1}};
+    s.gameplay.economy.credits = 0;
+    const std::uint32_t seed = s.gameplay.loot_seed;
+    roll_shop_loot(s);
+    EXPECT_EQ(s.services.log.toast_text, "[RARE] +1 nitro_cell (+110 CR)");
+    EXPECT_EQ(s.gameplay.economy.credits, 110u);
+    EXPECT_NE(s.gameplay.loot_seed, seed) << "every roll moves the seed on";
+
+    s.document.diff_snapshot.reset();
+    s.document.scene_diff.reset();
+    EXPECT_FALSE(diff_live_scene(s));
+    EXPECT_EQ(s.services.log.toast_text, "Capture a baseline snapshot first.");
+    EXPECT_FALSE(s.document.scene_diff);
+
+    const std::uint64_t a = spawn("A", "Prop", 0.0);
+    const std::uint64_t b = spawn("B", "Prop", 5.0);
+    capture_scene_snapshot(s);
+    EXPECT_EQ(s.services.log.toast_text, "Scene snapshot captured (2 entities)");
+    ASSERT_TRUE(s.document.scene_diff);
+    EXPECT_EQ(scene_diff_line(*s.document.scene_diff), "+0 Added | -0 Removed | ~0 Moved | *0 Modified");
+
+    s.document.scene.get(a)->transform.position.x = 9.0;
+    s.document.scene.remove(b);
+    spawn("C", "Prop", 1.0);
+    s.document.scene.environment.fog_density += 0.5f;
+    ASSERT_TRUE(diff_live_scene(s));
+    EXPECT_EQ(s.services.log.toast_text, "SceneDiff: 4 changes");
+    EXPECT_EQ(scene_diff_line(*s.document.scene_diff), "+1 Added | -1 Removed | ~1 Moved | *0 Modified | Env!");
 }
 
 TEST(ProToolsMomentum, BarsStepByTheSamplesAndHoldTheirHeight) {

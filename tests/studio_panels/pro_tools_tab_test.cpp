@@ -68,9 +68,10 @@ TEST_F(ProToolsTab, DrawsInBothLanguagesAndWrapsInANarrowDock) {
             frame();
             SCOPED_TRACE(std::to_string(width) + (language == Language::Turkish ? " Turkish" : " English"));
             for (const char* label : {"WASD Standard", "ESDF Pro", "Deadzone", "Invert Y", "Scan R (m)", "scan_tag",
-                                      "momentum_chart"})
+                                      "momentum_chart", "upgrade:0", "upgrade:3"})
                 EXPECT_TRUE(drawn(label)) << label;
-            for (const ProToolsText key : {ProToolsText::ExportJson, ProToolsText::RebuildIndex})
+            for (const ProToolsText key : {ProToolsText::ExportJson, ProToolsText::RebuildIndex, ProToolsText::RollLoot,
+                                           ProToolsText::CaptureSnapshot, ProToolsText::DiffLive})
                 EXPECT_TRUE(drawn(std::string(pro_tools_text(key, language))));
             EXPECT_TRUE(drawn(std::string(jov::jov_tactical_preset_label(3, is_turkish(language)))));
             EXPECT_TRUE(drawn(std::string(is_turkish(language) ? architecture_props()[2].turkish : architecture_props()[2].english)));
@@ -94,6 +95,16 @@ TEST_F(ProToolsTab, TheFirstFrameIndexesTheSceneAndARowSelects) {
     EXPECT_EQ(state_->services.input_map.preset, InputPreset::EsdfPro);
     EXPECT_EQ(state_->services.log.toast_text, "InputMap -> ESDF Pro");
     EXPECT_FALSE(drawn("momentum_chart")) << "no samples, no chart";
+
+    // The shop and the comparison act in the frame of the press.
+    state_->gameplay.economy.credits = 150;
+    press("upgrade:0");
+    EXPECT_EQ(state_->gameplay.economy.tiers[0], 1);
+    EXPECT_FLOAT_EQ(state_->gameplay.player_health.max_shield, 80.0f);
+    press(std::string(pro_tools_text(ProToolsText::DiffLive, Language::English)));
+    EXPECT_EQ(state_->services.log.toast_text, "Capture a baseline snapshot first.");
+    press(std::string(pro_tools_text(ProToolsText::CaptureSnapshot, Language::English)));
+    EXPECT_TRUE(state_->document.scene_diff);
 }
 
 }  // namespace
