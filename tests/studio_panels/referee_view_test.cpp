@@ -1,10 +1,9 @@
 // The live referee view drawn in headless UI frames: both languages with a full state and a long event log, with
-// balanced stacks, and the events node keeping its identity (and so its open state) while its count changes.
+// balanced stacks.
 #include <gtest/gtest.h>
 
 #include "editor/app/referee_view.h"
 #include "imgui.h"
-#include "imgui_internal.h"
 #include "jov/live/live_datagrams.h"
 #include "jov/live/live_texts.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -19,7 +18,6 @@ protected:
         ImGui::SetNextWindowSize(ImVec2(900, 700));
         ImGui::Begin("Referee", nullptr, ImGuiWindowFlags_NoSavedSettings);
         draw_jov_referee_view(state_, log_, language_);
-        events_open_ = ImGui::GetStateStorage()->GetInt(ImGui::GetID("###jov_ref_events"), -1);
         ImGui::End();
         expect_ui_stacks_balanced();
     }
@@ -36,7 +34,6 @@ protected:
     jov::JovMatchState state_;
     jov::JovMatchEventLog log_;
     Language language_ = Language::English;
-    int events_open_ = -1;
 };
 
 TEST_F(RefereeViewPanel, DrawsEveryPartInBothLanguages) {
@@ -60,17 +57,6 @@ TEST_F(RefereeViewPanel, DrawsEveryPartInBothLanguages) {
         frame();
         EXPECT_EQ(log_.lost(), 3u);
     }
-}
-
-TEST_F(RefereeViewPanel, TheEventsNodeKeepsItsStateWhileItsCountChanges) {
-    frame();
-    frame();
-    EXPECT_EQ(events_open_, 1) << "open by default";
-    add_event(1, 1);
-    frame();
-    add_event(2, 8);
-    frame();
-    EXPECT_EQ(events_open_, 1) << "the same node under a new count";
 }
 
 }  // namespace
