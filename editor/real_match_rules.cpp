@@ -118,7 +118,7 @@ bool start_real_match(EditorState& s, std::string_view time_of_day) {
         fail(s, std::string(real_match_text(MatchKey::NoPlayers, s.language)), time_of_day);
         return false;
     }
-    const std::filesystem::path root = resolve_default_quorjov_project_dir(s.session.project_root).value_or(std::filesystem::path{});
+    const std::filesystem::path root = jov::resolve_default_quorjov_project_dir(s.session.project_root).value_or(std::filesystem::path{});
     const std::filesystem::path sim = jov::JovRealMatchProcess::find_sim_binary(root);
     if (sim.empty()) {
         fail(s, std::string(real_match_text(MatchKey::NotFound, s.language)), time_of_day);
@@ -142,7 +142,10 @@ bool start_real_match(EditorState& s, std::string_view time_of_day) {
     run.base_states = receiver.state_packets_received();
     s.features.match_events.clear();
     run.launched = true;
-    run.status.clear();
+    // A project folder can bring its own simulator: say which program runs.
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::absolute(sim, ec);
+    set_real_match_status(run, true, "\xE2\x96\xB6 " + (ec ? sim : shown).string(), time_of_day);
     return true;
 }
 

@@ -40,7 +40,8 @@ void set_real_match_status(RealMatchRun& run, bool ok, std::string message, std:
 /// difficulty 0.8, formations 0 and 1, skeleton poses on.
 jov::JovRealMatchOptions real_match_options(const RealMatchRun& run, const std::filesystem::path& sim, std::uint16_t port);
 /// The start button: needs players in the scene and the simulator on disk, opens the receiver when it is closed,
-/// starts the child and takes the receiver's counts; false with the reason in the status line.
+/// starts the child and takes the receiver's counts; the status line then names the program that runs. False with
+/// the reason in the status line.
 bool start_real_match(EditorState& state, std::string_view time_of_day);
 /// The user's Stop: marks the run stopped and ends the child.
 void stop_real_match(EditorState& state);

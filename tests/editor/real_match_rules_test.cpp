@@ -120,7 +120,8 @@ TEST_F(RealMatch, EndReportsFollowTheirPrecedenceOncePerRun) {
         s.features.real_match_run.status = "old";
         ASSERT_TRUE(start_real_match(s, kNow)) << s.features.real_match_run.status;
         EXPECT_TRUE(s.features.real_match_run.launched);
-        EXPECT_TRUE(s.features.real_match_run.status.empty());
+        EXPECT_EQ(s.features.real_match_run.status, "\xE2\x96\xB6 " + sim_.string() + "  \xC2\xB7  12:34:56")
+            << "the status names the program that runs";
         if (row.stop) {
             ASSERT_TRUE(s.features.real_match.is_running());
             EXPECT_FALSE(report_real_match_end(s, true, kNow)) << "nothing while it runs";
