@@ -10,32 +10,14 @@
 #include "editor/editor_state.h"
 #include "editor/real_match_rules.h"
 #include "imgui.h"
-#include "tests/studio_panels/headless_ui.h"
+#include "tests/studio_panels/dock_tab_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-class RealMatchControls : public HeadlessUiTest {
+class RealMatchControls : public DockTabPanelTest {
 protected:
-    void SetUp() override {
-        HeadlessUiTest::SetUp();
-        state_ = english_state_with_empty_scene();
-    }
-    void TearDown() override {
-        state_.reset();
-        HeadlessUiTest::TearDown();
-    }
-    void draw() override {
-        tools_dock_items().clear();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1200, 600));
-        ImGui::Begin("Studio Tools", nullptr, ImGuiWindowFlags_NoSavedSettings);
-        draw_jov_real_match_controls(*state_);
-        ImGui::End();
-        expect_ui_stacks_balanced();
-        EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();
-    }
-    std::unique_ptr<EditorState> state_;
+    void draw_tab(ToolsDockContext& ctx) override { draw_jov_real_match_controls(*ctx.state); }
 };
 
 TEST_F(RealMatchControls, ARefusedStartOnlyWritesTheStatusLine) {
