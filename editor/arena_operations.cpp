@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "engine/assets/match_balls.h"
 #include "engine/audio/wav.h"
@@ -179,51 +180,9 @@ std::size_t EditorState::apply_crowd_tifo_3d(const RendererLink* renderer) {
     return apply_stadium_crowd_tifo_to_scene(document.scene, spec);
 }
 
-void EditorState::apply_jov_club_matchup(const jov::ClubSquad& home_in, const jov::ClubSquad& away_in,
+void EditorState::apply_jov_club_matchup(const jov::ClubSquad& home, const jov::ClubSquad& away,
                                          const RendererLink* renderer) {
-    // Copies first: the caller may pass the stored squads themselves, in either order.
-    const jov::ClubSquad home = home_in;
-    const jov::ClubSquad away = away_in;
-    const auto tpl = static_cast<ProjectTemplate>(document.current_template);
-    const bool venue = tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
-    // Loading the stadium would throw away unsaved edits of the scene without a step back.
-    if (!venue && document.scene_dirty) {
-        toast(is_turkish(language) ? "Kaydedilmemi\xC5\x9F sahne: e\xC5\x9Fle\xC5\x9Fme i\xC3\xA7in \xC3\xB6nce kaydedin veya stadyumu y\xC3\xBCkleyin"
-                                   : "Unsaved scene: save it or load the stadium before applying the matchup");
-        return;
-    }
-    features.lab_home_squad = home;
-    features.lab_away_squad = away;
-    features.broadcast_hud.home_code = home.short_code;
-    features.broadcast_hud.away_code = away.short_code;
-    features.broadcast_hud.lower_third_text = home.name + " vs " + away.name + " \xE2\x80\x94 JOV MODULAR LAB";
-    if (!venue) load_template(ProjectTemplate::FootballStadium, renderer);
-    std::size_t home_count = 0;
-    std::size_t away_count = 0;
-    bool dressed = false;
-    for (Entity& e : document.scene.entities) {
-        const jov::ClubSquad* squad = nullptr;
-        std::size_t* counter = nullptr;
-        if (e.tag == "HomePlayer" && home_count < 11) {
-            squad = &home;
-            counter = &home_count;
-        } else if (e.tag == "AwayPlayer" && away_count < 11) {
-            squad = &away;
-            counter = &away_count;
-        } else {
-            continue;
-        }
-        const jov::PlayerProfile& p = squad->players[*counter];
-        e.name = squad->short_code + " #" + std::to_string(p.shirt) + " " + p.name;
-        const Vec3 kit = p.role == 0 ? squad->gk_kit_color : squad->kit_color;
-        e.material.base_color = Rgba{kit.x, kit.y, kit.z, 1.0f};
-        ++*counter;
-        dressed = true;
-    }
-    if (dressed) mark_scene_dirty();
-    features.lab_referee.reset();
-    features.lab_referee.phase = static_cast<std::uint8_t>(jov::MatchPhase::OpenPlay);
-    toast(home.name + " (" + std::to_string(home.stars) + "*) vs " + away.name + " (" + std::to_string(away.stars) + "*)");
+    quor::editor::apply_jov_club_matchup(*this, home, away, renderer);
 }
 
 void EditorState::load_club_facility_campus_3d(const RendererLink* /*renderer*/) {

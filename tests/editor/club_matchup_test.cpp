@@ -62,5 +62,45 @@ TEST(ClubMatchup, DressesTheFootballSceneForBothSquads) {
         EXPECT_EQ(cage_home[i]->name.rfind(away.short_code + " #", 0), 0u) << cage_home[i]->name;
 }
 
+// The member operation and the free one are one: the stadium kept with its edits, extra and differently tagged
+// players left alone, the referee restarted, the same names again on a second run, and no load over unsaved edits.
+TEST(ClubMatchup, KeepsTheLoadedStadiumAndOnlyItsFirstElevenPlayers) {
+    EditorState state;
+    state.load_template(ProjectTemplate::FootballStadium);
+    const jov::ClubSquad home = jov::ClubSquad::castelmar_5star();
+    const jov::ClubSquad away = jov::ClubSquad::lowmere_1star();
+    Entity& moved = *state.document.scene.get(tagged(state, "HomePlayer")[0]->id);
+    moved.transform.position = DVec3{1.5, 0.0, -2.5};
+    Transform64 at;
+    const std::uint64_t twelfth = state.document.scene.spawn("Sub", at);
+    state.document.scene.get(twelfth)->tag = "HomePlayer";
+    const std::uint64_t other_case = state.document.scene.spawn("Fan", at);
+    state.document.scene.get(other_case)->tag = "homeplayer";
+    const std::size_t entities = state.document.scene.entities.size();
+    state.features.lab_referee.phase = 4;
+    state.features.lab_referee.clock = 900.0;
+
+    for (int run = 0; run < 2; ++run) {
+        state.apply_jov_club_matchup(home, away, nullptr);
+        EXPECT_EQ(state.document.scene.entities.size(), entities) << "the stadium is not rebuilt";
+        EXPECT_EQ(moved.transform.position, (DVec3{1.5, 0.0, -2.5}));
+        expect_dressed(tagged(state, "HomePlayer"), home);
+        expect_dressed(tagged(state, "AwayPlayer"), away);
+        EXPECT_EQ(state.document.scene.get(twelfth)->name, "Sub");
+        EXPECT_EQ(state.document.scene.get(other_case)->name, "Fan");
+        EXPECT_EQ(state.features.lab_referee.phase, static_cast<std::uint8_t>(jov::MatchPhase::OpenPlay));
+        EXPECT_EQ(state.features.lab_referee.clock, 0.0);
+        EXPECT_TRUE(state.document.scene_dirty);
+    }
+
+    // Away from a football venue with unsaved edits nothing changes: the stadium would replace them.
+    state.load_template(ProjectTemplate::BlankSandbox);
+    state.document.scene_dirty = true;
+    state.features.lab_home_squad = away;
+    apply_jov_club_matchup(state, home, away, nullptr);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));
+    EXPECT_EQ(state.features.lab_home_squad.name, away.name);
+}
+
 }  // namespace
 }  // namespace quor::editor
