@@ -29,6 +29,7 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/session/web_view.h"
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
@@ -493,6 +494,20 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] { return training_teamai_payload(w.training_team_ai_fl); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
+         }},
+        {"apply_wasm_ffi_gpf",
+         [&](const lab::LabLiveLink& link) {
+             const WasmFfiGpfLab gpf{state.features.directors.wasm_ffi_gpf_telemetry_director,
+                                     state.features.jov_workspace.wasm_ffi_gpf};
+             press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, false);
+             gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
+             change_wasm_ffi_gpf_input(gpf);
+             return sync_wasm_ffi_gpf(gpf, wasm_ffi_gpf_tab_state(), link, false);
+         },
+         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.wasm_ffi_gpf == w.wasm_ffi_gpf && f.wasm_ffi_gpf.preset_id == "offside-trap-high-line" &&
+                    f.wasm_ffi_gpf.strategy_kind == "def" && f.wasm_ffi_gpf.compressed_xm == 12.0f;
          }},
     };
     std::size_t queued = 0;
