@@ -40,6 +40,8 @@
 #include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/club_builder.h"
+#include "jov/rules/club/club_media.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
@@ -89,6 +91,8 @@ struct FootballDirectors {
     // Lab directors of the club, career, match-flow and online labs, staged by the arena builder.
     quor::jov::CareerDevSimStaffDirector career_dev_sim_staff_director;
     quor::jov::CareerOpsStaffTicketSessionDirector career_ops_staff_ticket_session_director;
+    quor::jov::ClubBuilderDirector club_builder_director;
+    quor::jov::ClubMediaPressDirector club_media_press_director;
     quor::jov::CareerTacticsFlTrainingDirector career_tactics_fl_training_director;
     quor::jov::ChoreoZavoniMenuApiDirector choreo_zavoni_menu_api_director;
     quor::jov::ContractHairLaunchPenaltyDirector contract_hair_launch_penalty_director;
