@@ -150,6 +150,16 @@ std::vector<WorkspaceLabRow> build_rows() {
                                own<R, D>("followers", &R::followers, &D::followers, Conv::AtLeastZero)}));
     }
     {
+        using R = CalendarReplayWorkspaceSnapshot;
+        using D = CareerCalendarDirector;
+        // The replay recorder's angle and speed are the studio's, set by the pull itself.
+        rows.push_back(lab<R>("calendarReplay", &CareerLabWorkspaces::calendar_replay, &FD::career_calendar_director,
+                              Preset<R, D>{[](D& d, const R& r) {
+                                  d.set_date_from_workspace(r.season, r.total_matchdays, r.elapsed_days);
+                              }},
+                              {}));
+    }
+    {
         using R = ClubBuilderWorkspaceSnapshot;
         using D = ClubBuilderDirector;
         rows.push_back(lab<R>(

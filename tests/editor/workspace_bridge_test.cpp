@@ -283,9 +283,14 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.calendar_replay.replay_speed = 9.0f;
     write_file(doc);
     ASSERT_TRUE(s.sync_pull_jov_workspace(nullptr, false));
-    // The reader holds the file's speed to its range; the recorder takes the value it holds.
+    // The reader holds the file's speed to its range. The recorder takes it, and then the replay moment's speed,
+    // which the studio refresh applies after the labs.
     EXPECT_LE(s.features.jov_workspace.calendar_replay.replay_speed, 4.0f);
-    EXPECT_FLOAT_EQ(s.features.replay.speed, s.features.jov_workspace.calendar_replay.replay_speed);
+    EXPECT_FLOAT_EQ(s.features.replay.speed, s.features.jov_workspace.replay_moment.playback_speed);
+    doc.replay_moment.playback_speed = 1.75f;
+    write_file(doc);
+    ASSERT_TRUE(s.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_FLOAT_EQ(s.features.replay.speed, 1.75f);
 }
 
 // The labs whose settings go through the director's own operations (which hold them) or a conversion.
@@ -321,6 +326,9 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.gamepad_friendly_settlement.online_friendly = true;
     doc.cup_replay_bridge_choreo.cup_human_count = 3;
     doc.milestones_tactics_boot_probe.tactics_player_stat = 91;
+    doc.calendar_replay.season = 1;
+    doc.calendar_replay.total_matchdays = 34;
+    doc.calendar_replay.elapsed_days = 40;
     jov::JovProjectWorkspace records;
     FootballDirectors d;
     apply_workspace_labs(doc, records, d);
@@ -364,6 +372,10 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_TRUE(d.gamepad_friendly_settlement_director.config.settlement.online_match);
     EXPECT_EQ(d.cup_replay_bridge_choreo_director.config.human_player_count, 3);
     EXPECT_EQ(d.milestones_tactics_boot_probe_director.config.player_ovr, 91);
+    const jov::CareerCalendarState& day = d.career_calendar_director.state;
+    EXPECT_EQ(day.season, 1);
+    EXPECT_EQ(day.matchday_count, 34);
+    EXPECT_EQ(day.elapsed_day, 40);
     EXPECT_EQ(records, doc);
 
     // Through the studio: a saved workspace pulled back gives the directors the same settings.
