@@ -231,6 +231,7 @@ TEST_F(WorkspaceAppliers, TheAtmospherePicksTheSkyAndTheFloodlightSun) {
         {"night", "clear", 0.5f, WeatherKind::ClearDay, 0.8f, 22.4f, 0.001f},
         {"night", "clear", 1.0f, WeatherKind::ClearDay, 1.2f, 22.4f, 0.001f},
         {"night", "clear", 3.0f, WeatherKind::ClearDay, 3.0f, 22.4f, 0.001f},
+        {"night", "clear", std::nanf(""), WeatherKind::ClearDay, 0.8f, 22.4f, 0.001f},
     };
     for (const Row& row : rows) {
         jov::BroadcastAtmosphereSnapshot& a = state.features.jov_workspace.broadcast_atmosphere;
