@@ -18,6 +18,8 @@
 
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -625,6 +627,32 @@ TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->online_netcode.impairment_preset, "intercontinental");
+}
+
+TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
+    auto& campus = state.features.jov_workspace.facility_campus;
+    campus.president_office_tier = "ultra";
+    campus.focus_room_id = "gym";
+    lab::LabStatus status;
+    ASSERT_TRUE(sync_facility_campus(FacilityLab{state}, lab::studio_live_link(state), status, false));
+    EXPECT_EQ(status.text, "✓ Synced facility campus settings to QuorJOV (09:05:03)");
+    auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->facility_campus, campus);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_facility_campus", facility_campus_payload(campus)}));
+
+    state.features.live_server.clear_commands();
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    const CameraEmblemLab emblem{state.features.directors.camera_geometry_emblem_life_director,
+                                 state.features.jov_workspace.camera_emblem_life};
+    press_camera_emblem_preset(emblem, camera_emblem_tab_state(), 3, false);
+    ASSERT_TRUE(sync_camera_emblem(emblem, camera_emblem_tab_state(), lab::studio_live_link(state), false));
+    saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{
+                                          "apply_camera_emblem_life", camera_emblem_payload(emblem.snapshot)}));
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

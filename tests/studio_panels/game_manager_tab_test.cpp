@@ -13,8 +13,10 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -33,6 +35,8 @@
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
+#include "engine/world/facility_campus.h"
+#include "jov/rules/presentation/camera_modes.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
@@ -162,7 +166,9 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
-                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
+                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
+                        {false, 15, "###JovFacilityTab"},         {true, 15, "###JovFacilityTab"},
+                        {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -851,12 +857,82 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 15}) {  // a core tab, past the end, a slot not built yet
+    for (const std::int32_t request : {2, 80, 73}) {  // a core tab, past the end, a slot not built yet
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, request);
         EXPECT_EQ(selected_, first);
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheFacilityTabsPlanFloorsFurnitureAndMinigameAnswerTheMouse) {
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    state_->load_template(ProjectTemplate::FootballStadium);
+    state_->plugins.requested_game_manager_subtab = 15;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityTab"));
+    auto& campus = state_->features.jov_workspace.facility_campus;
+    click(widget("1st (4+2 Terraces)"));
+    EXPECT_EQ(campus.active_floor, 1);
+    EXPECT_EQ(campus.cutaway_floor, 1);
+    // A click on the lounge in the plan loads the campus and flies there.
+    const lab::ui::LedgerItem* canvas = nullptr;
+    for (const lab::ui::LedgerItem& item : items_)
+        if (item.label == "##FacilityFloorplanCanvas") canvas = &item;
+    ASSERT_NE(canvas, nullptr);
+    const FacilityPlan plan{Vec2{canvas->x0, canvas->y0}, canvas->x1 - canvas->x0};
+    EXPECT_EQ(canvas->y1 - canvas->y0, kFacilityPlanHeight);
+    const PlanRect lounge = facility_room_rect(plan, *find_facility_room("lower-player-lounge"));
+    click(ImVec2((lounge.min.x + lounge.max.x) * 0.5f, (lounge.min.y + lounge.max.y) * 0.5f));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_EQ(campus.focus_room_id, "lower-player-lounge");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Flew 3D camera to room: Player Games Lounge (", 0), 0u) << shell_.build_status;
+
+    click(widget("Sofa"));
+    ASSERT_TRUE(state_->document.selected_entity.has_value());
+    EXPECT_EQ(state_->document.scene.get(*state_->document.selected_entity)->tag, "FacilityFloor1");
+    click(widget("ultra"));
+    EXPECT_EQ(campus.president_office_tier, "ultra");
+    click(widget("Lounge Minigame (11)"));
+    click(widget("Billiards"));
+    EXPECT_EQ(campus.active_minigame_id, "lower-lounge-billiards");
+    click(widget("🏢 Load 4-Story 3D Club Campus (WebGPU)"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Loaded 4-story 33-room 3D club campus (", 0), 0u);
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovFacilityTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+        EXPECT_GT(widgets_, 20u);
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector) {
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    state_->plugins.requested_game_manager_subtab = 41;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovCamEmblemTab"));
+    const auto& d = state_->features.directors.camera_geometry_emblem_life_director;
+    click(widget("life-rpg-cap"));
+    EXPECT_EQ(d.config.preset_id, "life-rpg-cap");
+    EXPECT_NE(camera_emblem_tab_state().status.text.find("Applied camera/emblem/RPG preset: life-rpg-cap"),
+              std::string::npos);
+    const std::string mode = jov::all_canonical_camera_modes()[2].id;  // in the open list without scrolling
+    ASSERT_NE(d.config.camera_mode_id, mode);
+    click(widget("Camera Mode (13)"));
+    click(widget(mode));
+    EXPECT_EQ(d.config.camera_mode_id, mode);
+    EXPECT_EQ(state_->features.jov_workspace.camera_emblem_life.camera_mode_id, mode);
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovCamEmblemTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
 }
 
