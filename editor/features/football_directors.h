@@ -42,6 +42,7 @@
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
+#include "jov/rules/club/staff_roles.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
@@ -89,6 +90,8 @@ struct FootballDirectors {
     // Lab directors of the club, career, match-flow and online labs, staged by the arena builder.
     quor::jov::CareerDevSimStaffDirector career_dev_sim_staff_director;
     quor::jov::CareerOpsStaffTicketSessionDirector career_ops_staff_ticket_session_director;
+    /// The club's hired staff (the stadium architect's maintenance asks for its groundskeepers).
+    quor::jov::ClubManagementDirector club_management_director;
     quor::jov::CareerTacticsFlTrainingDirector career_tactics_fl_training_director;
     quor::jov::ChoreoZavoniMenuApiDirector choreo_zavoni_menu_api_director;
     quor::jov::ContractHairLaunchPenaltyDirector contract_hair_launch_penalty_director;

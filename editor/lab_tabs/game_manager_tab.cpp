@@ -15,6 +15,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
@@ -52,7 +53,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, nullptr},
     {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},
     {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
-    {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, nullptr},
+    {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, &draw_jov_stadium_architect_lab_subtab},
     {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, nullptr},
     {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, nullptr},
     {25, {"Career League Simulator", "Kariyer Lig Simülatörü"}, SubTabCount::None, nullptr},

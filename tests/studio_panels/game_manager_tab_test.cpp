@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
@@ -36,6 +37,7 @@
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/facility_campus.h"
+#include "engine/world/stadium_architect.h"
 #include "jov/rules/presentation/camera_modes.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
@@ -168,7 +170,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 15, "###JovFacilityTab"},         {true, 15, "###JovFacilityTab"},
-                        {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"}};
+                        {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"},
+                        {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -931,6 +934,39 @@ TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector
         frame();
         frame();
         EXPECT_EQ(selected_, tab_id("###JovCamEmblemTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTheMouse) {
+    stadium_architect_tab_state() = StadiumArchitectTabState{};
+    state_->plugins.requested_game_manager_subtab = 21;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovStadiumArchTab"));
+    auto& d = state_->features.directors.stadium_architect_director;
+    click(widget("Capacity"));
+    EXPECT_EQ(stadium_architect_tab_state().category, static_cast<int>(StadiumUpgradeCategory::Capacity));
+    click(widget("NE"));
+    EXPECT_EQ(stadium_architect_tab_state().corner, 1);
+    // The first capacity item, bought at once.
+    const StadiumUpgradeItemDef first = stadium_catalog_shown(stadium_architect_tab_state().category).front();
+    click(widget("Build"));
+    EXPECT_TRUE(d.is_item_active(first.id));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Stadium upgrade applied/queued: " + std::string(first.label_en), 0), 0u)
+        << shell_.build_status;
+    EXPECT_NE(std::find_if(items_.begin(), items_.end(), [](const auto& i) { return i.label == "ACTIVE"; }), items_.end());
+    click(widget("2000 Elite Preset"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(d.state.seat_capacity, 2000);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << shell_.build_status;
+    click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovStadiumArchTab"));
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
