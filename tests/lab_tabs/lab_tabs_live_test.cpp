@@ -19,6 +19,8 @@
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/facility_decor_tab.h"
+#include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -653,6 +655,50 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
     EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{
                                           "apply_camera_emblem_life", camera_emblem_payload(emblem.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
+    auto& w = state.features.jov_workspace;
+    auto& directors = state.features.directors;
+    facility_mind_tab_state() = FacilityMindTabState{};
+    facility_decor_tab_state() = FacilityDecorTabState{};
+    const FacilityMindLab mind{directors.facility_mind_business_focus_director, w.facility_mind_focus};
+    const FacilityDecorLab decor{directors.facility_decor_lineup_guard_director, w.facility_decor_lineup};
+    struct Row {
+        const char* command;
+        std::function<bool()> sync;  ///< a preset, then the sync
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;
+    };
+    const Row rows[] = {
+        {"apply_facility_mind_focus",
+         [&] {
+             press_facility_mind_preset(mind, facility_mind_tab_state(), 2, false);
+             return sync_facility_mind(mind, facility_mind_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return facility_mind_payload(w.facility_mind_focus); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.facility_mind_focus == w.facility_mind_focus && f.facility_mind_focus.preset_id == "night-pet-cooldown";
+         }},
+        {"apply_facility_decor_lineup",
+         [&] {
+             press_facility_decor_preset(decor, facility_decor_tab_state(), 3, false);
+             return sync_facility_decor(decor, facility_decor_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return facility_decor_payload(w.facility_decor_lineup); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.facility_decor_lineup == w.facility_decor_lineup &&
+                    f.facility_decor_lineup.preset_id == "fnv-name-guard-audit";
+         }},
+    };
+    for (const Row& row : rows) {
+        state.features.live_server.clear_commands();
+        ASSERT_TRUE(row.sync()) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{row.command, row.payload()}));
+    }
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

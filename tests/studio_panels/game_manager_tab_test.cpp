@@ -16,6 +16,8 @@
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/facility_decor_tab.h"
+#include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -171,7 +173,9 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 15, "###JovFacilityTab"},         {true, 15, "###JovFacilityTab"},
                         {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"},
-                        {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"}};
+                        {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"},
+                        {false, 45, "###JovFacilityMindTab"},     {true, 45, "###JovFacilityMindTab"},
+                        {false, 46, "###JovFacilityDecorTab"},    {true, 46, "###JovFacilityDecorTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -967,6 +971,41 @@ TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTh
         frame();
         frame();
         EXPECT_EQ(selected_, tab_id("###JovStadiumArchTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
+    facility_mind_tab_state() = FacilityMindTabState{};
+    facility_decor_tab_state() = FacilityDecorTabState{};
+    auto& directors = state_->features.directors;
+    auto& w = state_->features.jov_workspace;
+    state_->plugins.requested_game_manager_subtab = 45;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityMindTab"));
+    click(widget("evening-restaurant-rush"));
+    EXPECT_EQ(directors.facility_mind_business_focus_director.config.preset_id, "evening-restaurant-rush");
+    click(widget("Focus Dir (4)"));
+    click(widget("up"));
+    EXPECT_EQ(directors.facility_mind_business_focus_director.config.focus_direction, "up");
+    EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
+    click(widget("Stage 3D Facility Clock, 4 Businesses & Focus Grid"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+
+    state_->plugins.requested_game_manager_subtab = 46;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityDecorTab"));
+    click(widget("Euro Locale (4)"));
+    click(widget("zh"));
+    EXPECT_EQ(w.facility_decor_lineup.money_locale, "zh");
+    click(widget("Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_NE(facility_decor_tab_state().status.text.find("Staged 3D 4-floor slabs, desk accessory"), std::string::npos);
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
