@@ -22,6 +22,8 @@
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -689,6 +691,29 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.facility_decor_lineup == w.facility_decor_lineup &&
                     f.facility_decor_lineup.preset_id == "fnv-name-guard-audit";
+         }},
+        {"apply_goal_net_physics_atmosphere",
+         [&] {
+             const GoalNetPhysicsLab net{directors.goal_net_physics_atmosphere_director, w.goal_net_physics};
+             goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
+             press_goal_net_preset(net, goal_net_physics_tab_state(), 1, false);
+             return sync_goal_net_physics(net, goal_net_physics_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return goal_net_physics_payload(w.goal_net_physics); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.goal_net_physics == w.goal_net_physics && f.goal_net_physics.preset_id == "wet-finesse-curl";
+         }},
+        {"apply_match_broadcast_offside",
+         [&] {
+             const MatchBroadcastLab broadcast{directors.match_broadcast_offside_turf_director, w.match_broadcast_offside};
+             match_broadcast_tab_state() = MatchBroadcastTabState{};
+             press_match_broadcast_preset(broadcast, match_broadcast_tab_state(), 3, false);
+             return sync_match_broadcast(broadcast, match_broadcast_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return match_broadcast_payload(w.match_broadcast_offside); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.match_broadcast_offside == w.match_broadcast_offside &&
+                    f.match_broadcast_offside.preset_id == "halisaha-3g-turf-audit";
          }},
     };
     for (const Row& row : rows) {

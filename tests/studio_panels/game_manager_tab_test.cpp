@@ -21,6 +21,8 @@
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -175,7 +177,9 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"},
                         {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"},
                         {false, 45, "###JovFacilityMindTab"},     {true, 45, "###JovFacilityMindTab"},
-                        {false, 46, "###JovFacilityDecorTab"},    {true, 46, "###JovFacilityDecorTab"}};
+                        {false, 46, "###JovFacilityDecorTab"},    {true, 46, "###JovFacilityDecorTab"},
+                        {false, 39, "###JovGoalNetPhysTab"},      {true, 39, "###JovGoalNetPhysTab"},
+                        {false, 47, "###JovMatchBroadcastTab"},   {true, 47, "###JovMatchBroadcastTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1008,6 +1012,46 @@ TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAnd
         frame();
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReachTheDirector) {
+    goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
+    match_broadcast_tab_state() = MatchBroadcastTabState{};
+    auto& directors = state_->features.directors;
+    state_->plugins.requested_game_manager_subtab = 39;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovGoalNetPhysTab"));
+    ASSERT_TRUE(goal_net_physics_tab_state().impact.has_value());
+    const jov::GoalNetImpactTelemetry first = *goal_net_physics_tab_state().impact;
+    click(widget("Pitch Condition (7)"));
+    click(widget("muddy"));
+    EXPECT_EQ(directors.goal_net_physics_atmosphere_director.config.pitch_condition, "muddy");
+    EXPECT_EQ(*goal_net_physics_tab_state().impact, first);  // only the frame's actions simulate again
+    click(widget("Run 585-Vertex Net Cloth Sim"));
+    EXPECT_NE(goal_net_physics_tab_state().status.text.find("Solved 5 panels ("), std::string::npos);
+    click(widget("Goal Style (11)"));
+    click(widget("slim"));
+    EXPECT_EQ(directors.goal_net_physics_atmosphere_director.config.goal_style, "slim");
+    EXPECT_EQ(state_->features.jov_workspace.goal_net_physics.goal_style, "slim");
+
+    state_->plugins.requested_game_manager_subtab = 47;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMatchBroadcastTab"));
+    click(widget("var-marginal-offside"));
+    EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.preset_id, "var-marginal-offside");
+    click(widget("Replay Angle (6)"));
+    click(widget("reverse"));
+    EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.replay_angle, "reverse");
+    EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
+    for (const std::int32_t request : {39, 47}) {
+        for (const bool tr : {true, false}) {
+            state_->language = language_of(tr);
+            state_->plugins.requested_game_manager_subtab = request;
+            frames_until_taken();
+            EXPECT_TRUE(balanced_);
+            EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
+        }
     }
 }
 
