@@ -16,6 +16,10 @@
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/goal_net_physics_tab.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -92,11 +96,11 @@ constexpr LabSubTabSlot kSlots[] = {
     {54, {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "WASM FFI (548), 277-Ch Telemetri & GPF Stratejileri (54)"}, SubTabCount::None, nullptr},
     {55, {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "33 Zihin, Menajer Politikası & Taktik V3 (55 · W100)"}, SubTabCount::None, &draw_jov_mind_manager_tactical_lab_subtab},
     {56, {"15 Training, GPF TeamAI & FL Authority (56)", "15 Antrenman, GPF TeamAI & FL Otorite (56)"}, SubTabCount::None, &draw_jov_training_teamai_fl_lab_subtab},
-    {57, {"Graphics Leaf, Anim v2, Tactical & Announcer (57)", "Grafik Yaprağı, Anim v2, Taktik & Spiker (57)"}, SubTabCount::None, nullptr},
+    {57, {"Graphics Leaf, Anim v2, Tactical & Announcer (57)", "Grafik Yaprağı, Anim v2, Taktik & Spiker (57)"}, SubTabCount::None, &draw_jov_gfx_anim_tactical_audio_lab_subtab},
     {58, {"Career Dev, Sim v2, Staff & Impact (58)", "Kariyer Gelişim, Sim v2, Personel & Etki (58)"}, SubTabCount::None, nullptr},
-    {59, {"Sound DSP, HD Stadium BMP, Mud & Pet (59)", "Ses DSP, HD Stadyum BMP, Çamur & Evcil Dost (59)"}, SubTabCount::None, nullptr},
+    {59, {"Sound DSP, HD Stadium BMP, Mud & Pet (59)", "Ses DSP, HD Stadyum BMP, Çamur & Evcil Dost (59)"}, SubTabCount::None, &draw_jov_sound_stadium_mud_pet_lab_subtab},
     {60, {"FL Storage v6->v7, Authority API, CAS & Online Session (60 ★)", "FL Depo v6->v7, Otorite API, CAS & Online Oturum (60 ★)"}, SubTabCount::None, &draw_jov_football_life_online_session_lab_subtab},
-    {61, {"Crowd v2, UV4 Char, 11-Arch Net & 3D Globe (61)", "Seyirci v2, UV4 Karakter, 11-Şase Kale & 3B Küre (61)"}, SubTabCount::None, nullptr},
+    {61, {"Crowd v2, UV4 Char, 11-Arch Net & 3D Globe (61)", "Seyirci v2, UV4 Karakter, 11-Şase Kale & 3B Küre (61)"}, SubTabCount::None, &draw_jov_crowd_char_net_globe_lab_subtab},
     {62, {"SPA Route, 3-Sec Menu, Gamepad Swap & Staff FSM (62)", "SPA Rota, 3-Bölüm Menü, Gamepad Swap & Personel FSM (62)"}, SubTabCount::None, &draw_jov_route_menu_pad_dialogue_lab_subtab},
     {63, {"Live Manager V3, Broadcast Cam, W12 Subs & Tutorial (63 ★)", "Canlı Menajer V3, Yayın Kamera, W12 Değişiklik & Eğitim (63 ★)"}, SubTabCount::None, nullptr},
     {64, {"Match Loop, 120Hz Scheduler, 5 Labs & Pause (64)", "Maç Döngüsü, 120Hz Zamanlayıcı, 5 Lab & Duraklatma (64)"}, SubTabCount::None, nullptr},
@@ -104,7 +108,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {66, {"Master WASM Host, Engine Stopwatch, FL Hub & Career Sync (66 ★)", "Ana WASM Host, Motor Kronometresi, FL Hub & Kariyer Eşitleme (66 ★)"}, SubTabCount::None, &draw_jov_master_host_orchestrator_lab_subtab},
     {67, {"Transfers, Modern Tactics, FL Session & Contracts (67 ★)", "Transfer Pazarlığı, Taktik Dizilişi, FL Oturumu & Sözleşmeler (67 ★)"}, SubTabCount::None, nullptr},
     {68, {"Choreo Editor, Zavoni Rig Lab, Main Menu & Career API (68 ★)", "Koreografi Editörü, Zavoni Rig Labı, Ana Menü & Kariyer API (68 ★)"}, SubTabCount::None, nullptr},
-    {69, {"3D AnimatedFigure, Career Hub, Builder 32 & Facilities (69 ★)", "3B AnimatedFigure, Kariyer Hub, Takım Kurucu 32 & Tesis/Fesih (69 ★)"}, SubTabCount::None, nullptr},
+    {69, {"3D AnimatedFigure, Career Hub, Builder 32 & Facilities (69 ★)", "3B AnimatedFigure, Kariyer Hub, Takım Kurucu 32 & Tesis/Fesih (69 ★)"}, SubTabCount::None, &draw_jov_figure_hub_builder_facilities_lab_subtab},
     {70, {"FL Milestones, Tactics Overlay, Main Boot & Roster/Cadence Probe (70 ★)", "FL Dönüm Noktaları, Taktik Overlay, Ana Boot & Kadro/Tempo Probu (70 ★)"}, SubTabCount::None, &draw_jov_milestones_tactics_boot_probe_lab_subtab},
     {71, {"President Phone, Opponent Squads, Career Settings & Locker Room (71 ★)", "Başkan Telefonu, Rakip Kadrolar, Kariyer Ayarları & Soyunma Odası (71 ★)"}, SubTabCount::None, nullptr},
     {72, {"Contract Modal, 3D Hair Editor, Match Launch & Console Penalty (72 ★)", "Sözleşme Pazarlığı, 3B Saç Editörü, Maç Başlatma & Konsol Penaltı (72 ★)"}, SubTabCount::None, nullptr},

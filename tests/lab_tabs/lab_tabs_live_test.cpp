@@ -21,7 +21,11 @@
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/goal_net_physics_tab.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
@@ -714,6 +718,40 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.match_broadcast_offside == w.match_broadcast_offside &&
                     f.match_broadcast_offside.preset_id == "halisaha-3g-turf-audit";
+         }},
+        {"apply_gfx_anim_tactical_audio",
+         [&] {
+             const GataLab gata{directors.graphics_anim_tactical_audio_director, w.gfx_anim_tactical_audio};
+             press_gata_preset(gata, gata_tab_state(), 2, false);
+             return sync_gata(gata, gata_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return gata_payload(w.gfx_anim_tactical_audio); },
+         [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
+        {"apply_sound_stadium_mud_pet",
+         [&] {
+             const SsmpLab ssmp{directors.sound_stadium_mud_pet_director, w.sound_stadium_mud_pet};
+             press_ssmp_preset(ssmp, ssmp_tab_state(), 3, false);
+             return sync_ssmp(ssmp, ssmp_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return ssmp_payload(w.sound_stadium_mud_pet); },
+         [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
+        {"apply_crowd_char_net_globe",
+         [&] {
+             const CcngLab ccng{directors.crowd_char_net_globe_director, w.crowd_char_net_globe};
+             press_ccng_preset(ccng, ccng_tab_state(), 2, false);
+             return sync_ccng(ccng, ccng_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return ccng_payload(w.crowd_char_net_globe); },
+         [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
+        {"apply_figure_hub_builder_facilities",
+         [&] {
+             const FhbfLab fhbf{directors.figure_hub_builder_facilities_director, w.figure_hub_builder_facilities};
+             press_fhbf_preset(fhbf, fhbf_tab_state(), 2);
+             return send_fhbf(fhbf, fhbf_tab_state(), lab::studio_live_link(state)).saved;
+         },
+         [&] { return fhbf_payload(w.figure_hub_builder_facilities); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.figure_hub_builder_facilities == w.figure_hub_builder_facilities;
          }},
     };
     for (const Row& row : rows) {

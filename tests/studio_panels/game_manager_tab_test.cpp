@@ -20,7 +20,11 @@
 #include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/goal_net_physics_tab.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -179,7 +183,11 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 45, "###JovFacilityMindTab"},     {true, 45, "###JovFacilityMindTab"},
                         {false, 46, "###JovFacilityDecorTab"},    {true, 46, "###JovFacilityDecorTab"},
                         {false, 39, "###JovGoalNetPhysTab"},      {true, 39, "###JovGoalNetPhysTab"},
-                        {false, 47, "###JovMatchBroadcastTab"},   {true, 47, "###JovMatchBroadcastTab"}};
+                        {false, 47, "###JovMatchBroadcastTab"},   {true, 47, "###JovMatchBroadcastTab"},
+                        {false, 68, "###JovFhbfTab"}, {true, 68, "###JovFhbfTab"},
+                        {false, 56, "###JovGataTab"}, {true, 56, "###JovGataTab"},
+                        {false, 58, "###JovSsmpTab"}, {true, 58, "###JovSsmpTab"},
+                        {false, 60, "###JovCcngTab"}, {true, 60, "###JovCcngTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1045,6 +1053,58 @@ TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReac
     EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.replay_angle, "reverse");
     EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
     for (const std::int32_t request : {39, 47}) {
+        for (const bool tr : {true, false}) {
+            state_->language = language_of(tr);
+            state_->plugins.requested_game_manager_subtab = request;
+            frames_until_taken();
+            EXPECT_TRUE(balanced_);
+            EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
+        }
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLanguages) {
+    gata_tab_state() = GataTabState{};
+    ssmp_tab_state() = SsmpTabState{};
+    ccng_tab_state() = CcngTabState{};
+    fhbf_tab_state() = FhbfTabState{};
+    auto& directors = state_->features.directors;
+    auto& w = state_->features.jov_workspace;
+    state_->plugins.requested_game_manager_subtab = 56;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovGataTab"));
+    click(widget("VAR Offside Goal Chain Cancel"));
+    EXPECT_EQ(directors.graphics_anim_tactical_audio_director.config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
+    click(widget("classic-low-fallback"));
+    EXPECT_EQ(w.gfx_anim_tactical_audio.preset_id, "classic-low-fallback");
+
+    state_->plugins.requested_game_manager_subtab = 58;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovSsmpTab"));
+    const bool muted = directors.sound_stadium_mud_pet_director.config.runtime_muted;
+    click(widget("Runtime Muted"));
+    EXPECT_NE(directors.sound_stadium_mud_pet_director.config.runtime_muted, muted);
+    EXPECT_EQ(w.sound_stadium_mud_pet.runtime_muted, !muted);
+
+    state_->plugins.requested_game_manager_subtab = 60;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovCcngTab"));
+    const bool torn = directors.crowd_char_net_globe_director.config.goal_architecture == "neighborhood-scrap";
+    click(widget("Torn Scrap Net (5 Holes)"));
+    EXPECT_EQ(directors.crowd_char_net_globe_director.config.goal_architecture,
+              torn ? "broadcast-tower" : "neighborhood-scrap");
+    EXPECT_EQ(w.crowd_char_net_globe.damaged_net, !torn);
+
+    state_->plugins.requested_game_manager_subtab = 68;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
+    EXPECT_EQ(fhbf_tab_state().status.text, fhbf_ready_note());
+    click(widget("figure-gk-mirror-kit-clash"));
+    EXPECT_EQ(directors.figure_hub_builder_facilities_director.config.preset_id, "figure-gk-mirror-kit-clash");
+    EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
+    click(widget("Kurucuda 1 Oyuncu Sec"));
+    EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
+    for (const std::int32_t request : {56, 58, 60, 68}) {
         for (const bool tr : {true, false}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
