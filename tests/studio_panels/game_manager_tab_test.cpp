@@ -128,6 +128,20 @@ protected:
         frame();
     }
 
+    /// Each requested tab brought up in Turkish and then English: balanced stacks, no two widgets under one id.
+    void expect_drawn_cleanly(std::initializer_list<std::int32_t> requests) {
+        for (const std::int32_t request : requests) {
+            for (const bool tr : {true, false}) {
+                state_->language = language_of(tr);
+                state_->plugins.requested_game_manager_subtab = request;
+                frames_until_taken();
+                EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1) << request;
+                EXPECT_TRUE(balanced_) << request;
+                EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
+            }
+        }
+    }
+
     /// A point inside the left end of the widget drawn last frame under `label` (a slider's frame, not its label).
     ImVec2 widget_left(const std::string& label) const {
         for (const lab::ui::LedgerItem& item : items_)
@@ -945,14 +959,7 @@ TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector
     click(widget(mode));
     EXPECT_EQ(d.config.camera_mode_id, mode);
     EXPECT_EQ(state_->features.jov_workspace.camera_emblem_life.camera_mode_id, mode);
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_EQ(selected_, tab_id("###JovCamEmblemTab"));
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
+    expect_drawn_cleanly({41});
 }
 
 TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTheMouse) {
@@ -978,14 +985,7 @@ TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTh
     EXPECT_EQ(shell_.build_status.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << shell_.build_status;
     click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
     EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_EQ(selected_, tab_id("###JovStadiumArchTab"));
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
+    expect_drawn_cleanly({21});
 }
 
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
@@ -1014,13 +1014,7 @@ TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAnd
     click(widget("Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar"));
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
     EXPECT_NE(facility_decor_tab_state().status.text.find("Staged 3D 4-floor slabs, desk accessory"), std::string::npos);
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
+    expect_drawn_cleanly({45, 46});
 }
 
 TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReachTheDirector) {
@@ -1052,15 +1046,7 @@ TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReac
     click(widget("reverse"));
     EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.replay_angle, "reverse");
     EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
-    for (const std::int32_t request : {39, 47}) {
-        for (const bool tr : {true, false}) {
-            state_->language = language_of(tr);
-            state_->plugins.requested_game_manager_subtab = request;
-            frames_until_taken();
-            EXPECT_TRUE(balanced_);
-            EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
-        }
-    }
+    expect_drawn_cleanly({39, 47});
 }
 
 TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLanguages) {
@@ -1104,15 +1090,7 @@ TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLangua
     EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
     click(widget("Kurucuda 1 Oyuncu Sec"));
     EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
-    for (const std::int32_t request : {56, 58, 60, 68}) {
-        for (const bool tr : {true, false}) {
-            state_->language = language_of(tr);
-            state_->plugins.requested_game_manager_subtab = request;
-            frames_until_taken();
-            EXPECT_TRUE(balanced_);
-            EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
-        }
-    }
+    expect_drawn_cleanly({56, 58, 60, 68});
 }
 
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
