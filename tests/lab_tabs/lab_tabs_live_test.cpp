@@ -26,6 +26,7 @@
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -43,6 +44,7 @@
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
@@ -159,6 +161,18 @@ TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
     EXPECT_EQ(fetched_commands().back(),
               (std::pair<std::string, std::string>{"open_tactics_v3_screen", R"({"presetId":"gegenpress"})"}));
+}
+
+TEST_F(LabTabsLive, AZavoniClipOpensInTheAnimationEditorPageOfTheWebGame) {
+    const jov::ZavoniClipEntry& clip = state.features.jov_zavoni_catalog.items.at(0);
+    const lab::LabStatus status = open_zavoni_anim_edit(clip, lab::studio_live_link(state), false);
+    EXPECT_EQ(status.text, "✓ Opened Anim Editor: " + clip.id + " (09:05:03)");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{
+                  "open_zavoni_clip", R"({"clipId":")" + clip.id + R"(","clipPath":")" + clip.clip_path +
+                                          R"(","tool":"cppanimedit"})"}));
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" +
+                                      jov::JovZavoniCatalog::build_preview_route(clip, false));
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {

@@ -31,6 +31,7 @@
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
@@ -43,6 +44,7 @@
 #include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_waves/career_wave.h"
 #include "jov/workspace/match_tuning_snapshots.h"
@@ -74,6 +76,7 @@ protected:
         ball_training_tab_state() = BallTrainingTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
+        zavoni_bank_tab_state() = ZavoniBankTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -162,7 +165,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
-                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
+                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
+                        {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -792,6 +796,60 @@ TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheZavoniBankFiltersOpensImportsAndRescans) {
+    const auto rows = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "AnimEdit"; });
+    };
+    const auto markers = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "+3D Marker"; });
+    };
+    const auto run_events = [this] {
+        for (const AnimationClip& a : state_->services.assets.get("humanoid_demo")->skeleton.clips)
+            if (a.name == "Run") return a.events.size();
+        return std::size_t{0};
+    };
+    jov::JovZavoniCatalog& catalog = state_->features.jov_zavoni_catalog;
+    catalog.items[3].has_contact_frame = true;  // a contact-marked locomotion clip
+    catalog.items[3].contact_frame = 29;
+    state_->plugins.requested_game_manager_subtab = 7;
+    frames_until_taken();
+    EXPECT_EQ(rows(), 6);
+    EXPECT_EQ(markers(), 3);
+
+    click(widget("Locomotion"));
+    EXPECT_EQ(zavoni_bank_tab_state().category, 2);
+    EXPECT_EQ(rows(), 2);
+    click(widget("Contact-Marked Only"));
+    EXPECT_EQ(rows(), 1);
+    const std::size_t before = run_events();
+    click(widget("+3D Marker"));
+    EXPECT_EQ(run_events(), before + 1);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Imported contact marker to 3D rig: " + catalog.items[3].id + " (", 0), 0u)
+        << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+
+    click(widget("All"));
+    click(widget("Contact-Marked Only"));
+    click(widget("##ZavoniSearch"));
+    type("SHOT-REACTION");  // the family of one clip
+    EXPECT_EQ(rows(), 1);
+    click(widget("AnimEdit"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Anim Editor: shooter-head-grab-stagger-yell (", 0), 0u)
+        << shell_.build_status;
+    click(widget("3D Lab"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Character Studio: shooter-head-grab-stagger-yell (", 0), 0u)
+        << shell_.build_status;
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("↻ Katalogu Tara"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Zavoni kataloğu tarandı: 6 klip (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->features.animation_bank_summary.total_clips, 6u);
+    EXPECT_EQ(state_->features.animation_bank_summary.contact_marked_clips, 2u);  // the edited clip is gone
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
     jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
     const auto drawn = [this](const std::string& label) {
@@ -895,7 +953,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
