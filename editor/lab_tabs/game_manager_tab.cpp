@@ -6,6 +6,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -39,7 +40,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {7, {"Tactics Board (2D)", "Taktik Tahtası (2B)"}, SubTabCount::None, &draw_jov_tactics_board_subtab},
     {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, &draw_jov_zavoni_bank_subtab},
     {9, {"Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"}, SubTabCount::None, &draw_jov_stadium_lab_subtab},
-    {10, {"Choreo & Poses", "Koreografi & Poz"}, SubTabCount::ChoreoEntries, nullptr},
+    {10, {"Choreo & Poses", "Koreografi & Poz"}, SubTabCount::ChoreoEntries, &draw_jov_choreo_lab_subtab},
     {11, {"Crowd Tifo & Character", "Tribün Tifo & Karakter"}, SubTabCount::None, nullptr},
     {12, {"Audio, Announcer & PA", "Ses, Spiker & PA Yankı"}, SubTabCount::None, nullptr},
     {13, {"Camera, Assist & Difficulty", "Kamera, Yardım & Zorluk"}, SubTabCount::None, &draw_jov_camera_assist_lab_subtab},

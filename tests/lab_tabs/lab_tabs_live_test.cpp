@@ -18,6 +18,7 @@
 
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -46,6 +47,7 @@
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/lab/zavoni_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
@@ -173,6 +175,39 @@ TEST_F(LabTabsLive, AZavoniClipOpensInTheAnimationEditorPageOfTheWebGame) {
                                           R"(","tool":"cppanimedit"})"}));
     EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" +
                                       jov::JovZavoniCatalog::build_preview_route(clip, false));
+}
+
+TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSaveStillQueues) {
+    state.load_template(ProjectTemplate::FootballStadium);
+    launch_choreo_from_tab(state, nullptr, "corner_flag_setup", choreo_lab_tab_state());
+    state.features.choreo_player.side_sign = -1.0f;
+    FootballFeatures& f = state.features;
+    const auto revision = [&f] { return f.workspace_revision; };
+    const std::uint32_t before = f.workspace_revision;
+    lab::LabStatus status =
+        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, false);
+    EXPECT_EQ(status.text, "✓ Synced choreography to QuorJOV: corner_flag_setup (rev " + std::to_string(before + 1) +
+                               " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->choreography, f.jov_workspace.choreography);
+    EXPECT_EQ(saved->choreography.active_id, "corner_flag_setup");
+    EXPECT_EQ(saved->choreography.side_sign, -1);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_choreo_preview");
+    EXPECT_EQ(payload, choreo_preview_payload(f.jov_workspace.choreography));
+
+    // The workspace folder cannot be written: the failure is reported, the revision still moved on by one and the
+    // command still reaches the web game.
+    state.features.live_server.clear_commands();
+    block_workspace(true);
+    status =
+        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, false);
+    block_workspace(false);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.text, "✗ Failed to persist workspace");
+    EXPECT_EQ(f.workspace_revision, before + 2);
+    EXPECT_EQ(only_fetched_command().first, "apply_choreo_preview");
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {

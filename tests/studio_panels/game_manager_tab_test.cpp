@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -45,6 +46,7 @@
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/lab/zavoni_catalog.h"
+#include "jov/motion/choreography_player.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_waves/career_wave.h"
 #include "jov/workspace/match_tuning_snapshots.h"
@@ -77,6 +79,7 @@ protected:
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
+        choreo_lab_tab_state() = ChoreoLabTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -166,7 +169,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
-                        {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"}};
+                        {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"},
+                        {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -850,6 +854,85 @@ TEST_F(GameManagerTabFrames, TheZavoniBankFiltersOpensImportsAndRescans) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes) {
+    jov::ChoreographyPlayer& player = state_->features.choreo_player;
+    const auto count = [this](const std::string& label) {
+        return std::count_if(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    const auto right_end = [this](const std::string& label) {
+        for (const lab::ui::LedgerItem& item : items_)
+            if (item.label == label) return ImVec2(item.x1 - 1.0f, (item.y0 + item.y1) * 0.5f);
+        ADD_FAILURE() << "nothing drawn for " << label;
+        return ImVec2(-100.0f, -100.0f);
+    };
+    const std::filesystem::path folder = jov::default_jov_workspace_file().parent_path();
+    std::filesystem::remove_all(folder);
+    state_->plugins.requested_game_manager_subtab = 9;
+    frames_until_taken();
+    // Nothing launched yet: the free-kick sequence fills the empty player and waits.
+    EXPECT_EQ(player.sequence.id, "ball_place_freekick");
+    EXPECT_FALSE(player.sequence.phases.empty());
+    EXPECT_FALSE(player.playing);
+    EXPECT_EQ(count("Edit"), 12);
+
+    click(widget("Corner Setup"));
+    EXPECT_EQ(player.sequence.id, "corner_flag_setup");
+    EXPECT_TRUE(player.playing);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Playing 3D choreography: corner_flag_setup (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("⏸ Pause"));
+    EXPECT_FALSE(player.playing);
+    // Dragged past the strip's right end: the play head holds at the end, and the player stays paused.
+    const ImVec2 end = right_end("##ChoreoTimelineScrub");
+    drag(ImVec2(end.x - 120.0f, end.y), ImVec2(end.x + 160.0f, end.y));
+    EXPECT_EQ(player.time_sec, player.sequence.total_duration_sec());
+    EXPECT_FALSE(player.playing);
+
+    const std::size_t phases = player.sequence.phases.size();
+    click(widget("+"));
+    ASSERT_EQ(player.sequence.phases.size(), phases + 1);
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, static_cast<int>(phases));
+    click(widget(choreo_phase_button_label(0, player.sequence.phases[0].name)));
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
+    click(widget("Disabled"));
+    EXPECT_TRUE(player.sequence.phases[0].disabled);
+    click(widget("Save JSON"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Saved QUORCHOREO1: corner_flag_setup.quorchoreo.json (", 0), 0u)
+        << shell_.build_status;
+    EXPECT_TRUE(std::filesystem::exists(folder / "corner_flag_setup.quorchoreo.json"));
+
+    click(widget("##ChoreoSearch"));
+    type("SWING");
+    click(widget("Micro-Pose"));
+    EXPECT_EQ(choreo_lab_tab_state().kind_filter, 2);
+    EXPECT_EQ(count("Edit"), 1);
+    click(widget("pose_strike_swing"));
+    EXPECT_EQ(player.sequence.id, "pose_strike_swing");
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
+    click(widget("Edit"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened ChoreoEdit: choreoedit.html?choreo=pose_strike_swing (", 0), 0u)
+        << shell_.build_status;
+
+    click(widget("Mirror Left Foot"));
+    EXPECT_EQ(player.side_sign, -1.0f);
+    click(widget("✓ Push Live to QuorJOV (Sync →)"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Synced choreography to QuorJOV: pose_strike_swing (rev ", 0), 0u)
+        << shell_.build_status;
+    EXPECT_EQ(state_->features.jov_workspace.choreography.side_sign, -1);
+    EXPECT_EQ(state_->features.jov_workspace.choreography.type, "anim");
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("⏸ Duraklat"));
+    EXPECT_FALSE(player.playing);
+    click(widget("▶ 3B Oynat"));
+    EXPECT_TRUE(player.playing);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
     jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
     const auto drawn = [this](const std::string& label) {
@@ -953,7 +1036,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
