@@ -39,7 +39,9 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
+#include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
@@ -108,6 +110,10 @@ struct FootballDirectors {
     quor::jov::TrophiesFinancesFriendlyMediaDirector trophies_finances_friendly_media_director;
     quor::jov::WorkforceContractsProcgenDirector workforce_contracts_procgen_director;
     quor::jov::ZuzadereViviStorageOnlineSessionDirector zuzadere_vivi_storage_online_session_director;
+
+    // The career division season and the club's hired staff, shared by the career labs.
+    quor::jov::CareerMatchSimDirector career_match_sim;
+    quor::jov::ClubManagementDirector club_management;
 };
 
 }  // namespace quor::editor

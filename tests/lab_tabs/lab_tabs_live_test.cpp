@@ -18,6 +18,7 @@
 
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -208,6 +209,25 @@ TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSave
     EXPECT_EQ(status.text, "✗ Failed to persist workspace");
     EXPECT_EQ(f.workspace_revision, before + 2);
     EXPECT_EQ(only_fetched_command().first, "apply_choreo_preview");
+}
+
+TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+                           f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
+    press_career_division(lab, 2, false);
+    sim_career_matchday(lab, false);
+    f.jov_workspace.career_sim.home_identity = "direct";
+    const lab::LabStatus status =
+        push_career_sim(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+    EXPECT_EQ(status.text, "✓ Pushed career sim live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_sim.division_level, 2);
+    EXPECT_EQ(saved->career_sim.matchday, 1);
+    EXPECT_EQ(saved->career_sim.home_identity, "direct");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_career_sim", career_sim_payload(f.jov_workspace.career_sim)}));
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {

@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -49,6 +50,7 @@
 #include "jov/motion/choreography_player.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_waves/career_wave.h"
+#include "jov/rules/career/career_match_sim.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
@@ -170,7 +172,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"},
-                        {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"}};
+                        {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"},
+                        {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -933,6 +936,48 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsScreens) {
+    jov::CareerMatchSimDirector& sim = state_->features.directors.career_match_sim;
+    jov::CareerSimWorkspaceSnapshot& group = state_->features.jov_workspace.career_sim;
+    const auto drawn = [this](const std::string& label) {
+        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    state_->plugins.requested_game_manager_subtab = 24;
+    frames_until_taken();
+    click(widget("Lig 4##DivBtn4"));
+    EXPECT_EQ(sim.division, 4);
+    EXPECT_EQ(group.division_level, 4);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Reset division: JOV Regional League (", 0), 0u) << shell_.build_status;
+    click(widget("▶ Sim 1 Matchday (4 Matches)"));
+    EXPECT_EQ(sim.matchday, 1);
+    click(widget("⏩ +5 Matchdays"));
+    EXPECT_EQ(group.matchday, 6);
+    click(widget("Counter-Attack##HId3"));
+    EXPECT_EQ(group.home_identity, "counter");
+    click(widget("Direct Play##AId4"));
+    EXPECT_EQ(group.away_identity, "direct");
+    EXPECT_FALSE(drawn("⚠ Match Injury"));
+    click(widget("⚡ Quick Derby Sim (Poisson + 30 Metrics)"));
+    ASSERT_FALSE(sim.reports.empty());
+    EXPECT_EQ(state_->features.broadcast_hud.lower_third_text, career_derby_banner(sim.reports.front()));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Derby sim: ", 0), 0u) << shell_.build_status;
+    click(widget("📅 Fixtures"));
+    EXPECT_EQ(group.target_screen, "fixtures");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Fixtures: index.html#career-fixtures (", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Career Sim Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed career sim live (rev ", 0), 0u) << shell_.build_status;
+    click(widget("↺ Reset Season"));
+    EXPECT_EQ(sim.matchday, 0);
+    EXPECT_EQ(sim.division, 4);
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Kontra Atak##AId3"));  // the same ids in Turkish
+    EXPECT_EQ(group.away_identity, "counter");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
     jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
     const auto drawn = [this](const std::string& label) {
@@ -1036,7 +1081,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
