@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
@@ -57,7 +58,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, nullptr},
     {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, nullptr},
     {25, {"Career League Simulator", "Kariyer Lig Simülatörü"}, SubTabCount::None, &draw_jov_career_sim_lab_subtab},
-    {26, {"Calendar & 3D Replay", "Takvim & 3B Tekrar"}, SubTabCount::None, nullptr},
+    {26, {"Calendar & 3D Replay", "Takvim & 3B Tekrar"}, SubTabCount::None, &draw_jov_calendar_replay_lab_subtab},
     {27, {"Club Builder & Store", "Takım Kurucu & Mağaza"}, SubTabCount::None, nullptr},
     {28, {"Tactics V3 (33 Roles)", "Taktik V3 (33 Rol)"}, SubTabCount::None, &draw_jov_tactics_v3_lab_subtab},
     {29, {"Manager V3 & Discipline", "Menajer V3 & Disiplin"}, SubTabCount::None, &draw_jov_manager_brain_lab_subtab},

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
@@ -228,6 +229,24 @@ TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->career_sim.home_identity, "direct");
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_career_sim", career_sim_payload(f.jov_workspace.career_sim)}));
+}
+
+TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    const CalendarReplayLab lab{f.directors.career_calendar,     f.replay, f.jov_workspace.calendar_replay,
+                                f.directors.player_development, f.jov_workspace.player_development,
+                                f.directors.stadium_architect_director, f.directors.career_match_sim};
+    lab::LabStatus status;
+    advance_calendar_days(lab, 9, status, false);
+    f.replay.angle = 1;
+    ASSERT_TRUE(sync_calendar_replay(lab, lab::studio_live_link(state), status, false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->calendar_replay.elapsed_days, f.directors.career_calendar.state.elapsed_day);
+    EXPECT_EQ(saved->calendar_replay.replay_angle, "behind_goal");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_calendar_replay",
+                                                   calendar_replay_payload(f.jov_workspace.calendar_replay)}));
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {

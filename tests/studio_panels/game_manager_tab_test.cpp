@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
@@ -50,7 +51,9 @@
 #include "jov/motion/choreography_player.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_waves/career_wave.h"
+#include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/career_match_sim.h"
+#include "jov/match/replay_recorder.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
@@ -82,6 +85,7 @@ protected:
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
+        calendar_replay_tab_state() = CalendarReplayTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -173,7 +177,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"},
                         {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"},
-                        {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"}};
+                        {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
+                        {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -978,6 +983,59 @@ TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsSc
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBookmarks) {
+    jov::CareerCalendarDirector& calendar = state_->features.directors.career_calendar;
+    jov::ReplayRecorder& replay = state_->features.replay;
+    const auto count = [this](const std::string& prefix) {
+        return std::count_if(items_.begin(), items_.end(),
+                             [&](const lab::ui::LedgerItem& i) { return i.label.rfind(prefix, 0) == 0; });
+    };
+    replay.clear();
+    state_->plugins.requested_game_manager_subtab = 25;
+    frames_until_taken();
+    click(widget("Reset"));
+    EXPECT_EQ(calendar.state.elapsed_day, 0);
+    click(widget("+7 Days (1 Round)"));
+    EXPECT_EQ(calendar.state.elapsed_day, 7);
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.elapsed_days, 7);
+    click(widget("+1 Day"));
+    EXPECT_EQ(calendar.state.elapsed_day, 8);
+
+    click(widget("Play###ReplayPlayPause"));
+    EXPECT_FALSE(replay.playing);  // nothing captured yet
+    click(widget("Capture 4s 3D Goal Clip"));
+    EXPECT_EQ(replay.frames.size(), 121u);
+    EXPECT_TRUE(replay.playing);
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(count("Moment #"), 0);  // the clip's own three bookmarks
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) {
+                  return i.label.find("##bm") != std::string::npos;
+              })),
+              replay.bookmarks.size());
+    click(widget("Pause###ReplayPlayPause"));
+    EXPECT_TRUE(replay.paused);
+    click(widget("+ Add Bookmark"));
+    EXPECT_EQ(count("Moment #4##bm3"), 1);
+    click(widget("Spider Cam"));
+    EXPECT_EQ(replay.angle, 4);
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.replay_angle, "spider_cam");
+    click(widget("Moment #4##bm3"));
+    EXPECT_TRUE(replay.paused);
+    click(widget("Stop"));
+    EXPECT_FALSE(replay.playing);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_EQ(calendar_replay_tab_state().status.text, "[" + lab::now_hms() + "] Synced Calendar & Replay settings to live game.");
+    click(widget("Moment Viewer (moment.html)"));
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.target_screen, "moment");
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Sıfırla"));
+    EXPECT_EQ(calendar.state.elapsed_day, 0);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
     jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
     const auto drawn = [this](const std::string& label) {
@@ -1081,7 +1139,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
