@@ -72,9 +72,7 @@ std::string str(const LabText& text, bool turkish) { return std::string(pick(tex
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
-void report(LabTabContext& ctx, const lab::LabStatus& status) {
-    lab::set_studio_status(ctx.shell, status.ok, status.text);
-}
+void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_studio_status(ctx, status, false); }
 
 /// The picker of one side: its label dimmed, then the five identities, the current one highlighted.
 void draw_identity_picker(std::string_view label, std::string& identity, std::string_view prefix, bool tr) {

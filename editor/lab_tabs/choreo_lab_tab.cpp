@@ -97,16 +97,11 @@ constexpr struct {
 } kText;
 
 /// "<message> (HH:MM:SS)".
-lab::LabStatus stamped_status(bool ok, std::string message) {
-    lab::LabStatus status;
-    lab::set_status(status, lab::StampPlace::End, ok, message);
-    return status;
+lab::LabStatus stamped_status(bool ok, std::string_view message) {
+    return lab::stamped_status(lab::StampPlace::End, ok, message);
 }
 
-void report(LabTabContext& ctx, const lab::LabStatus& status, bool toast) {
-    lab::set_studio_status(ctx.shell, status.ok, status.text);
-    if (toast) ctx.state.toast(status.text);
-}
+void report(LabTabContext& ctx, const lab::LabStatus& status, bool toast) { lab::report_studio_status(ctx, status, toast); }
 
 float held_unit(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN counts as 0
 

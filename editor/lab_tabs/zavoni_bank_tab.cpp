@@ -55,16 +55,9 @@ constexpr struct {
 constexpr std::size_t kCategoryCount = 7;
 
 /// "<message> (HH:MM:SS)", ok.
-lab::LabStatus reported(std::string message) {
-    lab::LabStatus status;
-    lab::set_status(status, lab::StampPlace::End, true, message);
-    return status;
-}
+lab::LabStatus reported(std::string_view message) { return lab::stamped_status(lab::StampPlace::End, true, message); }
 
-void report(LabTabContext& ctx, const lab::LabStatus& status, bool toast) {
-    lab::set_studio_status(ctx.shell, status.ok, status.text);
-    if (toast) ctx.state.toast(status.text);
-}
+void report(LabTabContext& ctx, const lab::LabStatus& status, bool toast) { lab::report_studio_status(ctx, status, toast); }
 
 void draw_filters(ZavoniBankTabState& filters, bool tr) {
     lab::ui::item_width(210.0f);
