@@ -34,6 +34,8 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
@@ -42,6 +44,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/motion/choreography_player.h"
 #include "editor/plugin_commands.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
@@ -836,6 +839,92 @@ TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
     EXPECT_EQ(status.rfind("✓ Staged 3D drill props: dribbling (10 props · ", 0), 0u) << status;
     EXPECT_EQ(ball_asset, "soccer_ball");
     EXPECT_FLOAT_EQ(roughness, ball_style_spec("neon").roughness_b);
+}
+
+// The choreography lab opened by its plugin command and a preset launched on the stadium: the studio's own frames
+// play it on the actor, captured mid-way with the lab under the viewport.
+TEST_F(StudioWindow, TheChoreographyLabPlaysItsChoreographyInTheViewport) {
+    const auto home = fresh_home("choreo-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    bool playing = false;
+    float time_sec = 0.0f;
+    double actor_x = 0.0, pose_x = 1.0e9;
+    std::string id;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_choreo_lab").has_value());
+            launch_choreo_from_tab(s, nullptr, "goal_celebration_knee_slide", choreo_lab_tab_state());
+            s.features.choreo_player.loop = true;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            const jov::ChoreographyPlayer& player = s.features.choreo_player;
+            playing = player.playing;
+            time_sec = player.time_sec;
+            id = player.sequence.id;
+            if (s.document.selected_entity)
+                if (const Entity* actor = s.document.scene.get(*s.document.selected_entity))
+                    actor_x = actor->transform.position.x;
+            pose_x = player.evaluate().position.x;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_choreo_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the lab was drawn, which takes the request
+    EXPECT_EQ(id, "goal_celebration_knee_slide");
+    EXPECT_TRUE(playing);
+    EXPECT_GT(time_sec, 0.0f);  // the studio's frames stepped it
+    EXPECT_NEAR(actor_x, pose_x, 1e-6);
+}
+
+// The career league simulator opened by its plugin command, five matchdays and a derby played: the league table and
+// the derby's report captured in the game manager tab.
+TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
+    const auto home = fresh_home("career-sim");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    int matchday = 0;
+    std::size_t reports = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_career_sim_lab").has_value());
+            FootballFeatures& f = s.features;
+            const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+                                   f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
+            press_career_division(lab, 2, false);
+            sim_career_five_matchdays(lab, false);
+            run_career_derby(lab, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            matchday = s.features.directors.career_match_sim.matchday;
+            reports = s.features.directors.career_match_sim.reports.size();
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_career_sim_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(matchday, 5);
+    EXPECT_GE(reports, 1u);
 }
 
 // The stadium lab opened by its plugin command, the night preset pressed and applied from the city: the stadium
