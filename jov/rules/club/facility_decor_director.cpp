@@ -14,33 +14,20 @@ namespace quor::jov {
 
 namespace {
 
-struct FacilityDecorPresetRow {
-    std::string_view id;
-    double probe;
-    std::string_view accessory, surface;
-    int morale;
-    std::string_view language, name;
-};
-
-constexpr FacilityDecorPresetRow kFacilityDecorPresets[] = {
-    {"executive-suite-desk", 7.9, "luxury-executive-computer", "president-executive", 88, "tr",
-     kSampleDecorNameExecutive},
-    {"media-dual-monitor", 0.25, "professional-dual-monitor", "media-workstation", 72, "en", kSampleDecorNameMedia},
-    {"tactical-xi-realign", 3.6, "tablet", "tactics-meeting-table", 54, "es", kSampleDecorNameTactical},
-    {"fnv-name-guard-audit", 11.4, "mini-pc-monitor", "finance-consultation", 20, "zh", kSampleDecorNameGuard},
-};
+using Decor = FacilityDecorLineupGuardDirector;
 
 // The presets as rows of the settings record, in button order (the first is the default preset).
 const std::array<FacilityDecorLineupConfig, 4>& facility_decor_presets() {
-    static const std::array<FacilityDecorLineupConfig, 4> rows = [] {
-        std::array<FacilityDecorLineupConfig, 4> out{};
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const FacilityDecorPresetRow& p = kFacilityDecorPresets[i];
-            out[i] = {std::string(p.id), p.probe, std::string(p.accessory), std::string(p.surface), p.morale,
-                      std::string(p.language), std::string(p.name)};
-        }
-        return out;
-    }();
+    static const std::array<FacilityDecorLineupConfig, 4> rows{{
+        {std::string(Decor::kPresetIds[0]), 7.9, "luxury-executive-computer", "president-executive", 88, "tr",
+         std::string(kSampleDecorNameExecutive)},
+        {std::string(Decor::kPresetIds[1]), 0.25, "professional-dual-monitor", "media-workstation", 72, "en",
+         std::string(kSampleDecorNameMedia)},
+        {std::string(Decor::kPresetIds[2]), 3.6, "tablet", "tactics-meeting-table", 54, "es",
+         std::string(kSampleDecorNameTactical)},
+        {std::string(Decor::kPresetIds[3]), 11.4, "mini-pc-monitor", "finance-consultation", 20, "zh",
+         std::string(kSampleDecorNameGuard)},
+    }};
     return rows;
 }
 
@@ -72,12 +59,8 @@ void spawn_decor(StagingPlan& plan, std::string name, const DVec3& position, con
 
 }  // namespace
 
-FacilityDecorLineupGuardDirector::FacilityDecorLineupGuardDirector() {
-    config.probe_world_y = 3.2;
-    config.surface_id = "owner-executive-desk";
-    config.morale_value = 84;
-    apply_preset("executive-suite-desk");
-}
+FacilityDecorLineupGuardDirector::FacilityDecorLineupGuardDirector()
+    : config(facility_decor_presets()[0]) {}
 
 bool FacilityDecorLineupGuardDirector::apply_preset(std::string_view id) {
     const FacilityDecorLineupConfig* row = find_preset(facility_decor_presets(), id);

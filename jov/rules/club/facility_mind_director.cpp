@@ -13,56 +13,20 @@ namespace quor::jov {
 
 namespace {
 
-struct FacilityMindPresetRow {
-    std::string_view id;
-    double hour;
-    int loyalty, interactions, cooldown;
-    std::string_view market_value;
-    int age;
-    char grade;
-    int handling_a, handling_b, distribution;
-    std::string_view business;
-    int stock;
-    double demand;
-    std::string_view direction;
-};
-
-constexpr FacilityMindPresetRow kFacilityMindPresets[] = {
-    {"morning-mind-campus", 9.5, 64, 3, 0, "\xE2\x82\xAC" "45.5M", 24, 'A', 74, 78, 52, "club-market", 450, 0.65,
-     "right"},
-    {"evening-restaurant-rush", 19.25, 82, 1, 0, "$12.5m", 29, 'B', 68, 71, 44, "club-restaurant", 620, 0.9, "down"},
-    {"night-pet-cooldown", 23.0, 75, 2, 420, "7,500,000", 33, 'C', 64, 67, 31, "youth-center", 15, 0.4, "left"},
-    {"gamepad-spatial-grid", 14.0, 100, 2, 0, "\xE2\x82\xAC" "110M", 21, 'A', 80, 84, 61, "sponsorships", 0, 1.0,
-     "up"},
-};
+using Mind = FacilityMindBusinessFocusDirector;
 
 // The presets as rows of the settings record, in button order (the first is the default preset).
 const std::array<FacilityMindBusinessFocusConfig, 4>& facility_mind_presets() {
-    static const std::array<FacilityMindBusinessFocusConfig, 4> rows = [] {
-        std::array<FacilityMindBusinessFocusConfig, 4> out{};
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const FacilityMindPresetRow& p = kFacilityMindPresets[i];
-            FacilityMindBusinessFocusConfig& c = out[i];
-            c.preset_id = std::string(p.id);
-            c.facility_hour = p.hour;
-            c.pet_loyalty = p.loyalty;
-            c.pet_daily_interactions_left = p.interactions;
-            c.pet_cooldown_seconds = p.cooldown;
-            c.market_value_text = std::string(p.market_value);
-            c.player_age = p.age;
-            c.condition_grade = p.grade;
-            c.keeper_handling_raw_a = p.handling_a;
-            c.keeper_handling_raw_b = p.handling_b;
-            c.keeper_distribution_raw = p.distribution;
-            c.business_id = std::string(p.business);
-            c.business_open = true;
-            c.business_staffed = true;
-            c.business_stock_units = p.stock;
-            c.business_demand = p.demand;
-            c.focus_direction = std::string(p.direction);
-        }
-        return out;
-    }();
+    static const std::array<FacilityMindBusinessFocusConfig, 4> rows{{
+        {std::string(Mind::kPresetIds[0]), 9.5, 64, 3, 0, "\xE2\x82\xAC" "45.5M", 24, 'A', 74, 78, 52, "club-market", true,
+         true, 450, 0.65, "right"},
+        {std::string(Mind::kPresetIds[1]), 19.25, 82, 1, 0, "$12.5m", 29, 'B', 68, 71, 44, "club-restaurant", true, true,
+         620, 0.9, "down"},
+        {std::string(Mind::kPresetIds[2]), 23.0, 75, 2, 420, "7,500,000", 33, 'C', 64, 67, 31, "youth-center", true, true,
+         15, 0.4, "left"},
+        {std::string(Mind::kPresetIds[3]), 14.0, 100, 2, 0, "\xE2\x82\xAC" "110M", 21, 'A', 80, 84, 61, "sponsorships", true,
+         true, 0, 1.0, "up"},
+    }};
     return rows;
 }
 
@@ -90,11 +54,8 @@ void spawn_facility_mind(StagingPlan& plan, std::string name, const DVec3& posit
 
 }  // namespace
 
-FacilityMindBusinessFocusDirector::FacilityMindBusinessFocusDirector() {
-    config.condition_grade = 'B';
-    config.business_demand = 0.5;
-    apply_preset("morning-mind-campus");
-}
+FacilityMindBusinessFocusDirector::FacilityMindBusinessFocusDirector()
+    : config(facility_mind_presets()[0]) {}
 
 bool FacilityMindBusinessFocusDirector::apply_preset(std::string_view id) {
     const FacilityMindBusinessFocusConfig* row = find_preset(facility_mind_presets(), id);
