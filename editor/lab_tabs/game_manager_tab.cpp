@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
+#include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
@@ -67,7 +68,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {36, {"Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"}, SubTabCount::None, nullptr},
     {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, nullptr},
     {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, &draw_jov_realism_replay_lab_subtab},
-    {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, nullptr},
+    {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, &draw_jov_skill_setpiece_lab_subtab},
     {40, {"Goal Net Cloth & Lighting (40)", "Kale Ağı Fiziği & Stadyum Işık (40)"}, SubTabCount::None, nullptr},
     {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, nullptr},
     {42, {"Camera Geometry, 40x40 Crest & Life RPG", "Kamera Geometrisi, 40×40 Arma & Life RPG"}, SubTabCount::None, nullptr},

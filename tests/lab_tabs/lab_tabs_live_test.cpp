@@ -25,6 +25,7 @@
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -493,6 +494,20 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] { return training_teamai_payload(w.training_team_ai_fl); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
+         }},
+        {"apply_player_skill_setpiece",
+         [&](const lab::LabLiveLink& link) {
+             const SkillSetPieceLab skill{state.features.directors.player_skill_set_piece_director,
+                                          state.features.jov_workspace.player_skill_set_piece};
+             press_skill_preset(skill, skill_setpiece_tab_state(), 3, false);
+             skill.director.config.stats.low_pass = 97;
+             change_skill_stats(skill);
+             return sync_skill_setpiece(skill, skill_setpiece_tab_state(), link, false);
+         },
+         [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.player_skill_set_piece == w.player_skill_set_piece &&
+                    f.player_skill_set_piece.archetype_preset == "sweeper-gk" && f.player_skill_set_piece.low_pass_stat == 97;
          }},
     };
     std::size_t queued = 0;

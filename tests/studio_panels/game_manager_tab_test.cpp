@@ -27,6 +27,7 @@
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -74,6 +75,7 @@ protected:
         ball_training_tab_state() = BallTrainingTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
+        skill_setpiece_tab_state() = SkillSetPieceTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -162,7 +164,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
-                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
+                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
+                        {false, 38, "###JovSkillSpTab"},          {true, 38, "###JovSkillSpTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -543,6 +546,51 @@ TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGr
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReachTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 38;
+    frames_until_taken();
+    const auto& stats = state_->features.directors.player_skill_set_piece_director.config.stats;
+    const auto& group = state_->features.jov_workspace.player_skill_set_piece;
+    click(widget("stopper-cb"));
+    EXPECT_EQ(group.archetype_preset, "stopper-cb");
+    EXPECT_EQ(group.role, "DF");
+    EXPECT_EQ(skill_setpiece_tab_state().status.text.find("Applied player skill archetype: stopper-cb"), 11u);
+
+    const ImVec2 dribbling = widget_left("Dribbling (40-99)");
+    drag(dribbling, ImVec2(dribbling.x - 150.0f, dribbling.y));
+    EXPECT_EQ(stats.dribbling, 40);
+    EXPECT_EQ(group.dribbling_stat, 40);
+    // A value typed into a slider is held to the range too.
+    const ImVec2 finishing = widget("Finishing (40-99)");
+    frame([&](ImGuiIO& io) {
+        io.AddMousePosEvent(finishing.x, finishing.y);
+        io.AddKeyEvent(ImGuiMod_Ctrl, true);
+    });
+    button(0, true);
+    button(0, false);
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
+    type("150");
+    keys({ImGuiKey_Enter});
+    EXPECT_EQ(stats.finishing, 99);
+    EXPECT_EQ(group.finishing_stat, 99);
+
+    click(widget("Stage 3D Skill Radar & Takers"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_NE(skill_setpiece_tab_state().status.text.find("(13 objs)"), std::string::npos);
+    click(widget("Open Squad & Set-Pieces"));
+    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?setpiece=free-kick-long&role=DF");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovSkillSpTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
 TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
@@ -895,7 +943,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
+    press_skill_preset(SkillSetPieceLab{state_->features.directors.player_skill_set_piece_director,
+                                        state_->features.jov_workspace.player_skill_set_piece},
+                       skill_setpiece_tab_state(), 2, true);
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
