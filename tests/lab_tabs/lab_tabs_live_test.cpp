@@ -24,6 +24,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -508,6 +509,19 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.player_skill_set_piece == w.player_skill_set_piece &&
                     f.player_skill_set_piece.archetype_preset == "sweeper-gk" && f.player_skill_set_piece.low_pass_stat == 97;
+         }},
+        {"apply_player_motor_perf",
+         [&](const lab::LabLiveLink& link) {
+             const PlayerMotorLab motor{state.features.directors.player_motor_ball_perf_director,
+                                        state.features.jov_workspace.player_motor_perf};
+             press_player_motor_preset(motor, player_motor_tab_state(), 2, false);
+             choose_dribble_mode(motor, 3);
+             return sync_player_motor(motor, player_motor_tab_state(), link, false);
+         },
+         [&] { return player_motor_payload(w.player_motor_perf); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.player_motor_perf == w.player_motor_perf &&
+                    f.player_motor_perf.preset_id == "capsule-collision-duel" && f.player_motor_perf.dribble_mode == "shield";
          }},
     };
     std::size_t queued = 0;

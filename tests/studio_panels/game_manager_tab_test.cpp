@@ -23,6 +23,7 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -76,6 +77,7 @@ protected:
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
+        player_motor_tab_state() = PlayerMotorTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -165,7 +167,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
-                        {false, 38, "###JovSkillSpTab"},          {true, 38, "###JovSkillSpTab"}};
+                        {false, 38, "###JovSkillSpTab"},          {true, 38, "###JovSkillSpTab"},
+                        {false, 44, "###JovPlayerMotorTab"},      {true, 44, "###JovPlayerMotorTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -591,6 +594,39 @@ TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReac
     }
 }
 
+TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
+    auto& d = state_->features.directors.player_motor_ball_perf_director;
+    d.target_speed_mps = 0.1;
+    d.turn_angle_deg = 33.3;
+    d.opponent_distance_m = 0.7;
+    d.rendezvous_distance_m = 2.1;
+    d.target_p95_frame_ms = 8.1;
+    state_->plugins.requested_game_manager_subtab = 44;
+    frames_until_taken();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(d.target_speed_mps, 0.1);
+    EXPECT_EQ(d.turn_angle_deg, 33.3);
+    EXPECT_EQ(d.opponent_distance_m, 0.7);
+    EXPECT_EQ(d.rendezvous_distance_m, 2.1);
+    EXPECT_EQ(d.target_p95_frame_ms, 8.1);
+
+    const auto& group = state_->features.jov_workspace.player_motor_perf;
+    click(widget("close-control-pivot"));
+    EXPECT_EQ(group.preset_id, "close-control-pivot");
+    EXPECT_EQ(player_motor_tab_state().status.text.find("Applied PlayerMotor/Perf preset: close-control-pivot"), 11u);
+    const ImVec2 p95 = widget_left("Target P95 Frame (ms)");
+    drag(p95, ImVec2(p95.x + 400.0f, p95.y));
+    EXPECT_EQ(d.target_p95_frame_ms, 18.0);
+    EXPECT_FALSE(group.meets120_fps_budget);
+    click(widget("Stage 3D Capsules, Carry Arc & 120 FPS Beacon"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open PlayerMotor Lab"));
+    EXPECT_EQ(state_->session.live_route.rfind("playermotor.html?preset=close-control-pivot&dribble=", 0), 0u)
+        << state_->session.live_route;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
@@ -946,7 +982,11 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_skill_preset(SkillSetPieceLab{state_->features.directors.player_skill_set_piece_director,
                                         state_->features.jov_workspace.player_skill_set_piece},
                        skill_setpiece_tab_state(), 2, true);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38}) {
+    press_player_motor_preset(PlayerMotorLab{state_->features.directors.player_motor_ball_perf_director,
+                                             state_->features.jov_workspace.player_motor_perf},
+                              player_motor_tab_state(), 1, false);
+    state_->features.directors.player_motor_ball_perf_director.dribble_mode = "dash";  // none of the four items
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38, 44}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
