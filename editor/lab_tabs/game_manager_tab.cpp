@@ -17,6 +17,7 @@
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -62,7 +63,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {29, {"Manager V3 & Discipline", "Menajer V3 & Disiplin"}, SubTabCount::None, &draw_jov_manager_brain_lab_subtab},
     {30, {"3D Rig & Anim Tuning", "3B İskelet & Tuning"}, SubTabCount::None, nullptr},
     {31, {"Set-Piece & Kick Probe", "Duran Top & Vuruş Probu"}, SubTabCount::None, nullptr},
-    {32, {"PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"}, SubTabCount::None, nullptr},
+    {32, {"PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"}, SubTabCount::None, &draw_jov_playstyle_adapter_lab_subtab},
     {33, {"Match Labs & Role/Phase", "Maç Lab & Rol/Faz"}, SubTabCount::None, nullptr},
     {34, {"Street & Surface Physics", "Halı Saha & Zemin Fiziği"}, SubTabCount::None, nullptr},
     {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, nullptr},

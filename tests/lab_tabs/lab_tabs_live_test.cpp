@@ -25,6 +25,7 @@
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -522,6 +523,19 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.player_motor_perf == w.player_motor_perf &&
                     f.player_motor_perf.preset_id == "capsule-collision-duel" && f.player_motor_perf.dribble_mode == "shield";
+         }},
+        {"apply_playstyle_adapter",
+         [&](const lab::LabLiveLink& link) {
+             const PlayStyleAdapterLab adapter{state.features.directors.player_play_style_adapter_director,
+                                               state.features.jov_workspace.play_style_adapter};
+             press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, false);
+             choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, false);
+             return sync_playstyle_adapter(adapter, playstyle_adapter_tab_state(), link, false);
+         },
+         [&] { return playstyle_adapter_payload(w.play_style_adapter); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.play_style_adapter == w.play_style_adapter && f.play_style_adapter.formation == "3-5-2" &&
+                    f.play_style_adapter.focus_playing_style == "Creative Playmaker";
          }},
     };
     std::size_t queued = 0;

@@ -24,6 +24,7 @@
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -41,6 +42,8 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/rules/tactics/play_style_adapter_director.h"
+#include "jov/rules/tactics/play_styles.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
@@ -78,6 +81,7 @@ protected:
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
+        playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -168,7 +172,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 38, "###JovSkillSpTab"},          {true, 38, "###JovSkillSpTab"},
-                        {false, 44, "###JovPlayerMotorTab"},      {true, 44, "###JovPlayerMotorTab"}};
+                        {false, 44, "###JovPlayerMotorTab"},      {true, 44, "###JovPlayerMotorTab"},
+                        {false, 31, "###JovPlayStyleAdapterTab"}, {true, 31, "###JovPlayStyleAdapterTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -627,6 +632,37 @@ TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClick
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 31;
+    frames_until_taken();
+    const auto& director = state_->features.directors.player_play_style_adapter_director;
+    const auto& group = state_->features.jov_workspace.play_style_adapter;
+    EXPECT_EQ(playstyle_adapter_tab_state().focus, 6u);
+    click(widget("4-4-2"));
+    EXPECT_EQ(director.formation, "4-4-2");
+    EXPECT_EQ(group.formation, "4-4-2");
+    EXPECT_EQ(playstyle_adapter_tab_state().status.text.find("Updated adapter formation (3-CB preserved): 4-4-2"), 11u);
+
+    // The boxes read Turkish names with the English category; a click toggles the style on the focused player.
+    state_->language = language_of(true);
+    frame();
+    const jov::PlayStyleDef& style = jov::all_play_styles()[0];
+    const std::size_t before = director.squad[6].play_styles.size();
+    click(widget(std::string(style.label_tr) + " [" + style.category + "]"));
+    EXPECT_NE(director.squad[6].play_styles.size(), before);
+    EXPECT_EQ(group.active_play_style_count, static_cast<int>(director.squad[6].play_styles.size()));
+    EXPECT_NE(playstyle_adapter_tab_state().status.text.find(style.name), std::string::npos);
+
+    click(widget("3B Stadyum Kadrosuna Uygula"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_NE(playstyle_adapter_tab_state().status.text.find("(11 HomePlayer)"), std::string::npos)
+        << playstyle_adapter_tab_state().status.text;
+    click(widget("Kadro Ekranında Aç"));
+    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?formation=4-4-2");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
@@ -986,7 +1022,9 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                                              state_->features.jov_workspace.player_motor_perf},
                               player_motor_tab_state(), 1, false);
     state_->features.directors.player_motor_ball_perf_director.dribble_mode = "dash";  // none of the four items
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38, 44}) {
+    state_->features.directors.player_play_style_adapter_director.squad[6].playing_style = "Box Crasher";
+    playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38, 44, 31}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
