@@ -7,6 +7,7 @@
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -68,7 +69,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {34, {"Street & Surface Physics", "Halı Saha & Zemin Fiziği"}, SubTabCount::None, nullptr},
     {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, nullptr},
     {36, {"Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"}, SubTabCount::None, nullptr},
-    {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, nullptr},
+    {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, &draw_jov_coach_coverage_lab_subtab},
     {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, &draw_jov_realism_replay_lab_subtab},
     {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, &draw_jov_skill_setpiece_lab_subtab},
     {40, {"Goal Net Cloth & Lighting (40)", "Kale Ağı Fiziği & Stadyum Işık (40)"}, SubTabCount::None, nullptr},

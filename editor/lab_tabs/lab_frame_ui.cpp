@@ -250,20 +250,20 @@ void item_width(float width) { ImGui::SetNextItemWidth(width); }
 
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format) {
     float copy = static_cast<float>(value);
-    const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format);
+    const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format, ImGuiSliderFlags_AlwaysClamp);
     note_item(label);
     if (changed) value = copy;
     return changed;
 }
 
 bool slider(std::string_view label, float& value, float lo, float hi, const char* format) {
-    const bool changed = ImGui::SliderFloat(z(label).c_str(), &value, lo, hi, format);
+    const bool changed = ImGui::SliderFloat(z(label).c_str(), &value, lo, hi, format, ImGuiSliderFlags_AlwaysClamp);
     note_item(label);
     return changed;
 }
 
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format) {
-    const bool changed = ImGui::SliderInt(z(label).c_str(), &value, lo, hi, format);
+    const bool changed = ImGui::SliderInt(z(label).c_str(), &value, lo, hi, format, ImGuiSliderFlags_AlwaysClamp);
     note_item(label);
     return changed;
 }

@@ -149,6 +149,7 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
 
 /// Fixed width of the next control (none for the default).
 void item_width(float width);
+// The sliders hold a value typed into them (a click with Ctrl) to their range as well.
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format);
 /// A float slider over a 32-bit field.

@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -536,6 +537,18 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.play_style_adapter == w.play_style_adapter && f.play_style_adapter.formation == "3-5-2" &&
                     f.play_style_adapter.focus_playing_style == "Creative Playmaker";
+         }},
+        {"apply_coach_coverage",
+         [&](const lab::LabLiveLink& link) {
+             const CoachCoverageLab coach{state.features.directors.coach_coverage_explain_director,
+                                          state.features.jov_workspace.coach_coverage};
+             press_coach_coverage_preset(coach, coach_coverage_tab_state(), 1, false);
+             switch_ball_flight(coach);
+             return sync_coach_coverage(coach, coach_coverage_tab_state(), link, false);
+         },
+         [&] { return coach_coverage_payload(w.coach_coverage); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.coach_coverage == w.coach_coverage && f.coach_coverage.ball_flight_model == "engine";
          }},
     };
     std::size_t queued = 0;

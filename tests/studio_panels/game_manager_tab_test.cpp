@@ -14,6 +14,7 @@
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -82,6 +83,7 @@ protected:
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
+        coach_coverage_tab_state() = CoachCoverageTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -173,7 +175,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 38, "###JovSkillSpTab"},          {true, 38, "###JovSkillSpTab"},
                         {false, 44, "###JovPlayerMotorTab"},      {true, 44, "###JovPlayerMotorTab"},
-                        {false, 31, "###JovPlayStyleAdapterTab"}, {true, 31, "###JovPlayStyleAdapterTab"}};
+                        {false, 31, "###JovPlayStyleAdapterTab"}, {true, 31, "###JovPlayStyleAdapterTab"},
+                        {false, 36, "###JovCoachCovTab"},         {true, 36, "###JovCoachCovTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -663,6 +666,47 @@ TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTh
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 36;
+    frames_until_taken();
+    const auto& config = state_->features.directors.coach_coverage_explain_director.config;
+    const auto& group = state_->features.jov_workspace.coach_coverage;
+    click(widget("gegenpress"));
+    EXPECT_EQ(coach_coverage_tab_state().status.text.find("Applied coach & coverage preset: gegenpress"), 11u);
+    const bool narrow = config.narrowAttackingWidth;
+    click(widget("Narrow Attacking Width (Requires FB Overlap)"));
+    EXPECT_NE(config.narrowAttackingWidth, narrow);
+    EXPECT_EQ(group.narrow_attacking_width, config.narrowAttackingWidth);
+    EXPECT_EQ(group.coverage_violations,
+              state_->features.directors.coach_coverage_explain_director.evaluate_current_coverage().violationCount);
+    ASSERT_EQ(config.ballFlightModel, "realistic");
+    click(widget("BallFlight: realistic (1) -> engine (0)"));
+    EXPECT_EQ(group.ball_flight_model, "engine");
+    click(widget("BallFlight: engine (0) -> realistic (1)"));
+    EXPECT_EQ(group.ball_flight_model, "realistic");
+
+    // A depth typed into the slider is held to 1..100.
+    const ImVec2 depth = widget("Defensive Depth (1-100)");
+    frame([&](ImGuiIO& io) {
+        io.AddMousePosEvent(depth.x, depth.y);
+        io.AddKeyEvent(ImGuiMod_Ctrl, true);
+    });
+    button(0, true);
+    button(0, false);
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
+    type("500");
+    keys({ImGuiKey_Enter});
+    EXPECT_EQ(config.defensiveDepth, 100);
+    EXPECT_EQ(group.defensive_depth, 100);
+
+    click(widget("Stage 3D Coverage Zones"));
+    EXPECT_NE(coach_coverage_tab_state().status.text.find("(6 pads)"), std::string::npos);
+    click(widget("Open Tactics & Match"));
+    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
@@ -1024,7 +1068,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     state_->features.directors.player_motor_ball_perf_director.dribble_mode = "dash";  // none of the four items
     state_->features.directors.player_play_style_adapter_director.squad[6].playing_style = "Box Crasher";
     playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38, 44, 31}) {
+    press_coach_coverage_preset(CoachCoverageLab{state_->features.directors.coach_coverage_explain_director,
+                                                 state_->features.jov_workspace.coach_coverage},
+                                coach_coverage_tab_state(), 3, true);
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38, 44, 31, 36}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
