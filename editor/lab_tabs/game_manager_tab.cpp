@@ -17,6 +17,7 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
@@ -82,7 +83,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {47, {"4-Floor Levels, 13 Desk Items & Name Guard", "4-Kat Kotu, 13 Masa Dekoru & İsim Kalkanı"}, SubTabCount::None, nullptr},
     {48, {"Goal Broadcast, Offside v2 & W12 Commentary", "Gol Rejisi, Ofsayt v2 VAR & W12 Spiker"}, SubTabCount::None, nullptr},
     {49, {"Staff Impact, Ticket Elasticity & Session", "Personel Etkisi, Bilet & Oturum Politikası"}, SubTabCount::None, nullptr},
-    {50, {"Pad Roster, Action Trace v2 & Authority (50)", "Kol Sahipliği, Aksiyon İzi v2 & Otorite (50)"}, SubTabCount::None, nullptr},
+    {50, {"Pad Roster, Action Trace v2 & Authority (50)", "Kol Sahipliği, Aksiyon İzi v2 & Otorite (50)"}, SubTabCount::None, &draw_jov_pad_trace_realism_lab_subtab},
     {51, {"Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"}, SubTabCount::None, nullptr},
     {52, {"Workforce, Proc Player & Contracts (52)", "Personel, Prosedürel Oyuncu & Sözleşmeler (52)"}, SubTabCount::None, nullptr},
     {53, {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "AI V3 Denetimi, Karar Profili & Taktik Adaptörü (53)"}, SubTabCount::None, &draw_jov_ai_v3_decision_audit_lab_subtab},

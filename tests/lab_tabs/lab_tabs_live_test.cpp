@@ -25,6 +25,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
@@ -549,6 +550,18 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.coach_coverage == w.coach_coverage && f.coach_coverage.ball_flight_model == "engine";
+         }},
+        {"apply_pad_trace_realism",
+         [&](const lab::LabLiveLink& link) {
+             const PadTraceLab pad{state.features.directors.pad_trace_realism_authority_director,
+                                   state.features.jov_workspace.pad_trace_realism};
+             press_pad_trace_preset(pad, pad_trace_tab_state(), 3, false);
+             return sync_pad_trace(pad, pad_trace_tab_state(), link, false);
+         },
+         [&] { return pad_trace_payload(w.pad_trace_realism); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.pad_trace_realism == w.pad_trace_realism &&
+                    f.pad_trace_realism.preset_id == "replay-authority-v1-legacy";
          }},
     };
     std::size_t queued = 0;

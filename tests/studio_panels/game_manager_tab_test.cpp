@@ -24,6 +24,7 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
@@ -84,6 +85,7 @@ protected:
         player_motor_tab_state() = PlayerMotorTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
+        pad_trace_tab_state() = PadTraceTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -176,7 +178,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 38, "###JovSkillSpTab"},          {true, 38, "###JovSkillSpTab"},
                         {false, 44, "###JovPlayerMotorTab"},      {true, 44, "###JovPlayerMotorTab"},
                         {false, 31, "###JovPlayStyleAdapterTab"}, {true, 31, "###JovPlayStyleAdapterTab"},
-                        {false, 36, "###JovCoachCovTab"},         {true, 36, "###JovCoachCovTab"}};
+                        {false, 36, "###JovCoachCovTab"},         {true, 36, "###JovCoachCovTab"},
+                        {false, 49, "###JovPadTraceRealismTab"},  {true, 49, "###JovPadTraceRealismTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -707,6 +710,35 @@ TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
+    auto& config = state_->features.directors.pad_trace_realism_authority_director.config;
+    config.pass_completion = 0.1;
+    config.goals_per_match = 2.7;
+    state_->plugins.requested_game_manager_subtab = 49;
+    frames_until_taken();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(config.pass_completion, 0.1);  // below the slider's range, still left alone
+    EXPECT_EQ(config.goals_per_match, 2.7);
+
+    const auto& group = state_->features.jov_workspace.pad_trace_realism;
+    ASSERT_TRUE(config.second_seat_human);
+    click(widget("Second Seat Human"));
+    EXPECT_FALSE(config.second_seat_human);
+    EXPECT_EQ(group.keyboard_mode, "solo");
+    const ImVec2 schema = widget_left("Authority Schema (v1/v2)");
+    drag(schema, ImVec2(schema.x - 100.0f, schema.y));
+    EXPECT_EQ(config.replay_schema_version, 1);
+    EXPECT_EQ(group.replay_player_model, "fullbody");
+    state_->language = language_of(true);
+    frame();
+    click(widget("P2 Pad"));  // the same label in Turkish
+    EXPECT_TRUE(config.seat1_has_pad);
+    click(widget("Maç / Gerçekçilik Rotasını Aç"));
+    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
@@ -1071,7 +1103,11 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_coach_coverage_preset(CoachCoverageLab{state_->features.directors.coach_coverage_explain_director,
                                                  state_->features.jov_workspace.coach_coverage},
                                 coach_coverage_tab_state(), 3, true);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38, 44, 31, 36}) {
+    press_pad_trace_preset(PadTraceLab{state_->features.directors.pad_trace_realism_authority_director,
+                                       state_->features.jov_workspace.pad_trace_realism},
+                           pad_trace_tab_state(), 2, false);
+    for (const std::int32_t request :
+         {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
