@@ -142,6 +142,21 @@ protected:
         return ImVec2(-100.0f, -100.0f);
     }
 
+    /// Types the text into the slider drawn last frame under `label` (a click with Ctrl opens its text field), then
+    /// Enter.
+    void type_into_slider(const std::string& label, const std::string& text) {
+        const ImVec2 at = widget(label);
+        frame([&](ImGuiIO& io) {
+            io.AddMousePosEvent(at.x, at.y);
+            io.AddKeyEvent(ImGuiMod_Ctrl, true);
+        });
+        button(0, true);
+        button(0, false);
+        frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
+        type(text);
+        keys({ImGuiKey_Enter});
+    }
+
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     std::vector<lab::ui::LedgerItem> items_;
@@ -575,16 +590,7 @@ TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReac
     EXPECT_EQ(stats.dribbling, 40);
     EXPECT_EQ(group.dribbling_stat, 40);
     // A value typed into a slider is held to the range too.
-    const ImVec2 finishing = widget("Finishing (40-99)");
-    frame([&](ImGuiIO& io) {
-        io.AddMousePosEvent(finishing.x, finishing.y);
-        io.AddKeyEvent(ImGuiMod_Ctrl, true);
-    });
-    button(0, true);
-    button(0, false);
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
-    type("150");
-    keys({ImGuiKey_Enter});
+    type_into_slider("Finishing (40-99)", "150");
     EXPECT_EQ(stats.finishing, 99);
     EXPECT_EQ(group.finishing_stat, 99);
 
@@ -689,16 +695,7 @@ TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
     EXPECT_EQ(group.ball_flight_model, "realistic");
 
     // A depth typed into the slider is held to 1..100.
-    const ImVec2 depth = widget("Defensive Depth (1-100)");
-    frame([&](ImGuiIO& io) {
-        io.AddMousePosEvent(depth.x, depth.y);
-        io.AddKeyEvent(ImGuiMod_Ctrl, true);
-    });
-    button(0, true);
-    button(0, false);
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
-    type("500");
-    keys({ImGuiKey_Enter});
+    type_into_slider("Defensive Depth (1-100)", "500");
     EXPECT_EQ(config.defensiveDepth, 100);
     EXPECT_EQ(group.defensive_depth, 100);
 
