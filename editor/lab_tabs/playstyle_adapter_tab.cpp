@@ -165,6 +165,21 @@ std::string kit_text_line(const std::array<float, 3>& kit) {
     return lab::format_text(kText.kit_line, jov::resolved_kit_text_wcag_rgb(pack_colour_rgb(kit)));
 }
 
+std::vector<std::string> playing_style_items(bool turkish) {
+    std::vector<std::string> items{std::string(pick(kText.none, turkish))};
+    for (const jov::PlayingStyleDef& style : jov::all_playing_styles())
+        items.emplace_back(turkish ? style.label_tr : style.name);
+    return items;
+}
+
+std::string playing_style_preview(const SquadAdapterPlayer& player, bool turkish) {
+    return player.playing_style.empty() ? std::string(pick(kText.none, turkish)) : player.playing_style;
+}
+
+std::string play_style_box_label(const jov::PlayStyleDef& style, bool turkish) {
+    return std::string(turkish ? style.label_tr : style.name) + " [" + style.category + "]";
+}
+
 void copy_playstyle_adapter(const PlayStyleAdapterLab& lab, std::size_t focus) {
     const PlayerPlayStyleAdapterDirector& d = lab.director;
     static const SquadAdapterPlayer kNobody;
@@ -264,15 +279,12 @@ void draw_player_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabStat
     if (lab::ui::combo(pick(kText.player, tr), p.display_name, players, focus)) choose_adapter_player(lab, tab, focus);
 
     const auto styles = jov::all_playing_styles();
-    std::vector<std::string> items{std::string(pick(kText.none, tr))};
-    std::size_t chosen = p.playing_style.empty() ? 0 : styles.size() + 1;
-    for (std::size_t k = 0; k < styles.size(); ++k) {
-        items.emplace_back(tr ? styles[k].label_tr : styles[k].name);
+    const std::vector<std::string> items = playing_style_items(tr);
+    std::size_t chosen = p.playing_style.empty() ? 0 : items.size();
+    for (std::size_t k = 0; k < styles.size(); ++k)
         if (p.playing_style == styles[k].name) chosen = k + 1;
-    }
-    const std::string preview = p.playing_style.empty() ? items[0] : p.playing_style;
     lab::ui::item_width(kComboWidth);
-    if (lab::ui::combo(pick(kText.playing_style, tr), preview, items, chosen))
+    if (lab::ui::combo(pick(kText.playing_style, tr), playing_style_preview(p, tr), items, chosen))
         choose_adapter_playing_style(lab, tab, chosen, tr);
 
     lab::ui::begin_child("PlayStyles30Scroll", 0.0f, kStylesHeight);
@@ -280,8 +292,7 @@ void draw_player_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabStat
     for (std::size_t k = 0; k < play_styles.size(); ++k) {
         const jov::PlayStyleDef& def = play_styles[k];
         bool held = std::find(p.play_styles.begin(), p.play_styles.end(), def.name) != p.play_styles.end();
-        const std::string label = std::string(tr ? def.label_tr : def.name) + " [" + def.category + "]";
-        if (lab::ui::check_box(label, held)) toggle_adapter_play_style(lab, tab, k);
+        if (lab::ui::check_box(play_style_box_label(def, tr), held)) toggle_adapter_play_style(lab, tab, k);
     }
     lab::ui::end_child();
     lab::ui::dim_line(playstyle_profile_line(view.profile));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/lab_tabs/lab_kit.h"
 #include "jov/rules/tactics/play_styles.h"
@@ -70,6 +71,13 @@ std::uint32_t pack_colour_rgb(const std::array<float, 3>& rgb);
 std::string skin_atlas_line(const std::array<float, 3>& skin);
 /// "Text: #RRGGBB", the readable text colour on the kit colour.
 std::string kit_text_line(const std::array<float, 3>& kit);
+
+/// The playing style combo's items: "(None)" first, then the ten playing styles, all in the language.
+std::vector<std::string> playing_style_items(bool turkish);
+/// What the closed playing style combo shows: the stored id, or "(None)" in the language when there is none.
+std::string playing_style_preview(const jov::SquadAdapterPlayer& player, bool turkish);
+/// A play style box's label: its name in the language and its category as stored, "Name [Category]".
+std::string play_style_box_label(const jov::PlayStyleDef& style, bool turkish);
 
 /// Copies the formation, the focused player's styles and the affinity cost into the group.
 void copy_playstyle_adapter(const PlayStyleAdapterLab& lab, std::size_t focus);

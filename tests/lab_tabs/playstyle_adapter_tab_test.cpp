@@ -118,6 +118,27 @@ TEST_F(PlayStyleAdapterTab, ColoursArePackedWithEachChannelHeldTo0Through1) {
     EXPECT_EQ(skin_atlas_line(tab().skin), "Tier 2/4 · Hair:blonde");
 }
 
+TEST_F(PlayStyleAdapterTab, TurkishNamesTheStylesButKeepsStoredIdsAndCategories) {
+    const auto playing = jov::all_playing_styles();
+    for (const bool tr : {false, true}) {
+        const std::vector<std::string> items = playing_style_items(tr);
+        ASSERT_EQ(items.size(), 11u);
+        EXPECT_EQ(items[0], tr ? "(Yok)" : "(None)");
+        for (std::size_t k = 0; k < playing.size(); ++k)
+            EXPECT_EQ(items[k + 1], tr ? playing[k].label_tr : playing[k].name);
+    }
+    jov::SquadAdapterPlayer p;
+    EXPECT_EQ(playing_style_preview(p, false), "(None)");
+    EXPECT_EQ(playing_style_preview(p, true), "(Yok)");
+    p.playing_style = playing[3].name;
+    EXPECT_EQ(playing_style_preview(p, true), playing[3].name);  // the stored id, not its Turkish name
+
+    const jov::PlayStyleDef& style = jov::all_play_styles()[0];
+    EXPECT_EQ(play_style_box_label(style, false), std::string(style.name) + " [" + style.category + "]");
+    EXPECT_EQ(play_style_box_label(style, true), std::string(style.label_tr) + " [" + style.category + "]");
+    EXPECT_STRNE(style.label_tr, style.name);
+}
+
 TEST_F(PlayStyleAdapterTab, FormationsAreReportedEvenWhenAlreadyHeld) {
     struct Row {
         std::size_t row;
