@@ -24,6 +24,11 @@
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/coach_coverage_tab.h"
+#include "editor/lab_tabs/pad_trace_tab.h"
+#include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/playstyle_adapter_tab.h"
+#include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -77,25 +82,25 @@ constexpr LabSubTabSlot kSlots[] = {
     {29, {"Manager V3 & Discipline", "Menajer V3 & Disiplin"}, SubTabCount::None, &draw_jov_manager_brain_lab_subtab},
     {30, {"3D Rig & Anim Tuning", "3B İskelet & Tuning"}, SubTabCount::None, nullptr},
     {31, {"Set-Piece & Kick Probe", "Duran Top & Vuruş Probu"}, SubTabCount::None, nullptr},
-    {32, {"PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"}, SubTabCount::None, nullptr},
+    {32, {"PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"}, SubTabCount::None, &draw_jov_playstyle_adapter_lab_subtab},
     {33, {"Match Labs & Role/Phase", "Maç Lab & Rol/Faz"}, SubTabCount::None, nullptr},
     {34, {"Street & Surface Physics", "Halı Saha & Zemin Fiziği"}, SubTabCount::None, nullptr},
     {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, nullptr},
     {36, {"Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"}, SubTabCount::None, nullptr},
-    {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, nullptr},
+    {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, &draw_jov_coach_coverage_lab_subtab},
     {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, &draw_jov_realism_replay_lab_subtab},
-    {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, nullptr},
+    {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, &draw_jov_skill_setpiece_lab_subtab},
     {40, {"Goal Net Cloth & Lighting (40)", "Kale Ağı Fiziği & Stadyum Işık (40)"}, SubTabCount::None, &draw_jov_goal_net_physics_lab_subtab},
     {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, nullptr},
     {42, {"Camera Geometry, 40x40 Crest & Life RPG", "Kamera Geometrisi, 40×40 Arma & Life RPG"}, SubTabCount::None, &draw_jov_camera_emblem_lab_subtab},
     {43, {"12-Slot Gamepad, Friendly & Settlement", "12-Yuva Gamepad, Dostluk & Eleme Yerleşimi"}, SubTabCount::None, &draw_jov_gamepad_settlement_lab_subtab},
     {44, {"24-Model Viewer, Save Vault & Phone", "24-Model Vitrini, Kayıt & Başkan Telefonu"}, SubTabCount::None, nullptr},
-    {45, {"PlayerMotor V1, BallCarry & 120 FPS (45)", "Oyuncu Motoru V1, Top Taşıma & 120 FPS (45)"}, SubTabCount::None, nullptr},
+    {45, {"PlayerMotor V1, BallCarry & 120 FPS (45)", "Oyuncu Motoru V1, Top Taşıma & 120 FPS (45)"}, SubTabCount::None, &draw_jov_player_motor_lab_subtab},
     {46, {"Facility Clock, Mind, Businesses & Focus", "Tesis Saati, Zihin Kanıtı, İşletme & Odak"}, SubTabCount::None, &draw_jov_facility_mind_lab_subtab},
     {47, {"4-Floor Levels, 13 Desk Items & Name Guard", "4-Kat Kotu, 13 Masa Dekoru & İsim Kalkanı"}, SubTabCount::None, &draw_jov_facility_decor_lab_subtab},
     {48, {"Goal Broadcast, Offside v2 & W12 Commentary", "Gol Rejisi, Ofsayt v2 VAR & W12 Spiker"}, SubTabCount::None, &draw_jov_match_broadcast_lab_subtab},
     {49, {"Staff Impact, Ticket Elasticity & Session", "Personel Etkisi, Bilet & Oturum Politikası"}, SubTabCount::None, nullptr},
-    {50, {"Pad Roster, Action Trace v2 & Authority (50)", "Kol Sahipliği, Aksiyon İzi v2 & Otorite (50)"}, SubTabCount::None, nullptr},
+    {50, {"Pad Roster, Action Trace v2 & Authority (50)", "Kol Sahipliği, Aksiyon İzi v2 & Otorite (50)"}, SubTabCount::None, &draw_jov_pad_trace_realism_lab_subtab},
     {51, {"Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"}, SubTabCount::None, nullptr},
     {52, {"Workforce, Proc Player & Contracts (52)", "Personel, Prosedürel Oyuncu & Sözleşmeler (52)"}, SubTabCount::None, nullptr},
     {53, {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "AI V3 Denetimi, Karar Profili & Taktik Adaptörü (53)"}, SubTabCount::None, &draw_jov_ai_v3_decision_audit_lab_subtab},

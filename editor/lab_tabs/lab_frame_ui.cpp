@@ -166,10 +166,12 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
     status(s, style.layout);
 }
 
-bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height) {
-    const float height = std::max(ImGui::GetContentRegionAvail().y, min_height);
-    const ImGuiTableFlags flags =
-        ImGuiTableFlags_Resizable | ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
+namespace {
+
+/// A full-width scrolling table of the height with its header row frozen and drawn.
+bool begin_scrolling_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float height,
+                           ImGuiTableFlags extra) {
+    const ImGuiTableFlags flags = extra | ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
     if (!ImGui::BeginTable(z(id).c_str(), static_cast<int>(columns.size()), flags, ImVec2(-1.0f, height))) return false;
     ImGui::TableSetupScrollFreeze(0, 1);
     for (const TableColumn& c : columns) {
@@ -183,7 +185,26 @@ bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool
     return true;
 }
 
+}  // namespace
+
+bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height) {
+    const float height = std::max(ImGui::GetContentRegionAvail().y, min_height);
+    return begin_scrolling_table(id, columns, turkish, height, ImGuiTableFlags_Resizable);
+}
+
+bool begin_fixed_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float height) {
+    return begin_scrolling_table(id, columns, turkish, height, ImGuiTableFlags_None);
+}
+
 void end_table() { ImGui::EndTable(); }
+
+void text_row(std::span<const std::string> cells) {
+    ImGui::TableNextRow();
+    for (const std::string& cell : cells) {
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(cell.c_str());
+    }
+}
 
 void begin_columns(std::string_view id, int count) { ImGui::Columns(count, z(id).c_str(), true); }
 ColumnTop column_top(std::string_view header, LabColour header_colour, std::span<const StatusLine> summary,
@@ -229,20 +250,20 @@ void item_width(float width) { ImGui::SetNextItemWidth(width); }
 
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format) {
     float copy = static_cast<float>(value);
-    const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format);
+    const bool changed = ImGui::SliderFloat(z(label).c_str(), &copy, lo, hi, format, ImGuiSliderFlags_AlwaysClamp);
     note_item(label);
     if (changed) value = copy;
     return changed;
 }
 
 bool slider(std::string_view label, float& value, float lo, float hi, const char* format) {
-    const bool changed = ImGui::SliderFloat(z(label).c_str(), &value, lo, hi, format);
+    const bool changed = ImGui::SliderFloat(z(label).c_str(), &value, lo, hi, format, ImGuiSliderFlags_AlwaysClamp);
     note_item(label);
     return changed;
 }
 
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format) {
-    const bool changed = ImGui::SliderInt(z(label).c_str(), &value, lo, hi, format);
+    const bool changed = ImGui::SliderInt(z(label).c_str(), &value, lo, hi, format, ImGuiSliderFlags_AlwaysClamp);
     note_item(label);
     return changed;
 }
@@ -288,6 +309,12 @@ bool text_input(std::string_view label, std::string_view hint, std::string& text
 
 bool check_box(std::string_view label, bool& value) {
     const bool changed = ImGui::Checkbox(z(label).c_str(), &value);
+    note_item(label);
+    return changed;
+}
+
+bool colour_swatch_edit(std::string_view label, std::array<float, 3>& rgb) {
+    const bool changed = ImGui::ColorEdit3(z(label).c_str(), rgb.data(), ImGuiColorEditFlags_NoInputs);
     note_item(label);
     return changed;
 }

@@ -3,6 +3,7 @@
 // only between a UI frame's begin and end. The toolkit's header stays in the .cpp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -59,7 +60,12 @@ struct TableColumn {
 /// as the room left and at least `min_height`, its header row drawn. False when it is not visible; else end it
 /// with `end_table`.
 bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height);
+/// A full-width table of exactly `height` with row stripes, all borders, vertical scrolling and its header row
+/// drawn (columns not resizable). False when it is not visible; else end it with `end_table`.
+bool begin_fixed_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float height);
 void end_table();
+/// One table row of texts, one per column, each taken verbatim.
+void text_row(std::span<const std::string> cells);
 
 /// Bordered columns under the id (two unless told); `next_column` moves to the next one, `end_columns` returns
 /// to one.
@@ -143,6 +149,7 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
 
 /// Fixed width of the next control (none for the default).
 void item_width(float width);
+// The sliders hold a value typed into them (a click with Ctrl) to their range as well.
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.
 bool slider(std::string_view label, double& value, float lo, float hi, const char* format);
 /// A float slider over a 32-bit field.
@@ -175,6 +182,8 @@ bool int_input(std::string_view label, std::int32_t& value);
 bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity);
 /// A check box.
 bool check_box(std::string_view label, bool& value);
+/// A colour editor over three 0..1 channels shown as its swatch alone (a click opens the picker); true when edited.
+bool colour_swatch_edit(std::string_view label, std::array<float, 3>& rgb);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
 /// A combo as wide as the column over options bound to a text: closed it shows `option_label`; open, the option

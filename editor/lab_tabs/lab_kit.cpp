@@ -216,7 +216,8 @@ std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, Lab
     const std::size_t placed = stage_lab(target, steps.stage_template, steps.stage);
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,
-               std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) + " objs)");
+               std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) +
+                   std::string(steps.reports->staged_suffix));
     return placed;
 }
 

@@ -331,10 +331,11 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
 /// What such a tab's buttons report, in both languages.
 struct ColumnReports {
     LabText preset_applied;  ///< followed by the preset id
-    LabText staged;          ///< followed by the count and " objs)", that ending in both languages
+    LabText staged;          ///< followed by the count and `staged_suffix`
     LabText synced;
     LabText sync_failed;
     LabText opened;  ///< followed by the route
+    std::string_view staged_suffix = " objs)";  ///< after the count, in both languages
 };
 
 /// Such a tab's steps over its director and workspace group, bound once by the tab.

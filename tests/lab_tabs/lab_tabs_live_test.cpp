@@ -32,13 +32,18 @@
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/pad_trace_tab.h"
+#include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -615,6 +620,70 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] { return training_teamai_payload(w.training_team_ai_fl); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
+         }},
+        {"apply_player_skill_setpiece",
+         [&](const lab::LabLiveLink& link) {
+             const SkillSetPieceLab skill{state.features.directors.player_skill_set_piece_director,
+                                          state.features.jov_workspace.player_skill_set_piece};
+             press_skill_preset(skill, skill_setpiece_tab_state(), 3, false);
+             skill.director.config.stats.low_pass = 97;
+             change_skill_stats(skill);
+             return sync_skill_setpiece(skill, skill_setpiece_tab_state(), link, false);
+         },
+         [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.player_skill_set_piece == w.player_skill_set_piece &&
+                    f.player_skill_set_piece.archetype_preset == "sweeper-gk" && f.player_skill_set_piece.low_pass_stat == 97;
+         }},
+        {"apply_player_motor_perf",
+         [&](const lab::LabLiveLink& link) {
+             const PlayerMotorLab motor{state.features.directors.player_motor_ball_perf_director,
+                                        state.features.jov_workspace.player_motor_perf};
+             press_player_motor_preset(motor, player_motor_tab_state(), 2, false);
+             choose_dribble_mode(motor, 3);
+             return sync_player_motor(motor, player_motor_tab_state(), link, false);
+         },
+         [&] { return player_motor_payload(w.player_motor_perf); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.player_motor_perf == w.player_motor_perf &&
+                    f.player_motor_perf.preset_id == "capsule-collision-duel" && f.player_motor_perf.dribble_mode == "shield";
+         }},
+        {"apply_playstyle_adapter",
+         [&](const lab::LabLiveLink& link) {
+             const PlayStyleAdapterLab adapter{state.features.directors.player_play_style_adapter_director,
+                                               state.features.jov_workspace.play_style_adapter};
+             press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, false);
+             choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, false);
+             return sync_playstyle_adapter(adapter, playstyle_adapter_tab_state(), link, false);
+         },
+         [&] { return playstyle_adapter_payload(w.play_style_adapter); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.play_style_adapter == w.play_style_adapter && f.play_style_adapter.formation == "3-5-2" &&
+                    f.play_style_adapter.focus_playing_style == "Creative Playmaker";
+         }},
+        {"apply_coach_coverage",
+         [&](const lab::LabLiveLink& link) {
+             const CoachCoverageLab coach{state.features.directors.coach_coverage_explain_director,
+                                          state.features.jov_workspace.coach_coverage};
+             press_coach_coverage_preset(coach, coach_coverage_tab_state(), 1, false);
+             switch_ball_flight(coach);
+             return sync_coach_coverage(coach, coach_coverage_tab_state(), link, false);
+         },
+         [&] { return coach_coverage_payload(w.coach_coverage); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.coach_coverage == w.coach_coverage && f.coach_coverage.ball_flight_model == "engine";
+         }},
+        {"apply_pad_trace_realism",
+         [&](const lab::LabLiveLink& link) {
+             const PadTraceLab pad{state.features.directors.pad_trace_realism_authority_director,
+                                   state.features.jov_workspace.pad_trace_realism};
+             press_pad_trace_preset(pad, pad_trace_tab_state(), 3, false);
+             return sync_pad_trace(pad, pad_trace_tab_state(), link, false);
+         },
+         [&] { return pad_trace_payload(w.pad_trace_realism); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.pad_trace_realism == w.pad_trace_realism &&
+                    f.pad_trace_realism.preset_id == "replay-authority-v1-legacy";
          }},
         {"apply_wasm_ffi_gpf",
          [&](const lab::LabLiveLink& link) {

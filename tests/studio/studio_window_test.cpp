@@ -37,6 +37,11 @@
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/skill_setpiece_tab.h"
+#include "editor/lab_tabs/playstyle_adapter_tab.h"
+#include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/pad_trace_tab.h"
+#include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
@@ -925,6 +930,92 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(matchday, 5);
     EXPECT_GE(reports, 1u);
+}
+
+// The skill, motor, adapter, coach and pad tabs opened one after another by their plugin commands over the stadium,
+// each staged into the viewport and captured.
+TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
+    const auto home = fresh_home("player-coach-labs");
+    setenv("HOME", home.c_str(), 1);
+    struct Lab {
+        const char* command;
+        const char* png;
+        std::function<std::string(EditorState&, lab::LabStageTarget&)> stage;
+        std::int32_t request_after = 0;
+        std::string status;
+    };
+    std::vector<Lab> labs = {
+        {"open_skill_setpiece_lab", "studio_skill_setpiece_test.png",
+         [](EditorState& s, lab::LabStageTarget& t) {
+             stage_skill_setpiece({s.features.directors.player_skill_set_piece_director,
+                                   s.features.jov_workspace.player_skill_set_piece},
+                                  skill_setpiece_tab_state(), t, false);
+             return skill_setpiece_tab_state().status.text;
+         }},
+        {"open_player_motor_lab", "studio_player_motor_test.png",
+         [](EditorState& s, lab::LabStageTarget& t) {
+             stage_player_motor({s.features.directors.player_motor_ball_perf_director,
+                                 s.features.jov_workspace.player_motor_perf},
+                                player_motor_tab_state(), t, false);
+             return player_motor_tab_state().status.text;
+         }},
+        {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
+         [](EditorState& s, lab::LabStageTarget& t) {
+             apply_adapter_squad({s.features.directors.player_play_style_adapter_director,
+                                  s.features.jov_workspace.play_style_adapter},
+                                 playstyle_adapter_tab_state(), t, false);
+             return playstyle_adapter_tab_state().status.text;
+         }},
+        {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
+         [](EditorState& s, lab::LabStageTarget& t) {
+             stage_coach_coverage({s.features.directors.coach_coverage_explain_director,
+                                   s.features.jov_workspace.coach_coverage},
+                                  coach_coverage_tab_state(), t, false);
+             return coach_coverage_tab_state().status.text;
+         }},
+        {"open_pad_trace_realism_lab", "studio_pad_trace_test.png",
+         [](EditorState& s, lab::LabStageTarget& t) {
+             stage_pad_trace({s.features.directors.pad_trace_realism_authority_director,
+                              s.features.jov_workspace.pad_trace_realism},
+                             pad_trace_tab_state(), t, false);
+             return pad_trace_tab_state().status.text;
+         }},
+    };
+    StudioHooks hooks;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const int step = (probe.frame - 4) / 16, at = (probe.frame - 4) % 16;
+        if (probe.frame < 4) return;
+        if (step >= static_cast<int>(labs.size()) || probe.frame > 400) {
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+            return;
+        }
+        Lab& lab = labs[static_cast<std::size_t>(step)];
+        if (at == 0) {
+            s.language = Language::English;
+            if (step == 0) s.load_template(ProjectTemplate::FootballStadium);
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, lab.command).has_value()) << lab.command;
+        } else if (at == 4) {
+            lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
+            lab.status = lab.stage(s, target);
+        } else if (at == 14) {
+            lab.request_after = s.plugins.requested_game_manager_subtab;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / lab.png;
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    for (const Lab& lab : labs) {
+        EXPECT_EQ(lab.request_after, -1) << lab.command;  // the tab was drawn, which takes the request
+        EXPECT_TRUE(lab.status.ends_with(")") && lab.status.find("(0 ") == std::string::npos)
+            << lab.command << ": " << lab.status;  // something was placed
+    }
+    EXPECT_NE(labs[2].status.find("(11 HomePlayer)"), std::string::npos) << labs[2].status;
 }
 
 // The stadium lab opened by its plugin command, the night preset pressed and applied from the city: the stadium

@@ -18,6 +18,7 @@
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
@@ -38,10 +39,14 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/pad_trace_tab.h"
+#include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -59,6 +64,8 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/rules/tactics/play_style_adapter_director.h"
+#include "jov/rules/tactics/play_styles.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
@@ -100,6 +107,11 @@ protected:
         ball_training_tab_state() = BallTrainingTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
+        skill_setpiece_tab_state() = SkillSetPieceTabState{};
+        player_motor_tab_state() = PlayerMotorTabState{};
+        playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
+        coach_coverage_tab_state() = CoachCoverageTabState{};
+        pad_trace_tab_state() = PadTraceTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
@@ -174,6 +186,21 @@ protected:
         return ImVec2(-100.0f, -100.0f);
     }
 
+    /// Types the text into the slider drawn last frame under `label` (a click with Ctrl opens its text field), then
+    /// Enter.
+    void type_into_slider(const std::string& label, const std::string& text) {
+        const ImVec2 at = widget(label);
+        frame([&](ImGuiIO& io) {
+            io.AddMousePosEvent(at.x, at.y);
+            io.AddKeyEvent(ImGuiMod_Ctrl, true);
+        });
+        button(0, true);
+        button(0, false);
+        frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
+        type(text);
+        keys({ImGuiKey_Enter});
+    }
+
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     std::vector<lab::ui::LedgerItem> items_;
@@ -208,6 +235,11 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
+                        {false, 38, "###JovSkillSpTab"},          {true, 38, "###JovSkillSpTab"},
+                        {false, 44, "###JovPlayerMotorTab"},      {true, 44, "###JovPlayerMotorTab"},
+                        {false, 31, "###JovPlayStyleAdapterTab"}, {true, 31, "###JovPlayStyleAdapterTab"},
+                        {false, 36, "###JovCoachCovTab"},         {true, 36, "###JovCoachCovTab"},
+                        {false, 49, "###JovPadTraceRealismTab"},  {true, 49, "###JovPadTraceRealismTab"},
                         {false, 15, "###JovFacilityTab"},         {true, 15, "###JovFacilityTab"},
                         {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"},
                         {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"},
@@ -669,6 +701,167 @@ TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGr
     drag(possession, ImVec2(possession.x - 100.0f, possession.y));
     EXPECT_EQ(director.config.possession_balance_60s, -1.0);
     frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReachTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 38;
+    frames_until_taken();
+    const auto& stats = state_->features.directors.player_skill_set_piece_director.config.stats;
+    const auto& group = state_->features.jov_workspace.player_skill_set_piece;
+    click(widget("stopper-cb"));
+    EXPECT_EQ(group.archetype_preset, "stopper-cb");
+    EXPECT_EQ(group.role, "DF");
+    EXPECT_EQ(skill_setpiece_tab_state().status.text.find("Applied player skill archetype: stopper-cb"), 11u);
+
+    const ImVec2 dribbling = widget_left("Dribbling (40-99)");
+    drag(dribbling, ImVec2(dribbling.x - 150.0f, dribbling.y));
+    EXPECT_EQ(stats.dribbling, 40);
+    EXPECT_EQ(group.dribbling_stat, 40);
+    // A value typed into a slider is held to the range too.
+    type_into_slider("Finishing (40-99)", "150");
+    EXPECT_EQ(stats.finishing, 99);
+    EXPECT_EQ(group.finishing_stat, 99);
+
+    click(widget("Stage 3D Skill Radar & Takers"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_NE(skill_setpiece_tab_state().status.text.find("(13 objs)"), std::string::npos);
+    click(widget("Open Squad & Set-Pieces"));
+    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?setpiece=free-kick-long&role=DF");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovSkillSpTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
+    auto& d = state_->features.directors.player_motor_ball_perf_director;
+    d.target_speed_mps = 0.1;
+    d.turn_angle_deg = 33.3;
+    d.opponent_distance_m = 0.7;
+    d.rendezvous_distance_m = 2.1;
+    d.target_p95_frame_ms = 8.1;
+    state_->plugins.requested_game_manager_subtab = 44;
+    frames_until_taken();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(d.target_speed_mps, 0.1);
+    EXPECT_EQ(d.turn_angle_deg, 33.3);
+    EXPECT_EQ(d.opponent_distance_m, 0.7);
+    EXPECT_EQ(d.rendezvous_distance_m, 2.1);
+    EXPECT_EQ(d.target_p95_frame_ms, 8.1);
+
+    const auto& group = state_->features.jov_workspace.player_motor_perf;
+    click(widget("close-control-pivot"));
+    EXPECT_EQ(group.preset_id, "close-control-pivot");
+    EXPECT_EQ(player_motor_tab_state().status.text.find("Applied PlayerMotor/Perf preset: close-control-pivot"), 11u);
+    const ImVec2 p95 = widget_left("Target P95 Frame (ms)");
+    drag(p95, ImVec2(p95.x + 400.0f, p95.y));
+    EXPECT_EQ(d.target_p95_frame_ms, 18.0);
+    EXPECT_FALSE(group.meets120_fps_budget);
+    click(widget("Stage 3D Capsules, Carry Arc & 120 FPS Beacon"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open PlayerMotor Lab"));
+    EXPECT_EQ(state_->session.live_route.rfind("playermotor.html?preset=close-control-pivot&dribble=", 0), 0u)
+        << state_->session.live_route;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 31;
+    frames_until_taken();
+    const auto& director = state_->features.directors.player_play_style_adapter_director;
+    const auto& group = state_->features.jov_workspace.play_style_adapter;
+    EXPECT_EQ(playstyle_adapter_tab_state().focus, 6u);
+    click(widget("4-4-2"));
+    EXPECT_EQ(director.formation, "4-4-2");
+    EXPECT_EQ(group.formation, "4-4-2");
+    EXPECT_EQ(playstyle_adapter_tab_state().status.text.find("Updated adapter formation (3-CB preserved): 4-4-2"), 11u);
+
+    // The boxes read Turkish names with the English category; a click toggles the style on the focused player.
+    state_->language = language_of(true);
+    frame();
+    const jov::PlayStyleDef& style = jov::all_play_styles()[0];
+    const std::size_t before = director.squad[6].play_styles.size();
+    click(widget(std::string(style.label_tr) + " [" + style.category + "]"));
+    EXPECT_NE(director.squad[6].play_styles.size(), before);
+    EXPECT_EQ(group.active_play_style_count, static_cast<int>(director.squad[6].play_styles.size()));
+    EXPECT_NE(playstyle_adapter_tab_state().status.text.find(style.name), std::string::npos);
+
+    click(widget("3B Stadyum Kadrosuna Uygula"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_NE(playstyle_adapter_tab_state().status.text.find("(11 HomePlayer)"), std::string::npos)
+        << playstyle_adapter_tab_state().status.text;
+    click(widget("Kadro Ekranında Aç"));
+    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?formation=4-4-2");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 36;
+    frames_until_taken();
+    const auto& config = state_->features.directors.coach_coverage_explain_director.config;
+    const auto& group = state_->features.jov_workspace.coach_coverage;
+    click(widget("gegenpress"));
+    EXPECT_EQ(coach_coverage_tab_state().status.text.find("Applied coach & coverage preset: gegenpress"), 11u);
+    const bool narrow = config.narrowAttackingWidth;
+    click(widget("Narrow Attacking Width (Requires FB Overlap)"));
+    EXPECT_NE(config.narrowAttackingWidth, narrow);
+    EXPECT_EQ(group.narrow_attacking_width, config.narrowAttackingWidth);
+    EXPECT_EQ(group.coverage_violations,
+              state_->features.directors.coach_coverage_explain_director.evaluate_current_coverage().violationCount);
+    ASSERT_EQ(config.ballFlightModel, "realistic");
+    click(widget("BallFlight: realistic (1) -> engine (0)"));
+    EXPECT_EQ(group.ball_flight_model, "engine");
+    click(widget("BallFlight: engine (0) -> realistic (1)"));
+    EXPECT_EQ(group.ball_flight_model, "realistic");
+
+    // A depth typed into the slider is held to 1..100.
+    type_into_slider("Defensive Depth (1-100)", "500");
+    EXPECT_EQ(config.defensiveDepth, 100);
+    EXPECT_EQ(group.defensive_depth, 100);
+
+    click(widget("Stage 3D Coverage Zones"));
+    EXPECT_NE(coach_coverage_tab_state().status.text.find("(6 pads)"), std::string::npos);
+    click(widget("Open Tactics & Match"));
+    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
+    auto& config = state_->features.directors.pad_trace_realism_authority_director.config;
+    config.pass_completion = 0.1;
+    config.goals_per_match = 2.7;
+    state_->plugins.requested_game_manager_subtab = 49;
+    frames_until_taken();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(config.pass_completion, 0.1);  // below the slider's range, still left alone
+    EXPECT_EQ(config.goals_per_match, 2.7);
+
+    const auto& group = state_->features.jov_workspace.pad_trace_realism;
+    ASSERT_TRUE(config.second_seat_human);
+    click(widget("Second Seat Human"));
+    EXPECT_FALSE(config.second_seat_human);
+    EXPECT_EQ(group.keyboard_mode, "solo");
+    const ImVec2 schema = widget_left("Authority Schema (v1/v2)");
+    drag(schema, ImVec2(schema.x - 100.0f, schema.y));
+    EXPECT_EQ(config.replay_schema_version, 1);
+    EXPECT_EQ(group.replay_player_model, "fullbody");
+    state_->language = language_of(true);
+    frame();
+    click(widget("P2 Pad"));  // the same label in Turkish
+    EXPECT_TRUE(config.seat1_has_pad);
+    click(widget("Maç / Gerçekçilik Rotasını Aç"));
+    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -1491,10 +1684,26 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
+    press_skill_preset(SkillSetPieceLab{state_->features.directors.player_skill_set_piece_director,
+                                        state_->features.jov_workspace.player_skill_set_piece},
+                       skill_setpiece_tab_state(), 2, true);
+    press_player_motor_preset(PlayerMotorLab{state_->features.directors.player_motor_ball_perf_director,
+                                             state_->features.jov_workspace.player_motor_perf},
+                              player_motor_tab_state(), 1, false);
+    state_->features.directors.player_motor_ball_perf_director.dribble_mode = "dash";  // none of the four items
+    state_->features.directors.player_play_style_adapter_director.squad[6].playing_style = "Box Crasher";
+    playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
+    press_coach_coverage_preset(CoachCoverageLab{state_->features.directors.coach_coverage_explain_director,
+                                                 state_->features.jov_workspace.coach_coverage},
+                                coach_coverage_tab_state(), 3, true);
+    press_pad_trace_preset(PadTraceLab{state_->features.directors.pad_trace_realism_authority_director,
+                                       state_->features.jov_workspace.pad_trace_realism},
+                           pad_trace_tab_state(), 2, false);
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.wasm_ffi_gpf_telemetry_director,
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16,
+                                       38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

@@ -1,0 +1,242 @@
+#include "editor/lab_tabs/coach_coverage_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::CoachCoverageConfig;
+using jov::CoachCoverageExplainDirector;
+using lab::LabText;
+using lab::pick;
+using Snapshot = jov::CoachCoverageWorkspaceSnapshot;
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"clubName", &Snapshot::club_name},
+    {"managerName", &Snapshot::manager_name},
+    {"personalitySlug", &Snapshot::personality_slug},
+    {"defensiveStyle", &Snapshot::defensive_style},
+    {"defensiveDepth", &Snapshot::defensive_depth},
+    {"buildUpPlay", &Snapshot::build_up_play},
+    {"chanceCreation", &Snapshot::chance_creation},
+    {"narrowAttackingWidth", &Snapshot::narrow_attacking_width},
+    {"ballFlightModel", &Snapshot::ball_flight_model},
+    {"uniformPattern", &Snapshot::uniform_pattern},
+    {"coverageViolations", &Snapshot::coverage_violations},
+};
+
+constexpr std::string_view kDefensiveStyles[] = {"balanced", "drop-back", "constant-pressure"};
+constexpr std::string_view kBuildUps[] = {"balanced", "slow", "fast", "long-ball"};
+constexpr std::string_view kChanceCreations[] = {"balanced", "direct-passing", "forward-runs", "possession"};
+
+using Slider = lab::LabSlider<CoachCoverageConfig>;
+constexpr Slider kDepthSlider[] = {
+    {{"Defensive Depth (1-100)", "Savunma Derinliği (1-100)"}, &CoachCoverageConfig::defensiveDepth, 1, 100, "%d"},
+};
+constexpr Slider kUniformSlider[] = {
+    {{"Uniform Pattern Gate (0-13)", "Forma Desen Kapısı (0-13)"}, &CoachCoverageConfig::uniformPattern, 0, 13, "%d"},
+};
+constexpr float kControlWidth = 185.0f;
+constexpr float kUniformWidth = 160.0f;
+
+constexpr lab::LabColour kCleanColour{0.35f, 0.95f, 0.62f, 1.0f};
+constexpr lab::LabColour kViolatedColour{1.00f, 0.68f, 0.28f, 1.0f};
+
+constexpr std::string_view kEngineFlight = "engine";
+constexpr std::string_view kRealisticFlight = "realistic";
+
+constexpr struct {
+    LabText header{"JOV 2027 AI Coach DNA, 33×3×8 Tactical Coverage & V3 Explainability (Sub-Tab 37)",
+                   "JOV 2027 Teknik Direktör DNA, 33×3×8 Taktik Kapsam & V3 Açıklanabilirlik (Alt Sekme 37)"};
+    LabText summary{"Coach: %s [%s \xC2\xB7 Q:%d TI:%d] \xC2\xB7 Coverage Violations: %d \xC2\xB7 Dominant: %s (%d%%)",
+                    "Koç: %s [%s \xC2\xB7 Q:%d TI:%d] \xC2\xB7 Kapsam İhlali: %d \xC2\xB7 Baskın Katkı: %s (%d%%)"};
+    LabText stage{"Stage 3D Coverage Zones", "3B Sahada Kapsam Bölgeleri Kur"};
+    LabText section1{"1) AI Coach DNA & 5-Axis Manager Mind", "1) Teknik Direktör DNA & 5-Eksen Zihin"};
+    LabText defensive_style{"Defensive Style", "Savunma Tarzı"};
+    LabText build_up{"Build-Up Play", "Oyun Kurma"};
+    LabText chance_creation{"Chance Creation", "Fırsat Yaratma"};
+    const char* style = "Attack %.2f \xC2\xB7 Press %.2f \xC2\xB7 Risk %.2f \xC2\xB7 Line %+.2fm \xC2\xB7 Tempo %.2f";
+    LabText section2{"2) 33×3×8 Coverage Audit, Flight ABI & Uniform Gate",
+                     "2) 33×3×8 Kapsam Denetimi, Uçuş Modeli & Forma Atlası"};
+    LabText narrow{"Narrow Attacking Width (Requires FB Overlap)", "Dar Hücum Genişliği (Bek Bindirmesi Şartı)"};
+    const char* counts = "W_L:%d  W_R:%d  PIN:%d  BOX:%d  HALF:%d  REST:%d  SCR:%d  ATT:%d/4";
+    LabText moment{"V3 Moment", "V3 An"};
+    std::string_view to_realistic = "BallFlight: engine (0) -> realistic (1)";
+    std::string_view to_engine = "BallFlight: realistic (1) -> engine (0)";
+    LabText open{"Open Tactics & Match", "Taktik & Maç Ekranını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied coach & coverage preset: ", "Koç & kapsam şablonu yüklendi: "},
+    {"Staged 6 tactical coverage zones in 3D (", "3B stadyuma 6 taktik kapsam bölgesi yerleştirildi ("},
+    {"Synced Coach DNA & Coverage to live QuorJOV", "Koç DNA & Taktik Kapsam ayarları canlı QuorJOV'ye gönderildi"},
+    lab::kSyncFailed,
+    {"Opened tactics screen: ", "Taktik ekranı açıldı: "},
+    " pads)",
+};
+
+lab::ColumnLabSteps steps(const CoachCoverageLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_coach_coverage(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return coach_coverage_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_coach_coverage_route(); };
+    s.command = "apply_coach_coverage";
+    s.reports = &kReports;
+    s.presets = kCoachCoveragePresetIds;
+    return s;
+}
+
+/// A combo of fixed ids bound to a text of the configuration; true when an item was chosen.
+bool text_choice(std::string_view label, std::string& field, std::span<const std::string_view> items) {
+    lab::ui::item_width(kControlWidth);
+    const auto row = lab::ui::choice_combo(label, field, items);
+    if (row && *row < items.size()) field = std::string(items[*row]);
+    return row.has_value();
+}
+
+}  // namespace
+
+CoachCoverageTabState& coach_coverage_tab_state() {
+    static CoachCoverageTabState state;
+    return state;
+}
+
+CoachCoverageEvaluation evaluate_coach_coverage(const CoachCoverageExplainDirector& d) {
+    CoachCoverageEvaluation e;
+    e.coach = d.current_coach();
+    e.coverage = d.evaluate_current_coverage();
+    e.sample = d.evaluate_sample_explanation();
+    return e;
+}
+
+std::string coach_coverage_summary(const CoachCoverageEvaluation& e, bool turkish) {
+    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), e.coach.name.c_str(),
+                            jov::coach_personality_tr(e.coach.personality), e.coach.quality,
+                            e.coach.tacticalIntelligence, e.coverage.violationCount, e.sample.dominant_source.c_str(),
+                            e.sample.dominant_percent);
+}
+
+lab::LabColour coach_coverage_colour(const jov::TacticalCoverageReport& coverage) {
+    return coverage.violationCount == 0 ? kCleanColour : kViolatedColour;
+}
+
+std::string coach_style_line(const jov::CoachProfile& c) {
+    return lab::format_text(kText.style, c.attackBias, c.pressing, c.riskTaking, c.defensiveLineM, c.tempo);
+}
+
+std::string coverage_counts_line(const jov::TacticalCoverageReport& r) {
+    return lab::format_text(kText.counts, r.wlHolders, r.wrHolders, r.pinHolders, r.boxHolders, r.halfHolders,
+                            r.restHolders, r.screenHolders, r.attackDutyCount);
+}
+
+std::string coach_moment_line(const CoachCoverageExplainDirector& d, const jov::ProjectedPlayerExplanationV3& sample,
+                              bool turkish) {
+    return std::string(pick(kText.moment, turkish)) + ": " + jov::explain_moment_label_tr(d.config.explainMoment) +
+           " \xC2\xB7 " + sample.task_label;
+}
+
+std::string_view ball_flight_label(const CoachCoverageExplainDirector& d) {
+    return d.config.ballFlightModel == kEngineFlight ? kText.to_realistic : kText.to_engine;
+}
+
+void copy_coach_coverage(const CoachCoverageLab& lab) {
+    const CoachCoverageExplainDirector& d = lab.director;
+    const CoachCoverageConfig& c = d.config;
+    const jov::CoachProfile coach = d.current_coach();
+    const jov::TacticalCoverageReport coverage = d.evaluate_current_coverage();
+    Snapshot& s = lab.snapshot;
+    s.club_name = c.clubName;
+    s.manager_name = c.managerName;
+    s.personality_slug = jov::coach_personality_slug(coach.personality);
+    s.defensive_style = c.defensiveStyle;
+    s.defensive_depth = c.defensiveDepth;
+    s.build_up_play = c.buildUpPlay;
+    s.chance_creation = c.chanceCreation;
+    s.narrow_attacking_width = c.narrowAttackingWidth;
+    s.ball_flight_model = c.ballFlightModel;
+    s.uniform_pattern = c.uniformPattern;
+    s.coverage_violations = coverage.violationCount;
+}
+
+std::string coach_coverage_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabState& tab, std::size_t row,
+                                 bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void change_coach_coverage_input(const CoachCoverageLab& lab) { copy_coach_coverage(lab); }
+
+void switch_ball_flight(const CoachCoverageLab& lab) {
+    std::string& model = lab.director.config.ballFlightModel;
+    model = std::string(model == kEngineFlight ? kRealisticFlight : kEngineFlight);
+    copy_coach_coverage(lab);
+}
+
+std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    CoachCoverageTabState& tab = coach_coverage_tab_state();
+    const CoachCoverageLab lab{s.features.directors.coach_coverage_explain_director,
+                               s.features.jov_workspace.coach_coverage};
+    CoachCoverageConfig& c = lab.director.config;
+
+    const CoachCoverageEvaluation e = evaluate_coach_coverage(lab.director);
+    const lab::StatusLine summary[] = {{coach_coverage_summary(e, tr), coach_coverage_colour(e.coverage)}};
+    const std::vector<std::string> presets(kCoachCoveragePresetIds.begin(), kCoachCoveragePresetIds.end());
+    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
+                                                       tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) press_coach_coverage_preset(lab, tab, *top.preset, tr);
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        stage_coach_coverage(lab, tab, target, tr);
+    }
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovCoachCovCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    bool changed = text_choice(pick(kText.defensive_style, tr), c.defensiveStyle, kDefensiveStyles);
+    changed |= lab::ui::sliders<CoachCoverageConfig>(kDepthSlider, c, tr, kControlWidth);
+    changed |= text_choice(pick(kText.build_up, tr), c.buildUpPlay, kBuildUps);
+    changed |= text_choice(pick(kText.chance_creation, tr), c.chanceCreation, kChanceCreations);
+    lab::ui::dim_line(coach_style_line(e.coach));
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    changed |= lab::ui::check_box(pick(kText.narrow, tr), c.narrowAttackingWidth);
+    lab::ui::plain_line(coverage_counts_line(e.coverage));
+    lab::ui::dim_line(coach_moment_line(lab.director, e.sample, tr));
+    if (lab::ui::small_button(ball_flight_label(lab.director))) switch_ball_flight(lab);
+    changed |= lab::ui::sliders<CoachCoverageConfig>(kUniformSlider, c, tr, kUniformWidth);
+    if (changed) change_coach_coverage_input(lab);
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_coach_coverage(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_coach_coverage(lab, tab, lab::studio_live_link(s), tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

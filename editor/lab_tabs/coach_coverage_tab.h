@@ -1,0 +1,87 @@
+// The coach DNA and coverage lab tab: the AI coach's tactics of the coach coverage director, the coach profile they
+// give, the tactical coverage audit of the plan, one sample player decision explained, the ball flight model switch
+// and the uniform pattern gate; coverage pads staged in the stadium, its workspace group and the
+// "apply_coach_coverage" command. Column layout of the lab kit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/tactics/coach_coverage_director.h"
+
+namespace quor::jov {
+struct CoachCoverageWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct CoachCoverageLab {
+    jov::CoachCoverageExplainDirector& director;
+    jov::CoachCoverageWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct CoachCoverageTabState {
+    lab::LabStatus status;
+};
+CoachCoverageTabState& coach_coverage_tab_state();
+
+/// The preset buttons' ids, in button order.
+inline constexpr std::array<std::string_view, 4> kCoachCoveragePresetIds = {"balanced-433", "gegenpress",
+                                                                            "narrow-overlap", "broken-width"};
+
+/// What one draw shows, evaluated once at its start in this order.
+struct CoachCoverageEvaluation {
+    jov::CoachProfile coach;
+    jov::TacticalCoverageReport coverage;
+    jov::ProjectedPlayerExplanationV3 sample;
+};
+CoachCoverageEvaluation evaluate_coach_coverage(const jov::CoachCoverageExplainDirector& director);
+
+/// The summary: coach, personality (Turkish in both languages), mind, violations and the dominant source.
+std::string coach_coverage_summary(const CoachCoverageEvaluation& e, bool turkish);
+/// Green without coverage violations, orange with any.
+lab::LabColour coach_coverage_colour(const jov::TacticalCoverageReport& coverage);
+/// The first column's line: attack, press, risk, line offset and tempo of the coach.
+std::string coach_style_line(const jov::CoachProfile& coach);
+/// The coverage counts (one text in both languages).
+std::string coverage_counts_line(const jov::TacticalCoverageReport& coverage);
+/// "V3 Moment: <moment> · <task>", the moment label Turkish in both languages.
+std::string coach_moment_line(const jov::CoachCoverageExplainDirector& director,
+                              const jov::ProjectedPlayerExplanationV3& sample, bool turkish);
+/// The ball flight button's label: the switch it offers from the director's model.
+std::string_view ball_flight_label(const jov::CoachCoverageExplainDirector& director);
+
+/// Evaluates the coach and coverage afresh and copies the settings and the violation count into the group.
+void copy_coach_coverage(const CoachCoverageLab& lab);
+/// The payload of "apply_coach_coverage" from the group.
+std::string coach_coverage_payload(const jov::CoachCoverageWorkspaceSnapshot& snapshot);
+
+/// Preset button of the row; a row past the buttons does nothing.
+void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabState& tab, std::size_t row,
+                                 bool turkish);
+/// A control moved (combo, slider, check box): the group follows the director.
+void change_coach_coverage_input(const CoachCoverageLab& lab);
+/// The ball flight button: "engine" becomes "realistic", anything else becomes "engine"; no status.
+void switch_ball_flight(const CoachCoverageLab& lab);
+/// Stage button; returns how many pads were placed.
+std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
+bool sync_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish);
+/// Open button: copy, show the tactics screen with the flight model and depth; the route.
+std::string open_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish);
+
+/// Draws the tab (sub-tab 37).
+void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

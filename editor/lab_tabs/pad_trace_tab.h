@@ -1,0 +1,68 @@
+// The pad roster, action trace and replay authority lab tab: the two-seat local pad roster with its keyboard mode and
+// stall watchdog, the action trace version 2 with its aim-stick check, the literature realism composite and the
+// replay authority schema of the pad trace director; the pad dock, reticle, realism pillars and authority gate staged
+// in the stadium, its workspace group and the "apply_pad_trace_realism" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/match_physics/pad_trace_realism_director.h"
+
+namespace quor::jov {
+struct PadTraceRealismWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct PadTraceLab {
+    jov::PadTraceRealismAuthorityDirector& director;
+    jov::PadTraceRealismWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct PadTraceTabState {
+    lab::LabStatus status;
+};
+PadTraceTabState& pad_trace_tab_state();
+
+/// The summary's header colour, a greener cyan than the other column tabs'.
+inline constexpr lab::LabColour kPadTraceHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
+
+/// The summary (one text in both languages): keyboard mode, watchdog, trace, aim stick, realism score, replay model.
+std::string pad_trace_summary(const jov::PadTraceRealismAuthorityDirector& director);
+/// The trace's fixed recording limits.
+std::string pad_trace_limits_line();
+/// The realism reference's and replay's fixed counts.
+std::string pad_trace_metrics_line();
+
+/// The sliders of the first column (frozen time, trace version, shot mask) and of the second (pass completion, goals
+/// per match, authority schema).
+std::span<const lab::LabSlider<jov::PadTraceRealismAuthorityConfig>> pad_trace_left_sliders();
+std::span<const lab::LabSlider<jov::PadTraceRealismAuthorityConfig>> pad_trace_right_sliders();
+
+/// Evaluates afresh and copies the settings and results into the group.
+void copy_pad_trace(const PadTraceLab& lab);
+/// The payload of "apply_pad_trace_realism" from the group.
+std::string pad_trace_payload(const jov::PadTraceRealismWorkspaceSnapshot& snapshot);
+
+/// Preset button of the row; a row past the buttons does nothing.
+void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, bool turkish);
+/// A check box or slider moved: the group follows the director.
+void change_pad_trace_input(const PadTraceLab& lab);
+/// Stage button; returns how many entities were placed.
+std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
+bool sync_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, show the live match with keyboard mode, trace version and player model; the route.
+std::string open_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 50).
+void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

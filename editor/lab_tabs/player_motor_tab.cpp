@@ -1,0 +1,212 @@
+#include "editor/lab_tabs/player_motor_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_physics/ball_roll_frame_budget.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::PlayerMotorBallPerfDirector;
+using lab::LabText;
+using lab::pick;
+using Snapshot = jov::PlayerMotorPerfWorkspaceSnapshot;
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"dribbleMode", &Snapshot::dribble_mode},
+    {"targetSpeedMps", &Snapshot::target_speed_mps},
+    {"turnAngleDeg", &Snapshot::turn_angle_deg},
+    {"gait", &Snapshot::gait},
+    {"pivotActive", &Snapshot::pivot_active},
+    {"capsuleSeparated", &Snapshot::capsule_separated},
+    {"finalDuelDistanceM", &Snapshot::final_duel_distance_m},
+    {"pocketDistanceM", &Snapshot::pocket_distance_m},
+    {"ballLaunchSpeedMps", &Snapshot::ball_launch_speed_mps},
+    {"frameP95Ms", &Snapshot::frame_p95_ms},
+    {"meets120FpsBudget", &Snapshot::meets120_fps_budget},
+};
+
+using Slider = lab::LabSlider<PlayerMotorBallPerfDirector>;
+constexpr Slider kLeftSliders[] = {
+    {{"Target Speed (m/s)", "Hedef Hız (m/s)"}, &PlayerMotorBallPerfDirector::target_speed_mps, 0.0f, 7.6f, "%.2f"},
+    {{"Turn Angle (°)", "Dönüş Açısı (°)"}, &PlayerMotorBallPerfDirector::turn_angle_deg, 0.0f, 180.0f, "%.0f°"},
+    {{"Opponent Capsule Dist (m)", "Rakip Kapsül Mesafesi (m)"}, &PlayerMotorBallPerfDirector::opponent_distance_m,
+     0.0f, 1.2f, "%.2f m"},
+};
+constexpr Slider kRightSliders[] = {
+    {{"Rendezvous Dist (m)", "Randevu Mesafesi (m)"}, &PlayerMotorBallPerfDirector::rendezvous_distance_m, 0.4f, 8.0f,
+     "%.2f m"},
+    {{"Target P95 Frame (ms)", "Hedef P95 Kare (ms)"}, &PlayerMotorBallPerfDirector::target_p95_frame_ms, 4.0f, 18.0f,
+     "%.2f ms"},
+};
+constexpr float kSliderWidth = 175.0f;
+constexpr float kComboWidth = 160.0f;
+/// Frames the probe's trace holds.
+constexpr int kTraceCapacity = 512;
+
+constexpr struct {
+    LabText header{"JOV 2027 PlayerMotor V1, Capsule Collision, BallCarry & 120 FPS Probe (Sub-Tab 45)",
+                   "JOV 2027 Oyuncu Motoru V1, Kapsül Çarpışma, Top Taşıma & 120 FPS Probe (Alt Sekme 45)"};
+    const char* summary = "Gait:%s (%.2f m/s \xC2\xB7 Stride:%.2fm \xC2\xB7 Turn:%.0f\xC2\xB0/s \xC2\xB7 Foot:%s) "
+                          "\xC2\xB7 Duel:%.2fm->%.2fm \xC2\xB7 Pocket:%.2fm (Launch:%.2f m/s) \xC2\xB7 P95:%.2fms (%s)";
+    LabText stage{"Stage 3D Capsules, Carry Arc & 120 FPS Beacon", "3B Kapsül, Top Yayı & 120 FPS Fenerini Kur"};
+    LabText section1{"1) PlayerMotor V1 Kinematics & Two-Layer Collision",
+                     "1) PlayerMotor V1 Biyomekanik & İki Katmanlı Çarpışma"};
+    const char* duel = "Pivot:%s \xC2\xB7 Lean:%.3f \xC2\xB7 Soft:%s \xC2\xB7 Hard:%s \xC2\xB7 TieBreak:%.2frad";
+    LabText section2{"2) Non-Magnetic BallCarry & 32-Counter Frame Probe",
+                     "2) Manyetiksiz BallCarry & 32-Sayaçlı 120 FPS Probe"};
+    LabText pocket{"Dribble Pocket (4)", "Top Sürme Cebi (4)"};
+    const char* probe = "Counters:%zu \xC2\xB7 TraceCap:%d \xC2\xB7 UUIDv4:%s \xC2\xB7 Travel:%.2fm";
+    LabText open{"Open PlayerMotor Lab", "PlayerMotor Test Sahasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied PlayerMotor/Perf preset: ", "Oyuncu motoru & performans profili yüklendi: "},
+    {"Staged 3D capsule duel, 4-pt BallCarry arc & 120 FPS probe beacon (",
+     "3B sahaya kapsül ikilisi, 4 noktalı top yayı ve 120 FPS feneri kuruldu ("},
+    {"Synced PlayerMotor V1, BallCarry & 120 FPS probe to live QuorJOV",
+     "PlayerMotor V1, BallCarry & 120 FPS probe ayarları canlı QuorJOV'ye gönderildi"},
+    lab::kSyncFailed,
+    {"Opened PlayerMotor Lab: ", "PlayerMotor sahası açıldı: "},
+};
+
+lab::ColumnLabSteps steps(const PlayerMotorLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_player_motor(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return player_motor_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_player_motor_route(); };
+    s.command = "apply_player_motor_perf";
+    s.reports = &kReports;
+    s.presets = jov::kPlayerMotorPresetIds;
+    return s;
+}
+
+}  // namespace
+
+PlayerMotorTabState& player_motor_tab_state() {
+    static PlayerMotorTabState state;
+    return state;
+}
+
+PlayerMotorEvaluation evaluate_player_motor(const PlayerMotorBallPerfDirector& d) {
+    PlayerMotorEvaluation e;
+    e.motor = d.evaluate_motor_kinematics();
+    e.duel = d.evaluate_collision_duel();
+    e.carry = d.evaluate_ball_rendezvous();
+    e.frames = d.evaluate_frame_budget();
+    return e;
+}
+
+std::string player_motor_summary(const PlayerMotorEvaluation& e) {
+    return lab::format_text(kText.summary, e.motor.gait.c_str(), e.motor.speed_mps, e.motor.stride_length_m,
+                            e.motor.max_turn_rate_deg, e.motor.planted_foot.c_str(), e.duel.initial_distance_m,
+                            e.duel.final_distance_m, e.carry.pocket_distance_m, e.carry.required_launch_speed_mps,
+                            e.frames.p95_ms, e.frames.meets_120fps_budget ? "120 FPS OK" : "Over 8.5ms");
+}
+
+std::string player_motor_duel_line(const PlayerMotorEvaluation& e) {
+    return lab::format_text(kText.duel, e.motor.pivot_active ? "YES (1.9x)" : "NO", e.motor.body_lean,
+                            e.duel.soft_avoidance_applied ? "ON" : "OFF", e.duel.hard_capsule_separated ? "SEP" : "CLEAR",
+                            e.duel.tie_break_angle_rad);
+}
+
+std::string player_motor_probe_line(const PlayerMotorBallPerfDirector& d, const PlayerMotorEvaluation& e) {
+    return lab::format_text(kText.probe, jov::all_frame_performance_counters().size(), kTraceCapacity,
+                            jov::is_valid_career_acceptance_run_id(d.acceptance_run_id) ? "VALID" : "INVALID",
+                            e.carry.predicted_travel_m);
+}
+
+void copy_player_motor(const PlayerMotorLab& lab) {
+    const PlayerMotorBallPerfDirector& d = lab.director;
+    const PlayerMotorEvaluation e = evaluate_player_motor(d);
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.preset_id;
+    s.dribble_mode = d.dribble_mode;
+    s.target_speed_mps = static_cast<float>(d.target_speed_mps);
+    s.turn_angle_deg = static_cast<float>(d.turn_angle_deg);
+    s.gait = e.motor.gait;
+    s.pivot_active = e.motor.pivot_active;
+    s.capsule_separated = e.duel.hard_capsule_separated;
+    s.final_duel_distance_m = static_cast<float>(e.duel.final_distance_m);
+    s.pocket_distance_m = static_cast<float>(e.carry.pocket_distance_m);
+    s.ball_launch_speed_mps = static_cast<float>(e.carry.required_launch_speed_mps);
+    s.frame_p95_ms = static_cast<float>(e.frames.p95_ms);
+    s.meets120_fps_budget = e.frames.meets_120fps_budget;
+}
+
+std::string player_motor_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::span<const Slider> player_motor_left_sliders() { return kLeftSliders; }
+std::span<const Slider> player_motor_right_sliders() { return kRightSliders; }
+
+void press_player_motor_preset(const PlayerMotorLab& lab, PlayerMotorTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row) {
+    if (row >= kDribbleModes.size()) return;
+    lab.director.dribble_mode = std::string(kDribbleModes[row]);
+    copy_player_motor(lab);
+}
+
+std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, lab::LabStageTarget& target,
+                               bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
+                       bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
+                              bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_player_motor_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    PlayerMotorTabState& tab = player_motor_tab_state();
+    const PlayerMotorLab lab{s.features.directors.player_motor_ball_perf_director,
+                             s.features.jov_workspace.player_motor_perf};
+    PlayerMotorBallPerfDirector& d = lab.director;
+
+    const PlayerMotorEvaluation e = evaluate_player_motor(d);
+    const lab::StatusLine summary[] = {{player_motor_summary(e), lab::kSummaryColour}};
+    const std::vector<std::string> presets(jov::kPlayerMotorPresetIds.begin(), jov::kPlayerMotorPresetIds.end());
+    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
+                                                       tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) press_player_motor_preset(lab, tab, *top.preset, tr);
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        stage_player_motor(lab, tab, target, tr);
+    }
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovPlayerMotorCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    if (lab::ui::sliders<PlayerMotorBallPerfDirector>(kLeftSliders, d, tr, kSliderWidth)) copy_player_motor(lab);
+    lab::ui::dim_line(player_motor_duel_line(e));
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    lab::ui::item_width(kComboWidth);
+    if (const auto row = lab::ui::choice_combo(pick(kText.pocket, tr), d.dribble_mode, kDribbleModes))
+        choose_dribble_mode(lab, *row);
+    if (lab::ui::sliders<PlayerMotorBallPerfDirector>(kRightSliders, d, tr, kSliderWidth)) copy_player_motor(lab);
+    lab::ui::dim_line(player_motor_probe_line(d, e));
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_player_motor(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_player_motor(lab, tab, lab::studio_live_link(s), tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

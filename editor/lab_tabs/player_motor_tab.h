@@ -1,0 +1,83 @@
+// The player motor, ball carry and frame probe lab tab: the motor director's run (speed, turn, gait), the capsule
+// duel of two players, the ball carry rendezvous and the 120 FPS frame probe, its four evaluations, the capsules,
+// carry arc and frame beacon staged in the stadium, its workspace group and the "apply_player_motor_perf" command.
+// Column layout of the lab kit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/match_physics/player_motor_director.h"
+
+namespace quor::jov {
+struct PlayerMotorPerfWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct PlayerMotorLab {
+    jov::PlayerMotorBallPerfDirector& director;
+    jov::PlayerMotorPerfWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct PlayerMotorTabState {
+    lab::LabStatus status;
+};
+PlayerMotorTabState& player_motor_tab_state();
+
+/// The dribble pocket combo's items, the same in both languages.
+inline constexpr std::array<std::string_view, 4> kDribbleModes = {"close", "normal", "sprint", "shield"};
+
+/// What one draw shows, evaluated once at its start in this order.
+struct PlayerMotorEvaluation {
+    jov::PlayerMotorStepReport motor;
+    jov::PlayerCollisionReport duel;
+    jov::BallRendezvousReport carry;
+    jov::FramePerformanceSummary frames;
+};
+PlayerMotorEvaluation evaluate_player_motor(const jov::PlayerMotorBallPerfDirector& director);
+
+/// The summary (one text in both languages): gait and run, duel, pocket and launch, frame P95 and its verdict
+/// against the fixed 8.5 ms budget.
+std::string player_motor_summary(const PlayerMotorEvaluation& e);
+/// The first column's result line: pivot, lean, soft avoidance, hard separation, tie-break angle.
+std::string player_motor_duel_line(const PlayerMotorEvaluation& e);
+/// The second column's result line: the counter catalogue's size, the trace capacity, whether the acceptance run
+/// id is a version 4 UUID, the carried ball's travel.
+std::string player_motor_probe_line(const jov::PlayerMotorBallPerfDirector& director, const PlayerMotorEvaluation& e);
+
+/// Evaluates afresh and copies the settings and the twelve results into the group.
+void copy_player_motor(const PlayerMotorLab& lab);
+/// The payload of "apply_player_motor_perf" from the group.
+std::string player_motor_payload(const jov::PlayerMotorPerfWorkspaceSnapshot& snapshot);
+
+/// The sliders of the first column (speed, turn, opponent distance) and of the second (rendezvous, P95 target).
+std::span<const lab::LabSlider<jov::PlayerMotorBallPerfDirector>> player_motor_left_sliders();
+std::span<const lab::LabSlider<jov::PlayerMotorBallPerfDirector>> player_motor_right_sliders();
+
+/// Preset button of the row; a row past the buttons does nothing.
+void press_player_motor_preset(const PlayerMotorLab& lab, PlayerMotorTabState& tab, std::size_t row, bool turkish);
+/// Dribble pocket combo: mode `row` of the four, copied also when it was already chosen; other rows change nothing.
+void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row);
+/// Stage button; returns how many entities were placed.
+std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, lab::LabStageTarget& target,
+                               bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
+bool sync_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
+                       bool turkish);
+/// Open button: copy, show the player motor page at the preset and dribble mode; the route.
+std::string open_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
+                              bool turkish);
+
+/// Draws the tab (sub-tab 45).
+void draw_jov_player_motor_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

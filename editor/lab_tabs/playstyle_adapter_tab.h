@@ -1,0 +1,110 @@
+// The play styles and affinity adapter lab tab: the formation of the adapter director, one focused squad player's
+// play styles and playing style with their effect on a sample attribute profile, the greedy affinity lineup, the
+// appearance atlas (skin tier, nearest hair colour, readable kit text), the home players of the 3D scene moved onto
+// the lineup, its workspace group and the "apply_playstyle_adapter" command. Column layout of the lab kit, with a
+// formation row for presets and a squad button for the stage.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/tactics/play_styles.h"
+
+namespace quor::jov {
+class PlayerPlayStyleAdapterDirector;
+struct PlayStyleAdapterWorkspaceSnapshot;
+struct SquadAdapterPlayer;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct PlayStyleAdapterLab {
+    jov::PlayerPlayStyleAdapterDirector& director;
+    jov::PlayStyleAdapterWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct PlayStyleAdapterTabState {
+    lab::LabStatus status;
+    std::size_t focus = 6;  ///< the focused squad player
+    std::array<float, 3> skin{0.78f, 0.61f, 0.53f};
+    std::array<float, 3> kit{0.95f, 0.96f, 0.98f};
+};
+PlayStyleAdapterTabState& playstyle_adapter_tab_state();
+
+/// The formation row's ids, in order.
+inline constexpr std::array<std::string_view, 3> kAdapterFormations = {"4-3-3", "4-4-2", "3-5-2"};
+
+/// The focused player of this draw: an index past the squad falls back to the first player (kept in the tab).
+/// Null only for an empty squad.
+const jov::SquadAdapterPlayer* focus_adapter_player(const jov::PlayerPlayStyleAdapterDirector& director,
+                                                    PlayStyleAdapterTabState& tab);
+
+/// The fixed sample profile the focused player's styles are tried on.
+jov::PlayerAttrProfile sample_attribute_profile();
+/// The sample profile with the player's play styles (strength 1) and then the playing style applied, and the play
+/// styles' curl and dead-ball bonuses.
+struct PlayStyleFocusView {
+    jov::PlayerAttrProfile profile;
+    double curl_bonus = 0.0;
+    double dead_ball_bonus = 0.0;
+};
+PlayStyleFocusView evaluate_playstyle_focus(const jov::SquadAdapterPlayer& player);
+
+/// The summary: formation, affinity cost, the focused player and its bonuses.
+std::string playstyle_adapter_summary(const jov::PlayerPlayStyleAdapterDirector& director,
+                                      const jov::SquadAdapterPlayer& player, const PlayStyleFocusView& view,
+                                      bool turkish);
+/// Shot, pass, vision, dribble, defence and pace of the tried profile.
+std::string playstyle_profile_line(const jov::PlayerAttrProfile& profile);
+/// A colour packed as 0xRRGGBB, each channel held to 0..1 (not a number: 0) before it is scaled to 0..255.
+std::uint32_t pack_colour_rgb(const std::array<float, 3>& rgb);
+/// "Tier n/4 · Hair:…" of the skin colour.
+std::string skin_atlas_line(const std::array<float, 3>& skin);
+/// "Text: #RRGGBB", the readable text colour on the kit colour.
+std::string kit_text_line(const std::array<float, 3>& kit);
+
+/// The playing style combo's items: "(None)" first, then the ten playing styles, all in the language.
+std::vector<std::string> playing_style_items(bool turkish);
+/// What the closed playing style combo shows: the stored id, or "(None)" in the language when there is none.
+std::string playing_style_preview(const jov::SquadAdapterPlayer& player, bool turkish);
+/// A play style box's label: its name in the language and its category as stored, "Name [Category]".
+std::string play_style_box_label(const jov::PlayStyleDef& style, bool turkish);
+
+/// Copies the formation, the focused player's styles and the affinity cost into the group.
+void copy_playstyle_adapter(const PlayStyleAdapterLab& lab, std::size_t focus);
+/// The payload of "apply_playstyle_adapter" from the group.
+std::string playstyle_adapter_payload(const jov::PlayStyleAdapterWorkspaceSnapshot& snapshot);
+
+/// Formation button of the row; a row past the buttons does nothing.
+void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,
+                             bool turkish);
+/// Squad button: the home players of the scene onto the lineup; returns how many were moved.
+std::size_t apply_adapter_squad(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
+                                lab::LabStageTarget& target, bool turkish);
+/// Player combo: focus squad player `row`; a row past the squad changes nothing.
+void choose_adapter_player(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row);
+/// Playing style combo: row 0 clears the focused player's playing style, row 1 + k sets catalogue style k.
+void choose_adapter_playing_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,
+                                  bool turkish);
+/// Check box of play style `row` of the catalogue: toggled on the focused player.
+void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row);
+/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
+bool sync_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
+                            const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, show the squad screen at the formation; the route.
+std::string open_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
+                                   const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 32).
+void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,237 @@
+#include "editor/lab_tabs/skill_setpiece_tab.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/tactics/player_skill_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::CanonicalPlayerStats;
+using jov::PlayerSkillSetPieceDirector;
+using jov::PlayerSkillSetPieceWorkspaceSnapshot;
+using lab::LabText;
+using lab::pick;
+using Snapshot = PlayerSkillSetPieceWorkspaceSnapshot;
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"archetypePreset", &Snapshot::archetype_preset},
+    {"role", &Snapshot::role},
+    {"primaryPosition", &Snapshot::primary_position},
+    {"overall", &Snapshot::overall},
+    {"dribblingStat", &Snapshot::dribbling_stat},
+    {"tightPossessionStat", &Snapshot::tight_possession_stat},
+    {"finishingStat", &Snapshot::finishing_stat},
+    {"lowPassStat", &Snapshot::low_pass_stat},
+    {"touchLengthScale", &Snapshot::touch_length_scale},
+    {"activeRoutine", &Snapshot::active_routine},
+    {"primaryTakerId", &Snapshot::primary_taker_id},
+    {"hasPlaystylePlus", &Snapshot::has_playstyle_plus},
+};
+
+using StatSlider = lab::LabSlider<CanonicalPlayerStats>;
+constexpr StatSlider kStatSliders[] = {
+    {{"Dribbling (40-99)", "Dribling (40-99)"}, &CanonicalPlayerStats::dribbling, kSkillStatMin, kSkillStatMax, "%d"},
+    {{"Tight Poss (40-99)", "Dar Alan (40-99)"}, &CanonicalPlayerStats::tight_possession, kSkillStatMin, kSkillStatMax,
+     "%d"},
+    {{"Finishing (40-99)", "Bitiricilik (40-99)"}, &CanonicalPlayerStats::finishing, kSkillStatMin, kSkillStatMax,
+     "%d"},
+    {{"Low Pass (40-99)", "Yerden Pas (40-99)"}, &CanonicalPlayerStats::low_pass, kSkillStatMin, kSkillStatMax, "%d"},
+};
+constexpr float kControlWidth = 185.0f;
+
+/// Sent as the first taker while the routine has none.
+constexpr std::string_view kNoTaker = "p_9";
+constexpr double kControlRadiusM = 1.4;
+constexpr double kPenaltyRunupM = 2.05;
+constexpr double kGoalConfirmS = 0.62;
+
+constexpr struct {
+    LabText header{"JOV 2027 25-Stat Skill Profile, PlayStyle+ Intent & Set-Piece Takers (Sub-Tab 39)",
+                   "JOV 2027 25-Stat Beceri Profili, PlayStyle+ Niyeti & Duran Top Vurucuları (Alt Sekme 39)"};
+    const char* summary = "OVR %d [%s/%s] \xC2\xB7 ATK:%d DRB:%d PAS:%d DEF:%d PHY:%d GK:%d \xC2\xB7 TouchScale:%.2fx";
+    LabText stage{"Stage 3D Skill Radar & Takers", "3B Sahada Beceri Radarı & Vurucuları Kur"};
+    LabText section1{"1) 25-Stat Curve & Dribble Mastery", "1) 25-Stat & Top Sürme Ustalığı (V30)"};
+    const char* mastery = "Mastery %.2f \xC2\xB7 TouchLen %.2fx \xC2\xB7 SprintOpen %.2fx \xC2\xB7 Carry %.2fx";
+    const char* abilities = "Auto Top-2 Special Abilities: %s%s%s";
+    LabText section2{"2) AI PlayStyle+ Intent & Set-Piece Takers",
+                     "2) AI PlayStyle+ Niyeti & Duran Top Öncelik Zinciri"};
+    const char* intent = "Intent: DRB %.2f \xC2\xB7 PAS %.2f \xC2\xB7 THR %.2f \xC2\xB7 CRS %.2f \xC2\xB7 FIN %.2f "
+                         "\xC2\xB7 LNG %.2f";
+    LabText routine{"Set-Piece Routine (6)", "Duran Top Rutini (6)"};
+    LabText takers{"Taker Priority", "Vurucu Önceliği"};
+    const char* rules = "Rules: CtrlR=%.1fm \xC2\xB7 PenRunup=%.2fm \xC2\xB7 GoalConfirm=%.2fs";
+    LabText open{"Open Squad & Set-Pieces", "Kadro & Duran Top Ekranını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied player skill archetype: ", "Oyuncu beceri arketipi yüklendi: "},
+    {"Staged 6-axis 3D skill radar & 6 set-piece taker beacons (",
+     "3B stadyuma 6-eksen beceri radarı & 6 duran top vurucu noktası kuruldu ("},
+    {"Synced 25-Stat Skill Profile & Set-Piece Takers to live QuorJOV",
+     "25-Stat Beceri & Duran Top vurucuları canlı QuorJOV'ye gönderildi"},
+    lab::kSyncFailed,
+    {"Opened squad/set-piece screen: ", "Kadro/duran top ekranı açıldı: "},
+};
+
+lab::ColumnLabSteps steps(const SkillSetPieceLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_skill_setpiece(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return skill_setpiece_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_skill_setpiece_route(); };
+    s.command = "apply_player_skill_setpiece";
+    s.reports = &kReports;
+    s.presets = kSkillPresetIds;
+    return s;
+}
+
+}  // namespace
+
+SkillSetPieceTabState& skill_setpiece_tab_state() {
+    static SkillSetPieceTabState state;
+    return state;
+}
+
+SkillSetPieceEvaluation evaluate_skill_setpiece(const PlayerSkillSetPieceDirector& d) {
+    SkillSetPieceEvaluation e;
+    e.radar = d.category_radar();
+    e.dribble = d.dribble_profile();
+    e.intent = d.ai_intent();
+    e.abilities = d.derived_special_abilities();
+    e.takers = d.active_routine_takers();
+    return e;
+}
+
+std::string skill_setpiece_summary(const PlayerSkillSetPieceDirector& d, const SkillSetPieceEvaluation& e) {
+    const jov::SkillCategoryRadar& r = e.radar;
+    return lab::format_text(kText.summary, d.overall_rating(), d.config.role.c_str(), d.config.primary_position.c_str(),
+                            r.attacking, r.dribbling, r.passing, r.defending, r.physicality, r.goalkeeping,
+                            e.dribble.touch_length_scale);
+}
+
+std::string skill_mastery_line(const jov::PlayerDribbleProfile& p) {
+    return lab::format_text(kText.mastery, p.mastery, p.touch_length_scale, p.sprint_open_scale, p.carry_speed_scale);
+}
+
+std::string skill_abilities_line(std::span<const std::string> abilities) {
+    return lab::format_text(kText.abilities, abilities.empty() ? "-" : abilities[0].c_str(),
+                            abilities.size() >= 2 ? ", " : "", abilities.size() >= 2 ? abilities[1].c_str() : "");
+}
+
+std::string skill_intent_line(const jov::PlayStyleIntent6& i) {
+    return lab::format_text(kText.intent, i.dribble, i.pass, i.through, i.cross, i.finish, i.long_shot);
+}
+
+std::string skill_takers_line(std::span<const std::string> takers, bool turkish) {
+    std::string joined;
+    for (const std::string& taker : takers) joined += (joined.empty() ? "" : " > ") + taker;
+    return std::string(pick(kText.takers, turkish)) + ": " + (joined.empty() ? std::string("-") : joined);
+}
+
+std::string skill_rules_line() {
+    return lab::format_text(kText.rules, kControlRadiusM, kPenaltyRunupM, kGoalConfirmS);
+}
+
+void copy_skill_setpiece(const SkillSetPieceLab& lab) {
+    const PlayerSkillSetPieceDirector& d = lab.director;
+    const jov::PlayerDribbleProfile dribble = d.dribble_profile();
+    const std::vector<std::string> takers = d.active_routine_takers();
+    Snapshot& s = lab.snapshot;
+    s.archetype_preset = d.config.preset;
+    s.role = d.config.role;
+    s.primary_position = d.config.primary_position;
+    s.overall = d.overall_rating();
+    s.dribbling_stat = d.config.stats.dribbling;
+    s.tight_possession_stat = d.config.stats.tight_possession;
+    s.finishing_stat = d.config.stats.finishing;
+    s.low_pass_stat = d.config.stats.low_pass;
+    s.touch_length_scale = static_cast<float>(dribble.touch_length_scale);
+    s.active_routine = d.config.routine;
+    s.primary_taker_id = takers.empty() ? std::string(kNoTaker) : takers.front();
+    s.has_playstyle_plus = !d.config.playstyles.empty() && d.config.playstyles.front().ends_with('+');
+}
+
+std::string skill_setpiece_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void change_skill_stats(const SkillSetPieceLab& lab) {
+    CanonicalPlayerStats& stats = lab.director.config.stats;
+    for (const StatSlider& row : kStatSliders) {
+        std::int32_t& value = stats.*std::get<std::int32_t CanonicalPlayerStats::*>(row.field);
+        value = std::clamp(value, kSkillStatMin, kSkillStatMax);
+    }
+    copy_skill_setpiece(lab);
+}
+
+void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row) {
+    if (row >= kSkillRoutineIds.size()) return;
+    lab.director.config.routine = std::string(kSkillRoutineIds[row]);
+    copy_skill_setpiece(lab);
+}
+
+std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    SkillSetPieceTabState& tab = skill_setpiece_tab_state();
+    const SkillSetPieceLab lab{s.features.directors.player_skill_set_piece_director,
+                               s.features.jov_workspace.player_skill_set_piece};
+    PlayerSkillSetPieceDirector& d = lab.director;
+
+    const SkillSetPieceEvaluation e = evaluate_skill_setpiece(d);
+    const lab::StatusLine summary[] = {{skill_setpiece_summary(d, e), lab::kSummaryColour}};
+    const std::vector<std::string> presets(kSkillPresetIds.begin(), kSkillPresetIds.end());
+    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
+                                                       tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) press_skill_preset(lab, tab, *top.preset, tr);
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        stage_skill_setpiece(lab, tab, target, tr);
+    }
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovSkillSetPieceCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    if (lab::ui::sliders<CanonicalPlayerStats>(kStatSliders, d.config.stats, tr, kControlWidth)) change_skill_stats(lab);
+    lab::ui::plain_line(skill_mastery_line(e.dribble));
+    lab::ui::dim_line(skill_abilities_line(e.abilities));
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    lab::ui::plain_line(skill_intent_line(e.intent));
+    lab::ui::item_width(kControlWidth);
+    if (const auto row = lab::ui::choice_combo(pick(kText.routine, tr), d.config.routine, kSkillRoutineIds))
+        choose_skill_routine(lab, *row);
+    lab::ui::dim_line(skill_takers_line(e.takers, tr));
+    lab::ui::dim_line(skill_rules_line());
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_skill_setpiece(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_skill_setpiece(lab, tab, lab::studio_live_link(s), tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,200 @@
+// The player motor, ball carry and frame probe tab's actions: the summary's fixed budget verdict, the result lines,
+// the copy of the four evaluations, the payload's key order, presets, the dribble combo, staging, sync and the route.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/player_motor_tab.h"
+#include "jov/rules/match_physics/ball_roll_frame_budget.h"
+#include "jov/workspace_waves/recent_wave.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::contains;
+using testing::RecordedLink;
+
+class PlayerMotorTab : public testing::LabTabTest {
+protected:
+    PlayerMotorTab() { player_motor_tab_state() = PlayerMotorTabState{}; }
+    PlayerMotorLab lab() {
+        return PlayerMotorLab{state.features.directors.player_motor_ball_perf_director,
+                              state.features.jov_workspace.player_motor_perf};
+    }
+    jov::PlayerMotorBallPerfDirector& director() { return lab().director; }
+    jov::PlayerMotorPerfWorkspaceSnapshot& group() { return lab().snapshot; }
+    PlayerMotorTabState& tab() { return player_motor_tab_state(); }
+};
+
+TEST_F(PlayerMotorTab, TheSummaryJudgesTheFrameAgainstTheFixedBudgetWhateverTheTarget) {
+    struct Row {
+        double target_ms;
+        const char* ending;
+        bool meets;
+    };
+    const Row rows[] = {{8.0, "(120 FPS OK)", true}, {12.0, "(Over 8.5ms)", false}, {18.0, "(Over 8.5ms)", false}};
+    for (const Row& row : rows) {
+        director().target_p95_frame_ms = row.target_ms;
+        const PlayerMotorEvaluation e = evaluate_player_motor(director());
+        const std::string summary = player_motor_summary(e);
+        EXPECT_TRUE(summary.ends_with(row.ending)) << summary;
+        EXPECT_EQ(e.frames.meets_120fps_budget, row.meets) << row.target_ms;
+        copy_player_motor(lab());
+        EXPECT_EQ(group().meets120_fps_budget, row.meets);
+        EXPECT_EQ(group().frame_p95_ms, static_cast<float>(e.frames.p95_ms));
+    }
+    director().target_p95_frame_ms = 8.0;
+    EXPECT_EQ(player_motor_summary(evaluate_player_motor(director())),
+              "Gait:sprint (7.60 m/s · Stride:1.88m · Turn:120°/s · Foot:left) · Duel:0.72m->0.72m · Pocket:0.95m "
+              "(Launch:8.45 m/s) · P95:7.97ms (120 FPS OK)");
+}
+
+TEST_F(PlayerMotorTab, TheResultLinesNameThePivotTheCapsulesAndTheProbe) {
+    struct Row {
+        std::size_t preset;
+        const char* duel;
+    };
+    const Row rows[] = {{0, "Pivot:NO · Lean:0.126 · Soft:ON · Hard:CLEAR · TieBreak:5.09rad"},
+                        {1, "Pivot:YES (1.9x) · Lean:-0.002 · Soft:ON · Hard:SEP · TieBreak:5.09rad"},
+                        {2, "Pivot:NO · Lean:0.109 · Soft:ON · Hard:SEP · TieBreak:5.09rad"},
+                        {3, "Pivot:NO · Lean:0.145 · Soft:OFF · Hard:CLEAR · TieBreak:5.09rad"}};
+    for (const Row& row : rows) {
+        press_player_motor_preset(lab(), tab(), row.preset, false);
+        EXPECT_EQ(player_motor_duel_line(evaluate_player_motor(director())), row.duel) << row.preset;
+    }
+    struct Id {
+        const char* run_id;
+        const char* verdict;
+    };
+    const Id ids[] = {{"", "INVALID"}, {"not-a-uuid", "INVALID"}};
+    const std::string start = director().acceptance_run_id;
+    EXPECT_TRUE(contains(player_motor_probe_line(director(), evaluate_player_motor(director())),
+                         "Counters:32 · TraceCap:512 · UUIDv4:VALID · Travel:"));
+    for (const Id& id : ids) {
+        director().acceptance_run_id = id.run_id;
+        EXPECT_TRUE(contains(player_motor_probe_line(director(), evaluate_player_motor(director())),
+                             std::string("UUIDv4:") + id.verdict + " · "))
+            << id.run_id;
+    }
+    EXPECT_EQ(jov::all_frame_performance_counters().size(), 32u);
+}
+
+TEST_F(PlayerMotorTab, ThePayloadListsItsKeysInByteOrderWithWidenedFloats) {
+    copy_player_motor(lab());
+    group().target_speed_mps = 0.1f;
+    const std::string payload = player_motor_payload(group());
+    EXPECT_EQ(payload.rfind("{\"ballLaunchSpeedMps\":", 0), 0u) << payload;
+    EXPECT_TRUE(payload.ends_with(",\"turnAngleDeg\":18.0}")) << payload;
+    EXPECT_TRUE(contains(payload, "\"targetSpeedMps\":0.10000000149011612")) << payload;
+    EXPECT_EQ(payload,
+              "{\"ballLaunchSpeedMps\":8.450400352478027,\"capsuleSeparated\":false,\"dribbleMode\":\"sprint\","
+              "\"finalDuelDistanceM\":0.7209230661392212,\"frameP95Ms\":8.296680450439453,\"gait\":\"sprint\","
+              "\"meets120FpsBudget\":true,\"pivotActive\":false,\"pocketDistanceM\":0.949999988079071,"
+              "\"presetId\":\"sprint-carry-arc\",\"targetSpeedMps\":0.10000000149011612,\"turnAngleDeg\":18.0}");
+    const auto doc = nlohmann::json::parse(payload);
+    EXPECT_EQ(doc.size(), 12u);
+    for (const char* flag : {"pivotActive", "capsuleSeparated", "meets120FpsBudget"}) EXPECT_TRUE(doc[flag].is_boolean());
+    group().frame_p95_ms = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(nlohmann::json::parse(player_motor_payload(group()))["frameP95Ms"], static_cast<double>(8.33f));
+}
+
+TEST_F(PlayerMotorTab, PresetsReplaceTheRunAndKeepTheAcceptanceRunId) {
+    struct Row {
+        std::size_t row;
+        bool turkish;
+        const char* id;
+        const char* status;
+    };
+    const Row rows[] = {
+        {1, false, "close-control-pivot", "[09:05:03] Applied PlayerMotor/Perf preset: close-control-pivot"},
+        {2, true, "capsule-collision-duel", "[09:05:03] Oyuncu motoru & performans profili yüklendi: capsule-collision-duel"},
+        {3, false, "frame-budget-120fps", "[09:05:03] Applied PlayerMotor/Perf preset: frame-budget-120fps"},
+        {0, false, "sprint-carry-arc", "[09:05:03] Applied PlayerMotor/Perf preset: sprint-carry-arc"},
+    };
+    director().acceptance_run_id = "kept";
+    for (const Row& row : rows) {
+        press_player_motor_preset(lab(), tab(), row.row, row.turkish);
+        EXPECT_EQ(group().preset_id, row.id);
+        EXPECT_EQ(group().dribble_mode, director().dribble_mode);
+        EXPECT_EQ(group().target_speed_mps, static_cast<float>(director().target_speed_mps));
+        EXPECT_EQ(director().acceptance_run_id, "kept");
+        EXPECT_EQ(tab().status.text, row.status);
+    }
+    press_player_motor_preset(lab(), tab(), 4, false);
+    EXPECT_EQ(group().preset_id, "sprint-carry-arc");
+}
+
+TEST_F(PlayerMotorTab, TheDribbleComboCopiesEvenTheModeAlreadyChosen) {
+    for (std::size_t row = 0; row < kDribbleModes.size(); ++row) {
+        group() = jov::PlayerMotorPerfWorkspaceSnapshot{};
+        group().dribble_mode = "stale";
+        choose_dribble_mode(lab(), row);
+        EXPECT_EQ(director().dribble_mode, kDribbleModes[row]);
+        EXPECT_EQ(group().dribble_mode, kDribbleModes[row]);
+        group().dribble_mode = "stale";
+        choose_dribble_mode(lab(), row);  // the same item again
+        EXPECT_EQ(group().dribble_mode, kDribbleModes[row]);
+    }
+    choose_dribble_mode(lab(), 4);
+    EXPECT_EQ(director().dribble_mode, "shield");
+}
+
+TEST_F(PlayerMotorTab, StagingFromTheCityLoadsTheStadiumAndKeepsTheSuffixInTurkish) {
+    state.session.live_view = true;
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    const std::size_t placed = stage_player_motor(lab(), tab(), target, true);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state.session.live_view);
+    EXPECT_GT(placed, 0u);
+    EXPECT_EQ(tab().status.text, "[09:05:03] 3B sahaya kapsül ikilisi, 4 noktalı top yayı ve 120 FPS feneri kuruldu (" +
+                                     std::to_string(placed) + " objs)");
+    lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
+    const std::size_t entities = state.document.scene.entities.size();
+    EXPECT_EQ(stage_player_motor(lab(), tab(), again, false), placed);
+    EXPECT_EQ(state.document.scene.entities.size(), entities);
+    EXPECT_EQ(tab().status.text, "[09:05:03] Staged 3D capsule duel, 4-pt BallCarry arc & 120 FPS probe beacon (" +
+                                     std::to_string(placed) + " objs)");
+}
+
+TEST_F(PlayerMotorTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheMotorPage) {
+    struct Row {
+        bool saved, queued, turkish;
+        bool ok;
+        const char* text;
+    };
+    const Row rows[] = {
+        {true, true, false, true, "[09:05:03] Synced PlayerMotor V1, BallCarry & 120 FPS probe to live QuorJOV"},
+        {true, true, true, true, "[09:05:03] PlayerMotor V1, BallCarry & 120 FPS probe ayarları canlı QuorJOV'ye gönderildi"},
+        {false, true, true, false, "[09:05:03] Workspace diske yazılamadı"},
+        {true, false, false, false,
+         "[09:05:03] Synced PlayerMotor V1, BallCarry & 120 FPS probe to live QuorJOV · command not queued"},
+    };
+    for (const Row& row : rows) {
+        RecordedLink rec;
+        rec.save_ok = row.saved;
+        rec.queue_ok = row.queued;
+        director().turn_angle_deg = 95.0;
+        EXPECT_EQ(sync_player_motor(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(tab().status.ok, row.ok) << row.text;
+        EXPECT_EQ(tab().status.text, row.text);
+        ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
+        if (!row.queued) continue;
+        EXPECT_EQ(rec.commands[0].first, "apply_player_motor_perf");
+        EXPECT_EQ(nlohmann::json::parse(rec.commands[0].second)["turnAngleDeg"], 95.0);
+    }
+    RecordedLink rec;
+    choose_dribble_mode(lab(), 0);
+    const std::string route = open_player_motor(lab(), tab(), rec.link(), true);
+    EXPECT_EQ(route, "playermotor.html?preset=sprint-carry-arc&dribble=close&framePerf=1");
+    EXPECT_EQ(rec.routes, std::vector<std::string>{route});
+    EXPECT_EQ(tab().status.text, "[09:05:03] PlayerMotor sahası açıldı: " + route);
+}
+
+}  // namespace
+}  // namespace quor::editor
