@@ -144,6 +144,11 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
     return stage && target.scene ? stage(target.scene()) : 0;
 }
 
+std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
+    if (stage_needs_template(target.current_template) || !stage || !target.scene) return std::nullopt;
+    return stage(target.scene());
+}
+
 LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
                         const std::function<std::string()>& payload) {
     if (copy) copy();

@@ -270,6 +270,10 @@ bool stage_needs_template(std::uint8_t current_template);
 /// the tab's own staging on the scene; returns what that placed (copy and status are the caller's).
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage);
+/// The tab's staging built again on the scene already loaded, and only while that is a football venue (the
+/// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
+/// follow a tab's controls live. What the staging placed, or none when it did not run.
+std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage);
 
 /// What a sync did: whether the workspace was written and whether the queue took the command.
 struct LabSendOutcome {

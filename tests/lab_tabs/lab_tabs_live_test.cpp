@@ -25,6 +25,7 @@
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -493,6 +494,22 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] { return training_teamai_payload(w.training_team_ai_fl); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
+         }},
+        {"apply_setpiece_probe",
+         [&](const lab::LabLiveLink& link) {
+             const SetPieceProbeLab setpiece{state.features.directors.set_piece_kick_probe_director,
+                                             state.features.jov_workspace.set_piece_probe};
+             SetPieceProbeTabState& tab = setpiece_probe_tab_state();
+             tab = SetPieceProbeTabState{};
+             lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+             press_setpiece_preset(setpiece, tab, target, 1, false);  // "corner"
+             set_setpiece_contact_frame(tab, 40);
+             return sync_setpiece_probe(setpiece, tab, link, false);
+         },
+         [&] { return setpiece_probe_payload(w.set_piece_probe); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.set_piece_probe == w.set_piece_probe && f.set_piece_probe.kind == "corner" &&
+                    f.set_piece_probe.contact_frame == 40;
          }},
     };
     std::size_t queued = 0;

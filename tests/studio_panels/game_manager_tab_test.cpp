@@ -27,6 +27,7 @@
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -74,6 +75,7 @@ protected:
         ball_training_tab_state() = BallTrainingTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
+        setpiece_probe_tab_state() = SetPieceProbeTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -162,7 +164,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
-                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"}};
+                        {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
+                        {false, 30, "###JovSetPieceProbeTab"},    {true, 30, "###JovSetPieceProbeTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -539,6 +542,47 @@ TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGr
     drag(possession, ImVec2(possession.x - 100.0f, possession.y));
     EXPECT_EQ(director.config.possession_balance_60s, -1.0);
     frame();
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheSetPieceTabReStagesOnTheVenueAndProbesTheTypedContactFrame) {
+    state_->load_template(ProjectTemplate::FiveVsFiveCage, nullptr);
+    state_->plugins.requested_game_manager_subtab = 30;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovSetPieceProbeTab"));
+    const auto& d = state_->features.directors.set_piece_kick_probe_director;
+    const auto& group = state_->features.jov_workspace.set_piece_probe;
+    const auto arc_end = [&]() -> const Entity* {
+        for (const Entity& e : state_->document.scene.entities)
+            if (e.name == "SetPieceArc_23") return &e;
+        return nullptr;
+    };
+    EXPECT_EQ(arc_end(), nullptr);  // nothing staged by drawing alone
+    click(widget("Corner (4)"));
+    EXPECT_EQ(group.kind, "corner");
+    ASSERT_NE(arc_end(), nullptr);
+    EXPECT_EQ(arc_end()->transform.position, d.compute_arc().samples[23]);
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    // Dragging the spin past its right end restages the arc on the cage as it goes.
+    const ImVec2 spin = widget_left("Sidespin (rad/s)");
+    drag(spin, ImVec2(spin.x + 900.0f, spin.y));
+    EXPECT_EQ(d.config.sidespin_rad_s, 60.0);
+    EXPECT_EQ(group.sidespin_rad_s, 60.0f);
+    EXPECT_EQ(arc_end()->transform.position, d.compute_arc().samples[23]);
+
+    click(widget_left("Contact Frame"));
+    type("3");
+    EXPECT_EQ(setpiece_probe_tab_state().contact_frame, 3);
+    click(widget("Mirrored (Right Support)"));
+    EXPECT_TRUE(setpiece_probe_tab_state().mirrored);
+    click(widget("Verify 13-Frame Sole Probe (<=3mm)"));
+    EXPECT_EQ(d.probe.first_frame, 0);
+    EXPECT_EQ(d.probe.last_frame, 12);
+    EXPECT_NE(setpiece_probe_tab_state().status.text.find("✓ Support sole [0..12] (right)"), std::string::npos);
+    EXPECT_EQ(group.contact_frame, 3);
+    click(widget("Open Native Set-Piece Lab"));
+    EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=set-piece&kind=corner");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
