@@ -14,6 +14,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
+#include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
@@ -63,7 +64,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {31, {"Set-Piece & Kick Probe", "Duran Top & Vuruş Probu"}, SubTabCount::None, &draw_jov_setpiece_probe_lab_subtab},
     {32, {"PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"}, SubTabCount::None, nullptr},
     {33, {"Match Labs & Role/Phase", "Maç Lab & Rol/Faz"}, SubTabCount::None, nullptr},
-    {34, {"Street & Surface Physics", "Halı Saha & Zemin Fiziği"}, SubTabCount::None, nullptr},
+    {34, {"Street & Surface Physics", "Halı Saha & Zemin Fiziği"}, SubTabCount::None, &draw_jov_street_match_lab_subtab},
     {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, nullptr},
     {36, {"Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"}, SubTabCount::None, nullptr},
     {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, nullptr},

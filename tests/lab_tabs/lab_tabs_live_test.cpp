@@ -26,6 +26,7 @@
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/setpiece_probe_tab.h"
+#include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -510,6 +511,21 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.set_piece_probe == w.set_piece_probe && f.set_piece_probe.kind == "corner" &&
                     f.set_piece_probe.contact_frame == 40;
+         }},
+        {"apply_street_match",
+         [&](const lab::LabLiveLink& link) {
+             const StreetMatchLab street{state.features.directors.street_match_surface_director,
+                                         state.features.jov_workspace.street_match};
+             StreetMatchTabState& tab = street_match_tab_state();
+             tab = StreetMatchTabState{};
+             press_street_preset(street, tab, 2, false);  // "muddy"
+             set_street_side_size(street, 2);
+             return sync_street_match(street, tab, link, false);
+         },
+         [&] { return street_match_payload(w.street_match); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.street_match == w.street_match && f.street_match.pitch_condition == "muddy-extreme" &&
+                    f.street_match.side_size == 2;
          }},
     };
     std::size_t queued = 0;

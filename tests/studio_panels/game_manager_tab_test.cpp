@@ -21,6 +21,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
+#include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
@@ -76,6 +77,7 @@ protected:
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
+        street_match_tab_state() = StreetMatchTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -165,7 +167,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
-                        {false, 30, "###JovSetPieceProbeTab"},    {true, 30, "###JovSetPieceProbeTab"}};
+                        {false, 30, "###JovSetPieceProbeTab"},    {true, 30, "###JovSetPieceProbeTab"},
+                        {false, 33, "###JovStreetMatchTab"},      {true, 33, "###JovStreetMatchTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -583,6 +586,37 @@ TEST_F(GameManagerTabFrames, TheSetPieceTabReStagesOnTheVenueAndProbesTheTypedCo
     EXPECT_EQ(group.contact_frame, 3);
     click(widget("Open Native Set-Piece Lab"));
     EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=set-piece&kind=corner");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheStreetTabsControlsCombosAndStageReachTheDirectorTheGroupAndTheScene) {
+    state_->plugins.requested_game_manager_subtab = 33;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovStreetMatchTab"));
+    const auto& c = state_->features.directors.street_match_surface_director.config;
+    const auto& group = state_->features.jov_workspace.street_match;
+    click(widget("futsal"));
+    EXPECT_EQ(group.venue_id, "street-cage");
+    const ImVec2 side = widget_left("Outfield / Side (1-6)");
+    drag(side, ImVec2(side.x - 300.0f, side.y));
+    EXPECT_EQ(c.side_size_outfield, 1);
+    EXPECT_EQ(group.side_size, 1);
+    click(widget("Throw-Ins (Off = Wall Rebound)"));
+    EXPECT_TRUE(group.throw_ins);
+    click(widget("full"));
+    EXPECT_EQ(group.goal_size, "full");
+    click(widget("Pitch Condition (7)"));
+    click(widget("muddy-extreme"));
+    EXPECT_EQ(c.pitch_condition, "muddy-extreme");
+    EXPECT_EQ(group.pitch_condition, "muddy-extreme");
+    click(widget("Stage in 3D Halı Saha"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_NE(street_match_tab_state().status.text.find(" entities)"), std::string::npos);
+    click(widget("Open Street Setup"));
+    EXPECT_EQ(state_->session.live_route,
+              "index.html#street?step=setup&size=1&gk=1&venue=street-cage&goalSize=full&mode=player&offside=0&"
+              "throwIns=1");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
