@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
@@ -526,6 +527,21 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.street_match == w.street_match && f.street_match.pitch_condition == "muddy-extreme" &&
                     f.street_match.side_size == 2;
+         }},
+        {"apply_match_labs",
+         [&](const lab::LabLiveLink& link) {
+             const MatchLabsLab labs{state.features.directors.match_labs_diagnostics_director,
+                                     state.features.jov_workspace.match_labs};
+             MatchLabsTabState& tab = match_labs_tab_state();
+             tab = MatchLabsTabState{};
+             press_match_lab_kind(labs, tab, 2, false);  // "goalkeeper-press"
+             choose_match_labs_preset(labs, tab, 8, false);  // "Kaleci · süpürücü"
+             return sync_match_labs(labs, tab, link, false);
+         },
+         [&] { return match_labs_payload(w.match_labs); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.match_labs == w.match_labs && f.match_labs.lab_kind == "goalkeeper-press" &&
+                    f.match_labs.gameplay_preset == "Kaleci · süpürücü" && f.match_labs.gk_line_distance_bias == 2.0f;
          }},
     };
     std::size_t queued = 0;

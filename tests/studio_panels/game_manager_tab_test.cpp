@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
@@ -78,6 +79,7 @@ protected:
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
         street_match_tab_state() = StreetMatchTabState{};
+        match_labs_tab_state() = MatchLabsTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -168,7 +170,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 30, "###JovSetPieceProbeTab"},    {true, 30, "###JovSetPieceProbeTab"},
-                        {false, 33, "###JovStreetMatchTab"},      {true, 33, "###JovStreetMatchTab"}};
+                        {false, 33, "###JovStreetMatchTab"},      {true, 33, "###JovStreetMatchTab"},
+                        {false, 32, "###JovMatchLabsTab"},        {true, 32, "###JovMatchLabsTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -617,6 +620,45 @@ TEST_F(GameManagerTabFrames, TheStreetTabsControlsCombosAndStageReachTheDirector
     EXPECT_EQ(state_->session.live_route,
               "index.html#street?step=setup&size=1&gk=1&venue=street-cage&goalSize=full&mode=player&offside=0&"
               "throwIns=1");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
+    state_->plugins.requested_game_manager_subtab = 32;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMatchLabsTab"));
+    const auto& d = state_->features.directors.match_labs_diagnostics_director;
+    const auto& group = state_->features.jov_workspace.match_labs;
+    click(widget("counter##case"));
+    click(widget("central##ctx"));
+    EXPECT_EQ(group.audit_case, "counter");
+    EXPECT_EQ(group.run_context, "central");
+    // The run context's "wide" answers although the audit case row also has one.
+    click(widget("wide##ctx"));
+    EXPECT_EQ(d.run_context, jov::TacticalRunContext::Wide);
+    EXPECT_EQ(group.run_context, "wide");
+    EXPECT_EQ(group.audit_case, "counter");
+    click(widget("wide##case"));
+    EXPECT_EQ(group.audit_case, "wide");
+    click(widget("role-profile"));
+    EXPECT_EQ(group.lab_kind, "role-profile");
+    click(widget("Defense Role-Profile Mode (counter-outlet)"));
+    EXPECT_TRUE(group.role_profile_defensive);
+    const ImVec2 slot = widget_left("Measured Slot (0-10)");
+    drag(slot, ImVec2(slot.x - 300.0f, slot.y));
+    EXPECT_EQ(match_labs_tab_state().measured_slot, 0);
+    click(widget("Gameplay Preset (10)"));
+    click(widget("Hızlı tepki"));
+    EXPECT_EQ(group.gameplay_preset, "Hızlı tepki");
+    const ImVec2 gk = widget_left("GK Line Distance Bias");
+    drag(gk, ImVec2(gk.x + 600.0f, gk.y));
+    EXPECT_EQ(d.gk_line_distance_bias, 2.0);
+    EXPECT_EQ(group.gk_line_distance_bias, 2.0f);
+    click(widget("Stage Lab in 3D"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Native Match Lab"));
+    EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=role-profile&phase=defense");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
