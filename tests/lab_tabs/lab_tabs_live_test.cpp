@@ -23,6 +23,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_labs_tab.h"
+#include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
@@ -323,6 +324,25 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(command, "apply_milestones_tactics_boot_probe");
     EXPECT_EQ(payload, milestones_probe_payload(lab.snapshot));
     EXPECT_NE(payload.find(R"("probeCadenceTicks":100000)"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
+    const MatchLoopLab lab{state.features.directors.match_loop_lab_pause_director,
+                           state.features.jov_workspace.match_loop_lab_pause};
+    MatchLoopTabState& tab = match_loop_tab_state();
+    tab = MatchLoopTabState{};
+    press_match_loop_preset(lab, tab, 3);  // "kit-lab-split-keyboard-replay"
+    lab.director.config.tick_loop.fixed_frame_ms = 8.9;  // a slider edit after the preset
+    const lab::LabSendOutcome sent = send_match_loop(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved && sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->match_loop_lab_pause, lab.snapshot);
+    EXPECT_EQ(saved->match_loop_lab_pause.fixed_frame_ms, 8);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_match_loop_lab_pause");
+    EXPECT_EQ(payload, match_loop_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("presetId":"kit-lab-split-keyboard-replay")"), std::string::npos);
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {

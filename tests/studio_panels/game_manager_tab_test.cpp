@@ -21,6 +21,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
+#include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
@@ -80,6 +81,7 @@ protected:
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
         street_match_tab_state() = StreetMatchTabState{};
         match_labs_tab_state() = MatchLabsTabState{};
+        match_loop_tab_state() = MatchLoopTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -171,7 +173,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 30, "###JovSetPieceProbeTab"},    {true, 30, "###JovSetPieceProbeTab"},
                         {false, 33, "###JovStreetMatchTab"},      {true, 33, "###JovStreetMatchTab"},
-                        {false, 32, "###JovMatchLabsTab"},        {true, 32, "###JovMatchLabsTab"}};
+                        {false, 32, "###JovMatchLabsTab"},        {true, 32, "###JovMatchLabsTab"},
+                        {false, 63, "###JovMllpTab"},             {true, 63, "###JovMllpTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -659,6 +662,46 @@ TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     click(widget("Open Native Match Lab"));
     EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=role-profile&phase=defense");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMatchLoopTabsControlsWaitForAButtonAndATypedCapIsKept) {
+    state_->plugins.requested_game_manager_subtab = 63;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMllpTab"));
+    const auto& c = state_->features.directors.match_loop_lab_pause_director.config;
+    const auto& group = state_->features.jov_workspace.match_loop_lab_pause;
+    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ Hazir — 64. Alt Sekme", 0), 0u);
+    // Ctrl+click types into the cap: stored as typed, and only the route holds it.
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, true); });
+    click(widget("Max FPS Cap"));
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
+    type("200");
+    keys({ImGuiKey_Enter});
+    EXPECT_EQ(c.tick_loop.max_fps, 200);
+    EXPECT_EQ(group.max_fps, 120);  // no copy yet
+    const ImVec2 delta = widget_left("Compositor Delta (ms)");
+    drag(delta, ImVec2(delta.x + 900.0f, delta.y));
+    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
+    EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
+    click(widget("Keyboard Mode"));
+    click(widget("split"));
+    EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
+    EXPECT_EQ(group.keyboard_mode, "single");
+    click(widget("Canli JOV Rotasini Ac"));
+    EXPECT_EQ(group.max_fps, 200);
+    EXPECT_EQ(group.keyboard_mode, "split");
+    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120");
+    click(widget("Step 144Hz Frame (+6.94ms)"));
+    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
+    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ 144Hz kare islendi [", 0), 0u);
+    click(widget("Capture Split-Right Shoot Bind"));
+    EXPECT_TRUE(group.pause_menu_open);
+    click(widget("QUORMLLP1 Denetimi Kos"));
+    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
+    click(widget("native-role-profile-ab-lab"));
+    EXPECT_EQ(group.preset_id, "native-role-profile-ab-lab");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
