@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
@@ -343,6 +344,25 @@ TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(command, "apply_match_loop_lab_pause");
     EXPECT_EQ(payload, match_loop_payload(lab.snapshot));
     EXPECT_NE(payload.find(R"("presetId":"kit-lab-split-keyboard-replay")"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
+    const LiveMatchRuntimeLab lab{state.features.directors.live_match_runtime_director,
+                                  state.features.jov_workspace.live_match_runtime};
+    LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
+    tab = LiveMatchRuntimeTabState{};
+    press_live_match_runtime_preset(lab, tab, 2, false);  // "fl-v3-journal-owner-locked"
+    lab.director.config.tutorial_completed_steps = 12;  // a slider edit after the preset
+    const lab::LabSendOutcome sent = sync_live_match_runtime(lab, tab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(sent.saved && sent.queued);
+    EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 108 (Sub-Tab 63) to live QuorJOV");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->live_match_runtime, lab.snapshot);
+    EXPECT_EQ(saved->live_match_runtime.preset_id, "fl-v3-journal-owner-locked");
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_live_match_runtime");
+    EXPECT_EQ(payload, live_match_runtime_payload(lab.snapshot));
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {

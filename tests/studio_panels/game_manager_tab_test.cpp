@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
@@ -82,6 +83,7 @@ protected:
         street_match_tab_state() = StreetMatchTabState{};
         match_labs_tab_state() = MatchLabsTabState{};
         match_loop_tab_state() = MatchLoopTabState{};
+        live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -174,7 +176,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 30, "###JovSetPieceProbeTab"},    {true, 30, "###JovSetPieceProbeTab"},
                         {false, 33, "###JovStreetMatchTab"},      {true, 33, "###JovStreetMatchTab"},
                         {false, 32, "###JovMatchLabsTab"},        {true, 32, "###JovMatchLabsTab"},
-                        {false, 63, "###JovMllpTab"},             {true, 63, "###JovMllpTab"}};
+                        {false, 63, "###JovMllpTab"},             {true, 63, "###JovMllpTab"},
+                        {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -702,6 +705,41 @@ TEST_F(GameManagerTabFrames, TheMatchLoopTabsControlsWaitForAButtonAndATypedCapI
     EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
     click(widget("native-role-profile-ab-lab"));
     EXPECT_EQ(group.preset_id, "native-role-profile-ab-lab");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheLiveMatchRuntimeTabsLockStepsAndPresetsAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 62;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovLmrtTab"));
+    const auto& c = state_->features.directors.live_match_runtime_director.config;
+    const auto& group = state_->features.jov_workspace.live_match_runtime;
+    click(widget("FL Owner Sub Protection"));
+    EXPECT_TRUE(c.fl_owner_sub_blocked);
+    EXPECT_TRUE(group.fl_owner_sub_blocked);
+    const int subs = group.substitutions_used;
+    click(widget("Queue W12 Sub (#10->#23)"));
+    EXPECT_FALSE(live_match_runtime_tab_state().status.ok);
+    EXPECT_EQ(group.substitutions_used, subs);
+    click(widget("FL Owner Sub Protection"));
+    click(widget("Queue W12 Sub (#10->#23)"));
+    EXPECT_TRUE(live_match_runtime_tab_state().status.ok);
+    EXPECT_EQ(group.substitutions_used, subs + 1);
+    const int step = c.match_step;
+    click(widget("Advance +50 Steps (Cadence)"));
+    click(widget("Advance +50 Steps (Cadence)"));
+    EXPECT_EQ(group.match_step, step + 100);
+    EXPECT_EQ(live_match_runtime_tab_state().status.text, "[" + lab::now_hms() + "] Match step: " + std::to_string(step + 100));
+    const ImVec2 phase = widget_left("Match Phase (0..3)");
+    drag(phase, ImVec2(phase.x + 900.0f, phase.y));
+    EXPECT_EQ(group.match_phase, 3);
+    click(widget("inside-goal-shake-celebration"));
+    EXPECT_EQ(group.preset_id, "inside-goal-shake-celebration");
+    click(widget("Stage in 3D Scene (12 Entities)"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Route in QuorJOV"));
+    EXPECT_EQ(state_->session.live_route.rfind("index.html#", 0), 0u);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
