@@ -23,6 +23,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
+#include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
@@ -582,6 +583,21 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.match_labs == w.match_labs && f.match_labs.lab_kind == "goalkeeper-press" &&
                     f.match_labs.gameplay_preset == "Kaleci · süpürücü" && f.match_labs.gk_line_distance_bias == 2.0f;
+         }},
+        {"apply_match_handoff_auth",
+         [&](const lab::LabLiveLink& link) {
+             const MatchHandoffLab handoff{state.features.directors.match_result_handoff_gen_auth_director,
+                                           state.features.jov_workspace.match_handoff_auth};
+             MatchHandoffTabState& tab = match_handoff_tab_state();
+             tab = MatchHandoffTabState{};
+             press_match_handoff_preset(handoff, tab, 2, false);  // "career-gen-conflict-409"
+             set_match_handoff_career_id(handoff.director.config, false);
+             return sync_match_handoff(handoff, tab, link, false);
+         },
+         [&] { return match_handoff_payload(w.match_handoff_auth); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.match_handoff_auth == w.match_handoff_auth &&
+                    f.match_handoff_auth.preset_id == "career-gen-conflict-409" && !f.match_handoff_auth.has_career_id;
          }},
     };
     std::size_t queued = 0;

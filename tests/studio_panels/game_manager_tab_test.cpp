@@ -21,6 +21,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
@@ -84,6 +85,7 @@ protected:
         match_labs_tab_state() = MatchLabsTabState{};
         match_loop_tab_state() = MatchLoopTabState{};
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
+        match_handoff_tab_state() = MatchHandoffTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -177,7 +179,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 33, "###JovStreetMatchTab"},      {true, 33, "###JovStreetMatchTab"},
                         {false, 32, "###JovMatchLabsTab"},        {true, 32, "###JovMatchLabsTab"},
                         {false, 63, "###JovMllpTab"},             {true, 63, "###JovMllpTab"},
-                        {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"}};
+                        {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"},
+                        {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -740,6 +743,43 @@ TEST_F(GameManagerTabFrames, TheLiveMatchRuntimeTabsLockStepsAndPresetsAnswerThe
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     click(widget("Open Route in QuorJOV"));
     EXPECT_EQ(state_->session.live_route.rfind("index.html#", 0), 0u);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 50;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMatchHandoffAuthTab"));
+    const auto& c = state_->features.directors.match_result_handoff_gen_auth_director.config;
+    const auto& group = state_->features.jov_workspace.match_handoff_auth;
+    const ImVec2 generation = widget_left("Career Generation");
+    drag(generation, ImVec2(generation.x - 300.0f, generation.y));
+    EXPECT_EQ(c.career_generation, 1);
+    EXPECT_EQ(group.career_generation, 1);
+    click(widget("Existing Career ID (XOR)"));
+    EXPECT_FALSE(c.has_career_id);
+    EXPECT_EQ(c.career_id, 0);
+    EXPECT_EQ(c.create_intent, "intent-gen-1");
+    EXPECT_FALSE(group.has_career_id);
+    click(widget("Existing Career ID (XOR)"));
+    EXPECT_EQ(c.career_id, 104);
+    EXPECT_TRUE(c.create_intent.empty());
+    click(widget("Telemetry Valid"));
+    EXPECT_FALSE(c.telemetry_valid);
+    EXPECT_FALSE(c.stats_present);
+    EXPECT_TRUE(c.events_present);
+    EXPECT_FALSE(group.telemetry_valid);
+    const ImVec2 fatigue = widget_left("Final Fatigue");
+    drag(fatigue, ImVec2(fatigue.x + 600.0f, fatigue.y));
+    EXPECT_EQ(c.final_fatigue, 1.0);
+    EXPECT_EQ(group.final_fatigue, 1.0f);
+    click(widget("training-handoff-guard"));
+    EXPECT_EQ(group.preset_id, "training-handoff-guard");
+    click(widget("Stage 3D Status, Handoff Gate & Gen Authority"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Handoff / Authority Route"));
+    EXPECT_EQ(state_->session.live_route, group.build_match_handoff_auth_route());
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
