@@ -182,8 +182,8 @@ void set_table_send_status(LabStatus& status, std::string_view words, const LabS
     set_table_status(status, opening, details);
 }
 
-LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish) {
-    std::string text(pick(outcome.saved ? synced : kSyncFailed, turkish));
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish, const LabText& failed) {
+    std::string text(pick(outcome.saved ? synced : failed, turkish));
     if (!outcome.queued) text += pick(kNotQueued, turkish);
     return LabStatus{outcome.saved && outcome.queued, std::move(text)};
 }
@@ -220,10 +220,7 @@ std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, Lab
 
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
     const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
-    LabStatus report = sync_report(outcome, steps.reports->synced, turkish);
-    if (!outcome.saved)
-        report.text = std::string(pick(steps.reports->sync_failed, turkish)) +
-                      std::string(outcome.queued ? std::string_view() : pick(kNotQueued, turkish));
+    const LabStatus report = sync_report(outcome, steps.reports->synced, turkish, steps.reports->sync_failed);
     set_status(status, kColumnFrame.stamp, report.ok, report.text);
     return outcome.saved;
 }

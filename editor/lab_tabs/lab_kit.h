@@ -294,9 +294,11 @@ inline constexpr LabText kSyncFailed{"Failed to save workspace", "Workspace disk
 /// Added to a sync report when the live-game queue refused the command.
 inline constexpr LabText kNotQueued{" \xC2\xB7 command not queued", " \xC2\xB7 komut kuyruğa alınmadı"};
 
-/// The status of a sync in the column and collapsing layouts: the tab's synced text, or the failure text when
-/// the save failed, with the not-queued note when the queue refused the command; ok only when both worked.
-LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish);
+/// The status of a sync in the column and collapsing layouts: the tab's synced text, or the failure text (the
+/// frame's unless the tab has its own) when the save failed, with the not-queued note when the queue refused the
+/// command; ok only when both worked.
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish,
+                      const LabText& failed = kSyncFailed);
 
 /// `send_lab` for the tabs that report only the save. Returns whether the save succeeded.
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,

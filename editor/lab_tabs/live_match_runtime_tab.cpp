@@ -173,9 +173,8 @@ std::array<std::string, 4> live_match_runtime_lines(const LiveMatchRuntimeDirect
 
 std::optional<std::size_t> live_match_runtime_current_preset(const LiveMatchRuntimeDirector& d) {
     const auto& ids = LiveMatchRuntimeDirector::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    const std::size_t i = lab::shown_item(d.config.preset_id, ids, ids.size());
+    return i < ids.size() ? std::optional<std::size_t>(i) : std::nullopt;
 }
 
 void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, std::size_t row,
@@ -221,9 +220,8 @@ lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, Live
                                             const lab::LabLiveLink& link, bool turkish) {
     const lab::LabSendOutcome sent = lab::send_lab(
         link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.snapshot); });
-    std::string message(pick(sent.saved ? kText.synced : kText.sync_failed, turkish));
-    if (!sent.queued) message += pick(lab::kNotQueued, turkish);
-    report(tab, sent.saved && sent.queued, message);
+    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, turkish, kText.sync_failed);
+    report(tab, outcome.ok, outcome.text);
     return sent;
 }
 

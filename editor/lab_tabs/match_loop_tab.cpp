@@ -134,9 +134,8 @@ std::array<std::string, 3> match_loop_summary_lines(const MatchLoopLabPauseDirec
 
 std::optional<std::size_t> match_loop_current_preset(const MatchLoopLabPauseDirector& d) {
     const auto& ids = MatchLoopLabPauseDirector::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    const std::size_t i = lab::shown_item(d.config.preset_id, ids, ids.size());
+    return i < ids.size() ? std::optional<std::size_t>(i) : std::nullopt;
 }
 
 void press_match_loop_preset(const MatchLoopLab& lab, MatchLoopTabState& tab, std::size_t row) {

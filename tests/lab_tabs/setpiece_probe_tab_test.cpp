@@ -42,17 +42,6 @@ protected:
         const Entity* last = named("SetPieceArc_23");
         return last != nullptr && last->transform.position == director().compute_arc().samples[23];
     }
-
-    int loads_ = 0;
-    /// The studio's stage target, counting template loads.
-    lab::LabStageTarget target() {
-        lab::LabStageTarget t = lab::studio_stage_target(state, nullptr);
-        t.load_template = [this](ProjectTemplate tpl) {
-            ++loads_;
-            state.load_template(tpl, nullptr);
-        };
-        return t;
-    }
 };
 
 TEST_F(SetPieceProbeTab, APresetReStagesTheArcOnlyOnAFootballVenueAndNeverLoadsOne) {
@@ -74,21 +63,21 @@ TEST_F(SetPieceProbeTab, APresetReStagesTheArcOnlyOnAFootballVenueAndNeverLoadsO
     for (const Row& row : rows) {
         state.load_template(row.loaded, nullptr);
         state.session.live_view = true;
-        loads_ = 0;
-        lab::LabStageTarget t = target();
+        template_loads = 0;
+        lab::LabStageTarget t = counting_stage_target();
         press_setpiece_preset(lab(), tab(), t, row.row, row.turkish);
         EXPECT_EQ(group().kind, row.kind);
         EXPECT_EQ(group().wall_band, jov::wall_band_id(director().compute_arc().wall_band)) << row.kind;
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_TRUE(tab().status.ok);
-        EXPECT_EQ(loads_, 0) << row.kind;
+        EXPECT_EQ(template_loads, 0) << row.kind;
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.loaded));
         EXPECT_TRUE(state.session.live_view) << row.kind;  // the re-stage leaves the live view alone
         EXPECT_EQ(arc_follows_director(), row.staged) << row.kind;
     }
     // A row past the buttons changes nothing.
     const jov::SetPieceProbeWorkspaceSnapshot before = group();
-    lab::LabStageTarget t = target();
+    lab::LabStageTarget t = counting_stage_target();
     press_setpiece_preset(lab(), tab(), t, 6, false);
     EXPECT_EQ(group(), before);
 }
@@ -101,15 +90,15 @@ TEST_F(SetPieceProbeTab, SliderChangesReStageOnEveryChangeOnlyWithAVenueLoaded) 
     for (const Row row : {Row{ProjectTemplate::FiveVsFiveCage, true}, Row{ProjectTemplate::FootballStadium, true},
                           Row{ProjectTemplate::OpenWorldCity, false}}) {
         state.load_template(row.loaded, nullptr);
-        loads_ = 0;
+        template_loads = 0;
         for (const double spin : {-60.0, 0.0, 44.5}) {
             director().config.sidespin_rad_s = spin;
-            lab::LabStageTarget t = target();
+            lab::LabStageTarget t = counting_stage_target();
             change_setpiece_config(lab(), tab(), t);
             EXPECT_EQ(group().sidespin_rad_s, static_cast<float>(spin));
             EXPECT_EQ(arc_follows_director(), row.staged) << spin;
         }
-        EXPECT_EQ(loads_, 0);
+        EXPECT_EQ(template_loads, 0);
     }
     // The integer slider of the wall is one of the eight.
     EXPECT_EQ(setpiece_probe_sliders().size(), 8u);
@@ -211,7 +200,7 @@ TEST_F(SetPieceProbeTab, ThePayloadCarriesTheNineKeysInByteOrderAndEveryCopyClea
     set_setpiece_contact_frame(tab(), 31);
     director().config.attacks_positive_x = false;
     director().config.launch_speed_mps = 0.1;
-    lab::LabStageTarget t = target();
+    lab::LabStageTarget t = counting_stage_target();
     change_setpiece_config(lab(), tab(), t);
     EXPECT_FALSE(group().hold);
     const std::string band(jov::wall_band_id(director().compute_arc().wall_band));
@@ -223,7 +212,7 @@ TEST_F(SetPieceProbeTab, ThePayloadCarriesTheNineKeysInByteOrderAndEveryCopyClea
 
 TEST_F(SetPieceProbeTab, SyncAfterACornerSendsTheArcsBandAndTheRouteHasNoWall) {
     state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
-    lab::LabStageTarget t = target();
+    lab::LabStageTarget t = counting_stage_target();
     press_setpiece_preset(lab(), tab(), t, 1, false);
     RecordedLink rec;
     ASSERT_TRUE(sync_setpiece_probe(lab(), tab(), rec.link(), false));
@@ -284,10 +273,10 @@ TEST_F(SetPieceProbeTab, StageLoadsTheStadiumFromTheCityAndCountsTheArcAndWall) 
     for (const Row& row : rows) {
         state.load_template(row.before, nullptr);
         state.session.live_view = true;
-        loads_ = 0;
-        lab::LabStageTarget t = target();
+        template_loads = 0;
+        lab::LabStageTarget t = counting_stage_target();
         const std::size_t placed = stage_setpiece_probe(lab(), tab(), t, row.turkish);
-        EXPECT_EQ(loads_, row.loads);
+        EXPECT_EQ(template_loads, row.loads);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_TRUE(arc_follows_director());

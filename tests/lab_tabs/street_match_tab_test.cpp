@@ -30,16 +30,6 @@ protected:
     const jov::StreetMatchWorkspaceSnapshot& group() const { return state.features.jov_workspace.street_match; }
     StreetMatchTabState& tab() { return street_match_tab_state(); }
 
-    int loads_ = 0;
-    /// The studio's stage target, counting template loads.
-    lab::LabStageTarget target() {
-        lab::LabStageTarget t = lab::studio_stage_target(state, nullptr);
-        t.load_template = [this](ProjectTemplate tpl) {
-            ++loads_;
-            state.load_template(tpl, nullptr);
-        };
-        return t;
-    }
 };
 
 TEST_F(StreetMatchTab, PresetsSetTheFormatAndPhysicsAndTheGroupFollowsAtOnce) {
@@ -171,10 +161,10 @@ TEST_F(StreetMatchTab, StagingLoadsExactlyTheVenueTheFormatNeeds) {
         state.load_template(row.before, nullptr);
         state.session.live_view = true;
         press_street_preset(lab(), tab(), row.preset, false);
-        loads_ = 0;
-        lab::LabStageTarget t = target();
+        template_loads = 0;
+        lab::LabStageTarget t = counting_stage_target();
         const std::size_t placed = stage_street_match(lab(), tab(), t, row.turkish);
-        EXPECT_EQ(loads_, row.loads) << row.preset;
+        EXPECT_EQ(template_loads, row.loads) << row.preset;
         EXPECT_EQ(street_stage_template(director()), row.after);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
