@@ -137,11 +137,25 @@ bool stage_needs_template(std::uint8_t current_template) {
            current_template != static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
 }
 
-std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
-                      const std::function<std::size_t(Scene&)>& stage) {
-    if (stage_needs_template(target.current_template) && target.load_template) target.load_template(tab_template);
+bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl) {
+    if (target.unsaved_work && target.unsaved_work()) {
+        if (target.ask_to_load) target.ask_to_load(tpl);
+        return false;
+    }
+    if (target.load_template) target.load_template(tpl);
+    return true;
+}
+
+std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
+                                         const std::function<std::size_t(Scene&)>& stage) {
+    if (stage_needs_template(target.current_template) && !load_for_stage(target, tab_template)) return std::nullopt;
     if (target.live_view != nullptr) *target.live_view = false;
     return stage && target.scene ? stage(target.scene()) : 0;
+}
+
+std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
+                      const std::function<std::size_t(Scene&)>& stage) {
+    return try_stage_lab(target, tab_template, stage).value_or(0);
 }
 
 std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
@@ -211,7 +225,12 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
-    const std::size_t placed = stage_lab(target, ProjectTemplate::FootballStadium, steps.stage);
+    const std::optional<std::size_t> staged = try_stage_lab(target, ProjectTemplate::FootballStadium, steps.stage);
+    if (!staged) {
+        set_status(status, kColumnFrame.stamp, false, pick(kStageHeld, turkish));
+        return 0;
+    }
+    const std::size_t placed = *staged;
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,
                std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) + " objs)");

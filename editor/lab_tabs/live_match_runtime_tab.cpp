@@ -201,9 +201,14 @@ bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRunti
 
 std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
                                      lab::LabStageTarget& target, bool turkish) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&lab](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    const std::optional<std::size_t> staged = lab::try_stage_lab(
+        target, ProjectTemplate::FootballStadium,
+        [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
+    if (!staged) {
+        report(tab, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, turkish)));
+        return 0;
+    }
+    const std::size_t placed = *staged;
     copy_live_match_runtime(lab);
     report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
     return placed;
@@ -289,7 +294,7 @@ void draw_jov_live_match_runtime_lab_subtab(LabTabContext& ctx) {
 
     lab::ui::separator();
     if (lab::ui::button(pick(kText.stage, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_live_match_runtime(lab, tab, target, tr);
     }
     lab::ui::same_line();

@@ -1,6 +1,7 @@
 #include "editor/lab_tabs/match_labs_tab.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,9 +204,14 @@ void change_match_labs_input(const MatchLabsLab& lab) { copy_match_labs(lab); }
 
 std::size_t stage_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, lab::LabStageTarget& target,
                              bool turkish) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&lab](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    const std::optional<std::size_t> staged = lab::try_stage_lab(
+        target, ProjectTemplate::FootballStadium,
+        [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
+    if (!staged) {
+        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, turkish));
+        return 0;
+    }
+    const std::size_t placed = *staged;
     copy_match_labs(lab);
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
                     std::string(pick(kReports.staged, turkish)) + std::to_string(placed) + " markers)");
@@ -235,7 +241,7 @@ void draw_jov_match_labs_lab_subtab(LabTabContext& ctx) {
         press_match_lab_kind(lab, tab, *row, tr);
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.stage, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_match_labs(lab, tab, target, tr);
     }
 

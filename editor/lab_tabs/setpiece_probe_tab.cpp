@@ -224,7 +224,7 @@ void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
         press_setpiece_preset(lab, tab, target, *top.preset, tr);
     }
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_setpiece_probe(lab, tab, target, tr);
     }
 

@@ -194,8 +194,10 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
                                bool turkish) {
     // This tab's venue is exact: a stadium formation is not staged in the cage, nor the other way round.
     const ProjectTemplate wanted = street_stage_template(lab.director);
-    if (target.current_template != static_cast<std::uint8_t>(wanted) && target.load_template)
-        target.load_template(wanted);
+    if (target.current_template != static_cast<std::uint8_t>(wanted) && !lab::load_for_stage(target, wanted)) {
+        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, turkish));
+        return 0;
+    }
     if (target.live_view != nullptr) *target.live_view = false;
     const bool cage = wanted == ProjectTemplate::FiveVsFiveCage;
     const std::size_t placed = target.scene ? apply_staging_plan(target.scene(), lab.director.street_plan(cage)) : 0;
@@ -228,7 +230,7 @@ void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) press_street_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_street_match(lab, tab, target, tr);
     }
 

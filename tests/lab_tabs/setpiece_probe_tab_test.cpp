@@ -10,6 +10,7 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/setpiece_probe_tab.h"
+#include "editor/studio_shell.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/workspace_waves/career_wave.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -286,6 +287,43 @@ TEST_F(SetPieceProbeTab, StageLoadsTheStadiumFromTheCityAndCountsTheArcAndWall) 
                                : "[09:05:03] Staged 24-pt ballistic arc + 9.15m wall in 3D (") +
                       std::to_string(placed) + " objs)");
         EXPECT_EQ(group().wall_band, jov::wall_band_id(director().compute_arc().wall_band));
+    }
+}
+
+TEST_F(SetPieceProbeTab, AStageThatWouldLoadOverUnsavedWorkAsksTheGuardAndStagesNothing) {
+    struct Row {
+        ProjectTemplate loaded;
+        bool dirty;
+        bool turkish;
+        bool staged;
+        const char* status;  // the held report; empty: the staged one
+    };
+    const Row rows[] = {
+        {ProjectTemplate::OpenWorldCity, true, false, false, "[09:05:03] Save or discard scene changes first"},
+        {ProjectTemplate::OpenWorldCity, true, true, false, "[09:05:03] Önce sahnedeki değişiklikleri kaydedin ya da atın"},
+        {ProjectTemplate::FiveVsFiveCage, true, false, true, ""},  // nothing to load, nothing lost
+        {ProjectTemplate::OpenWorldCity, false, false, true, ""},
+    };
+    for (const Row& row : rows) {
+        StudioShell shell;
+        state.load_template(row.loaded, nullptr);
+        state.document.scene_dirty = row.dirty;
+        state.session.live_view = true;
+        const LabTabContext ctx{state, shell, nullptr, nullptr};
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+        stage_setpiece_probe(lab(), tab(), target, row.turkish);
+        EXPECT_EQ(arc_follows_director(), row.staged);
+        EXPECT_EQ(state.session.live_view, !row.staged);
+        EXPECT_EQ(tab().status.ok, row.staged);
+        if (!row.staged) {
+            EXPECT_EQ(tab().status.text, row.status);
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.loaded));
+            EXPECT_TRUE(shell.show_unsaved_guard);  // the guard asks, and loads the stadium when told to
+            EXPECT_EQ(shell.pending_action, PendingDirtyAction::LoadTemplate);
+            EXPECT_EQ(shell.pending_template, ProjectTemplate::FootballStadium);
+        } else {
+            EXPECT_FALSE(shell.show_unsaved_guard);
+        }
     }
 }
 
