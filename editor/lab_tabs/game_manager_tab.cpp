@@ -30,6 +30,7 @@
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
 #include "jov/live/live_bridge_state.h"
@@ -88,7 +89,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {51, {"Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"}, SubTabCount::None, &draw_jov_match_handoff_auth_lab_subtab},
     {52, {"Workforce, Proc Player & Contracts (52)", "Personel, Prosedürel Oyuncu & Sözleşmeler (52)"}, SubTabCount::None, nullptr},
     {53, {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "AI V3 Denetimi, Karar Profili & Taktik Adaptörü (53)"}, SubTabCount::None, &draw_jov_ai_v3_decision_audit_lab_subtab},
-    {54, {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "WASM FFI (548), 277-Ch Telemetri & GPF Stratejileri (54)"}, SubTabCount::None, nullptr},
+    {54, {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "WASM FFI (548), 277-Ch Telemetri & GPF Stratejileri (54)"}, SubTabCount::None, &draw_jov_wasm_ffi_gpf_lab_subtab},
     {55, {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "33 Zihin, Menajer Politikası & Taktik V3 (55 · W100)"}, SubTabCount::None, &draw_jov_mind_manager_tactical_lab_subtab},
     {56, {"15 Training, GPF TeamAI & FL Authority (56)", "15 Antrenman, GPF TeamAI & FL Otorite (56)"}, SubTabCount::None, &draw_jov_training_teamai_fl_lab_subtab},
     {57, {"Graphics Leaf, Anim v2, Tactical & Announcer (57)", "Grafik Yaprağı, Anim v2, Taktik & Spiker (57)"}, SubTabCount::None, nullptr},

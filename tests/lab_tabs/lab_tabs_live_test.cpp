@@ -35,6 +35,7 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/session/web_view.h"
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
@@ -599,6 +600,20 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              return f.match_handoff_auth == w.match_handoff_auth &&
                     f.match_handoff_auth.preset_id == "career-gen-conflict-409" && !f.match_handoff_auth.has_career_id;
          }},
+        {"apply_wasm_ffi_gpf",
+         [&](const lab::LabLiveLink& link) {
+             const WasmFfiGpfLab gpf{state.features.directors.wasm_ffi_gpf_telemetry_director,
+                                     state.features.jov_workspace.wasm_ffi_gpf};
+             press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, false);
+             gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
+             change_wasm_ffi_gpf_input(gpf);
+             return sync_wasm_ffi_gpf(gpf, wasm_ffi_gpf_tab_state(), link, false);
+         },
+         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.wasm_ffi_gpf == w.wasm_ffi_gpf && f.wasm_ffi_gpf.preset_id == "offside-trap-high-line" &&
+                    f.wasm_ffi_gpf.strategy_kind == "def" && f.wasm_ffi_gpf.compressed_xm == 12.0f;
+         }},
     };
     std::size_t queued = 0;
     for (const Row& row : rows) {
@@ -836,6 +851,72 @@ TEST_F(WorkspaceBridgeLive, HiddenOrStoppedTheGameGetsNoScriptButTheFileIsSaved)
     ASSERT_TRUE(state.sync_push_jov_workspace());
     EXPECT_EQ(scripts().size(), before);
     EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value());
+}
+
+/// The object a studio-control script hands the page: the text inside JSON.parse('…') unescaped and parsed.
+nlohmann::json script_payload(const std::string& script) {
+    const std::string open = "JSON.parse('";
+    const std::size_t from = script.find(open);
+    const std::size_t to = script.rfind("'));");
+    if (from == std::string::npos || to == std::string::npos || to < from + open.size()) return nlohmann::json();
+    std::string text;
+    for (std::size_t i = from + open.size(); i < to; ++i) {
+        if (script[i] != '\\' || i + 1 >= to) {
+            text += script[i];
+            continue;
+        }
+        const char next = script[++i];
+        text += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+TEST_F(WorkspaceBridgeLive, ThePushLiveButtonReachesThePageAndListsThePullForIt) {
+    GameplayLab g = gameplay_lab(state);
+    choose_dribbling_profile(g, "v25");
+    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_TRUE(status.ok) << status.text;
+    // The push raises the page event, then the button asks the page to pull.
+    const std::vector<std::string> run = scripts();
+    ASSERT_GE(run.size(), 2u);
+    EXPECT_EQ(run[run.size() - 2], kPageEvent);
+    EXPECT_EQ(run.back(),
+              "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('pull_workspace', {});");
+    const auto doc = nlohmann::json::parse(http_get_body(state.features.live_server.port(), "/quor-studio/workspace.json"),
+                                           nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_EQ(doc["dribbling"]["profileId"], "v25");
+    EXPECT_EQ(doc["revision"], state.features.workspace_revision);
+    // The page's command list, as it reads it.
+    const auto listed = nlohmann::json::parse(
+        http_get_body(state.features.live_server.port(), "/quor-studio/commands.json?after=0"), nullptr, false);
+    ASSERT_TRUE(listed.is_object());
+    ASSERT_EQ(listed["commands"].size(), 1u);
+    EXPECT_EQ(listed["commands"][0]["type"], "pull_workspace");
+    EXPECT_EQ(listed["commands"][0]["payload"], nlohmann::json::object());
+
+    // The graphics push: its script hands the page the very object the queue holds.
+    ASSERT_TRUE(apply_jov_graphics_live(state, shell, nullptr));
+    const std::string payload = graphics_profile_payload(state.features.jov_workspace.graphics_profile);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"apply_graphics_profile", payload}));
+    EXPECT_EQ(payload.find(' '), std::string::npos) << "compact";
+    const nlohmann::json handed = script_payload(scripts().back());
+    ASSERT_TRUE(handed.is_object()) << scripts().back();
+    EXPECT_EQ(handed, nlohmann::json::parse(payload));
+
+    // With the server stopped the game is not shown: the file is still saved, no script runs.
+    state.features.live_server.stop();
+    const std::size_t before = scripts().size();
+    const std::uint32_t revision = state.features.workspace_revision;
+    const lab::LabStatus stopped = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, true);
+    EXPECT_TRUE(stopped.ok);
+    EXPECT_EQ(stopped.text.rfind("✓ Oynanış/Taktik canlı oyuna gönderildi (rev " + std::to_string(revision + 1) + " · ", 0),
+              0u)
+        << stopped.text;
+    EXPECT_EQ(scripts().size(), before);
+    EXPECT_EQ(jov::load_jov_workspace(jov::default_jov_workspace_file())->revision, revision + 1);
 }
 
 TEST_F(WorkspaceBridgeLive, ThePagesTelemetryReachesTheStatusLine) {

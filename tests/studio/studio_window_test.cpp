@@ -38,6 +38,7 @@
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "editor/plugin_commands.h"
 #include "editor/studio_files.h"
@@ -746,6 +747,44 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(flags, 15u);
     EXPECT_EQ(status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << status;
+}
+
+// The WASM FFI, telemetry and GPF tab opened by its plugin command, the support preset taken and its preview staged
+// in the stadium; the window captured with the tab in the game manager and the preview behind it.
+TEST_F(StudioWindow, TheWasmGpfTabOpensOnItsPluginCommandAndStagesItsPreview) {
+    const auto home = fresh_home("wasm-gpf");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t placed = 0;
+    std::string role;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
+            const WasmFfiGpfLab lab{s.features.directors.wasm_ffi_gpf_telemetry_director,
+                                    s.features.jov_workspace.wasm_ffi_gpf};
+            press_wasm_ffi_gpf_preset(lab, wasm_ffi_gpf_tab_state(), 3, false);
+            lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
+            placed = stage_wasm_ffi_gpf(lab, wasm_ffi_gpf_tab_state(), target, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            role = s.features.jov_workspace.wasm_ffi_gpf.role;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_wasm_gpf_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(placed, 12u);
+    EXPECT_EQ(role, "AM");
 }
 
 // The ball, drills and venues tab opened by its plugin command over the stadium, the neon ball applied to the

@@ -37,6 +37,7 @@
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
@@ -86,6 +87,7 @@ protected:
         match_loop_tab_state() = MatchLoopTabState{};
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
+        wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -169,6 +171,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
+                        {false, 53, "###JovWasmFfiGpfTab"},       {true, 53, "###JovWasmFfiGpfTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
                         {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
@@ -480,6 +483,75 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     frame();
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheWasmGpfTabsPresetsSlidersShadowAndButtonsReachTheDirectorAndTheGroup) {
+    const lab::ScopedLabClock clock([] { return lab::ClockTime{9, 5, 3}; });
+    state_->plugins.requested_game_manager_subtab = 53;
+    frames_until_taken();
+    EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.text.empty());  // no status line before the first action
+    // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
+    auto& config = state_->features.directors.wasm_ffi_gpf_telemetry_director.config;
+    const auto& group = state_->features.jov_workspace.wasm_ffi_gpf;
+    config.tired_factor = 0.1;
+    config.raw_player_x_m = 19.3;
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(config.tired_factor, 0.1);
+    EXPECT_EQ(config.raw_player_x_m, 19.3);
+
+    // The preset row starts at the left edge, where the left column's first slider starts.
+    const auto left_of = [this](const std::string& label) {
+        for (const lab::ui::LedgerItem& item : items_)
+            if (item.label == label) return item.x0;
+        ADD_FAILURE() << "nothing drawn for " << label;
+        return -1.0f;
+    };
+    EXPECT_EQ(left_of("v3-telemetry-full-ffi"), left_of("GFR Replay Version (1..5)"));
+    EXPECT_LT(left_of("v3-telemetry-full-ffi"), left_of("gpf-sprint-intercept"));
+    EXPECT_EQ(widget("v3-telemetry-full-ffi").y, widget("force-field-support-mid").y);
+
+    click(widget("force-field-support-mid"));
+    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Applied Sub-Tab 54 preset: force-field-support-mid");
+    EXPECT_EQ(group.role, "AM");
+    click(widget("v3-telemetry-full-ffi"));
+    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Applied Sub-Tab 54 preset: v3-telemetry-full-ffi");
+    EXPECT_EQ(group.role, "CM");
+
+    // The distance slider dragged far past its left end stops at 0.5 m; the group's time follows at once.
+    const ImVec2 distance = widget_left("Distance to Ball (m)");
+    drag(distance, ImVec2(distance.x - 400.0f, distance.y));
+    EXPECT_EQ(config.distance_to_ball_m, 0.5);
+    EXPECT_EQ(group.usual_time_ms, 20.0f);
+    const ImVec2 runners = widget_left("Active Attacking Runners (0..3)");
+    drag(runners, ImVec2(runners.x + 400.0f, runners.y));
+    EXPECT_EQ(config.active_runner_count, 3);
+    EXPECT_EQ(group.active_runner_count, 3);
+    click(widget("Referee v2 Offside Shadow Judge"));
+    EXPECT_FALSE(config.offside_shadow_enabled);
+    EXPECT_FALSE(group.offside_shadow_enabled);
+
+    // Staged with the cage loaded: the cage stays.
+    state_->load_template(ProjectTemplate::FiveVsFiveCage, nullptr);
+    frame();
+    click(widget("Stage 3D WASM Telemetry, BallPredictor & Offside Trap"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_NE(wasm_ffi_gpf_tab_state().status.text.find("(12 objs)"), std::string::npos);
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_NE(wasm_ffi_gpf_tab_state().status.text.find("Synced Sub-Tab 54"), std::string::npos);
+    click(widget("Open WASM GPF Match Route"));
+    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&gpf=1&role=CM&strategy=mid&gfr=5");
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovWasmFfiGpfTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
 }
 
 TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGroup) {
@@ -1136,7 +1208,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
+    press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.wasm_ffi_gpf_telemetry_director,
+                                            state_->features.jov_workspace.wasm_ffi_gpf},
+                              wasm_ffi_gpf_tab_state(), 2, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
