@@ -161,6 +161,9 @@ public:
     bool quick_save_slot(std::string_view slot_name);
     /// Restores the named slot; false with a toast and nothing changed when it is missing or unreadable.
     bool quick_load_slot(std::string_view slot_name);
+    /// Removes the named slot's file and lists the slots again either way; true, with a toast naming the slot as
+    /// given, when a file was removed.
+    bool delete_save_slot(std::string_view slot_name);
     /// Five lit gates around the player (the camera's target without one), timed over 2 laps from now.
     void spawn_time_trial_course();
     // --- play-mode keys ---------------------------------------------------------------------------
