@@ -246,8 +246,32 @@ void EditorState::load_club_facility_campus_3d(const RendererLink* /*renderer*/)
     viewport.camera.distance = 64.0f;
     viewport.camera.yaw = 0.42f;
     viewport.camera.pitch = 0.58f;
-    document.selected_entity = document.scene.active_player_entity();
+    // The whole selection goes: ids of the replaced scene would name the campus's new entities.
+    select_single(document.scene.active_player_entity());
     reset_template_bookmarks(ProjectTemplate::ClubFacilityCampus);
+}
+
+bool EditorState::fly_to_facility_room_3d(std::string_view room_id) {
+    const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
+    if (!room) return false;
+    jov::FacilityCampusWorkspaceSnapshot& f = features.jov_workspace.facility_campus;
+    f.focus_room_id = std::string(room->id);
+    f.active_floor = room->floor;
+    f.cutaway_floor = room->floor;
+    f.show_roof = false;
+    if (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus)) {
+        apply_facility_floor_cutaway(document.scene, room->floor, false);
+    }
+    CameraFlight& flight = viewport.camera_flight;
+    const ViewportCamera& camera = viewport.camera;
+    flight.from = CameraBookmark{std::string(), camera.target, camera.distance, camera.yaw, camera.pitch};
+    flight.to = CameraBookmark{std::string(room->label_en),
+                               DVec3{room->center_x, static_cast<double>(room->floor_y) + 1.4, room->center_z},
+                               std::max(1.15f * std::max(room->width, room->depth), 14.0f), 0.22f, 0.64f};
+    flight.t = 0.0f;
+    flight.active = true;
+    session.live_view = false;
+    return true;
 }
 
 StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const RendererLink* renderer) {

@@ -46,6 +46,7 @@
 #include "jov/rules/club/club_media.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
+#include "jov/rules/club/staff_roles.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
@@ -97,6 +98,8 @@ struct FootballDirectors {
     quor::jov::StoryCampaignDirector story_campaign_director;
     quor::jov::ClubBuilderDirector club_builder_director;
     quor::jov::ClubMediaPressDirector club_media_press_director;
+    /// The club's hired staff (the stadium architect's maintenance asks for its groundskeepers).
+    quor::jov::ClubManagementDirector club_management_director;
     quor::jov::CareerTacticsFlTrainingDirector career_tactics_fl_training_director;
     quor::jov::ChoreoZavoniMenuApiDirector choreo_zavoni_menu_api_director;
     quor::jov::ContractHairLaunchPenaltyDirector contract_hair_launch_penalty_director;

@@ -148,7 +148,9 @@ bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl) {
 
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage) {
-    if (stage_needs_template(target.current_template) && !load_for_stage(target, tab_template)) return std::nullopt;
+    const bool loaded = target.current_template == static_cast<std::uint8_t>(tab_template);
+    if (stage_needs_template(target.current_template) && !loaded && !load_for_stage(target, tab_template))
+        return std::nullopt;
     if (target.live_view != nullptr) *target.live_view = false;
     return stage && target.scene ? stage(target.scene()) : 0;
 }
@@ -225,7 +227,7 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
-    const std::optional<std::size_t> staged = try_stage_lab(target, ProjectTemplate::FootballStadium, steps.stage);
+    const std::optional<std::size_t> staged = try_stage_lab(target, steps.stage_template, steps.stage);
     if (!staged) {
         set_status(status, kColumnFrame.stamp, false, pick(kStageHeld, turkish));
         return 0;

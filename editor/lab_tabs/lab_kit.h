@@ -277,8 +277,9 @@ bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl);
 /// pitch is loaded.
 bool stage_needs_template(std::uint8_t current_template);
 
-/// The frame's stage step: the tab's template unless a football venue is loaded, the live view off, then
-/// the tab's own staging on the scene; returns what that placed (copy and status are the caller's).
+/// The frame's stage step: the tab's template unless a football venue or that template is loaded (a loaded campus is
+/// kept with what was built on it), the live view off, then the tab's own staging on the scene; returns what that
+/// placed (copy and status are the caller's).
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage);
 /// `stage_lab`, but none when unsaved work held the template load back: nothing staged, the live view left.
@@ -366,13 +367,15 @@ struct ColumnLabSteps {
     std::string_view command;
     const ColumnReports* reports = nullptr;
     std::span<const std::string_view> presets;  ///< the preset buttons' ids, in their order
+    /// What the stage loads when neither football venue is loaded.
+    ProjectTemplate stage_template = ProjectTemplate::FootballStadium;
 };
 
 /// Preset button of the row: the director takes the preset, the group follows, the id is reported. A row past
 /// the buttons does nothing.
 void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish);
-/// Stage button: the stadium unless a football venue is loaded, the preview, the copy; the count is reported
-/// (or, when unsaved work held the load back, `kStageHeld` with the ok flag clear and nothing staged).
+/// Stage button: the tab's stage template unless a football venue is loaded, the preview, the copy; the count is
+/// reported (or, when unsaved work held the load back, `kStageHeld` with the ok flag clear and nothing staged).
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish);
 /// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish);

@@ -18,6 +18,16 @@
 
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/facility_decor_tab.h"
+#include "editor/lab_tabs/facility_mind_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -745,6 +755,133 @@ TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->online_netcode.impairment_preset, "intercontinental");
+}
+
+TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
+    auto& campus = state.features.jov_workspace.facility_campus;
+    campus.president_office_tier = "ultra";
+    campus.focus_room_id = "gym";
+    lab::LabStatus status;
+    ASSERT_TRUE(sync_facility_campus(FacilityLab{state}, lab::studio_live_link(state), status, false));
+    EXPECT_EQ(status.text, "✓ Synced facility campus settings to QuorJOV (09:05:03)");
+    auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->facility_campus, campus);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_facility_campus", facility_campus_payload(campus)}));
+
+    state.features.live_server.clear_commands();
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    const CameraEmblemLab emblem{state.features.directors.camera_geometry_emblem_life_director,
+                                 state.features.jov_workspace.camera_emblem_life};
+    press_camera_emblem_preset(emblem, camera_emblem_tab_state(), 3, false);
+    ASSERT_TRUE(sync_camera_emblem(emblem, camera_emblem_tab_state(), lab::studio_live_link(state), false));
+    saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{
+                                          "apply_camera_emblem_life", camera_emblem_payload(emblem.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
+    auto& w = state.features.jov_workspace;
+    auto& directors = state.features.directors;
+    facility_mind_tab_state() = FacilityMindTabState{};
+    facility_decor_tab_state() = FacilityDecorTabState{};
+    const FacilityMindLab mind{directors.facility_mind_business_focus_director, w.facility_mind_focus};
+    const FacilityDecorLab decor{directors.facility_decor_lineup_guard_director, w.facility_decor_lineup};
+    struct Row {
+        const char* command;
+        std::function<bool()> sync;  ///< a preset, then the sync
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;
+    };
+    const Row rows[] = {
+        {"apply_facility_mind_focus",
+         [&] {
+             press_facility_mind_preset(mind, facility_mind_tab_state(), 2, false);
+             return sync_facility_mind(mind, facility_mind_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return facility_mind_payload(w.facility_mind_focus); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.facility_mind_focus == w.facility_mind_focus && f.facility_mind_focus.preset_id == "night-pet-cooldown";
+         }},
+        {"apply_facility_decor_lineup",
+         [&] {
+             press_facility_decor_preset(decor, facility_decor_tab_state(), 3, false);
+             return sync_facility_decor(decor, facility_decor_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return facility_decor_payload(w.facility_decor_lineup); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.facility_decor_lineup == w.facility_decor_lineup &&
+                    f.facility_decor_lineup.preset_id == "fnv-name-guard-audit";
+         }},
+        {"apply_goal_net_physics_atmosphere",
+         [&] {
+             const GoalNetPhysicsLab net{directors.goal_net_physics_atmosphere_director, w.goal_net_physics};
+             goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
+             press_goal_net_preset(net, goal_net_physics_tab_state(), 1, false);
+             return sync_goal_net_physics(net, goal_net_physics_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return goal_net_physics_payload(w.goal_net_physics); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.goal_net_physics == w.goal_net_physics && f.goal_net_physics.preset_id == "wet-finesse-curl";
+         }},
+        {"apply_match_broadcast_offside",
+         [&] {
+             const MatchBroadcastLab broadcast{directors.match_broadcast_offside_turf_director, w.match_broadcast_offside};
+             match_broadcast_tab_state() = MatchBroadcastTabState{};
+             press_match_broadcast_preset(broadcast, match_broadcast_tab_state(), 3, false);
+             return sync_match_broadcast(broadcast, match_broadcast_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return match_broadcast_payload(w.match_broadcast_offside); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.match_broadcast_offside == w.match_broadcast_offside &&
+                    f.match_broadcast_offside.preset_id == "halisaha-3g-turf-audit";
+         }},
+        {"apply_gfx_anim_tactical_audio",
+         [&] {
+             const GataLab gata{directors.graphics_anim_tactical_audio_director, w.gfx_anim_tactical_audio};
+             press_gata_preset(gata, gata_tab_state(), 2, false);
+             return sync_gata(gata, gata_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return gata_payload(w.gfx_anim_tactical_audio); },
+         [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
+        {"apply_sound_stadium_mud_pet",
+         [&] {
+             const SsmpLab ssmp{directors.sound_stadium_mud_pet_director, w.sound_stadium_mud_pet};
+             press_ssmp_preset(ssmp, ssmp_tab_state(), 3, false);
+             return sync_ssmp(ssmp, ssmp_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return ssmp_payload(w.sound_stadium_mud_pet); },
+         [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
+        {"apply_crowd_char_net_globe",
+         [&] {
+             const CcngLab ccng{directors.crowd_char_net_globe_director, w.crowd_char_net_globe};
+             press_ccng_preset(ccng, ccng_tab_state(), 2, false);
+             return sync_ccng(ccng, ccng_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return ccng_payload(w.crowd_char_net_globe); },
+         [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
+        {"apply_figure_hub_builder_facilities",
+         [&] {
+             const FhbfLab fhbf{directors.figure_hub_builder_facilities_director, w.figure_hub_builder_facilities};
+             press_fhbf_preset(fhbf, fhbf_tab_state(), 2);
+             return send_fhbf(fhbf, fhbf_tab_state(), lab::studio_live_link(state)).saved;
+         },
+         [&] { return fhbf_payload(w.figure_hub_builder_facilities); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.figure_hub_builder_facilities == w.figure_hub_builder_facilities;
+         }},
+    };
+    for (const Row& row : rows) {
+        state.features.live_server.clear_commands();
+        ASSERT_TRUE(row.sync()) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{row.command, row.payload()}));
+    }
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

@@ -33,8 +33,10 @@
 #include "editor/blueprint_canvas_model.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/setpiece_probe_tab.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
@@ -914,6 +916,86 @@ TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
     EXPECT_EQ(request_after, -1);  // the stadium tab was drawn, which takes the request
     EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(status.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u) << status;
+}
+
+// The stadium architect lab opened by its plugin command, the elite preset bought and built from the city: the
+// upgraded stadium in the viewport under the tab with its blueprint, captured.
+TEST_F(StudioWindow, TheStadiumArchitectLabBuildsItsEliteStadiumInTheViewport) {
+    const auto home = fresh_home("stadium-architect-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::uint8_t template_after = 0;
+    std::string status;
+    int seats = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_architect_lab").has_value());
+            lab::LabStatus lab_status;
+            apply_stadium_elite_preset(StadiumArchitectLab{s, nullptr}, lab_status, false);
+            probe.shell->build_status = lab_status.text;
+            probe.shell->build_status_ok = lab_status.ok;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            template_after = s.document.current_template;
+            status = probe.shell->build_status;
+            seats = s.features.jov_workspace.stadium_architect.seat_capacity;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_stadium_architect_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the architect tab was drawn, which takes the request
+    EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(seats, 2000);
+    EXPECT_EQ(status.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << status;
+}
+
+// The facility lab opened by its plugin command, the lounge floor shown and flown to: the campus cut away in the
+// viewport under the tab with its floor plan, captured.
+TEST_F(StudioWindow, TheFacilityLabFliesToTheLoungeOverItsFloorPlan) {
+    const auto home = fresh_home("facility-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::uint8_t template_after = 0;
+    std::string status;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_facility_campus_lab").has_value());
+            lab::LabStatus lab_status;
+            press_facility_floor(FacilityLab{s}, 1);
+            click_facility_room(FacilityLab{s}, "lower-player-lounge", lab_status, false);
+            probe.shell->build_status = lab_status.text;
+            probe.shell->build_status_ok = lab_status.ok;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            template_after = s.document.current_template;
+            status = probe.shell->build_status;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_facility_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the facility tab was drawn, which takes the request
+    EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_EQ(status.rfind("✓ Flew 3D camera to room: Player Games Lounge (", 0), 0u) << status;
 }
 
 /// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.

@@ -13,10 +13,20 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/facility_decor_tab.h"
+#include "editor/lab_tabs/facility_mind_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
@@ -24,6 +34,7 @@
 #include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
@@ -40,6 +51,9 @@
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
+#include "engine/world/facility_campus.h"
+#include "engine/world/stadium_architect.h"
+#include "jov/rules/presentation/camera_modes.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
@@ -128,6 +142,20 @@ protected:
         frame();
     }
 
+    /// Each requested tab brought up in Turkish and then English: balanced stacks, no two widgets under one id.
+    void expect_drawn_cleanly(std::initializer_list<std::int32_t> requests) {
+        for (const std::int32_t request : requests) {
+            for (const bool tr : {true, false}) {
+                state_->language = language_of(tr);
+                state_->plugins.requested_game_manager_subtab = request;
+                frames_until_taken();
+                EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1) << request;
+                EXPECT_TRUE(balanced_) << request;
+                EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
+            }
+        }
+    }
+
     /// A point inside the left end of the widget drawn last frame under `label` (a slider's frame, not its label).
     ImVec2 widget_left(const std::string& label) const {
         for (const lab::ui::LedgerItem& item : items_)
@@ -183,7 +211,18 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 32, "###JovMatchLabsTab"},        {true, 32, "###JovMatchLabsTab"},
                         {false, 63, "###JovMllpTab"},             {true, 63, "###JovMllpTab"},
                         {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"},
-                        {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"}};
+                        {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
+                        {false, 15, "###JovFacilityTab"},         {true, 15, "###JovFacilityTab"},
+                        {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"},
+                        {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"},
+                        {false, 45, "###JovFacilityMindTab"},     {true, 45, "###JovFacilityMindTab"},
+                        {false, 46, "###JovFacilityDecorTab"},    {true, 46, "###JovFacilityDecorTab"},
+                        {false, 39, "###JovGoalNetPhysTab"},      {true, 39, "###JovGoalNetPhysTab"},
+                        {false, 47, "###JovMatchBroadcastTab"},   {true, 47, "###JovMatchBroadcastTab"},
+                        {false, 68, "###JovFhbfTab"}, {true, 68, "###JovFhbfTab"},
+                        {false, 56, "###JovGataTab"}, {true, 56, "###JovGataTab"},
+                        {false, 58, "###JovSsmpTab"}, {true, 58, "###JovSsmpTab"},
+                        {false, 60, "###JovCcngTab"}, {true, 60, "###JovCcngTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1164,13 +1203,207 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 15}) {  // a core tab, past the end, a slot not built yet
+    for (const std::int32_t request : {2, 80, 73}) {  // a core tab, past the end, a slot not built yet
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, request);
         EXPECT_EQ(selected_, first);
     }
+}
+
+TEST_F(GameManagerTabFrames, TheFacilityTabsPlanFloorsFurnitureAndMinigameAnswerTheMouse) {
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    state_->load_template(ProjectTemplate::FootballStadium);
+    state_->plugins.requested_game_manager_subtab = 15;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityTab"));
+    auto& campus = state_->features.jov_workspace.facility_campus;
+    click(widget("1st (4+2 Terraces)"));
+    EXPECT_EQ(campus.active_floor, 1);
+    EXPECT_EQ(campus.cutaway_floor, 1);
+    // A click on the lounge in the plan loads the campus and flies there.
+    const lab::ui::LedgerItem* canvas = nullptr;
+    for (const lab::ui::LedgerItem& item : items_)
+        if (item.label == "##FacilityFloorplanCanvas") canvas = &item;
+    ASSERT_NE(canvas, nullptr);
+    const FacilityPlan plan{Vec2{canvas->x0, canvas->y0}, canvas->x1 - canvas->x0};
+    EXPECT_EQ(canvas->y1 - canvas->y0, kFacilityPlanHeight);
+    const PlanRect lounge = facility_room_rect(plan, *find_facility_room("lower-player-lounge"));
+    click(ImVec2((lounge.min.x + lounge.max.x) * 0.5f, (lounge.min.y + lounge.max.y) * 0.5f));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_EQ(campus.focus_room_id, "lower-player-lounge");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Flew 3D camera to room: Player Games Lounge (", 0), 0u) << shell_.build_status;
+
+    click(widget("Sofa"));
+    ASSERT_TRUE(state_->document.selected_entity.has_value());
+    EXPECT_EQ(state_->document.scene.get(*state_->document.selected_entity)->tag, "FacilityFloor1");
+    click(widget("ultra"));
+    EXPECT_EQ(campus.president_office_tier, "ultra");
+    click(widget("Lounge Minigame (11)"));
+    click(widget("Billiards"));
+    EXPECT_EQ(campus.active_minigame_id, "lower-lounge-billiards");
+    click(widget("🏢 Load 4-Story 3D Club Campus (WebGPU)"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Loaded 4-story 33-room 3D club campus (", 0), 0u);
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovFacilityTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+        EXPECT_GT(widgets_, 20u);
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector) {
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    state_->plugins.requested_game_manager_subtab = 41;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovCamEmblemTab"));
+    const auto& d = state_->features.directors.camera_geometry_emblem_life_director;
+    click(widget("life-rpg-cap"));
+    EXPECT_EQ(d.config.preset_id, "life-rpg-cap");
+    EXPECT_NE(camera_emblem_tab_state().status.text.find("Applied camera/emblem/RPG preset: life-rpg-cap"),
+              std::string::npos);
+    const std::string mode = jov::all_canonical_camera_modes()[2].id;  // in the open list without scrolling
+    ASSERT_NE(d.config.camera_mode_id, mode);
+    click(widget("Camera Mode (13)"));
+    click(widget(mode));
+    EXPECT_EQ(d.config.camera_mode_id, mode);
+    EXPECT_EQ(state_->features.jov_workspace.camera_emblem_life.camera_mode_id, mode);
+    expect_drawn_cleanly({41});
+}
+
+TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTheMouse) {
+    stadium_architect_tab_state() = StadiumArchitectTabState{};
+    state_->plugins.requested_game_manager_subtab = 21;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovStadiumArchTab"));
+    auto& d = state_->features.directors.stadium_architect_director;
+    click(widget("Capacity"));
+    EXPECT_EQ(stadium_architect_tab_state().category, static_cast<int>(StadiumUpgradeCategory::Capacity));
+    click(widget("NE"));
+    EXPECT_EQ(stadium_architect_tab_state().corner, 1);
+    // The first capacity item, bought at once.
+    const StadiumUpgradeItemDef first = stadium_catalog_shown(stadium_architect_tab_state().category).front();
+    click(widget("Build"));
+    EXPECT_TRUE(d.is_item_active(first.id));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Stadium upgrade applied/queued: " + std::string(first.label_en), 0), 0u)
+        << shell_.build_status;
+    EXPECT_NE(std::find_if(items_.begin(), items_.end(), [](const auto& i) { return i.label == "ACTIVE"; }), items_.end());
+    click(widget("2000 Elite Preset"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(d.state.seat_capacity, 2000);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << shell_.build_status;
+    click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
+    expect_drawn_cleanly({21});
+}
+
+TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
+    facility_mind_tab_state() = FacilityMindTabState{};
+    facility_decor_tab_state() = FacilityDecorTabState{};
+    auto& directors = state_->features.directors;
+    auto& w = state_->features.jov_workspace;
+    state_->plugins.requested_game_manager_subtab = 45;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityMindTab"));
+    click(widget("evening-restaurant-rush"));
+    EXPECT_EQ(directors.facility_mind_business_focus_director.config.preset_id, "evening-restaurant-rush");
+    click(widget("Focus Dir (4)"));
+    click(widget("up"));
+    EXPECT_EQ(directors.facility_mind_business_focus_director.config.focus_direction, "up");
+    EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
+    click(widget("Stage 3D Facility Clock, 4 Businesses & Focus Grid"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+
+    state_->plugins.requested_game_manager_subtab = 46;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityDecorTab"));
+    click(widget("Euro Locale (4)"));
+    click(widget("zh"));
+    EXPECT_EQ(w.facility_decor_lineup.money_locale, "zh");
+    click(widget("Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_NE(facility_decor_tab_state().status.text.find("Staged 3D 4-floor slabs, desk accessory"), std::string::npos);
+    expect_drawn_cleanly({45, 46});
+}
+
+TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReachTheDirector) {
+    goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
+    match_broadcast_tab_state() = MatchBroadcastTabState{};
+    auto& directors = state_->features.directors;
+    state_->plugins.requested_game_manager_subtab = 39;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovGoalNetPhysTab"));
+    ASSERT_TRUE(goal_net_physics_tab_state().impact.has_value());
+    const jov::GoalNetImpactTelemetry first = *goal_net_physics_tab_state().impact;
+    click(widget("Pitch Condition (7)"));
+    click(widget("muddy"));
+    EXPECT_EQ(directors.goal_net_physics_atmosphere_director.config.pitch_condition, "muddy");
+    EXPECT_EQ(*goal_net_physics_tab_state().impact, first);  // only the frame's actions simulate again
+    click(widget("Run 585-Vertex Net Cloth Sim"));
+    EXPECT_NE(goal_net_physics_tab_state().status.text.find("Solved 5 panels ("), std::string::npos);
+    click(widget("Goal Style (11)"));
+    click(widget("slim"));
+    EXPECT_EQ(directors.goal_net_physics_atmosphere_director.config.goal_style, "slim");
+    EXPECT_EQ(state_->features.jov_workspace.goal_net_physics.goal_style, "slim");
+
+    state_->plugins.requested_game_manager_subtab = 47;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMatchBroadcastTab"));
+    click(widget("var-marginal-offside"));
+    EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.preset_id, "var-marginal-offside");
+    click(widget("Replay Angle (6)"));
+    click(widget("reverse"));
+    EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.replay_angle, "reverse");
+    EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
+    expect_drawn_cleanly({39, 47});
+}
+
+TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLanguages) {
+    gata_tab_state() = GataTabState{};
+    ssmp_tab_state() = SsmpTabState{};
+    ccng_tab_state() = CcngTabState{};
+    fhbf_tab_state() = FhbfTabState{};
+    auto& directors = state_->features.directors;
+    auto& w = state_->features.jov_workspace;
+    state_->plugins.requested_game_manager_subtab = 56;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovGataTab"));
+    click(widget("VAR Offside Goal Chain Cancel"));
+    EXPECT_EQ(directors.graphics_anim_tactical_audio_director.config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
+    click(widget("classic-low-fallback"));
+    EXPECT_EQ(w.gfx_anim_tactical_audio.preset_id, "classic-low-fallback");
+
+    state_->plugins.requested_game_manager_subtab = 58;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovSsmpTab"));
+    const bool muted = directors.sound_stadium_mud_pet_director.config.runtime_muted;
+    click(widget("Runtime Muted"));
+    EXPECT_NE(directors.sound_stadium_mud_pet_director.config.runtime_muted, muted);
+    EXPECT_EQ(w.sound_stadium_mud_pet.runtime_muted, !muted);
+
+    state_->plugins.requested_game_manager_subtab = 60;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovCcngTab"));
+    const bool torn = directors.crowd_char_net_globe_director.config.goal_architecture == "neighborhood-scrap";
+    click(widget("Torn Scrap Net (5 Holes)"));
+    EXPECT_EQ(directors.crowd_char_net_globe_director.config.goal_architecture,
+              torn ? "broadcast-tower" : "neighborhood-scrap");
+    EXPECT_EQ(w.crowd_char_net_globe.damaged_net, !torn);
+
+    state_->plugins.requested_game_manager_subtab = 68;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
+    EXPECT_EQ(fhbf_tab_state().status.text, fhbf_ready_note());
+    click(widget("figure-gk-mirror-kit-clash"));
+    EXPECT_EQ(directors.figure_hub_builder_facilities_director.config.preset_id, "figure-gk-mirror-kit-clash");
+    EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
+    click(widget("Kurucuda 1 Oyuncu Sec"));
+    EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
+    expect_drawn_cleanly({56, 58, 60, 68});
 }
 
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
