@@ -5,8 +5,11 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/facility_tab.h"
@@ -42,6 +45,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
 #include "jov/live/live_bridge_state.h"
@@ -54,9 +58,9 @@ constexpr LabSubTabSlot kSlots[] = {
     {5, {"V3 AI Flags", "V3 AI Bayrakları"}, SubTabCount::V3Flags, &draw_jov_v3_flags_subtab},
     {6, {"Club Catalog", "Kulüp Kataloğu"}, SubTabCount::Clubs, &draw_jov_club_catalog_subtab},
     {7, {"Tactics Board (2D)", "Taktik Tahtası (2B)"}, SubTabCount::None, &draw_jov_tactics_board_subtab},
-    {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, nullptr},
+    {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, &draw_jov_zavoni_bank_subtab},
     {9, {"Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"}, SubTabCount::None, &draw_jov_stadium_lab_subtab},
-    {10, {"Choreo & Poses", "Koreografi & Poz"}, SubTabCount::ChoreoEntries, nullptr},
+    {10, {"Choreo & Poses", "Koreografi & Poz"}, SubTabCount::ChoreoEntries, &draw_jov_choreo_lab_subtab},
     {11, {"Crowd Tifo & Character", "Tribün Tifo & Karakter"}, SubTabCount::None, nullptr},
     {12, {"Audio, Announcer & PA", "Ses, Spiker & PA Yankı"}, SubTabCount::None, nullptr},
     {13, {"Camera, Assist & Difficulty", "Kamera, Yardım & Zorluk"}, SubTabCount::None, &draw_jov_camera_assist_lab_subtab},
@@ -71,8 +75,8 @@ constexpr LabSubTabSlot kSlots[] = {
     {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, &draw_jov_stadium_architect_lab_subtab},
     {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, nullptr},
     {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, nullptr},
-    {25, {"Career League Simulator", "Kariyer Lig Simülatörü"}, SubTabCount::None, nullptr},
-    {26, {"Calendar & 3D Replay", "Takvim & 3B Tekrar"}, SubTabCount::None, nullptr},
+    {25, {"Career League Simulator", "Kariyer Lig Simülatörü"}, SubTabCount::None, &draw_jov_career_sim_lab_subtab},
+    {26, {"Calendar & 3D Replay", "Takvim & 3B Tekrar"}, SubTabCount::None, &draw_jov_calendar_replay_lab_subtab},
     {27, {"Club Builder & Store", "Takım Kurucu & Mağaza"}, SubTabCount::None, nullptr},
     {28, {"Tactics V3 (33 Roles)", "Taktik V3 (33 Rol)"}, SubTabCount::None, &draw_jov_tactics_v3_lab_subtab},
     {29, {"Manager V3 & Discipline", "Menajer V3 & Disiplin"}, SubTabCount::None, &draw_jov_manager_brain_lab_subtab},

@@ -75,6 +75,12 @@ void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view m
     status.text = stamped(place, message, now_hms());
 }
 
+LabStatus stamped_status(StampPlace place, bool ok, std::string_view message) {
+    LabStatus status;
+    set_status(status, place, ok, message);
+    return status;
+}
+
 std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout) {
     if (status.text.empty()) return std::nullopt;
     const LabColour verdict = status.ok ? kStatusOkColour : kStatusFailColour;

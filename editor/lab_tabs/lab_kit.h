@@ -149,6 +149,8 @@ struct LabStatus {
 std::string stamped(StampPlace place, std::string_view message, std::string_view hms);
 /// Stores the flag, then the message stamped with the lab clock's time, replacing the previous one.
 void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view message);
+/// A status of the flag and the message stamped with the lab clock's time.
+LabStatus stamped_status(StampPlace place, bool ok, std::string_view message);
 
 /// One drawn status line.
 struct StatusLine {

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
@@ -28,6 +29,8 @@
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/goal_net_physics_tab.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -42,6 +45,7 @@
 #include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -60,7 +64,9 @@
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
@@ -176,6 +182,88 @@ TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
     EXPECT_EQ(fetched_commands().back(),
               (std::pair<std::string, std::string>{"open_tactics_v3_screen", R"({"presetId":"gegenpress"})"}));
+}
+
+TEST_F(LabTabsLive, AZavoniClipOpensInTheAnimationEditorPageOfTheWebGame) {
+    const jov::ZavoniClipEntry& clip = state.features.jov_zavoni_catalog.items.at(0);
+    const lab::LabStatus status = open_zavoni_anim_edit(clip, lab::studio_live_link(state), false);
+    EXPECT_EQ(status.text, "✓ Opened Anim Editor: " + clip.id + " (09:05:03)");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{
+                  "open_zavoni_clip", R"({"clipId":")" + clip.id + R"(","clipPath":")" + clip.clip_path +
+                                          R"(","tool":"cppanimedit"})"}));
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" +
+                                      jov::JovZavoniCatalog::build_preview_route(clip, false));
+}
+
+TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSaveStillQueues) {
+    state.load_template(ProjectTemplate::FootballStadium);
+    launch_choreo_from_tab(state, nullptr, "corner_flag_setup", choreo_lab_tab_state());
+    state.features.choreo_player.side_sign = -1.0f;
+    FootballFeatures& f = state.features;
+    const auto revision = [&f] { return f.workspace_revision; };
+    const std::uint32_t before = f.workspace_revision;
+    lab::LabStatus status =
+        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, false);
+    EXPECT_EQ(status.text, "✓ Synced choreography to QuorJOV: corner_flag_setup (rev " + std::to_string(before + 1) +
+                               " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->choreography, f.jov_workspace.choreography);
+    EXPECT_EQ(saved->choreography.active_id, "corner_flag_setup");
+    EXPECT_EQ(saved->choreography.side_sign, -1);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_choreo_preview");
+    EXPECT_EQ(payload, choreo_preview_payload(f.jov_workspace.choreography));
+
+    // The workspace folder cannot be written: the failure is reported, the revision still moved on by one and the
+    // command still reaches the web game.
+    state.features.live_server.clear_commands();
+    block_workspace(true);
+    status =
+        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, false);
+    block_workspace(false);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.text, "✗ Failed to persist workspace");
+    EXPECT_EQ(f.workspace_revision, before + 2);
+    EXPECT_EQ(only_fetched_command().first, "apply_choreo_preview");
+}
+
+TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+                           f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
+    press_career_division(lab, 2, false);
+    sim_career_matchday(lab, false);
+    f.jov_workspace.career_sim.home_identity = "direct";
+    const lab::LabStatus status =
+        push_career_sim(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+    EXPECT_EQ(status.text, "✓ Pushed career sim live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_sim.division_level, 2);
+    EXPECT_EQ(saved->career_sim.matchday, 1);
+    EXPECT_EQ(saved->career_sim.home_identity, "direct");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_career_sim", career_sim_payload(f.jov_workspace.career_sim)}));
+}
+
+TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    const CalendarReplayLab lab{f.directors.career_calendar,     f.replay, f.jov_workspace.calendar_replay,
+                                f.directors.player_development, f.jov_workspace.player_development,
+                                f.directors.stadium_architect_director, f.directors.career_match_sim};
+    lab::LabStatus status;
+    advance_calendar_days(lab, 9, status, false);
+    f.replay.angle = 1;
+    ASSERT_TRUE(sync_calendar_replay(lab, lab::studio_live_link(state), status, false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->calendar_replay.elapsed_days, f.directors.career_calendar.state.elapsed_day);
+    EXPECT_EQ(saved->calendar_replay.replay_angle, "behind_goal");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_calendar_replay",
+                                                   calendar_replay_payload(f.jov_workspace.calendar_replay)}));
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {

@@ -33,6 +33,7 @@
 #include "editor/blueprint_canvas_model.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/setpiece_probe_tab.h"
@@ -43,6 +44,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/motion/choreography_player.h"
 #include "editor/plugin_commands.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
@@ -837,6 +839,52 @@ TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
     EXPECT_EQ(status.rfind("✓ Staged 3D drill props: dribbling (10 props · ", 0), 0u) << status;
     EXPECT_EQ(ball_asset, "soccer_ball");
     EXPECT_FLOAT_EQ(roughness, ball_style_spec("neon").roughness_b);
+}
+
+// The choreography lab opened by its plugin command and a preset launched on the stadium: the studio's own frames
+// play it on the actor, captured mid-way with the lab under the viewport.
+TEST_F(StudioWindow, TheChoreographyLabPlaysItsChoreographyInTheViewport) {
+    const auto home = fresh_home("choreo-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    bool playing = false;
+    float time_sec = 0.0f;
+    double actor_x = 0.0, pose_x = 1.0e9;
+    std::string id;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_choreo_lab").has_value());
+            launch_choreo_from_tab(s, nullptr, "goal_celebration_knee_slide", choreo_lab_tab_state());
+            s.features.choreo_player.loop = true;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            const jov::ChoreographyPlayer& player = s.features.choreo_player;
+            playing = player.playing;
+            time_sec = player.time_sec;
+            id = player.sequence.id;
+            if (s.document.selected_entity)
+                if (const Entity* actor = s.document.scene.get(*s.document.selected_entity))
+                    actor_x = actor->transform.position.x;
+            pose_x = player.evaluate().position.x;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_choreo_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the lab was drawn, which takes the request
+    EXPECT_EQ(id, "goal_celebration_knee_slide");
+    EXPECT_TRUE(playing);
+    EXPECT_GT(time_sec, 0.0f);  // the studio's frames stepped it
+    EXPECT_NEAR(actor_x, pose_x, 1e-6);
 }
 
 // The set-piece probe opened by its plugin command over the stadium and the corner preset pressed: the arc and

@@ -12,8 +12,11 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
@@ -49,6 +52,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/facility_campus.h"
@@ -64,8 +68,13 @@
 #include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
+#include "jov/motion/choreography_player.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_waves/career_wave.h"
+#include "jov/rules/career/career_calendar.h"
+#include "jov/rules/career/career_match_sim.h"
+#include "jov/match/replay_recorder.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
@@ -102,6 +111,9 @@ protected:
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
+        zavoni_bank_tab_state() = ZavoniBankTabState{};
+        choreo_lab_tab_state() = ChoreoLabTabState{};
+        calendar_replay_tab_state() = CalendarReplayTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -223,6 +235,10 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 56, "###JovGataTab"}, {true, 56, "###JovGataTab"},
                         {false, 58, "###JovSsmpTab"}, {true, 58, "###JovSsmpTab"},
                         {false, 60, "###JovCcngTab"}, {true, 60, "###JovCcngTab"}};
+                        {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"},
+                        {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"},
+                        {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
+                        {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1144,6 +1160,234 @@ TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheZavoniBankFiltersOpensImportsAndRescans) {
+    const auto rows = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "AnimEdit"; });
+    };
+    const auto markers = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "+3D Marker"; });
+    };
+    const auto run_events = [this] {
+        for (const AnimationClip& a : state_->services.assets.get("humanoid_demo")->skeleton.clips)
+            if (a.name == "Run") return a.events.size();
+        return std::size_t{0};
+    };
+    jov::JovZavoniCatalog& catalog = state_->features.jov_zavoni_catalog;
+    catalog.items[3].has_contact_frame = true;  // a contact-marked locomotion clip
+    catalog.items[3].contact_frame = 29;
+    state_->plugins.requested_game_manager_subtab = 7;
+    frames_until_taken();
+    EXPECT_EQ(rows(), 6);
+    EXPECT_EQ(markers(), 3);
+
+    click(widget("Locomotion"));
+    EXPECT_EQ(zavoni_bank_tab_state().category, 2);
+    EXPECT_EQ(rows(), 2);
+    click(widget("Contact-Marked Only"));
+    EXPECT_EQ(rows(), 1);
+    const std::size_t before = run_events();
+    click(widget("+3D Marker"));
+    EXPECT_EQ(run_events(), before + 1);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Imported contact marker to 3D rig: " + catalog.items[3].id + " (", 0), 0u)
+        << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+
+    click(widget("All"));
+    click(widget("Contact-Marked Only"));
+    click(widget("##ZavoniSearch"));
+    type("SHOT-REACTION");  // the family of one clip
+    EXPECT_EQ(rows(), 1);
+    click(widget("AnimEdit"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Anim Editor: shooter-head-grab-stagger-yell (", 0), 0u)
+        << shell_.build_status;
+    click(widget("3D Lab"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Character Studio: shooter-head-grab-stagger-yell (", 0), 0u)
+        << shell_.build_status;
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("↻ Katalogu Tara"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Zavoni kataloğu tarandı: 6 klip (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->features.animation_bank_summary.total_clips, 6u);
+    EXPECT_EQ(state_->features.animation_bank_summary.contact_marked_clips, 2u);  // the edited clip is gone
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes) {
+    jov::ChoreographyPlayer& player = state_->features.choreo_player;
+    const auto count = [this](const std::string& label) {
+        return std::count_if(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    const auto right_end = [this](const std::string& label) {
+        for (const lab::ui::LedgerItem& item : items_)
+            if (item.label == label) return ImVec2(item.x1 - 1.0f, (item.y0 + item.y1) * 0.5f);
+        ADD_FAILURE() << "nothing drawn for " << label;
+        return ImVec2(-100.0f, -100.0f);
+    };
+    const std::filesystem::path folder = jov::default_jov_workspace_file().parent_path();
+    std::filesystem::remove_all(folder);
+    state_->plugins.requested_game_manager_subtab = 9;
+    frames_until_taken();
+    // Nothing launched yet: the free-kick sequence fills the empty player and waits.
+    EXPECT_EQ(player.sequence.id, "ball_place_freekick");
+    EXPECT_FALSE(player.sequence.phases.empty());
+    EXPECT_FALSE(player.playing);
+    EXPECT_EQ(count("Edit"), 12);
+
+    click(widget("Corner Setup"));
+    EXPECT_EQ(player.sequence.id, "corner_flag_setup");
+    EXPECT_TRUE(player.playing);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Playing 3D choreography: corner_flag_setup (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("⏸ Pause"));
+    EXPECT_FALSE(player.playing);
+    // Dragged past the strip's right end: the play head holds at the end, and the player stays paused.
+    const ImVec2 end = right_end("##ChoreoTimelineScrub");
+    drag(ImVec2(end.x - 120.0f, end.y), ImVec2(end.x + 160.0f, end.y));
+    EXPECT_EQ(player.time_sec, player.sequence.total_duration_sec());
+    EXPECT_FALSE(player.playing);
+
+    const std::size_t phases = player.sequence.phases.size();
+    click(widget("+"));
+    ASSERT_EQ(player.sequence.phases.size(), phases + 1);
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, static_cast<int>(phases));
+    click(widget(choreo_phase_button_label(0, player.sequence.phases[0].name)));
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
+    click(widget("Disabled"));
+    EXPECT_TRUE(player.sequence.phases[0].disabled);
+    click(widget("Save JSON"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Saved QUORCHOREO1: corner_flag_setup.quorchoreo.json (", 0), 0u)
+        << shell_.build_status;
+    EXPECT_TRUE(std::filesystem::exists(folder / "corner_flag_setup.quorchoreo.json"));
+
+    click(widget("##ChoreoSearch"));
+    type("SWING");
+    click(widget("Micro-Pose"));
+    EXPECT_EQ(choreo_lab_tab_state().kind_filter, 2);
+    EXPECT_EQ(count("Edit"), 1);
+    click(widget("pose_strike_swing"));
+    EXPECT_EQ(player.sequence.id, "pose_strike_swing");
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
+    click(widget("Edit"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened ChoreoEdit: choreoedit.html?choreo=pose_strike_swing (", 0), 0u)
+        << shell_.build_status;
+
+    click(widget("Mirror Left Foot"));
+    EXPECT_EQ(player.side_sign, -1.0f);
+    click(widget("✓ Push Live to QuorJOV (Sync →)"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Synced choreography to QuorJOV: pose_strike_swing (rev ", 0), 0u)
+        << shell_.build_status;
+    EXPECT_EQ(state_->features.jov_workspace.choreography.side_sign, -1);
+    EXPECT_EQ(state_->features.jov_workspace.choreography.type, "anim");
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("⏸ Duraklat"));
+    EXPECT_FALSE(player.playing);
+    click(widget("▶ 3B Oynat"));
+    EXPECT_TRUE(player.playing);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsScreens) {
+    jov::CareerMatchSimDirector& sim = state_->features.directors.career_match_sim;
+    jov::CareerSimWorkspaceSnapshot& group = state_->features.jov_workspace.career_sim;
+    const auto drawn = [this](const std::string& label) {
+        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    state_->plugins.requested_game_manager_subtab = 24;
+    frames_until_taken();
+    click(widget("Lig 4##DivBtn4"));
+    EXPECT_EQ(sim.division, 4);
+    EXPECT_EQ(group.division_level, 4);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Reset division: JOV Regional League (", 0), 0u) << shell_.build_status;
+    click(widget("▶ Sim 1 Matchday (4 Matches)"));
+    EXPECT_EQ(sim.matchday, 1);
+    click(widget("⏩ +5 Matchdays"));
+    EXPECT_EQ(group.matchday, 6);
+    click(widget("Counter-Attack##HId3"));
+    EXPECT_EQ(group.home_identity, "counter");
+    click(widget("Direct Play##AId4"));
+    EXPECT_EQ(group.away_identity, "direct");
+    EXPECT_FALSE(drawn("⚠ Match Injury"));
+    click(widget("⚡ Quick Derby Sim (Poisson + 30 Metrics)"));
+    ASSERT_FALSE(sim.reports.empty());
+    EXPECT_EQ(state_->features.broadcast_hud.lower_third_text, career_derby_banner(sim.reports.front()));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Derby sim: ", 0), 0u) << shell_.build_status;
+    click(widget("📅 Fixtures"));
+    EXPECT_EQ(group.target_screen, "fixtures");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Fixtures: index.html#career-fixtures (", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Career Sim Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed career sim live (rev ", 0), 0u) << shell_.build_status;
+    click(widget("↺ Reset Season"));
+    EXPECT_EQ(sim.matchday, 0);
+    EXPECT_EQ(sim.division, 4);
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Kontra Atak##AId3"));  // the same ids in Turkish
+    EXPECT_EQ(group.away_identity, "counter");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBookmarks) {
+    jov::CareerCalendarDirector& calendar = state_->features.directors.career_calendar;
+    jov::ReplayRecorder& replay = state_->features.replay;
+    const auto count = [this](const std::string& prefix) {
+        return std::count_if(items_.begin(), items_.end(),
+                             [&](const lab::ui::LedgerItem& i) { return i.label.rfind(prefix, 0) == 0; });
+    };
+    replay.clear();
+    state_->plugins.requested_game_manager_subtab = 25;
+    frames_until_taken();
+    click(widget("Reset"));
+    EXPECT_EQ(calendar.state.elapsed_day, 0);
+    click(widget("+7 Days (1 Round)"));
+    EXPECT_EQ(calendar.state.elapsed_day, 7);
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.elapsed_days, 7);
+    click(widget("+1 Day"));
+    EXPECT_EQ(calendar.state.elapsed_day, 8);
+
+    click(widget("Play###ReplayPlayPause"));
+    EXPECT_FALSE(replay.playing);  // nothing captured yet
+    click(widget("Capture 4s 3D Goal Clip"));
+    EXPECT_EQ(replay.frames.size(), 121u);
+    EXPECT_TRUE(replay.playing);
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(count("Moment #"), 0);  // the clip's own three bookmarks
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) {
+                  return i.label.find("##bm") != std::string::npos;
+              })),
+              replay.bookmarks.size());
+    click(widget("Pause###ReplayPlayPause"));
+    EXPECT_TRUE(replay.paused);
+    click(widget("+ Add Bookmark"));
+    EXPECT_EQ(count("Moment #4##bm3"), 1);
+    click(widget("Spider Cam"));
+    EXPECT_EQ(replay.angle, 4);
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.replay_angle, "spider_cam");
+    click(widget("Moment #4##bm3"));
+    EXPECT_TRUE(replay.paused);
+    click(widget("Stop"));
+    EXPECT_FALSE(replay.playing);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_EQ(calendar_replay_tab_state().status.text, "[" + lab::now_hms() + "] Synced Calendar & Replay settings to live game.");
+    click(widget("Moment Viewer (moment.html)"));
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.target_screen, "moment");
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Sıfırla"));
+    EXPECT_EQ(calendar.state.elapsed_day, 0);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
     jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
     const auto drawn = [this](const std::string& label) {
@@ -1445,6 +1689,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, false);
     for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
