@@ -234,7 +234,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 68, "###JovFhbfTab"}, {true, 68, "###JovFhbfTab"},
                         {false, 56, "###JovGataTab"}, {true, 56, "###JovGataTab"},
                         {false, 58, "###JovSsmpTab"}, {true, 58, "###JovSsmpTab"},
-                        {false, 60, "###JovCcngTab"}, {true, 60, "###JovCcngTab"}};
+                        {false, 60, "###JovCcngTab"}, {true, 60, "###JovCcngTab"},
                         {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"},
                         {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"},
                         {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
@@ -1688,8 +1688,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.wasm_ffi_gpf_telemetry_director,
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
