@@ -41,11 +41,13 @@
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/story_campaign.h"
+#include "jov/rules/career/career_calendar.h"
+#include "jov/rules/career/career_match_sim.h"
+#include "jov/rules/career/player_development.h"
+#include "jov/rules/career/story_campaign.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/rules/club/club_media.h"
-#include "jov/rules/career/career_match_sim.h"
-#include "jov/rules/career/player_development.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
@@ -123,11 +125,12 @@ struct FootballDirectors {
     quor::jov::WorkforceContractsProcgenDirector workforce_contracts_procgen_director;
     quor::jov::ZuzadereViviStorageOnlineSessionDirector zuzadere_vivi_storage_online_session_director;
 
-    // The career division season, calendar and squad development and the club's hired staff, shared by the career
-    // labs.
+    // The career division season, calendar, squad development and story, and the club's hired staff, shared by the
+    // career labs.
     quor::jov::CareerMatchSimDirector career_match_sim;
     quor::jov::CareerCalendarDirector career_calendar;
     quor::jov::PlayerDevelopmentDirector player_development;
+    quor::jov::StoryCampaignDirector story_campaign;
     quor::jov::ClubManagementDirector club_management;
 };
 

@@ -16,6 +16,7 @@
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/goal_net_physics_tab.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
@@ -67,7 +68,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {14, {"Ball, Drills & Venues", "Top, Antrenman & Saha"}, SubTabCount::None, &draw_jov_ball_training_lab_subtab},
     {15, {"Tournaments & Kits", "Turnuva & Forma"}, SubTabCount::None, nullptr},
     {16, {"Facility & 3D Campus", "Tesis & 3B Kampüs"}, SubTabCount::None, &draw_jov_facility_lab_subtab},
-    {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, nullptr},
+    {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, &draw_jov_football_life_lab_subtab},
     {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, nullptr},
     {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, nullptr},
     {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},

@@ -15,23 +15,12 @@
 #include "jov/match/match_analytics.h"
 #include "jov/match/penalty_shootout.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/overlay_test_views.h"
 
 namespace quor::editor {
 namespace {
 
-/// Looks down on the origin from 60 m; ground points beyond z = 68 lie behind the camera.
-OverlayView overhead_view() {
-    OverlayView v;
-    v.camera.target = DVec3{0.0, 0.0, 0.0};
-    v.camera.distance = 60.0f;
-    v.camera.yaw = 0.0f;
-    v.camera.pitch = 0.5f;
-    v.camera.fov_deg = 58.0f;
-    v.aspect = 1.6f;
-    v.image_origin = Vec2{100.0f, 50.0f};
-    v.image_size = Vec2{1600.0f, 1000.0f};
-    return v;
-}
+OverlayView overhead_view() { return testing::overhead_overlay_view(); }
 
 std::size_t ops_of(const RecordingDrawSink& sink, DrawOp op) {
     std::size_t n = 0;

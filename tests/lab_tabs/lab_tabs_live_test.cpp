@@ -34,6 +34,7 @@
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/match_handoff_tab.h"
@@ -264,6 +265,28 @@ TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_calendar_replay",
                                                    calendar_replay_payload(f.jov_workspace.calendar_replay)}));
+}
+
+TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo) {
+    FootballFeatures& f = state.features;
+    const FootballLifeLab lab{f.directors.story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
+    choose_story_chapter(lab.snapshot, "ch4_senior_debut");
+    record_story_tone(lab, 0, false);
+    lab::LabStatus status = sync_football_life(lab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(status.ok);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->football_life, f.jov_workspace.football_life);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_football_life", football_life_payload(f.jov_workspace.football_life)}));
+
+    state.features.live_server.clear_commands();
+    block_workspace(true);
+    status = sync_football_life(lab, lab::studio_live_link(state), true);
+    block_workspace(false);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.text, "✗ Çalışma alanı yazılamadı");
+    EXPECT_EQ(only_fetched_command().first, "apply_football_life");
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {

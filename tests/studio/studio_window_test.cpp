@@ -33,8 +33,9 @@
 #include "editor/blueprint_canvas_model.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
-#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
@@ -885,6 +886,46 @@ TEST_F(StudioWindow, TheChoreographyLabPlaysItsChoreographyInTheViewport) {
     EXPECT_TRUE(playing);
     EXPECT_GT(time_sec, 0.0f);  // the studio's frames stepped it
     EXPECT_NEAR(actor_x, pose_x, 1e-6);
+}
+
+// The career league simulator opened by its plugin command, five matchdays and a derby played: the league table and
+// the derby's report captured in the game manager tab.
+TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
+    const auto home = fresh_home("career-sim");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    int matchday = 0;
+    std::size_t reports = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_career_sim_lab").has_value());
+            FootballFeatures& f = s.features;
+            const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+                                   f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
+            press_career_division(lab, 2, false);
+            sim_career_five_matchdays(lab, false);
+            run_career_derby(lab, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            matchday = s.features.directors.career_match_sim.matchday;
+            reports = s.features.directors.career_match_sim.reports.size();
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_career_sim_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(matchday, 5);
+    EXPECT_GE(reports, 1u);
 }
 
 // The set-piece probe opened by its plugin command over the stadium and the corner preset pressed: the arc and

@@ -25,6 +25,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
 #include "editor/lab_tabs/figure_hub_builder_tab.h"
+#include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
@@ -74,6 +75,7 @@
 #include "jov/workspace_waves/career_wave.h"
 #include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/career_match_sim.h"
+#include "jov/rules/career/story_campaign.h"
 #include "jov/match/replay_recorder.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
@@ -238,7 +240,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"},
                         {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"},
                         {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
-                        {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"}};
+                        {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"},
+                        {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1388,6 +1391,50 @@ TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBook
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheStoryTabWalksChaptersEpisodesTonesPhysiqueAndTraining) {
+    jov::StoryCampaignDirector& story = state_->features.directors.story_campaign;
+    jov::ZuzadereViviWorkspaceSnapshot& group = state_->features.jov_workspace.football_life;
+    state_->plugins.requested_game_manager_subtab = 16;
+    frames_until_taken();
+    click(widget("Ch 2"));
+    EXPECT_EQ(group.chapter_id, "ch2_scout");
+    EXPECT_EQ(group.episode_id, "ep_2_1_trials_day");
+    click(widget("○ #06 [Clutch] 1v1 Keeper Trial Finish (+300 XP)"));
+    EXPECT_EQ(group.episode_id, "ep_2_2_one_on_one_trial");
+    click(widget("✓ Complete Episode"));
+    EXPECT_TRUE(story.is_episode_completed("ep_2_2_one_on_one_trial"));
+    EXPECT_EQ(group.episode_id, "ep_2_3_acceptance_call");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Completed episode · Trophies: 0/7 (", 0), 0u) << shell_.build_status;
+    click(widget("Tactical"));
+    EXPECT_EQ(story.choices.count("ep_2_3_acceptance_call_tactical"), 1u);
+    EXPECT_EQ(group.coach_trust, story.coach_trust);
+
+    group.weight_kg = 120;  // pulled into the height's range by the next frame
+    frame();
+    EXPECT_EQ(group.weight_kg, 87);
+    click(widget("🧍 Apply Physique to 3D Hero"));
+    EXPECT_EQ(state_->features.jov_workspace.character_studio.height_m, 1.8f);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D hero physique: 180cm / 87kg (BMI 26.8 · ", 0), 0u)
+        << shell_.build_status;
+    click(widget("Pace"));
+    EXPECT_EQ(group.training_focus, "pace");
+    click(widget("Personal Coach (+30 Mastery)"));
+    EXPECT_TRUE(story.rpg.has_coach);
+    click(widget("🏋 Run Training"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Trained (pace): +", 0), 0u) << shell_.build_status;
+    click(widget("↗ Sync Zuzadere Vivi State Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed Zuzadere Vivi workspace to QuorJOV (", 0), 0u) << shell_.build_status;
+    click(widget("Reset"));
+    EXPECT_EQ(group.episode_id, "ep_1_1_street_kickoff");
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Bölüm 6"));
+    EXPECT_EQ(group.chapter_id, "ch6_national_pride");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
     jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
     const auto drawn = [this](const std::string& label) {
@@ -1688,7 +1735,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.wasm_ffi_gpf_telemetry_director,
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

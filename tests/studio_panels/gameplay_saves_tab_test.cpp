@@ -13,50 +13,26 @@
 #include "engine/gameplay/save_slots.h"
 #include "engine/render/render_settings.h"
 #include "imgui.h"
-#include "tests/studio_panels/headless_ui.h"
+#include "tests/studio_panels/dock_tab_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-class GameplaySavesTab : public HeadlessUiTest {
+class GameplaySavesTab : public DockTabPanelTest {
 protected:
-    GameplaySavesTab() : HeadlessUiTest(ImVec2(1400.0f, 800.0f)) {}
-
     void SetUp() override {
-        HeadlessUiTest::SetUp();
         std::error_code ec;
         std::filesystem::remove_all(SaveSlotManager::default_saves_dir(), ec);
-        state_ = english_state_with_empty_scene();
+        DockTabPanelTest::SetUp();
         state_->refresh_save_slots();
     }
     void TearDown() override {
-        state_.reset();
+        DockTabPanelTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(SaveSlotManager::default_saves_dir(), ec);
-        HeadlessUiTest::TearDown();
     }
-    void draw() override {
-        tools_dock_items().clear();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(window_width_, 700));
-        ImGui::Begin("Studio Tools", nullptr, ImGuiWindowFlags_NoSavedSettings);
-        ToolsDockContext ctx{state_.get(), nullptr, nullptr, &link_, nullptr, {}, ""};
-        draw_gameplay_and_saves_tab(ctx);
-        ImGui::End();
-        expect_ui_stacks_balanced();
-        EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();
-    }
-    bool drawn(const std::string& label) const { return tools_dock_items().has(label); }
-    void press(const std::string& label) {
-        ASSERT_TRUE(drawn(label)) << label;
-        click(centre_of(tools_dock_items().rect(label)));
-    }
+    void draw_tab(ToolsDockContext& ctx) override { draw_gameplay_and_saves_tab(ctx); }
     std::string text(GameplayTabText key) const { return std::string(gameplay_tab_text(key, state_->language)); }
-
-    float window_width_ = 1400.0f;
-    std::unique_ptr<EditorState> state_;
-    RenderSettings settings_;
-    RendererLink link_{nullptr, &settings_, nullptr};
 };
 
 TEST_F(GameplaySavesTab, DrawsEveryStateInBothLanguages) {

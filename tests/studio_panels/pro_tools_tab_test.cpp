@@ -12,49 +12,24 @@
 #include "engine/scene/spatial_hash.h"
 #include "imgui.h"
 #include "jov/match/match_analytics.h"
-#include "tests/studio_panels/headless_ui.h"
+#include "tests/studio_panels/dock_tab_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-class ProToolsTab : public HeadlessUiTest {
+class ProToolsTab : public DockTabPanelTest {
 protected:
-    ProToolsTab() : HeadlessUiTest(ImVec2(1400.0f, 800.0f)) {}
-
     void SetUp() override {
-        HeadlessUiTest::SetUp();
-        state_ = english_state_with_empty_scene();
+        DockTabPanelTest::SetUp();
         state_->services.spatial_grid = SpatialHashGrid{};
         state_->viewport.camera.target = DVec3{0.0, 0.0, 0.0};
     }
-    void TearDown() override {
-        state_.reset();
-        HeadlessUiTest::TearDown();
-    }
-    void draw() override {
-        tools_dock_items().clear();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(window_width_, 700));
-        ImGui::Begin("Studio Tools", nullptr, ImGuiWindowFlags_NoSavedSettings);
-        ToolsDockContext ctx{state_.get(), nullptr, nullptr, nullptr, nullptr, {}, ""};
-        draw_pro_tools_tab(ctx);
-        ImGui::End();
-        expect_ui_stacks_balanced();
-        EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();
-    }
-    bool drawn(const std::string& label) const { return tools_dock_items().has(label); }
-    void press(const std::string& label) {
-        ASSERT_TRUE(drawn(label)) << label;
-        click(centre_of(tools_dock_items().rect(label)));
-    }
+    void draw_tab(ToolsDockContext& ctx) override { draw_pro_tools_tab(ctx); }
     std::uint64_t spawn_at(double x) {
         Transform64 at;
         at.position = DVec3{x, 0.0, 0.0};
         return state_->document.scene.spawn("Crate", at);
     }
-
-    float window_width_ = 1400.0f;
-    std::unique_ptr<EditorState> state_;
 };
 
 TEST_F(ProToolsTab, DrawsInBothLanguagesAndWrapsInANarrowDock) {

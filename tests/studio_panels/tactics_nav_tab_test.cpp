@@ -12,39 +12,16 @@
 #include "engine/gameplay/inventory.h"
 #include "engine/render/render_settings.h"
 #include "imgui.h"
-#include "tests/studio_panels/headless_ui.h"
+#include "tests/studio_panels/dock_tab_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-class TacticsNavTab : public HeadlessUiTest {
+class TacticsNavTab : public DockTabPanelTest {
 protected:
-    TacticsNavTab() : HeadlessUiTest(ImVec2(2400.0f, 800.0f)) {}
+    TacticsNavTab() : DockTabPanelTest(2400.0f) {}
 
-    void SetUp() override {
-        HeadlessUiTest::SetUp();
-        state_ = english_state_with_empty_scene();
-    }
-    void TearDown() override {
-        state_.reset();
-        HeadlessUiTest::TearDown();
-    }
-    void draw() override {
-        tools_dock_items().clear();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(window_width_, 700));
-        ImGui::Begin("Studio Tools", nullptr, ImGuiWindowFlags_NoSavedSettings);
-        ToolsDockContext ctx{state_.get(), nullptr, nullptr, &link_, nullptr, {}, ""};
-        draw_tactics_and_nav_tab(ctx);
-        ImGui::End();
-        expect_ui_stacks_balanced();
-        EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();
-    }
-    bool drawn(const std::string& label) const { return tools_dock_items().has(label); }
-    void press(const std::string& label) {
-        ASSERT_TRUE(drawn(label)) << label;
-        click(centre_of(tools_dock_items().rect(label)));
-    }
+    void draw_tab(ToolsDockContext& ctx) override { draw_tactics_and_nav_tab(ctx); }
     std::string text(TacticsNavText key) const { return std::string(tactics_nav_text(key, state_->language)); }
     std::uint64_t select_new_entity() {
         Transform64 at;
@@ -53,11 +30,6 @@ protected:
         state_->document.selected_entity = id;
         return id;
     }
-
-    float window_width_ = 2400.0f;
-    std::unique_ptr<EditorState> state_;
-    RenderSettings settings_;
-    RendererLink link_{nullptr, &settings_, nullptr};
 };
 
 TEST_F(TacticsNavTab, DrawsInBothLanguagesWithTheAgentEditorOnlyForAnAgent) {
