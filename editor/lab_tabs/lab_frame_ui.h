@@ -156,12 +156,13 @@ bool slider(std::string_view label, double& value, float lo, float hi, const cha
 bool slider(std::string_view label, float& value, float lo, float hi, const char* format);
 /// An integer slider.
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format = "%d");
-/// A table of sliders over a director's inputs, each at the width, labelled in the language; true when any moved.
+/// A table of sliders over a director's inputs, each at the width (0: the toolkit's default width), labelled in the
+/// language; true when any moved.
 template <class Inputs>
 bool sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, bool turkish, float width) {
     bool changed = false;
     for (const LabSlider<Inputs>& row : rows) {
-        item_width(width);
+        if (width > 0.0f) item_width(width);
         std::visit(
             [&](auto member) {
                 auto& value = inputs.*member;

@@ -143,12 +143,32 @@ bool stage_needs_template(std::uint8_t current_template) {
            current_template != static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
 }
 
-std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
-                      const std::function<std::size_t(Scene&)>& stage) {
+bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl) {
+    if (target.unsaved_work && target.unsaved_work()) {
+        if (target.ask_to_load) target.ask_to_load(tpl);
+        return false;
+    }
+    if (target.load_template) target.load_template(tpl);
+    return true;
+}
+
+std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
+                                         const std::function<std::size_t(Scene&)>& stage) {
     const bool loaded = target.current_template == static_cast<std::uint8_t>(tab_template);
-    if (stage_needs_template(target.current_template) && !loaded && target.load_template) target.load_template(tab_template);
+    if (stage_needs_template(target.current_template) && !loaded && !load_for_stage(target, tab_template))
+        return std::nullopt;
     if (target.live_view != nullptr) *target.live_view = false;
     return stage && target.scene ? stage(target.scene()) : 0;
+}
+
+std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
+                      const std::function<std::size_t(Scene&)>& stage) {
+    return try_stage_lab(target, tab_template, stage).value_or(0);
+}
+
+std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
+    if (stage_needs_template(target.current_template) || !stage || !target.scene) return std::nullopt;
+    return stage(target.scene());
 }
 
 LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
@@ -184,8 +204,8 @@ void set_table_send_status(LabStatus& status, std::string_view words, const LabS
     set_table_status(status, opening, details);
 }
 
-LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish) {
-    std::string text(pick(outcome.saved ? synced : kSyncFailed, turkish));
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish, const LabText& failed) {
+    std::string text(pick(outcome.saved ? synced : failed, turkish));
     if (!outcome.queued) text += pick(kNotQueued, turkish);
     return LabStatus{outcome.saved && outcome.queued, std::move(text)};
 }
@@ -213,7 +233,12 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
-    const std::size_t placed = stage_lab(target, steps.stage_template, steps.stage);
+    const std::optional<std::size_t> staged = try_stage_lab(target, steps.stage_template, steps.stage);
+    if (!staged) {
+        set_status(status, kColumnFrame.stamp, false, pick(kStageHeld, turkish));
+        return 0;
+    }
+    const std::size_t placed = *staged;
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,
                std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) +
@@ -223,10 +248,7 @@ std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, Lab
 
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
     const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
-    LabStatus report = sync_report(outcome, steps.reports->synced, turkish);
-    if (!outcome.saved)
-        report.text = std::string(pick(steps.reports->sync_failed, turkish)) +
-                      std::string(outcome.queued ? std::string_view() : pick(kNotQueued, turkish));
+    const LabStatus report = sync_report(outcome, steps.reports->synced, turkish, steps.reports->sync_failed);
     set_status(status, kColumnFrame.stamp, report.ok, report.text);
     return outcome.saved;
 }

@@ -262,7 +262,18 @@ struct LabStageTarget {
     bool* live_view = nullptr;
     /// The scene, read after any template load.
     std::function<Scene&()> scene;
+    /// Whether the studio holds unsaved work a template load would throw away (none: never).
+    std::function<bool()> unsaved_work;
+    /// Hands a template load to the studio's unsaved-changes guard, which asks first.
+    std::function<void(ProjectTemplate)> ask_to_load;
 };
+
+/// What a stage reports when unsaved work held its template load back (the guard asks instead).
+inline constexpr LabText kStageHeld{"Save or discard scene changes first", "Önce sahnedeki değişiklikleri kaydedin ya da atın"};
+
+/// Loads the template for a stage: at once, or, while the studio holds unsaved work, by handing it to the guard;
+/// false then (the caller stages nothing and says so with `kStageHeld`).
+bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl);
 
 /// True when staging must load the tab's template first: neither the football stadium nor the 5v5 cage
 /// pitch is loaded.
@@ -273,6 +284,13 @@ bool stage_needs_template(std::uint8_t current_template);
 /// placed (copy and status are the caller's).
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage);
+/// `stage_lab`, but none when unsaved work held the template load back: nothing staged, the live view left.
+std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
+                                         const std::function<std::size_t(Scene&)>& stage);
+/// The tab's staging built again on the scene already loaded, and only while that is a football venue (the
+/// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
+/// follow a tab's controls live. What the staging placed, or none when it did not run.
+std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage);
 
 /// What a sync did: whether the workspace was written and whether the queue took the command.
 struct LabSendOutcome {
@@ -293,9 +311,11 @@ inline constexpr LabText kSyncFailed{"Failed to save workspace", "Workspace disk
 /// Added to a sync report when the live-game queue refused the command.
 inline constexpr LabText kNotQueued{" \xC2\xB7 command not queued", " \xC2\xB7 komut kuyruğa alınmadı"};
 
-/// The status of a sync in the column and collapsing layouts: the tab's synced text, or the failure text when
-/// the save failed, with the not-queued note when the queue refused the command; ok only when both worked.
-LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish);
+/// The status of a sync in the column and collapsing layouts: the tab's synced text, or the failure text (the
+/// frame's unless the tab has its own) when the save failed, with the not-queued note when the queue refused the
+/// command; ok only when both worked.
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish,
+                      const LabText& failed = kSyncFailed);
 
 /// `send_lab` for the tabs that report only the save. Returns whether the save succeeded.
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
@@ -358,7 +378,7 @@ struct ColumnLabSteps {
 /// the buttons does nothing.
 void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish);
 /// Stage button: the tab's stage template unless a football venue is loaded, the preview, the copy; the count is
-/// reported.
+/// reported (or, when unsaved work held the load back, `kStageHeld` with the ok flag clear and nothing staged).
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish);
 /// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish);

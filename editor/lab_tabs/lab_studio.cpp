@@ -36,6 +36,17 @@ LabStageTarget studio_stage_target(EditorState& state, const RendererLink* rende
     return target;
 }
 
+LabStageTarget studio_stage_target(const LabTabContext& ctx) {
+    LabStageTarget target = studio_stage_target(ctx.state, ctx.renderer);
+    EditorState& state = ctx.state;
+    StudioShell& shell = ctx.shell;
+    target.unsaved_work = [&state, &shell] { return has_unsaved_work(state, shell); };
+    target.ask_to_load = [&state, &shell](ProjectTemplate tpl) {
+        request_guarded_action(state, shell, PendingDirtyAction::LoadTemplate, "", tpl);
+    };
+    return target;
+}
+
 LabStatus studio_status(const StudioShell& shell) { return LabStatus{shell.build_status_ok, shell.build_status}; }
 
 void set_studio_status(StudioShell& shell, bool ok, std::string message) {
@@ -53,7 +64,7 @@ void act_on_column_tab(const ui::ColumnTabInput& input, const ColumnLabSteps& st
     if (input.top.preset) press_column_preset(steps, status, *input.top.preset, turkish);
     if (input.changed && steps.copy) steps.copy();
     if (input.top.stage) {
-        LabStageTarget target = studio_stage_target(ctx.state, ctx.renderer);
+        LabStageTarget target = studio_stage_target(ctx);
         stage_column_lab(steps, status, target, turkish);
     }
     if (input.bottom.sync) sync_column_lab(steps, status, studio_live_link(ctx.state), turkish);

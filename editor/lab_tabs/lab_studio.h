@@ -27,6 +27,9 @@ namespace lab {
 LabLiveLink studio_live_link(EditorState& state);
 /// The studio's scene, template and live-view mode, with the renderer for template loads.
 LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer);
+/// The same, with the shell's unsaved-changes guard in front of template loads: while the scene or a code file
+/// is unsaved, a stage's load is parked behind the guard's question instead.
+LabStageTarget studio_stage_target(const LabTabContext& ctx);
 /// The studio's shared status line (the first-generation tabs and the cockpit write it).
 LabStatus studio_status(const StudioShell& shell);
 /// Writes the studio's shared status line.

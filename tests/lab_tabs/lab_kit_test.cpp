@@ -180,6 +180,41 @@ TEST(LabKit, StagingLoadsTheTabTemplateOnlyAwayFromAFootballVenue) {
     }
 }
 
+TEST(LabKit, UnsavedWorkHandsTheStagesTemplateLoadToTheGuardAndStagesNothing) {
+    struct Row {
+        ProjectTemplate loaded;
+        bool unsaved;
+        const char* steps;  // what happened, in order
+        bool staged;
+    };
+    const Row rows[] = {
+        {ProjectTemplate::OpenWorldCity, true, "ask 2 ", false},
+        {ProjectTemplate::OpenWorldCity, false, "load 2 stage ", true},
+        {ProjectTemplate::FiveVsFiveCage, true, "stage ", true},  // no load needed: nothing to lose
+        {ProjectTemplate::FootballStadium, false, "stage ", true},
+    };
+    for (const Row& row : rows) {
+        Scene scene;
+        bool live_view = true;
+        std::string steps;
+        LabStageTarget target;
+        target.current_template = static_cast<std::uint8_t>(row.loaded);
+        target.load_template = [&](ProjectTemplate tpl) { steps += "load " + std::to_string(static_cast<int>(tpl)) + " "; };
+        target.unsaved_work = [&] { return row.unsaved; };
+        target.ask_to_load = [&](ProjectTemplate tpl) { steps += "ask " + std::to_string(static_cast<int>(tpl)) + " "; };
+        target.live_view = &live_view;
+        target.scene = [&]() -> Scene& { return scene; };
+        const std::optional<std::size_t> placed = try_stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene&) {
+            steps += "stage ";
+            return std::size_t{3};
+        });
+        EXPECT_EQ(steps, row.steps);
+        EXPECT_EQ(placed.has_value(), row.staged);
+        EXPECT_EQ(live_view, !row.staged);  // a held stage leaves the live view as it was
+        EXPECT_EQ(stage_lab(target, ProjectTemplate::FootballStadium, {}), 0u);
+    }
+}
+
 TEST(LabKit, SyncQueuesTheCommandWhateverTheSaveDid) {
     for (const bool save_ok : {true, false}) {
         std::vector<std::string> steps;

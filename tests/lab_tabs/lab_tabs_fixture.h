@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/lab_kit.h"
+#include "editor/lab_tabs/lab_studio.h"
 #include "jov/lab/lab_squads.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
@@ -103,6 +104,17 @@ protected:
                              state.features.jov_workspace.master_host_orchestrator};
     }
 
+    /// The studio's stage target with its template loads counted in `template_loads`.
+    lab::LabStageTarget counting_stage_target() {
+        lab::LabStageTarget t = lab::studio_stage_target(state, nullptr);
+        t.load_template = [this](ProjectTemplate tpl) {
+            ++template_loads;
+            state.load_template(tpl, nullptr);
+        };
+        return t;
+    }
+
+    int template_loads = 0;
     lab::ScopedLabClock clock_;
     jov::ClubSquad board_squad = jov::ClubSquad::castelmar_5star();
     EditorState state;

@@ -37,6 +37,10 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/live_match_runtime_tab.h"
+#include "editor/lab_tabs/match_handoff_tab.h"
+#include "editor/lab_tabs/match_labs_tab.h"
+#include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
@@ -44,6 +48,8 @@
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
+#include "editor/lab_tabs/setpiece_probe_tab.h"
+#include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -449,6 +455,44 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
     EXPECT_NE(payload.find(R"("probeCadenceTicks":100000)"), std::string::npos);
 }
 
+TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
+    const MatchLoopLab lab{state.features.directors.match_loop_lab_pause_director,
+                           state.features.jov_workspace.match_loop_lab_pause};
+    MatchLoopTabState& tab = match_loop_tab_state();
+    tab = MatchLoopTabState{};
+    press_match_loop_preset(lab, tab, 3);  // "kit-lab-split-keyboard-replay"
+    lab.director.config.tick_loop.fixed_frame_ms = 8.9;  // a slider edit after the preset
+    const lab::LabSendOutcome sent = send_match_loop(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved && sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->match_loop_lab_pause, lab.snapshot);
+    EXPECT_EQ(saved->match_loop_lab_pause.fixed_frame_ms, 8);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_match_loop_lab_pause");
+    EXPECT_EQ(payload, match_loop_payload(lab.snapshot));
+    EXPECT_NE(payload.find(R"("presetId":"kit-lab-split-keyboard-replay")"), std::string::npos);
+}
+
+TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
+    const LiveMatchRuntimeLab lab{state.features.directors.live_match_runtime_director,
+                                  state.features.jov_workspace.live_match_runtime};
+    LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
+    tab = LiveMatchRuntimeTabState{};
+    press_live_match_runtime_preset(lab, tab, 2, false);  // "fl-v3-journal-owner-locked"
+    lab.director.config.tutorial_completed_steps = 12;  // a slider edit after the preset
+    const lab::LabSendOutcome sent = sync_live_match_runtime(lab, tab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(sent.saved && sent.queued);
+    EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 108 (Sub-Tab 63) to live QuorJOV");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->live_match_runtime, lab.snapshot);
+    EXPECT_EQ(saved->live_match_runtime.preset_id, "fl-v3-journal-owner-locked");
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_live_match_runtime");
+    EXPECT_EQ(payload, live_match_runtime_payload(lab.snapshot));
+}
+
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
     MasterHostTabState& tab = master_host_tab_state();
     press_master_host_preset(master_host(), tab, 1);  // "fl-first-1v1-shot-complete"
@@ -684,6 +728,67 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.pad_trace_realism == w.pad_trace_realism &&
                     f.pad_trace_realism.preset_id == "replay-authority-v1-legacy";
+         }},
+        {"apply_setpiece_probe",
+         [&](const lab::LabLiveLink& link) {
+             const SetPieceProbeLab setpiece{state.features.directors.set_piece_kick_probe_director,
+                                             state.features.jov_workspace.set_piece_probe};
+             SetPieceProbeTabState& tab = setpiece_probe_tab_state();
+             tab = SetPieceProbeTabState{};
+             lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+             press_setpiece_preset(setpiece, tab, target, 1, false);  // "corner"
+             set_setpiece_contact_frame(tab, 40);
+             return sync_setpiece_probe(setpiece, tab, link, false);
+         },
+         [&] { return setpiece_probe_payload(w.set_piece_probe); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.set_piece_probe == w.set_piece_probe && f.set_piece_probe.kind == "corner" &&
+                    f.set_piece_probe.contact_frame == 40;
+         }},
+        {"apply_street_match",
+         [&](const lab::LabLiveLink& link) {
+             const StreetMatchLab street{state.features.directors.street_match_surface_director,
+                                         state.features.jov_workspace.street_match};
+             StreetMatchTabState& tab = street_match_tab_state();
+             tab = StreetMatchTabState{};
+             press_street_preset(street, tab, 2, false);  // "muddy"
+             set_street_side_size(street, 2);
+             return sync_street_match(street, tab, link, false);
+         },
+         [&] { return street_match_payload(w.street_match); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.street_match == w.street_match && f.street_match.pitch_condition == "muddy-extreme" &&
+                    f.street_match.side_size == 2;
+         }},
+        {"apply_match_labs",
+         [&](const lab::LabLiveLink& link) {
+             const MatchLabsLab labs{state.features.directors.match_labs_diagnostics_director,
+                                     state.features.jov_workspace.match_labs};
+             MatchLabsTabState& tab = match_labs_tab_state();
+             tab = MatchLabsTabState{};
+             press_match_lab_kind(labs, tab, 2, false);  // "goalkeeper-press"
+             choose_match_labs_preset(labs, tab, 8, false);  // "Kaleci · süpürücü"
+             return sync_match_labs(labs, tab, link, false);
+         },
+         [&] { return match_labs_payload(w.match_labs); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.match_labs == w.match_labs && f.match_labs.lab_kind == "goalkeeper-press" &&
+                    f.match_labs.gameplay_preset == "Kaleci · süpürücü" && f.match_labs.gk_line_distance_bias == 2.0f;
+         }},
+        {"apply_match_handoff_auth",
+         [&](const lab::LabLiveLink& link) {
+             const MatchHandoffLab handoff{state.features.directors.match_result_handoff_gen_auth_director,
+                                           state.features.jov_workspace.match_handoff_auth};
+             MatchHandoffTabState& tab = match_handoff_tab_state();
+             tab = MatchHandoffTabState{};
+             press_match_handoff_preset(handoff, tab, 2, false);  // "career-gen-conflict-409"
+             set_match_handoff_career_id(handoff.director.config, false);
+             return sync_match_handoff(handoff, tab, link, false);
+         },
+         [&] { return match_handoff_payload(w.match_handoff_auth); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.match_handoff_auth == w.match_handoff_auth &&
+                    f.match_handoff_auth.preset_id == "career-gen-conflict-409" && !f.match_handoff_auth.has_career_id;
          }},
         {"apply_wasm_ffi_gpf",
          [&](const lab::LabLiveLink& link) {

@@ -42,6 +42,7 @@
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/coach_coverage_tab.h"
+#include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
@@ -1016,6 +1017,46 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
             << lab.command << ": " << lab.status;  // something was placed
     }
     EXPECT_NE(labs[2].status.find("(11 HomePlayer)"), std::string::npos) << labs[2].status;
+}
+
+// The set-piece probe opened by its plugin command over the stadium and the corner preset pressed: the arc and
+// ball are staged again in the stadium behind the tab without a template load, captured.
+TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
+    const auto home = fresh_home("setpiece-probe");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t arc_markers = 0;
+    std::uint8_t template_after = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::FootballStadium);
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_setpiece_probe_lab").has_value());
+        } else if (probe.frame == 12) {
+            const SetPieceProbeLab lab{s.features.directors.set_piece_kick_probe_director,
+                                       s.features.jov_workspace.set_piece_probe};
+            lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
+            press_setpiece_preset(lab, setpiece_probe_tab_state(), target, 1, false);  // "corner"
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            template_after = s.document.current_template;
+            for (const Entity& e : s.document.scene.entities) arc_markers += e.tag == "SetPieceArc";
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_setpiece_probe_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(arc_markers, 24u);
 }
 
 // The stadium lab opened by its plugin command, the night preset pressed and applied from the city: the stadium

@@ -34,9 +34,14 @@
 #include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/match_handoff_tab.h"
+#include "editor/lab_tabs/match_labs_tab.h"
+#include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
+#include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
@@ -47,6 +52,7 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
+#include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -112,6 +118,12 @@ protected:
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
         pad_trace_tab_state() = PadTraceTabState{};
+        setpiece_probe_tab_state() = SetPieceProbeTabState{};
+        street_match_tab_state() = StreetMatchTabState{};
+        match_labs_tab_state() = MatchLabsTabState{};
+        match_loop_tab_state() = MatchLoopTabState{};
+        live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
+        match_handoff_tab_state() = MatchHandoffTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
@@ -240,6 +252,12 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 31, "###JovPlayStyleAdapterTab"}, {true, 31, "###JovPlayStyleAdapterTab"},
                         {false, 36, "###JovCoachCovTab"},         {true, 36, "###JovCoachCovTab"},
                         {false, 49, "###JovPadTraceRealismTab"},  {true, 49, "###JovPadTraceRealismTab"},
+                        {false, 30, "###JovSetPieceProbeTab"},    {true, 30, "###JovSetPieceProbeTab"},
+                        {false, 33, "###JovStreetMatchTab"},      {true, 33, "###JovStreetMatchTab"},
+                        {false, 32, "###JovMatchLabsTab"},        {true, 32, "###JovMatchLabsTab"},
+                        {false, 63, "###JovMllpTab"},             {true, 63, "###JovMllpTab"},
+                        {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"},
+                        {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
                         {false, 15, "###JovFacilityTab"},         {true, 15, "###JovFacilityTab"},
                         {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"},
                         {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"},
@@ -862,6 +880,229 @@ TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
     EXPECT_TRUE(config.seat1_has_pad);
     click(widget("Maç / Gerçekçilik Rotasını Aç"));
     EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheSetPieceTabReStagesOnTheVenueAndProbesTheTypedContactFrame) {
+    state_->load_template(ProjectTemplate::FiveVsFiveCage, nullptr);
+    state_->plugins.requested_game_manager_subtab = 30;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovSetPieceProbeTab"));
+    const auto& d = state_->features.directors.set_piece_kick_probe_director;
+    const auto& group = state_->features.jov_workspace.set_piece_probe;
+    const auto arc_end = [&]() -> const Entity* {
+        for (const Entity& e : state_->document.scene.entities)
+            if (e.name == "SetPieceArc_23") return &e;
+        return nullptr;
+    };
+    EXPECT_EQ(arc_end(), nullptr);  // nothing staged by drawing alone
+    click(widget("Corner (4)"));
+    EXPECT_EQ(group.kind, "corner");
+    ASSERT_NE(arc_end(), nullptr);
+    EXPECT_EQ(arc_end()->transform.position, d.compute_arc().samples[23]);
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    // Dragging the spin past its right end restages the arc on the cage as it goes.
+    const ImVec2 spin = widget_left("Sidespin (rad/s)");
+    drag(spin, ImVec2(spin.x + 900.0f, spin.y));
+    EXPECT_EQ(d.config.sidespin_rad_s, 60.0);
+    EXPECT_EQ(group.sidespin_rad_s, 60.0f);
+    EXPECT_EQ(arc_end()->transform.position, d.compute_arc().samples[23]);
+
+    click(widget_left("Contact Frame"));
+    type("3");
+    EXPECT_EQ(setpiece_probe_tab_state().contact_frame, 3);
+    click(widget("Mirrored (Right Support)"));
+    EXPECT_TRUE(setpiece_probe_tab_state().mirrored);
+    click(widget("Verify 13-Frame Sole Probe (<=3mm)"));
+    EXPECT_EQ(d.probe.first_frame, 0);
+    EXPECT_EQ(d.probe.last_frame, 12);
+    EXPECT_NE(setpiece_probe_tab_state().status.text.find("✓ Support sole [0..12] (right)"), std::string::npos);
+    EXPECT_EQ(group.contact_frame, 3);
+    click(widget("Open Native Set-Piece Lab"));
+    EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=set-piece&kind=corner");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheStreetTabsControlsCombosAndStageReachTheDirectorTheGroupAndTheScene) {
+    state_->plugins.requested_game_manager_subtab = 33;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovStreetMatchTab"));
+    const auto& c = state_->features.directors.street_match_surface_director.config;
+    const auto& group = state_->features.jov_workspace.street_match;
+    click(widget("futsal"));
+    EXPECT_EQ(group.venue_id, "street-cage");
+    const ImVec2 side = widget_left("Outfield / Side (1-6)");
+    drag(side, ImVec2(side.x - 300.0f, side.y));
+    EXPECT_EQ(c.side_size_outfield, 1);
+    EXPECT_EQ(group.side_size, 1);
+    click(widget("Throw-Ins (Off = Wall Rebound)"));
+    EXPECT_TRUE(group.throw_ins);
+    click(widget("full"));
+    EXPECT_EQ(group.goal_size, "full");
+    click(widget("Pitch Condition (7)"));
+    click(widget("muddy-extreme"));
+    EXPECT_EQ(c.pitch_condition, "muddy-extreme");
+    EXPECT_EQ(group.pitch_condition, "muddy-extreme");
+    click(widget("Stage in 3D Halı Saha"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_NE(street_match_tab_state().status.text.find(" entities)"), std::string::npos);
+    click(widget("Open Street Setup"));
+    EXPECT_EQ(state_->session.live_route,
+              "index.html#street?step=setup&size=1&gk=1&venue=street-cage&goalSize=full&mode=player&offside=0&"
+              "throwIns=1");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
+    state_->plugins.requested_game_manager_subtab = 32;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMatchLabsTab"));
+    const auto& d = state_->features.directors.match_labs_diagnostics_director;
+    const auto& group = state_->features.jov_workspace.match_labs;
+    click(widget("counter##case"));
+    click(widget("central##ctx"));
+    EXPECT_EQ(group.audit_case, "counter");
+    EXPECT_EQ(group.run_context, "central");
+    // The run context's "wide" answers although the audit case row also has one.
+    click(widget("wide##ctx"));
+    EXPECT_EQ(d.run_context, jov::TacticalRunContext::Wide);
+    EXPECT_EQ(group.run_context, "wide");
+    EXPECT_EQ(group.audit_case, "counter");
+    click(widget("wide##case"));
+    EXPECT_EQ(group.audit_case, "wide");
+    click(widget("role-profile"));
+    EXPECT_EQ(group.lab_kind, "role-profile");
+    click(widget("Defense Role-Profile Mode (counter-outlet)"));
+    EXPECT_TRUE(group.role_profile_defensive);
+    const ImVec2 slot = widget_left("Measured Slot (0-10)");
+    drag(slot, ImVec2(slot.x - 300.0f, slot.y));
+    EXPECT_EQ(match_labs_tab_state().measured_slot, 0);
+    click(widget("Gameplay Preset (10)"));
+    click(widget("Hızlı tepki"));
+    EXPECT_EQ(group.gameplay_preset, "Hızlı tepki");
+    const ImVec2 gk = widget_left("GK Line Distance Bias");
+    drag(gk, ImVec2(gk.x + 600.0f, gk.y));
+    EXPECT_EQ(d.gk_line_distance_bias, 2.0);
+    EXPECT_EQ(group.gk_line_distance_bias, 2.0f);
+    click(widget("Stage Lab in 3D"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Native Match Lab"));
+    EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=role-profile&phase=defense");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMatchLoopTabsControlsWaitForAButtonAndATypedCapIsKept) {
+    state_->plugins.requested_game_manager_subtab = 63;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMllpTab"));
+    const auto& c = state_->features.directors.match_loop_lab_pause_director.config;
+    const auto& group = state_->features.jov_workspace.match_loop_lab_pause;
+    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ Hazir — 64. Alt Sekme", 0), 0u);
+    // Ctrl+click types into the cap: stored as typed, and only the route holds it.
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, true); });
+    click(widget("Max FPS Cap"));
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
+    type("200");
+    keys({ImGuiKey_Enter});
+    EXPECT_EQ(c.tick_loop.max_fps, 200);
+    EXPECT_EQ(group.max_fps, 120);  // no copy yet
+    const ImVec2 delta = widget_left("Compositor Delta (ms)");
+    drag(delta, ImVec2(delta.x + 900.0f, delta.y));
+    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
+    EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
+    click(widget("Keyboard Mode"));
+    click(widget("split"));
+    EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
+    EXPECT_EQ(group.keyboard_mode, "single");
+    click(widget("Canli JOV Rotasini Ac"));
+    EXPECT_EQ(group.max_fps, 200);
+    EXPECT_EQ(group.keyboard_mode, "split");
+    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120");
+    click(widget("Step 144Hz Frame (+6.94ms)"));
+    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
+    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ 144Hz kare islendi [", 0), 0u);
+    click(widget("Capture Split-Right Shoot Bind"));
+    EXPECT_TRUE(group.pause_menu_open);
+    click(widget("QUORMLLP1 Denetimi Kos"));
+    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
+    click(widget("native-role-profile-ab-lab"));
+    EXPECT_EQ(group.preset_id, "native-role-profile-ab-lab");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheLiveMatchRuntimeTabsLockStepsAndPresetsAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 62;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovLmrtTab"));
+    const auto& c = state_->features.directors.live_match_runtime_director.config;
+    const auto& group = state_->features.jov_workspace.live_match_runtime;
+    click(widget("FL Owner Sub Protection"));
+    EXPECT_TRUE(c.fl_owner_sub_blocked);
+    EXPECT_TRUE(group.fl_owner_sub_blocked);
+    const int subs = group.substitutions_used;
+    click(widget("Queue W12 Sub (#10->#23)"));
+    EXPECT_FALSE(live_match_runtime_tab_state().status.ok);
+    EXPECT_EQ(group.substitutions_used, subs);
+    click(widget("FL Owner Sub Protection"));
+    click(widget("Queue W12 Sub (#10->#23)"));
+    EXPECT_TRUE(live_match_runtime_tab_state().status.ok);
+    EXPECT_EQ(group.substitutions_used, subs + 1);
+    const int step = c.match_step;
+    click(widget("Advance +50 Steps (Cadence)"));
+    click(widget("Advance +50 Steps (Cadence)"));
+    EXPECT_EQ(group.match_step, step + 100);
+    EXPECT_EQ(live_match_runtime_tab_state().status.text, "[" + lab::now_hms() + "] Match step: " + std::to_string(step + 100));
+    const ImVec2 phase = widget_left("Match Phase (0..3)");
+    drag(phase, ImVec2(phase.x + 900.0f, phase.y));
+    EXPECT_EQ(group.match_phase, 3);
+    click(widget("inside-goal-shake-celebration"));
+    EXPECT_EQ(group.preset_id, "inside-goal-shake-celebration");
+    click(widget("Stage in 3D Scene (12 Entities)"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Route in QuorJOV"));
+    EXPECT_EQ(state_->session.live_route.rfind("index.html#", 0), 0u);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 50;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMatchHandoffAuthTab"));
+    const auto& c = state_->features.directors.match_result_handoff_gen_auth_director.config;
+    const auto& group = state_->features.jov_workspace.match_handoff_auth;
+    const ImVec2 generation = widget_left("Career Generation");
+    drag(generation, ImVec2(generation.x - 300.0f, generation.y));
+    EXPECT_EQ(c.career_generation, 1);
+    EXPECT_EQ(group.career_generation, 1);
+    click(widget("Existing Career ID (XOR)"));
+    EXPECT_FALSE(c.has_career_id);
+    EXPECT_EQ(c.career_id, 0);
+    EXPECT_EQ(c.create_intent, "intent-gen-1");
+    EXPECT_FALSE(group.has_career_id);
+    click(widget("Existing Career ID (XOR)"));
+    EXPECT_EQ(c.career_id, 104);
+    EXPECT_TRUE(c.create_intent.empty());
+    click(widget("Telemetry Valid"));
+    EXPECT_FALSE(c.telemetry_valid);
+    EXPECT_FALSE(c.stats_present);
+    EXPECT_TRUE(c.events_present);
+    EXPECT_FALSE(group.telemetry_valid);
+    const ImVec2 fatigue = widget_left("Final Fatigue");
+    drag(fatigue, ImVec2(fatigue.x + 600.0f, fatigue.y));
+    EXPECT_EQ(c.final_fatigue, 1.0);
+    EXPECT_EQ(group.final_fatigue, 1.0f);
+    click(widget("training-handoff-guard"));
+    EXPECT_EQ(group.preset_id, "training-handoff-guard");
+    click(widget("Stage 3D Status, Handoff Gate & Gen Authority"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("Open Handoff / Authority Route"));
+    EXPECT_EQ(state_->session.live_route, group.build_match_handoff_auth_route());
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }

@@ -1,0 +1,308 @@
+#include "editor/lab_tabs/live_match_runtime_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_flow/live_match_runtime_director.h"
+#include "jov/workspace_waves/wave_107.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::LiveMatchRuntimeDirector;
+using lab::LabText;
+using lab::pick;
+
+using Snapshot = jov::LiveMatchRuntimeWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_live_match_runtime";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"aiV3Mode", &Snapshot::ai_v3_mode},
+    {"matchStep", &Snapshot::match_step},
+    {"matchPhase", &Snapshot::match_phase},
+    {"zuzadereViviSession", &Snapshot::football_life_session},
+    {"onlineCareerLive", &Snapshot::online_career_live},
+    {"setPieceMode", &Snapshot::set_piece_mode},
+    {"goalCelebrationActive", &Snapshot::goal_celebration_active},
+    {"insideGoalReplayActive", &Snapshot::inside_goal_replay_active},
+    {"realBroadcastLive", &Snapshot::real_broadcast_live},
+    {"formation", &Snapshot::formation},
+    {"planRevision", &Snapshot::plan_revision},
+    {"substitutionsUsed", &Snapshot::substitutions_used},
+    {"w12SubBoardEnabled", &Snapshot::w12_sub_board_enabled},
+    {"flOwnerSubBlocked", &Snapshot::fl_owner_sub_blocked},
+    {"tutorialStepId", &Snapshot::tutorial_step_id},
+    {"tutorialCompletedSteps", &Snapshot::tutorial_completed_steps},
+    {"tutorialActionSuccesses", &Snapshot::tutorial_action_successes},
+};
+
+constexpr struct {
+    LabText header{"WAVE 108 (SUB-TAB 63 · HISTORIC 90/90 WASM ★) — Live Manager V3, Broadcast Camera Director, W12 "
+                   "Subs & 16-Step Match Tutorial",
+                   "WAVE 108 (63. ALT SEKME · TARİHİ 90/90 WASM ★) — Canlı Menajer V3, Yayın Kamera Rejisi, W12 "
+                   "Değişiklik & 16-Adımlı Eğitim"};
+    const char* summary = "Mgr:%s(%.0f%%) · Cam:%s(cut:%s shake:%.2fm) · Tac:%s(r%d W12:%s->%s) · Tut:%s(%d/16 %s)";
+    LabText caption{"Built-in Live Match Presets:", "Hazır Canlı Maç Senaryoları:"};
+    LabText preset_applied{"Preset applied: ", "Ön ayar uygulandı: "};
+    LabText section1{"1. Live AI Manager Brain V2/V3 & FL Command Journal",
+                     "1. Canlı AI Menajer Beyni V2/V3 & FL Komut Günlüğü"};
+    LabText ai_mode{"AI V3 Mode (0=V2, 1=Shadow, 2=Active)", "AI V3 Modu (0=V2, 1=Gölge, 2=Aktif)"};
+    LabText phase{"Match Phase (0..3)", "Maç Fazı (0..3)"};
+    LabText advance{"Advance +50 Steps (Cadence)", "+50 Adım İlerlet (Gözlem Penceresi)"};
+    LabText session{"Zuzadere Vivi Session", "Zuzadere Vivi Oturumu"};
+    LabText match_step{"Match step: ", "Maç adımı: "};
+    const char* manager_line = "Mode:%s · Cadence:%s · HalfTimeTalk:%s · FLJournal:%s";
+    LabText section2{"2. Broadcast Camera Director, Kickoff Intro & Inside-Goal Shake",
+                     "2. Yayın Kamera Rejisi, Santra Girişi & Kale İçi Sarsıntı"};
+    LabText inside_goal{"Inside-Goal Replay & Net Shake", "Kale İçi Tekrar & Ağ Sarsıntısı"};
+    LabText celebration{"3-Stage Goal Celebration", "Gol Sevinci 3-Kademeli Reji"};
+    LabText hard_cut{"Real Tele Broadcast Hard-Cut", "Gerçek Tele Yayın Kesmesi"};
+    const char* camera_line = "Kickoff:%.2f · SetPiece:%s · CelStage:%d(seed:%d) · InsideDepth:%.2fm(post:%d)";
+    LabText section3{"3. Live Tactics, W12 4th-Official Board & FL Owner Lock",
+                     "3. Canlı Taktik, W12 4. Hakem Tabelası & FL Sahip Koruması"};
+    LabText board{"W12 LED Sub Board Queue", "W12 LED Değişiklik Tabelası"};
+    LabText owner_lock{"FL Owner Sub Protection", "FL Sahibi Değişiklik Kilidi"};
+    LabText queue_sub{"Queue W12 Sub (#10->#23)", "W12 Değişiklik Kuyruğa Ekle (#10->#23)"};
+    LabText queued{"✓ Queued W12 LED sub board (#10 -> #23).", "✓ W12 LED tabela kuyruğuna eklendi (#10 → #23)."};
+    LabText blocked{"✗ Blocked: Zuzadere Vivi owner cannot be subbed.", "✗ Zuzadere Vivi sahibi değiştirilemez (kilitli)."};
+    const char* tactics_line = "Form:%s · Rev:%d · Subs:%d · BoardCycle:%dms · Online:%s";
+    LabText section4{"4. Interactive 16-Step Match Tutorial", "4. Etkileşimli 16-Adımlı Maç Eğitimi (MatchTutorial)"};
+    LabText completed{"Completed Steps (0..16)", "Tamamlanan Adım (0..16)"};
+    LabText rebound{"Parried Shot Rebound Window (1.4s)", "Kaleci Sekmesi Penceresi (1.4s)"};
+    const char* tutorial_line = "Step:%s · Progress:%.0f%% · Qualified:%s · Rearm:%.1fs · Complete:%s";
+    LabText stage{"Stage in 3D Scene (12 Entities)", "3B Sahneye Yerleştir (12 Varlık)"};
+    LabText staged{"Staged Live Match Runtime 3D showcase (", "Canlı Maç Runtime 3B sahnesi kuruldu ("};
+    LabText audit{"Run Audit (QUORLMRT1)", "Denetimi Çalıştır (QUORLMRT1)"};
+    LabText audit_passed{"✓ QUORLMRT1 audit passed (3,780 lines ported).",
+                         "✓ QUORLMRT1 denetimi geçti (3,780 satır eşlenik)."};
+    LabText audit_failed{"✗ QUORLMRT1 audit flagged warnings.", "✗ QUORLMRT1 denetimi uyarı verdi."};
+    LabText sync{"Sync Live to QuorJOV", "QuorJOV Canlı Eşitle"};
+    LabText synced{"✓ Synced Wave 108 (Sub-Tab 63) to live QuorJOV", "✓ Wave 108 (63. Alt Sekme) canlı QuorJOV'ye gönderildi"};
+    LabText sync_failed{"⚠ Failed to save workspace", "⚠ Workspace diske yazılamadı"};
+    LabText open{"Open Route in QuorJOV", "QuorJOV Rota Aç"};
+    LabText opened{"✓ Opened route: ", "✓ Rota açıldı: "};
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.18f, 0.56f, 0.38f, 1.0f};
+constexpr std::int32_t kSubOff = 10;
+constexpr std::int32_t kSubOn = 23;
+constexpr std::int32_t kAdvanceSteps = 50;
+
+void report(LiveMatchRuntimeTabState& tab, bool ok, const std::string& message) {
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, ok, message);
+}
+
+const char* word(bool v, const char* yes, const char* no) { return v ? yes : no; }
+
+}  // namespace
+
+LiveMatchRuntimeTabState& live_match_runtime_tab_state() {
+    static LiveMatchRuntimeTabState state;
+    return state;
+}
+
+void copy_live_match_runtime(const LiveMatchRuntimeLab& lab) {
+    const LiveMatchRuntimeDirector& d = lab.director;
+    const jov::LmrtCameraSummary camera = d.active_camera_summary();
+    const jov::LmrtTacticsSubsSummary tactics = d.active_tactics_summary();
+    const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
+    const jov::LiveMatchRuntimeConfig& c = d.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.ai_v3_mode = c.ai_v3_mode;
+    s.match_step = c.match_step;
+    s.match_phase = c.match_phase;
+    s.football_life_session = c.football_life_session;
+    s.online_career_live = c.online_career_live;
+    s.set_piece_mode = c.set_piece_mode;
+    s.goal_celebration_active = camera.goal_celebration_active;
+    s.inside_goal_replay_active = camera.inside_goal_active;
+    s.real_broadcast_live = c.real_broadcast_live;
+    s.formation = tactics.formation;
+    s.plan_revision = tactics.next_plan_revision;
+    s.substitutions_used = tactics.substitutions_used;
+    s.w12_sub_board_enabled = c.w12_sub_board_enabled;
+    s.fl_owner_sub_blocked = tactics.fl_owner_sub_blocked;
+    s.tutorial_step_id = tutorial.step_id;
+    s.tutorial_completed_steps = tutorial.completed_steps;
+    s.tutorial_action_successes = c.tutorial_action_successes;
+}
+
+std::string live_match_runtime_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+std::string live_match_runtime_summary(const LiveMatchRuntimeDirector& d) {
+    const jov::LmrtManagerSummary manager = d.active_manager_summary();
+    const jov::LmrtCameraSummary camera = d.active_camera_summary();
+    const jov::LmrtTacticsSubsSummary tactics = d.active_tactics_summary();
+    const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
+    return lab::format_text(kText.summary, manager.mode_label.c_str(), manager.match_progress * 100.0,
+                            camera.set_piece_camera_label.c_str(), camera.restart_cut_state.c_str(),
+                            camera.inside_goal_shake_amplitude_m, tactics.formation.c_str(), tactics.next_plan_revision,
+                            tactics.formatted_off_number.c_str(), tactics.formatted_on_number.c_str(),
+                            tutorial.step_id.c_str(), tutorial.completed_steps,
+                            word(tutorial.step_qualified_now, "QUAL", "LIVE"));
+}
+
+std::array<std::string, 4> live_match_runtime_lines(const LiveMatchRuntimeDirector& d) {
+    const jov::LmrtManagerSummary manager = d.active_manager_summary();
+    const jov::LmrtCameraSummary camera = d.active_camera_summary();
+    const jov::LmrtTacticsSubsSummary tactics = d.active_tactics_summary();
+    const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
+    return {
+        lab::format_text(kText.manager_line, manager.mode_label.c_str(), word(manager.evaluation_window_open, "OPEN", "WAIT"),
+                         word(manager.half_time_talk_due, "DUE", "IDLE"), word(manager.fl_journal_permitted, "OK", "LOCKED")),
+        lab::format_text(kText.camera_line, camera.kickoff_eased, camera.set_piece_camera_label.c_str(),
+                         camera.celebration_stage, camera.celebration_seed, camera.inside_goal_behind_line_m,
+                         camera.inside_goal_post_sign),
+        lab::format_text(kText.tactics_line, tactics.formation.c_str(), tactics.next_plan_revision,
+                         tactics.substitutions_used, tactics.total_board_cycle_ms, tactics.online_tactics_verdict.c_str()),
+        lab::format_text(kText.tutorial_line, tutorial.step_id.c_str(), tutorial.step_progress * 100.0,
+                         word(tutorial.step_qualified_now, "YES", "NO"), tutorial.rearm_window_sec,
+                         word(tutorial.tutorial_complete, "COMPLETE", "ACTIVE")),
+    };
+}
+
+std::optional<std::size_t> live_match_runtime_current_preset(const LiveMatchRuntimeDirector& d) {
+    const auto& ids = LiveMatchRuntimeDirector::available_presets();
+    const std::size_t i = lab::shown_item(d.config.preset_id, ids, ids.size());
+    return i < ids.size() ? std::optional<std::size_t>(i) : std::nullopt;
+}
+
+void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, std::size_t row,
+                                     bool turkish) {
+    const auto& ids = LiveMatchRuntimeDirector::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    copy_live_match_runtime(lab);
+    report(tab, true, std::string(pick(kText.preset_applied, turkish)) + std::string(ids[row]));
+}
+
+void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish) {
+    lab.director.advance_manager_step(kAdvanceSteps);
+    copy_live_match_runtime(lab);
+    report(tab, true, std::string(pick(kText.match_step, turkish)) + std::to_string(lab.director.config.match_step));
+}
+
+bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish) {
+    const bool queued = lab.director.trigger_w12_substitution(kSubOff, kSubOn);
+    copy_live_match_runtime(lab);
+    report(tab, queued, std::string(pick(queued ? kText.queued : kText.blocked, turkish)));
+    return queued;
+}
+
+std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
+                                     lab::LabStageTarget& target, bool turkish) {
+    const std::optional<std::size_t> staged = lab::try_stage_lab(
+        target, ProjectTemplate::FootballStadium,
+        [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
+    if (!staged) {
+        report(tab, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, turkish)));
+        return 0;
+    }
+    const std::size_t placed = *staged;
+    copy_live_match_runtime(lab);
+    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    return placed;
+}
+
+bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish) {
+    const bool passed = lab.director.run_audit().all_checks_passed;
+    copy_live_match_runtime(lab);
+    report(tab, passed, std::string(pick(passed ? kText.audit_passed : kText.audit_failed, turkish)));
+    return passed;
+}
+
+lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
+                                            const lab::LabLiveLink& link, bool turkish) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.snapshot); });
+    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, turkish, kText.sync_failed);
+    report(tab, outcome.ok, outcome.text);
+    return sent;
+}
+
+std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
+                                    const lab::LabLiveLink& link, bool turkish) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { copy_live_match_runtime(lab); }, [&] { return lab.snapshot.build_live_match_runtime_route(); });
+    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    return route;
+}
+
+void draw_jov_live_match_runtime_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
+    const LiveMatchRuntimeLab lab{s.features.directors.live_match_runtime_director,
+                                  s.features.jov_workspace.live_match_runtime};
+    LiveMatchRuntimeDirector& d = lab.director;
+    jov::LiveMatchRuntimeConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    // Every line of this frame reads the summaries as they were before its controls.
+    const lab::StatusLine summary[] = {{live_match_runtime_summary(d), lab::kSummaryColour}};
+    const std::array<std::string, 4> lines = live_match_runtime_lines(d);
+    lab::ui::frame_top(lab::kCollapsingFrame, pick(kText.header, tr), kHeaderColour, summary, tab.status);
+    lab::ui::plain_line(pick(kText.caption, tr));
+    const std::vector<std::string> presets(LiveMatchRuntimeDirector::available_presets().begin(),
+                                           LiveMatchRuntimeDirector::available_presets().end());
+    if (const auto row = lab::ui::preset_row(lab::kCollapsingFrame, presets, live_match_runtime_current_preset(d),
+                                             kCurrentPresetColour))
+        press_live_match_runtime_preset(lab, tab, *row, tr);
+    lab::ui::separator();
+
+    bool changed = false;
+    lab::ui::LabSections sections(lab::kCollapsingFrame.layout, "JovLiveMatchRuntimeSections");
+    if (sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour)) {
+        changed |= lab::ui::slider_int(pick(kText.ai_mode, tr), c.ai_v3_mode, 0, 2);
+        changed |= lab::ui::slider_int(pick(kText.phase, tr), c.match_phase, 0, 3);
+        if (lab::ui::button(pick(kText.advance, tr))) advance_live_match_runtime(lab, tab, tr);
+        lab::ui::same_line();
+        changed |= lab::ui::check_box(pick(kText.session, tr), c.football_life_session);
+        lab::ui::plain_line(lines[0]);
+    }
+    if (sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour)) {
+        changed |= lab::ui::check_box(pick(kText.inside_goal, tr), c.inside_goal_replay_active);
+        lab::ui::same_line();
+        changed |= lab::ui::check_box(pick(kText.celebration, tr), c.goal_celebration_active);
+        changed |= lab::ui::check_box(pick(kText.hard_cut, tr), c.real_broadcast_live);
+        lab::ui::plain_line(lines[1]);
+    }
+    if (sections.section(pick(kText.section3, tr), lab::kFirstHeadingColour)) {
+        changed |= lab::ui::check_box(pick(kText.board, tr), c.w12_sub_board_enabled);
+        lab::ui::same_line();
+        changed |= lab::ui::check_box(pick(kText.owner_lock, tr), c.fl_owner_sub_blocked);
+        if (lab::ui::button(pick(kText.queue_sub, tr))) queue_live_match_runtime_sub(lab, tab, tr);
+        lab::ui::plain_line(lines[2]);
+    }
+    if (sections.section(pick(kText.section4, tr), lab::kSecondHeadingColour)) {
+        changed |= lab::ui::slider_int(pick(kText.completed, tr), c.tutorial_completed_steps, 0, 16);
+        changed |= lab::ui::check_box(pick(kText.rebound, tr), c.parried_rebound_window);
+        lab::ui::plain_line(lines[3]);
+    }
+    sections.end();
+    if (changed) copy_live_match_runtime(lab);
+
+    lab::ui::separator();
+    if (lab::ui::button(pick(kText.stage, tr))) {
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+        stage_live_match_runtime(lab, tab, target, tr);
+    }
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.audit, tr))) audit_live_match_runtime(lab, tab, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.sync, tr))) sync_live_match_runtime(lab, tab, link, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.open, tr))) open_live_match_runtime(lab, tab, link, tr);
+}
+
+}  // namespace quor::editor

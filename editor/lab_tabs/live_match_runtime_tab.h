@@ -1,0 +1,70 @@
+// The live match runtime lab tab: the live AI manager's V2/V3 cadence and command journal, the broadcast camera
+// with the goal celebration and inside-goal net shake, live tactics with the W12 substitution board and the
+// owner lock, and the 16-step match tutorial; the four summaries, a scene preview, the QUORLMRT1 audit, its
+// workspace group and the "apply_live_match_runtime" command. Collapsing layout of the lab kit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class LiveMatchRuntimeDirector;
+struct LiveMatchRuntimeWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct LiveMatchRuntimeLab {
+    jov::LiveMatchRuntimeDirector& director;
+    jov::LiveMatchRuntimeWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct LiveMatchRuntimeTabState {
+    lab::LabStatus status;
+};
+LiveMatchRuntimeTabState& live_match_runtime_tab_state();
+
+/// Evaluates the four summaries afresh and copies the director's settings and their results into the group.
+void copy_live_match_runtime(const LiveMatchRuntimeLab& lab);
+/// The payload of "apply_live_match_runtime" from the group.
+std::string live_match_runtime_payload(const jov::LiveMatchRuntimeWorkspaceSnapshot& snapshot);
+/// The summary line (one text in both languages): manager, camera, tactics and tutorial.
+std::string live_match_runtime_summary(const jov::LiveMatchRuntimeDirector& director);
+/// The result lines of the four sections, in order.
+std::array<std::string, 4> live_match_runtime_lines(const jov::LiveMatchRuntimeDirector& director);
+/// The index of the current preset's button, if the director's preset id is one of them.
+std::optional<std::size_t> live_match_runtime_current_preset(const jov::LiveMatchRuntimeDirector& director);
+
+/// Preset button `row`: apply, copy, report.
+void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, std::size_t row,
+                                     bool turkish);
+/// "Advance +50 Steps": the manager steps on, the copy, the new step reported.
+void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish);
+/// "Queue W12 Sub (#10->#23)": the substitution unless the owner lock blocks it, the copy, the report (ok only
+/// when queued). Whether it was queued.
+bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish);
+/// Stage button: the stadium unless a football venue is loaded, the live view off, the preview, the copy; how many
+/// were placed.
+std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
+                                     lab::LabStageTarget& target, bool turkish);
+/// Audit button: the audit's verdict, after the copy. Whether it passed.
+bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did; the save and a refused command reported.
+lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
+                                            const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, show the group's route; the route.
+std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
+                                    const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 63).
+void draw_jov_live_match_runtime_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

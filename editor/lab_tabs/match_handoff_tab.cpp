@@ -1,0 +1,235 @@
+#include "editor/lab_tabs/match_handoff_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/online/match_handoff_auth_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::MatchResultHandoffGenAuthDirector;
+using lab::LabText;
+using lab::pick;
+
+using Config = jov::MatchHandoffAuthDirectorConfig;
+using Snapshot = jov::MatchHandoffAuthWorkspaceSnapshot;
+
+constexpr lab::LabSlider<Config> kLeftSliders[] = {
+    {{"Game Mode (0..6)", "Oyun Modu (0..6)"}, &Config::game_mode, 0, 6, "%d"},
+    {{"Played Steps", "Oynanan Adım"}, &Config::played_steps, 0, 5400, "%d"},
+    {{"Final Fatigue", "Final Yorgunluk"}, &Config::final_fatigue, 0.0f, 1.0f, "%.2f"},
+};
+constexpr lab::LabSlider<Config> kRightSliders[] = {
+    {{"Career Generation", "Kariyer Nesli"}, &Config::career_generation, 1, 12, "%d"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"gameMode", &Snapshot::game_mode},
+    {"clipSource", &Snapshot::clip_source},
+    {"handoffMode", &Snapshot::handoff_mode},
+    {"matchOutcome", &Snapshot::match_outcome},
+    {"postMatchAction", &Snapshot::post_match_action},
+    {"telemetryValid", &Snapshot::telemetry_valid},
+    {"playedSteps", &Snapshot::played_steps},
+    {"gameDurationSteps", &Snapshot::game_duration_steps},
+    {"finalFatigue", &Snapshot::final_fatigue},
+    {"careerGeneration", &Snapshot::career_generation},
+    {"hasCareerId", &Snapshot::has_career_id},
+    {"mutationPath", &Snapshot::mutation_path},
+    {"authorityValid", &Snapshot::authority_valid},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 Match Result Events, Handoff Protocol, Career Generation Authority & Status Contracts "
+                   "(SUB-TAB 51)",
+                   "JOV 2027 Maç Sonuç Olayları, Devir Protokolü, Kariyer Nesil Otoritesi & Durum Sözleşmesi (51. ALT "
+                   "SEKME)"};
+    const char* summary = "Mode:%s · Clip:%d · Min:%.1f · Stam:%.3f · Guard:%s · Tel:%s · Gen:%d (%s) · Mut:%s";
+    LabText stage{"Stage 3D Status, Handoff Gate & Gen Authority", "3B Durum, Devir Kapısı & Nesil Otoritesi Kur"};
+    LabText section1{"1) Match Status (7 Modes) & Result Events", "1) Durum Sözleşmesi (7 Mod) & Sonuç Olayları"};
+    LabText telemetry{"Telemetry Valid", "Telemetri Geçerli"};
+    const char* left_line = "Schema:v%d · Rating:[%.1f..%.1f] · Engine:%s";
+    LabText section2{"2) Career Generation Authority & Mutation Gate", "2) Kariyer Nesil Otoritesi & Mutasyon Kapısı"};
+    LabText career_id{"Existing Career ID (XOR)", "Mevcut Kariyer ID (XOR)"};
+    const char* right_line = "Cache:%d/%dc · Credits:%d · Path:%s";
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText open{"Open Handoff / Authority Route", "Devir / Otorite Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Sub-Tab 51 preset: ", "51. Alt Sekme profili uygulandı: "},
+    {"Staged 3D 7 game-mode beacons, handoff gate, stamina pillar & generation authority obelisk (",
+     "3B sahneye 7 oyun modu feneri, devir kapısı, dayanıklılık sütunu & nesil otoritesi obeliski kuruldu ("},
+    {"Synced Sub-Tab 51 (Match Handoff & Career Gen Authority) to live QuorJOV",
+     "51. Alt Sekme (Sonuç/Devir/Nesil Otoritesi) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+// The result schema, the rating range and the engine the left column names, and the durable cache the right one
+// names: fixed figures of the result contract.
+constexpr int kResultSchema = 1;
+constexpr double kRatingMin = 3.5;
+constexpr double kRatingMax = 10.0;
+constexpr int kCacheEntries = 16;
+constexpr int kCacheMaxChars = 4096;
+constexpr std::int32_t kFallbackCareerId = 104;
+
+lab::ColumnLabSteps steps(const MatchHandoffLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_match_handoff(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return match_handoff_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_match_handoff_auth_route(); };
+    s.command = "apply_match_handoff_auth";
+    s.reports = &kReports;
+    s.presets = MatchResultHandoffGenAuthDirector::kPresetIds;
+    return s;
+}
+
+const char* verdict_or_reason(const jov::MatchRuleCheck& check) { return check.ok ? "OK" : check.reason.c_str(); }
+
+}  // namespace
+
+MatchHandoffTabState& match_handoff_tab_state() {
+    static MatchHandoffTabState state;
+    return state;
+}
+
+std::span<const lab::LabSlider<Config>> match_handoff_left_sliders() { return kLeftSliders; }
+std::span<const lab::LabSlider<Config>> match_handoff_right_sliders() { return kRightSliders; }
+
+void copy_match_handoff(const MatchHandoffLab& lab) {
+    const MatchResultHandoffGenAuthDirector& d = lab.director;
+    const jov::MatchFatigueStamina fatigue = d.active_fatigue_stamina();
+    const Config& c = d.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.game_mode = d.active_game_mode_name();
+    s.clip_source = static_cast<int>(d.active_clip_source());
+    s.handoff_mode = c.handoff_mode;
+    s.match_outcome = c.match_outcome;
+    s.post_match_action = c.post_match_action;
+    s.telemetry_valid = c.telemetry_valid;
+    s.played_steps = c.played_steps;
+    s.game_duration_steps = c.game_duration_steps;
+    s.final_fatigue = static_cast<float>(fatigue.fatigue);
+    s.career_generation = c.career_generation;
+    s.has_career_id = c.has_career_id;
+    s.mutation_path = c.mutation_path;
+    s.authority_valid = d.active_authority_report().ok;
+}
+
+std::string match_handoff_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string match_handoff_summary(const MatchResultHandoffGenAuthDirector& d) {
+    const jov::MatchFatigueStamina fatigue = d.active_fatigue_stamina();
+    const jov::MatchRuleCheck guard = d.active_handoff_guard();
+    const jov::MatchRuleCheck contract = d.active_result_contract();
+    const jov::MatchRuleCheck authority = d.active_authority_report();
+    const bool bound = d.active_mutation_bound();
+    const std::string mode = d.active_game_mode_name();
+    return lab::format_text(kText.summary, mode.c_str(), static_cast<int>(d.active_clip_source()),
+                            d.active_minutes_played(), fatigue.stamina, verdict_or_reason(guard),
+                            verdict_or_reason(contract), d.config.career_generation,
+                            authority.ok ? "VALID" : "INVALID", bound ? "BOUND" : "EXEMPT");
+}
+
+std::string match_handoff_left_line() {
+    return lab::format_text(kText.left_line, kResultSchema, kRatingMin, kRatingMax, "cpp");
+}
+
+std::string match_handoff_right_line(const MatchResultHandoffGenAuthDirector& d) {
+    return lab::format_text(kText.right_line, kCacheEntries, kCacheMaxChars, d.active_effective_credits(),
+                            d.config.mutation_path.c_str());
+}
+
+void set_match_handoff_telemetry(Config& c, bool valid) {
+    c.telemetry_valid = valid;
+    if (!valid) c.stats_present = false;
+}
+
+void set_match_handoff_career_id(Config& c, bool existing) {
+    c.has_career_id = existing;
+    if (existing) {
+        if (c.career_id < 1) c.career_id = kFallbackCareerId;
+        c.create_intent.clear();
+    } else {
+        c.career_id = 0;
+        c.create_intent = "intent-gen-" + std::to_string(c.career_generation);
+    }
+}
+
+void press_match_handoff_preset(const MatchHandoffLab& lab, MatchHandoffTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void change_match_handoff_input(const MatchHandoffLab& lab) { copy_match_handoff(lab); }
+
+std::size_t stage_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, lab::LabStageTarget& target,
+                                bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    MatchHandoffTabState& tab = match_handoff_tab_state();
+    const MatchHandoffLab lab{s.features.directors.match_result_handoff_gen_auth_director,
+                              s.features.jov_workspace.match_handoff_auth};
+    Config& c = lab.director.config;
+    const auto left = [&] {
+        bool changed = lab::ui::sliders<Config>(kLeftSliders, c, tr, kControlWidth);
+        bool telemetry = c.telemetry_valid;
+        if (lab::ui::check_box(pick(kText.telemetry, tr), telemetry)) {
+            set_match_handoff_telemetry(c, telemetry);
+            changed = true;
+        }
+        return changed;
+    };
+    const auto right = [&] {
+        bool changed = lab::ui::sliders<Config>(kRightSliders, c, tr, kControlWidth);
+        bool existing = c.has_career_id;
+        if (lab::ui::check_box(pick(kText.career_id, tr), existing)) {
+            set_match_handoff_career_id(c, existing);
+            changed = true;
+        }
+        return changed;
+    };
+    const lab::ui::ColumnTabView view{pick(kText.header, tr),
+                                      kHeaderColour,
+                                      match_handoff_summary(lab.director),
+                                      MatchResultHandoffGenAuthDirector::kPresetIds,
+                                      pick(kText.stage, tr),
+                                      "JovMatchHandoffAuthCols",
+                                      pick(kText.section1, tr),
+                                      left,
+                                      match_handoff_left_line(),
+                                      pick(kText.section2, tr),
+                                      right,
+                                      match_handoff_right_line(lab.director),
+                                      pick(kText.sync, tr),
+                                      pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,74 @@
+// The match result events, hand-off guard and generation authority lab tab: the match status contract of the
+// seven game modes with its result events, the hand-off route guard, the career generation authority record and
+// the mutation gate; a scene preview, its workspace group and the "apply_match_handoff_auth" command. Column
+// layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class MatchResultHandoffGenAuthDirector;
+struct MatchHandoffAuthDirectorConfig;
+struct MatchHandoffAuthWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct MatchHandoffLab {
+    jov::MatchResultHandoffGenAuthDirector& director;
+    jov::MatchHandoffAuthWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct MatchHandoffTabState {
+    lab::LabStatus status;
+};
+MatchHandoffTabState& match_handoff_tab_state();
+
+/// The sliders of the left column (game mode, played steps, final fatigue), then the right one's (generation).
+std::span<const lab::LabSlider<jov::MatchHandoffAuthDirectorConfig>> match_handoff_left_sliders();
+std::span<const lab::LabSlider<jov::MatchHandoffAuthDirectorConfig>> match_handoff_right_sliders();
+
+/// Evaluates the fatigue, game mode, clip source and authority afresh and copies 14 values into the group.
+void copy_match_handoff(const MatchHandoffLab& lab);
+/// The payload of "apply_match_handoff_auth" from the group.
+std::string match_handoff_payload(const jov::MatchHandoffAuthWorkspaceSnapshot& snapshot);
+/// The summary line (one text in both languages): mode, clip, minutes, stamina, guard, telemetry, generation and
+/// its authority, mutation gate.
+std::string match_handoff_summary(const jov::MatchResultHandoffGenAuthDirector& director);
+/// The left column's fixed line: result schema, rating range and engine.
+std::string match_handoff_left_line();
+/// The right column's line: the durable cache, the effective credits and the mutation path.
+std::string match_handoff_right_line(const jov::MatchResultHandoffGenAuthDirector& director);
+
+/// "Telemetry Valid" set to `valid`: clearing it also clears the result statistics (the events stay).
+void set_match_handoff_telemetry(jov::MatchHandoffAuthDirectorConfig& config, bool valid);
+/// "Existing Career ID (XOR)" set to `existing`: an existing id (104 when there was none below 1) and no creation
+/// intent, or no id and the intent "intent-gen-" + the generation.
+void set_match_handoff_career_id(jov::MatchHandoffAuthDirectorConfig& config, bool existing);
+
+/// Preset button `row`.
+void press_match_handoff_preset(const MatchHandoffLab& lab, MatchHandoffTabState& tab, std::size_t row, bool turkish);
+/// A control moved: the group follows the director.
+void change_match_handoff_input(const MatchHandoffLab& lab);
+/// Stage button; how many entities were placed.
+std::size_t stage_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, lab::LabStageTarget& target,
+                                bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
+bool sync_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish);
+/// Open button: copy, show the group's route; the route.
+std::string open_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish);
+
+/// Draws the tab (sub-tab 51).
+void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,287 @@
+#include "editor/lab_tabs/match_labs_tab.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::MatchLabsDiagnosticsDirector;
+using lab::LabText;
+using lab::pick;
+
+using Snapshot = jov::MatchLabsWorkspaceSnapshot;
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"labKind", &Snapshot::lab_kind},
+    {"auditCase", &Snapshot::audit_case},
+    {"runContext", &Snapshot::run_context},
+    {"gameplayPreset", &Snapshot::gameplay_preset},
+    {"roleProfileDefensive", &Snapshot::role_profile_defensive},
+    {"playersInBox", &Snapshot::players_in_box},
+    {"auditSeed", &Snapshot::audit_seed},
+    {"targetSpeed", &Snapshot::target_speed},
+    {"gkLineDistanceBias", &Snapshot::gk_line_distance_bias},
+};
+
+constexpr std::size_t kLabKinds = 5;
+constexpr std::size_t kAuditCases = 4;
+constexpr std::size_t kRunContexts = 3;
+
+constexpr struct {
+    LabText header{"JOV 2027 5 Native Match Labs, Role/Phase A/B & 10 Gameplay Presets (Sub-Tab 33)",
+                   "JOV 2027 5 Yerel Maç Laboratuvarı, Rol/Faz A/B & 10 Oynanış Profili (Alt Sekme 33)"};
+    LabText summary{"Lab: %s · Case: %s · Steps: %d · Shot k=%.2f sigma=%.2f · Role Delta: %.2fm · Gate: %s",
+                    "Lab: %s · Senaryo: %s · Adım: %d · Şut k=%.2f σ=%.2f · Rol Delta: %.2fm · Kapı: %s"};
+    LabText stage{"Stage Lab in 3D", "3B Sahaya Lab Kur"};
+    LabText section1{"1) Tactical-Phase Audit & Role-Profile A/B", "1) Taktik Faz Denetimi & Rol Profili A/B"};
+    LabText audit_case{"Tactical audit case: ", "Taktik denetim vakası: "};
+    LabText run_context{"Run-context gate: ", "Koşu bağlamı kapısı: "};
+    LabText defensive{"Defense Role-Profile Mode (counter-outlet)", "Savunma Rol Profili Modu (counter-outlet)"};
+    LabText players_in_box{"Players In Box", "Ceza Sahası Oyuncusu"};
+    LabText speed{"Audit Speed (x)", "Denetim Hızı (x)"};
+    LabText slot{"Measured Slot (0-10)", "Ölçüm Slotu (0-10)"};
+    const char* measurement = "%s -> %s | Delta %.2fm | PassBias %+.2f | Rev %d";
+    LabText section2{"2) 10 Gameplay Lab Presets & Keeper/Shot Contract",
+                     "2) 10 Oynanış Lab Profili & Kaleci/Şut Sözleşmesi"};
+    LabText preset{"Gameplay Preset (10)", "Oynanış Profili (10)"};
+    LabText applied{"Applied gameplay preset: ", "Oynanış profili uygulandı: "};
+    LabText gk_line{"GK Line Distance Bias", "Kaleci Çizgi Sapması"};
+    const char* input = "Buffer %dms · Charge %dms · Aim %.2f · Pace %.2f · Jockey %.2fm";
+    const char* keeper = "GK Catch: %s · GK Dist: %s · Drag %.2fx · Curve %.2fx";
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText open{"Open Native Match Lab", "Native Maç Labında Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Active diagnostic lab: ", "Aktif teşhis laboratuvarı: "},
+    {"Staged diagnostic lab in 3D stadium (", "3B stadyumda teşhis laboratuvarı sahnelendi ("},
+    {"Synced Match Labs & Gameplay Preset to live QuorJOV", "Maç Lab & Oynanış Profili canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened Native Match Lab: ", "Native Maç Labı açıldı: "},
+};
+
+constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr lab::LabColour kLabKindColour{0.16f, 0.56f, 0.86f, 1.0f};
+constexpr lab::LabColour kCaseColour{0.14f, 0.54f, 0.44f, 1.0f};
+constexpr lab::LabColour kContextColour{0.46f, 0.36f, 0.72f, 1.0f};
+constexpr float kSliderWidth = 180.0f;
+constexpr float kPresetWidth = 220.0f;
+constexpr float kGkLineWidth = 190.0f;
+
+const std::array<std::string_view, kLabKinds>& lab_kind_slugs() {
+    static const std::array<std::string_view, kLabKinds> slugs = [] {
+        std::array<std::string_view, kLabKinds> out{};
+        for (std::size_t i = 0; i < kLabKinds; ++i)
+            out[i] = jov::native_match_lab_slug(static_cast<jov::NativeMatchLabKind>(i));
+        return out;
+    }();
+    return slugs;
+}
+
+std::string_view case_slug(std::size_t row) {
+    return jov::tactical_audit_case_slug(static_cast<jov::TacticalAuditCase>(row));
+}
+std::string_view context_slug(std::size_t row) {
+    return jov::tactical_run_context_slug(static_cast<jov::TacticalRunContext>(row));
+}
+
+/// Button labels of a row of slugs, each under an id of its row: the audit case and the run context both have a
+/// "wide" button, and one id for both would leave the second one unpressable.
+std::vector<std::string> row_labels(std::size_t count, std::string_view (*slug)(std::size_t), std::string_view row_id) {
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < count; ++i) labels.push_back(std::string(slug(i)) + "##" + std::string(row_id));
+    return labels;
+}
+
+void report(MatchLabsTabState& tab, const LabText& opening, std::string_view slug, bool turkish) {
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true, std::string(pick(opening, turkish)) + std::string(slug));
+}
+
+lab::ColumnLabSteps steps(const MatchLabsLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view slug) { lab.director.apply_lab_kind(slug); };
+    s.copy = [&lab] { copy_match_labs(lab); };
+    s.payload = [&lab] { return match_labs_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_match_lab_route(); };
+    s.command = "apply_match_labs";
+    s.reports = &kReports;
+    s.presets = lab_kind_slugs();
+    return s;
+}
+
+}  // namespace
+
+MatchLabsTabState& match_labs_tab_state() {
+    static MatchLabsTabState state;
+    return state;
+}
+
+std::span<const std::string_view> match_lab_kind_slugs() { return lab_kind_slugs(); }
+
+void copy_match_labs(const MatchLabsLab& lab) {
+    const MatchLabsDiagnosticsDirector& d = lab.director;
+    Snapshot& s = lab.snapshot;
+    s.lab_kind = std::string(jov::native_match_lab_slug(d.lab_kind));
+    s.audit_case = std::string(jov::tactical_audit_case_slug(d.audit_case));
+    s.run_context = std::string(jov::tactical_run_context_slug(d.run_context));
+    s.gameplay_preset = d.gameplay_preset;
+    s.role_profile_defensive = d.role_profile_defensive;
+    s.players_in_box = d.players_in_box;
+    s.audit_seed = d.audit_seed;
+    s.target_speed = d.target_speed;
+    s.gk_line_distance_bias = static_cast<float>(d.gk_line_distance_bias);
+}
+
+std::string match_labs_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string match_labs_summary(const MatchLabsDiagnosticsDirector& d, std::int32_t measured_slot, bool turkish) {
+    const jov::GameplayLabPreset& preset = jov::find_gameplay_lab_preset(d.gameplay_preset);
+    const jov::TacticalRunContextGate gate = d.evaluate_active_run_context_gate();
+    const jov::RoleProfileMeasurement m = d.run_role_profile_ab_measurement(measured_slot);
+    const std::string lab_slug(jov::native_match_lab_slug(d.lab_kind));
+    const std::string case_text(jov::tactical_audit_case_slug(d.audit_case));
+    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), lab_slug.c_str(), case_text.c_str(),
+                            jov::compute_tactical_audit_regulation_steps(d.target_speed), preset.human_shot_margin_k,
+                            preset.human_shot_sigma_scale, m.target_delta_m, gate.ready_to_freeze ? "READY" : "WAIT");
+}
+
+std::string match_labs_measurement_line(const MatchLabsDiagnosticsDirector& d, std::int32_t measured_slot) {
+    const jov::RoleProfileMeasurement m = d.run_role_profile_ab_measurement(measured_slot);
+    return lab::format_text(kText.measurement, m.baseline_role.c_str(), m.variant_role.c_str(), m.target_delta_m,
+                            m.pass_bias_delta, m.variant_count);
+}
+
+std::string match_labs_input_line(const MatchLabsDiagnosticsDirector& d) {
+    const jov::GameplayLabPreset& p = jov::find_gameplay_lab_preset(d.gameplay_preset);
+    return lab::format_text(kText.input, static_cast<int>(p.input_buffer_ms), static_cast<int>(p.shot_charge_ms),
+                            p.aim_assist, p.pace, p.jockey_distance_m);
+}
+
+std::string match_labs_keeper_line(const MatchLabsDiagnosticsDirector& d) {
+    const jov::GameplayLabPreset& p = jov::find_gameplay_lab_preset(d.gameplay_preset);
+    return lab::format_text(kText.keeper, jov::format_keeper_catch_bias_tr(d.gk_catch_bias).c_str(),
+                            jov::format_keeper_distribution_bias_tr(d.gk_distribution_bias).c_str(), p.ball_drag_scale,
+                            p.ball_curve_scale);
+}
+
+void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void press_match_labs_case(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish) {
+    if (row >= kAuditCases) return;
+    lab.director.audit_case = jov::tactical_audit_case_from_slug(case_slug(row));
+    copy_match_labs(lab);
+    report(tab, kText.audit_case, case_slug(row), turkish);
+}
+
+void press_match_labs_context(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish) {
+    if (row >= kRunContexts) return;
+    lab.director.run_context = jov::tactical_run_context_from_slug(context_slug(row));
+    copy_match_labs(lab);
+    report(tab, kText.run_context, context_slug(row), turkish);
+}
+
+void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish) {
+    const auto presets = jov::all_gameplay_lab_presets();
+    if (row >= presets.size()) return;
+    lab.director.apply_gameplay_preset(presets[row].label);
+    copy_match_labs(lab);
+    report(tab, kText.applied, presets[row].label, turkish);
+}
+
+void change_match_labs_input(const MatchLabsLab& lab) { copy_match_labs(lab); }
+
+std::size_t stage_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, lab::LabStageTarget& target,
+                             bool turkish) {
+    const std::optional<std::size_t> staged = lab::try_stage_lab(
+        target, ProjectTemplate::FootballStadium,
+        [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
+    if (!staged) {
+        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, turkish));
+        return 0;
+    }
+    const std::size_t placed = *staged;
+    copy_match_labs(lab);
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+                    std::string(pick(kReports.staged, turkish)) + std::to_string(placed) + " markers)");
+    return placed;
+}
+
+bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link,
+                            bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_match_labs_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    MatchLabsTabState& tab = match_labs_tab_state();
+    const MatchLabsLab lab{s.features.directors.match_labs_diagnostics_director, s.features.jov_workspace.match_labs};
+    MatchLabsDiagnosticsDirector& d = lab.director;
+
+    const lab::StatusLine summary[] = {{match_labs_summary(d, tab.measured_slot, tr), kSummaryColour}};
+    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
+    const std::vector<std::string> kinds(lab_kind_slugs().begin(), lab_kind_slugs().end());
+    if (const auto row = lab::ui::small_button_row(kinds, static_cast<std::size_t>(d.lab_kind), kLabKindColour))
+        press_match_lab_kind(lab, tab, *row, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.stage, tr))) {
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+        stage_match_labs(lab, tab, target, tr);
+    }
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovMatchLabsCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    if (const auto row = lab::ui::small_button_row(row_labels(kAuditCases, case_slug, "case"),
+                                                   static_cast<std::size_t>(d.audit_case), kCaseColour))
+        press_match_labs_case(lab, tab, *row, tr);
+    if (const auto row = lab::ui::small_button_row(row_labels(kRunContexts, context_slug, "ctx"),
+                                                   static_cast<std::size_t>(d.run_context), kContextColour))
+        press_match_labs_context(lab, tab, *row, tr);
+    bool changed = lab::ui::check_box(pick(kText.defensive, tr), d.role_profile_defensive);
+    lab::ui::item_width(kSliderWidth);
+    changed |= lab::ui::slider_int(pick(kText.players_in_box, tr), d.players_in_box, 1, 10);
+    lab::ui::item_width(kSliderWidth);
+    changed |= lab::ui::slider_int(pick(kText.speed, tr), d.target_speed, 1, 24);
+    if (changed) change_match_labs_input(lab);
+    lab::ui::item_width(kSliderWidth);
+    lab::ui::slider_int(pick(kText.slot, tr), tab.measured_slot, 0, 10);
+    lab::ui::dim_line(match_labs_measurement_line(d, tab.measured_slot));
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    std::vector<std::string> names;
+    std::size_t selected = jov::all_gameplay_lab_presets().size();
+    for (const jov::GameplayLabPreset& p : jov::all_gameplay_lab_presets()) {
+        if (p.label == d.gameplay_preset) selected = names.size();
+        names.emplace_back(p.label);
+    }
+    lab::ui::item_width(kPresetWidth);
+    if (lab::ui::combo(pick(kText.preset, tr), d.gameplay_preset, names, selected))
+        choose_match_labs_preset(lab, tab, selected, tr);
+    lab::ui::item_width(kGkLineWidth);
+    if (lab::ui::slider(pick(kText.gk_line, tr), d.gk_line_distance_bias, -2.0f, 2.0f, "%.2f"))
+        change_match_labs_input(lab);
+    lab::ui::dim_line(match_labs_input_line(d));
+    lab::ui::dim_line(match_labs_keeper_line(d));
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_match_labs(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_match_labs(lab, tab, lab::studio_live_link(s), tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

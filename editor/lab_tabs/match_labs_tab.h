@@ -1,0 +1,78 @@
+// The match labs, role and phase A/B lab tab: the five native match labs, the tactical audit case and run
+// context, the defensive role-profile mode and its A/B measurement, the ten gameplay lab presets with their shot,
+// input and keeper contract, the lab markers staged in the stadium, its workspace group and the
+// "apply_match_labs" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class MatchLabsDiagnosticsDirector;
+struct MatchLabsWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct MatchLabsLab {
+    jov::MatchLabsDiagnosticsDirector& director;
+    jov::MatchLabsWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct MatchLabsTabState {
+    lab::LabStatus status;
+    std::int32_t measured_slot = 8;  ///< the slot the role-profile measurement is run for; never copied or sent
+};
+MatchLabsTabState& match_labs_tab_state();
+
+/// The lab kinds' slugs in the order of their buttons.
+std::span<const std::string_view> match_lab_kind_slugs();
+
+/// The ten fields of the director copied into the group (the measured slot is not one of them).
+void copy_match_labs(const MatchLabsLab& lab);
+/// The payload of "apply_match_labs" from the group.
+std::string match_labs_payload(const jov::MatchLabsWorkspaceSnapshot& snapshot);
+
+/// The summary line: lab, case, regulation steps, the active preset's shot contract, the measurement's target delta
+/// and the run-context gate ("READY"/"WAIT").
+std::string match_labs_summary(const jov::MatchLabsDiagnosticsDirector& director, std::int32_t measured_slot,
+                               bool turkish);
+/// "baseline -> variant | Delta …m | PassBias … | Rev …" of the measurement at the slot.
+std::string match_labs_measurement_line(const jov::MatchLabsDiagnosticsDirector& director, std::int32_t measured_slot);
+/// The active preset's input line: buffer, charge, aim, pace and jockey distance.
+std::string match_labs_input_line(const jov::MatchLabsDiagnosticsDirector& director);
+/// The keeper biases in Turkish words and the active preset's ball drag and curve.
+std::string match_labs_keeper_line(const jov::MatchLabsDiagnosticsDirector& director);
+
+/// Lab-kind button `row`: the lab becomes active, the group follows, the slug is reported.
+void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish);
+/// Audit-case button `row` (settled, wide, counter, offside-line); other rows change nothing.
+void press_match_labs_case(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish);
+/// Run-context button `row` (wide, wide-loose, central); other rows change nothing.
+void press_match_labs_context(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish);
+/// Gameplay preset combo item `row` (catalogue order): the preset by its display name; other rows change nothing.
+void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish);
+/// A control bound to a director field changed: the copy.
+void change_match_labs_input(const MatchLabsLab& lab);
+/// Stage button: the stadium unless a football venue is loaded, the lab markers, the copy; how many were placed.
+std::size_t stage_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, lab::LabStageTarget& target,
+                             bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
+bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, show the native match lab route; the route.
+std::string open_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link,
+                            bool turkish);
+
+/// Draws the tab (sub-tab 33).
+void draw_jov_match_labs_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,263 @@
+#include "editor/lab_tabs/match_loop_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/common/saturating.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_director.h"
+#include "jov/workspace_waves/wave_107.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::MatchLoopLabPauseDirector;
+using Snapshot = jov::MatchLoopLabPauseWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_match_loop_lab_pause";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},         {"renderStyle", &Snapshot::render_style},
+    {"graphicsProfile", &Snapshot::graphics_profile}, {"maxFps", &Snapshot::max_fps},
+    {"activeLab", &Snapshot::active_lab},       {"pauseMenuOpen", &Snapshot::pause_menu_open},
+    {"keyboardMode", &Snapshot::keyboard_mode},
+};
+
+constexpr std::string_view kRenderStyles[] = {"classic", "broadcast2027"};
+constexpr std::string_view kGraphicsProfiles[] = {"low", "normal", "high", "ultra", "broadcast120"};
+constexpr std::string_view kLabs[] = {"set-piece", "tactical-phase", "role-profile", "goalkeeper-press", "kit-lab"};
+constexpr std::string_view kKeyboardModes[] = {"single", "split"};
+
+constexpr lab::TextCombo<MatchLoopLabPauseDirector> kCombos[] = {
+    {"Render Style", [](MatchLoopLabPauseDirector& d) -> std::string& { return d.config.tick_loop.render_style; },
+     kRenderStyles, 0},
+    {"Graphics Profile",
+     [](MatchLoopLabPauseDirector& d) -> std::string& { return d.config.tick_loop.graphics_profile; },
+     kGraphicsProfiles, 4},
+    {"Active Native Lab", [](MatchLoopLabPauseDirector& d) -> std::string& { return d.config.lab_runner.active_lab; },
+     kLabs, 2},
+    {"Keyboard Mode", [](MatchLoopLabPauseDirector& d) -> std::string& { return d.config.pause_menu.keyboard_mode; },
+     kKeyboardModes, 0},
+};
+
+constexpr struct {
+    std::string_view header = "Wave 109 \xC2\xB7 Alt Sekme 64 \xE2\x80\x94 Match Tick Loop, Broadcast120 Scheduler, 5 "
+                              "Native Labs & Unified Pause Menu";
+    std::string_view sources = "matchTickLoop (1,233L) + matchStartAndFrameScheduler (1,054L) + nativeLabRunners "
+                               "(1,285L) + pausemenu (1,127L) = 4,699L tick/scheduler/labs/pause";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 64. Alt Sekme (Wave 109 \xC2\xB7 91/91 WASM \xC2\xB7 "
+                             "4.699L tick \xC2\xB7 120Hz \xC2\xB7 5 lab \xC2\xB7 duraklatma)";
+    std::string_view section1 = "1. Tick Loop & Broadcast120 Frame Scheduler";
+    std::string_view section2 = "2. Native 5-Lab Runners & Unified Pause Menu";
+    std::string_view step144 = "Step 144Hz Frame (+6.94ms)";
+    std::string_view step60 = "Step 60Hz Frame (+16.67ms)";
+    std::string_view capture = "Capture Split-Right Shoot Bind";
+    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
+    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
+    std::string_view open = "Canli JOV Rotasini Ac";
+    std::string_view audit = "QUORMLLP1 Denetimi Kos";
+} kText;
+
+constexpr std::string_view kSplitBinding = "split:right:shoot";
+
+constexpr lab::LabColour kHeaderColour{0.45f, 0.92f, 0.78f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.65f, 0.85f, 1.00f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+
+void report(MatchLoopTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+void text_combo(const lab::TextCombo<MatchLoopLabPauseDirector>& combo, MatchLoopLabPauseDirector& d) {
+    lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
+}
+
+}  // namespace
+
+std::string_view match_loop_ready_note() { return kText.ready; }
+
+MatchLoopTabState& match_loop_tab_state() {
+    static MatchLoopTabState state;
+    return state;
+}
+
+std::span<const lab::TextCombo<MatchLoopLabPauseDirector>> match_loop_combos() { return kCombos; }
+
+void sync_mllp_to_workspace(const MatchLoopLab& lab) {
+    const jov::MatchLoopLabPauseConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.render_style = c.tick_loop.render_style;
+    s.graphics_profile = c.tick_loop.graphics_profile;
+    s.max_fps = c.tick_loop.max_fps;
+    s.fixed_frame_ms = jov::double_to_i32(c.tick_loop.fixed_frame_ms);
+    s.football_life_authority = c.tick_loop.football_life_authority;
+    s.online_lockstep_active = c.tick_loop.online_lockstep_active;
+    s.instant_replay_active = c.tick_loop.instant_replay_active;
+    s.paused = c.tick_loop.paused;
+    s.high_refresh_confidence = c.tick_loop.high_refresh_confidence;
+    s.active_lab = c.lab_runner.active_lab;
+    s.role_profile_defensive = c.lab_runner.role_profile_defensive;
+    s.kit_lab_artificial = c.lab_runner.kit_lab_artificial;
+    s.pause_menu_open = c.pause_menu.pause_menu_open;
+    s.gameplay_mutations_locked = c.pause_menu.gameplay_mutations_locked;
+    s.keyboard_mode = c.pause_menu.keyboard_mode;
+    s.saved_replay_frames = c.pause_menu.saved_replay_frames;
+    s.replay_card_used = c.pause_menu.replay_card_used;
+}
+
+std::string match_loop_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::array<std::string, 3> match_loop_summary_lines(const MatchLoopLabPauseDirector& d) {
+    const jov::MllpTickSummary tick = d.active_tick_summary();
+    const jov::MllpSchedulerSummary scheduler = d.active_scheduler_summary();
+    const jov::MllpLabRunnerSummary runner = d.active_lab_summary();
+    const jov::MllpPauseMenuSummary pause = d.active_pause_summary();
+    return {
+        lab::format_text("Tick: branch=%s | eff=%.2fms | sim=%.2fms (%d ticks) | B120-30HzThrottle=%s",
+                         tick.execution_branch.c_str(), tick.effective_elapsed_ms, tick.bounded_sim_elapsed_ms,
+                         tick.estimated_physics_ticks, tick.status_dispatch_throttled ? "ON" : "OFF"),
+        lab::format_text("Scheduler: verdict=%s | tokens=%.2f/%.2f | hiRefConf=%d/8 | watchdog=%dms | probe=%s",
+                         scheduler.verdict.c_str(), scheduler.refilled_tokens, scheduler.token_threshold,
+                         scheduler.next_confidence, scheduler.watchdog_ms, scheduler.probe_fresh ? "FRESH" : "STALE"),
+        lab::format_text("Lab: %s (%s, slot=%d, left=%s, pitch=%s) | Pause: %s | Pad=%s | Replay=%.1fs (free=%d)",
+                         runner.active_lab.c_str(), runner.fixture_id.c_str(), runner.measured_slot_index,
+                         runner.measured_left_team ? "Home" : "Away", runner.pitch_pattern.c_str(),
+                         pause.open ? "OPEN" : "CLOSED", pause.short_gamepad_name.c_str(), pause.saved_replay_seconds,
+                         pause.replay_card_free),
+    };
+}
+
+std::optional<std::size_t> match_loop_current_preset(const MatchLoopLabPauseDirector& d) {
+    const auto& ids = MatchLoopLabPauseDirector::available_presets();
+    const std::size_t i = lab::shown_item(d.config.preset_id, ids, ids.size());
+    return i < ids.size() ? std::optional<std::size_t>(i) : std::nullopt;
+}
+
+void press_match_loop_preset(const MatchLoopLab& lab, MatchLoopTabState& tab, std::size_t row) {
+    const auto& ids = MatchLoopLabPauseDirector::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_mllp_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
+}
+
+void set_match_loop_compositor_delta(MatchLoopLabPauseDirector& d, double ms) {
+    d.config.tick_loop.compositor_delta_ms = ms;
+    d.config.tick_loop.raf_interval_ms = ms;  // the last compositor frame's length
+}
+
+void step_match_loop_frame(const MatchLoopLab& lab, MatchLoopTabState& tab, double frame_ms, std::string_view hz) {
+    lab.director.step_compositor_frame(frame_ms);
+    sync_mllp_to_workspace(lab);
+    const jov::MllpSchedulerSummary scheduler = lab.director.active_scheduler_summary();
+    report(tab, "\xE2\x9C\x93 " + std::string(hz) + " kare islendi",
+           " verdict=" + scheduler.verdict + " conf=" + std::to_string(scheduler.next_confidence) + "/8");
+}
+
+void capture_match_loop_split_bind(const MatchLoopLab& lab, MatchLoopTabState& tab) {
+    lab.director.toggle_pause_split_binding(kSplitBinding);
+    sync_mllp_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Bolunmus klavye baglama aktif", " " + std::string(kSplitBinding));
+}
+
+std::size_t stage_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+           " -> " + std::string(MatchLoopLabPauseDirector::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    return placed;
+}
+
+lab::LabSendOutcome send_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { sync_mllp_to_workspace(lab); }, [&] { return match_loop_payload(lab.snapshot); });
+    lab::set_table_send_status(tab.status,
+                               " DUDUDER_IZIVOVEZO_V1.matchLoopLabPause + " + std::string(kCommand) + " gonderildi", sent);
+    return sent;
+}
+
+std::string open_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_mllp_to_workspace(lab); }, [&] { return lab.snapshot.build_match_loop_lab_pause_route(); });
+    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    return route;
+}
+
+bool audit_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab) {
+    const jov::MatchLoopLabPauseAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMLLP1 GECTI" : "! QUORMLLP1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 branch=" +
+               audit.tick.execution_branch + " \xC2\xB7 verdict=" + audit.scheduler.verdict);
+    return audit.all_checks_passed;
+}
+
+void draw_jov_match_loop_lab_pause_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    MatchLoopTabState& tab = match_loop_tab_state();
+    const MatchLoopLab lab{s.features.directors.match_loop_lab_pause_director,
+                           s.features.jov_workspace.match_loop_lab_pause};
+    MatchLoopLabPauseDirector& d = lab.director;
+    jov::MatchLoopLabPauseConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    lab::ui::coloured_line(kText.header, kHeaderColour);
+    lab::ui::dim_line(kText.sources);
+    lab::ui::separator();
+
+    const std::vector<std::string> presets(MatchLoopLabPauseDirector::available_presets().begin(),
+                                           MatchLoopLabPauseDirector::available_presets().end());
+    if (const auto row = lab::ui::preset_row(lab::kTableFrame, presets, match_loop_current_preset(d),
+                                             kCurrentPresetColour))
+        press_match_loop_preset(lab, tab, *row);
+
+    lab::ui::spacing();
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "mllp_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        text_combo(kCombos[0], d);
+        text_combo(kCombos[1], d);
+        lab::ui::slider_int("Max FPS Cap", c.tick_loop.max_fps, 0, 120);
+        double delta = c.tick_loop.compositor_delta_ms;
+        if (lab::ui::slider("Compositor Delta (ms)", delta, 4.0f, 65.0f, "%.2f ms"))
+            set_match_loop_compositor_delta(d, delta);
+        lab::ui::check_box("Zuzadere Vivi Authority Active", c.tick_loop.football_life_authority);
+        lab::ui::check_box("Online Lockstep Active", c.tick_loop.online_lockstep_active);
+        lab::ui::check_box("Instant Replay Active", c.tick_loop.instant_replay_active);
+        lab::ui::check_box("Match Paused", c.tick_loop.paused);
+        if (lab::ui::button(kText.step144)) step_match_loop_frame(lab, tab, 6.94, "144Hz");
+        lab::ui::same_line();
+        if (lab::ui::button(kText.step60)) step_match_loop_frame(lab, tab, 16.67, "60Hz");
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        text_combo(kCombos[2], d);
+        lab::ui::check_box("Role Profile Defensive Lab", c.lab_runner.role_profile_defensive);
+        lab::ui::check_box("Kit Lab Artificial Turf (Plain)", c.lab_runner.kit_lab_artificial);
+        lab::ui::separator();
+        lab::ui::check_box("Pause Menu Open", c.pause_menu.pause_menu_open);
+        lab::ui::check_box("Gameplay Mutations Locked (FL/Train)", c.pause_menu.gameplay_mutations_locked);
+        text_combo(kCombos[3], d);
+        lab::ui::slider_int("Saved Replay Frames", c.pause_menu.saved_replay_frames, 0, 1800);
+        lab::ui::slider_int("Replay Card Used", c.pause_menu.replay_card_used, 0, 12);
+        if (lab::ui::button(kText.capture)) capture_match_loop_split_bind(lab, tab);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : match_loop_summary_lines(d)) lab::ui::plain_line(line);
+
+    lab::ui::spacing();
+    if (lab::ui::button(kText.stage)) stage_match_loop(lab, tab, s.document.scene);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.send)) send_match_loop(lab, tab, link);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.open)) open_match_loop(lab, tab, link);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.audit)) audit_match_loop(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

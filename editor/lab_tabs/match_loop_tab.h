@@ -1,0 +1,80 @@
+// The match loop, frame scheduler, lab runner and pause menu lab tab: the tick loop's settings, single compositor
+// frames fed to the Broadcast120 scheduler, the native lab runner and the pause menu's split binding, the four
+// summaries, a scene preview, its workspace group, the "apply_match_loop_lab_pause" command and the QUORMLLP1
+// audit. Table layout of the lab kit: English controls and summaries, buttons and messages in Turkish without
+// Turkish letters.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class MatchLoopLabPauseDirector;
+struct MatchLoopLabPauseWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct MatchLoopLab {
+    jov::MatchLoopLabPauseDirector& director;
+    jov::MatchLoopLabPauseWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view match_loop_ready_note();
+
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct MatchLoopTabState {
+    lab::LabStatus status{true, std::string(match_loop_ready_note())};
+};
+MatchLoopTabState& match_loop_tab_state();
+
+/// Copies 18 settings of the director into the group, nothing evaluated; the fixed frame is truncated toward
+/// zero (a value that is not a number as 0, one past the 32-bit range held to it).
+void sync_mllp_to_workspace(const MatchLoopLab& lab);
+/// The payload of "apply_match_loop_lab_pause" from the group.
+std::string match_loop_payload(const jov::MatchLoopLabPauseWorkspaceSnapshot& snapshot);
+/// The tick, scheduler and lab/pause lines under the sections.
+std::array<std::string, 3> match_loop_summary_lines(const jov::MatchLoopLabPauseDirector& director);
+/// The index of the current preset's button, if the director's preset id is one of them.
+std::optional<std::size_t> match_loop_current_preset(const jov::MatchLoopLabPauseDirector& director);
+
+/// The combos of the first column (render style, graphics profile), then those of the second (lab, keyboard).
+std::span<const lab::TextCombo<jov::MatchLoopLabPauseDirector>> match_loop_combos();
+
+/// Preset button `row`: apply, copy, report.
+void press_match_loop_preset(const MatchLoopLab& lab, MatchLoopTabState& tab, std::size_t row);
+/// "Compositor Delta (ms)" moved to `ms`: the delta and the last compositor frame both take it (no copy).
+void set_match_loop_compositor_delta(jov::MatchLoopLabPauseDirector& director, double ms);
+/// A step button: one compositor frame of `frame_ms` (6.94 or 16.67), the copy, the scheduler's verdict reported
+/// under the `hz` label ("144Hz" or "60Hz").
+void step_match_loop_frame(const MatchLoopLab& lab, MatchLoopTabState& tab, double frame_ms, std::string_view hz);
+/// "Capture Split-Right Shoot Bind": the pause menu's split binding, the copy, the report.
+void capture_match_loop_split_bind(const MatchLoopLab& lab, MatchLoopTabState& tab);
+/// Stage button: the twelve preview objects into whatever scene is loaded, nothing copied; how many it placed.
+std::size_t stage_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, Scene& scene);
+/// Send button: copy, save, queue the command whatever the save did; the message tells a failed save or a
+/// refused command.
+lab::LabSendOutcome send_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link);
+/// Route button: copy, navigate to the group's route; the route.
+std::string open_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link);
+/// Audit button: the verdict with the line total, the tick branch and the scheduler verdict; whether it passed.
+bool audit_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab);
+
+/// Draws the tab (sub-tab 64).
+void draw_jov_match_loop_lab_pause_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

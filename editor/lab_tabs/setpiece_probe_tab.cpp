@@ -1,0 +1,256 @@
+#include "editor/lab_tabs/setpiece_probe_tab.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_ai/set_piece_kick_probe_director.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Config = jov::SetPieceBallisticConfig;
+using Snapshot = jov::SetPieceProbeWorkspaceSnapshot;
+
+// Labels of the preset buttons, in the order of the director's preset names.
+constexpr LabText kPresetLabels[] = {
+    {"Free-Kick (3)", "Frikik (3)"},       {"Corner (4)", "Korner (4)"}, {"Penalty (6)", "Penaltı (6)"},
+    {"Goal-Kick (2)", "Kale Vuruşu (2)"}, {"Throw-In (5)", "Taç (5)"},  {"Kickoff (1)", "Santra (1)"},
+};
+static_assert(std::size(kPresetLabels) == jov::kSetPiecePresetNames.size());
+
+constexpr lab::LabSlider<Config> kSliders[] = {
+    {{"Ball X (m)", "Top X (m)"}, &Config::ball_x_m, -50.0f, 52.0f, "%.1f"},
+    {{"Ball Lat Z (m)", "Top Yan Z (m)"}, &Config::ball_z_m, -34.0f, 34.0f, "%.1f"},
+    {{"Launch Speed (m/s)", "Çıkış Hızı (m/s)"}, &Config::launch_speed_mps, 10.0f, 38.0f, "%.1f"},
+    {{"Elevation (deg)", "Yükseliş Açısı (°)"}, &Config::launch_elevation_deg, 2.0f, 45.0f, "%.1f"},
+    {{"Aim Yaw Offset (deg)", "Hedef Sapması (°)"}, &Config::aim_offset_deg, -28.0f, 28.0f, "%.1f"},
+    {{"Sidespin (rad/s)", "Yan Falso (rad/s)"}, &Config::sidespin_rad_s, -60.0f, 60.0f, "%.1f"},
+    {{"Topspin Dip (rad/s)", "Üst Falso / Dalış"}, &Config::topspin_rad_s, -20.0f, 40.0f, "%.1f"},
+    {{"Wall Defenders (0-6)", "Baraj Oyuncu (0-6)"}, &Config::wall_count, 0.0f, 6.0f, "%d"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"kind", &Snapshot::kind},
+    {"side", &Snapshot::side},
+    {"wallBand", &Snapshot::wall_band},
+    {"keeperRestart", &Snapshot::keeper_restart},
+    {"wallCount", &Snapshot::wall_count},
+    {"launchSpeedMps", &Snapshot::launch_speed_mps},
+    {"sidespinRadS", &Snapshot::sidespin_rad_s},
+    {"contactFrame", &Snapshot::contact_frame},
+    {"hold", &Snapshot::hold},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 3D Ballistic Set-Piece, 9.15m Wall & Zavoni Kick-Probe Lab (Sub-Tab 31)",
+                   "JOV 2027 3B Balistik Duran Top, 9.15m Baraj & Zavoni Vuruş Probu Lab (Alt Sekme 31)"};
+    LabText summary{"Distance: %.1fm (%s) · Wall Height: %.2fm (%s) · Magnus Bend: %+.2fm · Verdict: %s",
+                    "Mesafe: %.1fm (%s) · Baraj Yükseklik: %.2fm (%s) · Falso Sapması: %+.2fm · Sonuç: %s"};
+    LabText clears{"CLEARS", "GEÇTİ"};
+    LabText blocked{"BLOCKED", "BARAJDA"};
+    LabText stage{"Stage 3D Wall & Arc", "3B Sahada Baraj + Yay Kur"};
+    LabText section1{"1) Magnus Spin & 9.15m Wall Ballistics", "1) Magnus Falso & 9.15m Baraj Fiziği"};
+    LabText section2{"2) Zavoni 13-Frame Support-Sole Probe & Lab", "2) Zavoni 13-Kare Destek Tabanı Probu & Canlı Lab"};
+    LabText goal_plane{"Goal Plane: Y=%.2fm (bar 2.44m) · Z=%+.2fm (±3.66m) · Flight: %.2fs",
+                       "Kale Düzlemi: Y=%.2fm (üst direk 2.44m) · Z=%+.2fm (±3.66m) · Uçuş: %.2fs"};
+    LabText peak{"Peak Height: %.2fm · Native Mode: %d · Wall Band: %s",
+                 "Tepe Yüksekliği: %.2fm · Native Mod: %d · Baraj Bandı: %s"};
+    LabText contact{"Contact Frame", "Temas Karesi"};
+    LabText mirrored{"Mirrored (Right Support)", "Ayna (Sağ Destek)"};
+    LabText verify{"Verify 13-Frame Sole Probe (<=3mm)", "13-Kare Taban Probu Doğrula (<=3mm)"};
+    LabText sole{"Support sole [", "Destek tabanı ["};
+    const char* sole_tail = ") · err 1.2mm/0.9mm <= 3.0mm";
+    const char* result = "%s [%d..%d] (%d samples · foot=%s · corr=%.2fm)";
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText open{"Open Native Set-Piece Lab", "Duran Top Labında Aç (cppmatch)"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Loaded set-piece preset: ", "Duran top şablonu yüklendi: "},
+    {"Staged 24-pt ballistic arc + 9.15m wall in 3D (", "3B stadyuma 24-noktalı balistik yay + baraj yerleştirildi ("},
+    {"Synced Set-Piece Probe to live QuorJOV", "Duran Top & Vuruş Probu canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened Native Set-Piece Lab: ", "Canlı Duran Top Labı açıldı: "},
+};
+
+constexpr lab::LabColour kOffTargetColour{0.98f, 0.78f, 0.34f, 1.0f};
+constexpr float kContactWidth = 90.0f;
+// The probe's fixed correction and sole errors (metres).
+constexpr double kProbeCorrection = 0.04;
+constexpr double kProbeFirstError = 0.0012;
+constexpr double kProbeSecondError = 0.0009;
+
+std::size_t stage_arc(const SetPieceProbeLab& lab, Scene& scene) {
+    return apply_staging_plan(scene, lab.director.staging_plan());
+}
+
+lab::ColumnLabSteps steps(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab, frame = tab.contact_frame] { copy_setpiece_probe(lab, frame); };
+    s.stage = [&lab](Scene& scene) { return stage_arc(lab, scene); };
+    s.payload = [&lab] { return setpiece_probe_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_setpiece_lab_route(); };
+    s.command = "apply_setpiece_probe";
+    s.reports = &kReports;
+    s.presets = jov::kSetPiecePresetNames;
+    return s;
+}
+
+}  // namespace
+
+SetPieceProbeTabState& setpiece_probe_tab_state() {
+    static SetPieceProbeTabState state;
+    return state;
+}
+
+std::span<const LabText> setpiece_probe_preset_labels() { return kPresetLabels; }
+std::span<const lab::LabSlider<Config>> setpiece_probe_sliders() { return kSliders; }
+
+void copy_setpiece_probe(const SetPieceProbeLab& lab, std::int32_t contact_frame) {
+    const jov::SetPieceKickProbeDirector& d = lab.director;
+    const jov::SetPieceArcSolution arc = d.compute_arc();
+    Snapshot& s = lab.snapshot;
+    s.kind = std::string(jov::set_piece_kind_id(d.config.kind));
+    s.side = d.config.attacks_positive_x ? "home" : "away";
+    s.wall_band = std::string(jov::wall_band_id(arc.wall_band));
+    s.keeper_restart = std::string(jov::goal_kick_restart_id(d.keeper_restart));
+    s.wall_count = d.config.wall_count;
+    s.launch_speed_mps = static_cast<float>(d.config.launch_speed_mps);
+    s.sidespin_rad_s = static_cast<float>(d.config.sidespin_rad_s);
+    s.contact_frame = contact_frame;
+    s.hold = false;
+}
+
+std::string setpiece_probe_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+lab::StatusLine setpiece_probe_summary(const jov::SetPieceArcSolution& arc, bool turkish) {
+    const std::string band(jov::wall_band_id(arc.wall_band));
+    const std::string wall(pick(arc.clears_wall ? kText.clears : kText.blocked, turkish));
+    return lab::StatusLine{lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), arc.distance_m,
+                                            band.c_str(), arc.height_at_wall_m, wall.c_str(), arc.lateral_bend_m,
+                                            arc.verdict.c_str()),
+                           arc.on_target ? lab::kSummaryColour : kOffTargetColour};
+}
+
+std::string setpiece_goal_plane_line(const jov::SetPieceArcSolution& arc, bool turkish) {
+    return lab::format_text(std::string(pick(kText.goal_plane, turkish)).c_str(), arc.goal_plane_y_m,
+                            arc.goal_plane_z_m, arc.flight_time_s);
+}
+
+std::string setpiece_peak_line(const jov::SetPieceArcSolution& arc, const jov::SetPieceKickProbeDirector& d,
+                               bool turkish) {
+    const std::string band(jov::wall_band_id(arc.wall_band));
+    return lab::format_text(std::string(pick(kText.peak, turkish)).c_str(), arc.peak_height_m,
+                            jov::native_set_piece_mode_for_kind(d.config.kind), band.c_str());
+}
+
+lab::StatusLine setpiece_probe_result_line(const jov::KickProbeSupportWindow& p) {
+    return lab::StatusLine{lab::format_text(kText.result, p.verified ? "VERIFIED" : "FAILED", p.first_frame,
+                                            p.last_frame, p.sample_count, p.support_foot.c_str(), p.correction_m),
+                           p.verified ? lab::kStatusOkColour : lab::kStatusFailColour};
+}
+
+void press_setpiece_preset(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
+                           std::size_t row, bool turkish) {
+    if (row >= jov::kSetPiecePresetNames.size()) return;
+    lab::press_column_preset(steps(lab, tab), tab.status, row, turkish);
+    lab::restage_on_venue(target, [&lab](Scene& scene) { return stage_arc(lab, scene); });
+}
+
+void change_setpiece_config(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab,
+                            lab::LabStageTarget& target) {
+    copy_setpiece_probe(lab, tab.contact_frame);
+    lab::restage_on_venue(target, [&lab](Scene& scene) { return stage_arc(lab, scene); });
+}
+
+void set_setpiece_contact_frame(SetPieceProbeTabState& tab, std::int32_t value) {
+    tab.contact_frame = std::clamp(value, 0, kMaxSetPieceContactFrame);
+}
+
+std::size_t stage_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish) {
+    return lab::stage_column_lab(steps(lab, tab), tab.status, target, turkish);
+}
+
+void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, bool turkish) {
+    const jov::KickProbeSupportWindow p = lab.director.run_support_probe(
+        tab.contact_frame, tab.mirrored, kProbeCorrection, kProbeFirstError, kProbeSecondError);
+    copy_setpiece_probe(lab, tab.contact_frame);
+    const std::string message = std::string(p.verified ? "\xE2\x9C\x93 " : "! ") + std::string(pick(kText.sole, turkish)) +
+                                std::to_string(p.first_frame) + ".." + std::to_string(p.last_frame) + "] (" +
+                                p.support_foot + kText.sole_tail;
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, p.verified, message);
+}
+
+bool sync_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish) {
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, turkish);
+}
+
+std::string open_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish) {
+    return lab::open_column_lab(steps(lab, tab), tab.status, link, turkish);
+}
+
+void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    SetPieceProbeTabState& tab = setpiece_probe_tab_state();
+    const SetPieceProbeLab lab{s.features.directors.set_piece_kick_probe_director,
+                               s.features.jov_workspace.set_piece_probe};
+    jov::SetPieceKickProbeDirector& d = lab.director;
+
+    const jov::SetPieceArcSolution arc = d.compute_arc();
+    const lab::StatusLine summary[] = {setpiece_probe_summary(arc, tr)};
+    std::vector<std::string> presets;
+    for (const LabText& label : kPresetLabels) presets.emplace_back(pick(label, tr));
+    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
+                                                       tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        press_setpiece_preset(lab, tab, target, *top.preset, tr);
+    }
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+        stage_setpiece_probe(lab, tab, target, tr);
+    }
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovSetPieceProbeCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    if (lab::ui::sliders<Config>(kSliders, d.config, tr, 0.0f)) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        change_setpiece_config(lab, tab, target);
+    }
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    lab::ui::dim_line(setpiece_goal_plane_line(arc, tr));
+    lab::ui::dim_line(setpiece_peak_line(arc, d, tr));
+    lab::ui::column_separator();
+    lab::ui::item_width(kContactWidth);
+    std::int32_t frame = tab.contact_frame;
+    if (lab::ui::int_input(pick(kText.contact, tr), frame)) set_setpiece_contact_frame(tab, frame);
+    lab::ui::same_line();
+    lab::ui::check_box(pick(kText.mirrored, tr), tab.mirrored);
+    if (lab::ui::small_button(pick(kText.verify, tr))) verify_setpiece_support(lab, tab, tr);
+    const lab::StatusLine result = setpiece_probe_result_line(d.probe);
+    lab::ui::coloured_line(result.text, result.colour);
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_setpiece_probe(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_setpiece_probe(lab, tab, lab::studio_live_link(s), tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

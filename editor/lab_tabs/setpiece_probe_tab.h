@@ -1,0 +1,87 @@
+// The set-piece and kick probe lab tab: the ballistic flight of a dead-ball kick over the 9.15 m wall with its
+// spin, the 13-frame support-sole probe of the kick clip, the arc and wall staged in the stadium (and following the
+// sliders live there), its workspace group and the "apply_setpiece_probe" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class SetPieceKickProbeDirector;
+struct SetPieceBallisticConfig;
+struct SetPieceArcSolution;
+struct KickProbeSupportWindow;
+struct SetPieceProbeWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct SetPieceProbeLab {
+    jov::SetPieceKickProbeDirector& director;
+    jov::SetPieceProbeWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct SetPieceProbeTabState {
+    lab::LabStatus status;
+    std::int32_t contact_frame = 24;  ///< frame of the kick clip where the foot meets the ball
+    bool mirrored = false;            ///< the right foot supports
+};
+SetPieceProbeTabState& setpiece_probe_tab_state();
+
+/// Highest contact frame the tab takes; a typed value is held to 0..this.
+inline constexpr std::int32_t kMaxSetPieceContactFrame = 100000;
+
+/// The preset buttons' labels, in the order of the director's preset names (`jov::kSetPiecePresetNames`).
+std::span<const lab::LabText> setpiece_probe_preset_labels();
+/// The eight sliders of the ballistic configuration.
+std::span<const lab::LabSlider<jov::SetPieceBallisticConfig>> setpiece_probe_sliders();
+
+/// Computes the arc afresh and copies the kick, its wall band and the contact frame into the group (hold cleared).
+void copy_setpiece_probe(const SetPieceProbeLab& lab, std::int32_t contact_frame);
+/// The payload of "apply_setpiece_probe" from the group.
+std::string setpiece_probe_payload(const jov::SetPieceProbeWorkspaceSnapshot& snapshot);
+
+/// The summary line: distance, band, height at the wall, clears or blocked, the bend and the verdict; green when
+/// the ball is on target, else amber.
+lab::StatusLine setpiece_probe_summary(const jov::SetPieceArcSolution& arc, bool turkish);
+/// "Goal Plane: Y=… · Z=… · Flight: …".
+std::string setpiece_goal_plane_line(const jov::SetPieceArcSolution& arc, bool turkish);
+/// "Peak Height: … · Native Mode: … · Wall Band: …" for the director's kind.
+std::string setpiece_peak_line(const jov::SetPieceArcSolution& arc, const jov::SetPieceKickProbeDirector& director,
+                               bool turkish);
+/// The last probe's result line: green "VERIFIED …" or red "FAILED …".
+lab::StatusLine setpiece_probe_result_line(const jov::KickProbeSupportWindow& probe);
+
+/// Preset button `row`: the director takes the preset, the group follows, the arc and wall are staged again when
+/// a football venue is loaded (nothing is loaded), the id is reported.
+void press_setpiece_preset(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
+                           std::size_t row, bool turkish);
+/// One or more sliders moved this frame: one copy, and the arc and wall staged again when a venue is loaded.
+void change_setpiece_config(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab,
+                            lab::LabStageTarget& target);
+/// The contact frame field changed to `value`: held to 0..kMaxSetPieceContactFrame (no copy).
+void set_setpiece_contact_frame(SetPieceProbeTabState& tab, std::int32_t value);
+/// Stage button: the stadium unless a venue is loaded, the arc and wall, then the copy; how many were placed.
+std::size_t stage_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish);
+/// Verify button: the support-sole probe at the tab's contact frame and foot, the copy, the probe's report.
+void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
+bool sync_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish);
+/// Open button: copy, show the native set-piece lab route; the route.
+std::string open_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish);
+
+/// Draws the tab (sub-tab 31).
+void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,280 @@
+#include "editor/lab_tabs/street_match_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_ai/street_match_surface_director.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Snapshot = jov::StreetMatchWorkspaceSnapshot;
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"sideSize", &Snapshot::side_size},
+    {"goalkeeperEnabled", &Snapshot::goalkeeper_enabled},
+    {"venueId", &Snapshot::venue_id},
+    {"goalSize", &Snapshot::goal_size},
+    {"controlMode", &Snapshot::control_mode},
+    {"useZuzadereViviPlayer", &Snapshot::use_zuzadere_vivi_player},
+    {"offside", &Snapshot::offside},
+    {"throwIns", &Snapshot::throw_ins},
+    {"ballPhysicsId", &Snapshot::ball_physics_id},
+    {"pitchCondition", &Snapshot::pitch_condition},
+    {"weatherId", &Snapshot::weather_id},
+};
+
+constexpr std::string_view kGoalSizes[] = {"mini", "small", "medium", "full"};
+
+constexpr struct {
+    LabText header{"JOV 2027 Street / Halı Saha (1v1–7v7) & Ball×Pitch×Weather Physics (Sub-Tab 34)",
+                   "JOV 2027 Halı Saha / Mahalle Maçı (1v1–7v7) & Top×Zemin×Hava Fiziği (Alt Sekme 34)"};
+    LabText summary{"Format: %dv%d · Venue: %s · Offside:%s ThrowIn:%s · Pass Roll: %.1fm · 4m Bounce: %.2fm",
+                    "Format: %dv%d · Saha: %s · Ofsayt:%s Taç:%s · Pas Mesafesi: %.1fm · 4m Sekme: %.2fm"};
+    LabText stage{"Stage in 3D Halı Saha", "3B Halı Sahada Diziliş Kur"};
+    LabText staged{"Staged street formation in 3D arena (", "3B arenada sokak dizilişi konumlandırıldı ("};
+    LabText section1{"1) Street Format, Venue & Cage Rules", "1) Halı Saha / Mahalle Formatı & Kurallar"};
+    LabText side_size{"Outfield / Side (1-6)", "Saha Oyuncusu (1-6)"};
+    LabText goalkeeper{"Goalkeeper Enabled (+1 GK)", "Kaleci Aktif (+1 GK)"};
+    LabText life_player{"Use Zuzadere Vivi Player", "Zuzadere Vivi Oyuncum"};
+    LabText offside{"Offside Rule", "Ofsayt Kuralı"};
+    LabText throw_ins{"Throw-Ins (Off = Wall Rebound)", "Taç Atışı (Kapalı = Kafes Sekmesi)"};
+    LabText control_mode{"Control Mode", "Kontrol Modu"};
+    LabText classic{"Classic Pitch", "Klasik Saha"};
+    LabText cage{"Walled Cage", "Duvarlı Kafes"};
+    LabText section2{"2) Ball (5) × Pitch (7) × Weather (6) Physics", "2) Top (5) × Zemin (7) × Hava (6) Fiziği"};
+    LabText ball{"Ball Physics (5)", "Top Fiziği (5)"};
+    LabText pitch{"Pitch Condition (7)", "Zemin Koşulu (7)"};
+    LabText weather{"Weather Physics (6)", "Hava Fiziği (6)"};
+    const char* physics = "Mass %dg · Bounce %.2fx · RollRes %.2fx · Grip %.3fx · Curve %.2fx";
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText open{"Open Street Setup", "Halı Saha Kurulumunu Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied street/surface preset: ", "Halı saha/zemin şablonu yüklendi: "},
+    kText.staged,
+    {"Synced Street Match & Surface Physics to live QuorJOV", "Halı Saha & Zemin Fiziği canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened street match setup: ", "Halı saha kurulumu açıldı: "},
+};
+
+constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr lab::LabColour kGoalSizeColour{0.16f, 0.56f, 0.86f, 1.0f};
+constexpr float kSideSizeWidth = 170.0f;
+constexpr float kComboWidth = 210.0f;
+
+lab::ColumnLabSteps steps(const StreetMatchLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_street_match(lab); };
+    s.payload = [&lab] { return street_match_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_street_setup_route(); };
+    s.command = "apply_street_match";
+    s.reports = &kReports;
+    s.presets = jov::kStreetMatchPresetNames;
+    return s;
+}
+
+/// The ids of a profile table, in its order.
+template <class Profile>
+std::vector<std::string> profile_ids(std::span<const Profile> profiles) {
+    std::vector<std::string> ids;
+    for (const Profile& p : profiles) ids.emplace_back(p.id);
+    return ids;
+}
+
+std::string& physics_field(jov::StreetMatchConfigState& c, StreetPhysics which) {
+    switch (which) {
+        case StreetPhysics::Ball: return c.ball_physics_id;
+        case StreetPhysics::Pitch: return c.pitch_condition;
+        case StreetPhysics::Weather: break;
+    }
+    return c.weather_id;
+}
+
+}  // namespace
+
+StreetMatchTabState& street_match_tab_state() {
+    static StreetMatchTabState state;
+    return state;
+}
+
+std::span<const std::string_view> street_goal_sizes() { return kGoalSizes; }
+
+std::vector<std::string> street_physics_items(StreetPhysics which, bool turkish) {
+    switch (which) {
+        case StreetPhysics::Ball: {
+            if (!turkish) return profile_ids(jov::all_ball_physics_profiles());
+            std::vector<std::string> labels;
+            for (const jov::BallPhysicsProfile& p : jov::all_ball_physics_profiles()) labels.emplace_back(p.label);
+            return labels;
+        }
+        case StreetPhysics::Pitch: return profile_ids(jov::all_pitch_physics_profiles());
+        case StreetPhysics::Weather: break;
+    }
+    return profile_ids(jov::all_weather_physics_profiles());
+}
+
+void copy_street_match(const StreetMatchLab& lab) {
+    const jov::StreetMatchConfigState& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.side_size = c.side_size_outfield;
+    s.goalkeeper_enabled = c.goalkeeper_enabled;
+    s.venue_id = c.venue_id;
+    s.goal_size = c.goal_size;
+    s.control_mode = c.control_mode;
+    s.use_zuzadere_vivi_player = c.use_football_life_player;
+    s.offside = c.offside;
+    s.throw_ins = c.throw_ins;
+    s.ball_physics_id = c.ball_physics_id;
+    s.pitch_condition = c.pitch_condition;
+    s.weather_id = c.weather_id;
+}
+
+std::string street_match_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string street_match_summary(const jov::StreetMatchSurfaceDirector& d, bool turkish) {
+    const jov::CombinedBallSurfacePhysics physics = d.combined_surface_physics();
+    const int players = d.total_players_per_side();
+    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), players, players,
+                            d.config.venue_id.c_str(), d.config.offside ? "ON" : "OFF",
+                            d.config.throw_ins ? "ON" : "OFF", physics.standard_pass_roll_dist_m,
+                            physics.drop_rebound_height_m);
+}
+
+std::string street_control_line(const jov::StreetMatchSurfaceDirector& d, bool turkish) {
+    return std::string(pick(kText.control_mode, turkish)) + ": " + d.config.control_mode + " \xC2\xB7 " +
+           std::string(pick(d.config.throw_ins ? kText.classic : kText.cage, turkish));
+}
+
+std::string street_physics_line(const jov::StreetMatchSurfaceDirector& d) {
+    const jov::CombinedBallSurfacePhysics p = d.combined_surface_physics();
+    return lab::format_text(kText.physics, p.mass_g, p.bounce_scale, p.roll_resistance_scale, p.grip_scale,
+                            p.curve_scale);
+}
+
+ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& d) {
+    return d.config.venue_id == "street-stadium" ? ProjectTemplate::FootballStadium : ProjectTemplate::FiveVsFiveCage;
+}
+
+void press_street_preset(const StreetMatchLab& lab, StreetMatchTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void set_street_side_size(const StreetMatchLab& lab, int value) {
+    lab.director.set_side_size(value);
+    copy_street_match(lab);
+}
+
+void change_street_input(const StreetMatchLab& lab) { copy_street_match(lab); }
+
+void choose_street_goal_size(const StreetMatchLab& lab, std::size_t row) {
+    if (row >= std::size(kGoalSizes)) return;
+    lab.director.config.goal_size = std::string(kGoalSizes[row]);
+    copy_street_match(lab);
+}
+
+void choose_street_physics(const StreetMatchLab& lab, StreetPhysics which, std::size_t row) {
+    const std::vector<std::string> ids = street_physics_items(which, false);
+    if (row >= ids.size()) return;
+    physics_field(lab.director.config, which) = ids[row];
+    copy_street_match(lab);
+}
+
+std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, lab::LabStageTarget& target,
+                               bool turkish) {
+    // This tab's venue is exact: a stadium formation is not staged in the cage, nor the other way round.
+    const ProjectTemplate wanted = street_stage_template(lab.director);
+    if (target.current_template != static_cast<std::uint8_t>(wanted) && !lab::load_for_stage(target, wanted)) {
+        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, turkish));
+        return 0;
+    }
+    if (target.live_view != nullptr) *target.live_view = false;
+    const bool cage = wanted == ProjectTemplate::FiveVsFiveCage;
+    const std::size_t placed = target.scene ? apply_staging_plan(target.scene(), lab.director.street_plan(cage)) : 0;
+    copy_street_match(lab);
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+                    std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " entities)");
+    return placed;
+}
+
+bool sync_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
+                       bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
+                              bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    StreetMatchTabState& tab = street_match_tab_state();
+    const StreetMatchLab lab{s.features.directors.street_match_surface_director, s.features.jov_workspace.street_match};
+    jov::StreetMatchConfigState& c = lab.director.config;
+
+    const lab::StatusLine summary[] = {{street_match_summary(lab.director, tr), kSummaryColour}};
+    const std::vector<std::string> presets(jov::kStreetMatchPresetNames.begin(), jov::kStreetMatchPresetNames.end());
+    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
+                                                       tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) press_street_preset(lab, tab, *top.preset, tr);
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+        stage_street_match(lab, tab, target, tr);
+    }
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovStreetMatchCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    lab::ui::item_width(kSideSizeWidth);
+    int side = c.side_size_outfield;
+    if (lab::ui::slider_int(pick(kText.side_size, tr), side, 1, 6, "%d")) set_street_side_size(lab, side);
+    if (lab::ui::check_box(pick(kText.goalkeeper, tr), c.goalkeeper_enabled)) change_street_input(lab);
+    lab::ui::same_line();
+    if (lab::ui::check_box(pick(kText.life_player, tr), c.use_football_life_player)) change_street_input(lab);
+    if (lab::ui::check_box(pick(kText.offside, tr), c.offside)) change_street_input(lab);
+    lab::ui::same_line();
+    if (lab::ui::check_box(pick(kText.throw_ins, tr), c.throw_ins)) change_street_input(lab);
+    const std::vector<std::string> goal_sizes(std::begin(kGoalSizes), std::end(kGoalSizes));
+    const std::size_t current = lab::shown_item(c.goal_size, kGoalSizes, goal_sizes.size());
+    if (const auto row = lab::ui::small_button_row(
+            goal_sizes, current < goal_sizes.size() ? std::optional<std::size_t>(current) : std::nullopt,
+            kGoalSizeColour))
+        choose_street_goal_size(lab, *row);
+    lab::ui::dim_line(street_control_line(lab.director, tr));
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    const struct {
+        StreetPhysics which;
+        const LabText* label;
+    } combos[] = {{StreetPhysics::Ball, &kText.ball},
+                  {StreetPhysics::Pitch, &kText.pitch},
+                  {StreetPhysics::Weather, &kText.weather}};
+    for (const auto& combo : combos) {
+        const std::string& value = physics_field(c, combo.which);
+        const std::vector<std::string> ids = street_physics_items(combo.which, false);
+        std::size_t selected = ids.size();
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] == value) selected = i;
+        lab::ui::item_width(kComboWidth);
+        if (lab::ui::combo(pick(*combo.label, tr), value, street_physics_items(combo.which, tr), selected))
+            choose_street_physics(lab, combo.which, selected);
+    }
+    lab::ui::dim_line(street_physics_line(lab.director));
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_street_match(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_street_match(lab, tab, lab::studio_live_link(s), tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

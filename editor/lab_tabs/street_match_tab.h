@@ -1,0 +1,82 @@
+// The street match and surface physics lab tab: the small-sided format, venue and cage rules, the ball × pitch ×
+// weather physics, the street formation staged on the venue it needs (the stadium for "street-stadium", else the
+// 5v5 cage), its workspace group and the "apply_street_match" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class StreetMatchSurfaceDirector;
+struct StreetMatchWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct StreetMatchLab {
+    jov::StreetMatchSurfaceDirector& director;
+    jov::StreetMatchWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct StreetMatchTabState {
+    lab::LabStatus status;
+};
+StreetMatchTabState& street_match_tab_state();
+
+/// The goal sizes of the button row, in order.
+std::span<const std::string_view> street_goal_sizes();
+/// The three physics combos.
+enum class StreetPhysics : std::uint8_t { Ball, Pitch, Weather };
+/// The items of a physics combo in the profile table's order: ids, and for the ball in Turkish its Turkish labels.
+std::vector<std::string> street_physics_items(StreetPhysics which, bool turkish);
+
+/// The eleven fields of the director's configuration copied into the group, nothing evaluated.
+void copy_street_match(const StreetMatchLab& lab);
+/// The payload of "apply_street_match" from the group.
+std::string street_match_payload(const jov::StreetMatchWorkspaceSnapshot& snapshot);
+
+/// The summary line: format (players per side twice), venue, offside and throw-ins, pass roll and 4 m bounce.
+std::string street_match_summary(const jov::StreetMatchSurfaceDirector& director, bool turkish);
+/// "Control Mode: … · Classic Pitch" with throw-ins on, "… · Walled Cage" without.
+std::string street_control_line(const jov::StreetMatchSurfaceDirector& director, bool turkish);
+/// "Mass …g · Bounce …x · RollRes …x · Grip …x · Curve …x".
+std::string street_physics_line(const jov::StreetMatchSurfaceDirector& director);
+
+/// The template the formation is staged on: the stadium for "street-stadium", else the 5v5 cage pitch.
+ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& director);
+
+/// Preset button `row`: the director takes the preset, the group follows, the id is reported (nothing staged).
+void press_street_preset(const StreetMatchLab& lab, StreetMatchTabState& tab, std::size_t row, bool turkish);
+/// The outfield slider moved to `value`: held to 1..6 by the director, then the copy.
+void set_street_side_size(const StreetMatchLab& lab, int value);
+/// A check box changed its director flag: the copy.
+void change_street_input(const StreetMatchLab& lab);
+/// Goal size button `row`; other rows change nothing.
+void choose_street_goal_size(const StreetMatchLab& lab, std::size_t row);
+/// Physics combo item `row` (profile table order); other rows change nothing.
+void choose_street_physics(const StreetMatchLab& lab, StreetPhysics which, std::size_t row);
+/// Stage button: the wanted template unless exactly it is loaded, the live view off, the formation (on the cage
+/// when that is the wanted template), the copy; how many entities were placed.
+std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, lab::LabStageTarget& target,
+                               bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
+bool sync_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
+                       bool turkish);
+/// Open button: copy, show the street setup route; the route.
+std::string open_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
+                              bool turkish);
+
+/// Draws the tab (sub-tab 34).
+void draw_jov_street_match_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

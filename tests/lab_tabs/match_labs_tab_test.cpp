@@ -1,0 +1,218 @@
+// The match labs tab's actions: lab kinds, audit cases and run contexts, the regulation steps and gate in the
+// summary, the measurement that only the defensive mode changes, the gameplay presets by display name, the keeper
+// and input lines, the stage, the payload, sync and the native lab route.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/match_labs_tab.h"
+#include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/workspace_waves/career_wave.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::contains;
+using testing::RecordedLink;
+
+class MatchLabsTab : public testing::LabTabTest {
+protected:
+    MatchLabsTab() { match_labs_tab_state() = MatchLabsTabState{}; }
+
+    MatchLabsLab lab() {
+        return MatchLabsLab{state.features.directors.match_labs_diagnostics_director,
+                            state.features.jov_workspace.match_labs};
+    }
+    jov::MatchLabsDiagnosticsDirector& director() { return state.features.directors.match_labs_diagnostics_director; }
+    const jov::MatchLabsWorkspaceSnapshot& group() const { return state.features.jov_workspace.match_labs; }
+    MatchLabsTabState& tab() { return match_labs_tab_state(); }
+};
+
+TEST_F(MatchLabsTab, TheSummaryCountsRegulationStepsByAuditSpeedAndTheGateIsReadyInEveryContext) {
+    struct Row {
+        int speed;
+        const char* steps;
+    };
+    for (const Row row : {Row{1, "Steps: 2400"}, Row{2, "Steps: 2400"}, Row{3, "Steps: 2400"}, Row{4, "Steps: 1800"},
+                          Row{24, "Steps: 300"}}) {
+        director().target_speed = row.speed;
+        change_match_labs_input(lab());
+        EXPECT_EQ(group().target_speed, row.speed);
+        EXPECT_TRUE(contains(match_labs_summary(director(), 8, false), std::string(" · ") + row.steps + " · "))
+            << match_labs_summary(director(), 8, false);
+    }
+    for (std::size_t context = 0; context < 3; ++context) {
+        press_match_labs_context(lab(), tab(), context, false);
+        for (const bool tr : {false, true}) {
+            const std::string summary = match_labs_summary(director(), 8, tr);
+            EXPECT_EQ(summary.substr(summary.size() - 5), "READY") << summary;
+        }
+    }
+    EXPECT_EQ(match_labs_summary(director(), 8, false),
+              "Lab: tactical-phase · Case: settled · Steps: 300 · Shot k=0.35 sigma=1.00 · Role Delta: 18.12m · "
+              "Gate: READY");
+    EXPECT_EQ(match_labs_summary(director(), 8, true),
+              "Lab: tactical-phase · Senaryo: settled · Adım: 300 · Şut k=0.35 σ=1.00 · Rol Delta: 18.12m · "
+              "Kapı: READY");
+}
+
+TEST_F(MatchLabsTab, ButtonsSetTheLabCaseAndContextAndReportTheirSlugs) {
+    struct Row {
+        void (*press)(const MatchLabsLab&, MatchLabsTabState&, std::size_t, bool);
+        std::size_t row;
+        bool turkish;
+        const char* lab_kind;
+        const char* audit_case;
+        const char* run_context;
+        const char* status;
+    };
+    const Row rows[] = {
+        {press_match_lab_kind, 1, false, "role-profile", "settled", "wide", "[09:05:03] Active diagnostic lab: role-profile"},
+        {press_match_lab_kind, 4, true, "set-piece", "settled", "wide", "[09:05:03] Aktif teşhis laboratuvarı: set-piece"},
+        {press_match_labs_case, 3, false, "set-piece", "offside-line", "wide",
+         "[09:05:03] Tactical audit case: offside-line"},
+        {press_match_labs_case, 1, true, "set-piece", "wide", "wide", "[09:05:03] Taktik denetim vakası: wide"},
+        {press_match_labs_context, 2, false, "set-piece", "wide", "central", "[09:05:03] Run-context gate: central"},
+        {press_match_labs_context, 0, true, "set-piece", "wide", "wide", "[09:05:03] Koşu bağlamı kapısı: wide"},
+        {press_match_labs_context, 3, true, "set-piece", "wide", "wide", "[09:05:03] Koşu bağlamı kapısı: wide"},  // past
+        {press_match_lab_kind, 5, false, "set-piece", "wide", "wide", "[09:05:03] Koşu bağlamı kapısı: wide"},     // past
+    };
+    for (const Row& row : rows) {
+        row.press(lab(), tab(), row.row, row.turkish);
+        EXPECT_EQ(group().lab_kind, row.lab_kind) << row.status;
+        EXPECT_EQ(group().audit_case, row.audit_case) << row.status;
+        EXPECT_EQ(group().run_context, row.run_context) << row.status;
+        EXPECT_EQ(tab().status.text, row.status);
+    }
+    EXPECT_EQ(match_lab_kind_slugs().size(), 5u);
+    EXPECT_EQ(match_lab_kind_slugs()[2], "goalkeeper-press");
+}
+
+TEST_F(MatchLabsTab, TheMeasurementDependsOnlyOnTheDefensiveModeAndTheSlotIsNeverCopied) {
+    struct Row {
+        bool defensive;
+        int slot;
+        const char* line;
+    };
+    const Row rows[] = {
+        {false, 8, "inside-forward -> touchline-winger | Delta 18.12m | PassBias +0.32 | Rev 2"},
+        {false, 0, "inside-forward -> touchline-winger | Delta 18.12m | PassBias +0.32 | Rev 2"},
+        {true, 10, "balanced-block -> counter-outlet | Delta 22.45m | PassBias +0.33 | Rev 2"},
+        {true, 50, "balanced-block -> counter-outlet | Delta 22.45m | PassBias +0.33 | Rev 2"},
+    };
+    for (const Row& row : rows) {
+        director().role_profile_defensive = row.defensive;
+        change_match_labs_input(lab());
+        const jov::MatchLabsWorkspaceSnapshot before = group();
+        tab().measured_slot = row.slot;
+        EXPECT_EQ(match_labs_measurement_line(director(), tab().measured_slot), row.line);
+        EXPECT_EQ(group().role_profile_defensive, row.defensive);
+        change_match_labs_input(lab());
+        EXPECT_EQ(group(), before);  // a slot change leaves the group as it was
+        RecordedLink rec;
+        sync_match_labs(lab(), tab(), rec.link(), false);
+        EXPECT_FALSE(contains(rec.commands.at(0).second, "lot")) << rec.commands.at(0).second;
+    }
+    EXPECT_EQ(MatchLabsTabState{}.measured_slot, 8);
+}
+
+TEST_F(MatchLabsTab, GameplayPresetsTravelByDisplayNameWithTheirContract) {
+    struct Row {
+        std::size_t row;
+        bool turkish;
+        const char* name;
+        const char* shot;
+        const char* input;
+        const char* keeper;
+    };
+    const Row rows[] = {
+        {1, false, "Hızlı tepki", "Shot k=0.35 sigma=1.00", "Buffer 280ms · Charge 520ms · Aim 0.86 · Pace 0.82 · Jockey 1.70m",
+         "GK Catch: DENGELİ · GK Dist: DENGELİ · Drag 1.00x · Curve 1.00x"},
+        {3, true, "Agresif / arcade", "Şut k=0.70 σ=0.85", "Buffer 340ms · Charge 440ms · Aim 0.92 · Pace 0.82 · Jockey 1.70m",
+         "GK Catch: DENGELİ · GK Dist: DENGELİ · Drag 0.88x · Curve 1.18x"},
+        {8, false, "Kaleci · süpürücü", "Shot k=0.35 sigma=1.00",
+         "Buffer 180ms · Charge 750ms · Aim 1.00 · Pace 0.82 · Jockey 1.70m",
+         "GK Catch: TUT 15% · GK Dist: UZUN 65% · Drag 1.00x · Curve 1.00x"},
+        {9, true, "Kaleci · çizgi ve güven", "Şut k=0.35 σ=1.00",
+         "Buffer 180ms · Charge 750ms · Aim 1.00 · Pace 0.82 · Jockey 1.70m",
+         "GK Catch: TUT 65% · GK Dist: KISA 65% · Drag 1.00x · Curve 1.00x"},
+    };
+    for (const Row& row : rows) {
+        choose_match_labs_preset(lab(), tab(), row.row, row.turkish);
+        EXPECT_EQ(group().gameplay_preset, row.name);
+        EXPECT_EQ(tab().status.text, std::string(row.turkish ? "[09:05:03] Oynanış profili uygulandı: "
+                                                             : "[09:05:03] Applied gameplay preset: ") +
+                                         row.name);
+        EXPECT_TRUE(contains(match_labs_summary(director(), 8, row.turkish), row.shot));
+        EXPECT_EQ(match_labs_input_line(director()), row.input);
+        EXPECT_EQ(match_labs_keeper_line(director()), row.keeper);
+        const auto doc = nlohmann::json::parse(match_labs_payload(group()));
+        EXPECT_EQ(doc["gameplayPreset"], row.name);  // the display name, not the slug
+    }
+    const std::string before = group().gameplay_preset;
+    choose_match_labs_preset(lab(), tab(), 10, false);  // past the list
+    EXPECT_EQ(group().gameplay_preset, before);
+}
+
+TEST_F(MatchLabsTab, ThePayloadWidensTheKeeperLineBiasAndKeepsItsNineKeysInByteOrder) {
+    choose_match_labs_preset(lab(), tab(), 1, false);
+    director().gk_line_distance_bias = 0.1;
+    director().players_in_box = 7;
+    change_match_labs_input(lab());
+    EXPECT_EQ(match_labs_payload(group()),
+              R"({"auditCase":"settled","auditSeed":2027,"gameplayPreset":"Hızlı tepki",)"
+              R"("gkLineDistanceBias":0.10000000149011612,"labKind":"tactical-phase","playersInBox":7,)"
+              R"("roleProfileDefensive":false,"runContext":"wide","targetSpeed":1})");
+}
+
+TEST_F(MatchLabsTab, StageSyncAndOpen) {
+    for (const bool tr : {false, true}) {
+        state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
+        state.session.live_view = true;
+        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        const std::size_t placed = stage_match_labs(lab(), tab(), target, tr);
+        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_FALSE(state.session.live_view);
+        EXPECT_GT(placed, 0u);
+        EXPECT_EQ(tab().status.text, (tr ? "[09:05:03] 3B stadyumda teşhis laboratuvarı sahnelendi ("
+                                         : "[09:05:03] Staged diagnostic lab in 3D stadium (") +
+                                         std::to_string(placed) + " markers)");
+    }
+
+    struct Row {
+        bool saved, queued, turkish;
+        const char* text;
+    };
+    const Row rows[] = {{true, true, false, "[09:05:03] Synced Match Labs & Gameplay Preset to live QuorJOV"},
+                        {true, true, true, "[09:05:03] Maç Lab & Oynanış Profili canlı QuorJOV'ye gönderildi"},
+                        {false, true, false, "[09:05:03] Failed to save workspace"},
+                        {false, false, true, "[09:05:03] Workspace diske yazılamadı · komut kuyruğa alınmadı"}};
+    for (const Row& row : rows) {
+        RecordedLink rec;
+        rec.save_ok = row.saved;
+        rec.queue_ok = row.queued;
+        EXPECT_EQ(sync_match_labs(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
+        if (row.queued) EXPECT_EQ(rec.commands[0].first, "apply_match_labs");
+        EXPECT_EQ(tab().status.ok, row.saved && row.queued);
+        EXPECT_EQ(tab().status.text, row.text);
+    }
+
+    RecordedLink rec;
+    press_match_labs_case(lab(), tab(), 2, false);
+    press_match_labs_context(lab(), tab(), 1, false);
+    EXPECT_EQ(open_match_labs(lab(), tab(), rec.link(), false),
+              "cppmatch.html?lab=tactical-phase&case=counter&run-context=wide-loose&players-in-box=5&seed=2027");
+    press_match_lab_kind(lab(), tab(), 1, false);
+    director().role_profile_defensive = true;
+    EXPECT_EQ(open_match_labs(lab(), tab(), rec.link(), true), "cppmatch.html?lab=role-profile&phase=defense");
+    EXPECT_EQ(tab().status.text, "[09:05:03] Native Maç Labı açıldı: cppmatch.html?lab=role-profile&phase=defense");
+    EXPECT_EQ(rec.routes.size(), 2u);
+}
+
+}  // namespace
+}  // namespace quor::editor
