@@ -296,10 +296,10 @@ void draw_disk_toolbar(ToolsDockContext& ctx, const std::filesystem::path& folde
     ImGui::SameLine();
     ImGui::SetNextItemWidth(96.0f);
     const int current = ws.browser_kind_filter + 1;
-    const std::string preview(disk_kind_filter_label(current, is_turkish(s.language)));
+    const std::string preview(disk_kind_filter_label(current, s.language));
     if (ImGui::BeginCombo("##BrowserKind", preview.c_str())) {
         for (int i = 0; i < kDiskKindFilterItems; ++i) {
-            const std::string label(disk_kind_filter_label(i, is_turkish(s.language)));
+            const std::string label(disk_kind_filter_label(i, s.language));
             if (ImGui::Selectable(label.c_str(), i == current)) ws.browser_kind_filter = i - 1;
             tools_dock_items().note("kind:" + label);
         }

@@ -442,7 +442,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     forward_web_view_input(*view, pos, size, ImGui::GetIO().DisplayFramebufferScale.x, hovered,
                            ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows));
     draw_page_dialog(*view, pos, size);
-    const std::string_view trouble = web_view_trouble_line(view->trouble(), is_turkish(s.language));
+    const std::string_view trouble = web_view_trouble_line(view->trouble(), s.language);
     if (trouble.empty()) return;
     // The page cannot be shown: one line and a reload, over the last image.
     const float line_height = ImGui::GetFrameHeight() + 12.0f;
