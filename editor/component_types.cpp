@@ -46,7 +46,7 @@ bool save_component_definitions(const ComponentRegistry& registry, const fs::pat
 }
 
 ComponentApplyResult apply_component_type(ComponentStore& store, ComponentTypeDesc desc, bool is_new,
-                                          const fs::path& definitions_path, bool turkish) {
+                                          const fs::path& definitions_path, Language language) {
     ComponentApplyResult out;
     ComponentRegistry& registry = *store.registry();
     if (desc.category.empty()) desc.category = "Gameplay";
@@ -54,7 +54,7 @@ ComponentApplyResult apply_component_type(ComponentStore& store, ComponentTypeDe
     const std::string id = desc.id;
     out.migrated = store.count(id);
     if (is_new && registry.find(id) != nullptr) {
-        out.message = std::string(turkish ? "✗ Bu kimlikle bir tip zaten var: " : "✗ A type with this id already exists: ") + id;
+        out.message = std::string(is_turkish(language) ? "✗ Bu kimlikle bir tip zaten var: " : "✗ A type with this id already exists: ") + id;
         return out;
     }
     const RegisterResult reg = registry.register_type(std::move(desc));
@@ -67,26 +67,26 @@ ComponentApplyResult apply_component_type(ComponentStore& store, ComponentTypeDe
     std::string save_error;
     out.saved = save_component_definitions(registry, definitions_path, &save_error);
     if (!reg.changed) {
-        out.message = turkish ? "✓ Güncel — tanım zaten aynı, değişiklik yok" : "✓ Up to date — definition unchanged";
+        out.message = is_turkish(language) ? "✓ Güncel — tanım zaten aynı, değişiklik yok" : "✓ Up to date — definition unchanged";
     } else if (out.migrated > 0) {
         out.mark_dirty = true;
-        out.message = turkish ? "✓ Uygulandı — sahnedeki " + std::to_string(out.migrated) + " örnek yeni tanıma taşındı"
+        out.message = is_turkish(language) ? "✓ Uygulandı — sahnedeki " + std::to_string(out.migrated) + " örnek yeni tanıma taşındı"
                               : "✓ Applied — " + std::to_string(out.migrated) +
                                     " instance(s) in the scene migrated to the new definition";
     } else {
-        out.message = turkish ? "✓ Uygulandı — tip kullanıma hazır" : "✓ Applied — the type is ready to use";
+        out.message = is_turkish(language) ? "✓ Uygulandı — tip kullanıma hazır" : "✓ Applied — the type is ready to use";
     }
     if (out.saved) {
-        out.message += turkish ? " · dosyaya kaydedildi" : " · saved to file";
+        out.message += is_turkish(language) ? " · dosyaya kaydedildi" : " · saved to file";
     } else {
-        out.message += (turkish ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + save_error;
+        out.message += (is_turkish(language) ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + save_error;
     }
     out.ok = out.saved;
     return out;
 }
 
 std::optional<ComponentRegistry::LoadReport> load_component_definitions(ComponentStore& store, const fs::path& path,
-                                                                        bool turkish, std::string* log_line) {
+                                                                        Language language, std::string* log_line) {
     if (log_line) log_line->clear();
     if (path.empty()) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
@@ -97,7 +97,7 @@ std::optional<ComponentRegistry::LoadReport> load_component_definitions(Componen
     ComponentRegistry::LoadReport report = store.registry()->load_json(text.str(), ComponentOrigin::Data);
     store.sync_schemas();
     if (report.changed > 0 && log_line) {
-        *log_line = (turkish ? "Bileşen tipleri yüklendi: " : "Component types loaded: ") + std::to_string(report.changed);
+        *log_line = (is_turkish(language) ? "Bileşen tipleri yüklendi: " : "Component types loaded: ") + std::to_string(report.changed);
     }
     return report;
 }
@@ -133,7 +133,7 @@ FieldDraft new_field_draft() { return FieldDraft{}; }
 ComponentPanelHost host_for(EditorState& state) {
     ComponentPanelHost host;
     host.state = &state;
-    host.turkish = is_turkish(state.language);
+    host.language = state.language;
     host.window_open = &state.dock.show_component_types;
     host.project_root = state.session.project_root.string();
     EditorState* s = &state;
@@ -252,7 +252,7 @@ bool component_types_apply(const ComponentPanelHost& host) {
     ComponentTypeDesc desc = type_from_draft(ui.draft);
     const std::string id = desc.id;
     const ComponentApplyResult r = apply_component_type(host.state->document.scene.component_store, std::move(desc),
-                                                        ui.draft.is_new, ui.definitions_path, host.turkish);
+                                                        ui.draft.is_new, ui.definitions_path, host.language);
     set_banner(ui.last_result, r.ok, r.message);
     if (!r.registered) return false;
     if (r.mark_dirty && host.mark_dirty) host.mark_dirty();
@@ -274,7 +274,7 @@ std::optional<ComponentRegistry::LoadReport> load_definitions(const ComponentPan
     if (host.state == nullptr) return std::nullopt;
     std::string line;
     auto report = load_component_definitions(host.state->document.scene.component_store, component_types_ui().definitions_path,
-                                             host.turkish, &line);
+                                             host.language, &line);
     if (!line.empty() && host.log) host.log(line);
     return report;
 }
@@ -291,17 +291,17 @@ void auto_load_definitions(const ComponentPanelHost& host) {
 
 std::string next_field_name(const TypeDraft& draft) { return "field_" + std::to_string(draft.fields.size() + 1); }
 
-const char* field_kind_label(FieldKind kind, bool turkish) {
+const char* field_kind_label(FieldKind kind, Language language) {
     static const char* const en[] = {"Bool", "Integer", "Float", "Text", "Vector (XYZ)", "Color", "Entity Reference",
                                      "Choice List", "Asset"};
     static const char* const tr[] = {"Açık/Kapalı", "Tam Sayı", "Ondalık Sayı", "Metin", "Vektör (XYZ)", "Renk",
                                      "Varlık Referansı", "Seçenek Listesi", "Varlık Dosyası (Asset)"};
     const auto i = static_cast<std::size_t>(kind);
     if (i >= kFieldKindCount) return "?";
-    return turkish ? tr[i] : en[i];
+    return is_turkish(language) ? tr[i] : en[i];
 }
 
-std::string native_field_range_text(const FieldDesc& field, bool turkish) {
+std::string native_field_range_text(const FieldDesc& field, Language language) {
     std::string text;
     if (field.min || field.max) {
         const std::string lo = field.min ? field_value_to_string(FieldValue(*field.min)) : "-inf";
@@ -309,7 +309,7 @@ std::string native_field_range_text(const FieldDesc& field, bool turkish) {
         text = (lo + " .. " + hi).substr(0, 63);
     }
     for (const std::string& option : field.options) text += (text.empty() ? "" : ", ") + option;
-    if (field.transient) text += std::string(text.empty() ? "" : "  ·  ") + (turkish ? "çalışma zamanı durumu" : "runtime state");
+    if (field.transient) text += std::string(text.empty() ? "" : "  ·  ") + (is_turkish(language) ? "çalışma zamanı durumu" : "runtime state");
     return text;
 }
 
@@ -317,7 +317,7 @@ bool component_types_delete_selected(const ComponentPanelHost& host) {
     TypesUi& ui = component_types_ui();
     if (host.state == nullptr) return false;
     const std::string id = ui.selected_id;
-    const bool tr = host.turkish;
+    const bool tr = is_turkish(host.language);
     const std::size_t carried = host.state->document.scene.component_store.count(id);
     const ComponentTypeDesc* type = id.empty() ? nullptr : component_registry()->find(id);
     if (type == nullptr || type->origin == ComponentOrigin::Native || !component_registry()->unregister_type(id)) {
@@ -339,7 +339,7 @@ bool component_types_delete_selected(const ComponentPanelHost& host) {
 bool component_types_reload(const ComponentPanelHost& host) {
     TypesUi& ui = component_types_ui();
     if (host.state == nullptr) return false;
-    const bool tr = host.turkish;
+    const bool tr = is_turkish(host.language);
     const auto report = load_definitions(host);
     if (!report) {
         set_banner(ui.file_result, true,

@@ -14,6 +14,7 @@
 #include "engine/components/component_registry.h"
 #include "engine/components/component_store.h"
 #include "editor/text_buffer.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 
@@ -56,14 +57,14 @@ struct ComponentApplyResult {
 /// Registers `desc` as a data-defined type, migrates the store's live instances to it and saves the definitions
 /// file. A new type (`is_new`) whose id is taken fails before validation; a refusal leaves the registry as it was.
 ComponentApplyResult apply_component_type(ComponentStore& store, ComponentTypeDesc desc, bool is_new,
-                                          const std::filesystem::path& definitions_path, bool turkish);
+                                          const std::filesystem::path& definitions_path, Language language);
 
 /// Reads the definitions file into the registry as data-defined types and migrates the store; empty when the file
 /// cannot be read. `log_line` receives "Component types loaded: " and the count of added or changed types when
 /// that count is above 0 (empty otherwise).
 std::optional<ComponentRegistry::LoadReport> load_component_definitions(ComponentStore& store,
                                                                         const std::filesystem::path& path,
-                                                                        bool turkish, std::string* log_line);
+                                                                        Language language, std::string* log_line);
 
 // --- the component types window and the inspector's dynamic section ------------------------------------------
 
@@ -72,7 +73,7 @@ class EditorState;
 /// What the window and the inspector's section reach of the editor, built per call by host_for.
 struct ComponentPanelHost {
     EditorState* state = nullptr;  ///< null makes every operation a no-op
-    bool turkish = false;          ///< Turkish texts and the locale "tr" (else "en")
+    Language language = Language::English;  ///< the texts' language; Turkish also picks the locale "tr"
     bool* window_open = nullptr;   ///< the editor's show_component_types flag
     std::string project_root;
     std::function<std::filesystem::path()> resolve_definitions_path;
@@ -157,10 +158,10 @@ ComponentTypeDesc type_from_draft(const TypeDraft& draft);
 /// Name for a field added to the draft: "field_" and the number of fields it will then have.
 std::string next_field_name(const TypeDraft& draft);
 /// Label of a field kind in the window ("Integer", "Tam Sayı"…); "?" beyond the nine kinds.
-const char* field_kind_label(FieldKind kind, bool turkish);
+const char* field_kind_label(FieldKind kind, Language language);
 /// Range and options column of a built-in field: "min .. max" ("-inf"/"+inf" for a missing side, at most 63
 /// characters), the options joined with ", ", then "runtime state" for a transient field after "  ·  ".
-std::string native_field_range_text(const FieldDesc& field, bool turkish);
+std::string native_field_range_text(const FieldDesc& field, Language language);
 /// The window's "Yes, Delete": unregisters the selected type (its scene data stays), rewrites the file and closes
 /// the draft; the outcome goes to the last-result banner. False when nothing was deleted or the file not written.
 bool component_types_delete_selected(const ComponentPanelHost& host);

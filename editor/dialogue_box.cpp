@@ -12,8 +12,8 @@ DialogueBoxPlacement dialogue_box_placement(Vec2 pos, Vec2 size) {
                                 std::max(std::min(size.x - 60.0f, 680.0f), 0.0f)};
 }
 
-std::string dialogue_choice_label(std::size_t index, const DialogueChoice& choice, bool turkish) {
-    return std::to_string(index + 1) + ". " + (turkish ? choice.label_tr : choice.label_en);
+std::string dialogue_choice_label(std::size_t index, const DialogueChoice& choice, Language language) {
+    return std::to_string(index + 1) + ". " + (is_turkish(language) ? choice.label_tr : choice.label_en);
 }
 
 void apply_dialogue_choice(EditorState& s, std::size_t index) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/gameplay/dialogue.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 
@@ -21,7 +22,7 @@ struct DialogueBoxPlacement {
 DialogueBoxPlacement dialogue_box_placement(Vec2 pos, Vec2 size);
 
 /// "2. Pay the fine": the 1-based number and the label in the interface language.
-std::string dialogue_choice_label(std::size_t index, const DialogueChoice& choice, bool turkish);
+std::string dialogue_choice_label(std::size_t index, const DialogueChoice& choice, Language language);
 
 /// Takes the answer `index` of the current node: advances the dialogue, clicks, steps the "diplomat" achievement
 /// and the talk objective, then applies the answer's rewards; a reward (a positive score, a cleared wanted level or

@@ -7,9 +7,9 @@
 
 namespace quor::editor {
 
-std::string dynamic_component_title(const ComponentTypeDesc* type, std::string_view id, bool turkish) {
-    if (type == nullptr) return std::string(id) + (turkish ? "   (tanımı yok)" : "   (no definition)");
-    return std::string(localized_text(type->labels, component_locale(turkish), id)) + "   " + std::string(id);
+std::string dynamic_component_title(const ComponentTypeDesc* type, std::string_view id, Language language) {
+    if (type == nullptr) return std::string(id) + (is_turkish(language) ? "   (tanımı yok)" : "   (no definition)");
+    return std::string(localized_text(type->labels, component_locale(language), id)) + "   " + std::string(id);
 }
 
 const FieldDesc* field_desc_for_slot(const ComponentTypeDesc* type, const ComponentStore::FieldSlot& slot) {
@@ -20,19 +20,19 @@ const FieldDesc* field_desc_for_slot(const ComponentTypeDesc* type, const Compon
     return f.kind == slot.kind ? &f : nullptr;
 }
 
-std::string dynamic_field_label(const FieldDesc* field, std::string_view name, bool turkish) {
-    std::string label = field != nullptr ? std::string(localized_text(field->labels, component_locale(turkish), name))
+std::string dynamic_field_label(const FieldDesc* field, std::string_view name, Language language) {
+    std::string label = field != nullptr ? std::string(localized_text(field->labels, component_locale(language), name))
                                          : std::string(name);
     return label + "##" + std::string(name);
 }
 
 std::vector<AddComponentCandidate> add_component_candidates(const ComponentStore& store, std::uint64_t entity,
-                                                            bool turkish) {
+                                                            Language language) {
     std::vector<AddComponentCandidate> out;
     for (const ComponentTypeDesc* t : store.registry()->types()) {
         if (t->origin == ComponentOrigin::Native || store.has(entity, t->id)) continue;
         out.push_back({t->id, t->category,
-                       std::string(localized_text(t->labels, component_locale(turkish), t->id)) + "   " + t->id});
+                       std::string(localized_text(t->labels, component_locale(language), t->id)) + "   " + t->id});
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const AddComponentCandidate& a, const AddComponentCandidate& b) { return a.category < b.category; });
@@ -61,9 +61,9 @@ std::int64_t clamp_enum_index(std::int64_t value, std::size_t count) {
     return value > last ? last : value;
 }
 
-std::string entity_ref_preview(const Scene& scene, std::uint64_t id, bool turkish) {
+std::string entity_ref_preview(const Scene& scene, std::uint64_t id, Language language) {
     const Entity* e = id != 0 ? scene.get(id) : nullptr;
-    if (e == nullptr) return turkish ? "(yok)" : "(none)";
+    if (e == nullptr) return is_turkish(language) ? "(yok)" : "(none)";
     return entity_ref_item(e->name, id);
 }
 

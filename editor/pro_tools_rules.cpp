@@ -37,7 +37,7 @@ constexpr auto kProToolsTexts = text_table<ProToolsText>({
     {ProKey::KitTitle, "JOV 2027 1-Click Gameplans & 3D Architecture Kit",
      "JOV 2027 Tek-T\xC4\xB1k Taktik Planlar\xC4\xB1 & Yeni 3B Mimari"},
     {ProKey::MomentumTitle, "JOV Match Momentum (Home / Away)", "JOV Ma\xC3\xA7 Momentumu (Ev / Dep)"},
-    {ProKey::ShopTitle, "Player Upgrade Shop (QUORECON1)", "Y\xC3\xBCkseltme Ma\xC4\x9Fazas\xC4\xB1 (QUORECON1)"},
+    {ProKey::ShopTitle, "Player Upgrade Shop (QUORECON1)", "Y\xC3\xBCkseltme Ma\xC4\x9F" "azas\xC4\xB1 (QUORECON1)"},
     {ProKey::RollLoot, "Roll Loot Drop", "Ganimet \xC3\x87" "ek (Roll)"},
     {ProKey::NotEnoughCredits, "Not enough credits \xE2\x80\x94 clear waves or collect loot!",
      "Yetersiz kredi \xE2\x80\x94 dalga temizle veya ganimet topla!"},

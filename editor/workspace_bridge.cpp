@@ -19,26 +19,26 @@ std::array<float, 3> rgb_of(const Vec3& colour) { return {colour.x, colour.y, co
 Vec3 vec_of(const std::array<float, 3>& rgb) { return Vec3{rgb[0], rgb[1], rgb[2]}; }
 
 /// The refused file's reason for the studio's status line, in the interface language.
-std::string load_problem_text(jov::JovWorkspaceLoadError error, bool turkish) {
+std::string load_problem_text(jov::JovWorkspaceLoadError error, Language language) {
     using E = jov::JovWorkspaceLoadError;
     switch (error) {
         case E::NotRegular:
-            return turkish ? "QuorJOV çalışma alanı okunmadı: dosya değil (klasör veya aygıt)"
+            return is_turkish(language) ? "QuorJOV çalışma alanı okunmadı: dosya değil (klasör veya aygıt)"
                            : "QuorJOV workspace not loaded: not a regular file (folder or device)";
         case E::Unreadable:
-            return turkish ? "QuorJOV çalışma alanı okunmadı: dosya okunamadı"
+            return is_turkish(language) ? "QuorJOV çalışma alanı okunmadı: dosya okunamadı"
                            : "QuorJOV workspace not loaded: the file could not be read";
         case E::TooLarge:
-            return turkish ? "QuorJOV çalışma alanı okunmadı: dosya 131072 bayttan büyük"
+            return is_turkish(language) ? "QuorJOV çalışma alanı okunmadı: dosya 131072 bayttan büyük"
                            : "QuorJOV workspace not loaded: the file is larger than 131072 bytes";
         case E::NotWorkspace:
-            return turkish ? "QuorJOV çalışma alanı okunmadı: JSON değil veya biçimi DUDUDER_IZIVOVEZO_V1 değil"
+            return is_turkish(language) ? "QuorJOV çalışma alanı okunmadı: JSON değil veya biçimi DUDUDER_IZIVOVEZO_V1 değil"
                            : "QuorJOV workspace not loaded: not JSON or its format is not DUDUDER_IZIVOVEZO_V1";
         case E::None:
         case E::Missing:
             break;
     }
-    return turkish ? "Henüz kayıtlı QuorJOV çalışma alanı yok." : "No saved QuorJOV workspace yet.";
+    return is_turkish(language) ? "Henüz kayıtlı QuorJOV çalışma alanı yok." : "No saved QuorJOV workspace yet.";
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ bool EditorState::sync_push_jov_workspace() {
 bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool quiet) {
     jov::JovWorkspaceLoad load = jov::read_jov_workspace(jov::default_jov_workspace_file());
     if (!load.document) {
-        features.workspace_pull_problem = load_problem_text(load.error, is_turkish(language));
+        features.workspace_pull_problem = load_problem_text(load.error, language);
         // Only a missing file is quiet; a refused one always says why.
         if (!quiet || load.error != jov::JovWorkspaceLoadError::Missing) toast(features.workspace_pull_problem);
         return false;

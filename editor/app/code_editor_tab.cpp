@@ -20,11 +20,78 @@
 #include "engine/project/football_project_index.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
 
-const char* pick(bool turkish, const char* en, const char* tr) { return turkish ? tr : en; }
+enum class CodeTabText : std::uint16_t {
+    CodeEditorOpenOrCreateA,
+    NewGameProject,
+    OpenQuorJOVProject,
+    ProjectHub,
+    UnsavedChangesIn,
+    CloseWithoutSaving,
+    Cancel,
+    BuildOutput,
+    Modified,
+    Save,
+    Revert,
+    EditMode,
+    SyntaxView,
+    FindReplace,
+    SelectAFileFromProjectWorkspace,
+    NewFile,
+    RelativeFilePathEGScripts,
+    CreateOpen,
+    Stop,
+    BuildC,
+    BuildWASM,
+    BuildTSReload,
+    ExtEditor,
+    FindInFile,
+    NoMatches,
+    Replace,
+    ReplaceAll,
+    Line,
+    File512KBReadOnlyPreview,
+    OpenAnyProjectFileForMulti,
+};
+
+constexpr auto kCodeTabTexts = text_table<CodeTabText>({
+    {CodeTabText::CodeEditorOpenOrCreateA, "Code Editor — Open or Create a Project", "Kod Editörü — Proje Aç veya Yeni Proje Oluştur"},
+    {CodeTabText::NewGameProject, "+ New Game Project", "+ Yeni Proje Oluştur"},
+    {CodeTabText::OpenQuorJOVProject, "Open QuorJOV Project", "QuorJOV Projesini Aç"},
+    {CodeTabText::ProjectHub, "Project Hub", "Proje Hub"},
+    {CodeTabText::UnsavedChangesIn, "Unsaved changes in", "Kaydedilmemiş değişiklikler:"},
+    {CodeTabText::CloseWithoutSaving, "Close without saving", "Kaydetmeden kapat"},
+    {CodeTabText::Cancel, "Cancel", "İptal"},
+    {CodeTabText::BuildOutput, "Build Output", "Derleme Çıktısı"},
+    {CodeTabText::Modified, "● Modified", "● Değiştirildi"},
+    {CodeTabText::Save, "Save", "Kaydet"},
+    {CodeTabText::Revert, "Revert", "Geri Al"},
+    {CodeTabText::EditMode, "Edit Mode", "Düzenleme Modu"},
+    {CodeTabText::SyntaxView, "Syntax View", "Renkli Görünüm"},
+    {CodeTabText::FindReplace, "Find/Replace", "Bul/Değiştir"},
+    {CodeTabText::SelectAFileFromProjectWorkspace, "Select a file from Project Workspace or click '+ New File'.", "Soldaki 'Proje Alanı'ndan bir dosya seçin veya '+ Yeni Dosya' oluşturun."},
+    {CodeTabText::NewFile, "+ New File", "+ Yeni Dosya"},
+    {CodeTabText::RelativeFilePathEGScripts, "Relative file path (e.g. scripts/player.ts, shaders/fx.wgsl):", "Göreli dosya yolu (örn. scripts/player.ts, shaders/fx.wgsl):"},
+    {CodeTabText::CreateOpen, "Create & Open", "Oluştur & Aç"},
+    {CodeTabText::Stop, "Stop", "Durdur"},
+    {CodeTabText::BuildC, "Build C++", "C++ Derle"},
+    {CodeTabText::BuildWASM, "Build WASM", "WASM Maç Derle"},
+    {CodeTabText::BuildTSReload, "Build TS & Reload", "TS Menü Derle & Yenile"},
+    {CodeTabText::ExtEditor, "Ext Editor", "Dış Editör"},
+    {CodeTabText::FindInFile, "Find in file...", "Dosyada ara..."},
+    {CodeTabText::NoMatches, "No matches", "Eşleşme yok"},
+    {CodeTabText::Replace, "Replace...", "Değiştir..."},
+    {CodeTabText::ReplaceAll, "Replace All", "Tümünü Değiştir"},
+    {CodeTabText::Line, "Line", "Satır"},
+    {CodeTabText::File512KBReadOnlyPreview, "[File > 512 KB — read-only preview; use External Editor to edit]", "[512 KB üzeri dosya — salt-okunur önizleme; düzenlemek için 'Dış Editör' kullanın]"},
+    {CodeTabText::OpenAnyProjectFileForMulti, "Open any project file for multi-tab editing, line numbers, syntax highlighting, " "and Find/Replace.", "Çoklu sekme, satır numaraları, sözdizimi renklendirme ve Bul/Değiştir için bir " "dosya açın."},
+});
+
+const char* ui_text(Language language, CodeTabText key) { return kCodeTabTexts(key, language).data(); }
 
 ImVec4 rgba(float r, float g, float b, float a = 1.0f) { return ImVec4(r, g, b, a); }
 
@@ -66,22 +133,22 @@ std::string& tab_waiting_discard() {
 void draw_no_project(const CodeEditorTabContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     ImGui::TextColored(rgba(0.3f, 0.88f, 1.0f), "%s",
-                       pick(tr, "Code Editor — Open or Create a Project", "Kod Editörü — Proje Aç veya Yeni Proje Oluştur"));
-    if (ImGui::Button(pick(tr, "+ New Game Project", "+ Yeni Proje Oluştur")))
+                       ui_text(tr, CodeTabText::CodeEditorOpenOrCreateA));
+    if (ImGui::Button(ui_text(tr, CodeTabText::NewGameProject)))
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     ImGui::SameLine();
-    if (ImGui::Button(pick(tr, "Open QuorJOV Project", "QuorJOV Projesini Aç")) && ctx.open_quorjov_project)
+    if (ImGui::Button(ui_text(tr, CodeTabText::OpenQuorJOVProject)) && ctx.open_quorjov_project)
         ctx.open_quorjov_project();
     ImGui::SameLine();
-    if (ImGui::Button(with_shortcut(pick(tr, "Project Hub", "Proje Hub"), "O").c_str())) {
+    if (ImGui::Button(with_shortcut(ui_text(tr, CodeTabText::ProjectHub), "O").c_str())) {
         if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
         shell.show_project_hub = true;
     }
 }
 
-void draw_tab_bar(StudioShell& shell, bool turkish) {
+void draw_tab_bar(StudioShell& shell, Language language) {
     if (shell.code_tabs.empty()) return;
     if (!ImGui::BeginTabBar("##OpenCodeTabs", ImGuiTabBarFlags_AutoSelectNewTabs | ImGuiTabBarFlags_FittingPolicyScroll))
         return;
@@ -119,8 +186,8 @@ void draw_tab_bar(StudioShell& shell, bool turkish) {
     }
     if (ImGui::BeginPopup("##DiscardCodeTab")) {
         const std::string& path = tab_waiting_discard();
-        ImGui::Text("%s %s", pick(turkish, "Unsaved changes in", "Kaydedilmemiş değişiklikler:"), path.c_str());
-        if (ImGui::SmallButton(pick(turkish, "Close without saving", "Kaydetmeden kapat"))) {
+        ImGui::Text("%s %s", ui_text(language, CodeTabText::UnsavedChangesIn), path.c_str());
+        if (ImGui::SmallButton(ui_text(language, CodeTabText::CloseWithoutSaving))) {
             for (std::size_t i = 0; i < shell.code_tabs.size(); ++i)
                 if (shell.code_tabs[i].path == path) {
                     close_code_tab(shell, static_cast<int>(i));
@@ -130,7 +197,7 @@ void draw_tab_bar(StudioShell& shell, bool turkish) {
         }
         record("discard");
         ImGui::SameLine();
-        if (ImGui::SmallButton(pick(turkish, "Cancel", "İptal"))) ImGui::CloseCurrentPopup();
+        if (ImGui::SmallButton(ui_text(language, CodeTabText::Cancel))) ImGui::CloseCurrentPopup();
         ImGui::EndPopup();
     }
 }
@@ -211,14 +278,14 @@ void draw_edit_view(StudioShell& shell, OpenCodeTab& tab, float height) {
     ImGui::EndChild();
 }
 
-void draw_build_output(ProjectBuildRunner& runner, const std::deque<std::string>& lines, bool turkish) {
+void draw_build_output(ProjectBuildRunner& runner, const std::deque<std::string>& lines, Language language) {
     const bool running = runner.running.load();
     const ProjectBuildKind kind = runner.active_kind.load();
     const ImVec4 colour = running ? rgba(1.0f, 0.84f, 0.28f)
                           : runner.last_exit_code.load() != 0 ? rgba(1.0f, 0.42f, 0.4f)
                                                                 : rgba(0.28f, 0.96f, 0.62f);
-    ImGui::TextColored(colour, "%s — %s", pick(turkish, "Build Output", "Derleme Çıktısı"),
-                       project_build_kind_label(kind, turkish));
+    ImGui::TextColored(colour, "%s — %s", ui_text(language, CodeTabText::BuildOutput),
+                       project_build_kind_label(kind, is_turkish(language)));
     ImGui::BeginChild("##BuildLogScroll", ImVec2(0.0f, 0.0f), ImGuiChildFlags_Border,
                       ImGuiWindowFlags_HorizontalScrollbar);
     for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());
@@ -242,7 +309,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
     CodeEditorView& view = shell.code_view;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     g_code_tab_rects.clear();
     const jov::StudioProjectSummary& summary = shell.project_index.summary;
     if (summary.root_path.empty()) {
@@ -260,35 +327,35 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     if (tab != nullptr) {
         const auto lc = code_layer_color(tab->layer);
         ImGui::TextColored(rgba(lc[0], lc[1], lc[2]), "[%s]",
-                           jov::project_layer_label(static_cast<jov::ProjectLayer>(tab->layer), tr));
+                           jov::project_layer_label(static_cast<jov::ProjectLayer>(tab->layer), is_turkish(tr)));
         ImGui::SameLine();
         ImGui::TextUnformatted(tab->path.c_str());
         if (tab->modified) {
             ImGui::SameLine();
-            ImGui::TextColored(rgba(1.0f, 0.78f, 0.24f), "%s", pick(tr, "● Modified", "● Değiştirildi"));
+            ImGui::TextColored(rgba(1.0f, 0.78f, 0.24f), "%s", ui_text(tr, CodeTabText::Modified));
         }
         if (source_read_only) {
             ImGui::SameLine();
             ImGui::TextColored(rgba(1.0f, 0.45f, 0.35f), "[READ-ONLY]");
         }
         if (!read_only) {
-            const std::string save = with_shortcut(pick(tr, "Save", "Kaydet"), "S");
+            const std::string save = with_shortcut(ui_text(tr, CodeTabText::Save), "S");
             same_line_if_fits(save.c_str());
             if (highlighted_small_button(save.c_str(), tab->modified,
                                          rgba(0.1f, 0.6f, 0.36f)))
                 save_active_project_file(s, shell);
             record("save");
-            same_line_if_fits(pick(tr, "Revert", "Geri Al"));
-            if (ImGui::SmallButton(pick(tr, "Revert", "Geri Al"))) revert_active_project_file(s, shell);
+            same_line_if_fits(ui_text(tr, CodeTabText::Revert));
+            if (ImGui::SmallButton(ui_text(tr, CodeTabText::Revert))) revert_active_project_file(s, shell);
             record("revert");
         }
-        const char* toggle = view.syntax_view ? pick(tr, "Edit Mode", "Düzenleme Modu")
-                                              : pick(tr, "Syntax View", "Renkli Görünüm");
+        const char* toggle = view.syntax_view ? ui_text(tr, CodeTabText::EditMode)
+                                              : ui_text(tr, CodeTabText::SyntaxView);
         same_line_if_fits(toggle);
         if (highlighted_small_button(toggle, view.syntax_view, rgba(0.22f, 0.48f, 0.76f)))
             view.syntax_view = !view.syntax_view;
         record("syntax_toggle");
-        const std::string find = with_shortcut(pick(tr, "Find/Replace", "Bul/Değiştir"), "F");
+        const std::string find = with_shortcut(ui_text(tr, CodeTabText::FindReplace), "F");
         same_line_if_fits(find.c_str());
         if (highlighted_small_button(find.c_str(), view.find_open,
                                      rgba(0.42f, 0.34f, 0.72f)))
@@ -297,24 +364,22 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         tab = active_code_tab_ptr(shell);  // a revert may have replaced the text
     } else {
         // 3.
-        ImGui::TextDisabled("%s", pick(tr, "Select a file from Project Workspace or click '+ New File'.",
-                                       "Soldaki 'Proje Alanı'ndan bir dosya seçin veya '+ Yeni Dosya' oluşturun."));
+        ImGui::TextDisabled("%s", ui_text(tr, CodeTabText::SelectAFileFromProjectWorkspace));
     }
 
     // 4. New file.
     if (!source_read_only) {
-        same_line_if_fits(pick(tr, "+ New File", "+ Yeni Dosya"));
-        if (ImGui::SmallButton(pick(tr, "+ New File", "+ Yeni Dosya"))) ImGui::OpenPopup("##NewCodeFilePopup");
+        same_line_if_fits(ui_text(tr, CodeTabText::NewFile));
+        if (ImGui::SmallButton(ui_text(tr, CodeTabText::NewFile))) ImGui::OpenPopup("##NewCodeFilePopup");
         record("new_file");
         if (ImGui::BeginPopup("##NewCodeFilePopup")) {
-            ImGui::TextUnformatted(pick(tr, "Relative file path (e.g. scripts/player.ts, shaders/fx.wgsl):",
-                                        "Göreli dosya yolu (örn. scripts/player.ts, shaders/fx.wgsl):"));
+            ImGui::TextUnformatted(ui_text(tr, CodeTabText::RelativeFilePathEGScripts));
             ImGui::SetNextItemWidth(300.0f);
             bool create = ImGui::InputText("##NewCodeFileInput", view.new_file_path.data(), view.new_file_path.size(),
                                            ImGuiInputTextFlags_EnterReturnsTrue);
             record("new_file_input");
             ImGui::SameLine();
-            create = ImGui::SmallButton(pick(tr, "Create & Open", "Oluştur & Aç")) || create;
+            create = ImGui::SmallButton(ui_text(tr, CodeTabText::CreateOpen)) || create;
             if (create) {
                 create_and_open_project_file(s, shell, text_of(view.new_file_path));
                 ImGui::CloseCurrentPopup();
@@ -335,24 +400,24 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             case CodeBuildButtons::Running:
                 ImGui::SameLine();
                 ImGui::TextColored(rgba(1.0f, 0.84f, 0.28f), "%s...",
-                                   project_build_kind_label(runner->active_kind.load(), tr));
+                                   project_build_kind_label(runner->active_kind.load(), is_turkish(tr)));
                 ImGui::SameLine();
-                if (ImGui::SmallButton(pick(tr, "Stop", "Durdur"))) runner->cancel();
+                if (ImGui::SmallButton(ui_text(tr, CodeTabText::Stop))) runner->cancel();
                 record("build_stop");
                 break;
             case CodeBuildButtons::Native:
-                same_line_if_fits(pick(tr, "Build C++", "C++ Derle"));
-                if (coloured_small_button(pick(tr, "Build C++", "C++ Derle"), rgba(0.74f, 0.34f, 0.14f)))
+                same_line_if_fits(ui_text(tr, CodeTabText::BuildC));
+                if (coloured_small_button(ui_text(tr, CodeTabText::BuildC), rgba(0.74f, 0.34f, 0.14f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::NativeCmake);
                 record("build_cpp");
-                same_line_if_fits(pick(tr, "Build WASM", "WASM Maç Derle"));
-                if (coloured_small_button(pick(tr, "Build WASM", "WASM Maç Derle"), rgba(0.64f, 0.24f, 0.48f)))
+                same_line_if_fits(ui_text(tr, CodeTabText::BuildWASM));
+                if (coloured_small_button(ui_text(tr, CodeTabText::BuildWASM), rgba(0.64f, 0.24f, 0.48f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::WasmMatchEngine);
                 record("build_wasm");
                 break;
             case CodeBuildButtons::Menu:
-                same_line_if_fits(pick(tr, "Build TS & Reload", "TS Menü Derle & Yenile"));
-                if (coloured_small_button(pick(tr, "Build TS & Reload", "TS Menü Derle & Yenile"),
+                same_line_if_fits(ui_text(tr, CodeTabText::BuildTSReload));
+                if (coloured_small_button(ui_text(tr, CodeTabText::BuildTSReload),
                                           rgba(0.1f, 0.52f, 0.72f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::TsMenuVite);
                 record("build_ts");
@@ -367,14 +432,14 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         same_line_if_fits("Finder");
         if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(full);
         record("finder");
-        same_line_if_fits(pick(tr, "Ext Editor", "Dış Editör"));
-        if (ImGui::SmallButton(pick(tr, "Ext Editor", "Dış Editör")))
+        same_line_if_fits(ui_text(tr, CodeTabText::ExtEditor));
+        if (ImGui::SmallButton(ui_text(tr, CodeTabText::ExtEditor)))
             spawn_detached({std::string(kDesktopOpener), full.string()});
         record("ext_editor");
         // The status line ends the header's row (or takes its own), so the code below gets the rest of the strip.
         const std::size_t lines = code_line_count(tab->text);
         const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
-                                                    shell.code_tabs.size(), read_only || view.syntax_view, language_of(tr));
+                                                    shell.code_tabs.size(), read_only || view.syntax_view, tr);
         same_line_if_fits(ImGui::CalcTextSize(status.c_str()).x);
         ImGui::TextDisabled("%s", status.c_str());
         record("status");
@@ -391,7 +456,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             view.find_focus_request = false;
         }
         ImGui::SetNextItemWidth(170.0f);
-        ImGui::InputTextWithHint("##CodeFind", pick(tr, "Find in file...", "Dosyada ara..."), view.find_text.data(),
+        ImGui::InputTextWithHint("##CodeFind", ui_text(tr, CodeTabText::FindInFile), view.find_text.data(),
                                  view.find_text.size());
         record("find");
         ImGui::SameLine();
@@ -412,17 +477,17 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             record("next");
         } else if (!text_of(view.find_text).empty()) {
             ImGui::SameLine();
-            ImGui::TextDisabled("%s", pick(tr, "No matches", "Eşleşme yok"));
+            ImGui::TextDisabled("%s", ui_text(tr, CodeTabText::NoMatches));
             record("no_matches");
         }
         if (!read_only) {
             ImGui::SameLine();
             ImGui::SetNextItemWidth(140.0f);
-            ImGui::InputTextWithHint("##CodeReplace", pick(tr, "Replace...", "Değiştir..."), view.replace_text.data(),
+            ImGui::InputTextWithHint("##CodeReplace", ui_text(tr, CodeTabText::Replace), view.replace_text.data(),
                                      view.replace_text.size());
             record("replace");
             ImGui::SameLine();
-            if (ImGui::SmallButton(pick(tr, "Replace All", "Tümünü Değiştir")) && !matches.empty()) {
+            if (ImGui::SmallButton(ui_text(tr, CodeTabText::ReplaceAll)) && !matches.empty()) {
                 replace_all_in_active_tab(s, shell);
                 matches = find_code_matches(tab->text, text_of(view.find_text), view.case_sensitive);
             }
@@ -431,7 +496,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         ImGui::SameLine();
         ImGui::SetNextItemWidth(64.0f);
         int line = view.go_to_line;
-        if (ImGui::InputInt(pick(tr, "Line", "Satır"), &line, 0, 0)) set_code_go_to_line(view, line);
+        if (ImGui::InputInt(ui_text(tr, CodeTabText::Line), &line, 0, 0)) set_code_go_to_line(view, line);
         record("line");
     }
 
@@ -452,8 +517,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     if (tab != nullptr) {
         if (tab->read_only)
             ImGui::TextColored(rgba(1.0f, 0.72f, 0.3f), "%s",
-                               pick(tr, "[File > 512 KB — read-only preview; use External Editor to edit]",
-                                    "[512 KB üzeri dosya — salt-okunur önizleme; düzenlemek için 'Dış Editör' kullanın]"));
+                               ui_text(tr, CodeTabText::File512KBReadOnlyPreview));
         // At least six lines of code, however the header rows wrap.
         const float min_height = 6.0f * ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().FramePadding.y +
                                  2.0f * ImGui::GetStyle().WindowPadding.y;
@@ -468,11 +532,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         }
     } else {
         // 13.
-        ImGui::TextDisabled("%s", pick(tr,
-                                       "Open any project file for multi-tab editing, line numbers, syntax highlighting, "
-                                       "and Find/Replace.",
-                                       "Çoklu sekme, satır numaraları, sözdizimi renklendirme ve Bul/Değiştir için bir "
-                                       "dosya açın."));
+        ImGui::TextDisabled("%s", ui_text(tr, CodeTabText::OpenAnyProjectFileForMulti));
     }
 
     // 14. Build output.

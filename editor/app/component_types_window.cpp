@@ -9,11 +9,84 @@
 #include "editor/editor_state.h"
 #include "engine/components/builtin_catalog.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
 
-const char* pick(bool turkish, const char* en, const char* tr) { return turkish ? tr : en; }
+enum class ComponentTypesText : std::uint16_t {
+    DynamicTypes,
+    Imported,
+    NoneYetUseNewTypeTo,
+    BuiltInEngineTypes,
+    BuiltInEngineComponentItsFields,
+    Field,
+    Kind,
+    RangeOptions,
+    FieldName,
+    RemoveField,
+    DefaultValue,
+    Min,
+    Max,
+    OptionsCommaSeparated,
+    LabelTR,
+    LabelEN,
+    TransientNotSaved,
+    TypeId,
+    EGGameHealthLettersDigits,
+    NameTR,
+    NameEN,
+    Category,
+    Description,
+    AddField,
+    Apply,
+    DeleteType,
+    YesDelete,
+    Cancel,
+    DeletingTheDefinitionDoesNotDelete,
+    ComponentTypesComponentTypes,
+    NewType,
+    ReloadFromFile,
+    PickATypeOnTheLeft,
+};
+
+constexpr auto kComponentTypesTexts = text_table<ComponentTypesText>({
+    {ComponentTypesText::DynamicTypes, "Dynamic types", "Dinamik tipler"},
+    {ComponentTypesText::Imported, "  · imported", "  · içe aktarıldı"},
+    {ComponentTypesText::NoneYetUseNewTypeTo, "None yet. Use \"+ New Type\" to define your first component.", "Henüz yok. \"+ Yeni Tip\" ile ilk bileşeninizi tanımlayın."},
+    {ComponentTypesText::BuiltInEngineTypes, "Built-in (engine) types", "Yerleşik (motor) tipler"},
+    {ComponentTypesText::BuiltInEngineComponentItsFields, "Built-in engine component. Its fields are listed read-only; scripts and queries " "address them by these names.", "Motorun yerleşik bileşeni. Alanları salt okunur listelenir; betiklerde ve " "sorgularda aşağıdaki adlarla kullanılır."},
+    {ComponentTypesText::Field, "Field", "Alan"},
+    {ComponentTypesText::Kind, "Kind", "Tür"},
+    {ComponentTypesText::RangeOptions, "Range / Options", "Aralık / Seçenekler"},
+    {ComponentTypesText::FieldName, "Field Name", "Alan Adı"},
+    {ComponentTypesText::RemoveField, "Remove Field", "Alanı Sil"},
+    {ComponentTypesText::DefaultValue, "Default Value", "Varsayılan Değer"},
+    {ComponentTypesText::Min, "Min", "En Az"},
+    {ComponentTypesText::Max, "Max", "En Çok"},
+    {ComponentTypesText::OptionsCommaSeparated, "Options (comma separated)", "Seçenekler (virgülle)"},
+    {ComponentTypesText::LabelTR, "Label (TR)", "Etiket (TR)"},
+    {ComponentTypesText::LabelEN, "Label (EN)", "Etiket (EN)"},
+    {ComponentTypesText::TransientNotSaved, "Transient (not saved)", "Geçici (kaydedilmez)"},
+    {ComponentTypesText::TypeId, "Type Id", "Tip Kimliği"},
+    {ComponentTypesText::EGGameHealthLettersDigits, "E.g. game.Health — letters, digits, '_' and '.'; the 'quor.' prefix is reserved.", "Örn. game.Health — harf, rakam, '_' ve '.'; 'quor.' ön eki motora ayrılmıştır."},
+    {ComponentTypesText::NameTR, "Name (TR)", "Ad (TR)"},
+    {ComponentTypesText::NameEN, "Name (EN)", "Ad (EN)"},
+    {ComponentTypesText::Category, "Category", "Kategori"},
+    {ComponentTypesText::Description, "Description", "Açıklama"},
+    {ComponentTypesText::AddField, "+ Add Field", "+ Alan Ekle"},
+    {ComponentTypesText::Apply, "Apply", "Uygula"},
+    {ComponentTypesText::DeleteType, "Delete Type", "Tipi Sil"},
+    {ComponentTypesText::YesDelete, "Yes, Delete", "Evet, Sil"},
+    {ComponentTypesText::Cancel, "Cancel", "Vazgeç"},
+    {ComponentTypesText::DeletingTheDefinitionDoesNotDelete, "Deleting the definition does not delete scene data: values stay in the save, " "but range and option rules are gone.", "Tanımı silmek sahnedeki verileri silmez: değerler kayıtla birlikte korunur " "ama aralık ve seçenek kuralları kalkar."},
+    {ComponentTypesText::ComponentTypesComponentTypes, "Component Types###component_types", "Bileşen Tipleri###component_types"},
+    {ComponentTypesText::NewType, "+ New Type", "+ Yeni Tip"},
+    {ComponentTypesText::ReloadFromFile, "Reload From File", "Dosyadan Yeniden Yükle"},
+    {ComponentTypesText::PickATypeOnTheLeft, "Pick a type on the left or define a new component with \"+ New Type\". Applied " "types show up at once under \"+ Add Component\" in the Inspector; existing " "instances in the scene migrate to the new definition automatically.", "Soldan bir tip seçin ya da \"+ Yeni Tip\" ile yeni bir bileşen tanımlayın. " "Uygulanan tipler Inspector'daki \"+ Bileşen Ekle\" listesinde hemen görünür; " "sahnedeki mevcut örnekler yeni tanıma otomatik taşınır."},
+});
+
+const char* ui_text(Language language, ComponentTypesText key) { return kComponentTypesTexts(key, language).data(); }
 
 std::unordered_map<std::string, UiRect> g_component_types_rects;
 
@@ -39,26 +112,25 @@ void input_text(const char* label, TextBuffer<N>& buffer, float width, const std
 
 void draw_type_list(const ComponentPanelHost& host) {
     TypesUi& ui = component_types_ui();
-    const bool tr = host.turkish;
+    const Language tr = host.language;
     const std::string_view locale = component_locale(tr);
     const ComponentStore& store = host.state->document.scene.component_store;
-    ImGui::TextDisabled("%s", pick(tr, "Dynamic types", "Dinamik tipler"));
+    ImGui::TextDisabled("%s", ui_text(tr, ComponentTypesText::DynamicTypes));
     bool any = false;
     for (const ComponentTypeDesc* t : component_registry()->types()) {
         if (t->origin == ComponentOrigin::Native) continue;
         any = true;
         std::string text(localized_text(t->labels, locale, t->id));
         if (const std::size_t n = store.count(t->id); n > 0) text += "  (" + std::to_string(n) + ")";
-        if (t->origin == ComponentOrigin::Inferred) text += pick(tr, "  · imported", "  · içe aktarıldı");
+        if (t->origin == ComponentOrigin::Inferred) text += ui_text(tr, ComponentTypesText::Imported);
         if (ImGui::Selectable((text + "##" + t->id).c_str(), ui.selected_id == t->id)) component_types_select(t->id);
         record("type:" + t->id);
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", t->id.c_str());
     }
     if (!any)
-        ImGui::TextWrapped("%s", pick(tr, "None yet. Use \"+ New Type\" to define your first component.",
-                                      "Henüz yok. \"+ Yeni Tip\" ile ilk bileşeninizi tanımlayın."));
+        ImGui::TextWrapped("%s", ui_text(tr, ComponentTypesText::NoneYetUseNewTypeTo));
     ImGui::Spacing();
-    ImGui::TextDisabled("%s", pick(tr, "Built-in (engine) types", "Yerleşik (motor) tipler"));
+    ImGui::TextDisabled("%s", ui_text(tr, ComponentTypesText::BuiltInEngineTypes));
     for (const ComponentTypeDesc* t : component_registry()->types()) {
         if (t->origin != ComponentOrigin::Native) continue;
         const std::string label = std::string(localized_text(t->labels, locale, t->id)) + "##" + t->id;
@@ -67,18 +139,15 @@ void draw_type_list(const ComponentPanelHost& host) {
     }
 }
 
-void draw_native_type(const ComponentTypeDesc& type, bool tr, std::string_view locale) {
+void draw_native_type(const ComponentTypeDesc& type, Language tr, std::string_view locale) {
     ImGui::TextUnformatted(std::string(localized_text(type.labels, locale, type.id)).c_str());
     ImGui::SameLine();
     ImGui::TextDisabled("%s", type.id.c_str());
-    ImGui::TextWrapped("%s", pick(tr, "Built-in engine component. Its fields are listed read-only; scripts and queries "
-                                      "address them by these names.",
-                                  "Motorun yerleşik bileşeni. Alanları salt okunur listelenir; betiklerde ve "
-                                  "sorgularda aşağıdaki adlarla kullanılır."));
+    ImGui::TextWrapped("%s", ui_text(tr, ComponentTypesText::BuiltInEngineComponentItsFields));
     if (!ImGui::BeginTable("##native_fields", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerV)) return;
-    ImGui::TableSetupColumn(pick(tr, "Field", "Alan"));
-    ImGui::TableSetupColumn(pick(tr, "Kind", "Tür"));
-    ImGui::TableSetupColumn(pick(tr, "Range / Options", "Aralık / Seçenekler"));
+    ImGui::TableSetupColumn(ui_text(tr, ComponentTypesText::Field));
+    ImGui::TableSetupColumn(ui_text(tr, ComponentTypesText::Kind));
+    ImGui::TableSetupColumn(ui_text(tr, ComponentTypesText::RangeOptions));
     ImGui::TableHeadersRow();
     for (const FieldDesc& f : type.fields) {
         ImGui::TableNextRow();
@@ -92,14 +161,14 @@ void draw_native_type(const ComponentTypeDesc& type, bool tr, std::string_view l
     ImGui::EndTable();
 }
 
-void draw_field_draft(FieldDraft& field, std::size_t index, const Scene& scene, bool tr, bool& remove) {
+void draw_field_draft(FieldDraft& field, std::size_t index, const Scene& scene, Language tr, bool& remove) {
     ImGui::PushID(static_cast<int>(index));
     ImGui::Separator();
     const std::string i = std::to_string(index);
-    input_text(pick(tr, "Field Name", "Alan Adı"), field.name, 170.0f, "field_name" + i);
+    input_text(ui_text(tr, ComponentTypesText::FieldName), field.name, 170.0f, "field_name" + i);
     ImGui::SameLine();
     ImGui::SetNextItemWidth(170.0f);
-    if (ImGui::BeginCombo(pick(tr, "Kind", "Tür"), field_kind_label(field.kind, tr))) {
+    if (ImGui::BeginCombo(ui_text(tr, ComponentTypesText::Kind), field_kind_label(field.kind, tr))) {
         for (std::size_t k = 0; k < kFieldKindCount; ++k) {
             const auto kind = static_cast<FieldKind>(k);
             if (ImGui::Selectable(field_kind_label(kind, tr), kind == field.kind) && kind != field.kind) {
@@ -112,52 +181,51 @@ void draw_field_draft(FieldDraft& field, std::size_t index, const Scene& scene, 
     }
     record("field_kind" + i);
     ImGui::SameLine();
-    if (ImGui::SmallButton(pick(tr, "Remove Field", "Alanı Sil"))) remove = true;
+    if (ImGui::SmallButton(ui_text(tr, ComponentTypesText::RemoveField))) remove = true;
     record("remove_field" + i);
     const FieldDesc preview = field_from_draft(field);
     if (!field_value_matches(field.kind, field.default_value)) field.default_value = default_field_value(field.kind);
     ImGui::SetNextItemWidth(260.0f);
-    edit_field_value(pick(tr, "Default Value", "Varsayılan Değer"), field.kind, &preview, field.default_value, scene, tr);
+    edit_field_value(ui_text(tr, ComponentTypesText::DefaultValue), field.kind, &preview, field.default_value, scene, tr);
     record("field_default" + i);
     if (field.kind == FieldKind::Int || field.kind == FieldKind::Float) {
-        ImGui::Checkbox(pick(tr, "Min", "En Az"), &field.has_min);
+        ImGui::Checkbox(ui_text(tr, ComponentTypesText::Min), &field.has_min);
         if (field.has_min) {
             ImGui::SameLine();
             ImGui::SetNextItemWidth(110.0f);
             ImGui::InputDouble("##min", &field.min, 0.0, 0.0, "%.3f");
         }
         ImGui::SameLine();
-        ImGui::Checkbox(pick(tr, "Max", "En Çok"), &field.has_max);
+        ImGui::Checkbox(ui_text(tr, ComponentTypesText::Max), &field.has_max);
         if (field.has_max) {
             ImGui::SameLine();
             ImGui::SetNextItemWidth(110.0f);
             ImGui::InputDouble("##max", &field.max, 0.0, 0.0, "%.3f");
         }
     } else if (field.kind == FieldKind::Enum) {
-        input_text(pick(tr, "Options (comma separated)", "Seçenekler (virgülle)"), field.options, 360.0f,
+        input_text(ui_text(tr, ComponentTypesText::OptionsCommaSeparated), field.options, 360.0f,
                    "field_options" + i);
     }
-    input_text(pick(tr, "Label (TR)", "Etiket (TR)"), field.label_tr, 170.0f, "");
+    input_text(ui_text(tr, ComponentTypesText::LabelTR), field.label_tr, 170.0f, "");
     ImGui::SameLine();
-    input_text(pick(tr, "Label (EN)", "Etiket (EN)"), field.label_en, 170.0f, "");
+    input_text(ui_text(tr, ComponentTypesText::LabelEN), field.label_en, 170.0f, "");
     ImGui::SameLine();
-    ImGui::Checkbox(pick(tr, "Transient (not saved)", "Geçici (kaydedilmez)"), &field.transient);
+    ImGui::Checkbox(ui_text(tr, ComponentTypesText::TransientNotSaved), &field.transient);
     ImGui::PopID();
 }
 
 void draw_draft(const ComponentPanelHost& host) {
     TypesUi& ui = component_types_ui();
-    const bool tr = host.turkish;
+    const Language tr = host.language;
     TypeDraft& d = ui.draft;
-    input_text(pick(tr, "Type Id", "Tip Kimliği"), d.id, 280.0f, "id", !d.is_new);
+    input_text(ui_text(tr, ComponentTypesText::TypeId), d.id, 280.0f, "id", !d.is_new);
     if (d.is_new && ImGui::IsItemHovered())
-        ImGui::SetTooltip("%s", pick(tr, "E.g. game.Health — letters, digits, '_' and '.'; the 'quor.' prefix is reserved.",
-                                     "Örn. game.Health — harf, rakam, '_' ve '.'; 'quor.' ön eki motora ayrılmıştır."));
-    input_text(pick(tr, "Name (TR)", "Ad (TR)"), d.name_tr, 200.0f, "name_tr");
+        ImGui::SetTooltip("%s", ui_text(tr, ComponentTypesText::EGGameHealthLettersDigits));
+    input_text(ui_text(tr, ComponentTypesText::NameTR), d.name_tr, 200.0f, "name_tr");
     ImGui::SameLine();
-    input_text(pick(tr, "Name (EN)", "Ad (EN)"), d.name_en, 200.0f, "name_en");
-    input_text(pick(tr, "Category", "Kategori"), d.category, 200.0f, "category");
-    input_text(pick(tr, "Description", "Açıklama"), d.description, 460.0f, "description");
+    input_text(ui_text(tr, ComponentTypesText::NameEN), d.name_en, 200.0f, "name_en");
+    input_text(ui_text(tr, ComponentTypesText::Category), d.category, 200.0f, "category");
+    input_text(ui_text(tr, ComponentTypesText::Description), d.description, 460.0f, "description");
     int remove_index = -1;
     for (std::size_t i = 0; i < d.fields.size(); ++i) {
         bool remove = false;
@@ -166,7 +234,7 @@ void draw_draft(const ComponentPanelHost& host) {
     }
     if (remove_index >= 0) d.fields.erase(d.fields.begin() + remove_index);
     ImGui::Separator();
-    if (ImGui::Button(pick(tr, "+ Add Field", "+ Alan Ekle"))) {
+    if (ImGui::Button(ui_text(tr, ComponentTypesText::AddField))) {
         FieldDraft f;
         set_text_buffer(f.name, next_field_name(d));
         d.fields.push_back(f);
@@ -174,31 +242,27 @@ void draw_draft(const ComponentPanelHost& host) {
     record("add_field");
     ImGui::Spacing();
     const std::size_t carried = host.state->document.scene.component_store.count(text_of(d.id));
-    if (ImGui::Button(pick(tr, "Apply", "Uygula"))) component_types_apply(host);
+    if (ImGui::Button(ui_text(tr, ComponentTypesText::Apply))) component_types_apply(host);
     record("apply");
     if (!d.is_new) {
         ImGui::SameLine();
         if (!ui.confirm_delete) {
-            if (ImGui::Button(pick(tr, "Delete Type", "Tipi Sil"))) ui.confirm_delete = true;
+            if (ImGui::Button(ui_text(tr, ComponentTypesText::DeleteType))) ui.confirm_delete = true;
             record("delete");
         } else {
-            if (ImGui::Button(pick(tr, "Yes, Delete", "Evet, Sil"))) component_types_delete_selected(host);
+            if (ImGui::Button(ui_text(tr, ComponentTypesText::YesDelete))) component_types_delete_selected(host);
             record("delete_confirm");
             ImGui::SameLine();
-            if (ImGui::Button(pick(tr, "Cancel", "Vazgeç"))) ui.confirm_delete = false;
+            if (ImGui::Button(ui_text(tr, ComponentTypesText::Cancel))) ui.confirm_delete = false;
             record("delete_cancel");
         }
     }
     if (carried > 0) {
         ImGui::SameLine();
-        ImGui::TextDisabled(tr ? "Sahnede bu tipi kullanan varlık: %zu" : "Entities in the scene using this type: %zu",
+        ImGui::TextDisabled(is_turkish(tr) ? "Sahnede bu tipi kullanan varlık: %zu" : "Entities in the scene using this type: %zu",
                             carried);
         if (ui.confirm_delete)
-            ImGui::TextWrapped("%s", pick(tr,
-                                          "Deleting the definition does not delete scene data: values stay in the save, "
-                                          "but range and option rules are gone.",
-                                          "Tanımı silmek sahnedeki verileri silmez: değerler kayıtla birlikte korunur "
-                                          "ama aralık ve seçenek kuralları kalkar."));
+            ImGui::TextWrapped("%s", ui_text(tr, ComponentTypesText::DeletingTheDefinitionDoesNotDelete));
     }
     draw_banner(ui.last_result);
 }
@@ -220,17 +284,17 @@ void draw_component_types_window(const ComponentPanelHost& host, bool select) {
     const bool opened = *host.window_open && !was_open;
     was_open = *host.window_open;
     if (!*host.window_open) return;
-    const bool tr = host.turkish;
+    const Language tr = host.language;
     const ImGuiTabItemFlags flags = select || opened ? ImGuiTabItemFlags_SetSelected : 0;
-    if (!ImGui::BeginTabItem(pick(tr, "Component Types###component_types", "Bileşen Tipleri###component_types"),
+    if (!ImGui::BeginTabItem(ui_text(tr, ComponentTypesText::ComponentTypesComponentTypes),
                              host.window_open, flags))
         return;
     g_component_types_rects.clear();
     TypesUi& ui = component_types_ui();
-    if (ImGui::Button(pick(tr, "+ New Type", "+ Yeni Tip"))) component_types_new_draft();
+    if (ImGui::Button(ui_text(tr, ComponentTypesText::NewType))) component_types_new_draft();
     record("new_type");
     ImGui::SameLine();
-    if (ImGui::Button(pick(tr, "Reload From File", "Dosyadan Yeniden Yükle"))) component_types_reload(host);
+    if (ImGui::Button(ui_text(tr, ComponentTypesText::ReloadFromFile))) component_types_reload(host);
     record("reload");
     ImGui::SameLine();
     ImGui::TextDisabled("%s", ui.definitions_path.string().c_str());
@@ -247,13 +311,7 @@ void draw_component_types_window(const ComponentPanelHost& host, bool select) {
     } else if (native != nullptr && native->origin == ComponentOrigin::Native) {
         draw_native_type(*native, tr, component_locale(tr));
     } else {
-        ImGui::TextWrapped("%s", pick(tr,
-                                      "Pick a type on the left or define a new component with \"+ New Type\". Applied "
-                                      "types show up at once under \"+ Add Component\" in the Inspector; existing "
-                                      "instances in the scene migrate to the new definition automatically.",
-                                      "Soldan bir tip seçin ya da \"+ Yeni Tip\" ile yeni bir bileşen tanımlayın. "
-                                      "Uygulanan tipler Inspector'daki \"+ Bileşen Ekle\" listesinde hemen görünür; "
-                                      "sahnedeki mevcut örnekler yeni tanıma otomatik taşınır."));
+        ImGui::TextWrapped("%s", ui_text(tr, ComponentTypesText::PickATypeOnTheLeft));
         draw_banner(ui.last_result);
     }
     ImGui::EndChild();

@@ -13,9 +13,22 @@
 #include "engine/render/render_device.h"
 #include "engine/scene/scene_audit.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
+
+enum class ConsoleText : std::uint16_t {
+    RunSceneHealthAudit0100,
+    TipDragAndDropGlbGltf,
+};
+
+constexpr auto kConsoleTexts = text_table<ConsoleText>({
+    {ConsoleText::RunSceneHealthAudit0100, "Run Scene Health Audit (0-100)", "Sahne Sa\xC4\x9Fl\xC4\xB1k Denetimi (0-100)"},
+    {ConsoleText::TipDragAndDropGlbGltf, "Tip: Drag-and-drop .glb / .gltf / .obj / .quorprefab files directly onto the window!", "\xC4\xB0pucu: .glb / .gltf / .obj / .quorprefab dosyalar\xC4\xB1n\xC4\xB1 pencereye " "s\xC3\xBCr\xC3\xBCkleyip b\xC4\xB1rak\xC4\xB1n!"},
+});
+
+const char* ui_text(const EditorState& s, ConsoleText key) { return kConsoleTexts(key, s.language).data(); }
 
 void draw_profiler_column(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
@@ -36,7 +49,7 @@ void draw_profiler_column(ToolsDockContext& ctx) {
                      0.0f, 10.0f, ImVec2(150.0f, 44.0f));
     const std::string budget = draw_budget_label(tools_dock_state().export_platform);
     ImGui::ProgressBar(draw_budget_fraction(rs.draws), ImVec2(-1.0f, 13.0f), budget.c_str());
-    if (dock_small_button(dock_tr(s, "Run Scene Health Audit (0-100)", "Sahne Sa\xC4\x9Fl\xC4\xB1k Denetimi (0-100)")))
+    if (dock_small_button(ui_text(s, ConsoleText::RunSceneHealthAudit0100)))
         s.run_scene_health_audit();
     ImGui::SameLine();
     if (dock_small_button("Export Telemetry JSON")) {
@@ -83,9 +96,7 @@ void draw_console_profiler_tab(ToolsDockContext& ctx) {
 void draw_mesh_auditor_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     ImGui::TextColored(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), "QuorMesh Auditor & glTF/GLB + Wavefront OBJ Pipeline");
-    ImGui::TextDisabled("%s", dock_tr(s, "Tip: Drag-and-drop .glb / .gltf / .obj / .quorprefab files directly onto the window!",
-                                      "\xC4\xB0pucu: .glb / .gltf / .obj / .quorprefab dosyalar\xC4\xB1n\xC4\xB1 pencereye "
-                                      "s\xC3\xBCr\xC3\xBCkleyip b\xC4\xB1rak\xC4\xB1n!"));
+    ImGui::TextDisabled("%s", ui_text(s, ConsoleText::TipDragAndDropGlbGltf));
     const std::string name = mesh_audit_name(s.document.scene, s.document.selected_entity);
     MeshAsset* mesh = s.services.assets.get_mut(name);
     if (mesh == nullptr) return;

@@ -17,9 +17,64 @@
 #include "engine/audio/sfx.h"
 #include "engine/render/render_device.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
+
+enum class BrowserText : std::uint16_t {
+    Spawn,
+    DropInto3DViewport,
+    ApplySelected,
+    DropOntoEntity,
+    ApplyPreset,
+    NoPrefabsYetSelectAnyEntity,
+    Stamp,
+    NewFolderName,
+    Create,
+    CreatedFolder,
+    Import,
+    Folder,
+    Refresh,
+    SearchAssets,
+    OpenApply,
+    AssignToSelectedAudioEmitter,
+    RevealInFinder,
+    OpenAProjectFolderOrClick,
+    CreateNewProject,
+    OpenFolder,
+    ThisFolderIsEmptyClickImport,
+    ProjectFilesDisk,
+    BuiltInAssets,
+};
+
+constexpr auto kBrowserTexts = text_table<BrowserText>({
+    {BrowserText::Spawn, "+ Spawn", "+ Sahneye Ekle"},
+    {BrowserText::DropInto3DViewport, "Drop into 3D Viewport", "3B Sahneye B\xC4\xB1rak"},
+    {BrowserText::ApplySelected, "Apply Selected", "Se\xC3\xA7iliye Uygula"},
+    {BrowserText::DropOntoEntity, "Drop onto Entity", "Nesneye B\xC4\xB1rak"},
+    {BrowserText::ApplyPreset, "Apply Preset", "Materyali Uygula"},
+    {BrowserText::NoPrefabsYetSelectAnyEntity, "No prefabs yet. Select any entity and click 'Save Prefab' in Inspector.", "Hen\xC3\xBCz Prefab yok. Denetleyici'den 'Prefab Kaydet' ile olu\xC5\x9Fturun."},
+    {BrowserText::Stamp, "+ Stamp", "+ Damgala"},
+    {BrowserText::NewFolderName, "New Folder Name:", "Yeni Klas\xC3\xB6r Ad\xC4\xB1:"},
+    {BrowserText::Create, "Create", "Olu\xC5\x9Ftur"},
+    {BrowserText::CreatedFolder, "Created folder: ", "Klas\xC3\xB6r olu\xC5\x9Fturuldu: "},
+    {BrowserText::Import, "+ Import...", "+ \xC4\xB0\xC3\xA7" "e Aktar..."},
+    {BrowserText::Folder, "+ Folder", "+ Klas\xC3\xB6r"},
+    {BrowserText::Refresh, "Refresh", "Yenile"},
+    {BrowserText::SearchAssets, "Search assets...", "Varl\xC4\xB1k ara..."},
+    {BrowserText::OpenApply, "Open / Apply", "A\xC3\xA7 / Uygula"},
+    {BrowserText::AssignToSelectedAudioEmitter, "Assign to Selected AudioEmitter", "Se\xC3\xA7ili AudioEmitter'a Ata"},
+    {BrowserText::RevealInFinder, "Reveal in Finder", "Finder'da G\xC3\xB6ster"},
+    {BrowserText::OpenAProjectFolderOrClick, "Open a project folder or click '+ New Project' to browse project files on disk.", "Disk taray\xC4\xB1\x63\xC4\xB1s\xC4\xB1 i\xC3\xA7in bir proje a\xC3\xA7\xC4\xB1n veya '+ Yeni Proje' olu\xC5\x9Fturun."},
+    {BrowserText::CreateNewProject, "+ Create New Project", "+ Yeni Proje Olu\xC5\x9Ftur"},
+    {BrowserText::OpenFolder, "Open Folder...", "Proje Klas\xC3\xB6r\xC3\xBC A\xC3\xA7..."},
+    {BrowserText::ThisFolderIsEmptyClickImport, "This folder is empty. Click '+ Import...' or drag-and-drop .glb/.png/.wav files here.", "Bu klas\xC3\xB6rde dosya yok. '+ \xC4\xB0\xC3\xA7" "e Aktar...' ile .glb/.png/.wav ekleyin veya pencereye s\xC3\xBCr\xC3\xBCkleyip b\xC4\xB1rak\xC4\xB1n."},
+    {BrowserText::ProjectFilesDisk, "Project Files (Disk)", "Proje Dosyalar\xC4\xB1 (Disk)"},
+    {BrowserText::BuiltInAssets, "Built-in Assets", "Yerle\xC5\x9Fik Varl\xC4\xB1klar (Built-in)"},
+});
+
+const char* ui_text(const EditorState& s, BrowserText key) { return kBrowserTexts(key, s.language).data(); }
 
 /// The view the built-in browser shows: 0 meshes, 1 textures and materials, 2 sound effects, 3 prefabs.
 int builtin_view = 0;
@@ -68,7 +123,7 @@ void draw_mesh_cards(ToolsDockContext& ctx, CardGrid& grid) {
         if (grid.begin("##Card", ImVec2(185.0f, 68.0f))) {
             ImGui::TextColored(ImVec4(0.35f, 0.85f, 1.0f, 1.0f), "%s", mesh.name.c_str());
             ImGui::TextDisabled("%zu tris | %zu bones", mesh.indices.size() / 3, mesh.skeleton.bones.size());
-            if (dock_small_button(dock_tr(s, "+ Spawn", "+ Sahneye Ekle"))) {
+            if (dock_small_button(ui_text(s, BrowserText::Spawn))) {
                 s.push_undo();
                 const std::uint64_t id = spawn_browser_mesh(s.document.scene, s.services.assets, key, s.viewport.camera.target);
                 if (id != 0) {
@@ -81,7 +136,7 @@ void draw_mesh_cards(ToolsDockContext& ctx, CardGrid& grid) {
         if (ImGui::BeginDragDropSource(ImGuiDragDropFlags_SourceAllowNullID)) {
             ImGui::SetDragDropPayload("QUOR_BUILTIN_MESH", key.c_str(), key.size() + 1);
             ImGui::TextColored(ImVec4(0.35f, 0.85f, 1.0f, 1.0f), "%s -> %s", mesh.name.c_str(),
-                               dock_tr(s, "Drop into 3D Viewport", "3B Sahneye B\xC4\xB1rak"));
+                               ui_text(s, BrowserText::DropInto3DViewport));
             ImGui::EndDragDropSource();
         }
         ImGui::PopID();
@@ -99,7 +154,7 @@ void draw_texture_cards(ToolsDockContext& ctx, CardGrid& grid) {
             ImGui::ColorButton("##Sw", im(pbr_preset_swatch(i)), ImGuiColorEditFlags_NoTooltip, ImVec2(18.0f, 18.0f));
             ImGui::SameLine();
             ImGui::TextUnformatted(label.c_str());
-            if (dock_small_button(dock_tr(s, "Apply Selected", "Se\xC3\xA7iliye Uygula"))) {
+            if (dock_small_button(ui_text(s, BrowserText::ApplySelected))) {
                 if (!s.document.multi_selection.empty()) {
                     for_each_target(s, [&id](Entity& e) { e.material.texture_id = id; });
                     s.toast("Applied PBR texture to " + std::to_string(s.document.multi_selection.size()) +
@@ -119,7 +174,7 @@ void draw_texture_cards(ToolsDockContext& ctx, CardGrid& grid) {
         if (ImGui::BeginDragDropSource(ImGuiDragDropFlags_SourceAllowNullID)) {
             ImGui::SetDragDropPayload("QUOR_BUILTIN_TEX", id.c_str(), id.size() + 1);
             ImGui::TextColored(ImVec4(0.86f, 0.56f, 1.0f, 1.0f), "PBR: %s -> %s", label.c_str(),
-                               dock_tr(s, "Drop onto Entity", "Nesneye B\xC4\xB1rak"));
+                               ui_text(s, BrowserText::DropOntoEntity));
             ImGui::EndDragDropSource();
         }
         ImGui::PopID();
@@ -132,7 +187,7 @@ void draw_texture_cards(ToolsDockContext& ctx, CardGrid& grid) {
             ImGui::ColorButton("##SwA", im(p.material.base_color), ImGuiColorEditFlags_NoTooltip, ImVec2(18.0f, 18.0f));
             ImGui::SameLine();
             ImGui::TextUnformatted(std::string(p.label).c_str());
-            if (dock_small_button(dock_tr(s, "Apply Preset", "Materyali Uygula"))) {
+            if (dock_small_button(ui_text(s, BrowserText::ApplyPreset))) {
                 for_each_target(s, [&p](Entity& e) { e.material = p.material; });
                 s.toast("Material -> " + std::string(p.label));
             }
@@ -163,15 +218,14 @@ void draw_sound_cards(EditorState& s, CardGrid& grid) {
 void draw_prefab_cards(EditorState& s, CardGrid& grid) {
     const auto& prefabs = s.document.prefabs;
     if (prefabs.empty()) {
-        ImGui::TextDisabled("%s", dock_tr(s, "No prefabs yet. Select any entity and click 'Save Prefab' in Inspector.",
-                                          "Hen\xC3\xBCz Prefab yok. Denetleyici'den 'Prefab Kaydet' ile olu\xC5\x9Fturun."));
+        ImGui::TextDisabled("%s", ui_text(s, BrowserText::NoPrefabsYetSelectAnyEntity));
         return;
     }
     for (std::size_t i = 0; i < prefabs.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
         if (grid.begin("##PfCard", ImVec2(185.0f, 62.0f))) {
             ImGui::TextColored(ImVec4(0.98f, 0.80f, 0.30f, 1.0f), "%s", prefabs[i].entity.name.c_str());
-            if (dock_small_button(dock_tr(s, "+ Stamp", "+ Damgala"))) {
+            if (dock_small_button(ui_text(s, BrowserText::Stamp))) {
                 s.push_undo();
                 const DVec3 t = s.viewport.camera.target;
                 const std::uint64_t id = s.document.scene.stamp_prefab(s.document.prefabs[i], DVec3{t.x, t.y + 1.0, t.z});
@@ -190,17 +244,17 @@ void open_native(ToolsDockContext& ctx, PendingDialogKind kind) {
 void draw_new_folder_popup(EditorState& s, StudioShell& shell, const std::filesystem::path& folder) {
     ProjectWorkspaceState& ws = shell.workspace;
     if (!ImGui::BeginPopup("##NewAssetFolderPopup")) return;
-    ImGui::TextUnformatted(dock_tr(s, "New Folder Name:", "Yeni Klas\xC3\xB6r Ad\xC4\xB1:"));
+    ImGui::TextUnformatted(ui_text(s, BrowserText::NewFolderName));
     bool create = ImGui::InputText("##NewFolderInput", ws.browser_new_folder_name.data(), ws.browser_new_folder_name.size(),
                                    ImGuiInputTextFlags_EnterReturnsTrue);
     tools_dock_items().note("new folder name");
-    if (dock_small_button(dock_tr(s, "Create", "Olu\xC5\x9Ftur"))) create = true;
+    if (dock_small_button(ui_text(s, BrowserText::Create))) create = true;
     if (create) {
         const std::string name(text_of(ws.browser_new_folder_name));
         std::string error;
         if (create_project_subfolder(folder, ws.browser_subfolder, name, &error)) {
             refresh_project_scenes_and_browser(s, shell);
-            s.toast(dock_tr(s, "Created folder: ", "Klas\xC3\xB6r olu\xC5\x9Fturuldu: ") + name);
+            s.toast(ui_text(s, BrowserText::CreatedFolder) + name);
         } else {
             s.toast(error);
         }
@@ -224,28 +278,28 @@ void draw_disk_toolbar(ToolsDockContext& ctx, const std::filesystem::path& folde
     tools_dock_items().note("path:" + s.session.game_name + "/" + ws.browser_subfolder);
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.56f, 0.36f, 1.0f));
-    if (dock_small_button(dock_tr(s, "+ Import...", "+ \xC4\xB0\xC3\xA7" "e Aktar..."))) open_native(ctx, PendingDialogKind::ImportAsset);
+    if (dock_small_button(ui_text(s, BrowserText::Import))) open_native(ctx, PendingDialogKind::ImportAsset);
     ImGui::PopStyleColor();
     ImGui::SameLine();
-    if (dock_small_button(dock_tr(s, "+ Folder", "+ Klas\xC3\xB6r"))) {
+    if (dock_small_button(ui_text(s, BrowserText::Folder))) {
         set_text_buffer(ws.browser_new_folder_name, "");
         ImGui::OpenPopup("##NewAssetFolderPopup");
     }
     draw_new_folder_popup(s, shell, folder);
     ImGui::SameLine();
-    if (dock_small_button(dock_tr(s, "Refresh", "Yenile"))) refresh_project_scenes_and_browser(s, shell);
+    if (dock_small_button(ui_text(s, BrowserText::Refresh))) refresh_project_scenes_and_browser(s, shell);
     ImGui::SameLine();
     ImGui::SetNextItemWidth(160.0f);
-    ImGui::InputTextWithHint("##BrowserSearch", dock_tr(s, "Search assets...", "Varl\xC4\xB1k ara..."), ws.browser_search.data(),
+    ImGui::InputTextWithHint("##BrowserSearch", ui_text(s, BrowserText::SearchAssets), ws.browser_search.data(),
                              ws.browser_search.size());
     tools_dock_items().note("search");
     ImGui::SameLine();
     ImGui::SetNextItemWidth(96.0f);
     const int current = ws.browser_kind_filter + 1;
-    const std::string preview(disk_kind_filter_label(current, is_turkish(s.language)));
+    const std::string preview(disk_kind_filter_label(current, s.language));
     if (ImGui::BeginCombo("##BrowserKind", preview.c_str())) {
         for (int i = 0; i < kDiskKindFilterItems; ++i) {
-            const std::string label(disk_kind_filter_label(i, is_turkish(s.language)));
+            const std::string label(disk_kind_filter_label(i, s.language));
             if (ImGui::Selectable(label.c_str(), i == current)) ws.browser_kind_filter = i - 1;
             tools_dock_items().note("kind:" + label);
         }
@@ -271,7 +325,7 @@ void draw_disk_card(ToolsDockContext& ctx, CardGrid& grid, const DiskAssetEntry&
             const std::string full = entry.absolute_path.string();
             ImGui::SetDragDropPayload("QUOR_DISK_ASSET", full.c_str(), full.size() + 1);
             ImGui::TextColored(colour, "[%s] %s -> %s", badge.c_str(), entry.file_name.c_str(),
-                               dock_tr(s, "Drop into 3D Viewport", "3B Sahneye B\xC4\xB1rak"));
+                               ui_text(s, BrowserText::DropInto3DViewport));
             ImGui::EndDragDropSource();
         }
         if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) open = true;
@@ -290,11 +344,11 @@ void draw_disk_card(ToolsDockContext& ctx, CardGrid& grid, const DiskAssetEntry&
     grid.end();
     tools_dock_items().note("card|" + entry.file_name);
     if (ImGui::BeginPopupContextItem("##DiskCardCtx")) {
-        if (ImGui::MenuItem(dock_tr(s, "Open / Apply", "A\xC3\xA7 / Uygula"))) open = true;
+        if (ImGui::MenuItem(ui_text(s, BrowserText::OpenApply))) open = true;
         if (entry.kind == DiskAssetKind::Audio &&
-            ImGui::MenuItem(dock_tr(s, "Assign to Selected AudioEmitter", "Se\xC3\xA7ili AudioEmitter'a Ata")))
+            ImGui::MenuItem(ui_text(s, BrowserText::AssignToSelectedAudioEmitter)))
             assign = true;
-        if (ImGui::MenuItem(dock_tr(s, "Reveal in Finder", "Finder'da G\xC3\xB6ster"))) reveal = true;
+        if (ImGui::MenuItem(ui_text(s, BrowserText::RevealInFinder))) reveal = true;
         ImGui::EndPopup();
     }
     ImGui::PopID();
@@ -312,13 +366,12 @@ void draw_disk_assets_browser(ToolsDockContext& ctx) {
     ImGui::TextDisabled("|");
     const auto folder = disk_browser_project_folder(s.session.project_root);
     if (!folder) {
-        ImGui::TextDisabled("%s", dock_tr(s, "Open a project folder or click '+ New Project' to browse project files on disk.",
-                                          "Disk taray\xC4\xB1\x63\xC4\xB1s\xC4\xB1 i\xC3\xA7in bir proje a\xC3\xA7\xC4\xB1n veya '+ Yeni Proje' olu\xC5\x9Fturun."));
+        ImGui::TextDisabled("%s", ui_text(s, BrowserText::OpenAProjectFolderOrClick));
         tools_dock_items().note("no project");
-        if (dock_small_button(dock_tr(s, "+ Create New Project", "+ Yeni Proje Olu\xC5\x9Ftur")))
+        if (dock_small_button(ui_text(s, BrowserText::CreateNewProject)))
             request_guarded_action(s, shell, PendingDirtyAction::NewProject, std::string(), ProjectTemplate::OpenWorldCity);
         ImGui::SameLine();
-        if (dock_small_button(dock_tr(s, "Open Folder...", "Proje Klas\xC3\xB6r\xC3\xBC A\xC3\xA7...")))
+        if (dock_small_button(ui_text(s, BrowserText::OpenFolder)))
             open_native(ctx, PendingDialogKind::ProjectFolder);
         return;
     }
@@ -338,8 +391,7 @@ void draw_disk_assets_browser(ToolsDockContext& ctx) {
             draw_disk_card(ctx, grid, entries[i], static_cast<int>(i));
         }
         if (shown == 0) {
-            ImGui::TextDisabled("%s", dock_tr(s, "This folder is empty. Click '+ Import...' or drag-and-drop .glb/.png/.wav files here.",
-                                              "Bu klas\xC3\xB6rde dosya yok. '+ \xC4\xB0\xC3\xA7" "e Aktar...' ile .glb/.png/.wav ekleyin veya pencereye s\xC3\xBCr\xC3\xBCkleyip b\xC4\xB1rak\xC4\xB1n."));
+            ImGui::TextDisabled("%s", ui_text(s, BrowserText::ThisFolderIsEmptyClickImport));
             tools_dock_items().note("empty folder");
         }
     }
@@ -353,14 +405,14 @@ void draw_content_browser_tab(ToolsDockContext& ctx) {
     const ImVec4 active(0.14f, 0.50f, 0.72f, 1.0f);
     if (ws != nullptr) {
         if (disk) ImGui::PushStyleColor(ImGuiCol_Button, active);
-        if (dock_small_button(dock_tr(s, "Project Files (Disk)", "Proje Dosyalar\xC4\xB1 (Disk)"))) {
+        if (dock_small_button(ui_text(s, BrowserText::ProjectFilesDisk))) {
             ws->browser_shows_project_files = true;
             refresh_project_scenes_and_browser(s, *ctx.shell);
         }
         if (disk) ImGui::PopStyleColor();
         ImGui::SameLine();
         if (!disk) ImGui::PushStyleColor(ImGuiCol_Button, active);
-        if (dock_small_button(dock_tr(s, "Built-in Assets", "Yerle\xC5\x9Fik Varl\xC4\xB1klar (Built-in)")))
+        if (dock_small_button(ui_text(s, BrowserText::BuiltInAssets)))
             ws->browser_shows_project_files = false;
         if (!disk) ImGui::PopStyleColor();
         if (disk) {

@@ -9,9 +9,24 @@
 #include "editor/tools_dock/export_studio_model.h"
 #include "engine/project/preview_server.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
+
+enum class ExportText : std::uint16_t {
+    ExportVerifyBundle,
+    LaunchStandalone,
+    ExportAnyPlatformToInspectCRC32,
+};
+
+constexpr auto kExportTexts = text_table<ExportText>({
+    {ExportText::ExportVerifyBundle, "Export & Verify Bundle", "Paketi D\xC4\xB1\xC5\x9F" "a Aktar & Do\xC4\x9Frula"},
+    {ExportText::LaunchStandalone, "\xE2\x96\xB6 Launch Standalone", "\xE2\x96\xB6 Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z \xC3\x87" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r"},
+    {ExportText::ExportAnyPlatformToInspectCRC32, "Export any platform to inspect CRC32 Size Map.", "Size Map g\xC3\xB6rmek i\xC3\xA7in bir platform d\xC4\xB1\xC5\x9F" "a aktar\xC4\xB1n."},
+});
+
+const char* ui_text(const EditorState& s, ExportText key) { return kExportTexts(key, s.language).data(); }
 
 void export_now(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
@@ -43,12 +58,12 @@ void draw_export_column(ToolsDockContext& ctx) {
         ImGui::EndCombo();
     }
     ImGui::TextDisabled("%s", platform_quality_line(dock.export_platform).c_str());
-    if (dock_button(dock_tr(s, "Export & Verify Bundle", "Paketi D\xC4\xB1\xC5\x9F" "a Aktar & Do\xC4\x9Frula"))) export_now(ctx);
+    if (dock_button(ui_text(s, ExportText::ExportVerifyBundle))) export_now(ctx);
     const auto& report = dock.last_export.report;
     if (report && dock.export_platform != TargetPlatform::WebWasm) {
         ImGui::SameLine();
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.1f, 0.58f, 0.36f, 1.0f));
-        if (dock_button(dock_tr(s, "\xE2\x96\xB6 Launch Standalone", "\xE2\x96\xB6 Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z \xC3\x87" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r")))
+        if (dock_button(ui_text(s, ExportText::LaunchStandalone)))
             launch_exported_game_safely(s, ctx.executable_path, report->archive_path, report->platform);
         ImGui::PopStyleColor();
     }
@@ -77,8 +92,7 @@ void draw_size_map_column(const EditorState& s) {
     const ToolsDockState& dock = tools_dock_state();
     const auto& v = dock.last_export.verification;
     if (!v) {
-        ImGui::TextDisabled("%s", dock_tr(s, "Export any platform to inspect CRC32 Size Map.",
-                                          "Size Map g\xC3\xB6rmek i\xC3\xA7in bir platform d\xC4\xB1\xC5\x9F" "a aktar\xC4\xB1n."));
+        ImGui::TextDisabled("%s", ui_text(s, ExportText::ExportAnyPlatformToInspectCRC32));
         return;
     }
     const ImVec4 colour = bundle_verification_passed(*v) ? ImVec4(0.35f, 0.95f, 0.65f, 1.0f) : ImVec4(1.0f, 0.4f, 0.4f, 1.0f);

@@ -8,9 +8,60 @@
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "editor/tools_dock/hud_canvas_model.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
+
+enum class HudText : std::uint16_t {
+    CanvasVisible,
+    Snap5,
+    PresetActionRPG,
+    LoadedActionRPGHUDTemplateInto,
+    PresetRacing,
+    LoadedRacingTelemetryHUDTemplate,
+    Clear,
+    WidgetInspector,
+    ClickAndDragAnyWidgetOn,
+    Visible,
+    Name,
+    Text,
+    PreviewValue,
+    LiveBinding,
+    CustomBind,
+    BlueprintEvent,
+    Accent,
+    Bg,
+    TextColour,
+    DeleteWidget,
+    BroadcastHUDPresets,
+};
+
+constexpr auto kHudTexts = text_table<HudText>({
+    {HudText::CanvasVisible, "Canvas Visible", "HUD Katman\xC4\xB1 Aktif"},
+    {HudText::Snap5, "Snap 5%", "Izgara (%5)"},
+    {HudText::PresetActionRPG, "Preset: Action RPG", "\xC5\x9E" "ablon: Aksiyon RPG"},
+    {HudText::LoadedActionRPGHUDTemplateInto, "Loaded Action RPG HUD template into scene", "Aksiyon RPG HUD \xC5\x9F" "ablonu sahneye y\xC3\xBCklendi"},
+    {HudText::PresetRacing, "Preset: Racing", "\xC5\x9E" "ablon: Yar\xC4\xB1\xC5\x9F"},
+    {HudText::LoadedRacingTelemetryHUDTemplate, "Loaded Racing Telemetry HUD template", "Yar\xC4\xB1\xC5\x9F Telemetri HUD \xC5\x9F" "ablonu y\xC3\xBCklendi"},
+    {HudText::Clear, "Clear", "Temizle"},
+    {HudText::WidgetInspector, "Widget Inspector", "Bile\xC5\x9F" "en \xC3\x96zellikleri"},
+    {HudText::ClickAndDragAnyWidgetOn, "Click and drag any widget on the 16:9 stage to move it, or drag its " "bottom-right handle to resize.", "Tuvalde bir bile\xC5\x9F" "ene t\xC4\xB1klay\xC4\xB1p s\xC3\xBCr\xC3\xBCkleyerek " "konumland\xC4\xB1r\xC4\xB1n, sa\xC4\x9F-alt k\xC3\xB6\xC5\x9F" "esinden " "boyutland\xC4\xB1r\xC4\xB1n."},
+    {HudText::Visible, "Visible", "G\xC3\xB6r\xC3\xBCn\xC3\xBCr"},
+    {HudText::Name, "Name", "Ad"},
+    {HudText::Text, "Text", "Metin"},
+    {HudText::PreviewValue, "Preview Value", "\xC3\x96rnek De\xC4\x9F" "er"},
+    {HudText::LiveBinding, "Live Binding", "Canl\xC4\xB1 Veri"},
+    {HudText::CustomBind, "Custom Bind", "\xC3\x96zel Ba\xC4\x9F (bp:var)"},
+    {HudText::BlueprintEvent, "Blueprint Event", "Blueprint Tu\xC5\x9F/Olay"},
+    {HudText::Accent, "Accent", "Vurgu"},
+    {HudText::Bg, "Bg", "Arka Plan"},
+    {HudText::TextColour, "Text##colour", "Yaz\xC4\xB1##colour"},
+    {HudText::DeleteWidget, "Delete Widget", "Bile\xC5\x9F" "eni Sil"},
+    {HudText::BroadcastHUDPresets, "Broadcast HUD Presets", "Yay\xC4\xB1n / JOV Broadcast HUD"},
+});
+
+const char* ui_text(const EditorState& s, HudText key) { return kHudTexts(key, s.language).data(); }
 
 constexpr std::array<const char*, 7> kBindingRows = {"", "player_hp", "player_shield", "player_speed",
                                                      "score", "fps", "bp:score"};
@@ -26,9 +77,9 @@ bool colour_field(const char* label, HudColor& c, ImGuiColorEditFlags flags = 0)
 
 void draw_toolbar(EditorState& s) {
     HudCanvasLayout& canvas = s.document.scene.hud_canvas;
-    ImGui::Checkbox(dock_tr(s, "Canvas Visible", "HUD Katman\xC4\xB1 Aktif"), &canvas.visible);
+    ImGui::Checkbox(ui_text(s, HudText::CanvasVisible), &canvas.visible);
     ImGui::SameLine();
-    ImGui::Checkbox(dock_tr(s, "Snap 5%", "Izgara (%5)"), &s.viewport.hud_snap);
+    ImGui::Checkbox(ui_text(s, HudText::Snap5), &s.viewport.hud_snap);
     ImGui::SameLine();
     ImGui::TextDisabled("|");
     for (const HudAddButton& b : hud_add_buttons()) {
@@ -48,15 +99,15 @@ void draw_toolbar(EditorState& s) {
         s.viewport.hud_selected_widget = canvas.widgets.empty() ? 0 : canvas.widgets.front().id;
         s.toast(toast);
     };
-    if (dock_small_button(dock_tr(s, "Preset: Action RPG", "\xC5\x9E" "ablon: Aksiyon RPG")))
+    if (dock_small_button(ui_text(s, HudText::PresetActionRPG)))
         load(HudCanvasLayout::action_rpg_hud(),
-             dock_tr(s, "Loaded Action RPG HUD template into scene", "Aksiyon RPG HUD \xC5\x9F" "ablonu sahneye y\xC3\xBCklendi"));
+             ui_text(s, HudText::LoadedActionRPGHUDTemplateInto));
     ImGui::SameLine();
-    if (dock_small_button(dock_tr(s, "Preset: Racing", "\xC5\x9E" "ablon: Yar\xC4\xB1\xC5\x9F")))
+    if (dock_small_button(ui_text(s, HudText::PresetRacing)))
         load(HudCanvasLayout::racing_telemetry_hud(),
-             dock_tr(s, "Loaded Racing Telemetry HUD template", "Yar\xC4\xB1\xC5\x9F Telemetri HUD \xC5\x9F" "ablonu y\xC3\xBCklendi"));
+             ui_text(s, HudText::LoadedRacingTelemetryHUDTemplate));
     ImGui::SameLine();
-    if (dock_small_button(dock_tr(s, "Clear", "Temizle"))) {
+    if (dock_small_button(ui_text(s, HudText::Clear))) {
         s.push_undo();
         canvas.clear();
         s.viewport.hud_selected_widget = 0;
@@ -131,33 +182,28 @@ void draw_stage(EditorState& s) {
 }
 
 void draw_inspector(EditorState& s) {
-    ImGui::TextColored(ImVec4(0.3f, 0.88f, 1.0f, 1.0f), "%s", dock_tr(s, "Widget Inspector", "Bile\xC5\x9Fen \xC3\x96zellikleri"));
+    ImGui::TextColored(ImVec4(0.3f, 0.88f, 1.0f, 1.0f), "%s", ui_text(s, HudText::WidgetInspector));
     ImGui::Separator();
     HudCanvasLayout& canvas = s.document.scene.hud_canvas;
     HudWidget* w = canvas.find_widget(s.viewport.hud_selected_widget);
     if (s.viewport.hud_selected_widget == 0 || w == nullptr) {
-        ImGui::TextWrapped("%s", dock_tr(s,
-                                         "Click and drag any widget on the 16:9 stage to move it, or drag its "
-                                         "bottom-right handle to resize.",
-                                         "Tuvalde bir bile\xC5\x9Fene t\xC4\xB1klay\xC4\xB1p s\xC3\xBCr\xC3\xBCkleyerek "
-                                         "konumland\xC4\xB1r\xC4\xB1n, sa\xC4\x9F-alt k\xC3\xB6\xC5\x9F" "esinden "
-                                         "boyutland\xC4\xB1r\xC4\xB1n."));
+        ImGui::TextWrapped("%s", ui_text(s, HudText::ClickAndDragAnyWidgetOn));
         return;
     }
     const std::string kind(hud_widget_kind_name(w->kind));
     ImGui::TextDisabled("%s (#%u)", kind.c_str(), static_cast<unsigned>(w->id));
-    ImGui::Checkbox(dock_tr(s, "Visible", "G\xC3\xB6r\xC3\xBCn\xC3\xBCr"), &w->visible);
+    ImGui::Checkbox(ui_text(s, HudText::Visible), &w->visible);
     bool edited = false;
-    edited |= dock_text_field(dock_tr(s, "Name", "Ad"), w->name, 63);
-    edited |= dock_text_field(dock_tr(s, "Text", "Metin"), w->text, 127);
+    edited |= dock_text_field(ui_text(s, HudText::Name), w->name, 63);
+    edited |= dock_text_field(ui_text(s, HudText::Text), w->text, 127);
     edited |= ImGui::SliderFloat("X (%)", &w->norm_x, 0.0f, 0.96f, "%.2f");
     edited |= ImGui::SliderFloat("Y (%)", &w->norm_y, 0.0f, 0.96f, "%.2f");
     edited |= ImGui::DragFloat("Width", &w->width_px, 2.0f, 24.0f, 960.0f, "%.0f px");
     edited |= ImGui::DragFloat("Height", &w->height_px, 2.0f, 16.0f, 540.0f, "%.0f px");
     if (w->kind == HudWidgetKind::Bar)
-        ImGui::SliderFloat(dock_tr(s, "Preview Value", "\xC3\x96rnek De\xC4\x9Fer"), &w->value, 0.0f, 1.0f, "%.3f");
+        ImGui::SliderFloat(ui_text(s, HudText::PreviewValue), &w->value, 0.0f, 1.0f, "%.3f");
     const std::string preview = w->binding.empty() ? "(Static)" : w->binding;
-    if (ImGui::BeginCombo(dock_tr(s, "Live Binding", "Canl\xC4\xB1 Veri"), preview.c_str())) {
+    if (ImGui::BeginCombo(ui_text(s, HudText::LiveBinding), preview.c_str())) {
         for (const char* row : kBindingRows) {
             const bool current = w->binding == row;
             if (ImGui::Selectable(row[0] == '\0' ? "(Static)" : row, current)) {
@@ -167,17 +213,17 @@ void draw_inspector(EditorState& s) {
         }
         ImGui::EndCombo();
     }
-    edited |= dock_text_field(dock_tr(s, "Custom Bind", "\xC3\x96zel Ba\xC4\x9F (bp:var)"), w->binding, 63);
+    edited |= dock_text_field(ui_text(s, HudText::CustomBind), w->binding, 63);
     if (w->kind == HudWidgetKind::Button)
-        edited |= dock_text_field(dock_tr(s, "Blueprint Event", "Blueprint Tu\xC5\x9F/Olay"), w->blueprint_event, 63);
-    colour_field(dock_tr(s, "Accent", "Vurgu"), w->accent_color);
+        edited |= dock_text_field(ui_text(s, HudText::BlueprintEvent), w->blueprint_event, 63);
+    colour_field(ui_text(s, HudText::Accent), w->accent_color);
     ImGui::SameLine();
-    colour_field(dock_tr(s, "Bg", "Arka Plan"), w->bg_color);
+    colour_field(ui_text(s, HudText::Bg), w->bg_color);
     ImGui::SameLine();
-    colour_field(dock_tr(s, "Text##colour", "Yaz\xC4\xB1##colour"), w->text_color);
+    colour_field(ui_text(s, HudText::TextColour), w->text_color);
     if (edited) s.mark_scene_dirty();
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.68f, 0.2f, 0.22f, 1.0f));
-    if (dock_small_button(dock_tr(s, "Delete Widget", "Bile\xC5\x9Feni Sil"))) {
+    if (dock_small_button(ui_text(s, HudText::DeleteWidget))) {
         const std::uint32_t id = w->id;
         s.push_undo();
         s.document.scene.hud_canvas.remove_widget(id);
@@ -188,7 +234,7 @@ void draw_inspector(EditorState& s) {
 
 void draw_broadcast_options(EditorState& s) {
     BroadcastHudState& b = s.features.broadcast_hud;
-    if (!ImGui::CollapsingHeader(dock_tr(s, "Broadcast HUD Presets", "Yay\xC4\xB1n / JOV Broadcast HUD"))) return;
+    if (!ImGui::CollapsingHeader(ui_text(s, HudText::BroadcastHUDPresets))) return;
     ImGui::Checkbox("Match Scoreboard", &b.show_scoreboard);
     ImGui::SameLine();
     ImGui::Checkbox("Vehicle Speed & HP", &b.show_vehicle);

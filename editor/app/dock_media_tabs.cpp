@@ -15,9 +15,28 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
+
+enum class MediaText : std::uint16_t {
+    HotReloadWGSLShadersF6,
+    AutoWatchWGSLChanges,
+    GenerateToGPUApplyToSelected,
+    LiveProceduralAmbienceStadiumCityRain,
+    AdaptiveMusicTheme,
+};
+
+constexpr auto kMediaTexts = text_table<MediaText>({
+    {MediaText::HotReloadWGSLShadersF6, "Hot-Reload WGSL Shaders (F6)", "WGSL Shaderlar\xC4\xB1 Yenile (F6)"},
+    {MediaText::AutoWatchWGSLChanges, "Auto Watch WGSL Changes", "Otomatik WGSL Hot-Reload"},
+    {MediaText::GenerateToGPUApplyToSelected, "Generate to GPU & Apply to Selected", "GPU'ya \xC3\x9Cret & Se\xC3\xA7iliye Uygula"},
+    {MediaText::LiveProceduralAmbienceStadiumCityRain, "Live Procedural Ambience (Stadium / City / Rain)", "Canl\xC4\xB1 Prosed\xC3\xBCrel Ambiyans (Stadyum / \xC5\x9E" "ehir / Ya\xC4\x9Fmur)"},
+    {MediaText::AdaptiveMusicTheme, "Adaptive Music Theme", "Adaptif M\xC3\xBCzik Temas\xC4\xB1"},
+});
+
+const char* ui_text(const EditorState& s, MediaText key) { return kMediaTexts(key, s.language).data(); }
 
 bool combo_index(const char* label, std::uint8_t& value, std::span<const char* const> items) {
     int current = value < items.size() ? value : 0;
@@ -37,7 +56,7 @@ void draw_shader_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "Linear HDR (RGBA16Float) + ACES Filmic + Sky IBL + 6 WGSL Shaders");
     const unsigned reloads = ctx.stats != nullptr ? ctx.stats->shader_reloads : 0u;
-    if (dock_button(dock_tr(s, "Hot-Reload WGSL Shaders (F6)", "WGSL Shaderlar\xC4\xB1 Yenile (F6)"))) {
+    if (dock_button(ui_text(s, MediaText::HotReloadWGSLShadersF6))) {
         std::string error;
         if (ctx.reload_shaders && ctx.reload_shaders(&error))
             s.toast("WGSL Shaders Reloaded (#" + std::to_string(ctx.stats != nullptr ? ctx.stats->shader_reloads : 0u) + ")");
@@ -45,7 +64,7 @@ void draw_shader_tab(ToolsDockContext& ctx) {
             s.toast("Shader error: " + error);
     }
     ImGui::SameLine();
-    ImGui::Checkbox(dock_tr(s, "Auto Watch WGSL Changes", "Otomatik WGSL Hot-Reload"), &s.services.shader_hot_reload);
+    ImGui::Checkbox(ui_text(s, MediaText::AutoWatchWGSLChanges), &s.services.shader_hot_reload);
     ImGui::SameLine();
     ImGui::TextDisabled("Reloads: %u", reloads);
     ImGui::Separator();
@@ -115,7 +134,7 @@ void draw_texture_tab(ToolsDockContext& ctx) {
     ImGui::SliderFloat("Normal Strength", &p.normal_strength, 0.2f, 5.0f, "%.3f");
     ImGui::SliderFloat("Roughness Bias", &p.roughness, 0.05f, 0.98f, "%.3f");
     ImGui::SliderFloat("Metallic Level", &p.metallic, 0.0f, 1.0f, "%.3f");
-    if (dock_button(dock_tr(s, "Generate to GPU & Apply to Selected", "GPU'ya \xC3\x9Cret & Se\xC3\xA7iliye Uygula"))) {
+    if (dock_button(ui_text(s, MediaText::GenerateToGPUApplyToSelected))) {
         const std::string id(pbr_preset_id(p.preset));
         if (ctx.link != nullptr && ctx.link->device != nullptr)
             ctx.link->device->upload_pbr_texture(id, generate_pbr_texture_set(p));
@@ -173,8 +192,7 @@ void draw_sound_tab(ToolsDockContext& ctx) {
         if (!ec && atomic_write_file(file, bytes)) s.toast("WAV saved: " + file.filename().string());
     }
     ImGui::Separator();
-    ImGui::Checkbox(dock_tr(s, "Live Procedural Ambience (Stadium / City / Rain)",
-                            "Canl\xC4\xB1 Prosed\xC3\xBCrel Ambiyans (Stadyum / \xC5\x9E" "ehir / Ya\xC4\x9Fmur)"),
+    ImGui::Checkbox(ui_text(s, MediaText::LiveProceduralAmbienceStadiumCityRain),
                     &g.ambience_enabled);
     ImGui::SameLine();
     ImGui::SetNextItemWidth(130.0f);
@@ -192,7 +210,7 @@ void draw_sound_tab(ToolsDockContext& ctx) {
     }
     ImGui::SetNextItemWidth(220.0f);
     const std::string theme(music_theme_label(static_cast<MusicTheme>(g.music_theme)));
-    if (ImGui::BeginCombo(dock_tr(s, "Adaptive Music Theme", "Adaptif M\xC3\xBCzik Temas\xC4\xB1"), theme.c_str())) {
+    if (ImGui::BeginCombo(ui_text(s, MediaText::AdaptiveMusicTheme), theme.c_str())) {
         for (std::uint8_t i = 0; i < 4; ++i) {
             const std::string label(music_theme_label(static_cast<MusicTheme>(i)));
             if (ImGui::Selectable(label.c_str(), i == g.music_theme)) {

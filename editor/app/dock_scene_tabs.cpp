@@ -15,11 +15,76 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return dock_tr(s, en, tr_text); }
+enum class SceneTabsText : std::uint16_t {
+    WorldOverviewClickTeleport,
+    TimeOfDay,
+    AutoDayNightCycle,
+    N2048px3TierCSMShadows,
+    CSMCascadeTintRGB,
+    TheOutsideMatchSimulationFeedsJovMatchFrame,
+    LoadJOV20273DFootballStadium,
+    Live22PlayerBallJOVBridge,
+    RealTimeLightingSkyAtmosphereStudio,
+    CustomAtmosphereOverride,
+    ResetProceduralSky,
+    ResetAtmosphereToDefaultProceduralSky,
+    OneClickLightingPresets,
+    N1DirectionalSunShadows,
+    TimeOfDayH,
+    SunAzimuth,
+    SunIntensity,
+    CycleSpeed,
+    N2048px3TierCSMShadows2,
+    CSMDebug,
+    N2SkyDomeCloudsFog,
+    FogDensity,
+    CloudCoverage,
+    N3AmbientFillPostFX,
+    AmbientIntensity,
+    ACESExposure,
+    PointLight,
+    SpotLight,
+    Camera,
+};
+
+constexpr auto kSceneTabsTexts = text_table<SceneTabsText>({
+    {SceneTabsText::WorldOverviewClickTeleport, "World Overview (Click -> Teleport)", "D\xC3\xBCnya Haritas\xC4\xB1 (T\xC4\xB1kla -> Teleport)"},
+    {SceneTabsText::TimeOfDay, "Time of Day", "G\xC3\xBCn\xC3\xBCn Saati"},
+    {SceneTabsText::AutoDayNightCycle, "Auto Day/Night Cycle", "Otomatik Gece/G\xC3\xBCnd\xC3\xBCz"},
+    {SceneTabsText::N2048px3TierCSMShadows, "2048px 3-Tier CSM Shadows", "2048px 3-Kademeli CSM G\xC3\xB6lgeleri"},
+    {SceneTabsText::CSMCascadeTintRGB, "CSM Cascade Tint (R/G/B)", "CSM Renk Debug (R/G/B)"},
+    {SceneTabsText::TheOutsideMatchSimulationFeedsJovMatchFrame, "The outside match simulation feeds JovMatchFrame records straight into the studio at " "120 FPS.", "D\xC4\xB1\xC5\x9F ma\xC3\xA7 sim\xC3\xBClasyonu JovMatchFrame kay\xC4\xB1tlar\xC4\xB1n\xC4\xB1 " "120 FPS ile do\xC4\x9Frudan st\xC3\xBC" "dyoya aktar\xC4\xB1r."},
+    {SceneTabsText::LoadJOV20273DFootballStadium, "Load JOV 2027 3D Football Stadium", "JOV 2027 3D Futbol Stadyumu Sahnesini Y\xC3\xBCkle"},
+    {SceneTabsText::Live22PlayerBallJOVBridge, "Live 22-Player + Ball JOV Bridge Simulation", "Canl\xC4\xB1 22 Oyuncu + Top JOV K\xC3\xB6pr\xC3\xBC Sim\xC3\xBClasyonu"},
+    {SceneTabsText::RealTimeLightingSkyAtmosphereStudio, "Real-Time Lighting, Sky & Atmosphere Studio", "Ger\xC3\xA7" "ek Zamanl\xC4\xB1 I\xC5\x9F\xC4\xB1kland\xC4\xB1rma, G\xC3\xB6ky\xC3\xBCz\xC3\xBC & " "Atmosfer St\xC3\xBC" "dyosu"},
+    {SceneTabsText::CustomAtmosphereOverride, "Custom Atmosphere Override", "\xC3\x96zel Atmosfer Ge\xC3\xA7" "ersiz K\xC4\xB1l"},
+    {SceneTabsText::ResetProceduralSky, "Reset Procedural Sky", "Prosed\xC3\xBCrel G\xC3\xB6ky\xC3\xBCz\xC3\xBCne S\xC4\xB1" "f\xC4\xB1rla"},
+    {SceneTabsText::ResetAtmosphereToDefaultProceduralSky, "Reset atmosphere to default procedural sky", "Atmosfer varsay\xC4\xB1lan prosed\xC3\xBCrel g\xC3\xB6ky\xC3\xBCz\xC3\xBCne s\xC4\xB1" "f\xC4\xB1rland\xC4\xB1"},
+    {SceneTabsText::OneClickLightingPresets, "One-Click Lighting Presets", "Tek T\xC4\xB1k Atmosfer \xC5\x9E" "ablonlar\xC4\xB1"},
+    {SceneTabsText::N1DirectionalSunShadows, "1. Directional Sun & Shadows", "1. G\xC3\xBCne\xC5\x9F & G\xC3\xB6lgeler (CSM)"},
+    {SceneTabsText::TimeOfDayH, "Time of Day (h)", "Saat (Y\xC3\xBCkseklik)"},
+    {SceneTabsText::SunAzimuth, "Sun Azimuth (\xC2\xB0)", "G\xC3\xBCne\xC5\x9F A\xC3\xA7\xC4\xB1s\xC4\xB1 (Azimut)"},
+    {SceneTabsText::SunIntensity, "Sun Intensity", "G\xC3\xBCne\xC5\x9F \xC5\x9Eiddeti"},
+    {SceneTabsText::CycleSpeed, "Cycle Speed", "D\xC3\xB6ng\xC3\xBC H\xC4\xB1z\xC4\xB1"},
+    {SceneTabsText::N2048px3TierCSMShadows2, "2048px 3-Tier CSM Shadows", "2048px 3-Kademeli CSM"},
+    {SceneTabsText::CSMDebug, "CSM Debug", "CSM Renk Debug"},
+    {SceneTabsText::N2SkyDomeCloudsFog, "2. Sky Dome, Clouds & Fog", "2. G\xC3\xB6ky\xC3\xBCz\xC3\xBC, Bulut & Sis"},
+    {SceneTabsText::FogDensity, "Fog Density", "Sis Yo\xC4\x9Funlu\xC4\x9Fu"},
+    {SceneTabsText::CloudCoverage, "Cloud Coverage", "Bulut \xC3\x96rt\xC3\xBCs\xC3\xBC"},
+    {SceneTabsText::N3AmbientFillPostFX, "3. Ambient Fill & Post-FX", "3. Ortam I\xC5\x9F\xC4\xB1\xC4\x9F\xC4\xB1 & Post-FX"},
+    {SceneTabsText::AmbientIntensity, "Ambient Intensity", "Ortam \xC5\x9Eiddeti"},
+    {SceneTabsText::ACESExposure, "ACES Exposure", "Pozlama (Exposure)"},
+    {SceneTabsText::PointLight, "+ Point Light", "+ Nokta I\xC5\x9F\xC4\xB1k"},
+    {SceneTabsText::SpotLight, "+ Spot Light", "+ Spot I\xC5\x9F\xC4\xB1k"},
+    {SceneTabsText::Camera, "+ Camera", "+ Kamera"},
+});
+
+const char* ui_text(const EditorState& s, SceneTabsText key) { return kSceneTabsTexts(key, s.language).data(); }
 
 bool colour_edit(const char* label, Vec3& colour) {
     float c[3] = {colour.x, colour.y, colour.z};
@@ -30,7 +95,7 @@ bool colour_edit(const char* label, Vec3& colour) {
 
 void draw_world_map_column(EditorState& s) {
     ImGui::TextColored(ImVec4(0.35f, 0.85f, 1.0f, 1.0f), "%s",
-                       tr(s, "World Overview (Click -> Teleport)", "D\xC3\xBCnya Haritas\xC4\xB1 (T\xC4\xB1kla -> Teleport)"));
+                       ui_text(s, SceneTabsText::WorldOverviewClickTeleport));
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImDrawListSink sink(ImGui::GetWindowDrawList());
     draw_world_map(sink, Vec2{at.x, at.y}, s.document.scene);
@@ -46,13 +111,13 @@ void draw_world_map_column(EditorState& s) {
 
 void draw_world_settings_column(EditorState& s, const RendererLink* link) {
     EnvironmentSettings& env = s.document.scene.environment;
-    ImGui::SliderFloat(tr(s, "Time of Day", "G\xC3\xBCn\xC3\xBCn Saati"), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h");
-    ImGui::Checkbox(tr(s, "Auto Day/Night Cycle", "Otomatik Gece/G\xC3\xBCnd\xC3\xBCz"), &env.auto_day_night_cycle);
+    ImGui::SliderFloat(ui_text(s, SceneTabsText::TimeOfDay), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h");
+    ImGui::Checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle);
     if (link != nullptr && link->settings != nullptr) {
-        ImGui::Checkbox(tr(s, "2048px 3-Tier CSM Shadows", "2048px 3-Kademeli CSM G\xC3\xB6lgeleri"),
+        ImGui::Checkbox(ui_text(s, SceneTabsText::N2048px3TierCSMShadows),
                         &link->settings->shadows_enabled);
         ImGui::SameLine();
-        ImGui::Checkbox(tr(s, "CSM Cascade Tint (R/G/B)", "CSM Renk Debug (R/G/B)"), &link->settings->csm_debug);
+        ImGui::Checkbox(ui_text(s, SceneTabsText::CSMCascadeTintRGB), &link->settings->csm_debug);
     }
     bool first = true;
     for (const WeatherButton& b : weather_buttons()) {
@@ -124,19 +189,13 @@ void draw_jov_bridge_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     FootballFeatures& f = s.features;
     ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.62f, 1.0f), "JOV 2027 Direct Zero-FFI Quor Engine Bridge");
-    ImGui::TextWrapped("%s", tr(s,
-                                "The outside match simulation feeds JovMatchFrame records straight into the studio at "
-                                "120 FPS.",
-                                "D\xC4\xB1\xC5\x9F ma\xC3\xA7 sim\xC3\xBClasyonu JovMatchFrame kay\xC4\xB1tlar\xC4\xB1n\xC4\xB1 "
-                                "120 FPS ile do\xC4\x9Frudan st\xC3\xBC" "dyoya aktar\xC4\xB1r."));
+    ImGui::TextWrapped("%s", ui_text(s, SceneTabsText::TheOutsideMatchSimulationFeedsJovMatchFrame));
     if (s.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
-        if (dock_button(tr(s, "Load JOV 2027 3D Football Stadium",
-                           "JOV 2027 3D Futbol Stadyumu Sahnesini Y\xC3\xBCkle")))
+        if (dock_button(ui_text(s, SceneTabsText::LoadJOV20273DFootballStadium)))
             s.load_template(ProjectTemplate::FootballStadium, ctx.link);
         return;
     }
-    ImGui::Checkbox(tr(s, "Live 22-Player + Ball JOV Bridge Simulation",
-                       "Canl\xC4\xB1 22 Oyuncu + Top JOV K\xC3\xB6pr\xC3\xBC Sim\xC3\xBClasyonu"),
+    ImGui::Checkbox(ui_text(s, SceneTabsText::Live22PlayerBallJOVBridge),
                     &f.match_demo_enabled);
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.14f, 0.58f, 0.34f, 1.0f));
@@ -168,21 +227,18 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
     EnvironmentSettings& env = s.document.scene.environment;
     RenderSettings* rs = ctx.link != nullptr ? ctx.link->settings : nullptr;
     ImGui::TextColored(ImVec4(0.32f, 0.86f, 1.0f, 1.0f), "%s",
-                       tr(s, "Real-Time Lighting, Sky & Atmosphere Studio",
-                          "Ger\xC3\xA7" "ek Zamanl\xC4\xB1 I\xC5\x9F\xC4\xB1kland\xC4\xB1rma, G\xC3\xB6ky\xC3\xBCz\xC3\xBC & "
-                          "Atmosfer St\xC3\xBC" "dyosu"));
+                       ui_text(s, SceneTabsText::RealTimeLightingSkyAtmosphereStudio));
     ImGui::SameLine();
-    if (ImGui::Checkbox(tr(s, "Custom Atmosphere Override", "\xC3\x96zel Atmosfer Ge\xC3\xA7ersiz K\xC4\xB1l"),
+    if (ImGui::Checkbox(ui_text(s, SceneTabsText::CustomAtmosphereOverride),
                         &env.custom_atmosphere_override))
         s.mark_scene_dirty();
     ImGui::SameLine();
-    if (dock_small_button(tr(s, "Reset Procedural Sky", "Prosed\xC3\xBCrel G\xC3\xB6ky\xC3\xBCz\xC3\xBCne S\xC4\xB1f\xC4\xB1rla"))) {
+    if (dock_small_button(ui_text(s, SceneTabsText::ResetProceduralSky))) {
         s.push_undo();
         reset_procedural_sky(env);
-        s.toast(tr(s, "Reset atmosphere to default procedural sky",
-                   "Atmosfer varsay\xC4\xB1lan prosed\xC3\xBCrel g\xC3\xB6ky\xC3\xBCz\xC3\xBCne s\xC4\xB1f\xC4\xB1rland\xC4\xB1"));
+        s.toast(ui_text(s, SceneTabsText::ResetAtmosphereToDefaultProceduralSky));
     }
-    ImGui::TextDisabled("%s:", tr(s, "One-Click Lighting Presets", "Tek T\xC4\xB1k Atmosfer \xC5\x9E" "ablonlar\xC4\xB1"));
+    ImGui::TextDisabled("%s:", ui_text(s, SceneTabsText::OneClickLightingPresets));
     for (const LightingPreset& p : lighting_presets()) {
         ImGui::SameLine();
         const std::string label(is_turkish(s.language) ? p.turkish : p.english);
@@ -195,50 +251,50 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
     ImGui::Separator();
     if (!ImGui::BeginTable("##LightingCols", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) return;
     ImGui::TableNextColumn();
-    ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.4f, 1.0f), "%s", tr(s, "1. Directional Sun & Shadows", "1. G\xC3\xBCne\xC5\x9F & G\xC3\xB6lgeler (CSM)"));
-    if (ImGui::SliderFloat(tr(s, "Time of Day (h)", "Saat (Y\xC3\xBCkseklik)"), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h")) s.mark_scene_dirty();
-    if (ImGui::SliderFloat(tr(s, "Sun Azimuth (\xC2\xB0)", "G\xC3\xBCne\xC5\x9F A\xC3\xA7\xC4\xB1s\xC4\xB1 (Azimut)"), &env.sun_azimuth_deg, 0.0f, 360.0f, "%.0f\xC2\xB0")) s.mark_scene_dirty();
-    if (ImGui::SliderFloat(tr(s, "Sun Intensity", "G\xC3\xBCne\xC5\x9F \xC5\x9Eiddeti"), &env.sun_intensity, 0.0f, 6.0f, "%.2f")) s.mark_scene_dirty();
+    ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.4f, 1.0f), "%s", ui_text(s, SceneTabsText::N1DirectionalSunShadows));
+    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::TimeOfDayH), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h")) s.mark_scene_dirty();
+    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::SunAzimuth), &env.sun_azimuth_deg, 0.0f, 360.0f, "%.0f\xC2\xB0")) s.mark_scene_dirty();
+    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::SunIntensity), &env.sun_intensity, 0.0f, 6.0f, "%.2f")) s.mark_scene_dirty();
     const auto colour_row = [&s, &env](const char* en, const char* trk, Vec3& c) {
-        if (!colour_edit(tr(s, en, trk), c)) return;
+        if (!colour_edit(in_language(s.language, en, trk), c)) return;
         env.custom_atmosphere_override = true;
         s.mark_scene_dirty();
     };
     colour_row("Sun Color", "G\xC3\xBCne\xC5\x9F Rengi", env.sun_color);
-    ImGui::Checkbox(tr(s, "Auto Day/Night Cycle", "Otomatik Gece/G\xC3\xBCnd\xC3\xBCz"), &env.auto_day_night_cycle);
+    ImGui::Checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle);
     if (env.auto_day_night_cycle)
-        ImGui::SliderFloat(tr(s, "Cycle Speed", "D\xC3\xB6ng\xC3\xBC H\xC4\xB1z\xC4\xB1"), &env.day_cycle_speed, 0.05f, 3.0f, "%.2fx");
+        ImGui::SliderFloat(ui_text(s, SceneTabsText::CycleSpeed), &env.day_cycle_speed, 0.05f, 3.0f, "%.2fx");
     if (rs != nullptr) {
-        ImGui::Checkbox(tr(s, "2048px 3-Tier CSM Shadows", "2048px 3-Kademeli CSM"), &rs->shadows_enabled);
+        ImGui::Checkbox(ui_text(s, SceneTabsText::N2048px3TierCSMShadows2), &rs->shadows_enabled);
         ImGui::SameLine();
-        ImGui::Checkbox(tr(s, "CSM Debug", "CSM Renk Debug"), &rs->csm_debug);
+        ImGui::Checkbox(ui_text(s, SceneTabsText::CSMDebug), &rs->csm_debug);
     }
     ImGui::TableNextColumn();
-    ImGui::TextColored(ImVec4(0.46f, 0.82f, 1.0f, 1.0f), "%s", tr(s, "2. Sky Dome, Clouds & Fog", "2. G\xC3\xB6ky\xC3\xBCz\xC3\xBC, Bulut & Sis"));
+    ImGui::TextColored(ImVec4(0.46f, 0.82f, 1.0f, 1.0f), "%s", ui_text(s, SceneTabsText::N2SkyDomeCloudsFog));
     colour_row("Sky Zenith", "G\xC3\xB6ky\xC3\xBCz\xC3\xBC Tepe (Zenith)", env.sky_zenith_color);
     colour_row("Sky Horizon", "Ufuk Rengi (Horizon)", env.sky_horizon_color);
     colour_row("Fog Color", "Sis Rengi (Fog)", env.fog_color);
-    if (ImGui::SliderFloat(tr(s, "Fog Density", "Sis Yo\xC4\x9Funlu\xC4\x9Fu"), &env.fog_density, 0.0f, 0.012f, "%.4f")) s.mark_scene_dirty();
-    if (ImGui::SliderFloat(tr(s, "Cloud Coverage", "Bulut \xC3\x96rt\xC3\xBCs\xC3\xBC"), &env.cloud_coverage, 0.0f, 1.0f, "%.2f")) {
+    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::FogDensity), &env.fog_density, 0.0f, 0.012f, "%.4f")) s.mark_scene_dirty();
+    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::CloudCoverage), &env.cloud_coverage, 0.0f, 1.0f, "%.2f")) {
         env.custom_atmosphere_override = true;
         s.mark_scene_dirty();
     }
     ImGui::TableNextColumn();
-    ImGui::TextColored(ImVec4(0.55f, 0.96f, 0.72f, 1.0f), "%s", tr(s, "3. Ambient Fill & Post-FX", "3. Ortam I\xC5\x9F\xC4\xB1\xC4\x9F\xC4\xB1 & Post-FX"));
+    ImGui::TextColored(ImVec4(0.55f, 0.96f, 0.72f, 1.0f), "%s", ui_text(s, SceneTabsText::N3AmbientFillPostFX));
     colour_row("Ambient Sky Color", "Ortam I\xC5\x9F\xC4\xB1\xC4\x9F\xC4\xB1 Rengi", env.ambient_color);
-    if (ImGui::SliderFloat(tr(s, "Ambient Intensity", "Ortam \xC5\x9Eiddeti"), &env.ambient_intensity, 0.0f, 2.5f, "%.2f")) s.mark_scene_dirty();
+    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::AmbientIntensity), &env.ambient_intensity, 0.0f, 2.5f, "%.2f")) s.mark_scene_dirty();
     if (rs != nullptr) {
-        ImGui::SliderFloat(tr(s, "ACES Exposure", "Pozlama (Exposure)"), &rs->exposure, 0.4f, 2.4f, "%.2f");
+        ImGui::SliderFloat(ui_text(s, SceneTabsText::ACESExposure), &rs->exposure, 0.4f, 2.4f, "%.2f");
         ImGui::SliderFloat("Bloom", &rs->bloom_strength, 0.0f, 1.2f, "%.2f");
     }
     ImGui::Separator();
     const std::size_t lights = ctx.stats != nullptr ? static_cast<std::size_t>(ctx.stats->lights) : 0;
     ImGui::TextDisabled("%s", sun_vector_line(sun_direction(env.time_of_day_hours, env.sun_azimuth_deg), lights).c_str());
-    if (dock_small_button(tr(s, "+ Point Light", "+ Nokta I\xC5\x9F\xC4\xB1k"))) s.spawn_quick_light();
+    if (dock_small_button(ui_text(s, SceneTabsText::PointLight))) s.spawn_quick_light();
     ImGui::SameLine();
-    if (dock_small_button(tr(s, "+ Spot Light", "+ Spot I\xC5\x9F\xC4\xB1k"))) s.spawn_spot_light();
+    if (dock_small_button(ui_text(s, SceneTabsText::SpotLight))) s.spawn_spot_light();
     ImGui::SameLine();
-    if (dock_small_button(tr(s, "+ Camera", "+ Kamera"))) s.spawn_scene_camera();
+    if (dock_small_button(ui_text(s, SceneTabsText::Camera))) s.spawn_scene_camera();
     ImGui::EndTable();
 }
 

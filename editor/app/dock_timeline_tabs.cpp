@@ -7,9 +7,28 @@
 
 #include "editor/app/dock_widgets.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
+
+enum class TimelineText : std::uint16_t {
+    ReturnLive,
+    StartInstantReplay035xSlow,
+    RunPlayModeOrJOVMatch,
+    SlowMotionInstantReplayActive,
+    AutoTrackFocusBallCam,
+};
+
+constexpr auto kTimelineTexts = text_table<TimelineText>({
+    {TimelineText::ReturnLive, "Return Live", "Canl\xC4\xB1ya D\xC3\xB6n"},
+    {TimelineText::StartInstantReplay035xSlow, "Start Instant Replay (0.35x Slow-Mo)", "Anl\xC4\xB1k Tekrar Ba\xC5\x9Flat (0.35x Slow-Mo)"},
+    {TimelineText::RunPlayModeOrJOVMatch, "Run Play Mode or JOV Match Demo for a moment to fill replay buffer.", "\xC3\x96nce ma\xC3\xA7 demosunu veya Oynat modunu birka\xC3\xA7 saniye \xC3\xA7" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r\xC4\xB1n."},
+    {TimelineText::SlowMotionInstantReplayActive, "Slow-Motion Instant Replay Active!", "Slow-Motion Gol/Aksiyon Tekrar\xC4\xB1 Ba\xC5\x9Flad\xC4\xB1!"},
+    {TimelineText::AutoTrackFocusBallCam, "Auto Track Focus (Ball-Cam)", "Top/Aksiyon Takip Kameras\xC4\xB1 (Ball-Cam)"},
+});
+
+const char* ui_text(const EditorState& s, TimelineText key) { return kTimelineTexts(key, s.language).data(); }
 
 struct SpeedButton {
     const char* label;
@@ -37,23 +56,22 @@ void draw_replay_tab(ToolsDockContext& ctx) {
         if (dock_button(r.paused ? "Resume" : "Pause")) r.paused = !r.paused;
         ImGui::SameLine();
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.16f, 0.5f, 0.78f, 1.0f));
-        if (dock_button(dock_tr(s, "Return Live", "Canl\xC4\xB1ya D\xC3\xB6n"))) r.stop_replay();
+        if (dock_button(ui_text(s, TimelineText::ReturnLive))) r.stop_replay();
         ImGui::PopStyleColor();
     } else {
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.72f, 0.16f, 0.22f, 1.0f));
-        if (dock_button(dock_tr(s, "Start Instant Replay (0.35x Slow-Mo)", "Anl\xC4\xB1k Tekrar Ba\xC5\x9Flat (0.35x Slow-Mo)"))) {
+        if (dock_button(ui_text(s, TimelineText::StartInstantReplay035xSlow))) {
             if (r.frames.size() < 2) {
-                s.toast(dock_tr(s, "Run Play Mode or JOV Match Demo for a moment to fill replay buffer.",
-                                "\xC3\x96nce ma\xC3\xA7 demosunu veya Oynat modunu birka\xC3\xA7 saniye \xC3\xA7" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r\xC4\xB1n."));
+                s.toast(ui_text(s, TimelineText::RunPlayModeOrJOVMatch));
             } else {
                 r.start_replay(0.35f, 10.0f);
-                s.toast(dock_tr(s, "Slow-Motion Instant Replay Active!", "Slow-Motion Gol/Aksiyon Tekrar\xC4\xB1 Ba\xC5\x9Flad\xC4\xB1!"));
+                s.toast(ui_text(s, TimelineText::SlowMotionInstantReplayActive));
             }
         }
         ImGui::PopStyleColor();
     }
     ImGui::SameLine();
-    ImGui::Checkbox(dock_tr(s, "Auto Track Focus (Ball-Cam)", "Top/Aksiyon Takip Kameras\xC4\xB1 (Ball-Cam)"),
+    ImGui::Checkbox(ui_text(s, TimelineText::AutoTrackFocusBallCam),
                     &s.features.replay_ball_cam);
     ImGui::TextDisabled("Speed:");
     for (const SpeedButton& b : kReplaySpeeds) {

@@ -13,7 +13,6 @@
 
 namespace quor::editor {
 
-inline const char* dock_tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 inline bool dock_button(const char* label, ImVec2 size = ImVec2(0, 0)) {
     const bool pressed = ImGui::Button(label, size);

@@ -10,11 +10,32 @@
 #include "editor/dynamic_components_rules.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
 
-const char* pick(bool turkish, const char* en, const char* tr) { return turkish ? tr : en; }
+enum class DynamicSectionText : std::uint16_t {
+    None,
+    DynamicComponents,
+    Remove,
+    AddComponent,
+    ThisEntityAlreadyHasEveryType,
+    NoDynamicComponentTypesAreDefined,
+    ComponentTypes,
+};
+
+constexpr auto kDynamicSectionTexts = text_table<DynamicSectionText>({
+    {DynamicSectionText::None, "(none)", "(yok)"},
+    {DynamicSectionText::DynamicComponents, "Dynamic Components", "Dinamik Bileşenler"},
+    {DynamicSectionText::Remove, "Remove", "Kaldır"},
+    {DynamicSectionText::AddComponent, "+ Add Component", "+ Bileşen Ekle"},
+    {DynamicSectionText::ThisEntityAlreadyHasEveryType, "This entity already has every type", "Tüm tipler bu varlıkta zaten var"},
+    {DynamicSectionText::NoDynamicComponentTypesAreDefined, "No dynamic component types are defined yet. Open the type editor to define one " "without recompiling.", "Henüz tanımlı bir dinamik bileşen tipi yok. Kod derlemeden yeni bir bileşen " "tanımlamak için tip düzenleyiciyi açın."},
+    {DynamicSectionText::ComponentTypes, "Component Types…", "Bileşen Tipleri…"},
+});
+
+const char* ui_text(Language language, DynamicSectionText key) { return kDynamicSectionTexts(key, language).data(); }
 
 std::unordered_map<std::string, UiRect> g_dynamic_section_rects;
 
@@ -77,14 +98,14 @@ bool edit_text(const char* label, FieldValue& value, bool* activated) {
     return changed;
 }
 
-bool edit_entity(const char* label, FieldValue& value, const Scene& scene, bool turkish, bool* activated) {
+bool edit_entity(const char* label, FieldValue& value, const Scene& scene, Language language, bool* activated) {
     const std::uint64_t current = current_or<EntityRef>(value, EntityRef{}).id;
-    const std::string preview = entity_ref_preview(scene, current, turkish);
+    const std::string preview = entity_ref_preview(scene, current, language);
     bool changed = false;
     if (ImGui::BeginCombo(label, preview.c_str())) {
         std::optional<std::uint64_t> chosen;
-        if (ImGui::Selectable(pick(turkish, "(none)", "(yok)"), current == 0)) chosen = 0;
-        record(std::string("item:") + pick(turkish, "(none)", "(yok)"));
+        if (ImGui::Selectable(ui_text(language, DynamicSectionText::None), current == 0)) chosen = 0;
+        record(std::string("item:") + ui_text(language, DynamicSectionText::None));
         for (const Entity& e : scene.entities) {
             ImGui::PushID(static_cast<int>(e.id & 0x7fffffff));
             ImGui::PushID(static_cast<int>(e.id >> 31));
@@ -133,7 +154,7 @@ bool edit_enum(const char* label, const FieldDesc* field, FieldValue& value, boo
 }  // namespace
 
 bool edit_field_value(const char* label, FieldKind kind, const FieldDesc* field, FieldValue& value, const Scene& scene,
-                      bool turkish, bool* activated) {
+                      Language language, bool* activated) {
     switch (kind) {
         case FieldKind::Bool: {
             bool v = current_or<bool>(value, false);
@@ -160,7 +181,7 @@ bool edit_field_value(const char* label, FieldKind kind, const FieldDesc* field,
             if (changed) value = v;
             return changed;
         }
-        case FieldKind::Entity: return edit_entity(label, value, scene, turkish, activated);
+        case FieldKind::Entity: return edit_entity(label, value, scene, language, activated);
         case FieldKind::Enum: return edit_enum(label, field, value, activated);
     }
     return false;
@@ -177,10 +198,10 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
     if (host.state == nullptr) return;
     g_dynamic_section_rects.clear();
     auto_load_definitions(host);
-    const bool tr = host.turkish;
+    const Language tr = host.language;
     Scene& scene = host.state->document.scene;
     ComponentStore& store = scene.component_store;
-    if (!ImGui::CollapsingHeader(pick(tr, "Dynamic Components", "Dinamik Bileşenler"), ImGuiTreeNodeFlags_DefaultOpen))
+    if (!ImGui::CollapsingHeader(ui_text(tr, DynamicSectionText::DynamicComponents), ImGuiTreeNodeFlags_DefaultOpen))
         return;
     ImGui::PushID("dynamic_components");
     std::optional<std::string> pending_removal;
@@ -191,7 +212,7 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
         const bool open = ImGui::TreeNodeEx("##component", ImGuiTreeNodeFlags_DefaultOpen | ImGuiTreeNodeFlags_AllowOverlap,
                                             "%s", title.c_str());
         ImGui::SameLine();
-        if (ImGui::SmallButton(pick(tr, "Remove", "Kaldır"))) pending_removal = type_id;
+        if (ImGui::SmallButton(ui_text(tr, DynamicSectionText::Remove))) pending_removal = type_id;
         record("remove:" + type_id);
         if (open) {
             // The layout is copied: writing a value may migrate the pool and move its slots.
@@ -226,9 +247,9 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
     if (has_data_defined_types(*store.registry())) {
         const std::vector<AddComponentCandidate> candidates = add_component_candidates(store, entity, tr);
         ImGui::SetNextItemWidth(220.0f);
-        if (ImGui::BeginCombo("##add_component", pick(tr, "+ Add Component", "+ Bileşen Ekle"))) {
+        if (ImGui::BeginCombo("##add_component", ui_text(tr, DynamicSectionText::AddComponent))) {
             if (candidates.empty()) {
-                ImGui::TextDisabled("%s", pick(tr, "This entity already has every type", "Tüm tipler bu varlıkta zaten var"));
+                ImGui::TextDisabled("%s", ui_text(tr, DynamicSectionText::ThisEntityAlreadyHasEveryType));
             }
             const std::string* previous_category = nullptr;
             for (const AddComponentCandidate& c : candidates) {
@@ -246,13 +267,9 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
         record("add");
         ImGui::SameLine();
     } else {
-        ImGui::TextWrapped("%s", pick(tr,
-                                      "No dynamic component types are defined yet. Open the type editor to define one "
-                                      "without recompiling.",
-                                      "Henüz tanımlı bir dinamik bileşen tipi yok. Kod derlemeden yeni bir bileşen "
-                                      "tanımlamak için tip düzenleyiciyi açın."));
+        ImGui::TextWrapped("%s", ui_text(tr, DynamicSectionText::NoDynamicComponentTypesAreDefined));
     }
-    if (ImGui::Button(pick(tr, "Component Types…", "Bileşen Tipleri…")) && host.window_open != nullptr)
+    if (ImGui::Button(ui_text(tr, DynamicSectionText::ComponentTypes)) && host.window_open != nullptr)
         *host.window_open = true;
     record("types_button");
     ImGui::PopID();

@@ -28,7 +28,7 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
 /// when the user started editing: for the checkbox and the combos exactly when the value changed, for the other
 /// widgets when the widget became active this frame.
 bool edit_field_value(const char* label, FieldKind kind, const FieldDesc* field, FieldValue& value, const Scene& scene,
-                      bool turkish, bool* activated = nullptr);
+                      Language language, bool* activated = nullptr);
 
 /// Screen rectangles of the last section's widgets: "field:<type id>/<field name>" per field editor,
 /// "remove:<type id>", "add" (the add combo), "types_button", and "item:<text>" for the items of an open combo; read

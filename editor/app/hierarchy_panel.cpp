@@ -12,6 +12,7 @@
 #include "editor/studio_keys.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
@@ -21,7 +22,53 @@ constexpr const char* kEntityPayload = "QUOR_HIERARCHY_ENTITY";
 char g_filter[64] = {};
 HierarchyPanelLayout g_layout;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
+enum class HierarchyText : std::uint16_t {
+    MovedEntityToSceneRoot,
+    ReparentedEntity,
+    CyclicReparentBlocked,
+    Rename,
+    FocusCamera,
+    UnparentToRoot,
+    EntityMovedToSceneRoot,
+    Duplicate,
+    Hide,
+    Show,
+    Delete,
+    DropOntoParent,
+    SearchEntitiesOrTags,
+    All,
+    Light,
+    Cam,
+    Phys,
+    SFX,
+    SceneRootDropHereToUnparent,
+    NoEntitiesMatchThisFilter,
+};
+
+constexpr auto kHierarchyTexts = text_table<HierarchyText>({
+    {HierarchyText::MovedEntityToSceneRoot, "Moved entity to scene root", "Varl\xC4\xB1k sahne k\xC3\xB6k\xC3\xBCne ta\xC5\x9F\xC4\xB1nd\xC4\xB1"},
+    {HierarchyText::ReparentedEntity, "Reparented entity", "Ebeveyn ba\xC4\x9Flant\xC4\xB1s\xC4\xB1 g\xC3\xBCncellendi"},
+    {HierarchyText::CyclicReparentBlocked, "Cyclic reparent blocked", "D\xC3\xB6ng\xC3\xBCsel ebeveyn ba\xC4\x9Flant\xC4\xB1s\xC4\xB1 engellendi"},
+    {HierarchyText::Rename, "Rename", "Yeniden Adland\xC4\xB1r"},
+    {HierarchyText::FocusCamera, "Focus Camera", "Odaklan"},
+    {HierarchyText::UnparentToRoot, "Unparent to Root", "\xC3\x9Cstten Ay\xC4\xB1r (K\xC3\xB6ke Ta\xC5\x9F\xC4\xB1)"},
+    {HierarchyText::EntityMovedToSceneRoot, "Entity moved to scene root", "Varl\xC4\xB1k k\xC3\xB6ke ta\xC5\x9F\xC4\xB1nd\xC4\xB1"},
+    {HierarchyText::Duplicate, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"},
+    {HierarchyText::Hide, "Hide", "Gizle"},
+    {HierarchyText::Show, "Show", "G\xC3\xB6ster"},
+    {HierarchyText::Delete, "Delete", "Sil"},
+    {HierarchyText::DropOntoParent, "Drop onto parent...", "Ebeveyn se\xC3\xA7..."},
+    {HierarchyText::SearchEntitiesOrTags, "Search entities or tags...", "Varl\xC4\xB1k veya etiket ara..."},
+    {HierarchyText::All, "All", "T\xC3\xBCm\xC3\xBC"},
+    {HierarchyText::Light, "Light", "I\xC5\x9F\xC4\xB1k"},
+    {HierarchyText::Cam, "Cam", "Kam"},
+    {HierarchyText::Phys, "Phys", "Fiz"},
+    {HierarchyText::SFX, "SFX", "Ses"},
+    {HierarchyText::SceneRootDropHereToUnparent, "[Scene Root \xE2\x80\x94 Drop here to unparent]", "[Sahne K\xC3\xB6k\xC3\xBC \xE2\x80\x94 \xC3\x9Cstten ay\xC4\xB1rmak i\xC3\xA7in buraya b\xC4\xB1rak]"},
+    {HierarchyText::NoEntitiesMatchThisFilter, "No entities match this filter.", "Bu filtreye uyan varl\xC4\xB1k yok."},
+});
+
+const char* ui_text(const EditorState& s, HierarchyText key) { return kHierarchyTexts(key, s.language).data(); }
 
 /// Drop target on the last item: re-parents the dragged entity under `target` (none: to the scene root).
 void accept_entity_drop(EditorState& s, std::optional<std::uint64_t> target) {
@@ -32,12 +79,11 @@ void accept_entity_drop(EditorState& s, std::optional<std::uint64_t> target) {
             s.push_undo();
             const bool ok = s.document.scene.set_parent(*dragged, target);
             if (!target) {
-                s.toast(tr(s, "Moved entity to scene root", "Varl\xC4\xB1k sahne k\xC3\xB6k\xC3\xBCne ta\xC5\x9F\xC4\xB1nd\xC4\xB1"));
+                s.toast(ui_text(s, HierarchyText::MovedEntityToSceneRoot));
             } else if (ok) {
-                s.toast(tr(s, "Reparented entity", "Ebeveyn ba\xC4\x9Flant\xC4\xB1s\xC4\xB1 g\xC3\xBCncellendi"));
+                s.toast(ui_text(s, HierarchyText::ReparentedEntity));
             } else {
-                s.toast(tr(s, "Cyclic reparent blocked",
-                           "D\xC3\xB6ng\xC3\xBCsel ebeveyn ba\xC4\x9Flant\xC4\xB1s\xC4\xB1 engellendi"));
+                s.toast(ui_text(s, HierarchyText::CyclicReparentBlocked));
             }
         }
     }
@@ -53,29 +99,29 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
         ImGui::EndPopup();
         return;
     }
-    if (ImGui::MenuItem(tr(s, "Rename", "Yeniden Adland\xC4\xB1r"), "F2")) {
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::Rename), "F2")) {
         s.hierarchy.rename_entity = id;
         s.hierarchy.rename_buffer = e->name.substr(0, 127);
         s.hierarchy.rename_focus_pending = true;
     }
-    if (ImGui::MenuItem(tr(s, "Focus Camera", "Odaklan"), "F")) {
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::FocusCamera), "F")) {
         s.select_single(id);
         s.focus_selected_entity();
     }
-    if (e->parent && ImGui::MenuItem(tr(s, "Unparent to Root", "\xC3\x9Cstten Ay\xC4\xB1r (K\xC3\xB6ke Ta\xC5\x9F\xC4\xB1)"))) {
+    if (e->parent && ImGui::MenuItem(ui_text(s, HierarchyText::UnparentToRoot))) {
         s.push_undo();
         s.document.scene.set_parent(id, std::nullopt);
-        s.toast(tr(s, "Entity moved to scene root", "Varl\xC4\xB1k k\xC3\xB6ke ta\xC5\x9F\xC4\xB1nd\xC4\xB1"));
+        s.toast(ui_text(s, HierarchyText::EntityMovedToSceneRoot));
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), shortcut_label("D").c_str())) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::Duplicate), shortcut_label("D").c_str())) s.duplicate_selected_entities();
     e = s.document.scene.get(id);
-    if (e != nullptr && ImGui::MenuItem(e->visible ? tr(s, "Hide", "Gizle") : tr(s, "Show", "G\xC3\xB6ster"))) {
+    if (e != nullptr && ImGui::MenuItem(e->visible ? ui_text(s, HierarchyText::Hide) : ui_text(s, HierarchyText::Show))) {
         s.push_undo();
         if (Entity* again = s.document.scene.get(id)) again->visible = !again->visible;
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Delete", "Sil"), "Del")) s.delete_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::Delete), "Del")) s.delete_selected_entities();
     ImGui::EndPopup();
 }
 
@@ -158,7 +204,7 @@ void draw_hierarchy_node(EditorState& s, std::uint64_t id, const HierarchyTree& 
     if (ImGui::BeginDragDropSource()) {
         const std::uint64_t payload = id;
         ImGui::SetDragDropPayload(kEntityPayload, &payload, sizeof payload);
-        ImGui::Text("%s -> %s", e->name.c_str(), tr(s, "Drop onto parent...", "Ebeveyn se\xC3\xA7..."));
+        ImGui::Text("%s -> %s", e->name.c_str(), ui_text(s, HierarchyText::DropOntoParent));
         ImGui::EndDragDropSource();
     }
     accept_entity_drop(s, id);
@@ -180,10 +226,10 @@ void draw_hierarchy_panel_body(EditorState& s) {
                                                      s.document.scene.entities.size());
     ImGui::TextDisabled("%s", header.c_str());
     ImGui::SetNextItemWidth(-FLT_MIN);
-    ImGui::InputTextWithHint("##HierFilter", tr(s, "Search entities or tags...", "Varl\xC4\xB1k veya etiket ara..."),
+    ImGui::InputTextWithHint("##HierFilter", ui_text(s, HierarchyText::SearchEntitiesOrTags),
                              g_filter, sizeof g_filter);
-    const char* chips[7] = {tr(s, "All", "T\xC3\xBCm\xC3\xBC"), "Mesh", tr(s, "Light", "I\xC5\x9F\xC4\xB1k"),
-                            tr(s, "Cam", "Kam"), tr(s, "Phys", "Fiz"), "VFX", tr(s, "SFX", "Ses")};
+    const char* chips[7] = {ui_text(s, HierarchyText::All), "Mesh", ui_text(s, HierarchyText::Light),
+                            ui_text(s, HierarchyText::Cam), ui_text(s, HierarchyText::Phys), "VFX", ui_text(s, HierarchyText::SFX)};
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, 1.5f));
     for (int k = 0; k < 7; ++k) {
         if (k > 0) ImGui::SameLine(0.0f, 3.0f);
@@ -194,8 +240,7 @@ void draw_hierarchy_panel_body(EditorState& s) {
     }
     ImGui::PopStyleVar();
     // The drop target's text wraps in a narrow window: the target is as tall as the wrapped text.
-    const char* root_text = tr(s, "[Scene Root \xE2\x80\x94 Drop here to unparent]",
-                               "[Sahne K\xC3\xB6k\xC3\xBC \xE2\x80\x94 \xC3\x9Cstten ay\xC4\xB1rmak i\xC3\xA7in buraya b\xC4\xB1rak]");
+    const char* root_text = ui_text(s, HierarchyText::SceneRootDropHereToUnparent);
     const float wrap_width = ImGui::GetContentRegionAvail().x;
     const ImVec2 text_size = ImGui::CalcTextSize(root_text, nullptr, false, wrap_width);
     ImGui::Selectable("##SceneRootTarget", false, 0, ImVec2(0.0f, text_size.y));
@@ -221,7 +266,7 @@ void draw_hierarchy_panel_body(EditorState& s) {
             g_layout.rows[id] = last_item_rect();
             draw_entity_context_menu(s, id);
         }
-        if (ids.empty()) ImGui::TextDisabled("%s", tr(s, "No entities match this filter.", "Bu filtreye uyan varl\xC4\xB1k yok."));
+        if (ids.empty()) ImGui::TextDisabled("%s", ui_text(s, HierarchyText::NoEntitiesMatchThisFilter));
     } else {
         const HierarchyTree tree = build_hierarchy_tree(s.document.scene);
         std::unordered_set<std::uint64_t> drawn;

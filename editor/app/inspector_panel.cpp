@@ -14,6 +14,7 @@
 #include "engine/assets/pbr_textures.h"
 #include "engine/scene/scene_tools.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace inspector_ui {
@@ -63,7 +64,49 @@ using inspector_ui::small_button;
 using inspector_ui::button;
 using inspector_ui::note;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
+enum class InspectorText : std::uint16_t {
+    DropToY0,
+    ToggleVis,
+    Tag,
+    Visible,
+    Duplicate,
+    FocusF,
+    ResetTransform,
+    ImportPNGJPGTexture,
+    SaveQuormat,
+    AddAnimatorStateMachine,
+    AnimatorEnabled,
+    WalkThresholdMS,
+    RunThresholdMS,
+    CrossfadeS,
+    PreviewSpeedMS,
+    TriggerActionClip,
+    RemoveAnimator,
+    SelectAnEntityInViewportOr,
+};
+
+constexpr auto kInspectorTexts = text_table<InspectorText>({
+    {InspectorText::DropToY0, "Drop to Y=0", "Zemine İndir (Y=0)"},
+    {InspectorText::ToggleVis, "Toggle Vis", "Gizle/Göster"},
+    {InspectorText::Tag, "Tag", "Etiket"},
+    {InspectorText::Visible, "Visible", "Görünür"},
+    {InspectorText::Duplicate, "Duplicate", "Kopyala"},
+    {InspectorText::FocusF, "Focus (F)", "Odaklan (F)"},
+    {InspectorText::ResetTransform, "Reset Transform", "Dönüşümü Sıfırla"},
+    {InspectorText::ImportPNGJPGTexture, "+ Import PNG/JPG Texture...", "+ PNG/JPG Doku İçe Aktar..."},
+    {InspectorText::SaveQuormat, "Save .quormat", "Kaydet (.quormat)"},
+    {InspectorText::AddAnimatorStateMachine, "+ Add Animator State Machine", "+ Animatör Durum Makinesi Ekle"},
+    {InspectorText::AnimatorEnabled, "Animator Enabled", "Durum Makinesi Aktif"},
+    {InspectorText::WalkThresholdMS, "Walk Threshold (m/s)", "Yürüme Eşiği (m/s)"},
+    {InspectorText::RunThresholdMS, "Run Threshold (m/s)", "Koşu Eşiği (m/s)"},
+    {InspectorText::CrossfadeS, "Crossfade (s)", "Geçiş Süresi (sn)"},
+    {InspectorText::PreviewSpeedMS, "Preview Speed (m/s)", "Önizleme Hızı (m/s)"},
+    {InspectorText::TriggerActionClip, "Trigger Action Clip", "Aksiyonu Tetikle (Kick)"},
+    {InspectorText::RemoveAnimator, "Remove Animator", "Animatörü Kaldır"},
+    {InspectorText::SelectAnEntityInViewportOr, "Select an entity in Viewport or Hierarchy.", "3D sahnede veya hiyerarşide bir nesne seçin."},
+});
+
+const char* ui_text(const EditorState& s, InspectorText key) { return kInspectorTexts(key, s.language).data(); }
 
 /// Copies a text into a fixed buffer, cut at a character boundary.
 template <std::size_t N>
@@ -77,12 +120,12 @@ void fill_buffer(char (&buffer)[N], const std::string& text) {
 void draw_batch_line(EditorState& s, const Entity& e) {
     if (s.document.multi_selection.size() < 2) return;
     ImGui::TextColored(ImVec4(0.98f, 0.8f, 0.32f, 1.0f), "%s", batch_line_text(s.document.multi_selection.size(), s.language).c_str());
-    if (small_button(tr(s, "Drop to Y=0", "Zemine İndir (Y=0)"))) {
+    if (small_button(ui_text(s, InspectorText::DropToY0))) {
         s.push_undo();
         drop_entities_to_ground(s.document.scene, s.document.multi_selection, 0.0);
     }
     ImGui::SameLine();
-    if (small_button(tr(s, "Toggle Vis", "Gizle/Göster"))) {
+    if (small_button(ui_text(s, InspectorText::ToggleVis))) {
         const bool inspected_visible = e.visible;
         s.push_undo();
         toggle_visibility_of(s.document.scene, s.document.multi_selection, inspected_visible);
@@ -109,27 +152,27 @@ void draw_identity_row(EditorState& s, Entity& e) {
     char tag[kTagFieldBytes];
     fill_buffer(tag, e.tag);
     ImGui::SetNextItemWidth(130.0f);
-    const bool tag_changed = ImGui::InputText(tr(s, "Tag", "Etiket"), tag, sizeof tag);
-    note(tr(s, "Tag", "Etiket"));
+    const bool tag_changed = ImGui::InputText(ui_text(s, InspectorText::Tag), tag, sizeof tag);
+    note(ui_text(s, InspectorText::Tag));
     if (ImGui::IsItemActivated()) s.push_undo();
     if (tag_changed) {
         e.tag = utf8_cut(tag, kTagFieldBytes - 1);
         s.mark_scene_dirty();
     }
     const ImGuiStyle& style = ImGui::GetStyle();
-    same_line_if_fits(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(tr(s, "Visible", "Görünür")).x);
-    tracked(s, e.visible, [&] { return ImGui::Checkbox(tr(s, "Visible", "Görünür"), &e.visible); });
-    note(tr(s, "Visible", "Görünür"));
+    same_line_if_fits(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(ui_text(s, InspectorText::Visible)).x);
+    tracked(s, e.visible, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::Visible), &e.visible); });
+    note(ui_text(s, InspectorText::Visible));
 }
 
 /// The action row; false when the entity set changed and the window ends for this frame.
 bool draw_action_row(EditorState& s, StudioShell& shell) {
-    if (small_button(tr(s, "Duplicate", "Kopyala"))) {
+    if (small_button(ui_text(s, InspectorText::Duplicate))) {
         s.duplicate_selected_entities();
         return false;
     }
-    same_line_if_fits(tr(s, "Focus (F)", "Odaklan (F)"));
-    if (small_button(tr(s, "Focus (F)", "Odaklan (F)"))) s.focus_selected_entity();
+    same_line_if_fits(ui_text(s, InspectorText::FocusF));
+    if (small_button(ui_text(s, InspectorText::FocusF))) s.focus_selected_entity();
     same_line_if_fits("Prefab");
     if (small_button("Prefab")) save_selected_as_prefab(s, shell);
     const std::string label = delete_button_label(s.document.multi_selection.size(), s.language) + "###InspDelete";
@@ -204,7 +247,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
         t.scale = clamp_inspector_scale(Vec3{sc[0], sc[1], sc[2]});
         return true;
     });
-    if (small_button(tr(s, "Reset Transform", "Dönüşümü Sıfırla")))
+    if (small_button(ui_text(s, InspectorText::ResetTransform)))
         commit(s, [&] { reset_transform_keep_position(t); });
 }
 
@@ -240,10 +283,10 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
         }
         ImGui::EndCombo();
     }
-    if (small_button(tr(s, "+ Import PNG/JPG Texture...", "+ PNG/JPG Doku İçe Aktar...")))
+    if (small_button(ui_text(s, InspectorText::ImportPNGJPGTexture)))
         open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ImportAsset);
-    same_line_if_fits(tr(s, "Save .quormat", "Kaydet (.quormat)"));
-    if (small_button(tr(s, "Save .quormat", "Kaydet (.quormat)"))) save_selected_material_asset(s, shell);
+    same_line_if_fits(ui_text(s, InspectorText::SaveQuormat));
+    if (small_button(ui_text(s, InspectorText::SaveQuormat))) save_selected_material_asset(s, shell);
 }
 
 void draw_collider_section(EditorState& s, Entity& e) {
@@ -336,13 +379,13 @@ void draw_animator_section(EditorState& s, Entity& e) {
     if (!section_header(5, s.language, e.animator.has_value())) return;
     if (!e.animator) {
         // As wide as the window: the Turkish text is longer than the window is wide.
-        if (wide_button(tr(s, "+ Add Animator State Machine", "+ Animatör Durum Makinesi Ekle")))
+        if (wide_button(ui_text(s, InspectorText::AddAnimatorStateMachine)))
             commit(s, [&] { add_animator_state_machine(e); });
         return;
     }
     AnimatorStateMachineComponent& a = *e.animator;
     constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
-    tracked(s, a.enabled, [&] { return ImGui::Checkbox(tr(s, "Animator Enabled", "Durum Makinesi Aktif"), &a.enabled); });
+    tracked(s, a.enabled, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::AnimatorEnabled), &a.enabled); });
     if (e.animation) {
         ImGui::SameLine();
         ImGui::TextColored(ImVec4(0.35f, 0.92f, 1.0f, 1.0f), "[%s]", e.animation->active_clip.c_str());
@@ -352,23 +395,23 @@ void draw_animator_section(EditorState& s, Entity& e) {
     draw_clip_field(s, "Run Clip", a.run_clip);
     draw_clip_field(s, "Action Clip", a.action_clip);
     tracked(s, a.walk_speed_threshold, [&] {
-        return ImGui::SliderFloat(tr(s, "Walk Threshold (m/s)", "Yürüme Eşiği (m/s)"), &a.walk_speed_threshold, 0.1f,
+        return ImGui::SliderFloat(ui_text(s, InspectorText::WalkThresholdMS), &a.walk_speed_threshold, 0.1f,
                                   8.0f, "%.3f", clamp);
     });
     tracked(s, a.run_speed_threshold, [&] {
-        return ImGui::SliderFloat(tr(s, "Run Threshold (m/s)", "Koşu Eşiği (m/s)"), &a.run_speed_threshold, 1.0f,
+        return ImGui::SliderFloat(ui_text(s, InspectorText::RunThresholdMS), &a.run_speed_threshold, 1.0f,
                                   18.0f, "%.3f", clamp);
     });
     tracked(s, a.blend_duration_sec, [&] {
-        return ImGui::SliderFloat(tr(s, "Crossfade (s)", "Geçiş Süresi (sn)"), &a.blend_duration_sec, 0.04f, 0.8f,
+        return ImGui::SliderFloat(ui_text(s, InspectorText::CrossfadeS), &a.blend_duration_sec, 0.04f, 0.8f,
                                   "%.3f", clamp);
     });
     // The preview speed drives the animator only while editing; it is not part of the saved scene.
-    ImGui::SliderFloat(tr(s, "Preview Speed (m/s)", "Önizleme Hızı (m/s)"), &a.current_speed_mps, 0.0f, 12.0f, "%.3f",
+    ImGui::SliderFloat(ui_text(s, InspectorText::PreviewSpeedMS), &a.current_speed_mps, 0.0f, 12.0f, "%.3f",
                        clamp);
-    if (small_button(tr(s, "Trigger Action Clip", "Aksiyonu Tetikle (Kick)"))) trigger_animator_action(a);
+    if (small_button(ui_text(s, InspectorText::TriggerActionClip))) trigger_animator_action(a);
     ImGui::SameLine();
-    if (small_button(tr(s, "Remove Animator", "Animatörü Kaldır"))) commit(s, [&] { e.animator.reset(); });
+    if (small_button(ui_text(s, InspectorText::RemoveAnimator))) commit(s, [&] { e.animator.reset(); });
 }
 
 /// The inspector of one entity below the selection checks.
@@ -404,8 +447,7 @@ void draw_inspector_sections(EditorState& s, StudioShell& shell, std::uint64_t i
 void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
     inspector_items().clear();
     if (!s.document.selected_entity) {
-        ImGui::TextDisabled("%s", tr(s, "Select an entity in Viewport or Hierarchy.",
-                                     "3D sahnede veya hiyerarşide bir nesne seçin."));
+        ImGui::TextDisabled("%s", ui_text(s, InspectorText::SelectAnEntityInViewportOr));
         return;
     }
     const std::uint64_t id = *s.document.selected_entity;

@@ -7,13 +7,60 @@
 #include "editor/editor_state.h"
 #include "editor/inspector_rules.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor::inspector_ui {
 namespace {
 
 constexpr ImGuiSliderFlags kClamp = ImGuiSliderFlags_AlwaysClamp;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
+enum class SectionText : std::uint16_t {
+    AddSceneCamera,
+    ExitPilotViewPilot,
+    PilotCameraPilot,
+    AlignToView,
+    PrimaryCamera,
+    Enabled,
+    FollowPlayer,
+    FollowOffset,
+    RemoveCamera,
+    CustomWAVClip,
+    Add3DParticleEmitter,
+    VFXEnabled,
+    VFXPreset,
+    ParticleColor,
+    EmitRateS,
+    SpeedMS,
+    SpreadRadius,
+    Size,
+    LifetimeS,
+    RemoveVFX,
+};
+
+constexpr auto kSectionTexts = text_table<SectionText>({
+    {SectionText::AddSceneCamera, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"},
+    {SectionText::ExitPilotViewPilot, "Exit Pilot View###Pilot", "Kameradan Çık###Pilot"},
+    {SectionText::PilotCameraPilot, "Pilot Camera###Pilot", "Kameradan Bak (Pilot)###Pilot"},
+    {SectionText::AlignToView, "Align to View", "Görünüme Hizala"},
+    {SectionText::PrimaryCamera, "Primary Camera", "Ana Kamera (Primary)"},
+    {SectionText::Enabled, "Enabled", "Aktif"},
+    {SectionText::FollowPlayer, "Follow Player", "Oyuncuyu Takip Et"},
+    {SectionText::FollowOffset, "Follow Offset", "Takip Ofseti"},
+    {SectionText::RemoveCamera, "Remove Camera", "Kamerayı Kaldır"},
+    {SectionText::CustomWAVClip, "Custom WAV Clip", "Özel WAV Ses"},
+    {SectionText::Add3DParticleEmitter, "+ Add 3D Particle Emitter", "+ 3B Parçacık Yayıcı Ekle"},
+    {SectionText::VFXEnabled, "VFX Enabled", "VFX Aktif"},
+    {SectionText::VFXPreset, "VFX Preset", "VFX Şablonu"},
+    {SectionText::ParticleColor, "Particle Color", "Parçacık Rengi"},
+    {SectionText::EmitRateS, "Emit Rate (/s)", "Hız (parçacık/sn)"},
+    {SectionText::SpeedMS, "Speed (m/s)", "Fırlatma Hızı"},
+    {SectionText::SpreadRadius, "Spread Radius", "Yayılma Yarıçapı"},
+    {SectionText::Size, "Size", "Boyut"},
+    {SectionText::LifetimeS, "Lifetime (s)", "Ömür (sn)"},
+    {SectionText::RemoveVFX, "Remove VFX", "VFX Kaldır"},
+});
+
+const char* ui_text(const EditorState& s, SectionText key) { return kSectionTexts(key, s.language).data(); }
 
 bool slider(EditorState& s, const char* label, float& value, float lo, float hi, const char* format = "%.3f") {
     const bool changed = tracked(s, value, [&] { return ImGui::SliderFloat(label, &value, lo, hi, format, kClamp); });
@@ -198,16 +245,16 @@ void camera_section(EditorState& s, std::uint64_t id) {
     Entity& e = *s.document.scene.get(id);
     if (!section_header(13, s.language, e.camera.has_value())) return;
     if (!e.camera) {
-        const bool add = ImGui::Button(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
-        note(tr(s, "+ Add Scene Camera", "+ Sahne Kamerası Ekle"));
+        const bool add = ImGui::Button(ui_text(s, SectionText::AddSceneCamera));
+        note(ui_text(s, SectionText::AddSceneCamera));
         if (add) add_scene_camera(s.document, s.viewport, id);
         return;
     }
     CameraComponent& c = *e.camera;
     const bool piloted = s.viewport.camera_view_entity == id;
     ImGui::PushStyleColor(ImGuiCol_Button, piloted ? ImVec4(0.72f, 0.22f, 0.24f, 1.0f) : ImVec4(0.14f, 0.52f, 0.78f, 1.0f));
-    const char* pilot_label = piloted ? tr(s, "Exit Pilot View###Pilot", "Kameradan Çık###Pilot")
-                                      : tr(s, "Pilot Camera###Pilot", "Kameradan Bak (Pilot)###Pilot");
+    const char* pilot_label = piloted ? ui_text(s, SectionText::ExitPilotViewPilot)
+                                      : ui_text(s, SectionText::PilotCameraPilot);
     const bool pilot_pressed = ImGui::Button(pilot_label);
     note(pilot_label);
     ImGui::PopStyleColor();
@@ -219,23 +266,23 @@ void camera_section(EditorState& s, std::uint64_t id) {
         }
     }
     ImGui::SameLine();
-    if (ImGui::SmallButton(tr(s, "Align to View", "Görünüme Hizala"))) s.align_camera_entity_to_viewport(id);
-    checkbox(s, tr(s, "Primary Camera", "Ana Kamera (Primary)"), c.is_primary);
+    if (ImGui::SmallButton(ui_text(s, SectionText::AlignToView))) s.align_camera_entity_to_viewport(id);
+    checkbox(s, ui_text(s, SectionText::PrimaryCamera), c.is_primary);
     ImGui::SameLine();
-    checkbox(s, tr(s, "Enabled", "Aktif"), c.enabled);
+    checkbox(s, ui_text(s, SectionText::Enabled), c.enabled);
     slider(s, "FOV (deg)", c.fov_y_deg, 25.0f, 115.0f, "%.0f°");
     tracked(s, c.near_clip, [&] { return ImGui::DragFloat("Near Clip", &c.near_clip, 0.05f, 0.05f, 10.0f, "%.2f m", kClamp); });
     tracked(s, c.far_clip, [&] { return ImGui::DragFloat("Far Clip", &c.far_clip, 10.0f, 30.0f, 6000.0f, "%.0f m", kClamp); });
-    checkbox(s, tr(s, "Follow Player", "Oyuncuyu Takip Et"), c.follow_player);
+    checkbox(s, ui_text(s, SectionText::FollowPlayer), c.follow_player);
     if (c.follow_player) {
         tracked(s, c.follow_offset, [&] {
-            fit_next_to_label(tr(s, "Follow Offset", "Takip Ofseti"));
-            return ImGui::DragFloat3(tr(s, "Follow Offset", "Takip Ofseti"), &c.follow_offset.x, 0.25f, -60.0f, 60.0f,
+            fit_next_to_label(ui_text(s, SectionText::FollowOffset));
+            return ImGui::DragFloat3(ui_text(s, SectionText::FollowOffset), &c.follow_offset.x, 0.25f, -60.0f, 60.0f,
                                      "%.3f", kClamp);
         });
     }
-    const bool remove = ImGui::SmallButton(tr(s, "Remove Camera", "Kamerayı Kaldır"));
-    note(tr(s, "Remove Camera", "Kamerayı Kaldır"));
+    const bool remove = ImGui::SmallButton(ui_text(s, SectionText::RemoveCamera));
+    note(ui_text(s, SectionText::RemoveCamera));
     if (remove) remove_scene_camera(s.document, s.viewport, id);
 }
 
@@ -258,7 +305,7 @@ void audio_section(EditorState& s, Entity& e) {
         }
     }
     const char* builtin = "(Use Built-in SFX Preset)";
-    if (ImGui::BeginCombo(tr(s, "Custom WAV Clip", "Özel WAV Ses"), a.clip_id.empty() ? builtin : a.clip_id.c_str())) {
+    if (ImGui::BeginCombo(ui_text(s, SectionText::CustomWAVClip), a.clip_id.empty() ? builtin : a.clip_id.c_str())) {
         if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s, [&] { a.clip_id.clear(); });
         const std::vector<std::string> clips = s.services.audio.registered_clip_ids();
         for (std::size_t i = 0; i < clips.size(); ++i) {
@@ -286,17 +333,17 @@ void audio_section(EditorState& s, Entity& e) {
 void particle_section(EditorState& s, Entity& e) {
     if (!section_header(15, s.language, e.particle_emitter.has_value())) return;
     if (!e.particle_emitter) {
-        const bool add = ImGui::Button(tr(s, "+ Add 3D Particle Emitter", "+ 3B Parçacık Yayıcı Ekle"));
-        note(tr(s, "+ Add 3D Particle Emitter", "+ 3B Parçacık Yayıcı Ekle"));
+        const bool add = ImGui::Button(ui_text(s, SectionText::Add3DParticleEmitter));
+        note(ui_text(s, SectionText::Add3DParticleEmitter));
         if (add)
             commit(s, [&] { e.particle_emitter = default_particle_emitter(); });
         return;
     }
     ParticleEmitterComponent& p = *e.particle_emitter;
-    checkbox(s, tr(s, "VFX Enabled", "VFX Aktif"), p.enabled);
+    checkbox(s, ui_text(s, SectionText::VFXEnabled), p.enabled);
     const std::string preview(particle_preset_label(p.preset));
-    const bool preset_open = ImGui::BeginCombo(tr(s, "VFX Preset", "VFX Şablonu"), preview.c_str());
-    note(tr(s, "VFX Preset", "VFX Şablonu"));
+    const bool preset_open = ImGui::BeginCombo(ui_text(s, SectionText::VFXPreset), preview.c_str());
+    note(ui_text(s, SectionText::VFXPreset));
     if (preset_open) {
         for (std::uint8_t k = 0; k < 6; ++k) {
             const auto kind = static_cast<ParticlePresetKind>(k);
@@ -307,13 +354,13 @@ void particle_section(EditorState& s, Entity& e) {
         }
         ImGui::EndCombo();
     }
-    tracked(s, p.color_start, [&] { return ImGui::ColorEdit4(tr(s, "Particle Color", "Parçacık Rengi"), p.color_start.data()); });
-    slider(s, tr(s, "Emit Rate (/s)", "Hız (parçacık/sn)"), p.emit_rate, 1.0f, 120.0f, "%.0f");
-    slider(s, tr(s, "Speed (m/s)", "Fırlatma Hızı"), p.speed_mps, 0.2f, 25.0f);
-    slider(s, tr(s, "Spread Radius", "Yayılma Yarıçapı"), p.spread_radius, 0.0f, 12.0f);
-    slider(s, tr(s, "Size", "Boyut"), p.particle_size, 0.05f, 1.5f);
-    slider(s, tr(s, "Lifetime (s)", "Ömür (sn)"), p.lifetime_sec, 0.15f, 5.0f);
-    if (ImGui::SmallButton(tr(s, "Remove VFX", "VFX Kaldır"))) commit(s, [&] { e.particle_emitter.reset(); });
+    tracked(s, p.color_start, [&] { return ImGui::ColorEdit4(ui_text(s, SectionText::ParticleColor), p.color_start.data()); });
+    slider(s, ui_text(s, SectionText::EmitRateS), p.emit_rate, 1.0f, 120.0f, "%.0f");
+    slider(s, ui_text(s, SectionText::SpeedMS), p.speed_mps, 0.2f, 25.0f);
+    slider(s, ui_text(s, SectionText::SpreadRadius), p.spread_radius, 0.0f, 12.0f);
+    slider(s, ui_text(s, SectionText::Size), p.particle_size, 0.05f, 1.5f);
+    slider(s, ui_text(s, SectionText::LifetimeS), p.lifetime_sec, 0.15f, 5.0f);
+    if (ImGui::SmallButton(ui_text(s, SectionText::RemoveVFX))) commit(s, [&] { e.particle_emitter.reset(); });
 }
 
 }  // namespace

@@ -17,11 +17,182 @@
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
+enum class MenuText : std::uint16_t {
+    File,
+    NewProject,
+    NewScene,
+    ProjectHub,
+    OpenProjectFolder,
+    OpenSceneQuorscene,
+    OpenQuorJOVJOV2027,
+    SaveScene,
+    SaveSceneAs,
+    ImportAssetGLBPNGWAV,
+    Quit,
+    Edit,
+    Undo,
+    Redo,
+    Copy,
+    Paste,
+    Duplicate,
+    Delete,
+    SelectAll,
+    Rename,
+    ClearSelection,
+    FindReplaceInCode,
+    CommandPalette,
+    GameObject,
+    CreateEmpty,
+    CreateEmptyChild,
+    N3DPrimitives,
+    LightsCamera,
+    SceneCamera,
+    PointLight,
+    SpotLight,
+    PhysicsGameplay,
+    DynamicCrate,
+    StuntRamp,
+    SpeedJumpTrigger,
+    DestructibleWall,
+    N3DAudioEmitter,
+    N3DParticleVFXFire,
+    N3DParticleVFXMagicRing,
+    ArchitectureProps,
+    PineTree,
+    StreetLamp,
+    Watchtower,
+    FloodlightTower,
+    View,
+    WorkspacePreset,
+    CameraView,
+    FocusSelected,
+    GizmoSpace,
+    WorldSpace,
+    LocalSpace,
+    N3DDebugGizmos,
+    PhotoMode,
+    PluginManager,
+    JOVGameManager,
+    ResetDockLayout,
+    LanguageEnglishTrkE,
+    Play,
+    StartPlayMode,
+    Resume,
+    Pause,
+    StepSingleFrame167ms,
+    StopPlayMode,
+    TimeScale,
+    HotReloadWGSLShaders,
+    Help,
+    KeyboardMouseShortcuts,
+    CreateNewGameProjectNewProjectModal,
+    IndependentQuorGameStudioProjectScaffoldProjectQuorproj,
+    ProjectName,
+    Location,
+    StarterTemplate,
+    CreateOpenProject,
+    Cancel,
+    CreateNewSceneQuorsceneNewSceneModal,
+    SceneName,
+    StartAsCleanEmpty3DScene,
+    CreateSwitch,
+    UnsavedChangesUnsavedGuard,
+    SaveContinue,
+    DiscardChanges,
+    YouHaveUnsavedChangesInThe,
+};
+
+constexpr auto kMenuTexts = text_table<MenuText>({
+    {MenuText::File, "File", "Dosya"},
+    {MenuText::NewProject, "New Project...", "Yeni Proje..."},
+    {MenuText::NewScene, "New Scene...", "Yeni Sahne..."},
+    {MenuText::ProjectHub, "Project Hub...", "Proje Hub..."},
+    {MenuText::OpenProjectFolder, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC A\xC3\xA7..."},
+    {MenuText::OpenSceneQuorscene, "Open Scene (.quorscene)...", "Sahne A\xC3\xA7 (.quorscene)..."},
+    {MenuText::OpenQuorJOVJOV2027, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"},
+    {MenuText::SaveScene, "Save Scene", "Sahneyi Kaydet"},
+    {MenuText::SaveSceneAs, "Save Scene As...", "Farkl\xC4\xB1 Kaydet..."},
+    {MenuText::ImportAssetGLBPNGWAV, "Import Asset (GLB/PNG/WAV)...", "Varl\xC4\xB1k \xC4\xB0\xC3\xA7" "e Aktar (GLB/PNG/WAV)..."},
+    {MenuText::Quit, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F"},
+    {MenuText::Edit, "Edit", "D\xC3\xBCzenle"},
+    {MenuText::Undo, "Undo", "Geri Al"},
+    {MenuText::Redo, "Redo", "Yinele"},
+    {MenuText::Copy, "Copy", "Kopyala"},
+    {MenuText::Paste, "Paste", "Yap\xC4\xB1\xC5\x9Ft\xC4\xB1r"},
+    {MenuText::Duplicate, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"},
+    {MenuText::Delete, "Delete", "Sil"},
+    {MenuText::SelectAll, "Select All", "T\xC3\xBCm\xC3\xBCn\xC3\xBC Se\xC3\xA7"},
+    {MenuText::Rename, "Rename", "Yeniden Adland\xC4\xB1r"},
+    {MenuText::ClearSelection, "Clear Selection", "Se\xC3\xA7imi Temizle"},
+    {MenuText::FindReplaceInCode, "Find & Replace in Code", "Kod Edit\xC3\xB6r\xC3\xBCnde Bul / De\xC4\x9Fi\xC5\x9Ftir"},
+    {MenuText::CommandPalette, "Command Palette...", "Komut Paleti..."},
+    {MenuText::GameObject, "GameObject", "Varl\xC4\xB1k"},
+    {MenuText::CreateEmpty, "Create Empty", "Bo\xC5\x9F Varl\xC4\xB1k (Empty)"},
+    {MenuText::CreateEmptyChild, "Create Empty Child", "Se\xC3\xA7iliye Alt Bo\xC5\x9F Varl\xC4\xB1k Ekle"},
+    {MenuText::N3DPrimitives, "3D Primitives", "3B \xC5\x9E" "ekiller"},
+    {MenuText::LightsCamera, "Lights & Camera", "I\xC5\x9F\xC4\xB1klar & Kamera"},
+    {MenuText::SceneCamera, "Scene Camera", "Ana Kamera (Scene Camera)"},
+    {MenuText::PointLight, "Point Light", "Nokta I\xC5\x9F\xC4\xB1k (Point Light)"},
+    {MenuText::SpotLight, "Spot Light", "Spot I\xC5\x9F\xC4\xB1k (Spot Light)"},
+    {MenuText::PhysicsGameplay, "Physics & Gameplay", "Fizik & Oynan\xC4\xB1\xC5\x9F"},
+    {MenuText::DynamicCrate, "Dynamic Crate", "Fiziksel K\xC3\xBCp"},
+    {MenuText::StuntRamp, "Stunt Ramp", "Akrobasi Rampas\xC4\xB1"},
+    {MenuText::SpeedJumpTrigger, "Speed/Jump Trigger", "Tetikleyici Alan (H\xC4\xB1z/Z\xC4\xB1plama)"},
+    {MenuText::DestructibleWall, "Destructible Wall", "K\xC4\xB1r\xC4\xB1labilir Duvar"},
+    {MenuText::N3DAudioEmitter, "3D Audio Emitter", "3B Ses Kayna\xC4\x9F\xC4\xB1"},
+    {MenuText::N3DParticleVFXFire, "3D Particle VFX (Fire)", "3B Par\xC3\xA7" "ac\xC4\xB1k VFX (Ate\xC5\x9F)"},
+    {MenuText::N3DParticleVFXMagicRing, "3D Particle VFX (Magic Ring)", "3B Par\xC3\xA7" "ac\xC4\xB1k VFX (B\xC3\xBCy\xC3\xBC Halkas\xC4\xB1)"},
+    {MenuText::ArchitectureProps, "Architecture & Props", "Mimari & \xC3\x87" "evre"},
+    {MenuText::PineTree, "Pine Tree", "\xC3\x87" "am A\xC4\x9F" "ac\xC4\xB1"},
+    {MenuText::StreetLamp, "Street Lamp", "Sokak Lambas\xC4\xB1"},
+    {MenuText::Watchtower, "Watchtower", "G\xC3\xB6zetleme Kulesi"},
+    {MenuText::FloodlightTower, "Floodlight Tower", "Projekt\xC3\xB6r Kulesi"},
+    {MenuText::View, "View", "G\xC3\xB6r\xC3\xBCn\xC3\xBCm"},
+    {MenuText::WorkspacePreset, "Workspace Preset", "\xC3\x87" "al\xC4\xB1\xC5\x9Fma Alan\xC4\xB1 Modu"},
+    {MenuText::CameraView, "Camera View", "Kamera A\xC3\xA7\xC4\xB1s\xC4\xB1"},
+    {MenuText::FocusSelected, "Focus Selected", "Se\xC3\xA7iliye Odaklan"},
+    {MenuText::GizmoSpace, "Gizmo Space", "Gizmo Uzay\xC4\xB1"},
+    {MenuText::WorldSpace, "World Space", "D\xC3\xBCnya (World)"},
+    {MenuText::LocalSpace, "Local Space", "Yerel (Local)"},
+    {MenuText::N3DDebugGizmos, "3D Debug Gizmos", "3B Debug \xC3\x87izgileri"},
+    {MenuText::PhotoMode, "Photo Mode", "Foto Modu (Temiz Ekran)"},
+    {MenuText::PluginManager, "Plugin Manager...", "Eklenti Y\xC3\xB6neticisi (Plugins)..."},
+    {MenuText::JOVGameManager, "JOV Game Manager...", "JOV Oyun Y\xC3\xB6neticisi..."},
+    {MenuText::ResetDockLayout, "Reset Dock Layout", "Panel D\xC3\xBCzenini S\xC4\xB1" "f\xC4\xB1rla"},
+    {MenuText::LanguageEnglishTrkE, "Language: English -> T\xC3\xBCrk\xC3\xA7" "e", "Dil: T\xC3\xBCrk\xC3\xA7" "e -> English"},
+    {MenuText::Play, "Play", "Oynat"},
+    {MenuText::StartPlayMode, "Start Play Mode", "Oyunu Ba\xC5\x9Flat (Play)"},
+    {MenuText::Resume, "Resume", "Devam Et"},
+    {MenuText::Pause, "Pause", "Duraklat"},
+    {MenuText::StepSingleFrame167ms, "Step Single Frame (+16.7ms)", "Tek Kare \xC4\xB0lerle (+16.7ms)"},
+    {MenuText::StopPlayMode, "Stop Play Mode", "Durdur ve D\xC3\xBCzenlemeye D\xC3\xB6n"},
+    {MenuText::TimeScale, "Time Scale", "Zaman \xC3\x96l\xC3\xA7" "e\xC4\x9Fi"},
+    {MenuText::HotReloadWGSLShaders, "Hot-Reload WGSL Shaders", "WGSL Shader Yenile"},
+    {MenuText::Help, "Help", "Yard\xC4\xB1m"},
+    {MenuText::KeyboardMouseShortcuts, "Keyboard & Mouse Shortcuts", "Klavye & Fare K\xC4\xB1sayollar\xC4\xB1"},
+    {MenuText::CreateNewGameProjectNewProjectModal, "Create New Game Project###NewProjectModal", "Yeni Oyun Projesi Olu\xC5\x9Ftur###NewProjectModal"},
+    {MenuText::IndependentQuorGameStudioProjectScaffoldProjectQuorproj, "Independent QuorGameStudio Project Scaffold (project.quorproj.json + scenes/ + assets/)", "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z QuorGameStudio Proje \xC4\xB0skeleti (project.quorproj.json + " "scenes/ + assets/)"},
+    {MenuText::ProjectName, "Project Name", "Proje Ad\xC4\xB1"},
+    {MenuText::Location, "Location", "Klas\xC3\xB6r Konumu"},
+    {MenuText::StarterTemplate, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"},
+    {MenuText::CreateOpenProject, "Create & Open Project", "Projeyi Olu\xC5\x9Ftur & A\xC3\xA7"},
+    {MenuText::Cancel, "Cancel", "\xC4\xB0ptal"},
+    {MenuText::CreateNewSceneQuorsceneNewSceneModal, "Create New Scene (.quorscene)###NewSceneModal", "Yeni Sahne Olu\xC5\x9Ftur (.quorscene)###NewSceneModal"},
+    {MenuText::SceneName, "Scene Name", "Sahne Ad\xC4\xB1"},
+    {MenuText::StartAsCleanEmpty3DScene, "Start as clean empty 3D scene (unchecked clones current)", "Temiz bo\xC5\x9F 3B sahne (i\xC5\x9F" "aretsizse mevcut sahne kopyalan\xC4\xB1r)"},
+    {MenuText::CreateSwitch, "Create & Switch", "Olu\xC5\x9Ftur & Ge\xC3\xA7"},
+    {MenuText::UnsavedChangesUnsavedGuard, "Unsaved Changes###UnsavedGuard", "Kaydedilmemi\xC5\x9F De\xC4\x9Fi\xC5\x9Fiklikler###UnsavedGuard"},
+    {MenuText::SaveContinue, "Save & Continue", "Kaydet ve Devam Et"},
+    {MenuText::DiscardChanges, "Discard Changes", "Kaydetmeden Devam Et"},
+    {MenuText::YouHaveUnsavedChangesInThe, "You have unsaved changes in the active scene or code editor. Save before continuing?", "Mevcut sahnede veya kod edit\xC3\xB6r\xC3\xBCnde kaydedilmemi\xC5\x9F de\xC4\x9Fi\xC5\x9Fiklikler " "var. Devam etmeden \xC3\xB6nce kaydetmek ister misiniz?"},
+});
+
+const char* ui_text(const EditorState& s, MenuText key) { return kMenuTexts(key, s.language).data(); }
 
 void open_dialog(EditorState& s, StudioShell& shell, PendingDialogKind kind) {
     open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, kind);
@@ -59,53 +230,53 @@ bool coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0
 }
 
 void draw_file_menu(EditorState& s, StudioShell& shell) {
-    const bool menu_open = ImGui::BeginMenu(tr(s, "File", "Dosya"));
+    const bool menu_open = ImGui::BeginMenu(ui_text(s, MenuText::File));
     note_studio_item("menu:File");
     if (!menu_open) return;
-    if (ImGui::MenuItem(tr(s, "New Project...", "Yeni Proje..."), shortcut_label("Shift+N").c_str()))
+    if (ImGui::MenuItem(ui_text(s, MenuText::NewProject), shortcut_label("Shift+N").c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-    if (ImGui::MenuItem(tr(s, "New Scene...", "Yeni Sahne..."))) shell.show_new_scene_modal = true;
+    if (ImGui::MenuItem(ui_text(s, MenuText::NewScene))) shell.show_new_scene_modal = true;
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Project Hub...", "Proje Hub..."), shortcut_label("O").c_str())) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::ProjectHub), shortcut_label("O").c_str())) {
         refresh_discovered_projects(shell);
         shell.show_project_hub = true;
     }
-    if (ImGui::MenuItem(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC A\xC3\xA7...")))
+    if (ImGui::MenuItem(ui_text(s, MenuText::OpenProjectFolder)))
         open_dialog(s, shell, PendingDialogKind::ProjectFolder);
-    if (ImGui::MenuItem(tr(s, "Open Scene (.quorscene)...", "Sahne A\xC3\xA7 (.quorscene)...")))
+    if (ImGui::MenuItem(ui_text(s, MenuText::OpenSceneQuorscene)))
         open_dialog(s, shell, PendingDialogKind::SceneFile);
-    if (ImGui::MenuItem(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"))) open_quorjov_guarded(s, shell);
+    if (ImGui::MenuItem(ui_text(s, MenuText::OpenQuorJOVJOV2027))) open_quorjov_guarded(s, shell);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Save Scene", "Sahneyi Kaydet"), shortcut_label("S").c_str())) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::SaveScene), shortcut_label("S").c_str())) {
         if (!save_current_scene(s, &shell)) open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
     }
-    if (ImGui::MenuItem(tr(s, "Save Scene As...", "Farkl\xC4\xB1 Kaydet..."), shortcut_label("Shift+S").c_str()))
+    if (ImGui::MenuItem(ui_text(s, MenuText::SaveSceneAs), shortcut_label("Shift+S").c_str()))
         open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Import Asset (GLB/PNG/WAV)...", "Varl\xC4\xB1k \xC4\xB0\xC3\xA7" "e Aktar (GLB/PNG/WAV)...")))
+    if (ImGui::MenuItem(ui_text(s, MenuText::ImportAssetGLBPNGWAV)))
         open_dialog(s, shell, PendingDialogKind::ImportAsset);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Quit", "\xC3\x87\xC4\xB1k\xC4\xB1\xC5\x9F"), shortcut_label("Q").c_str()))
+    if (ImGui::MenuItem(ui_text(s, MenuText::Quit), shortcut_label("Q").c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     ImGui::EndMenu();
 }
 
 void draw_edit_menu(EditorState& s, StudioShell& shell) {
-    const bool menu_open = ImGui::BeginMenu(tr(s, "Edit", "D\xC3\xBCzenle"));
+    const bool menu_open = ImGui::BeginMenu(ui_text(s, MenuText::Edit));
     note_studio_item("menu:Edit");
     if (!menu_open) return;
     const EditMenuEnabled on = edit_menu_enabled(s.document);
-    const bool undo = ImGui::MenuItem(tr(s, "Undo", "Geri Al"), shortcut_label("Z").c_str(), false, on.undo);
+    const bool undo = ImGui::MenuItem(ui_text(s, MenuText::Undo), shortcut_label("Z").c_str(), false, on.undo);
     note_studio_item("Undo");
     if (undo) s.undo();
-    if (ImGui::MenuItem(tr(s, "Redo", "Yinele"), shortcut_label("Shift+Z").c_str(), false, on.redo)) s.redo();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Redo), shortcut_label("Shift+Z").c_str(), false, on.redo)) s.redo();
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Copy", "Kopyala"), shortcut_label("C").c_str(), false, on.copy)) s.copy_selected_entities();
-    if (ImGui::MenuItem(tr(s, "Paste", "Yap\xC4\xB1\xC5\x9Ft\xC4\xB1r"), shortcut_label("V").c_str(), false, on.paste)) s.paste_clipboard_entities();
-    if (ImGui::MenuItem(tr(s, "Duplicate", "\xC3\x87o\xC4\x9F" "alt"), shortcut_label("D").c_str(), false, on.copy)) s.duplicate_selected_entities();
-    if (ImGui::MenuItem(tr(s, "Delete", "Sil"), "Del", false, on.copy)) s.delete_selected_entities();
-    if (ImGui::MenuItem(tr(s, "Select All", "T\xC3\xBCm\xC3\xBCn\xC3\xBC Se\xC3\xA7"), shortcut_label("A").c_str())) s.select_all_entities();
-    if (ImGui::MenuItem(tr(s, "Rename", "Yeniden Adland\xC4\xB1r"), "F2", false, on.rename) && s.document.selected_entity) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::Copy), shortcut_label("C").c_str(), false, on.copy)) s.copy_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Paste), shortcut_label("V").c_str(), false, on.paste)) s.paste_clipboard_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Duplicate), shortcut_label("D").c_str(), false, on.copy)) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Delete), "Del", false, on.copy)) s.delete_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::SelectAll), shortcut_label("A").c_str())) s.select_all_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Rename), "F2", false, on.rename) && s.document.selected_entity) {
         if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
             s.hierarchy.rename_entity = e->id;
             s.hierarchy.rename_buffer = rename_buffer_text(e->name);
@@ -113,28 +284,28 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
         }
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Clear Selection", "Se\xC3\xA7imi Temizle"), "Esc")) s.select_single(std::nullopt);
-    if (ImGui::MenuItem(tr(s, "Find & Replace in Code", "Kod Edit\xC3\xB6r\xC3\xBCnde Bul / De\xC4\x9Fi\xC5\x9Ftir"), shortcut_label("F").c_str())) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::ClearSelection), "Esc")) s.select_single(std::nullopt);
+    if (ImGui::MenuItem(ui_text(s, MenuText::FindReplaceInCode), shortcut_label("F").c_str())) {
         open_code_find_bar(s, shell);
     }
-    if (ImGui::MenuItem(tr(s, "Command Palette...", "Komut Paleti..."), shortcut_label("K").c_str())) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::CommandPalette), shortcut_label("K").c_str())) {
         open_command_palette(s);
     }
     ImGui::EndMenu();
 }
 
 void draw_gameobject_menu(EditorState& s) {
-    const bool menu_open = ImGui::BeginMenu(tr(s, "GameObject", "Varl\xC4\xB1k"));
+    const bool menu_open = ImGui::BeginMenu(ui_text(s, MenuText::GameObject));
     note_studio_item("menu:GameObject");
     if (!menu_open) return;
-    if (ImGui::MenuItem(tr(s, "Create Empty", "Bo\xC5\x9F Varl\xC4\xB1k (Empty)"))) s.spawn_empty_entity();
+    if (ImGui::MenuItem(ui_text(s, MenuText::CreateEmpty))) s.spawn_empty_entity();
     if (s.document.selected_entity) {
-        const bool child = ImGui::MenuItem(tr(s, "Create Empty Child", "Se\xC3\xA7iliye Alt Bo\xC5\x9F Varl\xC4\xB1k Ekle"));
+        const bool child = ImGui::MenuItem(ui_text(s, MenuText::CreateEmptyChild));
         note_studio_item("Create Empty Child");
         if (child) s.spawn_empty_entity(s.document.selected_entity);
     }
     ImGui::Separator();
-    if (ImGui::BeginMenu(tr(s, "3D Primitives", "3B \xC5\x9E" "ekiller"))) {
+    if (ImGui::BeginMenu(ui_text(s, MenuText::N3DPrimitives))) {
         const struct {
             const char* en;
             const char* tr_text;
@@ -145,80 +316,80 @@ void draw_gameobject_menu(EditorState& s) {
                      {"Cylinder", "Silindir (Cylinder)", "Cylinder", MeshKind::Cylinder},
                      {"Plane", "D\xC3\xBCzlem (Plane)", "Plane", MeshKind::Plane}};
         for (const auto& p : prims)
-            if (ImGui::MenuItem(tr(s, p.en, p.tr_text))) s.spawn_primitive_entity(p.name, MeshRef{p.kind, {}});
+            if (ImGui::MenuItem(in_language(s.language, p.en, p.tr_text))) s.spawn_primitive_entity(p.name, MeshRef{p.kind, {}});
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu(tr(s, "Lights & Camera", "I\xC5\x9F\xC4\xB1klar & Kamera"))) {
-        if (ImGui::MenuItem(tr(s, "Scene Camera", "Ana Kamera (Scene Camera)"))) s.spawn_scene_camera();
+    if (ImGui::BeginMenu(ui_text(s, MenuText::LightsCamera))) {
+        if (ImGui::MenuItem(ui_text(s, MenuText::SceneCamera))) s.spawn_scene_camera();
         ImGui::Separator();
-        if (ImGui::MenuItem(tr(s, "Point Light", "Nokta I\xC5\x9F\xC4\xB1k (Point Light)"))) s.spawn_quick_light();
-        if (ImGui::MenuItem(tr(s, "Spot Light", "Spot I\xC5\x9F\xC4\xB1k (Spot Light)"))) s.spawn_spot_light();
+        if (ImGui::MenuItem(ui_text(s, MenuText::PointLight))) s.spawn_quick_light();
+        if (ImGui::MenuItem(ui_text(s, MenuText::SpotLight))) s.spawn_spot_light();
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu(tr(s, "Physics & Gameplay", "Fizik & Oynan\xC4\xB1\xC5\x9F"))) {
-        if (ImGui::MenuItem(tr(s, "Dynamic Crate", "Fiziksel K\xC3\xBCp"))) s.spawn_quick_cube();
-        if (ImGui::MenuItem(tr(s, "Stunt Ramp", "Akrobasi Rampas\xC4\xB1"))) s.spawn_quick_ramp();
-        if (ImGui::MenuItem(tr(s, "Speed/Jump Trigger", "Tetikleyici Alan (H\xC4\xB1z/Z\xC4\xB1plama)")))
+    if (ImGui::BeginMenu(ui_text(s, MenuText::PhysicsGameplay))) {
+        if (ImGui::MenuItem(ui_text(s, MenuText::DynamicCrate))) s.spawn_quick_cube();
+        if (ImGui::MenuItem(ui_text(s, MenuText::StuntRamp))) s.spawn_quick_ramp();
+        if (ImGui::MenuItem(ui_text(s, MenuText::SpeedJumpTrigger)))
             s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
-        if (ImGui::MenuItem(tr(s, "Destructible Wall", "K\xC4\xB1r\xC4\xB1labilir Duvar"))) s.spawn_destructible_wall();
-        if (ImGui::MenuItem(tr(s, "3D Audio Emitter", "3B Ses Kayna\xC4\x9F\xC4\xB1"))) s.spawn_audio_beacon();
-        if (ImGui::MenuItem(tr(s, "3D Particle VFX (Fire)", "3B Par\xC3\xA7" "ac\xC4\xB1k VFX (Ate\xC5\x9F)")))
+        if (ImGui::MenuItem(ui_text(s, MenuText::DestructibleWall))) s.spawn_destructible_wall();
+        if (ImGui::MenuItem(ui_text(s, MenuText::N3DAudioEmitter))) s.spawn_audio_beacon();
+        if (ImGui::MenuItem(ui_text(s, MenuText::N3DParticleVFXFire)))
             s.spawn_particle_emitter(ParticlePresetKind::Fire);
-        if (ImGui::MenuItem(tr(s, "3D Particle VFX (Magic Ring)", "3B Par\xC3\xA7" "ac\xC4\xB1k VFX (B\xC3\xBCy\xC3\xBC Halkas\xC4\xB1)")))
+        if (ImGui::MenuItem(ui_text(s, MenuText::N3DParticleVFXMagicRing)))
             s.spawn_particle_emitter(static_cast<ParticlePresetKind>(3));
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu(tr(s, "Architecture & Props", "Mimari & \xC3\x87" "evre"))) {
-        if (ImGui::MenuItem(tr(s, "Pine Tree", "\xC3\x87" "am A\xC4\x9F" "ac\xC4\xB1"))) s.spawn_prop_mesh("stylized_tree", false);
-        if (ImGui::MenuItem(tr(s, "Street Lamp", "Sokak Lambas\xC4\xB1"))) s.spawn_prop_mesh("street_lamp", true);
-        if (ImGui::MenuItem(tr(s, "Watchtower", "G\xC3\xB6zetleme Kulesi"))) s.spawn_prop_mesh("watchtower", false);
-        if (ImGui::MenuItem(tr(s, "Floodlight Tower", "Projekt\xC3\xB6r Kulesi"))) s.spawn_prop_mesh("floodlight_tower", true);
+    if (ImGui::BeginMenu(ui_text(s, MenuText::ArchitectureProps))) {
+        if (ImGui::MenuItem(ui_text(s, MenuText::PineTree))) s.spawn_prop_mesh("stylized_tree", false);
+        if (ImGui::MenuItem(ui_text(s, MenuText::StreetLamp))) s.spawn_prop_mesh("street_lamp", true);
+        if (ImGui::MenuItem(ui_text(s, MenuText::Watchtower))) s.spawn_prop_mesh("watchtower", false);
+        if (ImGui::MenuItem(ui_text(s, MenuText::FloodlightTower))) s.spawn_prop_mesh("floodlight_tower", true);
         ImGui::EndMenu();
     }
     ImGui::EndMenu();
 }
 
 void draw_view_menu(EditorState& s) {
-    const bool menu_open = ImGui::BeginMenu(tr(s, "View", "G\xC3\xB6r\xC3\xBCn\xC3\xBCm"));
+    const bool menu_open = ImGui::BeginMenu(ui_text(s, MenuText::View));
     note_studio_item("menu:View");
     if (!menu_open) return;
-    if (ImGui::BeginMenu(tr(s, "Workspace Preset", "\xC3\x87" "al\xC4\xB1\xC5\x9Fma Alan\xC4\xB1 Modu"))) {
+    if (ImGui::BeginMenu(ui_text(s, MenuText::WorkspacePreset))) {
         const char* modes[][2] = {{"Studio Clean (Recommended)", "St\xC3\xBC" "dyo (Sade \xE2\x80\x94 \xC3\x96nerilen)"},
                                   {"JOV 2027 Studio", "JOV 2027 Geli\xC5\x9Ftirme"},
                                   {"All Tools (Full 18 Tabs)", "T\xC3\xBCm Ara\xC3\xA7lar (18 Sekme)"}};
         for (int m = 0; m < 3; ++m)
-            if (ImGui::MenuItem(tr(s, modes[m][0], modes[m][1]), nullptr, s.dock.workspace_mode == m))
+            if (ImGui::MenuItem(in_language(s.language, modes[m][0], modes[m][1]), nullptr, s.dock.workspace_mode == m))
                 s.dock.workspace_mode = static_cast<std::uint8_t>(m);
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu(tr(s, "Camera View", "Kamera A\xC3\xA7\xC4\xB1s\xC4\xB1"))) {
+    if (ImGui::BeginMenu(ui_text(s, MenuText::CameraView))) {
         const char* views[][2] = {{"Perspective (3/4)", "Perspektif (3/4)"}, {"Top View", "\xC3\x9Cstten (Top)"},
                                   {"Front View", "\xC3\x96nden (Front)"}, {"Right View", "Yandan (Right)"}};
         for (int v = 0; v < 4; ++v)
-            if (ImGui::MenuItem(tr(s, views[v][0], views[v][1]))) s.set_camera_view_preset(v);
+            if (ImGui::MenuItem(in_language(s.language, views[v][0], views[v][1]))) s.set_camera_view_preset(v);
         ImGui::Separator();
-        if (ImGui::MenuItem(tr(s, "Focus Selected", "Se\xC3\xA7iliye Odaklan"), "F", false, s.document.selected_entity.has_value()))
+        if (ImGui::MenuItem(ui_text(s, MenuText::FocusSelected), "F", false, s.document.selected_entity.has_value()))
             s.focus_selected_entity();
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu(tr(s, "Gizmo Space", "Gizmo Uzay\xC4\xB1"))) {
-        if (ImGui::MenuItem(tr(s, "World Space", "D\xC3\xBCnya (World)"), "X", s.viewport.gizmo_space == 0)) s.viewport.gizmo_space = 0;
-        if (ImGui::MenuItem(tr(s, "Local Space", "Yerel (Local)"), "X", s.viewport.gizmo_space == 1)) s.viewport.gizmo_space = 1;
+    if (ImGui::BeginMenu(ui_text(s, MenuText::GizmoSpace))) {
+        if (ImGui::MenuItem(ui_text(s, MenuText::WorldSpace), "X", s.viewport.gizmo_space == 0)) s.viewport.gizmo_space = 0;
+        if (ImGui::MenuItem(ui_text(s, MenuText::LocalSpace), "X", s.viewport.gizmo_space == 1)) s.viewport.gizmo_space = 1;
         ImGui::EndMenu();
     }
     ImGui::Separator();
-    ImGui::MenuItem(tr(s, "3D Debug Gizmos", "3B Debug \xC3\x87izgileri"), "F3", &s.viewport.show_debug_gizmos);
-    ImGui::MenuItem(tr(s, "Photo Mode", "Foto Modu (Temiz Ekran)"), "P", &s.viewport.photo_mode);
+    ImGui::MenuItem(ui_text(s, MenuText::N3DDebugGizmos), "F3", &s.viewport.show_debug_gizmos);
+    ImGui::MenuItem(ui_text(s, MenuText::PhotoMode), "P", &s.viewport.photo_mode);
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Plugin Manager...", "Eklenti Y\xC3\xB6neticisi (Plugins)..."))) s.dock.requested_tool_tab = "plugins";
+    if (ImGui::MenuItem(ui_text(s, MenuText::PluginManager))) s.dock.requested_tool_tab = "plugins";
     if (s.plugins.manager.is_tab_enabled("jov_game_manager") &&
-        ImGui::MenuItem(tr(s, "JOV Game Manager...", "JOV Oyun Y\xC3\xB6neticisi..."))) {
+        ImGui::MenuItem(ui_text(s, MenuText::JOVGameManager))) {
         s.dock.workspace_mode = 1;
         s.dock.requested_tool_tab = "jov_game_manager";
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Reset Dock Layout", "Panel D\xC3\xBCzenini S\xC4\xB1" "f\xC4\xB1rla"))) s.dock.reset_layout = true;
-    if (ImGui::MenuItem(tr(s, "Language: English -> T\xC3\xBCrk\xC3\xA7" "e", "Dil: T\xC3\xBCrk\xC3\xA7" "e -> English"))) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::ResetDockLayout))) s.dock.reset_layout = true;
+    if (ImGui::MenuItem(ui_text(s, MenuText::LanguageEnglishTrkE))) {
         s.language = is_turkish(s.language) ? Language::English : Language::Turkish;
         s.dock.reset_layout = true;
     }
@@ -226,20 +397,20 @@ void draw_view_menu(EditorState& s) {
 }
 
 void draw_play_menu(EditorState& s, const StudioMenuServices& services) {
-    const bool menu_open = ImGui::BeginMenu(tr(s, "Play", "Oynat"));
+    const bool menu_open = ImGui::BeginMenu(ui_text(s, MenuText::Play));
     note_studio_item("menu:Play");
     if (!menu_open) return;
     if (s.document.play_state == 0) {
-        if (ImGui::MenuItem(tr(s, "Start Play Mode", "Oyunu Ba\xC5\x9Flat (Play)"))) s.enter_play();
+        if (ImGui::MenuItem(ui_text(s, MenuText::StartPlayMode))) s.enter_play();
     } else {
         const bool paused = s.document.play_state == 2;
-        if (ImGui::MenuItem(paused ? tr(s, "Resume", "Devam Et") : tr(s, "Pause", "Duraklat"))) s.pause_play();
-        if (ImGui::MenuItem(tr(s, "Step Single Frame (+16.7ms)", "Tek Kare \xC4\xB0lerle (+16.7ms)"), "F10"))
+        if (ImGui::MenuItem(paused ? ui_text(s, MenuText::Resume) : ui_text(s, MenuText::Pause))) s.pause_play();
+        if (ImGui::MenuItem(ui_text(s, MenuText::StepSingleFrame167ms), "F10"))
             s.request_play_step_frame();
-        if (ImGui::MenuItem(tr(s, "Stop Play Mode", "Durdur ve D\xC3\xBCzenlemeye D\xC3\xB6n"))) s.stop_play();
+        if (ImGui::MenuItem(ui_text(s, MenuText::StopPlayMode))) s.stop_play();
     }
     ImGui::Separator();
-    if (ImGui::BeginMenu(tr(s, "Time Scale", "Zaman \xC3\x96l\xC3\xA7" "e\xC4\x9Fi"))) {
+    if (ImGui::BeginMenu(ui_text(s, MenuText::TimeScale))) {
         const int checked = time_scale_choice(s.gameplay.time_scale);
         for (int row = 0; row < 4; ++row) {
             const std::string label(time_scale_label(row));
@@ -248,7 +419,7 @@ void draw_play_menu(EditorState& s, const StudioMenuServices& services) {
         ImGui::EndMenu();
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(tr(s, "Hot-Reload WGSL Shaders", "WGSL Shader Yenile"), "F6") && services.renderer != nullptr) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::HotReloadWGSLShaders), "F6") && services.renderer != nullptr) {
         std::string error;
         const bool ok = services.renderer->reload_shaders(&error);
         s.toast(menu_shader_reload_toast(ok, services.renderer->stats.shader_reloads, error));
@@ -257,10 +428,10 @@ void draw_play_menu(EditorState& s, const StudioMenuServices& services) {
 }
 
 void draw_help_menu(EditorState& s) {
-    const bool menu_open = ImGui::BeginMenu(tr(s, "Help", "Yard\xC4\xB1m"));
+    const bool menu_open = ImGui::BeginMenu(ui_text(s, MenuText::Help));
     note_studio_item("menu:Help");
     if (!menu_open) return;
-    if (ImGui::MenuItem(tr(s, "Keyboard & Mouse Shortcuts", "Klavye & Fare K\xC4\xB1sayollar\xC4\xB1"), "F1"))
+    if (ImGui::MenuItem(ui_text(s, MenuText::KeyboardMouseShortcuts), "F1"))
         s.viewport.show_shortcuts = true;
     ImGui::Separator();
     ImGui::MenuItem("QuorGameStudio v4.67.0 (#701)", nullptr, false, false);
@@ -300,26 +471,24 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
 
 void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
     if (!shell.show_new_project_modal) return;
-    const char* title = tr(s, "Create New Game Project###NewProjectModal", "Yeni Oyun Projesi Olu\xC5\x9Ftur###NewProjectModal");
+    const char* title = ui_text(s, MenuText::CreateNewGameProjectNewProjectModal);
     open_centred(title, 560.0f, 0.0f);  // as tall as its wrapped lines need
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
         // The modal's lines wrap at its width instead of running past its edge.
         ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.26f, 0.88f, 1.0f, 1.0f));
-        ImGui::TextWrapped("%s", tr(s, "Independent QuorGameStudio Project Scaffold (project.quorproj.json + scenes/ + assets/)",
-                                    "Ba\xC4\x9F\xC4\xB1ms\xC4\xB1z QuorGameStudio Proje \xC4\xB0skeleti (project.quorproj.json + "
-                                    "scenes/ + assets/)"));
+        ImGui::TextWrapped("%s", ui_text(s, MenuText::IndependentQuorGameStudioProjectScaffoldProjectQuorproj));
         ImGui::PopStyleColor();
         ImGui::Separator();
         if (s.modals.new_project_folder.empty()) s.modals.new_project_folder = default_new_project_folder();
-        if (string_field(tr(s, "Project Name", "Proje Ad\xC4\xB1"), s.modals.new_project_name, kNewProjectNameMaxBytes))
+        if (string_field(ui_text(s, MenuText::ProjectName), s.modals.new_project_name, kNewProjectNameMaxBytes))
             s.modals.new_project_bundle_id = new_project_bundle_id(s.modals.new_project_name);
         note_studio_item("newproject:name");
         string_field("Bundle ID", s.modals.new_project_bundle_id, kNewProjectBundleMaxBytes);
-        string_field(tr(s, "Location", "Klas\xC3\xB6r Konumu"), s.modals.new_project_folder, kNewProjectFolderMaxBytes);
+        string_field(ui_text(s, MenuText::Location), s.modals.new_project_folder, kNewProjectFolderMaxBytes);
         s.modals.new_project_template = clamp_new_project_template(s.modals.new_project_template);
         const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, s.language));
-        if (ImGui::BeginCombo(tr(s, "Starter Template", "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7 \xC5\x9E" "ablonu"), preview.c_str())) {
+        if (ImGui::BeginCombo(ui_text(s, MenuText::StarterTemplate), preview.c_str())) {
             for (int row = 0; row < kNewProjectTemplateRows; ++row) {
                 const std::string label = drawable_text(new_project_template_label(row, s.language));
                 if (ImGui::Selectable(label.c_str(), row == s.modals.new_project_template)) s.modals.new_project_template = row;
@@ -333,7 +502,7 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         ImGui::PopStyleColor();
         note_studio_item("newproject:target");
         ImGui::Separator();
-        const bool pressed_newproject_create = coloured_button(tr(s, "Create & Open Project", "Projeyi Olu\xC5\x9Ftur & A\xC3\xA7"),
+        const bool pressed_newproject_create = coloured_button(ui_text(s, MenuText::CreateOpenProject),
                             ImVec4(0.1f, 0.58f, 0.36f, 1.0f), ImVec2(200, 30));
         note_studio_item("newproject:create");
         if (pressed_newproject_create) {
@@ -344,7 +513,7 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
             }
         }
         ImGui::SameLine();
-        const bool pressed_newproject_cancel = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(100, 30));
+        const bool pressed_newproject_cancel = ImGui::Button(ui_text(s, MenuText::Cancel), ImVec2(100, 30));
         note_studio_item("newproject:cancel");
         if (pressed_newproject_cancel) {
             shell.show_new_project_modal = false;
@@ -357,16 +526,15 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
 
 void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
     if (!shell.show_new_scene_modal) return;
-    const char* title = tr(s, "Create New Scene (.quorscene)###NewSceneModal", "Yeni Sahne Olu\xC5\x9Ftur (.quorscene)###NewSceneModal");
+    const char* title = ui_text(s, MenuText::CreateNewSceneQuorsceneNewSceneModal);
     open_centred(title, 430.0f, 200.0f);
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
-        string_field(tr(s, "Scene Name", "Sahne Ad\xC4\xB1"), s.modals.new_scene_name, kNewSceneNameMaxBytes);
-        ImGui::Checkbox(tr(s, "Start as clean empty 3D scene (unchecked clones current)",
-                           "Temiz bo\xC5\x9F 3B sahne (i\xC5\x9F" "aretsizse mevcut sahne kopyalan\xC4\xB1r)"),
+        string_field(ui_text(s, MenuText::SceneName), s.modals.new_scene_name, kNewSceneNameMaxBytes);
+        ImGui::Checkbox(ui_text(s, MenuText::StartAsCleanEmpty3DScene),
                         &s.modals.new_scene_clean);
         ImGui::Separator();
-        const bool pressed_newscene_create = coloured_button(tr(s, "Create & Switch", "Olu\xC5\x9Ftur & Ge\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
+        const bool pressed_newscene_create = coloured_button(ui_text(s, MenuText::CreateSwitch), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
                             ImVec2(150, 28));
         note_studio_item("newscene:create");
         if (pressed_newscene_create) {
@@ -381,7 +549,7 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
             }
         }
         ImGui::SameLine();
-        const bool pressed_newscene_cancel = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(90, 28));
+        const bool pressed_newscene_cancel = ImGui::Button(ui_text(s, MenuText::Cancel), ImVec2(90, 28));
         note_studio_item("newscene:cancel");
         if (pressed_newscene_cancel) {
             shell.show_new_scene_modal = false;
@@ -394,10 +562,10 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
 
 void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
     if (!shell.show_unsaved_guard) return;
-    const char* title = tr(s, "Unsaved Changes###UnsavedGuard", "Kaydedilmemi\xC5\x9F De\xC4\x9Fi\xC5\x9Fiklikler###UnsavedGuard");
-    const char* save_label = tr(s, "Save & Continue", "Kaydet ve Devam Et");
-    const char* discard_label = tr(s, "Discard Changes", "Kaydetmeden Devam Et");
-    const char* cancel_label = tr(s, "Cancel", "\xC4\xB0ptal");
+    const char* title = ui_text(s, MenuText::UnsavedChangesUnsavedGuard);
+    const char* save_label = ui_text(s, MenuText::SaveContinue);
+    const char* discard_label = ui_text(s, MenuText::DiscardChanges);
+    const char* cancel_label = ui_text(s, MenuText::Cancel);
     // The buttons keep their usual widths unless their text is wider (Turkish); the modal grows to hold them.
     const float save_w = fitted_button_width(save_label, 165.0f);
     const float discard_w = fitted_button_width(discard_label, 165.0f);
@@ -407,9 +575,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
     open_centred(title, std::max(470.0f, row_w), 175.0f);
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
-        ImGui::TextWrapped("%s", tr(s, "You have unsaved changes in the active scene or code editor. Save before continuing?",
-                                    "Mevcut sahnede veya kod edit\xC3\xB6r\xC3\xBCnde kaydedilmemi\xC5\x9F de\xC4\x9Fi\xC5\x9Fiklikler "
-                                    "var. Devam etmeden \xC3\xB6nce kaydetmek ister misiniz?"));
+        ImGui::TextWrapped("%s", ui_text(s, MenuText::YouHaveUnsavedChangesInThe));
         ImGui::Spacing();
         ImGui::Separator();
         const bool pressed_guard_save = coloured_button(save_label, ImVec4(0.1f, 0.58f, 0.36f, 1.0f),

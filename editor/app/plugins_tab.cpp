@@ -10,13 +10,42 @@
 #include "editor/plugin_commands.h"
 #include "imgui.h"
 #include "plugins/plugin_manifest.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
 
 PluginsTabLayout g_plugins_tab_layout;
 
-const char* tab_tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
+enum class PluginsTabText : std::uint16_t {
+    ScanProjectPlugins,
+    SavePluginState,
+    SearchPlugins,
+    SelectAPluginOnTheLeft,
+    ENABLED,
+    DISABLED,
+    Author,
+    Capabilities,
+    PluginActionsOneClick,
+    LastStatus,
+    PluginSettings,
+};
+
+constexpr auto kPluginsTabTexts = text_table<PluginsTabText>({
+    {PluginsTabText::ScanProjectPlugins, "Scan Project Plugins", "Proje Eklentilerini Tara"},
+    {PluginsTabText::SavePluginState, "Save Plugin State", "Eklenti Durumunu Kaydet"},
+    {PluginsTabText::SearchPlugins, "Search plugins...", "Eklenti ara..."},
+    {PluginsTabText::SelectAPluginOnTheLeft, "Select a plugin on the left to inspect.", "İncelemek için soldan bir eklenti seçin."},
+    {PluginsTabText::ENABLED, "ENABLED", "AKTİF"},
+    {PluginsTabText::DISABLED, "DISABLED", "PASİF"},
+    {PluginsTabText::Author, "Author", "Geliştirici"},
+    {PluginsTabText::Capabilities, "Capabilities", "Yetenekler"},
+    {PluginsTabText::PluginActionsOneClick, "Plugin Actions (One-Click)", "Eklenti Komutları (Tek Tık)"},
+    {PluginsTabText::LastStatus, "Last Status", "Son Durum"},
+    {PluginsTabText::PluginSettings, "Plugin Settings", "Eklenti Ayarları"},
+});
+
+const char* ui_text(const EditorState& s, PluginsTabText key) { return kPluginsTabTexts(key, s.language).data(); }
 
 const ImVec4 kTitleColour(0.28f, 0.90f, 1.00f, 1.0f);
 const ImVec4 kScanColour(0.10f, 0.48f, 0.66f, 1.0f);
@@ -43,11 +72,11 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
     coloured(kTitleColour, plugins_tab_head(plugins.manager, s.language));
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, kScanColour);
-    const bool scan = ImGui::SmallButton(tab_tr(s, "Scan Project Plugins", "Proje Eklentilerini Tara"));
+    const bool scan = ImGui::SmallButton(ui_text(s, PluginsTabText::ScanProjectPlugins));
     ImGui::PopStyleColor();
     if (scan) s.toast(plugins_tab_scan(plugins, s.session.project_root, s.language, timestamp_hms()));
     ImGui::SameLine();
-    if (ImGui::SmallButton(tab_tr(s, "Save Plugin State", "Eklenti Durumunu Kaydet"))) {
+    if (ImGui::SmallButton(ui_text(s, PluginsTabText::SavePluginState))) {
         s.toast(plugins_tab_save(plugins, s.language, timestamp_hms()));
     }
     const std::string& status = plugins.manager.status_line;
@@ -60,7 +89,7 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
     char buffer[PluginsTabState::kSearchMaxBytes + 1] = {};
     std::memcpy(buffer, tab.search.data(), std::min(tab.search.size(), PluginsTabState::kSearchMaxBytes));
     ImGui::SetNextItemWidth(220.0f);
-    if (ImGui::InputTextWithHint("##PluginSearch", tab_tr(s, "Search plugins...", "Eklenti ara..."), buffer,
+    if (ImGui::InputTextWithHint("##PluginSearch", ui_text(s, PluginsTabText::SearchPlugins), buffer,
                                  sizeof buffer)) {
         tab.search = buffer;
     }
@@ -80,7 +109,7 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
         ImGui::SameLine();
         const bool active = tab.category_filter == f.value;
         if (active) ImGui::PushStyleColor(ImGuiCol_Button, kActiveFilterColour);
-        if (ImGui::SmallButton(tab_tr(s, f.en, f.tr))) tab.category_filter = f.value;
+        if (ImGui::SmallButton(in_language(s.language, f.en, f.tr))) tab.category_filter = f.value;
         if (active) ImGui::PopStyleColor();
     }
 }
@@ -127,7 +156,7 @@ void draw_details(EditorState& s, PluginsTabState& tab) {
     ImGui::BeginChild("##PluginDetailScroll");
     const PluginRecord* record = plugins.manager.find(tab.selected_id);
     if (record == nullptr) {
-        dimmed(tab_tr(s, "Select a plugin on the left to inspect.", "İncelemek için soldan bir eklenti seçin."));
+        dimmed(ui_text(s, PluginsTabText::SelectAPluginOnTheLeft));
         ImGui::EndChild();
         return;
     }
@@ -135,8 +164,8 @@ void draw_details(EditorState& s, PluginsTabState& tab) {
     const std::string id = m.id;  // the record may move while a command runs
     coloured(record->enabled ? kEnabledHeadColour : kDisabledHeadColour,
              m.name + "  v" + m.version + "  [" +
-                 (record->enabled ? tab_tr(s, "ENABLED", "AKTİF") : tab_tr(s, "DISABLED", "PASİF")) + "]");
-    dimmed("ID: " + m.id + " · " + tab_tr(s, "Author", "Geliştirici") + ": " + m.author);
+                 (record->enabled ? ui_text(s, PluginsTabText::ENABLED) : ui_text(s, PluginsTabText::DISABLED)) + "]");
+    dimmed("ID: " + m.id + " · " + ui_text(s, PluginsTabText::Author) + ": " + m.author);
     if (!m.source_path.empty()) {
         coloured(kManifestColour, "Manifest: " + std::filesystem::path(m.source_path).filename().string());
     }
@@ -145,11 +174,11 @@ void draw_details(EditorState& s, PluginsTabState& tab) {
     if (!caps.empty()) {
         std::string joined;
         for (const std::string& c : caps) joined += (joined.empty() ? "" : " · ") + c;
-        dimmed(std::string(tab_tr(s, "Capabilities", "Yetenekler")) + ": " + joined);
+        dimmed(std::string(ui_text(s, PluginsTabText::Capabilities)) + ": " + joined);
     }
     if (!m.commands.empty()) {
         ImGui::Separator();
-        coloured(kActionsColour, tab_tr(s, "Plugin Actions (One-Click)", "Eklenti Komutları (Tek Tık)"));
+        coloured(kActionsColour, ui_text(s, PluginsTabText::PluginActionsOneClick));
         const bool enabled = record->enabled;
         const std::vector<PluginCommandSpec> commands = m.commands;  // a command may change the manager
         ImGui::BeginDisabled(!enabled);
@@ -172,12 +201,12 @@ void draw_details(EditorState& s, PluginsTabState& tab) {
         ImGui::Spacing();
         coloured(tab.last_action_ok ? kOkColour : kFailColour, tab.last_action_line);
     } else if (record != nullptr && !record->last_status.empty()) {
-        dimmed(std::string(tab_tr(s, "Last Status", "Son Durum")) + ": " + record->last_status + " (calls: " +
+        dimmed(std::string(ui_text(s, PluginsTabText::LastStatus)) + ": " + record->last_status + " (calls: " +
                std::to_string(record->command_calls) + ")");
     }
     if (record != nullptr && !record->manifest.settings.empty()) {
         ImGui::Separator();
-        coloured(kSettingsColour, tab_tr(s, "Plugin Settings", "Eklenti Ayarları"));
+        coloured(kSettingsColour, ui_text(s, PluginsTabText::PluginSettings));
         for (const auto& [key, value] : record->manifest.settings) {
             ImGui::Bullet();
             ImGui::TextUnformatted((key + " = " + value).c_str());

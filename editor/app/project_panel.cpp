@@ -14,13 +14,106 @@
 #include "editor/studio_shell.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
+enum class ProjectPanelText : std::uint16_t {
+    Cancel,
+    BuildTSMenuReload,
+    BuildC,
+    BuildWASMMatch,
+    OpenInCodeTab,
+    OpenExternally,
+    RevealInFinder,
+    DeleteFile,
+    RefineSearch,
+    NoMatchingFilesInThisLayer,
+    ConfirmFileDeletionConfirmFileDeletion,
+    ThisProjectFileWillBePermanently,
+    DeletePermanently,
+    ProjectHub,
+    OpenJOV,
+    Folder,
+    NoProjectWorkspaceOpenClickOpen,
+    OpenQuorJOVProject,
+    ChooseProjectFolder,
+    ReadOnlyReferenceSource,
+    Refresh,
+    ProjectFileIndexRefreshed,
+    File,
+    NewFilePathEGScripts,
+    CreateOpen,
+    Manager,
+    QuorGameStudioProjectHubProjectHub,
+    LocalGameProjectsQuorJOVWorkspace,
+    OpenYourProjectWithSeparatedClient,
+    NewGameProject,
+    OpenQuorJOVJOV2027,
+    OpenProjectFolder,
+    OpenQuorprojScene,
+    Rescan,
+    PathToProjectFolderOrQuorproj,
+    OpenPath,
+    DiscoveredLocalProjects,
+    NoLocalProjectsDiscoveredYetChoose,
+    OpenInStudio,
+    LaunchQuorJOVApp,
+    BuiltIn3DStudioTemplates,
+    TipUseBuildTSMenuReload,
+    Close,
+};
+
+constexpr auto kProjectPanelTexts = text_table<ProjectPanelText>({
+    {ProjectPanelText::Cancel, "Cancel", "\xC4\xB0ptal"},
+    {ProjectPanelText::BuildTSMenuReload, "Build TS Menu & Reload", "TS Men\xC3\xBC Derle & Yenile"},
+    {ProjectPanelText::BuildC, "Build C++", "C++ Derle"},
+    {ProjectPanelText::BuildWASMMatch, "Build WASM Match", "WASM Ma\xC3\xA7 Derle"},
+    {ProjectPanelText::OpenInCodeTab, "Open in Code Tab", "Kod Sekmesinde A\xC3\xA7"},
+    {ProjectPanelText::OpenExternally, "Open Externally", "D\xC4\xB1\xC5\x9F Edit\xC3\xB6rde A\xC3\xA7"},
+    {ProjectPanelText::RevealInFinder, "Reveal in Finder", "Finder'da G\xC3\xB6ster"},
+    {ProjectPanelText::DeleteFile, "Delete File...", "Dosyay\xC4\xB1 Sil..."},
+    {ProjectPanelText::RefineSearch, "... refine search", "... aramayla daralt\xC4\xB1n"},
+    {ProjectPanelText::NoMatchingFilesInThisLayer, "No matching files in this layer.", "Bu katmanda e\xC5\x9Fle\xC5\x9F" "en dosya yok."},
+    {ProjectPanelText::ConfirmFileDeletionConfirmFileDeletion, "Confirm File Deletion###ConfirmFileDeletion", "Dosya Silme Onay\xC4\xB1###ConfirmFileDeletion"},
+    {ProjectPanelText::ThisProjectFileWillBePermanently, "This project file will be permanently deleted from disk:", "Bu proje dosyas\xC4\xB1 diskten kal\xC4\xB1" "c\xC4\xB1 olarak silinecek:"},
+    {ProjectPanelText::DeletePermanently, "Delete Permanently", "Kal\xC4\xB1" "c\xC4\xB1 Olarak Sil"},
+    {ProjectPanelText::ProjectHub, "Project Hub", "Proje Hub"},
+    {ProjectPanelText::OpenJOV, "Open JOV", "JOV A\xC3\xA7"},
+    {ProjectPanelText::Folder, "Folder...", "Klas\xC3\xB6r..."},
+    {ProjectPanelText::NoProjectWorkspaceOpenClickOpen, "No project workspace open. Click 'Open JOV' for QuorJOV or open a folder / .quorproj via " "Project Hub.", "Hen\xC3\xBCz bir proje klas\xC3\xB6r\xC3\xBC a\xC3\xA7\xC4\xB1lmad\xC4\xB1. 'JOV A\xC3\xA7' ile " "QuorJOV projesini y\xC3\xBCkleyebilir veya 'Proje Hub' \xC3\xBCzerinden klas\xC3\xB6r / " ".quorproj se\xC3\xA7" "ebilirsiniz."},
+    {ProjectPanelText::OpenQuorJOVProject, "Open QuorJOV Project", "QuorJOV Projesini A\xC3\xA7"},
+    {ProjectPanelText::ChooseProjectFolder, "Choose Project Folder...", "Klas\xC3\xB6r Se\xC3\xA7 (Finder)..."},
+    {ProjectPanelText::ReadOnlyReferenceSource, "Read-Only Reference Source", "Salt-Okunur Kaynak (jov2027)"},
+    {ProjectPanelText::Refresh, "Refresh", "Yenile"},
+    {ProjectPanelText::ProjectFileIndexRefreshed, "Project file index refreshed", "Proje dosya indeksi yenilendi"},
+    {ProjectPanelText::File, "+ File", "+ Dosya"},
+    {ProjectPanelText::NewFilePathEGScripts, "New file path (e.g. scripts/hero.ts, shaders/fx.wgsl):", "Yeni dosya yolu (\xC3\xB6rn. scripts/hero.ts, shaders/fx.wgsl):"},
+    {ProjectPanelText::CreateOpen, "Create & Open", "Olu\xC5\x9Ftur & A\xC3\xA7"},
+    {ProjectPanelText::Manager, "Manager", "Y\xC3\xB6netici"},
+    {ProjectPanelText::QuorGameStudioProjectHubProjectHub, "QuorGameStudio \xE2\x80\x94 Project Hub###ProjectHub", "QuorGameStudio \xE2\x80\x94 Proje Y\xC3\xB6neticisi (Project Hub)###ProjectHub"},
+    {ProjectPanelText::LocalGameProjectsQuorJOVWorkspace, "Local Game Projects & QuorJOV Workspace", "Yerel Oyun Projeleri & QuorJOV \xC3\x87" "al\xC4\xB1\xC5\x9Fma Alan\xC4\xB1"},
+    {ProjectPanelText::OpenYourProjectWithSeparatedClient, "Open your project with separated client/ (Menu TS), engine/ (Match C++/WASM), server/ (Laravel API), " "and labs/ layers.", "client/ (Men\xC3\xBC TS), engine/ (Ma\xC3\xA7 C++/WASM), server/ (Laravel API) ve labs/ " "katmanlar\xC4\xB1 ayr\xC4\xB1lm\xC4\xB1\xC5\x9F projenizi a\xC3\xA7\xC4\xB1n."},
+    {ProjectPanelText::NewGameProject, "+ New Game Project...", "+ Yeni Proje Olu\xC5\x9Ftur..."},
+    {ProjectPanelText::OpenQuorJOVJOV2027, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"},
+    {ProjectPanelText::OpenProjectFolder, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Finder)..."},
+    {ProjectPanelText::OpenQuorprojScene, "Open .quorproj Scene...", ".quorproj Sahnesi A\xC3\xA7..."},
+    {ProjectPanelText::Rescan, "Rescan", "Listeyi Yenile"},
+    {ProjectPanelText::PathToProjectFolderOrQuorproj, "Path to project folder or .quorproj...", "/Users/.../Marlowind/QuorJOV veya .quorproj yolu..."},
+    {ProjectPanelText::OpenPath, "Open Path", "Yoldan A\xC3\xA7"},
+    {ProjectPanelText::DiscoveredLocalProjects, "Discovered Local Projects", "Bulunan Yerel Projeler"},
+    {ProjectPanelText::NoLocalProjectsDiscoveredYetChoose, "No local projects discovered yet. Choose a folder above.", "Hen\xC3\xBCz yerel proje bulunamad\xC4\xB1. Yukar\xC4\xB1" "dan klas\xC3\xB6r " "se\xC3\xA7" "ebilirsiniz."},
+    {ProjectPanelText::OpenInStudio, "Open in Studio", "St\xC3\xBC" "dyoda A\xC3\xA7"},
+    {ProjectPanelText::LaunchQuorJOVApp, "Launch QuorJOV.app", "QuorJOV.app \xC3\x87" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r"},
+    {ProjectPanelText::BuiltIn3DStudioTemplates, "Built-in 3D Studio Templates", "Yerle\xC5\x9Fik 3B \xC5\x9E" "ablonlar"},
+    {ProjectPanelText::TipUseBuildTSMenuReload, "Tip: Use 'Build TS Menu & Reload' for client/ (TS) and 'Build C++' / 'Build WASM Match' for engine/ (C++).", "\xC4\xB0pucu: client/ (TS) i\xC3\xA7in 'TS Men\xC3\xBC Derle & Yenile', engine/ (C++) i\xC3\xA7in " "'C++ Derle' / 'WASM Ma\xC3\xA7 Derle' kullan\xC4\xB1n."},
+    {ProjectPanelText::Close, "Close", "Kapat"},
+});
+
+const char* ui_text(const EditorState& s, ProjectPanelText key) { return kProjectPanelTexts(key, s.language).data(); }
 
 ImVec4 vec(const RgbaColour& c) { return ImVec4(c[0], c[1], c[2], c[3]); }
 
@@ -80,18 +173,18 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
             ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.28f, 1.0f), "%s...",
                                project_build_kind_label(services.build_runner->active_kind.load(), is_turkish(s.language)));
             ImGui::SameLine();
-            if (coloured_small_button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec4(0.68f, 0.18f, 0.18f, 1.0f)))
+            if (coloured_small_button(ui_text(s, ProjectPanelText::Cancel), ImVec4(0.68f, 0.18f, 0.18f, 1.0f)))
                 services.build_runner->cancel();
             break;
         case ProjectBuildRow::MenuBuild:
-            if (coloured_button(tr(s, "Build TS Menu & Reload", "TS Men\xC3\xBC Derle & Yenile"), ImVec4(0.1f, 0.52f, 0.72f, 1.0f)))
+            if (coloured_button(ui_text(s, ProjectPanelText::BuildTSMenuReload), ImVec4(0.1f, 0.52f, 0.72f, 1.0f)))
                 build(ProjectBuildKind::TsMenuVite);
             break;
         case ProjectBuildRow::CppBuilds:
-            if (coloured_button(tr(s, "Build C++", "C++ Derle"), ImVec4(0.74f, 0.34f, 0.14f, 1.0f)))
+            if (coloured_button(ui_text(s, ProjectPanelText::BuildC), ImVec4(0.74f, 0.34f, 0.14f, 1.0f)))
                 build(ProjectBuildKind::NativeCmake);
             ImGui::SameLine();
-            if (coloured_button(tr(s, "Build WASM Match", "WASM Ma\xC3\xA7 Derle"), ImVec4(0.64f, 0.24f, 0.48f, 1.0f)))
+            if (coloured_button(ui_text(s, ProjectPanelText::BuildWASMMatch), ImVec4(0.64f, 0.24f, 0.48f, 1.0f)))
                 build(ProjectBuildKind::WasmMatchEngine);
             break;
         case ProjectBuildRow::Sync:
@@ -143,43 +236,42 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
         }
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", project_file_tooltip(entry, s.language).c_str());
         if (ImGui::BeginPopupContextItem("##ProjFileCtx")) {
-            if (ImGui::MenuItem(tr(s, "Open in Code Tab", "Kod Sekmesinde A\xC3\xA7"))) {
+            if (ImGui::MenuItem(ui_text(s, ProjectPanelText::OpenInCodeTab))) {
                 select_project_file(s, shell, entry.rel_path);
                 s.dock.requested_tool_tab = "project_code";
             }
-            if (ImGui::MenuItem(tr(s, "Open Externally", "D\xC4\xB1\xC5\x9F Edit\xC3\xB6rde A\xC3\xA7"))) {
+            if (ImGui::MenuItem(ui_text(s, ProjectPanelText::OpenExternally))) {
                 std::error_code ec;
                 const fs::path file = folder / entry.rel_path;
                 if (fs::exists(file, ec)) spawn_detached({std::string(kDesktopOpener), file.string()});
             }
-            if (ImGui::MenuItem(tr(s, "Reveal in Finder", "Finder'da G\xC3\xB6ster")))
+            if (ImGui::MenuItem(ui_text(s, ProjectPanelText::RevealInFinder)))
                 reveal_in_file_manager_safely(folder / entry.rel_path);
             if (!read_only) {
                 ImGui::Separator();
-                if (ImGui::MenuItem(tr(s, "Delete File...", "Dosyay\xC4\xB1 Sil..."))) ws.pending_delete_path = entry.rel_path;
+                if (ImGui::MenuItem(ui_text(s, ProjectPanelText::DeleteFile))) ws.pending_delete_path = entry.rel_path;
             }
             ImGui::EndPopup();
         }
         ImGui::PopID();
     }
-    if (listing.refine) ImGui::TextDisabled("%s", tr(s, "... refine search", "... aramayla daralt\xC4\xB1n"));
+    if (listing.refine) ImGui::TextDisabled("%s", ui_text(s, ProjectPanelText::RefineSearch));
     if (listing.empty)
-        ImGui::TextDisabled("%s", tr(s, "No matching files in this layer.", "Bu katmanda e\xC5\x9Fle\xC5\x9F" "en dosya yok."));
+        ImGui::TextDisabled("%s", ui_text(s, ProjectPanelText::NoMatchingFilesInThisLayer));
     ImGui::EndChild();
 }
 
 void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
     ProjectWorkspaceState& ws = shell.workspace;
-    const char* title = tr(s, "Confirm File Deletion###ConfirmFileDeletion", "Dosya Silme Onay\xC4\xB1###ConfirmFileDeletion");
+    const char* title = ui_text(s, ProjectPanelText::ConfirmFileDeletionConfirmFileDeletion);
     if (ws.pending_delete_path.empty()) return;
     if (!ImGui::IsPopupOpen(title)) ImGui::OpenPopup(title);
     if (ImGui::BeginPopupModal(title, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
         ImGui::TextWrapped("%s\n%s",
-                           tr(s, "This project file will be permanently deleted from disk:",
-                              "Bu proje dosyas\xC4\xB1 diskten kal\xC4\xB1" "c\xC4\xB1 olarak silinecek:"),
+                           ui_text(s, ProjectPanelText::ThisProjectFileWillBePermanently),
                            ws.pending_delete_path.c_str());
         ImGui::Separator();
-        const bool erase = coloured_button(tr(s, "Delete Permanently", "Kal\xC4\xB1" "c\xC4\xB1 Olarak Sil"),
+        const bool erase = coloured_button(ui_text(s, ProjectPanelText::DeletePermanently),
                                            ImVec4(0.72f, 0.2f, 0.2f, 1.0f), ImVec2(160, 0));
         note_studio_item("delete:confirm");
         if (erase) {
@@ -189,7 +281,7 @@ void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
             ImGui::CloseCurrentPopup();
         }
         ImGui::SameLine();
-        const bool keep = ImGui::Button(tr(s, "Cancel", "\xC4\xB0ptal"), ImVec2(90, 0));
+        const bool keep = ImGui::Button(ui_text(s, ProjectPanelText::Cancel), ImVec2(90, 0));
         note_studio_item("delete:cancel");
         if (keep) {
             ws.pending_delete_path.clear();
@@ -203,21 +295,17 @@ void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
 
 void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
     ProjectWorkspaceState& ws = shell.workspace;
-    if (coloured_small_button(tr(s, "Project Hub", "Proje Hub"), ImVec4(0.12f, 0.44f, 0.66f, 1.0f))) open_hub(shell);
+    if (coloured_small_button(ui_text(s, ProjectPanelText::ProjectHub), ImVec4(0.12f, 0.44f, 0.66f, 1.0f))) open_hub(shell);
     ImGui::SameLine();
-    if (coloured_small_button(tr(s, "Open JOV", "JOV A\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) open_quorjov_guarded(s, shell);
+    if (coloured_small_button(ui_text(s, ProjectPanelText::OpenJOV), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) open_quorjov_guarded(s, shell);
     ImGui::SameLine();
-    if (ImGui::SmallButton(tr(s, "Folder...", "Klas\xC3\xB6r..."))) open_folder_dialog(s, shell);
+    if (ImGui::SmallButton(ui_text(s, ProjectPanelText::Folder))) open_folder_dialog(s, shell);
     ImGui::Separator();
 
     if (s.session.project_root.empty()) {
-        ImGui::TextWrapped("%s", tr(s, "No project workspace open. Click 'Open JOV' for QuorJOV or open a folder / .quorproj via "
-                                       "Project Hub.",
-                                    "Hen\xC3\xBCz bir proje klas\xC3\xB6r\xC3\xBC a\xC3\xA7\xC4\xB1lmad\xC4\xB1. 'JOV A\xC3\xA7' ile "
-                                    "QuorJOV projesini y\xC3\xBCkleyebilir veya 'Proje Hub' \xC3\xBCzerinden klas\xC3\xB6r / "
-                                    ".quorproj se\xC3\xA7" "ebilirsiniz."));
-        if (ImGui::Button(tr(s, "Open QuorJOV Project", "QuorJOV Projesini A\xC3\xA7"), ImVec2(-1, 0))) open_quorjov_guarded(s, shell);
-        if (ImGui::Button(tr(s, "Choose Project Folder...", "Klas\xC3\xB6r Se\xC3\xA7 (Finder)..."), ImVec2(-1, 0)))
+        ImGui::TextWrapped("%s", ui_text(s, ProjectPanelText::NoProjectWorkspaceOpenClickOpen));
+        if (ImGui::Button(ui_text(s, ProjectPanelText::OpenQuorJOVProject), ImVec2(-1, 0))) open_quorjov_guarded(s, shell);
+        if (ImGui::Button(ui_text(s, ProjectPanelText::ChooseProjectFolder), ImVec2(-1, 0)))
             open_folder_dialog(s, shell);
         return;
     }
@@ -227,7 +315,7 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
                        summary.name.c_str(), summary.version.c_str());
     if (summary.read_only_source)
         ImGui::TextColored(ImVec4(1.0f, 0.62f, 0.24f, 1.0f), "%s",
-                           tr(s, "Read-Only Reference Source", "Salt-Okunur Kaynak (jov2027)"));
+                           ui_text(s, ProjectPanelText::ReadOnlyReferenceSource));
 
     bool first = true;
     for (const ProjectLayerButton& b : project_layer_buttons(summary, s.language)) {
@@ -243,21 +331,20 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
     }
     draw_build_row(s, shell, services);
 
-    if (ImGui::SmallButton(tr(s, "Refresh", "Yenile"))) {
+    if (ImGui::SmallButton(ui_text(s, ProjectPanelText::Refresh))) {
         shell.project_index = jov::inspect_project_directory(s.session.project_root, 3000);
         s.session.project_root = shell.project_index.summary.root_path;
-        s.toast(tr(s, "Project file index refreshed", "Proje dosya indeksi yenilendi"));
+        s.toast(ui_text(s, ProjectPanelText::ProjectFileIndexRefreshed));
     }
     if (!summary.read_only_source) {
-        same_row_if_fits(tr(s, "+ File", "+ Dosya"));
-        if (ImGui::SmallButton(tr(s, "+ File", "+ Dosya"))) ImGui::OpenPopup("##ProjNewFilePopup");
+        same_row_if_fits(ui_text(s, ProjectPanelText::File));
+        if (ImGui::SmallButton(ui_text(s, ProjectPanelText::File))) ImGui::OpenPopup("##ProjNewFilePopup");
         if (ImGui::BeginPopup("##ProjNewFilePopup")) {
-            ImGui::TextUnformatted(tr(s, "New file path (e.g. scripts/hero.ts, shaders/fx.wgsl):",
-                                      "Yeni dosya yolu (\xC3\xB6rn. scripts/hero.ts, shaders/fx.wgsl):"));
+            ImGui::TextUnformatted(ui_text(s, ProjectPanelText::NewFilePathEGScripts));
             ImGui::SetNextItemWidth(260.0f);
             const bool entered = string_field("##ProjNewFilePath", ws.new_file_path, kProjectNewFileMaxBytes, nullptr,
                                               ImGuiInputTextFlags_EnterReturnsTrue);
-            if (ImGui::SmallButton(tr(s, "Create & Open", "Olu\xC5\x9Ftur & A\xC3\xA7")) || entered) {
+            if (ImGui::SmallButton(ui_text(s, ProjectPanelText::CreateOpen)) || entered) {
                 create_and_open_project_file(s, shell, ws.new_file_path);
                 ImGui::CloseCurrentPopup();
             }
@@ -267,8 +354,8 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
     same_row_if_fits("Finder");
     if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(project_folder_of(s.session.project_root));
     if (football) {
-        same_row_if_fits(tr(s, "Manager", "Y\xC3\xB6netici"));
-        if (ImGui::SmallButton(tr(s, "Manager", "Y\xC3\xB6netici"))) {
+        same_row_if_fits(ui_text(s, ProjectPanelText::Manager));
+        if (ImGui::SmallButton(ui_text(s, ProjectPanelText::Manager))) {
             s.dock.workspace_mode = 1;
             s.dock.requested_tool_tab = "jov_game_manager";
         }
@@ -305,8 +392,7 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
 void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
     if (!shell.show_project_hub) return;
     ProjectWorkspaceState& ws = shell.workspace;
-    const char* title = tr(s, "QuorGameStudio \xE2\x80\x94 Project Hub###ProjectHub",
-                           "QuorGameStudio \xE2\x80\x94 Proje Y\xC3\xB6neticisi (Project Hub)###ProjectHub");
+    const char* title = ui_text(s, ProjectPanelText::QuorGameStudioProjectHubProjectHub);
     if (!ImGui::IsPopupOpen(title)) {
         ImGui::OpenPopup(title);
         const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -327,41 +413,38 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
         if (open_workspace_guarded(s, shell, path, football) != WorkspaceOpenResult::Failed) leave();
     };
     ImGui::TextColored(ImVec4(0.24f, 0.88f, 1.0f, 1.0f), "%s",
-                       tr(s, "Local Game Projects & QuorJOV Workspace", "Yerel Oyun Projeleri & QuorJOV \xC3\x87" "al\xC4\xB1\xC5\x9Fma Alan\xC4\xB1"));
-    ImGui::TextDisabled("%s", tr(s, "Open your project with separated client/ (Menu TS), engine/ (Match C++/WASM), server/ (Laravel API), "
-                                    "and labs/ layers.",
-                                 "client/ (Men\xC3\xBC TS), engine/ (Ma\xC3\xA7 C++/WASM), server/ (Laravel API) ve labs/ "
-                                 "katmanlar\xC4\xB1 ayr\xC4\xB1lm\xC4\xB1\xC5\x9F projenizi a\xC3\xA7\xC4\xB1n."));
+                       ui_text(s, ProjectPanelText::LocalGameProjectsQuorJOVWorkspace));
+    ImGui::TextDisabled("%s", ui_text(s, ProjectPanelText::OpenYourProjectWithSeparatedClient));
     ImGui::Separator();
-    if (coloured_button(tr(s, "+ New Game Project...", "+ Yeni Proje Olu\xC5\x9Ftur..."), ImVec4(0.14f, 0.48f, 0.76f, 1.0f))) {
+    if (coloured_button(ui_text(s, ProjectPanelText::NewGameProject), ImVec4(0.14f, 0.48f, 0.76f, 1.0f))) {
         leave();
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     }
-    same_line_if_fits(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"));
-    if (coloured_button(tr(s, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) {
+    same_line_if_fits(ui_text(s, ProjectPanelText::OpenQuorJOVJOV2027));
+    if (coloured_button(ui_text(s, ProjectPanelText::OpenQuorJOVJOV2027), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) {
         if (open_quorjov_guarded(s, shell) != WorkspaceOpenResult::Failed) leave();
     }
-    same_line_if_fits(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Finder)..."));
-    if (ImGui::Button(tr(s, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Finder)..."))) {
+    same_line_if_fits(ui_text(s, ProjectPanelText::OpenProjectFolder));
+    if (ImGui::Button(ui_text(s, ProjectPanelText::OpenProjectFolder))) {
         open_folder_dialog(s, shell);
         leave();
     }
-    same_line_if_fits(tr(s, "Open .quorproj Scene...", ".quorproj Sahnesi A\xC3\xA7..."));
-    if (ImGui::Button(tr(s, "Open .quorproj Scene...", ".quorproj Sahnesi A\xC3\xA7..."))) {
+    same_line_if_fits(ui_text(s, ProjectPanelText::OpenQuorprojScene));
+    if (ImGui::Button(ui_text(s, ProjectPanelText::OpenQuorprojScene))) {
         open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SceneFile);
         leave();
     }
-    same_line_if_fits(tr(s, "Rescan", "Listeyi Yenile"));
-    const bool rescan = ImGui::Button(tr(s, "Rescan", "Listeyi Yenile"));
+    same_line_if_fits(ui_text(s, ProjectPanelText::Rescan));
+    const bool rescan = ImGui::Button(ui_text(s, ProjectPanelText::Rescan));
     note_studio_item("hub:rescan");
     if (rescan) refresh_discovered_projects(shell);
 
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - 120.0f);
     string_field("##CustomProjPath", ws.hub_path, kHubPathMaxBytes,
-                 tr(s, "Path to project folder or .quorproj...", "/Users/.../Marlowind/QuorJOV veya .quorproj yolu..."));
+                 ui_text(s, ProjectPanelText::PathToProjectFolderOrQuorproj));
     note_studio_item("hub:path");
     ImGui::SameLine();
-    const bool open_typed = ImGui::Button(tr(s, "Open Path", "Yoldan A\xC3\xA7"), ImVec2(110, 0));
+    const bool open_typed = ImGui::Button(ui_text(s, ProjectPanelText::OpenPath), ImVec2(110, 0));
     note_studio_item("hub:openpath");
     if (open_typed && !ws.hub_path.empty()) open_path(ws.hub_path, true);
     ImGui::Separator();
@@ -371,13 +454,11 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
     if (ImGui::BeginTable("##HubCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_BordersOuter)) {
         ImGui::TableNextColumn();
         ImGui::TextColored(ImVec4(0.3f, 0.96f, 0.72f, 1.0f), "%s (%zu)",
-                           tr(s, "Discovered Local Projects", "Bulunan Yerel Projeler"), ws.discovered.size());
+                           ui_text(s, ProjectPanelText::DiscoveredLocalProjects), ws.discovered.size());
         if (ImGui::BeginChild("##DiscoveredList", ImVec2(0, list_height))) {
             if (ws.discovered.empty()) {
                 ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-                ImGui::TextWrapped("%s", tr(s, "No local projects discovered yet. Choose a folder above.",
-                                            "Hen\xC3\xBCz yerel proje bulunamad\xC4\xB1. Yukar\xC4\xB1" "dan klas\xC3\xB6r "
-                                            "se\xC3\xA7" "ebilirsiniz."));
+                ImGui::TextWrapped("%s", ui_text(s, ProjectPanelText::NoLocalProjectsDiscoveredYetChoose));
                 ImGui::PopStyleColor();
             }
             const auto rows = hub_project_rows(ws.discovered, s.session.project_root.string(), s.language);
@@ -387,12 +468,12 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
                 ImGui::TextColored(vec(row.colour), "%s", row.title.c_str());
                 ImGui::TextDisabled("%s", row.root.c_str());
                 ImGui::TextDisabled("%s", row.counts.c_str());
-                const bool open_row = ImGui::SmallButton(tr(s, "Open in Studio", "St\xC3\xBC" "dyoda A\xC3\xA7"));
+                const bool open_row = ImGui::SmallButton(ui_text(s, ProjectPanelText::OpenInStudio));
                 note_studio_item("hub:open:" + std::to_string(i));
                 if (open_row) open_path(row.root, row.football);
                 if (row.can_launch_app) {
                     ImGui::SameLine();
-                    if (ImGui::SmallButton(tr(s, "Launch QuorJOV.app", "QuorJOV.app \xC3\x87" "al\xC4\xB1\xC5\x9Ft\xC4\xB1r")))
+                    if (ImGui::SmallButton(ui_text(s, ProjectPanelText::LaunchQuorJOVApp)))
                         launch_quorjov_app_safely(s);
                 }
                 ImGui::SameLine();
@@ -403,7 +484,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
         }
         ImGui::EndChild();
         ImGui::TableNextColumn();
-        ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.34f, 1.0f), "%s", tr(s, "Built-in 3D Studio Templates", "Yerle\xC5\x9Fik 3B \xC5\x9E" "ablonlar"));
+        ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.34f, 1.0f), "%s", ui_text(s, ProjectPanelText::BuiltIn3DStudioTemplates));
         if (ImGui::BeginChild("##TemplateList", ImVec2(0, list_height))) {
             for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
                 const std::string label = drawable_text(template_label(static_cast<ProjectTemplate>(t), is_turkish(s.language)));
@@ -418,12 +499,10 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
             }
         }
         ImGui::EndChild();
-        ImGui::TextWrapped("%s", tr(s, "Tip: Use 'Build TS Menu & Reload' for client/ (TS) and 'Build C++' / 'Build WASM Match' for engine/ (C++).",
-                                    "\xC4\xB0pucu: client/ (TS) i\xC3\xA7in 'TS Men\xC3\xBC Derle & Yenile', engine/ (C++) i\xC3\xA7in "
-                                    "'C++ Derle' / 'WASM Ma\xC3\xA7 Derle' kullan\xC4\xB1n."));
+        ImGui::TextWrapped("%s", ui_text(s, ProjectPanelText::TipUseBuildTSMenuReload));
         ImGui::EndTable();
     }
-    const bool close = ImGui::Button(tr(s, "Close", "Kapat"), ImVec2(110, 0));
+    const bool close = ImGui::Button(ui_text(s, ProjectPanelText::Close), ImVec2(110, 0));
     note_studio_item("hub:close");
     if (close) leave();
     ImGui::EndPopup();

@@ -82,7 +82,7 @@ void draw_dialogue_overlay(EditorState& s) {
         ImGui::TextWrapped("%s", (is_turkish(s.language) ? node.text_tr : node.text_en).c_str());
         ImGui::Spacing();
         for (std::size_t i = 0; i < node.choices.size(); ++i) {
-            const std::string label = dialogue_choice_label(i, node.choices[i], is_turkish(s.language));
+            const std::string label = dialogue_choice_label(i, node.choices[i], s.language);
             ImGui::PushID(static_cast<int>(i));
             const bool pressed = ImGui::Button(label.c_str(), ImVec2(-1.0f, 0.0f));
             items.note(label);

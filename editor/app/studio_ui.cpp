@@ -47,7 +47,6 @@ struct GlyphStandIn {
 // A standing person (newer than the fallback font) is drawn as the pedestrian, a test tube as the alembic.
 constexpr GlyphStandIn kGlyphStandIns[] = {{0x1F9CD, 0x1F6B6}, {0x1F9EA, 0x2697}};
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
 
 /// Places a main window at its area of the fixed layout; the layout is applied on the first frame and
 /// whenever it is reset, after which the user may move and size the windows.

@@ -25,6 +25,7 @@
 #include "engine/core/vec_ops.h"
 #include "engine/render/camera.h"
 #include "imgui.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 
@@ -42,7 +43,29 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 
 ViewportArea g_last_area;
 
-const char* tr(const EditorState& s, const char* en, const char* tr_text) { return is_turkish(s.language) ? tr_text : en; }
+enum class ViewportText : std::uint16_t {
+    LiveJOVGame,
+    WebGPU3DScene,
+    Reload,
+    QuorJOV2027RealLiveGameViewport,
+    TemporarilyHiddenBehindModalPopup,
+    MetalWKWebViewActive,
+    ExitCamView,
+    PHOTOMODEPExitRMBFree,
+};
+
+constexpr auto kViewportTexts = text_table<ViewportText>({
+    {ViewportText::LiveJOVGame, "Live JOV Game", "Ger\xC3\xA7" "ek JOV Oyunu"},
+    {ViewportText::WebGPU3DScene, "WebGPU 3D Scene", "WebGPU 3B Sahne"},
+    {ViewportText::Reload, "Reload", "Yenile"},
+    {ViewportText::QuorJOV2027RealLiveGameViewport, "QuorJOV 2027 \xE2\x80\x94 Real Live Game Viewport", "QuorJOV 2027 \xE2\x80\x94 Ger\xC3\xA7" "ek Canl\xC4\xB1 Oyun G\xC3\xB6r\xC3\xBCnt\xC3\xBCleyici"},
+    {ViewportText::TemporarilyHiddenBehindModalPopup, "Temporarily hidden behind modal/popup", "\xC3\x9Cst men\xC3\xBC a\xC3\xA7\xC4\xB1kken ge\xC3\xA7ici gizli"},
+    {ViewportText::MetalWKWebViewActive, "Metal WKWebView active", "Metal WKWebView aktif"},
+    {ViewportText::ExitCamView, "Exit Cam View", "Kameradan \xC3\x87\xC4\xB1k"},
+    {ViewportText::PHOTOMODEPExitRMBFree, "PHOTO MODE (P: Exit | RMB: Free Orbit)", "FOTO MODU (P: Cikis | RMB: Serbest Kamera)"},
+});
+
+const char* ui_text(const EditorState& s, ViewportText key) { return kViewportTexts(key, s.language).data(); }
 ImVec2 iv(Vec2 v) { return ImVec2(v.x, v.y); }
 Vec2 qv(ImVec2 v) { return Vec2{v.x, v.y}; }
 ImVec2 plus(ImVec2 a, float x, float y) { return ImVec2(a.x + x, a.y + y); }
@@ -327,10 +350,10 @@ void draw_live_bar(StudioUiContext& ctx, bool shown) {
             if (tinted) ImGui::PopStyleColor();
             return pressed;
         };
-        if (coloured_button(tr(s, "Live JOV Game", "Ger\xC3\xA7" "ek JOV Oyunu"), shown, ImVec4(0.10f, 0.58f, 0.38f, 1.0f)))
+        if (coloured_button(ui_text(s, ViewportText::LiveJOVGame), shown, ImVec4(0.10f, 0.58f, 0.38f, 1.0f)))
             s.session.live_view = true;
         ImGui::SameLine();
-        if (coloured_button(tr(s, "WebGPU 3D Scene", "WebGPU 3B Sahne"), !shown, ImVec4(0.16f, 0.46f, 0.72f, 1.0f)))
+        if (coloured_button(ui_text(s, ViewportText::WebGPU3DScene), !shown, ImVec4(0.16f, 0.46f, 0.72f, 1.0f)))
             s.session.live_view = false;
         if (shown) {
             ImGui::SameLine();
@@ -347,7 +370,7 @@ void draw_live_bar(StudioUiContext& ctx, bool shown) {
             if (ImGui::SmallButton("F1 Lab") && web_view_of(ctx) != nullptr)
                 web_view_of(ctx)->eval_js("window.QuorJOV && window.QuorJOV.toggleLab();");
             ImGui::SameLine();
-            if (ImGui::SmallButton(tr(s, "Reload", "Yenile")) && web_view_of(ctx) != nullptr) web_view_of(ctx)->reload();
+            if (ImGui::SmallButton(ui_text(s, ViewportText::Reload)) && web_view_of(ctx) != nullptr) web_view_of(ctx)->reload();
         }
     }
     ImGui::EndChild();
@@ -395,11 +418,10 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(pos, plus(pos, std::max(avail.x, 0.0f), std::max(avail.y, 0.0f)), IM_COL32(6, 18, 13, 255));
     dl->AddText(plus(pos, 18.0f, 18.0f), ImGui::GetColorU32(ImVec4(0.26f, 0.96f, 0.72f, 1.0f)),
-                tr(s, "QuorJOV 2027 \xE2\x80\x94 Real Live Game Viewport",
-                   "QuorJOV 2027 \xE2\x80\x94 Ger\xC3\xA7" "ek Canl\xC4\xB1 Oyun G\xC3\xB6r\xC3\xBCnt\xC3\xBCleyici"));
+                ui_text(s, ViewportText::QuorJOV2027RealLiveGameViewport));
     const std::string url = s.features.live_server.is_running() ? s.features.live_server.route_url(s.session.live_route) : s.session.live_route;
-    const char* status = hidden ? tr(s, "Temporarily hidden behind modal/popup", "\xC3\x9Cst men\xC3\xBC a\xC3\xA7\xC4\xB1kken ge\xC3\xA7ici gizli")
-                                : tr(s, "Metal WKWebView active", "Metal WKWebView aktif");
+    const char* status = hidden ? ui_text(s, ViewportText::TemporarilyHiddenBehindModalPopup)
+                                : ui_text(s, ViewportText::MetalWKWebViewActive);
     ImGui::SetCursorScreenPos(plus(pos, 18.0f, 40.0f));
     ImGui::TextDisabled("%s (%s)", url.c_str(), status);
     ImGui::SetCursorScreenPos(pos);
@@ -421,7 +443,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     forward_web_view_input(*view, pos, size, ImGui::GetIO().DisplayFramebufferScale.x, hovered,
                            ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows));
     draw_page_dialog(*view, pos, size);
-    const std::string_view trouble = web_view_trouble_line(view->trouble(), is_turkish(s.language));
+    const std::string_view trouble = web_view_trouble_line(view->trouble(), s.language);
     if (trouble.empty()) return;
     // The page cannot be shown: one line and a reload, over the last image.
     const float line_height = ImGui::GetFrameHeight() + 12.0f;
@@ -430,7 +452,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(trouble.data(), trouble.data() + trouble.size());
     ImGui::SameLine();
-    if (ImGui::Button(tr(s, "Reload", "Yenile"))) view->reload();
+    if (ImGui::Button(ui_text(s, ViewportText::Reload))) view->reload();
 }
 
 void accept_drops(StudioUiContext& ctx, const ViewportArea& area) {
@@ -495,7 +517,7 @@ void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec
     dl->AddText(plus(bar, 24.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
     ImGui::SetCursorScreenPos(plus(bar, 418.0f, 2.0f));
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.68f, 0.22f, 0.24f, 0.92f));
-    if (ImGui::SmallButton(tr(s, "Exit Cam View", "Kameradan \xC3\x87\xC4\xB1k"))) s.viewport.camera_view_entity.reset();
+    if (ImGui::SmallButton(ui_text(s, ViewportText::ExitCamView))) s.viewport.camera_view_entity.reset();
     ImGui::PopStyleColor();
 }
 
@@ -544,7 +566,7 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
         const ImVec2 box = plus(pos, 14.0f, 12.0f);
         dl->AddRectFilled(box, plus(box, 330.0f, 28.0f), IM_COL32(10, 16, 30, 210), 6.0f);
         dl->AddText(plus(box, 10.0f, 6.0f), accent,
-                    tr(s, "PHOTO MODE (P: Exit | RMB: Free Orbit)", "FOTO MODU (P: Cikis | RMB: Serbest Kamera)"));
+                    ui_text(s, ViewportText::PHOTOMODEPExitRMBFree));
         return;
     }
     const bool football = is_football_scene(s.document.current_template, s.document.scene);

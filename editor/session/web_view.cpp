@@ -76,19 +76,19 @@ WebViewCall call_named(std::string name, std::string text = {}) {
 
 }  // namespace
 
-std::string_view web_view_trouble_line(WebViewTrouble trouble, bool turkish) {
+std::string_view web_view_trouble_line(WebViewTrouble trouble, Language language) {
     switch (trouble) {
         case WebViewTrouble::None: return {};
         case WebViewTrouble::NotResponding:
-            return turkish ? "Oyun sayfas\xC4\xB1 yan\xC4\xB1t vermiyor." : "The game page is not responding.";
+            return is_turkish(language) ? "Oyun sayfas\xC4\xB1 yan\xC4\xB1t vermiyor." : "The game page is not responding.";
         case WebViewTrouble::Crashed:
-            return turkish ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi \xC3\xA7\xC3\xB6kt\xC3\xBC."
+            return is_turkish(language) ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi \xC3\xA7\xC3\xB6kt\xC3\xBC."
                            : "The game page's web process crashed.";
         case WebViewTrouble::OutOfMemory:
-            return turkish ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi belle\xC4\x9Fi a\xC5\x9Ft\xC4\xB1."
+            return is_turkish(language) ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi belle\xC4\x9Fi a\xC5\x9Ft\xC4\xB1."
                            : "The game page's web process ran out of memory.";
         case WebViewTrouble::Ended:
-            return turkish ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi sonland\xC4\xB1r\xC4\xB1ld\xC4\xB1."
+            return is_turkish(language) ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi sonland\xC4\xB1r\xC4\xB1ld\xC4\xB1."
                            : "The game page's web process was ended.";
     }
     return {};

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "editor/texts/ui_texts.h"
+
 namespace quor::editor {
 
 /// One input record for a view the studio draws: page pixels, origin top left.
@@ -46,7 +48,7 @@ struct WebViewDialog {
 enum class WebViewTrouble : std::uint8_t { None, NotResponding, Crashed, OutOfMemory, Ended };
 
 /// The one line shown over the view for the trouble; empty for none.
-std::string_view web_view_trouble_line(WebViewTrouble trouble, bool turkish);
+std::string_view web_view_trouble_line(WebViewTrouble trouble, Language language);
 
 /// Whether the view may open the URL: the live-game server's pages (`server_base` is its
 /// "http://127.0.0.1:<port>", empty while it is not running), files inside the project folder, and the

@@ -17,6 +17,11 @@ constexpr bool is_turkish(Language language) { return language == Language::Turk
 /// The language a Turkish flag names (the preference file keeps the flag).
 constexpr Language language_of(bool turkish) { return turkish ? Language::Turkish : Language::English; }
 
+/// The form of a text in `language`, for rows of a local table that carry both forms (a menu of primitives, modes).
+constexpr const char* in_language(Language language, const char* english, const char* turkish) {
+    return language == Language::Turkish ? turkish : english;
+}
+
 /// One row of a string table: the key and its text in both languages.
 template <typename Key>
 struct TextRow {

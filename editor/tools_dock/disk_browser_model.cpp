@@ -82,13 +82,13 @@ std::optional<std::filesystem::path> disk_browser_project_folder(const std::file
     return folder;
 }
 
-std::string_view disk_kind_filter_label(int item, bool turkish) {
+std::string_view disk_kind_filter_label(int item, Language language) {
     static constexpr std::array<std::string_view, kDiskKindFilterItems> kEnglish = {
         "All", "Folder", "Scene", "3D Mesh", "Texture", "Audio", "Prefab", "Shader", "Code", "Material"};
     static constexpr std::array<std::string_view, kDiskKindFilterItems> kTurkish = {
         "T\xC3\xBCm\xC3\xBC", "Klas\xC3\xB6r", "Sahne", "3B Model", "Doku", "Ses", "Prefab", "Shader", "Kod", "Materyal"};
     if (item < 0 || item >= kDiskKindFilterItems) return {};
-    return turkish ? kTurkish[static_cast<std::size_t>(item)] : kEnglish[static_cast<std::size_t>(item)];
+    return is_turkish(language) ? kTurkish[static_cast<std::size_t>(item)] : kEnglish[static_cast<std::size_t>(item)];
 }
 
 }  // namespace quor::editor

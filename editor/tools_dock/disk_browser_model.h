@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/core/entity_parts.h"
 #include "engine/project/project_assets.h"
 
@@ -43,6 +44,6 @@ std::optional<std::filesystem::path> disk_browser_project_folder(const std::file
 
 /// The labels of the kind filter combo: item i stands for filter i - 1 (Other has no item of its own).
 inline constexpr int kDiskKindFilterItems = 10;
-std::string_view disk_kind_filter_label(int item, bool turkish);
+std::string_view disk_kind_filter_label(int item, Language language);
 
 }  // namespace quor::editor

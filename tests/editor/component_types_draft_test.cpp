@@ -102,8 +102,8 @@ TEST_F(ComponentTypesDraft, AddedFieldNamesKindLabelsAndBuiltInRanges) {
         {static_cast<FieldKind>(9), "?", "?"},
     };
     for (const KindRow& r : kinds) {
-        EXPECT_STREQ(field_kind_label(r.kind, false), r.en);
-        EXPECT_STREQ(field_kind_label(r.kind, true), r.tr);
+        EXPECT_STREQ(field_kind_label(r.kind, Language::English), r.en);
+        EXPECT_STREQ(field_kind_label(r.kind, Language::Turkish), r.tr);
     }
 
     struct RangeRow {
@@ -127,7 +127,7 @@ TEST_F(ComponentTypesDraft, AddedFieldNamesKindLabelsAndBuiltInRanges) {
         f.max = r.max;
         f.options = r.options;
         f.transient = r.transient;
-        EXPECT_EQ(native_field_range_text(f, r.turkish), r.expected);
+        EXPECT_EQ(native_field_range_text(f, language_of(r.turkish)), r.expected);
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
     EXPECT_TRUE(fs::exists(file()));
 
     // A new draft with a taken id (also a built-in one) fails before validation, in Turkish too.
-    host.turkish = true;
+    host.language = Language::Turkish;
     component_types_new_draft();
     set_text_buffer(component_types_ui().draft.id, id);
     EXPECT_FALSE(component_types_apply(host));

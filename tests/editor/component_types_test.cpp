@@ -74,7 +74,7 @@ TEST(ComponentTypes, ApplyWritesTheFileAndMigratesLiveInstancesWithTheBannerText
     ComponentStore store(&registry);
     const fs::path file = fresh_folder("apply") / "Components" / "components.quorcomponents.json";
 
-    ComponentApplyResult r = apply_component_type(store, health_type(false), true, file, false);
+    ComponentApplyResult r = apply_component_type(store, health_type(false), true, file, Language::English);
     EXPECT_TRUE(r.registered && r.saved && r.ok);
     EXPECT_FALSE(r.mark_dirty);
     EXPECT_EQ(r.message, "✓ Applied — the type is ready to use · saved to file");
@@ -87,24 +87,24 @@ TEST(ComponentTypes, ApplyWritesTheFileAndMigratesLiveInstancesWithTheBannerText
 
     // Unchanged: still rewrites the file.
     fs::remove(file);
-    r = apply_component_type(store, health_type(false), false, file, false);
+    r = apply_component_type(store, health_type(false), false, file, Language::English);
     EXPECT_EQ(r.message, "✓ Up to date — definition unchanged · saved to file");
     EXPECT_TRUE(fs::exists(file));
 
     // A new draft whose id is taken fails before validation and changes nothing.
     const std::uint64_t revision = registry.revision();
-    r = apply_component_type(store, health_type(true), true, file, false);
+    r = apply_component_type(store, health_type(true), true, file, Language::English);
     EXPECT_FALSE(r.registered);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "✗ A type with this id already exists: game.health");
     EXPECT_EQ(registry.revision(), revision);
-    EXPECT_EQ(apply_component_type(store, health_type(true), true, file, true).message,
+    EXPECT_EQ(apply_component_type(store, health_type(true), true, file, Language::Turkish).message,
               "✗ Bu kimlikle bir tip zaten var: game.health");
 
     // Three live instances migrate to the changed type and keep their values.
     for (std::uint64_t e : {7u, 8u, 9u}) ASSERT_TRUE(store.add(e, "game.health"));
     ASSERT_TRUE(store.set(8, "game.health", "hp", 42.0));
-    r = apply_component_type(store, health_type(true), false, file, false);
+    r = apply_component_type(store, health_type(true), false, file, Language::English);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.mark_dirty);
     EXPECT_EQ(r.migrated, 3u);
@@ -122,7 +122,7 @@ TEST(ComponentTypes, RefusalsAndUnwritableFilesAreReported) {
     const fs::path folder = fresh_folder("refuse");
     ComponentTypeDesc bad = health_type(false);
     bad.id = "9bad id";
-    ComponentApplyResult r = apply_component_type(store, bad, true, folder / "c.json", false);
+    ComponentApplyResult r = apply_component_type(store, bad, true, folder / "c.json", Language::English);
     EXPECT_FALSE(r.registered);
     EXPECT_EQ(r.message.rfind("✗ ", 0), 0u) << r.message;
     EXPECT_GT(r.message.size(), std::string("✗ ").size());
@@ -139,13 +139,13 @@ TEST(ComponentTypes, RefusalsAndUnwritableFilesAreReported) {
         {fs::path(), true, "✓ Güncel — tanım zaten aynı, değişiklik yok · DOSYAYA YAZILAMADI: no definition file location"},
     };
     for (const Row& row : rows) {
-        r = apply_component_type(store, health_type(false), false, row.path, row.turkish);
+        r = apply_component_type(store, health_type(false), false, row.path, language_of(row.turkish));
         EXPECT_TRUE(r.registered) << "the type stays registered for this session";
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, row.expected);
     }
     // A folder that cannot be made (a file stands in its place).
-    r = apply_component_type(store, health_type(true), false, folder / "plain-file" / "Components" / "c.json", false);
+    r = apply_component_type(store, health_type(true), false, folder / "plain-file" / "Components" / "c.json", Language::English);
     EXPECT_TRUE(r.registered);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find(" · COULD NOT WRITE FILE: "), std::string::npos) << r.message;
@@ -156,21 +156,21 @@ TEST(ComponentTypes, LoadingTheFileRegistersAndLogsTheCount) {
     {
         ComponentRegistry registry;
         ComponentStore store(&registry);
-        ASSERT_TRUE(apply_component_type(store, health_type(true), true, file, false).ok);
+        ASSERT_TRUE(apply_component_type(store, health_type(true), true, file, Language::English).ok);
     }
     ComponentRegistry registry;
     ComponentStore store(&registry);
     std::string log = "stale";
-    EXPECT_FALSE(load_component_definitions(store, file.parent_path() / "missing.json", false, &log).has_value());
+    EXPECT_FALSE(load_component_definitions(store, file.parent_path() / "missing.json", Language::English, &log).has_value());
     EXPECT_EQ(log, "");
-    const auto report = load_component_definitions(store, file, false, &log);
+    const auto report = load_component_definitions(store, file, Language::English, &log);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->changed, 1u);
     EXPECT_EQ(log, "Component types loaded: 1");
     ASSERT_NE(registry.find("game.health"), nullptr);
     EXPECT_EQ(registry.find("game.health")->fields.size(), 2u);
     // Loading again changes nothing and logs nothing.
-    const auto again = load_component_definitions(store, file, true, &log);
+    const auto again = load_component_definitions(store, file, Language::Turkish, &log);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->unchanged, 1u);
     EXPECT_EQ(log, "");

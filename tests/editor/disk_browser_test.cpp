@@ -83,13 +83,13 @@ TEST(DiskBrowserRules, KindColoursBadgesAndButtons) {
 }
 
 TEST(DiskBrowserRules, FilterItemsStandForKindsAndOtherOnlyShowsUnderAll) {
-    EXPECT_EQ(disk_kind_filter_label(0, false), "All");
-    EXPECT_EQ(disk_kind_filter_label(4, false), "Texture");
-    EXPECT_EQ(disk_kind_filter_label(9, false), "Material");
-    EXPECT_EQ(disk_kind_filter_label(3, true), "3B Model");
-    EXPECT_EQ(disk_kind_filter_label(0, true), "T\xC3\xBCm\xC3\xBC");
-    EXPECT_EQ(disk_kind_filter_label(10, false), "");
-    EXPECT_EQ(disk_kind_filter_label(-1, false), "");
+    EXPECT_EQ(disk_kind_filter_label(0, Language::English), "All");
+    EXPECT_EQ(disk_kind_filter_label(4, Language::English), "Texture");
+    EXPECT_EQ(disk_kind_filter_label(9, Language::English), "Material");
+    EXPECT_EQ(disk_kind_filter_label(3, Language::Turkish), "3B Model");
+    EXPECT_EQ(disk_kind_filter_label(0, Language::Turkish), "T\xC3\xBCm\xC3\xBC");
+    EXPECT_EQ(disk_kind_filter_label(10, Language::English), "");
+    EXPECT_EQ(disk_kind_filter_label(-1, Language::English), "");
 
     const std::vector<DiskAssetEntry> list = {
         entry("textures", DiskAssetKind::Directory), entry("grass.png", DiskAssetKind::Texture),

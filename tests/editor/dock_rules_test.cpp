@@ -72,8 +72,8 @@ TEST(DialogueBox, PlacementAndChoiceLabels) {
         EXPECT_FLOAT_EQ(p.anchor.y, 20.0f + 700.0f - 38.0f);
     }
     const DialogueChoice choice{"Pay", "\xC3\x96" "de", "", 0, false, false};
-    EXPECT_EQ(dialogue_choice_label(1, choice, false), "2. Pay");
-    EXPECT_EQ(dialogue_choice_label(0, choice, true), "1. \xC3\x96" "de");
+    EXPECT_EQ(dialogue_choice_label(1, choice, Language::English), "2. Pay");
+    EXPECT_EQ(dialogue_choice_label(0, choice, Language::Turkish), "1. \xC3\x96" "de");
 }
 
 class DialogueAnswers : public ::testing::Test {

@@ -39,7 +39,7 @@ TEST(DynamicComponents, TitlesAndLabels) {
         {nullptr, "game.gone", false, "game.gone   (no definition)"},
         {nullptr, "game.gone", true, "game.gone   (tanımı yok)"},
     };
-    for (const Row& r : rows) EXPECT_EQ(dynamic_component_title(r.type, r.id, r.turkish), r.expected);
+    for (const Row& r : rows) EXPECT_EQ(dynamic_component_title(r.type, r.id, language_of(r.turkish)), r.expected);
 
     const ComponentStore::FieldSlot float_slot{"amount", FieldKind::Float};
     const ComponentStore::FieldSlot int_slot{"amount", FieldKind::Int};
@@ -49,12 +49,12 @@ TEST(DynamicComponents, TitlesAndLabels) {
     EXPECT_EQ(field_desc_for_slot(&t, other), nullptr);
     EXPECT_EQ(field_desc_for_slot(nullptr, float_slot), nullptr);
 
-    EXPECT_EQ(dynamic_field_label(&t.fields[0], "amount", false), "Amount##amount");
-    EXPECT_EQ(dynamic_field_label(&t.fields[0], "amount", true), "Miktar##amount");
-    EXPECT_EQ(dynamic_field_label(nullptr, "amount", true), "amount##amount");
+    EXPECT_EQ(dynamic_field_label(&t.fields[0], "amount", Language::English), "Amount##amount");
+    EXPECT_EQ(dynamic_field_label(&t.fields[0], "amount", Language::Turkish), "Miktar##amount");
+    EXPECT_EQ(dynamic_field_label(nullptr, "amount", Language::Turkish), "amount##amount");
     FieldDesc unlabelled;
     unlabelled.name = "speed";
-    EXPECT_EQ(dynamic_field_label(&unlabelled, "speed", false), "speed##speed");
+    EXPECT_EQ(dynamic_field_label(&unlabelled, "speed", Language::English), "speed##speed");
 }
 
 TEST(DynamicComponents, AddCandidatesSortedByCategoryWithoutBuiltInsOrCarriedTypes) {
@@ -66,7 +66,7 @@ TEST(DynamicComponents, AddCandidatesSortedByCategoryWithoutBuiltInsOrCarriedTyp
     ComponentStore store(&registry);
     EXPECT_TRUE(has_data_defined_types(registry));
     ASSERT_TRUE(store.add(7, "b.carried"));
-    const auto c = add_component_candidates(store, 7, true);
+    const auto c = add_component_candidates(store, 7, Language::Turkish);
     ASSERT_EQ(c.size(), 3u);
     // Audio before Movement; inside Movement the registry's (id) order stays.
     EXPECT_EQ(c[0].id, "m.third");
@@ -74,7 +74,7 @@ TEST(DynamicComponents, AddCandidatesSortedByCategoryWithoutBuiltInsOrCarriedTyp
     EXPECT_EQ(c[1].item, "İkinci   a.second");
     EXPECT_EQ(c[2].id, "z.first");
     EXPECT_EQ(c[2].item, "z.first   z.first");
-    EXPECT_EQ(add_component_candidates(store, 8, false).size(), 4u);
+    EXPECT_EQ(add_component_candidates(store, 8, Language::English).size(), 4u);
 
     ComponentRegistry empty;
     EXPECT_FALSE(has_data_defined_types(empty));
@@ -103,9 +103,9 @@ TEST(DynamicComponents, SliderBoundsEnumIndicesAndPreviews) {
     const std::uint64_t keeper = scene.spawn("Keeper", Transform64{});
     const std::uint64_t gone = scene.spawn("Gone", Transform64{});
     scene.remove(gone);
-    EXPECT_EQ(entity_ref_preview(scene, keeper, false), "Keeper  #" + std::to_string(keeper));
-    EXPECT_EQ(entity_ref_preview(scene, gone, false), "(none)");  // a deleted entity
-    EXPECT_EQ(entity_ref_preview(scene, 0, true), "(yok)");
+    EXPECT_EQ(entity_ref_preview(scene, keeper, Language::English), "Keeper  #" + std::to_string(keeper));
+    EXPECT_EQ(entity_ref_preview(scene, gone, Language::English), "(none)");  // a deleted entity
+    EXPECT_EQ(entity_ref_preview(scene, 0, Language::Turkish), "(yok)");
     EXPECT_EQ(entity_ref_item("Ball", 12), "Ball  #12");
 
     EXPECT_EQ(text_field_start(std::string(600, 'q')).size(), 511u);

@@ -171,10 +171,10 @@ TEST(WebView, TroubleLines) {
          "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi sonland\xC4\xB1r\xC4\xB1ld\xC4\xB1."},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(web_view_trouble_line(row.trouble, false), row.english);
-        EXPECT_EQ(web_view_trouble_line(row.trouble, true), row.turkish);
+        EXPECT_EQ(web_view_trouble_line(row.trouble, Language::English), row.english);
+        EXPECT_EQ(web_view_trouble_line(row.trouble, Language::Turkish), row.turkish);
         // One line each.
-        EXPECT_EQ(std::string(web_view_trouble_line(row.trouble, true)).find('\n'), std::string::npos);
+        EXPECT_EQ(std::string(web_view_trouble_line(row.trouble, Language::Turkish)).find('\n'), std::string::npos);
     }
 }
 
