@@ -229,6 +229,10 @@ public:
     void load_club_facility_campus_3d(const RendererLink* renderer);
     /// Builds the stadium architect's upgrades into the football stadium.
     StadiumSceneUpgradeResult apply_stadium_architect_3d(const RendererLink* renderer);
+    /// Carries the broadcast analytics into the viewport: team xG and the match MVP (kept when there is none) into
+    /// the broadcast group, then the lower-third switch and banner, the scoreboard (goals held to 0..99) and the
+    /// 3D shot-map switch from it.
+    void apply_broadcast_hud_to_viewport();
     /// Dresses the scene's players in the kits of the competition and kit group; returns the count.
     std::size_t apply_studio_kits_3d(const RendererLink* renderer);
     /// The play as the broadcast camera sees it: the venue's pitch size (the cage's, or a street context's) and,
@@ -264,6 +268,10 @@ private:
     DVec3 camera_eye_world() const;
     std::uint64_t finish_spawn(std::uint64_t id, bool select_whole, bool debug_gizmos, std::string toast_text);
 };
+
+/// The lower-third banner of the broadcast group: "<headline>  |  xG <home> - <away>  |  MVP: <name> (<rating>)",
+/// cut back to at most 127 bytes, never inside a UTF-8 character.
+std::string broadcast_hud_banner(const jov::BroadcastAnalyticsWorkspaceSnapshot& broadcast);
 
 /// The rig's eight tuning values as the broadcast camera takes them.
 jov::BroadcastCameraTuning broadcast_camera_tuning(const jov::CameraRigWorkspaceSnapshot& rig);

@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -47,7 +48,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {16, {"Facility & 3D Campus", "Tesis & 3B Kampüs"}, SubTabCount::None, nullptr},
     {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, nullptr},
     {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, nullptr},
-    {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, nullptr},
+    {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, &draw_jov_broadcast_analytics_lab_subtab},
     {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},
     {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
     {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, nullptr},

@@ -77,8 +77,8 @@ bool selectable(std::string_view label, bool selected) {
     return clicked;
 }
 
-void begin_child(std::string_view id, float width, float height) {
-    ImGui::BeginChild(z(id).c_str(), ImVec2(width, height), ImGuiChildFlags_Border);
+bool begin_child(std::string_view id, float width, float height) {
+    return ImGui::BeginChild(z(id).c_str(), ImVec2(width, height), ImGuiChildFlags_Border);
 }
 
 void end_child() { ImGui::EndChild(); }

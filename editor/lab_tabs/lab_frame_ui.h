@@ -40,8 +40,9 @@ bool small_button(std::string_view label, std::optional<LabColour> highlight = s
 bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt, bool full_width = false);
 /// A selectable row shown selected or not; true when clicked.
 bool selectable(std::string_view label, bool selected);
-/// A bordered child region under the id (0 width: the whole width); always closed by `end_child`.
-void begin_child(std::string_view id, float width, float height);
+/// A bordered child region under the id (0 width: the whole width); always closed by `end_child`. False while
+/// the region is not visible (its content may be skipped).
+bool begin_child(std::string_view id, float width, float height);
 void end_child();
 
 /// A row of small buttons on one line; the index of the one pressed, or none.
