@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -625,6 +626,30 @@ TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->online_netcode.impairment_preset, "intercontinental");
+}
+
+TEST_F(LabTabsLive, TheBroadcastPushAndMomentViewerReachTheFileAndTheWebGame) {
+    auto& group = state.features.jov_workspace.broadcast_analytics;
+    group.stinger_variant = "split";
+    group.lower_third_headline = "DERBY 'NIGHT' \"LIVE\"";
+    state.features.broadcast_analytics_engine.clear();
+    lab::LabStatus status;
+    EXPECT_TRUE(push_broadcast_live(state, lab::studio_live_link(state), status, false));
+    EXPECT_EQ(status.text, "✓ Pushed broadcast analytics live (split · rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    const std::string route = open_broadcast_moment_viewer(state, lab::studio_live_link(state), status, false);
+    EXPECT_EQ(state.session.live_route, route);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_broadcast_analytics", broadcast_analytics_payload(group)}));
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"open_moment_viewer",
+                                                                R"({"showRatingsHud":true,"stingerVariant":"split"})"}));
+    EXPECT_NE(commands[0].second.find(R"("homeXg":0.0,)"), std::string::npos);  // the cleared engine's xG
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->broadcast_analytics.stinger_variant, "split");
+    EXPECT_EQ(saved->broadcast_analytics.lower_third_headline, "DERBY 'NIGHT' \"LIVE\"");
+    EXPECT_EQ(saved->broadcast_analytics.home_xg, 0.0f);
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

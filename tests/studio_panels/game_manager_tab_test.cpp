@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -40,6 +41,7 @@
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/match/broadcast_stinger.h"
 #include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
@@ -331,6 +333,69 @@ TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
         frame();
         frame();
         EXPECT_EQ(selected_, tab_id("###JovStadiumLabTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheBroadcastTabRecordsClickedShotsPlaysTheStingerAndPushes) {
+    broadcast_analytics_tab_state() = BroadcastAnalyticsTabState{};
+    auto& engine = state_->features.broadcast_analytics_engine;
+    const auto& group = state_->features.jov_workspace.broadcast_analytics;
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        state_->plugins.requested_game_manager_subtab = 18;
+        frames_until_taken();
+        EXPECT_EQ(selected_, tab_id("###JovBroadcastAnalyticsTab")) << (tr ? "tr" : "en");
+        EXPECT_TRUE(balanced_) << (tr ? "tr" : "en");
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+        EXPECT_GT(widgets_, 20u);
+    }
+    // The small pitch, the away side and a save; a click at the canvas's left edge is the pitch's left end.
+    click(widget("Halı Saha 44x24m"));
+    EXPECT_EQ(group.venue_mode, "halisaha");
+    click(widget("← Away"));
+    click(widget("Saved"));
+    frame();
+    const std::size_t shots = engine.shots.size();
+    const ImVec2 canvas = widget("##BroadcastShotPitchCanvas");
+    const lab::ui::LedgerItem* item = nullptr;
+    for (const auto& i : items_)
+        if (i.label == "##BroadcastShotPitchCanvas") item = &i;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->y1 - item->y0, kBroadcastPitchHeight);
+    click(ImVec2(item->x0 + 0.5f, canvas.y));
+    ASSERT_EQ(engine.shots.size(), shots + 1);
+    EXPECT_EQ(engine.shots.back().team, 1);
+    EXPECT_EQ(engine.shots.back().outcome, 1);
+    EXPECT_NEAR(engine.shots.back().x, -22.0f, 0.2f);
+    EXPECT_EQ(engine.shots.back().minute, 74);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Shot recorded (Batu Selvi): xG ", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(group.away_xg, engine.away.xg);
+
+    state_->session.live_view = true;
+    click(widget("🎬 Play Stinger on 3D Viewport"));
+    EXPECT_EQ(state_->features.broadcast_stinger_director.phase, static_cast<std::uint8_t>(jov::StingerPhase::Cover));
+    EXPECT_FALSE(state_->session.live_view);
+    click(widget("Lower-Third Banner"));
+    EXPECT_FALSE(group.show_lower_third);
+    EXPECT_TRUE(state_->features.broadcast_hud.show_lower_third);  // the switch alone leaves the viewport
+    click(widget("📺 Apply to 3D Broadcast HUD"));
+    EXPECT_FALSE(state_->features.broadcast_hud.show_lower_third);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D Broadcast HUD & Scorebug (", 0), 0u);
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("⚡ Push Live to QuorJOV"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    click(widget("Clear"));
+    EXPECT_TRUE(engine.shots.empty());
+    // Emptied, with the stinger still running, the tab draws cleanly in both languages.
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovBroadcastAnalyticsTab"));
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
