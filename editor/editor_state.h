@@ -34,6 +34,7 @@
 
 namespace quor {
 struct PitchSurfaceParams;
+struct CrowdTifoSpec;
 }
 
 namespace quor::editor {
@@ -220,8 +221,13 @@ public:
     void apply_match_ball_style_3d(const RendererLink* renderer);
     /// Synthesises one stadium sound through the PA reverb, keeps its preview and plays it.
     void play_stadium_sfx_pa(StadiumSfxKind kind);
-    /// Rebuilds the stadium crowd from the crowd tifo group; returns the crowd members placed.
+    /// Rebuilds the stadium crowd from the crowd tifo group on the football stadium (loaded first unless it is the
+    /// scene, the cage included), the 3D view shown, the group's banner code sanitised; returns the crowd members
+    /// placed. The crowd batch is replaced, never stacked.
     std::size_t apply_crowd_tifo_3d(const RendererLink* renderer);
+    /// Scales one player to the character group's height and build: the player it last scaled while that one is
+    /// still a player, else the tenth home player, else the first one. False, with nothing changed, without one.
+    bool apply_character_appearance_3d();
     /// Makes the two squads the lab's sides: club codes and caption on the HUD, a football venue loaded unless
     /// one shows, the tagged players renamed and dressed in the kits, the lab referee restarted, and a toast.
     void apply_jov_club_matchup(const jov::ClubSquad& home, const jov::ClubSquad& away, const RendererLink* renderer);
@@ -268,6 +274,10 @@ private:
     DVec3 camera_eye_world() const;
     std::uint64_t finish_spawn(std::uint64_t id, bool select_whole, bool debug_gizmos, std::string toast_text);
 };
+
+/// The crowd request of the crowd tifo group: the banner code sanitised, unknown pattern and wave ids as the first
+/// ones, the occupancy held to 0.35..1, colours that are not "#RRGGBB" as a very light grey, the fixed layout seed.
+CrowdTifoSpec snapshot_to_tifo_spec(const jov::CrowdTifoSnapshot& tifo);
 
 /// The lower-third banner of the broadcast group: "<headline>  |  xG <home> - <away>  |  MVP: <name> (<rating>)",
 /// cut back to at most 127 bytes, never inside a UTF-8 character.

@@ -233,6 +233,10 @@ std::string escape_single_quoted(std::string_view text);
 /// "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('<command>',
 /// JSON.parse('<escaped payload>'));". Only the lab's own command names go in unescaped.
 std::string studio_control_script(std::string_view command, std::string_view payload);
+/// One page script that runs two studio commands or neither: both calls in one parenthesised comma expression
+/// behind the same guards, with no trailing semicolon.
+std::string studio_control_script(std::string_view first, std::string_view first_payload, std::string_view second,
+                                  std::string_view second_payload);
 
 // --- the studio parts a tab acts on ---------------------------------------------------------------------------
 
@@ -293,6 +297,10 @@ inline constexpr LabText kNotQueued{" \xC2\xB7 command not queued", " \xC2\xB7 k
 /// The status of a sync in the column and collapsing layouts: the tab's synced text, or the failure text when
 /// the save failed, with the not-queued note when the queue refused the command; ok only when both worked.
 LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish);
+
+/// Queues one command on the link without a save: through `offer_command` when the link has one (its answer),
+/// else `queue_command` (taken); false for a link with neither.
+bool queue_lab_command(const LabLiveLink& link, std::string_view command, std::string payload);
 
 /// `send_lab` for the tabs that report only the save. Returns whether the save succeeded.
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,

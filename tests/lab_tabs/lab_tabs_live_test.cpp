@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -650,6 +651,29 @@ TEST_F(LabTabsLive, TheBroadcastPushAndMomentViewerReachTheFileAndTheWebGame) {
     EXPECT_EQ(saved->broadcast_analytics.stinger_variant, "split");
     EXPECT_EQ(saved->broadcast_analytics.lower_third_headline, "DERBY 'NIGHT' \"LIVE\"");
     EXPECT_EQ(saved->broadcast_analytics.home_xg, 0.0f);
+}
+
+TEST_F(LabTabsLive, TheCrowdSyncReachesTheFileAndTheWebGameWithOneScriptWhileTheGameShows) {
+    state.features.jov_workspace.crowd_tifo.banner_code = "GS";
+    state.features.jov_workspace.character_studio.hair_style = "dreads";
+    state.session.live_view = true;  // the game shows: one script carries both commands
+    lab::LabStatus status;
+    EXPECT_TRUE(sync_crowd_character(CrowdCharLab{state, nullptr}, lab::studio_live_link(state), status, false));
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_crowd_tifo",
+                                                                crowd_tifo_payload(state.features.jov_workspace.crowd_tifo)}));
+    EXPECT_EQ(commands[1].first, "apply_character_appearance");
+    EXPECT_NE(commands[1].second.find(R"("hairStyle":"dreads")"), std::string::npos);
+    std::size_t both = 0;
+    for (const std::string& script : scripts())
+        both += script.find("apply_crowd_tifo") != std::string::npos &&
+                script.find("apply_character_appearance") != std::string::npos;
+    EXPECT_EQ(both, 1u);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->crowd_tifo.banner_code, "GS");
+    EXPECT_EQ(saved->character_studio.hair_style, "dreads");
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

@@ -33,6 +33,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
@@ -878,6 +879,41 @@ TEST_F(StudioWindow, TheBroadcastLabsStingerCoversTheViewportImage) {
     EXPECT_EQ(request_after, -1);  // the broadcast tab was drawn, which takes the request
     EXPECT_GT(cover, 0.0f);        // the viewport stepped the stinger in
     EXPECT_EQ(banner.rfind("JOV 2027 LIVE \xE2\x80\x94 MATCH ANALYTICS & xG  |  xG ", 0), 0u) << banner;
+}
+
+// The crowd lab opened by its plugin command, the club lettering rebuilt into the stadium's crowd: the tab's seat
+// preview and the crowd in the viewport, captured.
+TEST_F(StudioWindow, TheCrowdLabLettersTheStadiumCrowd) {
+    const auto home = fresh_home("crowd-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t crowd = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_crowd_char_lab").has_value());
+            s.features.jov_workspace.crowd_tifo.banner_code = "JOV";
+            lab::LabStatus lab_status;
+            crowd = apply_tifo_to_stadium(CrowdCharLab{s, nullptr}, lab_status, false);
+            probe.shell->build_status = lab_status.text;
+            probe.shell->build_status_ok = lab_status.ok;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_crowd_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the crowd tab was drawn, which takes the request
+    EXPECT_GT(crowd, 0u);
 }
 
 /// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.

@@ -16,6 +16,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -396,6 +397,55 @@ TEST_F(GameManagerTabFrames, TheBroadcastTabRecordsClickedShotsPlaysTheStingerAn
         frame();
         frame();
         EXPECT_EQ(selected_, tab_id("###JovBroadcastAnalyticsTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheCrowdTabEditsTheTifoScalesAPlayerAndSyncs) {
+    crowd_char_tab_state() = CrowdCharTabState{};
+    const auto& tifo = state_->features.jov_workspace.crowd_tifo;
+    const auto& look = state_->features.jov_workspace.character_studio;
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        state_->plugins.requested_game_manager_subtab = 10;
+        frames_until_taken();
+        EXPECT_EQ(selected_, tab_id("###JovCrowdCharTab")) << (tr ? "tr" : "en");
+        EXPECT_TRUE(balanced_) << (tr ? "tr" : "en");
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+        EXPECT_GT(widgets_, 15u);
+    }
+    click(widget_left("Stand Text"));
+    type("ab-c");
+    // Typed into the stored code, sanitised at each edit: letters upper-cased, the hyphen gone, six at most.
+    EXPECT_EQ(tifo.banner_code.size(), 6u) << tifo.banner_code;
+    EXPECT_EQ(tifo.banner_code.find_first_not_of("ABCS"), std::string::npos) << tifo.banner_code;
+    click(widget("🎲 Randomize"));
+    EXPECT_EQ(look.hair_style, "afro");
+    // The empty scene has no player: reported, nothing scaled.
+    click(widget("👤 Apply to 3D Player"));
+    EXPECT_FALSE(shell_.build_status_ok);
+    EXPECT_EQ(shell_.build_status, "✗ No player entity in scene");
+    click(widget("🏟 Apply Tifo to 3D Stadium Crowd"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D stadium crowd tifo: ", 0), 0u) << shell_.build_status;
+    click(widget("👤 Apply to 3D Player"));
+    EXPECT_TRUE(shell_.build_status_ok);
+    ASSERT_TRUE(state_->features.appearance_entity.has_value());
+    EXPECT_NEAR(state_->document.scene.get(*state_->features.appearance_entity)->transform.scale.y, 1.80f / 1.81f, 1e-4f);
+    click(widget("🎨 Pull Club Colors"));
+    EXPECT_EQ(tifo.banner_code, "CAS");
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("✓ Push Tifo & Character Live to QuorJOV (Sync →)"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Synced Tifo [CAS] & Karakter (afro) eşitlendi (rev ", 0), 0u)
+        << shell_.build_status;
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
