@@ -221,6 +221,9 @@ public:
     void apply_match_ball_style_3d(const RendererLink* renderer);
     /// Synthesises one stadium sound through the PA reverb, keeps its preview and plays it.
     void play_stadium_sfx_pa(StadiumSfxKind kind);
+    /// Carries the studio audio profile into the audio engine (mute at master 0.001 or less; master, effects,
+    /// ambience and music buses), the announcer cue director (language, ducking) and the audio mix group.
+    void apply_studio_audio_to_engine();
     /// Rebuilds the stadium crowd from the crowd tifo group on the football stadium (loaded first unless it is the
     /// scene, the cage included), the 3D view shown, the group's banner code sanitised; returns the crowd members
     /// placed. The crowd batch is replaced, never stacked.

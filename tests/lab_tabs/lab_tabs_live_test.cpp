@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
@@ -674,6 +675,21 @@ TEST_F(LabTabsLive, TheCrowdSyncReachesTheFileAndTheWebGameWithOneScriptWhileThe
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->crowd_tifo.banner_code, "GS");
     EXPECT_EQ(saved->character_studio.hair_style, "dreads");
+}
+
+TEST_F(LabTabsLive, TheAudioPushReachesTheFileAndTheWebGame) {
+    auto& audio = state.features.jov_workspace.studio_audio;
+    audio.announcer_language = "en";
+    audio.master_volume = 0.5f;
+    lab::LabStatus status;
+    EXPECT_TRUE(sync_audio_live(state, lab::studio_live_link(state), status, false));
+    EXPECT_EQ(status.text, "✓ Synced 7-Bus Audio & Announcer (en · Master 50%) eşitlendi (rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_audio_settings", audio_settings_payload(audio)}));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->studio_audio.announcer_language, "en");
+    EXPECT_EQ(saved->audio_mix.master_gain, 0.5f);  // the mix mirrored before the save
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

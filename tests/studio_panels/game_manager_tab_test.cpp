@@ -11,6 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
@@ -34,6 +35,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/studio_shell.h"
+#include "engine/audio/audio_cue_director.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
@@ -442,6 +444,53 @@ TEST_F(GameManagerTabFrames, TheCrowdTabEditsTheTifoScalesAPlayerAndSyncs) {
     EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
     EXPECT_EQ(shell_.build_status.rfind("✓ Synced Tifo [CAS] & Karakter (afro) eşitlendi (rev ", 0), 0u)
         << shell_.build_status;
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSyncs) {
+    audio_tab_state() = AudioTabState{};
+    const auto& audio = state_->features.jov_workspace.studio_audio;
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        state_->plugins.requested_game_manager_subtab = 11;
+        frames_until_taken();
+        EXPECT_EQ(selected_, tab_id("###JovAudioLabTab")) << (tr ? "tr" : "en");
+        EXPECT_TRUE(balanced_) << (tr ? "tr" : "en");
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+        EXPECT_GT(widgets_, 30u);
+    }
+    EXPECT_EQ(state_->features.stadium_sfx_preview.size(), 96u);  // the default whistle, filled once
+    click(widget("Silent"));
+    EXPECT_TRUE(state_->services.audio.is_muted());
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied audio preset: Silent (", 0), 0u) << shell_.build_status;
+    // A slider moved applies the profile in the same frame.
+    click(widget("Master Volume"));
+    EXPECT_GT(audio.master_volume, 0.001f);
+    EXPECT_FALSE(state_->services.audio.is_muted());
+    EXPECT_FLOAT_EQ(state_->services.audio.bus_gain(AudioBus::Master), audio.master_volume);
+    click(widget("Ref"));
+    EXPECT_EQ(audio_tab_state().filter, "referee");
+    const std::size_t history = state_->features.audio_cue_director.history.size();
+    click(widget("▶"));  // the first listed referee cue
+    EXPECT_EQ(state_->features.audio_cue_director.history.size(), history + 1);
+    const auto& cues = state_->features.audio_cue_director;
+    for (const AudioCueRule& r : cues.rules)
+        if (r.id == cues.history.front().rule_id) EXPECT_EQ(r.category, "referee") << r.id;
+    EXPECT_EQ(shell_.build_status.rfind("✓ [", 0), 0u) << shell_.build_status;
+    click(widget("🎺 Goal Horn"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Auditioned PA SFX: ", 0), 0u);
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("✓ Push 7-Bus Audio & Announcer Live to QuorJOV (Sync →)"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Synced 7-Bus Audio & Announcer (tr · Master ", 0), 0u) << shell_.build_status;
     for (const bool tr : {true, false}) {
         state_->language = language_of(tr);
         frame();
