@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
@@ -72,7 +73,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, &draw_jov_realism_replay_lab_subtab},
     {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, nullptr},
     {40, {"Goal Net Cloth & Lighting (40)", "Kale Ağı Fiziği & Stadyum Işık (40)"}, SubTabCount::None, nullptr},
-    {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, nullptr},
+    {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, &draw_jov_audio_palette_lab_subtab},
     {42, {"Camera Geometry, 40x40 Crest & Life RPG", "Kamera Geometrisi, 40×40 Arma & Life RPG"}, SubTabCount::None, nullptr},
     {43, {"12-Slot Gamepad, Friendly & Settlement", "12-Yuva Gamepad, Dostluk & Eleme Yerleşimi"}, SubTabCount::None, &draw_jov_gamepad_settlement_lab_subtab},
     {44, {"24-Model Viewer, Save Vault & Phone", "24-Model Vitrini, Kayıt & Başkan Telefonu"}, SubTabCount::None, nullptr},

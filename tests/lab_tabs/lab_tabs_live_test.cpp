@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
@@ -690,6 +691,19 @@ TEST_F(LabTabsLive, TheAudioPushReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->studio_audio.announcer_language, "en");
     EXPECT_EQ(saved->audio_mix.master_gain, 0.5f);  // the mix mirrored before the save
+}
+
+TEST_F(LabTabsLive, TheAudioPaletteSyncReachesTheFileAndTheWebGame) {
+    const AudioPaletteLab lab{state.features.directors.match_audio_control_palette_director,
+                              state.features.jov_workspace.audio_control_palette};
+    AudioPaletteTabState tab;
+    press_audio_palette_preset(lab, tab, 2, false);  // local-2p-cup
+    EXPECT_TRUE(sync_audio_palette(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_audio_control_palette", audio_palette_payload(lab.snapshot)}));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->audio_control_palette.preset_id, "local-2p-cup");
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {

@@ -11,6 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
@@ -498,6 +499,38 @@ TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSync
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
+}
+
+TEST_F(GameManagerTabFrames, TheAudioPaletteTabSynthesisesOnceAndItsControlsReachTheGroup) {
+    audio_palette_tab_state() = AudioPaletteTabState{};
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        state_->plugins.requested_game_manager_subtab = 40;
+        frames_until_taken();
+        EXPECT_EQ(selected_, tab_id("###JovAudioPalTab")) << (tr ? "tr" : "en");
+        EXPECT_TRUE(balanced_) << (tr ? "tr" : "en");
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+        EXPECT_GT(widgets_, 10u);
+    }
+    ASSERT_TRUE(audio_palette_tab_state().w12.has_value());  // filled by the first draw
+    audio_palette_tab_state().w12->cue_id = "cached";
+    frame();
+    EXPECT_EQ(audio_palette_tab_state().w12->cue_id, "cached");  // not per frame
+    click(widget("Synth W12 + Whistle PCM (44.1kHz)"));
+    EXPECT_EQ(audio_palette_tab_state().w12->cue_id, "net_ripple");
+    EXPECT_NE(audio_palette_tab_state().status.text.find("Synthesized: W12="), std::string::npos);
+    const auto& group = state_->features.jov_workspace.audio_control_palette;
+    click(widget("Away Human"));
+    EXPECT_TRUE(group.away_human);
+    click(widget("penalty-drama"));
+    EXPECT_EQ(group.preset_id, "penalty-drama");
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {
