@@ -89,17 +89,13 @@ struct Texts {
     LabText sync{"✓ Push 7-Bus Audio & Announcer Live to QuorJOV (Sync →)",
                  "✓ 7-Kanal Ses & Spikeri Canlı QuorJOV'ye Gönder (Sync →)"};
     LabText synced{"✓ Synced 7-Bus Audio & Announcer (", "✓ 7-Kanal Ses & Spiker ("};
-    LabText sync_failed{"✗ Workspace save failed", "✗ Çalışma alanı yazılamadı"};
 };
 constexpr Texts kText;
 
-constexpr LabColour kMixerColour{0.28f, 0.92f, 1.0f, 1.0f};
 constexpr LabColour kAuditionColour{0.98f, 0.80f, 0.34f, 1.0f};
 constexpr LabColour kCuesColour{0.34f, 0.96f, 0.68f, 1.0f};
-constexpr LabColour kSelectedColour{0.14f, 0.52f, 0.72f, 1.0f};
 constexpr LabColour kHighPriorityColour{1.0f, 0.80f, 0.28f, 1.0f};
 constexpr LabColour kPriorityColour{0.76f, 0.90f, 1.0f, 1.0f};
-constexpr LabColour kSyncColour{0.10f, 0.58f, 0.36f, 1.0f};
 
 Audio& audio_group(EditorState& s) { return s.features.jov_workspace.studio_audio; }
 
@@ -241,7 +237,7 @@ bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabS
                  saved ? std::string(pick(kText.synced, turkish)) + a.announcer_language + " · Master " +
                              std::to_string(audio_percent(a.master_volume)) + "%) eşitlendi (rev " +
                              std::to_string(state.features.workspace_revision) + " · " + lab::now_hms() + ")"
-                       : std::string(pick(kText.sync_failed, turkish)));
+                       : std::string(pick(lab::kWorkspaceSaveFailed, turkish)));
     state.toast(status.text);
     return saved;
 }
@@ -253,7 +249,7 @@ void draw_mixer_column(EditorState& s, lab::LabStatus& status, bool tr) {
     if (s.features.stadium_sfx_preview.empty())
         s.features.stadium_sfx_preview =
             waveform_preview(synthesize_stadium_sfx(StadiumSfxKind::RefereeWhistle, 0.85f, 2027), 96);
-    lab::ui::coloured_line(pick(kText.mixer, tr), kMixerColour);
+    lab::ui::coloured_line(pick(kText.mixer, tr), lab::kCyanHeadingColour);
     for (std::size_t i = 0; i < std::size(kPresets); ++i) {
         if (lab::ui::small_button(pick(kPresets[i].label, tr))) press_audio_preset(s, i, status, tr);
         if (i + 1 < std::size(kPresets)) lab::ui::same_line();
@@ -305,7 +301,7 @@ void draw_cue_column(EditorState& s, AudioTabState& tab, lab::LabStatus& status,
     lab::ui::text_input("##CueSearch", pick(kText.search, tr), tab.search, 64);
     for (const AudioCategory& c : kCategories) {
         lab::ui::same_line();
-        if (lab::ui::small_button(pick(c.label, tr), tab.filter == c.id ? std::optional<LabColour>(kSelectedColour)
+        if (lab::ui::small_button(pick(c.label, tr), tab.filter == c.id ? std::optional<LabColour>(lab::kChosenButtonColour)
                                                                          : std::nullopt))
             tab.filter = std::string(c.id);
     }
@@ -331,7 +327,7 @@ void draw_cue_column(EditorState& s, AudioTabState& tab, lab::LabStatus& status,
         for (const std::string& line : audio_recent_cue_lines(cues)) lab::ui::dim_line(line);
     }
     lab::ui::spacing();
-    if (lab::ui::button(pick(kText.sync, tr), kSyncColour, true)) sync_audio_live(s, lab::studio_live_link(s), status, tr);
+    if (lab::ui::button(pick(kText.sync, tr), lab::kPushButtonColour, true)) sync_audio_live(s, lab::studio_live_link(s), status, tr);
 }
 
 }  // namespace

@@ -59,9 +59,7 @@ struct Texts {
 };
 constexpr Texts kText;
 
-constexpr LabColour kPitchHeaderColour{0.28f, 0.92f, 1.0f, 1.0f};
 constexpr LabColour kRatingsHeaderColour{0.98f, 0.80f, 0.30f, 1.0f};
-constexpr LabColour kSelectedColour{0.14f, 0.52f, 0.72f, 1.0f};
 constexpr LabColour kPlayColour{0.58f, 0.24f, 0.78f, 1.0f};
 constexpr LabColour kPushColour{0.10f, 0.56f, 0.36f, 1.0f};
 
@@ -311,7 +309,7 @@ void draw_pitch_column(EditorState& s, BroadcastAnalyticsTabState& tab, lab::Lab
     jov::BroadcastAnalyticsEngine& engine = s.features.broadcast_analytics_engine;
     Broadcast& b = broadcast_group(s);
     const jov::PitchDimensionsSpec pitch = broadcast_venue_pitch(b.venue_mode);
-    lab::ui::coloured_line(broadcast_pitch_header(engine, tr), kPitchHeaderColour);
+    lab::ui::coloured_line(broadcast_pitch_header(engine, tr), lab::kCyanHeadingColour);
 
     if (lab::ui::small_button(bracketed(pick(kText.stadium, tr), b.venue_mode == "stadium"))) b.venue_mode = "stadium";
     lab::ui::same_line();
@@ -325,7 +323,7 @@ void draw_pitch_column(EditorState& s, BroadcastAnalyticsTabState& tab, lab::Lab
     for (const LabText& o : kText.outcomes) outcomes.emplace_back(pick(o, tr));
     const std::optional<std::size_t> shown =
         tab.click_outcome >= 0 && tab.click_outcome < 5 ? std::optional<std::size_t>(tab.click_outcome) : std::nullopt;
-    if (const auto pressed = lab::ui::small_button_row(outcomes, shown, kSelectedColour))
+    if (const auto pressed = lab::ui::small_button_row(outcomes, shown, lab::kChosenButtonColour))
         tab.click_outcome = static_cast<int>(*pressed);
     lab::ui::same_line();
     lab::ui::check_box(pick(kText.header, tr), tab.click_header);
@@ -361,14 +359,14 @@ void draw_ratings_and_stinger_column(EditorState& s, lab::LabStatus& status, boo
     lab::ui::end_child();
 
     lab::ui::separator();
-    lab::ui::coloured_line(broadcast_stinger_header(s, tr), kPitchHeaderColour);
+    lab::ui::coloured_line(broadcast_stinger_header(s, tr), lab::kCyanHeadingColour);
     std::vector<std::string> variants;
     std::optional<std::size_t> current;
     for (std::uint8_t v = 0; v < 4; ++v) {
         variants.emplace_back(jov::stinger_variant_id(v));
         if (variants.back() == b.stinger_variant) current = v;
     }
-    if (const auto pressed = lab::ui::small_button_row(variants, current, kSelectedColour))
+    if (const auto pressed = lab::ui::small_button_row(variants, current, lab::kChosenButtonColour))
         pick_broadcast_stinger_variant(s, static_cast<std::uint8_t>(*pressed));
     lab::ui::item_width(130.0f);
     lab::ui::slider_int(pick(kText.hold, tr), b.stinger_hold_ms, 0, 600, "%d");

@@ -91,15 +91,12 @@ struct Texts {
     LabText opened{"✓ Opened Character Studio: ", "✓ Character Studio açıldı: "};
     LabText sync{"✓ Push Tifo & Character Live to QuorJOV (Sync →)", "✓ Tribün & Karakteri QuorJOV'ye Gönder (Sync →)"};
     LabText synced{"✓ Synced Tifo [", "✓ Tifo ["};
-    LabText sync_failed{"✗ Workspace save failed", "✗ Çalışma alanı yazılamadı"};
 };
 constexpr Texts kText;
 
-constexpr LabColour kTifoTitleColour{0.28f, 0.92f, 1.0f, 1.0f};
 constexpr LabColour kCharTitleColour{0.84f, 0.60f, 1.0f, 1.0f};
 constexpr LabColour kApplyTifoColour{0.10f, 0.56f, 0.38f, 1.0f};
 constexpr LabColour kWaveColour{0.14f, 0.50f, 0.78f, 1.0f};
-constexpr LabColour kSyncColour{0.10f, 0.58f, 0.36f, 1.0f};
 constexpr LabColour kReadableColour{0.34f, 0.96f, 0.66f, 1.0f};
 constexpr LabColour kLowColour{1.0f, 0.68f, 0.28f, 1.0f};
 constexpr float kReadableRatio = 1.65f;
@@ -272,7 +269,7 @@ bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link,
                  saved ? std::string(pick(kText.synced, turkish)) + tifo_group(s).banner_code + "] & Karakter (" +
                              look_group(s).hair_style + ") eşitlendi (rev " +
                              std::to_string(s.features.workspace_revision) + " · " + lab::now_hms() + ")"
-                       : std::string(pick(kText.sync_failed, turkish)),
+                       : std::string(pick(lab::kWorkspaceSaveFailed, turkish)),
                  true);
     return saved;
 }
@@ -296,7 +293,7 @@ void id_combo(std::string_view label, float width, std::string& bound, int count
 void draw_tifo_column(const CrowdCharLab& lab, lab::LabStatus& status, bool tr) {
     EditorState& s = lab.state;
     jov::CrowdTifoSnapshot& tifo = tifo_group(s);
-    lab::ui::coloured_line(pick(kText.tifo_title, tr), kTifoTitleColour);
+    lab::ui::coloured_line(pick(kText.tifo_title, tr), lab::kCyanHeadingColour);
     std::string typed = tifo.banner_code.substr(0, 15);
     lab::ui::item_width(110.0f);
     if (lab::ui::text_input(pick(kText.stand_text, tr), "", typed, 16)) edit_tifo_banner(tifo, typed);
@@ -359,7 +356,7 @@ void draw_character_column(const CrowdCharLab& lab, lab::LabStatus& status, bool
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.open, tr))) open_character_studio(lab, lab::studio_live_link(s), status, tr);
     lab::ui::spacing();
-    if (lab::ui::button(pick(kText.sync, tr), kSyncColour, true))
+    if (lab::ui::button(pick(kText.sync, tr), lab::kPushButtonColour, true))
         sync_crowd_character(lab, lab::studio_live_link(s), status, tr);
 }
 

@@ -114,6 +114,31 @@ protected:
 
     ImGuiID tab_id(const char* stable) const { return ImHashStr(stable, 0, bar_id_); }
 
+    /// Requests the slot in Turkish, then in English: each time the tab opens with more than `widgets` widgets,
+    /// balanced stacks and no two widgets under one id.
+    void expect_opens_in_both_languages(std::int32_t request, const char* id, std::size_t widgets) {
+        for (const bool tr : {true, false}) {
+            state_->language = language_of(tr);
+            state_->plugins.requested_game_manager_subtab = request;
+            frames_until_taken();
+            EXPECT_EQ(selected_, tab_id(id)) << id << (tr ? " tr" : " en");
+            EXPECT_TRUE(balanced_) << id << (tr ? " tr" : " en");
+            EXPECT_FALSE(duplicates_) << id << (tr ? " tr" : " en");
+            EXPECT_GT(widgets_, widgets) << id;
+        }
+    }
+    /// Two frames in each language draw the open tab cleanly.
+    void expect_draws_cleanly_in_both_languages(const char* id) {
+        for (const bool tr : {true, false}) {
+            state_->language = language_of(tr);
+            frame();
+            frame();
+            EXPECT_EQ(selected_, tab_id(id));
+            EXPECT_TRUE(balanced_) << id << (tr ? " tr" : " en");
+            EXPECT_FALSE(duplicates_) << id << (tr ? " tr" : " en");
+        }
+    }
+
     /// Frames until the request was taken, at most a few.
     void frames_until_taken() {
         for (int i = 0; i < 4 && state_->plugins.requested_game_manager_subtab != -1; ++i) frame();
@@ -346,15 +371,7 @@ TEST_F(GameManagerTabFrames, TheBroadcastTabRecordsClickedShotsPlaysTheStingerAn
     broadcast_analytics_tab_state() = BroadcastAnalyticsTabState{};
     auto& engine = state_->features.broadcast_analytics_engine;
     const auto& group = state_->features.jov_workspace.broadcast_analytics;
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        state_->plugins.requested_game_manager_subtab = 18;
-        frames_until_taken();
-        EXPECT_EQ(selected_, tab_id("###JovBroadcastAnalyticsTab")) << (tr ? "tr" : "en");
-        EXPECT_TRUE(balanced_) << (tr ? "tr" : "en");
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-        EXPECT_GT(widgets_, 20u);
-    }
+    expect_opens_in_both_languages(18, "###JovBroadcastAnalyticsTab", 20);
     // The small pitch, the away side and a save; a click at the canvas's left edge is the pitch's left end.
     click(widget("Halı Saha 44x24m"));
     EXPECT_EQ(group.venue_mode, "halisaha");
@@ -395,29 +412,14 @@ TEST_F(GameManagerTabFrames, TheBroadcastTabRecordsClickedShotsPlaysTheStingerAn
     click(widget("Clear"));
     EXPECT_TRUE(engine.shots.empty());
     // Emptied, with the stinger still running, the tab draws cleanly in both languages.
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_EQ(selected_, tab_id("###JovBroadcastAnalyticsTab"));
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
+    expect_draws_cleanly_in_both_languages("###JovBroadcastAnalyticsTab");
 }
 
 TEST_F(GameManagerTabFrames, TheCrowdTabEditsTheTifoScalesAPlayerAndSyncs) {
     crowd_char_tab_state() = CrowdCharTabState{};
     const auto& tifo = state_->features.jov_workspace.crowd_tifo;
     const auto& look = state_->features.jov_workspace.character_studio;
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        state_->plugins.requested_game_manager_subtab = 10;
-        frames_until_taken();
-        EXPECT_EQ(selected_, tab_id("###JovCrowdCharTab")) << (tr ? "tr" : "en");
-        EXPECT_TRUE(balanced_) << (tr ? "tr" : "en");
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-        EXPECT_GT(widgets_, 15u);
-    }
+    expect_opens_in_both_languages(10, "###JovCrowdCharTab", 15);
     click(widget_left("Stand Text"));
     type("ab-c");
     // Typed into the stored code, sanitised at each edit: letters upper-cased, the hyphen gone, six at most.
@@ -445,27 +447,13 @@ TEST_F(GameManagerTabFrames, TheCrowdTabEditsTheTifoScalesAPlayerAndSyncs) {
     EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
     EXPECT_EQ(shell_.build_status.rfind("✓ Synced Tifo [CAS] & Karakter (afro) eşitlendi (rev ", 0), 0u)
         << shell_.build_status;
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
+    expect_draws_cleanly_in_both_languages("###JovCrowdCharTab");
 }
 
 TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSyncs) {
     audio_tab_state() = AudioTabState{};
     const auto& audio = state_->features.jov_workspace.studio_audio;
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        state_->plugins.requested_game_manager_subtab = 11;
-        frames_until_taken();
-        EXPECT_EQ(selected_, tab_id("###JovAudioLabTab")) << (tr ? "tr" : "en");
-        EXPECT_TRUE(balanced_) << (tr ? "tr" : "en");
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-        EXPECT_GT(widgets_, 30u);
-    }
+    expect_opens_in_both_languages(11, "###JovAudioLabTab", 30);
     EXPECT_EQ(state_->features.stadium_sfx_preview.size(), 96u);  // the default whistle, filled once
     click(widget("Silent"));
     EXPECT_TRUE(state_->services.audio.is_muted());
@@ -492,26 +480,12 @@ TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSync
     click(widget("✓ Push 7-Bus Audio & Announcer Live to QuorJOV (Sync →)"));
     EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
     EXPECT_EQ(shell_.build_status.rfind("✓ Synced 7-Bus Audio & Announcer (tr · Master ", 0), 0u) << shell_.build_status;
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
+    expect_draws_cleanly_in_both_languages("###JovAudioLabTab");
 }
 
 TEST_F(GameManagerTabFrames, TheAudioPaletteTabSynthesisesOnceAndItsControlsReachTheGroup) {
     audio_palette_tab_state() = AudioPaletteTabState{};
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        state_->plugins.requested_game_manager_subtab = 40;
-        frames_until_taken();
-        EXPECT_EQ(selected_, tab_id("###JovAudioPalTab")) << (tr ? "tr" : "en");
-        EXPECT_TRUE(balanced_) << (tr ? "tr" : "en");
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-        EXPECT_GT(widgets_, 10u);
-    }
+    expect_opens_in_both_languages(40, "###JovAudioPalTab", 10);
     ASSERT_TRUE(audio_palette_tab_state().w12.has_value());  // filled by the first draw
     audio_palette_tab_state().w12->cue_id = "cached";
     frame();
