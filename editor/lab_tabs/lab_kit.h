@@ -154,6 +154,8 @@ struct LabStatus {
 std::string stamped(StampPlace place, std::string_view message, std::string_view hms);
 /// Stores the flag, then the message stamped with the lab clock's time, replacing the previous one.
 void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view message);
+/// A status of the flag and the message stamped with the lab clock's time.
+LabStatus stamped_status(StampPlace place, bool ok, std::string_view message);
 
 /// One drawn status line.
 struct StatusLine {
@@ -275,8 +277,9 @@ struct LabStageTarget {
 /// pitch is loaded.
 bool stage_needs_template(std::uint8_t current_template);
 
-/// The frame's stage step: the tab's template unless a football venue is loaded, the live view off, then
-/// the tab's own staging on the scene; returns what that placed (copy and status are the caller's).
+/// The frame's stage step: the tab's template unless a football venue or that template is loaded (a loaded campus is
+/// kept with what was built on it), the live view off, then the tab's own staging on the scene; returns what that
+/// placed (copy and status are the caller's).
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage);
 
@@ -361,12 +364,15 @@ struct ColumnLabSteps {
     std::string_view command;
     const ColumnReports* reports = nullptr;
     std::span<const std::string_view> presets;  ///< the preset buttons' ids, in their order
+    /// What the stage loads when neither football venue is loaded.
+    ProjectTemplate stage_template = ProjectTemplate::FootballStadium;
 };
 
 /// Preset button of the row: the director takes the preset, the group follows, the id is reported. A row past
 /// the buttons does nothing.
 void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish);
-/// Stage button: the stadium unless a football venue is loaded, the preview, the copy; the count is reported.
+/// Stage button: the tab's stage template unless a football venue is loaded, the preview, the copy; the count is
+/// reported.
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish);
 /// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish);
