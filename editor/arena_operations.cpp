@@ -38,25 +38,6 @@ bool arena_ops_is_ball(const Entity& e) {
     return e.name == "MatchBall" || e.name == "Ball" || e.tag == "MatchBall" || e.tag == "Ball";
 }
 
-TifoRgb arena_ops_rgb(std::string_view hex) {
-    const std::array<float, 3> c = jov::ClubOverrideSnapshot::hex_to_rgb01(hex);
-    return TifoRgb{c[0], c[1], c[2]};
-}
-
-CrowdTifoSpec arena_ops_tifo_spec(const jov::CrowdTifoSnapshot& s) {
-    CrowdTifoSpec spec;
-    spec.banner_code = sanitize_tifo_banner_code(s.banner_code);
-    spec.pattern = crowd_tifo_pattern_from_id(s.pattern);
-    spec.wave_mode = crowd_wave_mode_from_id(s.wave_mode);
-    spec.density = std::isfinite(s.density) ? std::clamp(s.density, 0.35f, 1.0f) : 0.35f;
-    spec.primary_rgb = arena_ops_rgb(s.primary_hex);
-    spec.secondary_rgb = arena_ops_rgb(s.secondary_hex);
-    spec.accent_rgb = arena_ops_rgb(s.accent_hex);
-    spec.away_rgb = arena_ops_rgb(s.away_hex);
-    spec.seed = 0x2027F00Du;
-    return spec;
-}
-
 TeamKitDesign arena_ops_kit(std::string_view shirt, std::uint32_t shirt_fallback, std::string_view shorts,
                             std::uint32_t shorts_fallback, std::string_view socks, std::uint32_t socks_fallback,
                             std::string_view pattern, std::uint32_t pattern_fallback, std::int32_t pattern_index) {
@@ -150,7 +131,7 @@ std::size_t EditorState::apply_crowd_tifo_3d(const RendererLink* renderer) {
         load_template(ProjectTemplate::FootballStadium, renderer);
     }
     session.live_view = false;
-    const CrowdTifoSpec spec = arena_ops_tifo_spec(features.jov_workspace.crowd_tifo);
+    const CrowdTifoSpec spec = snapshot_to_tifo_spec(features.jov_workspace.crowd_tifo);
     features.jov_workspace.crowd_tifo.banner_code = spec.banner_code;
     return apply_stadium_crowd_tifo_to_scene(document.scene, spec);
 }

@@ -34,6 +34,7 @@
 
 namespace quor {
 struct PitchSurfaceParams;
+struct CrowdTifoSpec;
 }
 
 namespace quor::editor {
@@ -223,8 +224,16 @@ public:
     void apply_match_ball_style_3d(const RendererLink* renderer);
     /// Synthesises one stadium sound through the PA reverb, keeps its preview and plays it.
     void play_stadium_sfx_pa(StadiumSfxKind kind);
-    /// Rebuilds the stadium crowd from the crowd tifo group; returns the crowd members placed.
+    /// Carries the studio audio profile into the audio engine (mute at master 0.001 or less; master, effects,
+    /// ambience and music buses), the announcer cue director (language, ducking) and the audio mix group.
+    void apply_studio_audio_to_engine();
+    /// Rebuilds the stadium crowd from the crowd tifo group on the football stadium (loaded first unless it is the
+    /// scene, the cage included), the 3D view shown, the group's banner code sanitised; returns the crowd members
+    /// placed. The crowd batch is replaced, never stacked.
     std::size_t apply_crowd_tifo_3d(const RendererLink* renderer);
+    /// Scales one player to the character group's height and build: the player it last scaled while that one is
+    /// still a player, else the tenth home player, else the first one. False, with nothing changed, without one.
+    bool apply_character_appearance_3d();
     /// Makes the two squads the lab's sides: club codes and caption on the HUD, a football venue loaded unless
     /// one shows, the tagged players renamed and dressed in the kits, the lab referee restarted, and a toast.
     void apply_jov_club_matchup(const jov::ClubSquad& home, const jov::ClubSquad& away, const RendererLink* renderer);
@@ -236,6 +245,10 @@ public:
     bool fly_to_facility_room_3d(std::string_view room_id);
     /// Builds the stadium architect's upgrades into the football stadium.
     StadiumSceneUpgradeResult apply_stadium_architect_3d(const RendererLink* renderer);
+    /// Carries the broadcast analytics into the viewport: team xG and the match MVP (kept when there is none) into
+    /// the broadcast group, then the lower-third switch and banner, the scoreboard (goals held to 0..99) and the
+    /// 3D shot-map switch from it.
+    void apply_broadcast_hud_to_viewport();
     /// Dresses the scene's players in the kits of the competition and kit group; returns the count.
     std::size_t apply_studio_kits_3d(const RendererLink* renderer);
     /// The play as the broadcast camera sees it: the venue's pitch size (the cage's, or a street context's) and,
@@ -271,6 +284,14 @@ private:
     DVec3 camera_eye_world() const;
     std::uint64_t finish_spawn(std::uint64_t id, bool select_whole, bool debug_gizmos, std::string toast_text);
 };
+
+/// The crowd request of the crowd tifo group: the banner code sanitised, unknown pattern and wave ids as the first
+/// ones, the occupancy held to 0.35..1, colours that are not "#RRGGBB" as a very light grey, the fixed layout seed.
+CrowdTifoSpec snapshot_to_tifo_spec(const jov::CrowdTifoSnapshot& tifo);
+
+/// The lower-third banner of the broadcast group: "<headline>  |  xG <home> - <away>  |  MVP: <name> (<rating>)",
+/// cut back to at most 127 bytes, never inside a UTF-8 character.
+std::string broadcast_hud_banner(const jov::BroadcastAnalyticsWorkspaceSnapshot& broadcast);
 
 /// The rig's eight tuning values as the broadcast camera takes them.
 jov::BroadcastCameraTuning broadcast_camera_tuning(const jov::CameraRigWorkspaceSnapshot& rig);

@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
+#include "editor/overlays/broadcast_stinger_overlay.h"
 #include "editor/overlays/hud_canvas_overlay.h"
 #include "editor/overlays/tactical_overlays.h"
 #include "editor/overlays/gameplay_3d_overlays.h"
@@ -655,6 +656,8 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     draw_camera_preview_frame(s, dl, pos, avail);
     draw_viewport_hud_and_minimap(s, dl, area.pos, area.size);
     draw_toast_banner(s, dl, pos, avail);
+    // Last, over everything in the image; the stinger moves on only while the scene image shows.
+    draw_broadcast_stinger_overlay(s.features.broadcast_stinger_director, &sink, area.pos, area.size, ctx.frame_time);
     ImGui::End();
     ImGui::PopStyleVar();
 }

@@ -1,6 +1,7 @@
 // The viewport window: the scene image (or the live web game's place), the drop target, the mouse and keys over
 // the image, and the overlays drawn on it (gizmo, helpers, camera frustums, the football, gameplay and debug
-// overlays, the HUD canvas, heads-up lines, minimap or radar, the camera preview frame and the toast).
+// overlays, the HUD canvas, heads-up lines, minimap or radar, the camera preview frame, the toast and, over all
+// of them, the broadcast stinger).
 #pragma once
 
 #include "editor/viewport_interaction.h"

@@ -1,6 +1,6 @@
 // The small drawing interface the studio's overlays, canvases and maps draw through: lines, polylines, filled
 // quadrilaterals and polygons, circles, rectangles, Bézier curves and text in screen pixels, colours as four exact
-// bytes. The program hands a draw list adapter (editor/lab_tabs/imgui_draw_sink.h); tests hand the recording sink.
+// bytes, with nested clip rectangles. The program hands a draw list adapter (editor/lab_tabs/imgui_draw_sink.h); tests hand the recording sink.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,10 @@ public:
     virtual Vec2 text_size(std::string_view text) const = 0;
     /// Height of one text line in the current font.
     virtual float line_height() const = 0;
+    /// Limits what follows to the rectangle (intersected with the limit already in force) until `pop_clip`.
+    virtual void push_clip(Vec2 min, Vec2 max) = 0;
+    /// Ends the limit of the matching `push_clip`.
+    virtual void pop_clip() = 0;
 };
 
 }  // namespace quor::editor

@@ -6,9 +6,9 @@
 namespace quor::editor {
 
 std::string_view draw_op_name(DrawOp op) {
-    static constexpr std::array<std::string_view, 11> kNames = {
+    static constexpr std::array<std::string_view, 13> kNames = {
         "line", "polyline", "triangle_filled", "quad_filled", "convex_poly_filled", "circle",
-        "circle_filled", "rect", "rect_filled", "bezier_cubic", "text"};
+        "circle_filled", "rect", "rect_filled", "bezier_cubic", "text", "push_clip", "pop_clip"};
     const auto i = static_cast<std::size_t>(op);
     return i < kNames.size() ? kNames[i] : std::string_view("?");
 }
@@ -46,6 +46,10 @@ void RecordingDrawSink::convex_poly_filled(std::span<const Vec2> points, Rgba8 c
     if (points.size() < 3) return;
     add(DrawOp::ConvexPolyFilled, colour).points.assign(points.begin(), points.end());
 }
+
+void RecordingDrawSink::push_clip(Vec2 min, Vec2 max) { add(DrawOp::PushClip, Rgba8{}).points = {min, max}; }
+
+void RecordingDrawSink::pop_clip() { add(DrawOp::PopClip, Rgba8{}); }
 
 void RecordingDrawSink::circle(Vec2 centre, float radius, Rgba8 colour, int segments, float thickness) {
     DrawCommand& c = add(DrawOp::Circle, colour);

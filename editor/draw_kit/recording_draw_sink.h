@@ -25,13 +25,15 @@ enum class DrawOp : std::uint8_t {
     RectFilled,
     BezierCubic,
     Text,
+    PushClip,
+    PopClip,
 };
 /// "line", "polyline", ... for test messages.
 std::string_view draw_op_name(DrawOp op);
 
 /// One recorded call. `points` holds the call's points in order: the two ends of a line, the polyline's or
 /// polygon's points, the corners of a triangle or quadrilateral, a circle's centre, a rectangle's two corners,
-/// the four points of a Bézier curve, a text's top-left corner.
+/// the four points of a Bézier curve, a text's top-left corner, a clip rectangle's two corners (none for its end).
 struct DrawCommand {
     DrawOp op = DrawOp::Line;
     Rgba8 colour;
@@ -63,6 +65,8 @@ public:
     void text(Vec2 at, Rgba8 colour, std::string_view text) override;
     Vec2 text_size(std::string_view text) const override;
     float line_height() const override { return line_height_; }
+    void push_clip(Vec2 min, Vec2 max) override;
+    void pop_clip() override;
 
     /// Every call so far, in order.
     const std::vector<DrawCommand>& commands() const { return commands_; }

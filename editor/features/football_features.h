@@ -124,6 +124,8 @@ struct FootballFeatures {
     ClothNetSolver away_goal_net;
     jov::ChoreographyPlayer choreo_player;
     std::vector<float> stadium_sfx_preview;
+    /// The player the character appearance last scaled, if any.
+    std::optional<std::uint64_t> appearance_entity;
 
     // Live match link: the loopback receiver and sender, the outside simulator process, the web game server,
     // and the pose and referee state last applied to the scene (editor clock stamps).

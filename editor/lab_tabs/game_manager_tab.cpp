@@ -4,14 +4,18 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/audio_palette_tab.h"
+#include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
-#include "editor/lab_tabs/calendar_replay_tab.h"
+#include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
@@ -67,15 +71,15 @@ constexpr LabSubTabSlot kSlots[] = {
     {8, {"Zavoni Animations", "Zavoni Animasyonlar"}, SubTabCount::ZavoniClips, &draw_jov_zavoni_bank_subtab},
     {9, {"Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"}, SubTabCount::None, &draw_jov_stadium_lab_subtab},
     {10, {"Choreo & Poses", "Koreografi & Poz"}, SubTabCount::ChoreoEntries, &draw_jov_choreo_lab_subtab},
-    {11, {"Crowd Tifo & Character", "Tribün Tifo & Karakter"}, SubTabCount::None, nullptr},
-    {12, {"Audio, Announcer & PA", "Ses, Spiker & PA Yankı"}, SubTabCount::None, nullptr},
+    {11, {"Crowd Tifo & Character", "Tribün Tifo & Karakter"}, SubTabCount::None, &draw_jov_crowd_char_lab_subtab},
+    {12, {"Audio, Announcer & PA", "Ses, Spiker & PA Yankı"}, SubTabCount::None, &draw_jov_audio_lab_subtab},
     {13, {"Camera, Assist & Difficulty", "Kamera, Yardım & Zorluk"}, SubTabCount::None, &draw_jov_camera_assist_lab_subtab},
     {14, {"Ball, Drills & Venues", "Top, Antrenman & Saha"}, SubTabCount::None, &draw_jov_ball_training_lab_subtab},
     {15, {"Tournaments & Kits", "Turnuva & Forma"}, SubTabCount::None, nullptr},
     {16, {"Facility & 3D Campus", "Tesis & 3B Kampüs"}, SubTabCount::None, &draw_jov_facility_lab_subtab},
     {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, &draw_jov_football_life_lab_subtab},
     {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, nullptr},
-    {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, nullptr},
+    {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, &draw_jov_broadcast_analytics_lab_subtab},
     {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},
     {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
     {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, &draw_jov_stadium_architect_lab_subtab},
@@ -97,7 +101,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, &draw_jov_realism_replay_lab_subtab},
     {39, {"25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"}, SubTabCount::None, &draw_jov_skill_setpiece_lab_subtab},
     {40, {"Goal Net Cloth & Lighting (40)", "Kale Ağı Fiziği & Stadyum Işık (40)"}, SubTabCount::None, &draw_jov_goal_net_physics_lab_subtab},
-    {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, nullptr},
+    {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, &draw_jov_audio_palette_lab_subtab},
     {42, {"Camera Geometry, 40x40 Crest & Life RPG", "Kamera Geometrisi, 40×40 Arma & Life RPG"}, SubTabCount::None, &draw_jov_camera_emblem_lab_subtab},
     {43, {"12-Slot Gamepad, Friendly & Settlement", "12-Yuva Gamepad, Dostluk & Eleme Yerleşimi"}, SubTabCount::None, &draw_jov_gamepad_settlement_lab_subtab},
     {44, {"24-Model Viewer, Save Vault & Phone", "24-Model Vitrini, Kayıt & Başkan Telefonu"}, SubTabCount::None, nullptr},

@@ -30,6 +30,10 @@ void ImDrawListSink::polyline(std::span<const Vec2> points, Rgba8 colour, bool c
                        closed ? ImDrawFlags_Closed : ImDrawFlags_None, thickness);
 }
 
+void ImDrawListSink::push_clip(Vec2 min, Vec2 max) { list_->PushClipRect(im(min), im(max), true); }
+
+void ImDrawListSink::pop_clip() { list_->PopClipRect(); }
+
 void ImDrawListSink::triangle_filled(Vec2 a, Vec2 b, Vec2 c, Rgba8 colour) {
     list_->AddTriangleFilled(im(a), im(b), im(c), colour.packed());
 }

@@ -25,6 +25,8 @@ public:
     void text(Vec2 at, Rgba8 colour, std::string_view text) override;
     Vec2 text_size(std::string_view text) const override;
     float line_height() const override;
+    void push_clip(Vec2 min, Vec2 max) override;
+    void pop_clip() override;
 
 private:
     ImDrawList* list_;

@@ -1,11 +1,13 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 
+#include <array>
 #include <algorithm>
 #include <vector>
 
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::editor::lab::ui {
 namespace {
@@ -77,8 +79,8 @@ bool selectable(std::string_view label, bool selected) {
     return clicked;
 }
 
-void begin_child(std::string_view id, float width, float height) {
-    ImGui::BeginChild(z(id).c_str(), ImVec2(width, height), ImGuiChildFlags_Border);
+bool begin_child(std::string_view id, float width, float height) {
+    return ImGui::BeginChild(z(id).c_str(), ImVec2(width, height), ImGuiChildFlags_Border);
 }
 
 void end_child() { ImGui::EndChild(); }
@@ -346,9 +348,10 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
     return changed;
 }
 
-bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish) {
+bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish,
+                  float width) {
     bool changed = false;
-    ImGui::SetNextItemWidth(-1.0f);
+    ImGui::SetNextItemWidth(width);
     const bool open = ImGui::BeginCombo(z(label).c_str(), z(option_label(options, bound, turkish)).c_str());
     note_item(label);
     if (open) {
@@ -365,6 +368,14 @@ bool option_combo(std::string_view label, std::string& bound, std::span<const La
         }
         ImGui::EndCombo();
     }
+    return changed;
+}
+
+bool colour_swatch(std::string_view label, std::string& hex) {
+    std::array<float, 3> rgb = jov::ClubOverrideSnapshot::hex_to_rgb01(hex);
+    const bool changed = ImGui::ColorEdit3(z(label).c_str(), rgb.data(), ImGuiColorEditFlags_NoInputs);
+    note_item(label);
+    if (changed) hex = jov::ClubOverrideSnapshot::rgb01_to_hex(rgb);
     return changed;
 }
 

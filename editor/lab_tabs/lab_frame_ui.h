@@ -41,8 +41,9 @@ bool small_button(std::string_view label, std::optional<LabColour> highlight = s
 bool button(std::string_view label, std::optional<LabColour> highlight = std::nullopt, bool full_width = false);
 /// A selectable row shown selected or not; true when clicked.
 bool selectable(std::string_view label, bool selected);
-/// A bordered child region under the id (0 width: the whole width); always closed by `end_child`.
-void begin_child(std::string_view id, float width, float height);
+/// A bordered child region under the id (0 width: the whole width); always closed by `end_child`. False while
+/// the region is not visible (its content may be skipped).
+bool begin_child(std::string_view id, float width, float height);
 void end_child();
 
 /// A row of small buttons on one line; the index of the one pressed, or none.
@@ -187,10 +188,14 @@ bool check_box(std::string_view label, bool& value);
 bool colour_swatch_edit(std::string_view label, std::array<float, 3>& rgb);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
-/// A combo as wide as the column over options bound to a text: closed it shows `option_label`; open, the option
+/// A combo as wide as the column (or `width` pixels) over options bound to a text: closed it shows `option_label`; open, the option
 /// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
 /// it was already the stored one.
-bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish);
+bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish,
+                  float width = -1.0f);
+/// A colour swatch with its picker (no input fields) over a "#RRGGBB" text: shows the text's colour (a text that is
+/// not one shows as a very light grey) and writes the picked colour back as "#rrggbb"; true when picked.
+bool colour_swatch(std::string_view label, std::string& hex);
 /// A combo of fixed ids shown as themselves: the current value is the preview and marks the item equal to it (none
 /// when it is none of them). The row chosen this frame, if any.
 std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,

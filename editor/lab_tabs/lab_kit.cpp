@@ -138,6 +138,16 @@ std::string studio_control_script(std::string_view command, std::string_view pay
            std::string(command) + "', JSON.parse('" + escape_single_quoted(payload) + "'));";
 }
 
+std::string studio_control_script(std::string_view first, std::string_view first_payload, std::string_view second,
+                                  std::string_view second_payload) {
+    const auto call = [](std::string_view command, std::string_view payload) {
+        return "window.QuorJOV.studioControl.execute('" + std::string(command) + "', JSON.parse('" +
+               escape_single_quoted(payload) + "'))";
+    };
+    return "window.QuorJOV && window.QuorJOV.studioControl && (" + call(first, first_payload) + "," +
+           call(second, second_payload) + ")";
+}
+
 bool stage_needs_template(std::uint8_t current_template) {
     return current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) &&
            current_template != static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
@@ -176,14 +186,15 @@ LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const
     if (copy) copy();
     LabSendOutcome outcome;
     outcome.saved = link.push_workspace ? link.push_workspace() : false;
-    std::string body = payload ? payload() : std::string("{}");
-    if (link.offer_command) {
-        outcome.queued = link.offer_command(command, std::move(body));
-    } else if (link.queue_command) {
-        link.queue_command(command, std::move(body));
-        outcome.queued = true;
-    }
+    outcome.queued = queue_lab_command(link, command, payload ? payload() : std::string("{}"));
     return outcome;
+}
+
+bool queue_lab_command(const LabLiveLink& link, std::string_view command, std::string payload) {
+    if (link.offer_command) return link.offer_command(command, std::move(payload));
+    if (!link.queue_command) return false;
+    link.queue_command(command, std::move(payload));
+    return true;
 }
 
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,

@@ -133,6 +133,11 @@ inline constexpr LabColour kStatusFailColour{1.00f, 0.45f, 0.45f, 1.0f};
 inline constexpr LabColour kTableStatusColour{0.38f, 0.92f, 0.62f, 1.0f};
 inline constexpr LabColour kFirstHeadingColour{0.38f, 0.92f, 0.68f, 1.0f};
 inline constexpr LabColour kSecondHeadingColour{0.98f, 0.78f, 0.34f, 1.0f};
+/// The first-generation tabs' cyan section heading, the button colour of the chosen one of a row of choices and
+/// the colour of their push-to-the-game button.
+inline constexpr LabColour kCyanHeadingColour{0.28f, 0.92f, 1.00f, 1.0f};
+inline constexpr LabColour kChosenButtonColour{0.14f, 0.52f, 0.72f, 1.0f};
+inline constexpr LabColour kPushButtonColour{0.10f, 0.58f, 0.36f, 1.0f};
 /// Header colour of the column-layout tabs of sub-tabs 28 to 45.
 inline constexpr LabColour kColumnHeaderColour{0.30f, 0.88f, 1.00f, 1.0f};
 
@@ -235,6 +240,10 @@ std::string escape_single_quoted(std::string_view text);
 /// "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('<command>',
 /// JSON.parse('<escaped payload>'));". Only the lab's own command names go in unescaped.
 std::string studio_control_script(std::string_view command, std::string_view payload);
+/// One page script that runs two studio commands or neither: both calls in one parenthesised comma expression
+/// behind the same guards, with no trailing semicolon.
+std::string studio_control_script(std::string_view first, std::string_view first_payload, std::string_view second,
+                                  std::string_view second_payload);
 
 // --- the studio parts a tab acts on ---------------------------------------------------------------------------
 
@@ -308,6 +317,8 @@ LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const
 inline constexpr LabText kSyncLabel{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
 /// The frame's report of a failed workspace save.
 inline constexpr LabText kSyncFailed{"Failed to save workspace", "Workspace diske yazılamadı"};
+/// The first-generation tabs' report of a failed workspace save.
+inline constexpr LabText kWorkspaceSaveFailed{"✗ Workspace save failed", "✗ Çalışma alanı yazılamadı"};
 /// Added to a sync report when the live-game queue refused the command.
 inline constexpr LabText kNotQueued{" \xC2\xB7 command not queued", " \xC2\xB7 komut kuyruğa alınmadı"};
 
@@ -316,6 +327,10 @@ inline constexpr LabText kNotQueued{" \xC2\xB7 command not queued", " \xC2\xB7 k
 /// command; ok only when both worked.
 LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish,
                       const LabText& failed = kSyncFailed);
+
+/// Queues one command on the link without a save: through `offer_command` when the link has one (its answer),
+/// else `queue_command` (taken); false for a link with neither.
+bool queue_lab_command(const LabLiveLink& link, std::string_view command, std::string payload);
 
 /// `send_lab` for the tabs that report only the save. Returns whether the save succeeded.
 bool sync_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,

@@ -45,6 +45,12 @@ std::int32_t bump(std::int32_t v) { return v == INT32_MAX ? v : v + 1; }
 
 }  // namespace
 
+std::string_view sample_derby_player_name(std::int32_t team, std::uint32_t shirt) {
+    for (const DerbyLineRow& row : kDerbyLines)
+        if (row.team == team && row.shirt == shirt) return row.name;
+    return {};
+}
+
 std::string_view shot_outcome_id(std::uint8_t outcome) { return kShotOutcomeIds[outcome > 3 ? 4 : outcome]; }
 
 VenueShotXg evaluate_shot_xg_venue_aware(std::int32_t team, float x, float y, float z, std::uint8_t outcome,
@@ -220,10 +226,7 @@ void BroadcastAnalyticsEngine::reset_sample_derby() {
     }
     const PitchDimensionsSpec stadium{52.5f, 34.0f, 3.66f};
     for (const auto& shot : kDerbyShots) {
-        std::string name;
-        for (const auto& row : kDerbyLines)
-            if (row.team == shot.team && row.shirt == shot.shirt) name = std::string(row.name);
-        record_shot(shot.team, shot.minute, shot.shirt, name, shot.x, shot.y, shot.z,
+        record_shot(shot.team, shot.minute, shot.shirt, sample_derby_player_name(shot.team, shot.shirt), shot.x, shot.y, shot.z,
                     static_cast<std::uint8_t>(shot.outcome), stadium);
     }
     recompute_ratings();

@@ -110,6 +110,9 @@ struct BroadcastAnalyticsEngine {
     void reset_sample_derby();
 };
 
+/// The sample derby's player of the team (0 home, 1 away) wearing the shirt; empty when there is none.
+std::string_view sample_derby_player_name(std::int32_t team, std::uint32_t shirt);
+
 /// The venue-aware xG model for team 0 (attacks +x) or any other team (attacks -x).
 VenueShotXg evaluate_shot_xg_venue_aware(std::int32_t team, float x, float y, float z, std::uint8_t outcome,
                                          const PitchDimensionsSpec& pitch);

@@ -16,8 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/audio_palette_tab.h"
+#include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
-#include "editor/lab_tabs/calendar_replay_tab.h"
+#include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
@@ -29,10 +31,12 @@
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/goal_net_physics_tab.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/coach_coverage_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
@@ -935,6 +939,81 @@ TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->online_netcode.impairment_preset, "intercontinental");
+}
+
+TEST_F(LabTabsLive, TheBroadcastPushAndMomentViewerReachTheFileAndTheWebGame) {
+    auto& group = state.features.jov_workspace.broadcast_analytics;
+    group.stinger_variant = "split";
+    group.lower_third_headline = "DERBY 'NIGHT' \"LIVE\"";
+    state.features.broadcast_analytics_engine.clear();
+    lab::LabStatus status;
+    EXPECT_TRUE(push_broadcast_live(state, lab::studio_live_link(state), status, false));
+    EXPECT_EQ(status.text, "✓ Pushed broadcast analytics live (split · rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    const std::string route = open_broadcast_moment_viewer(state, lab::studio_live_link(state), status, false);
+    EXPECT_EQ(state.session.live_route, route);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_broadcast_analytics", broadcast_analytics_payload(group)}));
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"open_moment_viewer",
+                                                                R"({"showRatingsHud":true,"stingerVariant":"split"})"}));
+    EXPECT_NE(commands[0].second.find(R"("homeXg":0.0,)"), std::string::npos);  // the cleared engine's xG
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->broadcast_analytics.stinger_variant, "split");
+    EXPECT_EQ(saved->broadcast_analytics.lower_third_headline, "DERBY 'NIGHT' \"LIVE\"");
+    EXPECT_EQ(saved->broadcast_analytics.home_xg, 0.0f);
+}
+
+TEST_F(LabTabsLive, TheCrowdSyncReachesTheFileAndTheWebGameWithOneScriptWhileTheGameShows) {
+    state.features.jov_workspace.crowd_tifo.banner_code = "GS";
+    state.features.jov_workspace.character_studio.hair_style = "dreads";
+    state.session.live_view = true;  // the game shows: one script carries both commands
+    lab::LabStatus status;
+    EXPECT_TRUE(sync_crowd_character(CrowdCharLab{state, nullptr}, lab::studio_live_link(state), status, false));
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_crowd_tifo",
+                                                                crowd_tifo_payload(state.features.jov_workspace.crowd_tifo)}));
+    EXPECT_EQ(commands[1].first, "apply_character_appearance");
+    EXPECT_NE(commands[1].second.find(R"("hairStyle":"dreads")"), std::string::npos);
+    std::size_t both = 0;
+    for (const std::string& script : scripts())
+        both += script.find("apply_crowd_tifo") != std::string::npos &&
+                script.find("apply_character_appearance") != std::string::npos;
+    EXPECT_EQ(both, 1u);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->crowd_tifo.banner_code, "GS");
+    EXPECT_EQ(saved->character_studio.hair_style, "dreads");
+}
+
+TEST_F(LabTabsLive, TheAudioPushReachesTheFileAndTheWebGame) {
+    auto& audio = state.features.jov_workspace.studio_audio;
+    audio.announcer_language = "en";
+    audio.master_volume = 0.5f;
+    lab::LabStatus status;
+    EXPECT_TRUE(sync_audio_live(state, lab::studio_live_link(state), status, false));
+    EXPECT_EQ(status.text, "✓ Synced 7-Bus Audio & Announcer (en · Master 50%) eşitlendi (rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_audio_settings", audio_settings_payload(audio)}));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->studio_audio.announcer_language, "en");
+    EXPECT_EQ(saved->audio_mix.master_gain, 0.5f);  // the mix mirrored before the save
+}
+
+TEST_F(LabTabsLive, TheAudioPaletteSyncReachesTheFileAndTheWebGame) {
+    const AudioPaletteLab lab{state.features.directors.match_audio_control_palette_director,
+                              state.features.jov_workspace.audio_control_palette};
+    AudioPaletteTabState tab;
+    press_audio_palette_preset(lab, tab, 2, false);  // local-2p-cup
+    EXPECT_TRUE(sync_audio_palette(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_audio_control_palette", audio_palette_payload(lab.snapshot)}));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->audio_control_palette.preset_id, "local-2p-cup");
 }
 
 TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {

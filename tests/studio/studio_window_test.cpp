@@ -33,6 +33,8 @@
 #include "editor/blueprint_canvas_model.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/broadcast_analytics_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
@@ -1176,6 +1178,87 @@ TEST_F(StudioWindow, TheFacilityLabFliesToTheLoungeOverItsFloorPlan) {
     EXPECT_EQ(request_after, -1);  // the facility tab was drawn, which takes the request
     EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
     EXPECT_EQ(status.rfind("✓ Flew 3D camera to room: Player Games Lounge (", 0), 0u) << status;
+}
+
+// The broadcast lab opened by its plugin command over the stadium, the HUD applied and a diamond stinger held over the
+// viewport: the banner, the scoreboard and the stinger's cover and caption over the scene, captured.
+TEST_F(StudioWindow, TheBroadcastLabsStingerCoversTheViewportImage) {
+    const auto home = fresh_home("broadcast-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    float cover = 0.0f;
+    std::string banner;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::FootballStadium, nullptr);
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_broadcast_analytics_lab").has_value());
+            lab::LabStatus lab_status;
+            apply_broadcast_hud(s, lab_status, false);
+            pick_broadcast_stinger_variant(s, 3);
+            s.features.jov_workspace.broadcast_analytics.stinger_auto_cycle = false;
+            s.features.jov_workspace.broadcast_analytics.stinger_hold_ms = 600;
+            probe.shell->build_status = lab_status.text;
+            probe.shell->build_status_ok = lab_status.ok;
+        } else if (probe.frame == 30) {
+            lab::LabStatus lab_status;
+            play_broadcast_stinger(s, lab_status, false);
+            s.features.broadcast_stinger_director.hold_sec = 2.0f;  // held long enough to be captured
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            cover = s.features.broadcast_stinger_director.cover_alpha();
+            banner = s.features.broadcast_hud.lower_third_text;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_broadcast_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the broadcast tab was drawn, which takes the request
+    EXPECT_GT(cover, 0.0f);        // the viewport stepped the stinger in
+    EXPECT_EQ(banner.rfind("JOV 2027 LIVE \xE2\x80\x94 MATCH ANALYTICS & xG  |  xG ", 0), 0u) << banner;
+}
+
+// The crowd lab opened by its plugin command, the club lettering rebuilt into the stadium's crowd: the tab's seat
+// preview and the crowd in the viewport, captured.
+TEST_F(StudioWindow, TheCrowdLabLettersTheStadiumCrowd) {
+    const auto home = fresh_home("crowd-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t crowd = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_crowd_char_lab").has_value());
+            s.features.jov_workspace.crowd_tifo.banner_code = "JOV";
+            lab::LabStatus lab_status;
+            crowd = apply_tifo_to_stadium(CrowdCharLab{s, nullptr}, lab_status, false);
+            probe.shell->build_status = lab_status.text;
+            probe.shell->build_status_ok = lab_status.ok;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_crowd_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the crowd tab was drawn, which takes the request
+    EXPECT_GT(crowd, 0u);
 }
 
 /// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.

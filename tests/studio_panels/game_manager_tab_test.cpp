@@ -11,15 +11,19 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/audio_palette_tab.h"
+#include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
-#include "editor/lab_tabs/calendar_replay_tab.h"
+#include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
@@ -60,6 +64,7 @@
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/studio_shell.h"
+#include "engine/audio/audio_cue_director.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/facility_campus.h"
 #include "engine/world/stadium_architect.h"
@@ -73,6 +78,7 @@
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/rules/tactics/play_styles.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/match/broadcast_stinger.h"
 #include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
@@ -161,6 +167,31 @@ protected:
     }
 
     ImGuiID tab_id(const char* stable) const { return ImHashStr(stable, 0, bar_id_); }
+
+    /// Requests the slot in Turkish, then in English: each time the tab opens with more than `widgets` widgets,
+    /// balanced stacks and no two widgets under one id.
+    void expect_opens_in_both_languages(std::int32_t request, const char* id, std::size_t widgets) {
+        for (const bool tr : {true, false}) {
+            state_->language = language_of(tr);
+            state_->plugins.requested_game_manager_subtab = request;
+            frames_until_taken();
+            EXPECT_EQ(selected_, tab_id(id)) << id << (tr ? " tr" : " en");
+            EXPECT_TRUE(balanced_) << id << (tr ? " tr" : " en");
+            EXPECT_FALSE(duplicates_) << id << (tr ? " tr" : " en");
+            EXPECT_GT(widgets_, widgets) << id;
+        }
+    }
+    /// Two frames in each language draw the open tab cleanly.
+    void expect_draws_cleanly_in_both_languages(const char* id) {
+        for (const bool tr : {true, false}) {
+            state_->language = language_of(tr);
+            frame();
+            frame();
+            EXPECT_EQ(selected_, tab_id(id));
+            EXPECT_TRUE(balanced_) << id << (tr ? " tr" : " en");
+            EXPECT_FALSE(duplicates_) << id << (tr ? " tr" : " en");
+        }
+    }
 
     /// Frames until the request was taken, at most a few.
     void frames_until_taken() {
@@ -445,6 +476,146 @@ TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
+}
+
+TEST_F(GameManagerTabFrames, TheBroadcastTabRecordsClickedShotsPlaysTheStingerAndPushes) {
+    broadcast_analytics_tab_state() = BroadcastAnalyticsTabState{};
+    auto& engine = state_->features.broadcast_analytics_engine;
+    const auto& group = state_->features.jov_workspace.broadcast_analytics;
+    expect_opens_in_both_languages(18, "###JovBroadcastAnalyticsTab", 20);
+    // The small pitch, the away side and a save; a click at the canvas's left edge is the pitch's left end.
+    click(widget("Halı Saha 44x24m"));
+    EXPECT_EQ(group.venue_mode, "halisaha");
+    click(widget("← Away"));
+    click(widget("Saved"));
+    frame();
+    const std::size_t shots = engine.shots.size();
+    const ImVec2 canvas = widget("##BroadcastShotPitchCanvas");
+    const lab::ui::LedgerItem* item = nullptr;
+    for (const auto& i : items_)
+        if (i.label == "##BroadcastShotPitchCanvas") item = &i;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->y1 - item->y0, kBroadcastPitchHeight);
+    click(ImVec2(item->x0 + 0.5f, canvas.y));
+    ASSERT_EQ(engine.shots.size(), shots + 1);
+    EXPECT_EQ(engine.shots.back().team, 1);
+    EXPECT_EQ(engine.shots.back().outcome, 1);
+    EXPECT_NEAR(engine.shots.back().x, -22.0f, 0.2f);
+    EXPECT_EQ(engine.shots.back().minute, 74);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Shot recorded (Batu Selvi): xG ", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(group.away_xg, engine.away.xg);
+
+    state_->session.live_view = true;
+    click(widget("🎬 Play Stinger on 3D Viewport"));
+    EXPECT_EQ(state_->features.broadcast_stinger_director.phase, static_cast<std::uint8_t>(jov::StingerPhase::Cover));
+    EXPECT_FALSE(state_->session.live_view);
+    click(widget("Lower-Third Banner"));
+    EXPECT_FALSE(group.show_lower_third);
+    EXPECT_TRUE(state_->features.broadcast_hud.show_lower_third);  // the switch alone leaves the viewport
+    click(widget("📺 Apply to 3D Broadcast HUD"));
+    EXPECT_FALSE(state_->features.broadcast_hud.show_lower_third);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D Broadcast HUD & Scorebug (", 0), 0u);
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("⚡ Push Live to QuorJOV"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    click(widget("Clear"));
+    EXPECT_TRUE(engine.shots.empty());
+    // Emptied, with the stinger still running, the tab draws cleanly in both languages.
+    expect_draws_cleanly_in_both_languages("###JovBroadcastAnalyticsTab");
+}
+
+TEST_F(GameManagerTabFrames, TheCrowdTabEditsTheTifoScalesAPlayerAndSyncs) {
+    crowd_char_tab_state() = CrowdCharTabState{};
+    const auto& tifo = state_->features.jov_workspace.crowd_tifo;
+    const auto& look = state_->features.jov_workspace.character_studio;
+    expect_opens_in_both_languages(10, "###JovCrowdCharTab", 15);
+    click(widget_left("Stand Text"));
+    type("ab-c");
+    // Typed into the stored code, sanitised at each edit: letters upper-cased, the hyphen gone, six at most.
+    EXPECT_EQ(tifo.banner_code.size(), 6u) << tifo.banner_code;
+    EXPECT_EQ(tifo.banner_code.find_first_not_of("ABCS"), std::string::npos) << tifo.banner_code;
+    click(widget("🎲 Randomize"));
+    EXPECT_EQ(look.hair_style, "afro");
+    // The empty scene has no player: reported, nothing scaled.
+    click(widget("👤 Apply to 3D Player"));
+    EXPECT_FALSE(shell_.build_status_ok);
+    EXPECT_EQ(shell_.build_status, "✗ No player entity in scene");
+    click(widget("🏟 Apply Tifo to 3D Stadium Crowd"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D stadium crowd tifo: ", 0), 0u) << shell_.build_status;
+    click(widget("👤 Apply to 3D Player"));
+    EXPECT_TRUE(shell_.build_status_ok);
+    ASSERT_TRUE(state_->features.appearance_entity.has_value());
+    EXPECT_NEAR(state_->document.scene.get(*state_->features.appearance_entity)->transform.scale.y, 1.80f / 1.81f, 1e-4f);
+    click(widget("🎨 Pull Club Colors"));
+    EXPECT_EQ(tifo.banner_code, "CAS");
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("✓ Push Tifo & Character Live to QuorJOV (Sync →)"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Synced Tifo [CAS] & Karakter (afro) eşitlendi (rev ", 0), 0u)
+        << shell_.build_status;
+    expect_draws_cleanly_in_both_languages("###JovCrowdCharTab");
+}
+
+TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSyncs) {
+    audio_tab_state() = AudioTabState{};
+    const auto& audio = state_->features.jov_workspace.studio_audio;
+    expect_opens_in_both_languages(11, "###JovAudioLabTab", 30);
+    EXPECT_EQ(state_->features.stadium_sfx_preview.size(), 96u);  // the default whistle, filled once
+    click(widget("Silent"));
+    EXPECT_TRUE(state_->services.audio.is_muted());
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied audio preset: Silent (", 0), 0u) << shell_.build_status;
+    // A slider moved applies the profile in the same frame.
+    click(widget("Master Volume"));
+    EXPECT_GT(audio.master_volume, 0.001f);
+    EXPECT_FALSE(state_->services.audio.is_muted());
+    EXPECT_FLOAT_EQ(state_->services.audio.bus_gain(AudioBus::Master), audio.master_volume);
+    click(widget("Ref"));
+    EXPECT_EQ(audio_tab_state().filter, "referee");
+    const std::size_t history = state_->features.audio_cue_director.history.size();
+    click(widget("▶"));  // the first listed referee cue
+    EXPECT_EQ(state_->features.audio_cue_director.history.size(), history + 1);
+    const auto& cues = state_->features.audio_cue_director;
+    for (const AudioCueRule& r : cues.rules)
+        if (r.id == cues.history.front().rule_id) EXPECT_EQ(r.category, "referee") << r.id;
+    EXPECT_EQ(shell_.build_status.rfind("✓ [", 0), 0u) << shell_.build_status;
+    click(widget("🎺 Goal Horn"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Auditioned PA SFX: ", 0), 0u);
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("✓ Push 7-Bus Audio & Announcer Live to QuorJOV (Sync →)"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Synced 7-Bus Audio & Announcer (tr · Master ", 0), 0u) << shell_.build_status;
+    expect_draws_cleanly_in_both_languages("###JovAudioLabTab");
+}
+
+TEST_F(GameManagerTabFrames, TheAudioPaletteTabSynthesisesOnceAndItsControlsReachTheGroup) {
+    audio_palette_tab_state() = AudioPaletteTabState{};
+    expect_opens_in_both_languages(40, "###JovAudioPalTab", 10);
+    ASSERT_TRUE(audio_palette_tab_state().w12.has_value());  // filled by the first draw
+    audio_palette_tab_state().w12->cue_id = "cached";
+    frame();
+    EXPECT_EQ(audio_palette_tab_state().w12->cue_id, "cached");  // not per frame
+    click(widget("Synth W12 + Whistle PCM (44.1kHz)"));
+    EXPECT_EQ(audio_palette_tab_state().w12->cue_id, "net_ripple");
+    EXPECT_NE(audio_palette_tab_state().status.text.find("Synthesized: W12="), std::string::npos);
+    const auto& group = state_->features.jov_workspace.audio_control_palette;
+    click(widget("Away Human"));
+    EXPECT_TRUE(group.away_human);
+    click(widget("penalty-drama"));
+    EXPECT_EQ(group.preset_id, "penalty-drama");
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {

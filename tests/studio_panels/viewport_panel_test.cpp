@@ -19,6 +19,7 @@
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "imgui.h"
+#include "jov/match/broadcast_stinger.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
@@ -334,6 +335,28 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     frame();
     EXPECT_TRUE(shell_.web_view_visible);
     EXPECT_EQ(shell_.web_view_rect.width, 1000.0f);
+    state_->features.live_server.stop();
+}
+
+TEST_F(ViewportPanel, TheStingerMovesOnlyWhileTheSceneImageShowsAndContinuesWhereItStood) {
+    ASSERT_TRUE(attach_live_game(std::make_unique<RecordingWebViewBackend>(&calls_), "stinger-project"));
+    jov::BroadcastStingerDirector& stinger = state_->features.broadcast_stinger_director;
+    stinger.trigger_cover_then_reveal(0.0f, 0);
+    frame();
+    frame();
+    const float elapsed = stinger.phase_elapsed_sec;
+    EXPECT_NEAR(elapsed, 2.0f / 60.0f, 1e-5f);  // one frame time per drawn frame
+    // The live game shows: no image, so the stinger keeps its phase and time.
+    state_->session.live_view = true;
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(stinger.phase_elapsed_sec, elapsed);
+    EXPECT_EQ(stinger.phase, static_cast<std::uint8_t>(jov::StingerPhase::Cover));
+    // The scene image returns: on from the same time.
+    state_->session.live_view = false;
+    frame();
+    EXPECT_NEAR(stinger.phase_elapsed_sec, elapsed + 1.0f / 60.0f, 1e-5f);
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(stinger.phase, static_cast<std::uint8_t>(jov::StingerPhase::Idle));
     state_->features.live_server.stop();
 }
 

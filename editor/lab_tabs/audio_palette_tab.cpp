@@ -1,0 +1,271 @@
+#include "editor/lab_tabs/audio_palette_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/core/text_util.h"
+#include "engine/scene/staging_plan.h"
+#include "imgui.h"
+#include "jov/rules/presentation/match_audio_control_palette_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::AudioControlPaletteWorkspaceSnapshot;
+using jov::MatchAudioControlPaletteDirector;
+using lab::LabText;
+using lab::pick;
+using Snapshot = AudioControlPaletteWorkspaceSnapshot;
+
+constexpr std::string_view kPresets[] = {"derby-broadcast", "penalty-drama", "local-2p-cup", "neon-cyber-custom"};
+constexpr std::string_view kW12Events[] = {"bounce", "header", "keeper_catch", "keeper_parry", "net_ripple", "body_contact"};
+constexpr std::string_view kCommand = "apply_audio_control_palette";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"w12Cue", &Snapshot::w12_cue},
+    {"w12Power", &Snapshot::w12_power},
+    {"whistleCue", &Snapshot::whistle_cue},
+    {"announcerLang", &Snapshot::announcer_lang},
+    {"voiceGender", &Snapshot::voice_gender},
+    {"homeHuman", &Snapshot::home_human},
+    {"awayHuman", &Snapshot::away_human},
+    {"connectedGamepads", &Snapshot::connected_gamepads},
+    {"reverseSides", &Snapshot::reverse_sides},
+    {"controlComplete", &Snapshot::control_complete},
+    {"paletteId", &Snapshot::palette_id},
+    {"accentHex", &Snapshot::accent_hex},
+    {"bgHex", &Snapshot::bg_hex},
+};
+
+struct Texts {
+    LabText header{"JOV 2027 Procedural Match Audio DSP, Local Control & 9-Palette Theme Lab (Sub-Tab 41)",
+                   "JOV 2027 Prosedürel Maç Ses DSP, Yerel Kontrol & 9-Palet Yayın Teması (Alt Sekme 41)"};
+    LabText applied{"Applied audio & palette preset: ", "Ses & tema profili yüklendi: "};
+    LabText synth{"Synth W12 + Whistle PCM (44.1kHz)", "W12 + Düdük PCM Sentezle (44.1kHz)"};
+    LabText synthesized{"Synthesized: W12=%zu samples (RMS %.3f) · Whistle=%zu samples (%.0fHz)",
+                        "Sentezlendi: W12=%zu örnek (RMS %.3f) · Düdük=%zu örnek (%.0fHz)"};
+    LabText stage{"Stage 3D Audio & Theme Rig", "3B Sahada Ses & Tema Podyumu Kur"};
+    LabText staged{"Staged 3 palette kits, 2 voice reflection beacons, whistle & 6 spectrum bars (",
+                   "3B stadyuma 3 palet forması, 2 ses yansıması, düdük & 6 spektrum kuruldu ("};
+    LabText section1{"1) W12 Procedural Audio DSP & 7 Whistles", "1) W12 Prosedürel Ses DSP & 7 Hakem Düdüğü"};
+    LabText w12{"W12 Audio Event (6)", "W12 Ses Olayı (6)"};
+    LabText whistle{"Referee Whistle (7)", "Hakem Düdüğü (7)"};
+    LabText envelope{"W12 PCM Envelope (44.1 kHz)", "W12 PCM Zarfı (44.1 kHz)"};
+    LabText section2{"2) 9+Custom Broadcast Palettes & Control Plan", "2) 9+Özel Yayın Renk Paleti & Yerel Kontrol Planı"};
+    LabText palette{"Color Palette (9+Custom)", "Renk Paleti (9+Özel)"};
+    LabText home_human{"Home Human", "Ev Sahibi İnsan"};
+    LabText away_human{"Away Human", "Deplasman İnsan"};
+    LabText pads{"Connected Pads", "Bağlı Gamepad"};
+    LabText sync{lab::kSyncLabel};
+    LabText synced{"Synced Audio DSP, local control & color palette to live QuorJOV",
+                   "Ses DSP, yerel kontrol & renk paleti canlı QuorJOV'ye gönderildi"};
+    LabText open{"Open Themed Match", "Temalı Maçı Aç"};
+    LabText opened{"Opened themed match screen: ", "Temalı maç ekranı açıldı: "};
+};
+constexpr Texts kText;
+
+void report(AudioPaletteTabState& tab, bool ok, const std::string& message) {
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+}
+
+void refresh_w12(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) { tab.w12 = d.evaluate_w12_cue(); }
+void refresh_whistle(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) {
+    tab.whistle = d.evaluate_whistle_cue();
+}
+
+}  // namespace
+
+AudioPaletteTabState& audio_palette_tab_state() {
+    static AudioPaletteTabState state;
+    return state;
+}
+
+std::span<const std::string_view> audio_palette_presets() { return kPresets; }
+std::span<const std::string_view> audio_palette_w12_events() { return kW12Events; }
+
+void fill_audio_palette_caches(const MatchAudioControlPaletteDirector& director, AudioPaletteTabState& tab) {
+    if (!tab.w12) refresh_w12(director, tab);
+    if (!tab.whistle) refresh_whistle(director, tab);
+}
+
+void copy_audio_palette(const AudioPaletteLab& lab) {
+    const jov::MatchAudioControlPaletteConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.w12_cue = c.w12_cue;
+    s.w12_power = static_cast<float>(c.w12_power);
+    s.whistle_cue = c.whistle_cue;
+    s.announcer_lang = c.announcer_lang;
+    s.voice_gender = c.voice_gender;
+    s.home_human = c.home_human;
+    s.away_human = c.away_human;
+    s.connected_gamepads = c.connected_gamepads;
+    const jov::CompetitionControlPlan plan = lab.director.evaluate_control_plan();
+    s.reverse_sides = plan.reverse_sides;
+    s.control_complete = plan.complete;
+    const jov::BroadcastColorPaletteSpec palette = lab.director.evaluate_active_palette();
+    s.palette_id = palette.id;
+    s.accent_hex = palette.accent;
+    s.bg_hex = palette.bg;
+}
+
+std::string audio_palette_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string audio_palette_result_line(const AudioPaletteTabState& tab, const std::optional<jov::SpeechVoiceCandidate>& voice,
+                                      const jov::BroadcastColorPaletteSpec& palette, const jov::CompetitionControlPlan& plan) {
+    const jov::MatchAudioSynthTelemetry w12 = tab.w12.value_or(jov::MatchAudioSynthTelemetry{});
+    const jov::MatchAudioSynthTelemetry whistle = tab.whistle.value_or(jov::MatchAudioSynthTelemetry{});
+    const char* control = !plan.complete ? "Need Gamepad" : plan.reverse_sides ? "OK (Reverse)" : "OK";
+    return lab::format_text("W12:%s (%.0fHz/%.0fms) · Whistle:%s (%.0fHz) · Voice:%s · Palette:%s (%s) · Control:%s",
+                            w12.cue_id.c_str(), w12.primary_freq_hz, w12.duration_s * 1000.0, whistle.cue_id.c_str(),
+                            whistle.primary_freq_hz, voice ? voice->name.c_str() : "-", palette.id.c_str(),
+                            palette.accent.c_str(), control);
+}
+
+std::string audio_palette_voice_line(const jov::PlayerVoiceEnvironmentSpec& v) {
+    return lab::format_text("Voice DSP: HP %.0fHz · LP %.0fHz · Comp %.1f:1 · EarlyRef %.0f/%.0fms (tail %dms)",
+                            v.high_pass_hz, v.low_pass_hz, v.compressor_ratio, v.early_reflection_1_delay_s * 1000.0,
+                            v.early_reflection_2_delay_s * 1000.0, v.finish_tail_ms);
+}
+
+std::string audio_palette_colours_line(const jov::BroadcastColorPaletteSpec& p) {
+    return lab::format_text("Accent %s · Ink %s · Kits H:%s / A:%s / GK:%s", p.accent.c_str(), p.accent_ink.c_str(),
+                            p.kit.home_shirt.c_str(), p.kit.away_shirt.c_str(), p.kit.gk_shirt.c_str());
+}
+
+void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, bool turkish) {
+    if (row >= std::size(kPresets)) return;
+    lab.director.apply_preset(kPresets[row]);
+    refresh_w12(lab.director, tab);
+    refresh_whistle(lab.director, tab);
+    copy_audio_palette(lab);
+    report(tab, true, std::string(pick(kText.applied, turkish)) + std::string(kPresets[row]));
+}
+
+void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, bool turkish) {
+    refresh_w12(lab.director, tab);
+    refresh_whistle(lab.director, tab);
+    copy_audio_palette(lab);
+    const std::string text = lab::format_text(pick(kText.synthesized, turkish).data(),
+                                              static_cast<std::size_t>(tab.w12->sample_count), tab.w12->rms_amplitude,
+                                              static_cast<std::size_t>(tab.whistle->sample_count),
+                                              tab.whistle->primary_freq_hz);
+    report(tab, true, std::string(detail::utf8_truncate(text, 159)));
+}
+
+std::size_t stage_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, lab::LabStageTarget& target,
+                                bool turkish) {
+    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.staging_plan());
+    });
+    copy_audio_palette(lab);
+    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    return placed;
+}
+
+void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row) {
+    if (row >= std::size(kW12Events)) return;
+    lab.director.config.w12_cue = std::string(kW12Events[row]);
+    refresh_w12(lab.director, tab);
+    copy_audio_palette(lab);
+}
+
+void choose_audio_palette_whistle(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row) {
+    const auto& profiles = jov::all_referee_whistle_profiles();
+    if (row >= profiles.size()) return;
+    lab.director.config.whistle_cue = profiles[row].id;
+    refresh_whistle(lab.director, tab);
+    copy_audio_palette(lab);
+}
+
+void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row) {
+    const auto& palettes = jov::all_broadcast_color_palettes();
+    if (row > palettes.size()) return;
+    lab.director.config.palette_id = row < palettes.size() ? palettes[row].id : std::string("custom");
+    copy_audio_palette(lab);
+}
+
+bool sync_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish) {
+    const bool saved = lab::sync_lab(link, kCommand, [&] { copy_audio_palette(lab); },
+                                     [&] { return audio_palette_payload(lab.snapshot); });
+    report(tab, saved, std::string(pick(saved ? kText.synced : lab::kSyncFailed, turkish)));
+    return saved;
+}
+
+std::string open_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish) {
+    const std::string route = lab::open_lab_route(link, [&] { copy_audio_palette(lab); },
+                                                  [&] { return lab.snapshot.build_audio_palette_route(); });
+    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    return route;
+}
+
+void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    AudioPaletteTabState& tab = audio_palette_tab_state();
+    const AudioPaletteLab lab{s.features.directors.match_audio_control_palette_director,
+                              s.features.jov_workspace.audio_control_palette};
+    MatchAudioControlPaletteDirector& d = lab.director;
+    fill_audio_palette_caches(d, tab);
+    const jov::CompetitionControlPlan plan = d.evaluate_control_plan();
+    const jov::BroadcastColorPaletteSpec palette = d.evaluate_active_palette();
+    const std::optional<jov::SpeechVoiceCandidate> voice = d.evaluate_default_voice();
+
+    const lab::StatusLine summary[] = {{audio_palette_result_line(tab, voice, palette, plan), lab::kSummaryColour}};
+    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
+    const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));
+    const std::optional<std::size_t> preset = lab::ui::preset_row(lab::kColumnFrame, presets);
+    lab::ui::same_line();
+    const bool synth = lab::ui::small_button(pick(kText.synth, tr));
+    lab::ui::same_line();
+    const bool stage = lab::ui::small_button(pick(kText.stage, tr));
+    if (preset) press_audio_palette_preset(lab, tab, *preset, tr);
+    if (synth) synth_audio_palette(lab, tab, tr);
+    if (stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        stage_audio_palette(lab, tab, target, tr);
+    }
+
+    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovAudioPaletteCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    lab::ui::item_width(175.0f);
+    if (const auto row = lab::ui::choice_combo(pick(kText.w12, tr), d.config.w12_cue, kW12Events))
+        choose_audio_palette_w12(lab, tab, *row);
+    std::vector<std::string_view> whistles;
+    for (const auto& p : jov::all_referee_whistle_profiles()) whistles.emplace_back(p.id);
+    lab::ui::item_width(175.0f);
+    if (const auto row = lab::ui::choice_combo(pick(kText.whistle, tr), d.config.whistle_cue, whistles))
+        choose_audio_palette_whistle(lab, tab, *row);
+    const std::string overlay(pick(kText.envelope, tr));
+    ImGui::PlotHistogram("##W12WaveEnv", tab.w12->envelope.data(), static_cast<int>(tab.w12->envelope.size()), 0,
+                         overlay.c_str(), 0.0f, 0.25f, ImVec2(-1.0f, 48.0f));
+    lab::ui::dim_line(audio_palette_voice_line(jov::canonical_player_voice_environment()));
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    std::vector<std::string_view> palettes;
+    for (const auto& p : jov::all_broadcast_color_palettes()) palettes.emplace_back(p.id);
+    palettes.emplace_back("custom");
+    lab::ui::item_width(175.0f);
+    if (const auto row = lab::ui::choice_combo(pick(kText.palette, tr), d.config.palette_id, palettes))
+        choose_audio_palette_colours(lab, *row);
+    lab::ui::plain_line(audio_palette_colours_line(palette));
+    bool changed = lab::ui::check_box(pick(kText.home_human, tr), d.config.home_human);
+    lab::ui::same_line();
+    changed = lab::ui::check_box(pick(kText.away_human, tr), d.config.away_human) || changed;
+    lab::ui::item_width(145.0f);
+    changed = lab::ui::slider_int(pick(kText.pads, tr), d.config.connected_gamepads, 0, 4, "%d") || changed;
+    if (changed) copy_audio_palette(lab);
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
+    if (bottom.sync) sync_audio_palette(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_audio_palette(lab, tab, lab::studio_live_link(s), tr);
+    sections.end();
+}
+
+}  // namespace quor::editor

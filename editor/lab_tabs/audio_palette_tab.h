@@ -1,0 +1,85 @@
+// The audio control palette lab tab: the match audio director's procedural sound event and referee whistle (their
+// synthesis kept until the tab asks again), the announcer voice, the local control plan and the broadcast colour
+// palette; its workspace group and the "apply_audio_control_palette" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/presentation/match_audio_synth.h"
+
+namespace quor::jov {
+class MatchAudioControlPaletteDirector;
+struct AudioControlPaletteWorkspaceSnapshot;
+struct BroadcastColorPaletteSpec;
+struct CompetitionControlPlan;
+struct PlayerVoiceEnvironmentSpec;
+struct SpeechVoiceCandidate;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct AudioPaletteLab {
+    jov::MatchAudioControlPaletteDirector& director;
+    jov::AudioControlPaletteWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process: its status and the last synthesis of the sound event and of
+/// the whistle (empty until the first draw).
+struct AudioPaletteTabState {
+    lab::LabStatus status;
+    std::optional<jov::MatchAudioSynthTelemetry> w12;
+    std::optional<jov::MatchAudioSynthTelemetry> whistle;
+};
+AudioPaletteTabState& audio_palette_tab_state();
+
+/// The preset buttons' ids and the sound events the combo offers, in order.
+std::span<const std::string_view> audio_palette_presets();
+std::span<const std::string_view> audio_palette_w12_events();
+
+/// Fills an empty synthesis cache from the director; a filled one stays.
+void fill_audio_palette_caches(const jov::MatchAudioControlPaletteDirector& director, AudioPaletteTabState& tab);
+/// Copies the director's settings, its control plan's two flags and its active palette into the group.
+void copy_audio_palette(const AudioPaletteLab& lab);
+/// The payload of "apply_audio_control_palette" from the group.
+std::string audio_palette_payload(const jov::AudioControlPaletteWorkspaceSnapshot& snapshot);
+
+/// The result line from the caches, the default voice, the palette and the control plan.
+std::string audio_palette_result_line(const AudioPaletteTabState& tab, const std::optional<jov::SpeechVoiceCandidate>& voice,
+                                      const jov::BroadcastColorPaletteSpec& palette, const jov::CompetitionControlPlan& plan);
+/// "Voice DSP: HP … · LP … · Comp …:1 · EarlyRef …/…ms (tail …ms)".
+std::string audio_palette_voice_line(const jov::PlayerVoiceEnvironmentSpec& voice);
+/// "Accent … · Ink … · Kits H:… / A:… / GK:…".
+std::string audio_palette_colours_line(const jov::BroadcastColorPaletteSpec& palette);
+
+/// Preset button `row`: the director takes the preset, both caches are synthesised afresh, the group follows.
+void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, bool turkish);
+/// Synth button: both caches afresh, the copy, the sample counts reported.
+void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, bool turkish);
+/// Stage button: the stadium unless a football venue is loaded, the kits, voice taps, whistle and spectrum bars.
+std::size_t stage_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, lab::LabStageTarget& target,
+                                bool turkish);
+/// Sound event combo row: the event, its cache afresh, the copy; other rows change nothing.
+void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row);
+/// Whistle combo row: the profile, its cache afresh, the copy; other rows change nothing.
+void choose_audio_palette_whistle(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row);
+/// Palette combo row: one of the nine palettes, or "custom" just past them; the copy.
+void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row);
+/// Sync button: copy, save, queue the command whatever the save did, report the save.
+bool sync_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish);
+/// Open button: copy, show the themed match route; the route.
+std::string open_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish);
+
+/// Draws the tab (sub-tab 41).
+void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

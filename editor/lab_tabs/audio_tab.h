@@ -1,0 +1,90 @@
+// The audio lab tab: the workspace's studio audio profile edited in place (presets, seven volumes, announcer
+// language, PA reverb, crowd ducking, goal music) and carried into the studio's audio engine, the four stadium sounds
+// auditioned through the PA reverb with their waveform, the announcer cues browsed, filtered and fired, and the
+// profile pushed to the web game ("apply_audio_settings"). A first-generation tab: it reports on the studio's status
+// line.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/draw_kit/draw_sink.h"
+#include "editor/lab_tabs/lab_kit.h"
+#include "engine/audio/stadium_sounds.h"
+
+namespace quor {
+struct AudioCueRule;
+struct FiredAudioCue;
+class AudioCueDirector;
+}  // namespace quor
+
+namespace quor::jov {
+struct StudioAudioProfileSnapshot;
+}
+
+namespace quor::editor {
+
+class EditorState;
+struct LabTabContext;
+
+/// The cue browser's category filter and search text, kept for the life of the process.
+struct AudioTabState {
+    std::string filter = "all";
+    std::string search;
+};
+AudioTabState& audio_tab_state();
+
+/// One preset button: its label and the profile preset it loads.
+struct AudioPreset {
+    lab::LabText label;
+    std::string_view name;
+};
+std::span<const AudioPreset> audio_presets();
+/// The announcer languages the combo offers: stored code and label.
+std::span<const lab::LabOption> audio_announcer_languages();
+
+// --- the cue browser ------------------------------------------------------------------------------------------------
+
+/// The rule's caption in the announcer language: English for exactly "en", Spanish for exactly "es", else Turkish.
+const std::string& audio_cue_caption(const AudioCueRule& rule, std::string_view language);
+/// The rules the browser lists, in catalogue order: of the filter's category ("all": every one) and, with a search
+/// text, whose id or caption holds it (ASCII letters without case).
+std::vector<std::size_t> audio_cue_rows(const AudioCueDirector& cues, std::string_view filter, std::string_view search,
+                                        std::string_view language);
+/// The stadium sound a fired rule plays: the horn for "goal", the clang for "hit_the_goalpost", the whistle for
+/// referee rules and the two named match-clock lines, else the ball strike.
+StadiumSfxKind audio_cue_sound(const AudioCueRule& rule);
+/// The newest fired cues the browser lists (three at most, newest first), as "• <id> #<take> → <clip>".
+std::vector<std::string> audio_recent_cue_lines(const AudioCueDirector& cues);
+
+// --- the waveform ---------------------------------------------------------------------------------------------------
+
+/// The box's width for the room left in the column: that room less 8 pixels, at least 220.
+float audio_waveform_width(float available);
+/// The waveform box at `origin`, `width` wide and 46 high: background, outline, one bar per preview value.
+void draw_audio_waveform(DrawSink& sink, Vec2 origin, float width, std::span<const float> preview);
+
+// --- actions --------------------------------------------------------------------------------------------------------
+
+inline constexpr std::string_view kAudioSettingsCommand = "apply_audio_settings";
+/// The push's payload: the profile's eleven values under their workspace keys, floats widened.
+std::string audio_settings_payload(const jov::StudioAudioProfileSnapshot& audio);
+
+/// Preset button: the profile replaced by the preset and applied to the engine; status, no toast.
+void press_audio_preset(EditorState& state, std::size_t index, lab::LabStatus& status, bool turkish);
+/// An audition button: the sound played through the PA reverb; status, no toast.
+void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabStatus& status, bool turkish);
+/// A cue's "▶": the director takes the profile's language and ducking, then the rule fires forced; when it fires its
+/// stadium sound plays, with status and toast. Returns the fired cue.
+std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule, lab::LabStatus& status);
+/// Push button: the profile applied, the workspace saved, the command queued whatever the save did, the page script
+/// while the game shows; status (the save's result) and toast. Returns the save's result.
+bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish);
+
+/// Draws the tab (sub-tab 12).
+void draw_jov_audio_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

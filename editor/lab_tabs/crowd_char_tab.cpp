@@ -1,0 +1,379 @@
+#include "editor/lab_tabs/crowd_char_tab.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "imgui.h"
+#include "jov/lab/lab_squads.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "jov/workspace/studio_club_snapshots.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabOption;
+using lab::LabText;
+using lab::pick;
+
+// The web game's hair styles in its order; one more short cut of the game sits at position 5 of its list, which the
+// workspace does not accept (see the README), so it is not offered here.
+constexpr LabOption kHairStyles[] = {
+    {"short", {"Short", "Kısa"}},
+    {"buzz", {"Buzz Cut", "3 Numara"}},
+    {"fade", {"Fade", "Fade (Yan Kazınmış)"}},
+    {"mohawk", {"Mohawk", "Mohawk (Davala)"}},
+    {"crest", {"Crest", "Punk Mohawk"}},
+    {"receding", {"Receding", "Açık Alın"}},
+    {"horseshoe", {"Horseshoe", "Tepe Açık"}},
+    {"long", {"Long", "Uzun"}},
+    {"curtains", {"Curtains (90s)", "Perde (90'lar)"}},
+    {"ponytail", {"Ponytail", "At Kuyruğu"}},
+    {"braid", {"Braid", "Örgü"}},
+    {"bun", {"Bun", "Topuz"}},
+    {"topknot", {"Topknot", "Üst Topuz"}},
+    {"afro", {"Afro", "Afro"}},
+    {"curly", {"Curly", "Kıvırcık"}},
+    {"spiky", {"Spiky", "Dikenli"}},
+    {"dreads", {"Dreads", "Rasta"}},
+    {"mullet", {"Mullet", "Kupa (Mullet)"}},
+    {"bald", {"Bald", "Kel"}},
+    {"custom", {"Custom Sculpt", "Özel (Çizim)"}},
+};
+/// Where the generator's 21 draws land in the game's list: the left-out position takes the first style.
+constexpr std::array<std::size_t, 21> kHairDraw = {0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+
+constexpr LabOption kBeardStyles[] = {
+    {"none", {"None", "Yok"}},           {"stubble", {"Stubble", "Kirli Sakal"}}, {"full", {"Full Beard", "Tam Sakal"}},
+    {"heavy", {"Heavy Beard", "Gür Sakal"}}, {"goatee", {"Goatee", "Keçi Sakalı"}}, {"mustache", {"Mustache", "Bıyık"}},
+};
+
+struct Texts {
+    LabText tifo_title{"1. GPU-Instanced Crowd Tifo & 5x7 Seat Lettering (1 Draw Call)",
+                       "1. GPU-Instanced Tribün Tifo & 5x7 Koltuk Yazısı (1 Draw Call)"};
+    LabText stand_text{"Stand Text", "Tribün Yazısı"};
+    LabText pull{"🎨 Pull Club Colors", "🎨 Kulüp Renklerini Çek"};
+    LabText pattern{"Tifo Pattern", "Tifo Deseni"};
+    LabText wave{"Wave Mode", "Dalga Modu"};
+    LabText primary{"Primary", "Ana"};
+    LabText base{"Base", "Zemin"};
+    LabText accent{"Accent", "Vurgu"};
+    LabText away{"Away", "Deplasman"};
+    LabText occupancy{"Stand Occupancy", "Tribün Doluluğu"};
+    LabText contrast{"WCAG 2.1 Contrast Ratio: %.2f:1 (%s)", "WCAG 2.1 Kontrast Oranı: %.2f:1 (%s)"};
+    LabText readable{"Readable ✓", "Okunaklı ✓"};
+    LabText low{"Low", "Düşük"};
+    LabText apply_tifo{"🏟 Apply Tifo to 3D Stadium Crowd", "🏟 3B Stadyum Tribününü Güncelle"};
+    LabText tifo_applied{"✓ Updated 3D stadium crowd tifo: ", "✓ 3B tribün tifosu güncellendi: "};
+    LabText mexican{"🌊 360° Mexican Wave", "🌊 360° Meksika Dalgası"};
+    LabText wave_active{"✓ 360° Mexican Wave active: ", "✓ 360° Meksika Dalgası aktif: "};
+    LabText char_title{"2. JOV 2027 Character Appearance Lab (21 Hair · 6 Beards)",
+                       "2. JOV 2027 Karakter Görünüm Stüdyosu (21 Saç · 6 Sakal)"};
+    LabText hair{"Hair Style (21)", "Saç Stili (21)"};
+    LabText randomize{"🎲 Randomize", "🎲 Rastgele"};
+    LabText beard{"Beard Style (6)", "Sakal Stili (6)"};
+    LabText hair_colour{"Hair", "Saç"};
+    LabText skin{"Skin", "Ten"};
+    LabText boots{"Boots", "Krampon"};
+    LabText height{"Height (m)", "Boy (m)"};
+    LabText build{"Build", "Yapı"};
+    LabText shirt{"Shirt #", "Forma No"};
+    LabText apply_player{"👤 Apply to 3D Player", "👤 3B Oyuncuya Uygula"};
+    LabText player_applied{"✓ Updated 3D player height/build: ", "✓ 3B oyuncu boy/yapı güncellendi: "};
+    LabText no_player{"✗ No player entity in scene", "✗ Sahnede oyuncu bulunamadı"};
+    LabText open{"🎨 Open Character Studio", "🎨 Character Studio'da Aç"};
+    LabText opened{"✓ Opened Character Studio: ", "✓ Character Studio açıldı: "};
+    LabText sync{"✓ Push Tifo & Character Live to QuorJOV (Sync →)", "✓ Tribün & Karakteri QuorJOV'ye Gönder (Sync →)"};
+    LabText synced{"✓ Synced Tifo [", "✓ Tifo ["};
+};
+constexpr Texts kText;
+
+constexpr LabColour kCharTitleColour{0.84f, 0.60f, 1.0f, 1.0f};
+constexpr LabColour kApplyTifoColour{0.10f, 0.56f, 0.38f, 1.0f};
+constexpr LabColour kWaveColour{0.14f, 0.50f, 0.78f, 1.0f};
+constexpr LabColour kReadableColour{0.34f, 0.96f, 0.66f, 1.0f};
+constexpr LabColour kLowColour{1.0f, 0.68f, 0.28f, 1.0f};
+constexpr float kReadableRatio = 1.65f;
+
+jov::CrowdTifoSnapshot& tifo_group(EditorState& s) { return s.features.jov_workspace.crowd_tifo; }
+jov::CharacterAppearanceSnapshot& look_group(EditorState& s) { return s.features.jov_workspace.character_studio; }
+
+void crowd_report(EditorState& state, lab::LabStatus& status, bool ok, std::string text, bool toast) {
+    status.ok = ok;
+    status.text = std::move(text);
+    if (toast) state.toast(status.text);
+}
+
+std::string hex_of(const Vec3& c) { return jov::ClubOverrideSnapshot::rgb01_to_hex({c.x, c.y, c.z}); }
+
+std::uint32_t lcg_step(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 16;
+}
+
+}  // namespace
+
+CrowdCharTabState& crowd_char_tab_state() {
+    static CrowdCharTabState state;
+    return state;
+}
+
+std::span<const LabOption> crowd_char_hair_styles() { return kHairStyles; }
+std::span<const LabOption> crowd_char_beard_styles() { return kBeardStyles; }
+
+float tifo_preview_width(float available) { return std::max(available - 8.0f, 240.0f); }
+
+TifoRgb tifo_letter_colour(const CrowdTifoSpec& spec) {
+    return pick_readable_tifo_letter_rgb(spec.secondary_rgb, spec.primary_rgb, spec.accent_rgb);
+}
+
+TifoRgb tifo_seat_colour(const CrowdTifoSpec& spec, const TifoRgb& letter, int r, int k) {
+    const TifoRgb& base = spec.secondary_rgb;
+    const TifoRgb& primary = spec.primary_rgb;
+    const TifoRgb& accent = spec.accent_rgb;
+    switch (spec.pattern) {
+        case CrowdTifoPattern::ClubLettering:
+            if (seat_carries_tifo_code(spec.banner_code, r, k, kTifoPreviewRows, kTifoPreviewColumns, false)) return letter;
+            return (r + k) % 7 == 0 ? primary : base;
+        case CrowdTifoPattern::VerticalStripes: return (k & 4) == 0 ? primary : base;
+        case CrowdTifoPattern::HorizontalBands: return r < 4 ? primary : r < 8 ? base : accent;
+        case CrowdTifoPattern::CheckerMosaic: return (r / 2 + k / 3) % 2 == 0 ? primary : base;
+        case CrowdTifoPattern::CenterCrest: {
+            const float d = 2.0f * std::abs(2.0f * static_cast<float>(k) / 41.0f - 1.0f) +
+                            std::abs(2.0f * static_cast<float>(r) / 11.0f - 1.0f);
+            return d < 0.55f ? accent : d < 0.95f ? primary : base;
+        }
+        default: return k % 3 == 0 ? accent : k % 2 == 1 ? base : primary;
+    }
+}
+
+void draw_tifo_seat_preview(DrawSink& sink, Vec2 o, float w, const CrowdTifoSpec& spec) {
+    const TifoRgb letter = tifo_letter_colour(spec);
+    const float c = w / static_cast<float>(kTifoPreviewColumns);
+    for (int r = 0; r < kTifoPreviewRows; ++r) {
+        for (int k = 0; k < kTifoPreviewColumns; ++k) {
+            const TifoRgb seat = tifo_seat_colour(spec, letter, r, k);
+            const float fk = static_cast<float>(k), fr = static_cast<float>(r);
+            sink.rect_filled(Vec2{o.x + fk * c, o.y + (11.0f - fr) * 6.0f},
+                             Vec2{o.x + (fk + 1.0f) * c - 0.8f, o.y + (12.0f - fr) * 6.0f - 0.8f},
+                             rgba8_from_unit(seat[0], seat[1], seat[2], 1.0f), 0.0f);
+        }
+    }
+}
+
+lab::StatusLine tifo_contrast_line(const CrowdTifoSpec& spec, bool turkish) {
+    const float ratio = rgb01_contrast_ratio(spec.secondary_rgb, tifo_letter_colour(spec));
+    const bool readable = ratio >= kReadableRatio;
+    return lab::StatusLine{lab::format_text(pick(kText.contrast, turkish).data(), static_cast<double>(ratio),
+                                            pick(readable ? kText.readable : kText.low, turkish).data()),
+                           readable ? kReadableColour : kLowColour};
+}
+
+std::string crowd_tifo_payload(const jov::CrowdTifoSnapshot& t) {
+    const lab::PayloadEntry entries[] = {
+        {"bannerCode", t.banner_code},   {"pattern", t.pattern},
+        {"waveMode", t.wave_mode},       {"density", lab::finite_or(t.density, jov::CrowdTifoSnapshot{}.density)},
+        {"primaryHex", t.primary_hex},   {"secondaryHex", t.secondary_hex},
+        {"accentHex", t.accent_hex},     {"awayHex", t.away_hex},
+    };
+    return lab::build_payload(entries);
+}
+
+std::string character_payload(const jov::CharacterAppearanceSnapshot& c, bool open_studio) {
+    const jov::CharacterAppearanceSnapshot start;
+    const lab::PayloadEntry entries[] = {
+        {"hairStyle", c.hair_style},
+        {"beardStyle", c.beard_style},
+        {"hairHex", c.hair_hex},
+        {"skinHex", c.skin_hex},
+        {"bootsHex", c.boots_hex},
+        {"heightM", lab::finite_or(c.height_m, start.height_m)},
+        {"buildWidth", lab::finite_or(c.build_width, start.build_width)},
+        {"shirtNumber", static_cast<std::int64_t>(c.shirt_number)},
+        {"openStudio", open_studio},
+    };
+    return lab::build_payload(entries);
+}
+
+void edit_tifo_banner(jov::CrowdTifoSnapshot& tifo, std::string_view typed) {
+    tifo.banner_code = sanitize_tifo_banner_code(typed);
+}
+
+void pull_tifo_club_colours(jov::CrowdTifoSnapshot& tifo, const jov::ClubSquad& home, const jov::ClubSquad& away) {
+    tifo.banner_code = sanitize_tifo_banner_code(home.short_code);
+    tifo.primary_hex = hex_of(home.kit_color);
+    tifo.away_hex = hex_of(away.kit_color);
+}
+
+void randomize_character(jov::CharacterAppearanceSnapshot& look, std::uint32_t& rng) {
+    look.hair_style = std::string(kHairStyles[kHairDraw[lcg_step(rng) % 21]].id);
+    look.beard_style = std::string(kBeardStyles[lcg_step(rng) % 6].id);
+    look.height_m = 1.70f + 0.01f * static_cast<float>(lcg_step(rng) % 28);
+}
+
+std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish) {
+    const std::size_t n = lab.state.apply_crowd_tifo_3d(lab.renderer);
+    crowd_report(lab.state, status, true,
+                 std::string(pick(kText.tifo_applied, turkish)) + std::to_string(n) + " GPU instances [" +
+                     tifo_group(lab.state).banner_code + "] (" + lab::now_hms() + ")",
+                 true);
+    return n;
+}
+
+std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish) {
+    tifo_group(lab.state).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
+    const std::size_t n = lab.state.apply_crowd_tifo_3d(lab.renderer);
+    crowd_report(lab.state, status, true,
+                 std::string(pick(kText.wave_active, turkish)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")",
+                 true);
+    return n;
+}
+
+bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish) {
+    const bool ok = lab.state.apply_character_appearance_3d();
+    const jov::CharacterAppearanceSnapshot& look = look_group(lab.state);
+    crowd_report(lab.state, status, ok,
+                 ok ? std::string(pick(kText.player_applied, turkish)) + look.hair_style + " / " + look.beard_style +
+                          " (" + lab::now_hms() + ")"
+                    : std::string(pick(kText.no_player, turkish)),
+                 true);
+    return ok;
+}
+
+std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                                  bool turkish) {
+    const jov::CharacterAppearanceSnapshot& look = look_group(lab.state);
+    const std::string route = look.build_character_studio_route();
+    lab::queue_lab_command(link, kCharacterCommand, character_payload(look, true));
+    if (link.navigate) link.navigate(route);
+    crowd_report(lab.state, status, true,
+                 std::string(pick(kText.opened, turkish)) + route + " (" + lab::now_hms() + ")", false);
+    return route;
+}
+
+bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish) {
+    EditorState& s = lab.state;
+    const bool saved = link.push_workspace ? link.push_workspace() : false;
+    const std::string tifo = crowd_tifo_payload(tifo_group(s));
+    const std::string look = character_payload(look_group(s), false);
+    lab::queue_lab_command(link, kCrowdTifoCommand, tifo);
+    lab::queue_lab_command(link, kCharacterCommand, look);
+    if (link.run_page_script) link.run_page_script(lab::studio_control_script(kCrowdTifoCommand, tifo, kCharacterCommand, look));
+    crowd_report(s, status, saved,
+                 saved ? std::string(pick(kText.synced, turkish)) + tifo_group(s).banner_code + "] & Karakter (" +
+                             look_group(s).hair_style + ") eşitlendi (rev " +
+                             std::to_string(s.features.workspace_revision) + " · " + lab::now_hms() + ")"
+                       : std::string(pick(lab::kWorkspaceSaveFailed, turkish)),
+                 true);
+    return saved;
+}
+
+namespace {
+
+/// A combo over the pattern or wave ids: shows the label of the id's value (the first one for an unknown id) and
+/// stores the picked value's id.
+template <class Value>
+void id_combo(std::string_view label, float width, std::string& bound, int count, Value (*from_id)(std::string_view),
+              std::string_view (*id_of)(Value), std::string_view (*label_of)(Value, bool), bool tr) {
+    const Value current = from_id(bound);
+    std::vector<std::string> items;
+    for (int i = 0; i < count; ++i) items.emplace_back(label_of(static_cast<Value>(i), tr));
+    std::size_t selected = static_cast<std::size_t>(current);
+    lab::ui::item_width(width);
+    if (lab::ui::combo(label, label_of(current, tr), items, selected))
+        bound = std::string(id_of(static_cast<Value>(selected)));
+}
+
+void draw_tifo_column(const CrowdCharLab& lab, lab::LabStatus& status, bool tr) {
+    EditorState& s = lab.state;
+    jov::CrowdTifoSnapshot& tifo = tifo_group(s);
+    lab::ui::coloured_line(pick(kText.tifo_title, tr), lab::kCyanHeadingColour);
+    std::string typed = tifo.banner_code.substr(0, 15);
+    lab::ui::item_width(110.0f);
+    if (lab::ui::text_input(pick(kText.stand_text, tr), "", typed, 16)) edit_tifo_banner(tifo, typed);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.pull, tr)))
+        pull_tifo_club_colours(tifo, s.features.lab_home_squad, s.features.lab_away_squad);
+    id_combo<CrowdTifoPattern>(pick(kText.pattern, tr), 175.0f, tifo.pattern, 6, &crowd_tifo_pattern_from_id,
+                               &crowd_tifo_pattern_id, &crowd_tifo_pattern_label, tr);
+    lab::ui::same_line();
+    id_combo<CrowdWaveMode>(pick(kText.wave, tr), 165.0f, tifo.wave_mode, 4, &crowd_wave_mode_from_id,
+                            &crowd_wave_mode_id, &crowd_wave_mode_label, tr);
+    lab::ui::colour_swatch(pick(kText.primary, tr), tifo.primary_hex);
+    lab::ui::same_line();
+    lab::ui::colour_swatch(pick(kText.base, tr), tifo.secondary_hex);
+    lab::ui::same_line();
+    lab::ui::colour_swatch(pick(kText.accent, tr), tifo.accent_hex);
+    lab::ui::same_line();
+    lab::ui::colour_swatch(pick(kText.away, tr), tifo.away_hex);
+    float percent = (std::isfinite(tifo.density) ? tifo.density : 0.35f) * 100.0f;
+    lab::ui::item_width(220.0f);
+    if (lab::ui::slider(pick(kText.occupancy, tr), percent, 35.0f, 100.0f, "%.0f%%")) tifo.density = percent / 100.0f;
+
+    const CrowdTifoSpec spec = snapshot_to_tifo_spec(tifo);
+    const Vec2 origin = lab::ui::cursor_screen_pos();
+    const float width = tifo_preview_width(ImGui::GetContentRegionAvail().x);
+    lab::ui::draw_on_window([&](DrawSink& sink) { draw_tifo_seat_preview(sink, origin, width, spec); });
+    ImGui::Dummy(ImVec2(width, 76.0f));
+    const lab::StatusLine contrast = tifo_contrast_line(spec, tr);
+    lab::ui::coloured_line(contrast.text, contrast.colour);
+
+    if (lab::ui::button(pick(kText.apply_tifo, tr), kApplyTifoColour)) apply_tifo_to_stadium(lab, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.mexican, tr), kWaveColour)) start_tifo_mexican_wave(lab, status, tr);
+}
+
+void draw_character_column(const CrowdCharLab& lab, lab::LabStatus& status, bool tr) {
+    EditorState& s = lab.state;
+    jov::CharacterAppearanceSnapshot& look = look_group(s);
+    lab::ui::coloured_line(pick(kText.char_title, tr), kCharTitleColour);
+    lab::ui::option_combo(pick(kText.hair, tr), look.hair_style, kHairStyles, tr, 190.0f);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.randomize, tr))) randomize_character(look, crowd_char_tab_state().char_rng);
+    lab::ui::option_combo(pick(kText.beard, tr), look.beard_style, kBeardStyles, tr, 190.0f);
+    lab::ui::colour_swatch(pick(kText.hair_colour, tr), look.hair_hex);
+    lab::ui::same_line();
+    lab::ui::colour_swatch(pick(kText.skin, tr), look.skin_hex);
+    lab::ui::same_line();
+    lab::ui::colour_swatch(pick(kText.boots, tr), look.boots_hex);
+    lab::ui::item_width(175.0f);
+    lab::ui::slider(pick(kText.height, tr), look.height_m, 1.65f, 2.06f, "%.2fm");
+    lab::ui::same_line();
+    lab::ui::item_width(140.0f);
+    lab::ui::slider(pick(kText.build, tr), look.build_width, 0.85f, 1.18f, "%.2fx");
+    int shirt = static_cast<int>(std::min<std::uint32_t>(look.shirt_number, 99u));
+    lab::ui::item_width(110.0f);
+    if (lab::ui::slider_int(pick(kText.shirt, tr), shirt, 1, 99, "%d"))
+        look.shirt_number = static_cast<std::uint32_t>(std::clamp(shirt, 1, 99));
+    lab::ui::spacing();
+    if (lab::ui::small_button(pick(kText.apply_player, tr))) apply_character_to_player(lab, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.open, tr))) open_character_studio(lab, lab::studio_live_link(s), status, tr);
+    lab::ui::spacing();
+    if (lab::ui::button(pick(kText.sync, tr), lab::kPushButtonColour, true))
+        sync_crowd_character(lab, lab::studio_live_link(s), status, tr);
+}
+
+}  // namespace
+
+void draw_jov_crowd_char_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    const CrowdCharLab lab{s, ctx.renderer};
+    const lab::LabStatus before = lab::studio_status(ctx.shell);
+    lab::LabStatus status = before;
+    lab::ui::begin_columns("JovCrowdCharCols");
+    draw_tifo_column(lab, status, tr);
+    lab::ui::next_column();
+    draw_character_column(lab, status, tr);
+    lab::ui::end_columns();
+    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+}
+
+}  // namespace quor::editor
