@@ -155,7 +155,7 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
 
     // The Zuzadere Vivi story takes its place from the loaded group.
     const jov::ZuzadereViviWorkspaceSnapshot& story = ws.football_life;
-    features.directors.story_campaign_director.set_state_from_workspace(
+    features.directors.story_campaign.set_state_from_workspace(
         story.chapter_id, story.episode_id, story.coach_trust, story.fan_reputation, story.team_chemistry,
         story.player_morale);
     sync_articulation_to_renderer(renderer);

@@ -99,8 +99,6 @@ struct FootballDirectors {
     // Lab directors of the club, career, match-flow and online labs, staged by the arena builder.
     quor::jov::CareerDevSimStaffDirector career_dev_sim_staff_director;
     quor::jov::CareerOpsStaffTicketSessionDirector career_ops_staff_ticket_session_director;
-    quor::jov::CareerCalendarDirector career_calendar_director;
-    quor::jov::StoryCampaignDirector story_campaign_director;
     quor::jov::ClubBuilderDirector club_builder_director;
     quor::jov::ClubMediaPressDirector club_media_press_director;
     /// The club's hired staff (the stadium architect's maintenance asks for its groundskeepers).

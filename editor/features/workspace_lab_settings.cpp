@@ -153,7 +153,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = CalendarReplayWorkspaceSnapshot;
         using D = CareerCalendarDirector;
         // The replay recorder's angle and speed are the studio's, set by the pull itself.
-        rows.push_back(lab<R>("calendarReplay", &CareerLabWorkspaces::calendar_replay, &FD::career_calendar_director,
+        rows.push_back(lab<R>("calendarReplay", &CareerLabWorkspaces::calendar_replay, &FD::career_calendar,
                               Preset<R, D>{[](D& d, const R& r) {
                                   d.set_date_from_workspace(r.season, r.total_matchdays, r.elapsed_days);
                               }},

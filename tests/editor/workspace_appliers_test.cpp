@@ -61,7 +61,7 @@ TEST_F(WorkspaceAppliers, APullDressesTheMatchUpAndPlacesTheStory) {
         dressed |= e.tag == "HomePlayer" && e.name == "HRV #" + std::to_string(first.shirt) + " " + first.name;
     EXPECT_TRUE(dressed);
 
-    const jov::StoryCampaignDirector& story = state.features.directors.story_campaign_director;
+    const jov::StoryCampaignDirector& story = state.features.directors.story_campaign;
     EXPECT_EQ(story.current_episode_id, "ep_3_1_locker_room_rivalry");
     EXPECT_EQ(story.current_chapter_id, "ch3_academy");
     EXPECT_EQ(story.coach_trust, 77);

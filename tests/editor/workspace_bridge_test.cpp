@@ -372,7 +372,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_TRUE(d.gamepad_friendly_settlement_director.config.settlement.online_match);
     EXPECT_EQ(d.cup_replay_bridge_choreo_director.config.human_player_count, 3);
     EXPECT_EQ(d.milestones_tactics_boot_probe_director.config.player_ovr, 91);
-    const jov::CareerCalendarState& day = d.career_calendar_director.state;
+    const jov::CareerCalendarState& day = d.career_calendar.state;
     EXPECT_EQ(day.season, 1);
     EXPECT_EQ(day.matchday_count, 34);
     EXPECT_EQ(day.elapsed_day, 40);
