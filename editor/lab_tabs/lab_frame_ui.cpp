@@ -292,6 +292,32 @@ bool check_box(std::string_view label, bool& value) {
     return changed;
 }
 
+bool radio(std::string_view label, bool active) {
+    const bool pressed = ImGui::RadioButton(z(label).c_str(), active);
+    note_item(label);
+    return pressed;
+}
+
+bool u32_input(std::string_view label, std::uint32_t& value) {
+    const bool changed = ImGui::InputScalar(z(label).c_str(), ImGuiDataType_U32, &value, nullptr, nullptr, "%u");
+    note_item(label);
+    return changed;
+}
+
+bool colour_edit(std::string_view label, float (&rgb)[3]) {
+    const bool changed = ImGui::ColorEdit3(z(label).c_str(), rgb, ImGuiColorEditFlags_NoInputs);
+    note_item(label);
+    return changed;
+}
+
+bool colour_swatch(std::string_view id, LabColour colour, float size, std::string_view tooltip) {
+    const bool pressed =
+        ImGui::ColorButton(z(id).c_str(), vec(colour), ImGuiColorEditFlags_NoTooltip, ImVec2(size, size));
+    note_item(tooltip);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", z(tooltip).c_str());
+    return pressed;
+}
+
 std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
                                         std::span<const std::string_view> items) {
     std::vector<std::string> texts(items.begin(), items.end());

@@ -175,6 +175,15 @@ bool int_input(std::string_view label, std::int32_t& value);
 bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity);
 /// A check box.
 bool check_box(std::string_view label, bool& value);
+/// A radio button shown on or off; true when clicked.
+bool radio(std::string_view label, bool active);
+/// An unsigned 32-bit field without step buttons; true when edited.
+bool u32_input(std::string_view label, std::uint32_t& value);
+/// A colour editor of three channels (0..1) shown as its swatch and label only; true when the colour changed.
+bool colour_edit(std::string_view label, float (&rgb)[3]);
+/// A square colour swatch button under the id (kept in the ledger under `tooltip`), the tooltip shown while
+/// hovered instead of the swatch's own; true when clicked.
+bool colour_swatch(std::string_view id, LabColour colour, float size, std::string_view tooltip);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
 /// A combo as wide as the column over options bound to a text: closed it shows `option_label`; open, the option

@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
@@ -632,6 +633,27 @@ TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
     ASSERT_EQ(fetched_commands().size(), 1u);
     EXPECT_EQ(fetched_commands()[0], (std::pair<std::string, std::string>{"toggle_overlay", "{}"}));
     EXPECT_EQ(scripts().back(), "window.QuorJOV && window.QuorJOV.toggleLab();");
+}
+
+TEST_F(LabTabsLive, TheKitSyncAndTheCompetitionHubReachTheFileAndTheWebGame) {
+    jov::CompetitionKitWorkspaceSnapshot& group = state.features.jov_workspace.competition_kit;
+    group.home_shirt_hex = "#123456";
+    group.away_pattern = 12;
+    group.format = "cup";
+    group.team_count = 16;
+    lab::LabStatus status;
+    sync_kits_live(CompetitionKitLab{state, nullptr}, lab::studio_live_link(state), status, false);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->competition_kit, group);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_kit_design", kit_design_payload(group)}));
+
+    open_competition_hub(state, lab::studio_live_link(state), status, true);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1],
+              (std::pair<std::string, std::string>{"open_competition_mode", "{\"format\":\"cup\",\"teamCount\":16}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#menu?scene=cup&step=setup");
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio
