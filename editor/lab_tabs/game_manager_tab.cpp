@@ -6,6 +6,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
@@ -78,7 +79,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {46, {"Facility Clock, Mind, Businesses & Focus", "Tesis Saati, Zihin Kanıtı, İşletme & Odak"}, SubTabCount::None, nullptr},
     {47, {"4-Floor Levels, 13 Desk Items & Name Guard", "4-Kat Kotu, 13 Masa Dekoru & İsim Kalkanı"}, SubTabCount::None, nullptr},
     {48, {"Goal Broadcast, Offside v2 & W12 Commentary", "Gol Rejisi, Ofsayt v2 VAR & W12 Spiker"}, SubTabCount::None, nullptr},
-    {49, {"Staff Impact, Ticket Elasticity & Session", "Personel Etkisi, Bilet & Oturum Politikası"}, SubTabCount::None, nullptr},
+    {49, {"Staff Impact, Ticket Elasticity & Session", "Personel Etkisi, Bilet & Oturum Politikası"}, SubTabCount::None, &draw_jov_career_ops_lab_subtab},
     {50, {"Pad Roster, Action Trace v2 & Authority (50)", "Kol Sahipliği, Aksiyon İzi v2 & Otorite (50)"}, SubTabCount::None, nullptr},
     {51, {"Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"}, SubTabCount::None, nullptr},
     {52, {"Workforce, Proc Player & Contracts (52)", "Personel, Prosedürel Oyuncu & Sözleşmeler (52)"}, SubTabCount::None, nullptr},

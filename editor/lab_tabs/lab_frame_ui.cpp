@@ -337,6 +337,7 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
                 selected = i;
                 changed = true;
             }
+            note_item(items[i]);
             ImGui::PopID();
         }
         ImGui::EndCombo();

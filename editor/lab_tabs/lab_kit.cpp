@@ -206,7 +206,7 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
-    const std::size_t placed = stage_lab(target, ProjectTemplate::FootballStadium, steps.stage);
+    const std::size_t placed = stage_lab(target, steps.stage_template, steps.stage);
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,
                std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) + " objs)");

@@ -346,12 +346,15 @@ struct ColumnLabSteps {
     std::string_view command;
     const ColumnReports* reports = nullptr;
     std::span<const std::string_view> presets;  ///< the preset buttons' ids, in their order
+    /// What the stage button loads off a football venue (loaded again when it already shows).
+    ProjectTemplate stage_template = ProjectTemplate::FootballStadium;
 };
 
 /// Preset button of the row: the director takes the preset, the group follows, the id is reported. A row past
 /// the buttons does nothing.
 void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish);
-/// Stage button: the stadium unless a football venue is loaded, the preview, the copy; the count is reported.
+/// Stage button: the tab's stage template unless a football venue is loaded, the preview, the copy; the count is
+/// reported.
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish);
 /// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish);

@@ -33,7 +33,7 @@ public:
     lab::LabStatus status_;
 };
 
-constexpr std::uint8_t tpl(ProjectTemplate t) { return static_cast<std::uint8_t>(t); }
+constexpr std::uint8_t kit_tpl(ProjectTemplate t) { return static_cast<std::uint8_t>(t); }
 
 TEST_F(CompetitionKitTab, PayloadsListTheirKeysInByteOrder) {
     group().away_pattern = 40;  // sent as stored, never clamped
@@ -194,7 +194,7 @@ TEST_F(CompetitionKitTab, DressLoadsTheStadiumOnlyOffAFootballVenueAndShowsTheSc
         const RendererLink renderer{&device, nullptr, nullptr};
         const std::size_t n = dress_3d_squad(CompetitionKitLab{state, &renderer}, status_, row.turkish);
         EXPECT_GT(n, 0u);
-        EXPECT_EQ(state.document.current_template, tpl(row.after));
+        EXPECT_EQ(state.document.current_template, kit_tpl(row.after));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(device.uploads, (std::vector<std::string>{"jov_kit_home", "jov_kit_away"}));
         EXPECT_EQ(status_.text, row.turkish ? "✓ 14-desen PBR forma GPU'ya yüklendi (" + std::to_string(n) + " oyuncu · 09:05:03)"
@@ -209,7 +209,7 @@ TEST_F(CompetitionKitTab, SyncDressesInPlaceSavesAndQueuesWhateverTheSaveDid) {
         rec.save_ok = save_ok;
         status_ = lab::LabStatus{false, ""};
         EXPECT_EQ(sync_kits_live(lab(), rec.link(), status_, false), save_ok);
-        EXPECT_EQ(state.document.current_template, tpl(ProjectTemplate::OpenWorldCity));  // no template load
+        EXPECT_EQ(state.document.current_template, kit_tpl(ProjectTemplate::OpenWorldCity));  // no template load
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_kit_design");

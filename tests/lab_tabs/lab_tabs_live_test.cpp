@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -41,6 +42,7 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/rules/club/career_ops_director.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/lab/v3_mechanism_catalog.h"
@@ -654,6 +656,22 @@ TEST_F(LabTabsLive, TheKitSyncAndTheCompetitionHubReachTheFileAndTheWebGame) {
     EXPECT_EQ(commands[1],
               (std::pair<std::string, std::string>{"open_competition_mode", "{\"format\":\"cup\",\"teamCount\":16}"}));
     EXPECT_EQ(state.session.live_route, "index.html#menu?scene=cup&step=setup");
+}
+
+TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
+    const CareerOpsLab lab{state.features.directors.career_ops_staff_ticket_session_director,
+                           state.features.jov_workspace.career_ops_staff_ticket};
+    lab.director.apply_preset("transfer-round3-clause");
+    lab.director.config.ticket_price = 14;
+    CareerOpsTabState tab;
+    EXPECT_TRUE(sync_career_ops(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_EQ(tab.status.text, "[09:05:03] Synced Staff Impact, Ticket Elasticity & Transfer/Session policy to live QuorJOV");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_ops_staff_ticket, lab.snapshot);
+    EXPECT_EQ(saved->career_ops_staff_ticket.ticket_price, 14);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

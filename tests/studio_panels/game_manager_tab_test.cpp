@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
@@ -51,6 +52,8 @@
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "engine/world/team_kit.h"
 #include "jov/rules/career/competition.h"
+#include "jov/rules/club/career_ops_director.h"
+#include "jov/workspace_waves/recent_wave.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -78,6 +81,7 @@ protected:
         mind_manager_tab_state() = MindManagerTabState{};
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
+        career_ops_tab_state() = CareerOpsTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -167,7 +171,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 4, "###JovV3FlagsTab"},           {true, 4, "###JovV3FlagsTab"},
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
-                        {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"}};
+                        {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
+                        {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -909,6 +914,36 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
             EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
         }
     }
+}
+
+// The career operations tab: a preset press reaches the director and the group, a focus picked in its combo is
+// copied at once, and the open button shows the career hub with that focus.
+TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirectorAndTheGroup) {
+    const jov::CareerOpsStaffTicketWorkspaceSnapshot& group = state_->features.jov_workspace.career_ops_staff_ticket;
+    jov::CareerOpsStaffTicketSessionDirector& director = state_->features.directors.career_ops_staff_ticket_session_director;
+    for (const bool tr : {false, true}) {
+        state_->language = language_of(tr);
+        state_->plugins.requested_game_manager_subtab = 48;
+        frames_until_taken();
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_);
+        EXPECT_TRUE(career_ops_tab_state().status.text.empty());  // no line before the first action
+    }
+    state_->language = Language::English;
+    frame();
+    click(widget("staff-specialist-attack"));
+    EXPECT_EQ(director.config.preset_id, "staff-specialist-attack");
+    EXPECT_EQ(group.preset_id, "staff-specialist-attack");
+    EXPECT_EQ(career_ops_tab_state().status.text.find("Applied Career Ops preset: staff-specialist-attack"), 11u);
+    click(widget("FL Training Focus (5)"));
+    click(widget("stamina"));
+    EXPECT_EQ(director.config.training_focus, "stamina");
+    EXPECT_EQ(group.training_focus, "stamina");  // copied with the change, before any button
+    click(widget("Open Career Hub"));
+    EXPECT_NE(career_ops_tab_state().status.text.find("flFocus=stamina"), std::string::npos)
+        << career_ops_tab_state().status.text;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
 }
 
 // The tournaments and kits tab: each competition format draws cleanly in both languages with the count buttons its
