@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/career_ops_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/workspace_waves/recent_wave.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

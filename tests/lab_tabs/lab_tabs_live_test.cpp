@@ -28,6 +28,7 @@
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -42,6 +43,7 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
@@ -672,6 +674,21 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->career_ops_staff_ticket.ticket_price, 14);
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
+    const WorkforceContractsLab lab{state.features.directors.workforce_contracts_procgen_director,
+                                    state.features.jov_workspace.workforce_contracts};
+    lab.director.apply_preset("youth-scout-procgen");
+    lab.director.config.contract_years = 2;
+    WorkforceContractsTabState tab;
+    EXPECT_TRUE(sync_workforce_contracts(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->workforce_contracts, lab.snapshot);
+    EXPECT_EQ(saved->workforce_contracts.preset_id, "youth-scout-procgen");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

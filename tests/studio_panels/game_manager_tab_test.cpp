@@ -32,6 +32,7 @@
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
@@ -54,6 +55,7 @@
 #include "jov/rules/career/competition.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/workspace_waves/recent_wave.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -82,6 +84,7 @@ protected:
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
+        workforce_contracts_tab_state() = WorkforceContractsTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -172,7 +175,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 5, "###JovClubCatalogTab"},       {true, 5, "###JovClubCatalogTab"},
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
-                        {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"}};
+                        {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
+                        {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -942,6 +946,21 @@ TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirector
     click(widget("Open Career Hub"));
     EXPECT_NE(career_ops_tab_state().status.text.find("flFocus=stamina"), std::string::npos)
         << career_ops_tab_state().status.text;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The workforce tab: a preset press and the release clause check box reach the director and the group.
+TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndTheGroup) {
+    jov::WorkforceContractsProcgenDirector& director = state_->features.directors.workforce_contracts_procgen_director;
+    state_->plugins.requested_game_manager_subtab = 51;
+    frames_until_taken();
+    click(widget("agent-clause-audit"));
+    EXPECT_EQ(director.config.preset_id, "agent-clause-audit");
+    EXPECT_EQ(state_->features.jov_workspace.workforce_contracts.preset_id, "agent-clause-audit");
+    const bool clause = director.config.release_clause_triggered;
+    click(widget("Release Clause Triggered"));
+    EXPECT_EQ(director.config.release_clause_triggered, !clause);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
