@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
@@ -43,6 +44,7 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/lab/club_catalog.h"
@@ -689,6 +691,22 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->workforce_contracts.preset_id, "youth-scout-procgen");
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
+    const CareerDevSimStaffLab lab{state.features.directors.career_dev_sim_staff_director,
+                                   state.features.jov_workspace.career_dev_sim_staff};
+    lab.director.apply_preset("medical-recovery-headroom");
+    lab.director.config.uncoached_days = 21;
+    CareerDevSimStaffTabState tab;
+    EXPECT_TRUE(sync_career_dev_sim_staff(lab, tab, lab::studio_live_link(state), true));
+    EXPECT_EQ(tab.status.text, "[09:05:03] Wave 103 (58. Alt Sekme) canlı QuorJOV'ye gönderildi");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_dev_sim_staff, lab.snapshot);
+    EXPECT_EQ(saved->career_dev_sim_staff.uncoached_days, 21);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
+                                                                            career_dev_sim_staff_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

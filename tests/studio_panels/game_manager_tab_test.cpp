@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -85,6 +86,7 @@ protected:
         competition_kit_tab_state() = CompetitionKitTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
+        career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -176,7 +178,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 19, "###JovNetcodeLabTab"},       {true, 19, "###JovNetcodeLabTab"},
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
-                        {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"}};
+                        {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
+                        {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
