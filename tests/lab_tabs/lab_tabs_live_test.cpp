@@ -28,6 +28,7 @@
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -707,6 +708,21 @@ TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->career_dev_sim_staff.uncoached_days, 21);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
                                                                             career_dev_sim_staff_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
+    const TrophiesMediaLab lab{state.features.directors.trophies_finances_friendly_media_director,
+                               state.features.jov_workspace.trophies_finances_friendly_media};
+    lab.director.config.season_gross = 60000000;
+    TrophiesMediaTabState tab;
+    const lab::LabSendOutcome sent = send_trophies_media(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved);
+    EXPECT_TRUE(sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->trophies_finances_friendly_media.finances_season_gross, 50000000);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_trophies_finances_friendly_media",
+                                                                            trophies_media_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

@@ -35,6 +35,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
+#include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/football_workspace_path.h"
@@ -57,6 +58,7 @@
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/workspace_waves/recent_wave.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
+#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -87,6 +89,7 @@ protected:
         career_ops_tab_state() = CareerOpsTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
+        trophies_media_tab_state() = TrophiesMediaTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -179,7 +182,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
-                        {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"}};
+                        {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
+                        {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -964,6 +968,27 @@ TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndT
     const bool clause = director.config.release_clause_triggered;
     click(widget("Release Clause Triggered"));
     EXPECT_EQ(director.config.release_clause_triggered, !clause);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The trophies tab: the chapter combo shows its fallback item for an unknown chapter and writes only a picked one,
+// and the unlock button reaches the director and the group.
+TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndTheGroup) {
+    jov::TrophiesFinancesFriendlyMediaDirector& director =
+        state_->features.directors.trophies_finances_friendly_media_director;
+    director.config.media_chapter_id = "ch9_moon";
+    state_->plugins.requested_game_manager_subtab = 72;
+    frames_until_taken();
+    EXPECT_EQ(director.config.media_chapter_id, "ch9_moon");  // shown as its fallback, kept
+    click(widget("Hikaye Bolumu"));
+    click(widget("ch2_scout"));
+    EXPECT_EQ(director.config.media_chapter_id, "ch2_scout");
+    director.config.trophies_unlocked = 3;
+    click(widget("Siradaki Kupayi Ac (+2 SP)"));
+    EXPECT_EQ(director.config.trophies_unlocked, 4);
+    EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
+    EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
