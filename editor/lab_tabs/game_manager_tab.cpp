@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
@@ -63,7 +64,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {27, {"Club Builder & Store", "Takım Kurucu & Mağaza"}, SubTabCount::None, nullptr},
     {28, {"Tactics V3 (33 Roles)", "Taktik V3 (33 Rol)"}, SubTabCount::None, &draw_jov_tactics_v3_lab_subtab},
     {29, {"Manager V3 & Discipline", "Menajer V3 & Disiplin"}, SubTabCount::None, &draw_jov_manager_brain_lab_subtab},
-    {30, {"3D Rig & Anim Tuning", "3B İskelet & Tuning"}, SubTabCount::None, nullptr},
+    {30, {"3D Rig & Anim Tuning", "3B İskelet & Tuning"}, SubTabCount::None, &draw_jov_anim_tuning_lab_subtab},
     {31, {"Set-Piece & Kick Probe", "Duran Top & Vuruş Probu"}, SubTabCount::None, nullptr},
     {32, {"PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"}, SubTabCount::None, nullptr},
     {33, {"Match Labs & Role/Phase", "Maç Lab & Rol/Faz"}, SubTabCount::None, nullptr},

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
@@ -45,6 +46,7 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/club/career_ops_director.h"
@@ -723,6 +725,20 @@ TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->trophies_finances_friendly_media.finances_season_gross, 50000000);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_trophies_finances_friendly_media",
                                                                             trophies_media_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
+    const AnimTuningLab lab{state.features.directors.skeletal_anim_tuning_director,
+                            state.features.jov_workspace.anim_tuning};
+    lab.director.apply_pose_preset("strike");
+    AnimTuningTabState tab;
+    tab.mirrored = true;
+    EXPECT_TRUE(sync_anim_tuning(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->anim_tuning, lab.snapshot);
+    EXPECT_TRUE(saved->anim_tuning.mirrored);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

@@ -11,6 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
@@ -59,6 +60,7 @@
 #include "jov/workspace_waves/recent_wave.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
+#include "jov/motion/rig_tuning_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -90,6 +92,7 @@ protected:
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
+        anim_tuning_tab_state() = AnimTuningTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -183,7 +186,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
                         {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
-                        {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"}};
+                        {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"},
+                        {false, 29, "###JovAnimTuningTab"},       {true, 29, "###JovAnimTuningTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -989,6 +993,24 @@ TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndThe
     EXPECT_EQ(director.config.trophies_unlocked, 4);
     EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
     EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The rig tuning tab: the mirror toggle and a pick of the joint combo reach the tab, a pose press the director.
+TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTheDirector) {
+    state_->plugins.requested_game_manager_subtab = 29;
+    frames_until_taken();
+    click(widget("Mirror (Left Foot)"));
+    EXPECT_TRUE(anim_tuning_tab_state().mirrored);
+    EXPECT_FALSE(state_->features.jov_workspace.anim_tuning.mirrored);  // taken at the next copy
+    click(widget("Active Joint"));
+    click(widget(anim_joint_item(4, false)));
+    EXPECT_EQ(anim_tuning_tab_state().joint, 4);
+    click(widget("GK Full Dive"));
+    EXPECT_TRUE(state_->features.jov_workspace.anim_tuning.mirrored);
+    EXPECT_GT(state_->features.directors.skeletal_anim_tuning_director.active_offset_count(), 0);
+    EXPECT_NE(anim_tuning_tab_state().status.text.find("Applied 3D Skeleton pose: GK Full Dive"), std::string::npos);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
