@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
+#include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -69,7 +70,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {32, {"PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"}, SubTabCount::None, nullptr},
     {33, {"Match Labs & Role/Phase", "Maç Lab & Rol/Faz"}, SubTabCount::None, nullptr},
     {34, {"Street & Surface Physics", "Halı Saha & Zemin Fiziği"}, SubTabCount::None, nullptr},
-    {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, nullptr},
+    {35, {"Morph 122, Anim FSM & GK IK", "Morph 122, Anim FSM & GK IK"}, SubTabCount::None, &draw_jov_character_motion_lab_subtab},
     {36, {"Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"}, SubTabCount::None, nullptr},
     {37, {"Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"}, SubTabCount::None, nullptr},
     {38, {"Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"}, SubTabCount::None, &draw_jov_realism_replay_lab_subtab},

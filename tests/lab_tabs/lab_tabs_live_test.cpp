@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
+#include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -739,6 +740,20 @@ TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->anim_tuning, lab.snapshot);
     EXPECT_TRUE(saved->anim_tuning.mirrored);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
+    const CharacterMotionLab lab{state.features.directors.character_motion_morph_director,
+                                 state.features.jov_workspace.character_motion_morph};
+    choose_gk_archetype(lab, "spread");
+    CharacterMotionTabState tab;
+    EXPECT_TRUE(sync_character_motion(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->character_motion_morph, lab.snapshot);
+    EXPECT_EQ(saved->character_motion_morph.mode, "gk_dive_ik");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_character_motion_morph",
+                                                                            character_motion_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

@@ -16,6 +16,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
+#include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
@@ -93,6 +94,7 @@ protected:
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
+        character_motion_tab_state() = CharacterMotionTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -187,7 +189,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
                         {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
                         {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"},
-                        {false, 29, "###JovAnimTuningTab"},       {true, 29, "###JovAnimTuningTab"}};
+                        {false, 29, "###JovAnimTuningTab"},       {true, 29, "###JovAnimTuningTab"},
+                        {false, 34, "###JovCharMotionTab"},       {true, 34, "###JovCharMotionTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1011,6 +1014,21 @@ TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTh
     EXPECT_TRUE(state_->features.jov_workspace.anim_tuning.mirrored);
     EXPECT_GT(state_->features.directors.skeletal_anim_tuning_director.active_offset_count(), 0);
     EXPECT_NE(anim_tuning_tab_state().status.text.find("Applied 3D Skeleton pose: GK Full Dive"), std::string::npos);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The character motion tab: an aerial kind button and a keeper archetype pick set their modes in the group.
+TEST_F(GameManagerTabFrames, TheCharacterTabsKindButtonsAndArchetypeComboSetTheMode) {
+    state_->plugins.requested_game_manager_subtab = 34;
+    frames_until_taken();
+    click(widget("GK Archetype (8)"));
+    click(widget("high_parry"));
+    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "gk_dive_ik");
+    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.gk_archetype, "high_parry");
+    click(widget("scissor##aerial"));
+    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "aerial_strike");
+    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.aerial_kind, "scissor");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
