@@ -28,6 +28,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
+#include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
@@ -47,6 +48,7 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
@@ -754,6 +756,20 @@ TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->character_motion_morph.mode, "gk_dive_ik");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_character_motion_morph",
                                                                             character_motion_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
+    const MoraleTutorialLab lab{state.features.directors.morale_tutorial_clock_director,
+                                state.features.jov_workspace.morale_tutorial_clock};
+    choose_match_length(lab, 4);
+    MoraleTutorialTabState tab;
+    EXPECT_TRUE(sync_morale_tutorial(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->morale_tutorial_clock, lab.snapshot);
+    EXPECT_EQ(saved->morale_tutorial_clock.match_length_minutes, 4);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_morale_tutorial_clock",
+                                                                            morale_tutorial_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

@@ -27,6 +27,7 @@
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
@@ -62,6 +63,7 @@
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/motion/rig_tuning_director.h"
+#include "jov/rules/tactics/morale_tutorial_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -95,6 +97,7 @@ protected:
         trophies_media_tab_state() = TrophiesMediaTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
+        morale_tutorial_tab_state() = MoraleTutorialTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -190,7 +193,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
                         {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"},
                         {false, 29, "###JovAnimTuningTab"},       {true, 29, "###JovAnimTuningTab"},
-                        {false, 34, "###JovCharMotionTab"},       {true, 34, "###JovCharMotionTab"}};
+                        {false, 34, "###JovCharMotionTab"},       {true, 34, "###JovCharMotionTab"},
+                        {false, 35, "###JovMoraleTutTab"},        {true, 35, "###JovMoraleTutTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1029,6 +1033,21 @@ TEST_F(GameManagerTabFrames, TheCharacterTabsKindButtonsAndArchetypeComboSetTheM
     click(widget("scissor##aerial"));
     EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "aerial_strike");
     EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.aerial_kind, "scissor");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The morale tab: a minute button and the tutorial step combo reach the director and the group at once.
+TEST_F(GameManagerTabFrames, TheMoraleTabsMinuteButtonAndStepComboReachTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 35;
+    frames_until_taken();
+    click(widget("12m"));
+    EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.match_length_minutes, 12);
+    click(widget("Active Tutorial Step"));
+    click(widget("through_pass"));  // an item inside the open list's first view
+    EXPECT_EQ(state_->features.directors.morale_tutorial_clock_director.config.active_tutorial_step, "through_pass");
+    EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.active_tutorial_step, "through_pass");
+    EXPECT_TRUE(morale_tutorial_tab_state().status.text.empty());  // edits report nothing
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
