@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
@@ -80,7 +81,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {41, {"Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"}, SubTabCount::None, nullptr},
     {42, {"Camera Geometry, 40x40 Crest & Life RPG", "Kamera Geometrisi, 40×40 Arma & Life RPG"}, SubTabCount::None, nullptr},
     {43, {"12-Slot Gamepad, Friendly & Settlement", "12-Yuva Gamepad, Dostluk & Eleme Yerleşimi"}, SubTabCount::None, &draw_jov_gamepad_settlement_lab_subtab},
-    {44, {"24-Model Viewer, Save Vault & Phone", "24-Model Vitrini, Kayıt & Başkan Telefonu"}, SubTabCount::None, nullptr},
+    {44, {"24-Model Viewer, Save Vault & Phone", "24-Model Vitrini, Kayıt & Başkan Telefonu"}, SubTabCount::None, &draw_jov_model_save_phone_lab_subtab},
     {45, {"PlayerMotor V1, BallCarry & 120 FPS (45)", "Oyuncu Motoru V1, Top Taşıma & 120 FPS (45)"}, SubTabCount::None, nullptr},
     {46, {"Facility Clock, Mind, Businesses & Focus", "Tesis Saati, Zihin Kanıtı, İşletme & Odak"}, SubTabCount::None, nullptr},
     {47, {"4-Floor Levels, 13 Desk Items & Name Guard", "4-Kat Kotu, 13 Masa Dekoru & İsim Kalkanı"}, SubTabCount::None, nullptr},

@@ -28,6 +28,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
+#include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
@@ -48,6 +49,7 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
@@ -770,6 +772,20 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->morale_tutorial_clock.match_length_minutes, 4);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_morale_tutorial_clock",
                                                                             morale_tutorial_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
+    const ModelSavePhoneLab lab{state.features.directors.model_viewer_save_phone_director,
+                                state.features.jov_workspace.model_save_phone};
+    lab.director.config.simulate_corrupt_primary = true;
+    ModelSavePhoneTabState tab;
+    EXPECT_TRUE(sync_model_save_phone(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->model_save_phone, lab.snapshot);
+    EXPECT_TRUE(saved->model_save_phone.backup_recovered);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_model_save_phone", model_save_phone_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

@@ -27,6 +27,7 @@
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
@@ -98,6 +99,7 @@ protected:
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
+        model_save_phone_tab_state() = ModelSavePhoneTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -194,7 +196,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"},
                         {false, 29, "###JovAnimTuningTab"},       {true, 29, "###JovAnimTuningTab"},
                         {false, 34, "###JovCharMotionTab"},       {true, 34, "###JovCharMotionTab"},
-                        {false, 35, "###JovMoraleTutTab"},        {true, 35, "###JovMoraleTutTab"}};
+                        {false, 35, "###JovMoraleTutTab"},        {true, 35, "###JovMoraleTutTab"},
+                        {false, 43, "###JovModelPhoneTab"},       {true, 43, "###JovModelPhoneTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1048,6 +1051,19 @@ TEST_F(GameManagerTabFrames, TheMoraleTabsMinuteButtonAndStepComboReachTheGroup)
     EXPECT_EQ(state_->features.directors.morale_tutorial_clock_director.config.active_tutorial_step, "through_pass");
     EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.active_tutorial_step, "through_pass");
     EXPECT_TRUE(morale_tutorial_tab_state().status.text.empty());  // edits report nothing
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The model and phone tab: the corrupt-primary check box and a locale pick reach the group through the copy.
+TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 43;
+    frames_until_taken();
+    click(widget("Simulate Corrupt Primary -> Backup Self-Heal"));
+    EXPECT_TRUE(state_->features.jov_workspace.model_save_phone.backup_recovered);
+    click(widget("Phone Locale (4)"));
+    click(widget("es"));
+    EXPECT_EQ(state_->features.jov_workspace.model_save_phone.phone_locale, "es");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
