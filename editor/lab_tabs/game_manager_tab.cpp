@@ -12,6 +12,7 @@
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -102,7 +103,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {62, {"SPA Route, 3-Sec Menu, Gamepad Swap & Staff FSM (62)", "SPA Rota, 3-Bölüm Menü, Gamepad Swap & Personel FSM (62)"}, SubTabCount::None, &draw_jov_route_menu_pad_dialogue_lab_subtab},
     {63, {"Live Manager V3, Broadcast Cam, W12 Subs & Tutorial (63 ★)", "Canlı Menajer V3, Yayın Kamera, W12 Değişiklik & Eğitim (63 ★)"}, SubTabCount::None, nullptr},
     {64, {"Match Loop, 120Hz Scheduler, 5 Labs & Pause (64)", "Maç Döngüsü, 120Hz Zamanlayıcı, 5 Lab & Duraklatma (64)"}, SubTabCount::None, nullptr},
-    {65, {"F8 Anim Tuning, F9 Debug, Defense Audit & 14-Part Editor (65 ★)", "F8 Anim Tuning, F9 Debug, Savunma Denetimi & 14-Parça Editör (65 ★)"}, SubTabCount::None, nullptr},
+    {65, {"F8 Anim Tuning, F9 Debug, Defense Audit & 14-Part Editor (65 ★)", "F8 Anim Tuning, F9 Debug, Savunma Denetimi & 14-Parça Editör (65 ★)"}, SubTabCount::None, &draw_jov_devtools_diag_anim_editor_lab_subtab},
     {66, {"Master WASM Host, Engine Stopwatch, FL Hub & Career Sync (66 ★)", "Ana WASM Host, Motor Kronometresi, FL Hub & Kariyer Eşitleme (66 ★)"}, SubTabCount::None, &draw_jov_master_host_orchestrator_lab_subtab},
     {67, {"Transfers, Modern Tactics, FL Session & Contracts (67 ★)", "Transfer Pazarlığı, Taktik Dizilişi, FL Oturumu & Sözleşmeler (67 ★)"}, SubTabCount::None, nullptr},
     {68, {"Choreo Editor, Zavoni Rig Lab, Main Menu & Career API (68 ★)", "Koreografi Editörü, Zavoni Rig Labı, Ana Menü & Kariyer API (68 ★)"}, SubTabCount::None, nullptr},

@@ -25,6 +25,7 @@
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
@@ -786,6 +787,20 @@ TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(saved->model_save_phone.backup_recovered);
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_model_save_phone", model_save_phone_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
+    const DevtoolsDiagLab lab{state.features.directors.devtools_diag_anim_editor_director,
+                              state.features.jov_workspace.devtools_diag_anim_editor};
+    lab.director.config.playback_speed = 1.5;
+    DevtoolsDiagTabState tab;
+    const lab::LabSendOutcome sent = send_devtools_diag(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved && sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->devtools_diag_anim_editor.editor_playback_speed_pct, 150);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_devtools_diag_anim_editor",
+                                                                            devtools_diag_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

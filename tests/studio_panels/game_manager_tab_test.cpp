@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
@@ -65,6 +66,7 @@
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -100,6 +102,7 @@ protected:
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
+        devtools_diag_tab_state() = DevtoolsDiagTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -197,7 +200,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 29, "###JovAnimTuningTab"},       {true, 29, "###JovAnimTuningTab"},
                         {false, 34, "###JovCharMotionTab"},       {true, 34, "###JovCharMotionTab"},
                         {false, 35, "###JovMoraleTutTab"},        {true, 35, "###JovMoraleTutTab"},
-                        {false, 43, "###JovModelPhoneTab"},       {true, 43, "###JovModelPhoneTab"}};
+                        {false, 43, "###JovModelPhoneTab"},       {true, 43, "###JovModelPhoneTab"},
+                        {false, 64, "###JovDdaeTab"},             {true, 64, "###JovDdaeTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1064,6 +1068,25 @@ TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
     click(widget("Phone Locale (4)"));
     click(widget("es"));
     EXPECT_EQ(state_->features.jov_workspace.model_save_phone.phone_locale, "es");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The dev-tools tab: unticking the mirrored view clears the clip editor's flag in the same frame, without a button,
+// and the frame step reaches the group.
+TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameStepCopies) {
+    jov::DevtoolsDiagAnimEditorDirector& director = state_->features.directors.devtools_diag_anim_editor_director;
+    director.config.tuning.mirrored_view = true;
+    state_->plugins.requested_game_manager_subtab = 64;
+    frames_until_taken();
+    EXPECT_TRUE(director.config.editor_mirrored_view);
+    click(widget("Mirrored View (L<->R Swap)"));
+    EXPECT_FALSE(director.config.tuning.mirrored_view);
+    EXPECT_FALSE(director.config.editor_mirrored_view);
+    const int frame = director.config.current_frame;
+    click(widget("Kare Ilerlet (+1 Wrap)"));
+    EXPECT_EQ(state_->features.jov_workspace.devtools_diag_anim_editor.editor_current_frame,
+              (frame + 1) % director.config.frame_count);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
