@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
+#include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
@@ -801,6 +802,19 @@ TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->devtools_diag_anim_editor.editor_playback_speed_pct, 150);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_devtools_diag_anim_editor",
                                                                             devtools_diag_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
+    const CareerTacticsLab lab{state.features.directors.career_tactics_fl_training_director,
+                               state.features.jov_workspace.career_tactics_fl_training};
+    lab.director.config.formation = "3-5-2";
+    CareerTacticsTabState tab;
+    send_career_tactics(lab, tab, lab::studio_live_link(state));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_tactics_fl_training.formation, "3-5-2");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_tactics_fl_training",
+                                                                            career_tactics_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

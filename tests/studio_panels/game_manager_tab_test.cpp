@@ -16,6 +16,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
+#include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -67,6 +68,7 @@
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -103,6 +105,7 @@ protected:
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
         devtools_diag_tab_state() = DevtoolsDiagTabState{};
+        career_tactics_tab_state() = CareerTacticsTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -201,7 +204,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 34, "###JovCharMotionTab"},       {true, 34, "###JovCharMotionTab"},
                         {false, 35, "###JovMoraleTutTab"},        {true, 35, "###JovMoraleTutTab"},
                         {false, 43, "###JovModelPhoneTab"},       {true, 43, "###JovModelPhoneTab"},
-                        {false, 64, "###JovDdaeTab"},             {true, 64, "###JovDdaeTab"}};
+                        {false, 64, "###JovDdaeTab"},             {true, 64, "###JovDdaeTab"},
+                        {false, 66, "###JovCtftTab"},             {true, 66, "###JovCtftTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1087,6 +1091,30 @@ TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameSt
     click(widget("Kare Ilerlet (+1 Wrap)"));
     EXPECT_EQ(state_->features.jov_workspace.devtools_diag_anim_editor.editor_current_frame,
               (frame + 1) % director.config.frame_count);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The career tactics tab: the injury-days slider shows only with the injury ticked and keeps its value while hidden;
+// the substitution button reaches the group.
+TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSubstitutions) {
+    jov::CareerTacticsFlTrainingDirector& director = state_->features.directors.career_tactics_fl_training_director;
+    director.config.loan_active_injury = true;
+    director.config.injury_days = 75;
+    state_->plugins.requested_game_manager_subtab = 66;
+    frames_until_taken();
+    const auto drawn = [this](const std::string& label) {
+        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    EXPECT_TRUE(drawn("Sakatlik Suresi (Gun)"));
+    click(widget("Kiralik Aktif Sakatlik (>=60g Bloke)"));
+    frame();
+    EXPECT_FALSE(drawn("Sakatlik Suresi (Gun)"));
+    EXPECT_EQ(director.config.injury_days, 75);
+    director.config.is_pre_game = false;
+    director.config.subs_used = 1;
+    click(widget("Oyuncu Degisikligi +1"));
+    EXPECT_EQ(state_->features.jov_workspace.career_tactics_fl_training.subs_used, 2);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
