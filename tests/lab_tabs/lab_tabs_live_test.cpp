@@ -24,6 +24,7 @@
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
+#include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
@@ -815,6 +816,19 @@ TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->career_tactics_fl_training.formation, "3-5-2");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_tactics_fl_training",
                                                                             career_tactics_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
+    const ChoreoMenuApiLab lab{state.features.directors.choreo_zavoni_menu_api_director,
+                               state.features.jov_workspace.choreo_zavoni_menu_api};
+    lab.director.config.career_api_per_page = 120;
+    ChoreoMenuApiTabState tab;
+    send_choreo_menu_api(lab, tab, lab::studio_live_link(state));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->choreo_zavoni_menu_api.career_api_per_page, 100);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_choreo_zavoni_menu_api",
+                                                                            choreo_menu_api_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

@@ -18,6 +18,7 @@
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
+#include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
@@ -69,6 +70,7 @@
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -106,6 +108,7 @@ protected:
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
         devtools_diag_tab_state() = DevtoolsDiagTabState{};
         career_tactics_tab_state() = CareerTacticsTabState{};
+        choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -205,7 +208,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 35, "###JovMoraleTutTab"},        {true, 35, "###JovMoraleTutTab"},
                         {false, 43, "###JovModelPhoneTab"},       {true, 43, "###JovModelPhoneTab"},
                         {false, 64, "###JovDdaeTab"},             {true, 64, "###JovDdaeTab"},
-                        {false, 66, "###JovCtftTab"},             {true, 66, "###JovCtftTab"}};
+                        {false, 66, "###JovCtftTab"},             {true, 66, "###JovCtftTab"},
+                        {false, 67, "###JovCzmaTab"},             {true, 67, "###JovCzmaTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1115,6 +1119,22 @@ TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSub
     director.config.subs_used = 1;
     click(widget("Oyuncu Degisikligi +1"));
     EXPECT_EQ(state_->features.jov_workspace.career_tactics_fl_training.subs_used, 2);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The choreography and menu tab: the mode button reaches the group, a scene pick only the director.
+TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) {
+    jov::ChoreoZavoniMenuApiDirector& director = state_->features.directors.choreo_zavoni_menu_api_director;
+    state_->plugins.requested_game_manager_subtab = 67;
+    frames_until_taken();
+    click(widget("Ana Menu Sahnesi"));
+    click(widget("penalty"));
+    EXPECT_EQ(director.config.menu.scene, "penalty");
+    EXPECT_NE(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
+    click(widget("Zavoni Mod Degistir"));
+    EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
+    EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.zavoni_library_mode, director.config.zavoni_library_mode);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
