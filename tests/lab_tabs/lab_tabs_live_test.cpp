@@ -34,6 +34,7 @@
 #include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
@@ -829,6 +830,19 @@ TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->choreo_zavoni_menu_api.career_api_per_page, 100);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_choreo_zavoni_menu_api",
                                                                             choreo_menu_api_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
+    const PhoneLockerLab lab{state.features.directors.phone_squads_settings_locker_director,
+                             state.features.jov_workspace.phone_squads_settings_locker};
+    lab.director.config.phone_unread = 150;
+    PhoneLockerTabState tab;
+    send_phone_locker(lab, tab, lab::studio_live_link(state));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->phone_squads_settings_locker.phone_unread, 150);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_phone_squads_settings_locker",
+                                                                            phone_locker_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

@@ -33,6 +33,7 @@
 #include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -71,6 +72,7 @@
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -109,6 +111,7 @@ protected:
         devtools_diag_tab_state() = DevtoolsDiagTabState{};
         career_tactics_tab_state() = CareerTacticsTabState{};
         choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
+        phone_locker_tab_state() = PhoneLockerTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -209,7 +212,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 43, "###JovModelPhoneTab"},       {true, 43, "###JovModelPhoneTab"},
                         {false, 64, "###JovDdaeTab"},             {true, 64, "###JovDdaeTab"},
                         {false, 66, "###JovCtftTab"},             {true, 66, "###JovCtftTab"},
-                        {false, 67, "###JovCzmaTab"},             {true, 67, "###JovCzmaTab"}};
+                        {false, 67, "###JovCzmaTab"},             {true, 67, "###JovCzmaTab"},
+                        {false, 70, "###JovPsslTab"},             {true, 70, "###JovPsslTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1135,6 +1139,22 @@ TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) 
     click(widget("Zavoni Mod Degistir"));
     EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
     EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.zavoni_library_mode, director.config.zavoni_library_mode);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The phone and locker tab: the palette button flips the check box's flag, shown at once, and copies.
+TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
+    jov::PhoneSquadsSettingsLockerDirector& director = state_->features.directors.phone_squads_settings_locker_director;
+    director.config.kit_palette_changed = false;
+    state_->plugins.requested_game_manager_subtab = 70;
+    frames_until_taken();
+    click(widget("Palet Degisimi Tetikle"));
+    EXPECT_TRUE(director.config.kit_palette_changed);
+    EXPECT_TRUE(state_->features.jov_workspace.phone_squads_settings_locker.settings_palette_changed);
+    click(widget("Palet Degisimi Tetikle"));
+    EXPECT_FALSE(director.config.kit_palette_changed);
+    EXPECT_NE(phone_locker_tab_state().status.text.find("Mevcut 3. Forma korunuyor"), std::string::npos);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
