@@ -26,6 +26,7 @@
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -843,6 +844,19 @@ TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->phone_squads_settings_locker.phone_unread, 150);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_phone_squads_settings_locker",
                                                                             phone_locker_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
+    const ContractHairLab lab{state.features.directors.contract_hair_launch_penalty_director,
+                              state.features.jov_workspace.contract_hair_launch_penalty};
+    lab.director.config.weekly_wage = 600000;
+    ContractHairTabState tab;
+    send_contract_hair(lab, tab, lab::studio_live_link(state));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->contract_hair_launch_penalty.contract_weekly_wage, 500000);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_contract_hair_launch_penalty",
+                                                                            contract_hair_payload(lab.snapshot)}));
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

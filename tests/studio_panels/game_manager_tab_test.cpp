@@ -21,6 +21,7 @@
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -73,6 +74,7 @@
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -112,6 +114,7 @@ protected:
         career_tactics_tab_state() = CareerTacticsTabState{};
         choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
         phone_locker_tab_state() = PhoneLockerTabState{};
+        contract_hair_tab_state() = ContractHairTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -213,7 +216,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 64, "###JovDdaeTab"},             {true, 64, "###JovDdaeTab"},
                         {false, 66, "###JovCtftTab"},             {true, 66, "###JovCtftTab"},
                         {false, 67, "###JovCzmaTab"},             {true, 67, "###JovCzmaTab"},
-                        {false, 70, "###JovPsslTab"},             {true, 70, "###JovPsslTab"}};
+                        {false, 70, "###JovPsslTab"},             {true, 70, "###JovPsslTab"},
+                        {false, 71, "###JovChlpTab"},             {true, 71, "###JovChlpTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1155,6 +1159,22 @@ TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
     click(widget("Palet Degisimi Tetikle"));
     EXPECT_FALSE(director.config.kit_palette_changed);
     EXPECT_NE(phone_locker_tab_state().status.text.find("Mevcut 3. Forma korunuyor"), std::string::npos);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The contract and hair tab: the hair part button and a tool pick reach the director; the part copies at once.
+TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboWaits) {
+    jov::ContractHairLaunchPenaltyDirector& director = state_->features.directors.contract_hair_launch_penalty_director;
+    director.config.hair.part_count = 3;
+    state_->plugins.requested_game_manager_subtab = 71;
+    frames_until_taken();
+    click(widget("Sac Araci (9 Arac)"));
+    click(widget("strip"));
+    EXPECT_EQ(director.config.hair.active_tool, "strip");
+    click(widget("Tepeye 3B Sac Parcasi Ekle"));
+    EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_part_count, 4);
+    EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_active_tool, "strip");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
