@@ -15,6 +15,7 @@
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
+#include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -116,7 +117,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {71, {"President Phone, Opponent Squads, Career Settings & Locker Room (71 ★)", "Başkan Telefonu, Rakip Kadrolar, Kariyer Ayarları & Soyunma Odası (71 ★)"}, SubTabCount::None, &draw_jov_phone_squads_settings_locker_lab_subtab},
     {72, {"Contract Modal, 3D Hair Editor, Match Launch & Console Penalty (72 ★)", "Sözleşme Pazarlığı, 3B Saç Editörü, Maç Başlatma & Konsol Penaltı (72 ★)"}, SubTabCount::None, &draw_jov_contract_hair_launch_penalty_lab_subtab},
     {73, {"Trophies, Career Finances, Online Friendly & Media/RodOzovi (73 · 100 WASM ★)", "Kupa Müzesi, Kariyer Finans, Online Dostluk & Medya/RodOzovi (73 · 100 WASM ★)"}, SubTabCount::None, &draw_jov_trophies_finances_friendly_media_lab_subtab},
-    {74, {"Cup Setup, Replay, Visual/Audio Bridge & Choreo (74 · 120K ★)", "Kupa Kurulumu, Yayın/Tekrar, Motor Köprüsü & Koreografi (74 · 120K ★)"}, SubTabCount::None, nullptr},
+    {74, {"Cup Setup, Replay, Visual/Audio Bridge & Choreo (74 · 120K ★)", "Kupa Kurulumu, Yayın/Tekrar, Motor Köprüsü & Koreografi (74 · 120K ★)"}, SubTabCount::None, &draw_jov_cup_replay_bridge_choreo_lab_subtab},
 };
 
 constexpr lab::LabText kConnected{"QuorJOV LIVE CONNECTED", "QuorJOV CANLI BAĞLI"};

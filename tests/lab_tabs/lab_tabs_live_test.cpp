@@ -27,6 +27,7 @@
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
+#include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -857,6 +858,19 @@ TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->contract_hair_launch_penalty.contract_weekly_wage, 500000);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_contract_hair_launch_penalty",
                                                                             contract_hair_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheCupReplayAuditSavesTheFileAndQueuesNothing) {
+    const CupReplayLab lab{state.features.directors.cup_replay_bridge_choreo_director,
+                           state.features.jov_workspace.cup_replay_bridge_choreo};
+    lab.director.config.cup_team_count = 12;
+    CupReplayTabState tab;
+    audit_and_save_cup_replay(lab, tab, lab::studio_live_link(state));
+    EXPECT_EQ(tab.status.text.substr(tab.status.text.size() - 7), "Sync=OK");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->cup_replay_bridge_choreo.cup_team_count, 8);
+    EXPECT_TRUE(fetched_commands().empty());
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

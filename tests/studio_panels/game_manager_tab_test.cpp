@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
+#include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -75,6 +76,7 @@
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -115,6 +117,7 @@ protected:
         choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
         phone_locker_tab_state() = PhoneLockerTabState{};
         contract_hair_tab_state() = ContractHairTabState{};
+        cup_replay_tab_state() = CupReplayTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -217,7 +220,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 66, "###JovCtftTab"},             {true, 66, "###JovCtftTab"},
                         {false, 67, "###JovCzmaTab"},             {true, 67, "###JovCzmaTab"},
                         {false, 70, "###JovPsslTab"},             {true, 70, "###JovPsslTab"},
-                        {false, 71, "###JovChlpTab"},             {true, 71, "###JovChlpTab"}};
+                        {false, 71, "###JovChlpTab"},             {true, 71, "###JovChlpTab"},
+                        {false, 73, "###JovCrbcTab"},             {true, 73, "###JovCrbcTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1175,6 +1179,18 @@ TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboW
     click(widget("Tepeye 3B Sac Parcasi Ekle"));
     EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_part_count, 4);
     EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_active_tool, "strip");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The cup and replay tab: the cup size button reaches the group at once.
+TEST_F(GameManagerTabFrames, TheCupReplayTabsCupSizeButtonCopies) {
+    jov::CupReplayBridgeChoreoDirector& director = state_->features.directors.cup_replay_bridge_choreo_director;
+    director.config.cup_team_count = 8;
+    state_->plugins.requested_game_manager_subtab = 73;
+    frames_until_taken();
+    click(widget("Kupa Boyutunu Degistir (4->8->16->32)"));
+    EXPECT_EQ(state_->features.jov_workspace.cup_replay_bridge_choreo.cup_team_count, 16);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
