@@ -1,6 +1,7 @@
 #include "editor/lab_tabs/career_tactics_tab.h"
 
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
@@ -45,9 +46,6 @@ constexpr struct {
     std::string_view section2 = "2. FL Egitim Oturumu (SHA-256) & Sozlesme/Kiralama";
     std::string_view round = "Pazarlik Turu +1";
     std::string_view sub = "Oyuncu Degisikligi +1";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORCTFT1 Denetimi Kos";
 } kText;
 
@@ -121,10 +119,7 @@ std::array<std::string, 3> career_tactics_summary_lines(const Director& d) {
 }
 
 std::optional<std::size_t> career_tactics_current_preset(const Director& d) {
-    const auto& ids = Director::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
 }
 
 void press_career_tactics_preset(const CareerTacticsLab& lab, CareerTacticsTabState& tab, std::size_t row) {
@@ -132,7 +127,7 @@ void press_career_tactics_preset(const CareerTacticsLab& lab, CareerTacticsTabSt
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_ctft_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
+    lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 bool advance_career_negotiation(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
@@ -153,8 +148,7 @@ bool record_career_substitution(const CareerTacticsLab& lab, CareerTacticsTabSta
 
 std::size_t stage_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
-           " -> " + std::string(Director::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
     return placed;
 }
 
@@ -170,7 +164,7 @@ lab::LabSendOutcome send_career_tactics(const CareerTacticsLab& lab, CareerTacti
 std::string open_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { sync_ctft_to_workspace(lab); }, [&] { return lab.snapshot.build_career_tactics_fl_training_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_route_status(tab.status, route);
     return route;
 }
 
@@ -192,14 +186,12 @@ void draw_jov_career_tactics_fl_training_lab_subtab(LabTabContext& ctx) {
     jov::CareerTacticsFlTrainingConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, Director::available_presets(),
-                                             career_tactics_current_preset(d), kCurrentPresetColour))
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            career_tactics_current_preset(d), kCurrentPresetColour))
         press_career_tactics_preset(lab, tab, *row);
 
-    lab::ui::spacing();
     lab::ui::LabSections sections(lab::kTableFrame.layout, "ctft_cols");
     if (sections.section(kText.section1, kSection1Colour)) {
         lab::ui::slider_int("Pazarlik Turu (1-4)", c.negotiation_round, 1, 4);
@@ -227,14 +219,11 @@ void draw_jov_career_tactics_fl_training_lab_subtab(LabTabContext& ctx) {
     lab::ui::separator();
     for (const std::string& line : career_tactics_summary_lines(d)) lab::ui::plain_line(line);
 
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_career_tactics(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_career_tactics(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_career_tactics(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_career_tactics(lab, tab);
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_career_tactics(lab, tab, s.document.scene);
+    if (actions.send) send_career_tactics(lab, tab, link);
+    if (actions.open) open_career_tactics(lab, tab, link);
+    if (actions.audit) audit_career_tactics(lab, tab);
 
     lab::ui::frame_bottom(lab::kTableFrame, tab.status);
 }

@@ -46,9 +46,6 @@ constexpr struct {
     std::string_view section2 = "2. Ana Menu Orkestratoru & Kariyer REST API (30sn Timeout)";
     std::string_view scrub = "Koreografi +10% Ilerlet";
     std::string_view mode = "Zavoni Mod Degistir";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORCZMA1 Denetimi Kos";
 } kText;
 
@@ -114,10 +111,7 @@ std::array<std::string, 2> choreo_menu_api_summary_lines(const Director& d) {
 }
 
 std::optional<std::size_t> choreo_menu_api_current_preset(const Director& d) {
-    const auto& ids = Director::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
 }
 
 void press_choreo_menu_api_preset(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, std::size_t row) {
@@ -125,7 +119,7 @@ void press_choreo_menu_api_preset(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_czma_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
+    lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 void advance_choreo_scrub(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
@@ -145,8 +139,7 @@ void cycle_zavoni_mode(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) 
 
 std::size_t stage_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
-           " -> " + std::string(Director::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
     return placed;
 }
 
@@ -162,7 +155,7 @@ lab::LabSendOutcome send_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenu
 std::string open_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { sync_czma_to_workspace(lab); }, [&] { return lab.snapshot.build_choreo_zavoni_menu_api_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_route_status(tab.status, route);
     return route;
 }
 
@@ -183,15 +176,12 @@ void draw_jov_choreo_zavoni_menu_api_lab_subtab(LabTabContext& ctx) {
     jov::ChoreoZavoniMenuApiConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
     const auto& ids = Director::available_presets();
     const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, presets, choreo_menu_api_current_preset(d), kCurrentPresetColour))
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            choreo_menu_api_current_preset(d), kCurrentPresetColour))
         press_choreo_menu_api_preset(lab, tab, *row);
 
-    lab::ui::spacing();
     lab::ui::LabSections sections(lab::kTableFrame.layout, "czma_cols");
     if (sections.section(kText.section1, kSection1Colour)) {
         lab::ui::slider("Koreografi Scrub (0-1)", c.choreo_scrub_normalized, 0.0f, 1.0f, "%.2f");
@@ -215,14 +205,11 @@ void draw_jov_choreo_zavoni_menu_api_lab_subtab(LabTabContext& ctx) {
     lab::ui::separator();
     for (const std::string& line : choreo_menu_api_summary_lines(d)) lab::ui::plain_line(line);
 
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_choreo_menu_api(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_choreo_menu_api(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_choreo_menu_api(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_choreo_menu_api(lab, tab);
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_choreo_menu_api(lab, tab, s.document.scene);
+    if (actions.send) send_choreo_menu_api(lab, tab, link);
+    if (actions.open) open_choreo_menu_api(lab, tab, link);
+    if (actions.audit) audit_choreo_menu_api(lab, tab);
 
     lab::ui::frame_bottom(lab::kTableFrame, tab.status);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
@@ -54,9 +55,6 @@ constexpr struct {
     std::string_view part = "Tepeye 3B Sac Parcasi Ekle";
     std::string_view goal = "Penalti Gol Kaydet";
     std::string_view save = "Penalti Kurtaris/Kacti";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORCHLP1 Denetimi Kos";
 } kText;
 
@@ -130,10 +128,7 @@ std::array<std::string, 2> contract_hair_summary_lines(const Director& d) {
 }
 
 std::optional<std::size_t> contract_hair_current_preset(const Director& d) {
-    const auto& ids = Director::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
 }
 
 void press_contract_hair_preset(const ContractHairLab& lab, ContractHairTabState& tab, std::size_t row) {
@@ -141,7 +136,7 @@ void press_contract_hair_preset(const ContractHairLab& lab, ContractHairTabState
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_chlp_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
+    lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 std::int32_t bump_contract_wage(const ContractHairLab& lab, ContractHairTabState& tab) {
@@ -174,8 +169,7 @@ void record_penalty(const ContractHairLab& lab, ContractHairTabState& tab, bool 
 
 std::size_t stage_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
-           " -> " + std::string(Director::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
     return placed;
 }
 
@@ -191,7 +185,7 @@ std::string open_contract_hair(const ContractHairLab& lab, ContractHairTabState&
     const std::string route = lab::open_lab_route(
         link, [&] { sync_chlp_to_workspace(lab); },
         [&] { return lab.snapshot.build_contract_hair_launch_penalty_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_route_status(tab.status, route);
     return route;
 }
 
@@ -211,14 +205,12 @@ void draw_jov_contract_hair_launch_penalty_lab_subtab(LabTabContext& ctx) {
     jov::ContractHairLaunchPenaltyConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, Director::available_presets(), contract_hair_current_preset(d),
-                                             kCurrentPresetColour))
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            contract_hair_current_preset(d), kCurrentPresetColour))
         press_contract_hair_preset(lab, tab, *row);
 
-    lab::ui::spacing();
     lab::ui::LabSections sections(lab::kTableFrame.layout, "chlp_cols");
     if (sections.section(kText.section1, kSection1Colour)) {
         draw_combo(kCombos[0], d);
@@ -249,14 +241,11 @@ void draw_jov_contract_hair_launch_penalty_lab_subtab(LabTabContext& ctx) {
     lab::ui::separator();
     for (const std::string& line : contract_hair_summary_lines(d)) lab::ui::plain_line(line);
 
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_contract_hair(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_contract_hair(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_contract_hair(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_contract_hair(lab, tab);
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_contract_hair(lab, tab, s.document.scene);
+    if (actions.send) send_contract_hair(lab, tab, link);
+    if (actions.open) open_contract_hair(lab, tab, link);
+    if (actions.audit) audit_contract_hair(lab, tab);
 
     lab::ui::frame_bottom(lab::kTableFrame, tab.status);
 }

@@ -98,10 +98,7 @@ std::array<std::string, 2> cup_replay_summary_lines(const Director& d) {
 }
 
 std::optional<std::size_t> cup_replay_current_preset(const Director& d) {
-    const auto& ids = Director::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
 }
 
 void press_cup_replay_preset(const CupReplayLab& lab, CupReplayTabState& tab, std::size_t row) {
@@ -109,7 +106,7 @@ void press_cup_replay_preset(const CupReplayLab& lab, CupReplayTabState& tab, st
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_crbc_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
+    lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 std::int32_t cycle_cup_size(const CupReplayLab& lab, CupReplayTabState& tab) {
@@ -157,15 +154,12 @@ void draw_jov_cup_replay_bridge_choreo_lab_subtab(LabTabContext& ctx) {
     Director& d = lab.director;
     jov::CupReplayBridgeChoreoConfig& c = d.config;
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
     const auto& ids = Director::available_presets();
     const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, presets, cup_replay_current_preset(d), kCurrentPresetColour))
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            cup_replay_current_preset(d), kCurrentPresetColour))
         press_cup_replay_preset(lab, tab, *row);
 
-    lab::ui::spacing();
     lab::ui::LabSections sections(lab::kTableFrame.layout, "crbc_cols");
     if (sections.section(kText.section1, kSection1Colour)) {
         lab::ui::slider_int("Insan Oyuncu (1-4)", c.human_player_count, 1, 4);

@@ -47,9 +47,6 @@ constexpr struct {
     std::string_view section2 = "2. F9 Gelismis Debug & Canli Savunma Denetimi";
     std::string_view offset = "+2.5 deg (Undo Kaydet)";
     std::string_view frame = "Kare Ilerlet (+1 Wrap)";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORDDAE1 Denetimi Kos";
 } kText;
 
@@ -132,10 +129,7 @@ std::array<std::string, 3> devtools_diag_summary_lines(const Director& d) {
 }
 
 std::optional<std::size_t> devtools_diag_current_preset(const Director& d) {
-    const auto ids = Director::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
 }
 
 void follow_tuning_flags(Director& d) {
@@ -156,7 +150,7 @@ void press_devtools_diag_preset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_ddae_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
+    lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 void record_devtools_offset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
@@ -175,8 +169,7 @@ void step_devtools_frame(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) 
 
 std::size_t stage_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
-           " -> " + std::string(Director::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
     return placed;
 }
 
@@ -192,7 +185,7 @@ lab::LabSendOutcome send_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagT
 std::string open_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { sync_ddae_to_workspace(lab); }, [&] { return lab.snapshot.build_devtools_diag_anim_editor_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_route_status(tab.status, route);
     return route;
 }
 
@@ -212,15 +205,12 @@ void draw_jov_devtools_diag_anim_editor_lab_subtab(LabTabContext& ctx) {
     jov::DevtoolsDiagAnimEditorConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
-    const auto ids = Director::available_presets();
+    const auto& ids = Director::available_presets();
     const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, presets, devtools_diag_current_preset(d), kCurrentPresetColour))
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            devtools_diag_current_preset(d), kCurrentPresetColour))
         press_devtools_diag_preset(lab, tab, *row);
 
-    lab::ui::spacing();
     lab::ui::LabSections sections(lab::kTableFrame.layout, "ddae_cols");
     if (sections.section(kText.section1, kSection1Colour)) {
         lab::ui::check_box("F8 Tuning Panel Open", c.tuning.panel_open);
@@ -257,14 +247,11 @@ void draw_jov_devtools_diag_anim_editor_lab_subtab(LabTabContext& ctx) {
     lab::ui::separator();
     for (const std::string& line : devtools_diag_summary_lines(d)) lab::ui::plain_line(line);
 
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_devtools_diag(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_devtools_diag(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_devtools_diag(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_devtools_diag(lab, tab);
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_devtools_diag(lab, tab, s.document.scene);
+    if (actions.send) send_devtools_diag(lab, tab, link);
+    if (actions.open) open_devtools_diag(lab, tab, link);
+    if (actions.audit) audit_devtools_diag(lab, tab);
 
     lab::ui::frame_bottom(lab::kTableFrame, tab.status);
 }

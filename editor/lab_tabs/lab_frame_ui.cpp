@@ -377,4 +377,28 @@ bool text_combo(std::string_view label, std::string& value, std::span<const std:
     return true;
 }
 
+std::optional<std::size_t> table_top(std::string_view header, LabColour header_colour, std::string_view sources,
+                                     std::span<const std::string> presets, std::optional<std::size_t> current,
+                                     LabColour highlight) {
+    coloured_line(header, header_colour);
+    dim_line(sources);
+    separator();
+    const std::optional<std::size_t> pressed = preset_row(kTableFrame, presets, current, highlight);
+    spacing();
+    return pressed;
+}
+
+TableActions table_actions(std::string_view audit_label) {
+    TableActions a;
+    spacing();
+    a.stage = button("3B Sahneye Kur (12 Nesne)");
+    same_line();
+    a.send = button("Canli Oyuna Gonder (Workspace + Komut)");
+    same_line();
+    a.open = button("Canli JOV Rotasini Ac");
+    same_line();
+    a.audit = button(audit_label);
+    return a;
+}
+
 }  // namespace quor::editor::lab::ui

@@ -141,6 +141,22 @@ private:
 /// The frame's bottom: the table layout's status line after a spacing; nothing in the other layouts.
 void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
 
+/// The table layout's top: the coloured header, the dim source line, a separator, the preset row (the current one
+/// highlighted) and a spacing. The index pressed, if any.
+std::optional<std::size_t> table_top(std::string_view header, LabColour header_colour, std::string_view sources,
+                                     std::span<const std::string> presets, std::optional<std::size_t> current,
+                                     LabColour highlight);
+/// What the table layout's row of actions asked for this frame.
+struct TableActions {
+    bool stage = false;
+    bool send = false;
+    bool open = false;
+    bool audit = false;
+};
+/// The table layout's action row after a spacing: "3B Sahneye Kur (12 Nesne)", "Canli Oyuna Gonder (Workspace +
+/// Komut)", "Canli JOV Rotasini Ac" and the audit button, on one line.
+TableActions table_actions(std::string_view audit_label);
+
 /// Fixed width of the next control (none for the default).
 void item_width(float width);
 /// A float slider over a double field: edits a 32-bit copy and writes back only on a change.

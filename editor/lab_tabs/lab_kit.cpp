@@ -177,6 +177,19 @@ void set_table_send_status(LabStatus& status, std::string_view words, const LabS
     set_table_status(status, opening, details);
 }
 
+void set_table_preset_status(LabStatus& status, std::string_view id) {
+    set_table_status(status, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(id));
+}
+
+void set_table_stage_status(LabStatus& status, std::string_view tag, std::size_t placed) {
+    set_table_status(status, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+                     " -> " + std::string(tag) + " (" + std::to_string(placed) + " nesne)");
+}
+
+void set_table_route_status(LabStatus& status, std::string_view route) {
+    set_table_status(status, "\xE2\x9C\x93 Canli rota acildi", " -> " + std::string(route));
+}
+
 LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish) {
     std::string text(pick(outcome.saved ? synced : kSyncFailed, turkish));
     if (!outcome.queued) text += pick(kNotQueued, turkish);

@@ -318,6 +318,21 @@ void set_table_status(LabStatus& status, std::string_view opening, std::string_v
 /// A table-layout send message: "✓" and the words when the save worked and the queue took the command, else "!"
 /// and the words, the time stamp, then " · workspace yazilamadi" and/or " · komut kuyruga alinmadi".
 void set_table_send_status(LabStatus& status, std::string_view words, const LabSendOutcome& outcome);
+/// The table layout's common reports: "✓ Profil uygulandi [time] -> <id>", "✓ 3B WebGPU sahnesi kuruldu [time] ->
+/// <tag> (<count> nesne)" and "✓ Canli rota acildi [time] -> <route>".
+void set_table_preset_status(LabStatus& status, std::string_view id);
+void set_table_stage_status(LabStatus& status, std::string_view tag, std::size_t placed);
+void set_table_route_status(LabStatus& status, std::string_view route);
+/// The row of the id among a director's preset ids (equal exactly), if any: the preset button drawn highlighted.
+template <class Ids>
+std::optional<std::size_t> preset_index(const Ids& ids, std::string_view id) {
+    std::size_t row = 0;
+    for (const auto& candidate : ids) {
+        if (std::string_view(candidate) == id) return row;
+        ++row;
+    }
+    return std::nullopt;
+}
 
 /// The frame's open step: copy, build the route from the group, navigate. Returns the route.
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,

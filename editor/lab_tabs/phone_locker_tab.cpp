@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
@@ -52,9 +53,6 @@ constexpr struct {
     std::string_view read = "Tum Bildirimleri Okundu Yap";
     std::string_view pep = "Motivasyon Konusmasi (+5 Kimya/+5 Moral)";
     std::string_view palette = "Palet Degisimi Tetikle";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORPSSL1 Denetimi Kos";
 } kText;
 
@@ -122,10 +120,7 @@ std::array<std::string, 2> phone_locker_summary_lines(const Director& d) {
 }
 
 std::optional<std::size_t> phone_locker_current_preset(const Director& d) {
-    const auto& ids = Director::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
 }
 
 void press_phone_locker_preset(const PhoneLockerLab& lab, PhoneLockerTabState& tab, std::size_t row) {
@@ -133,7 +128,7 @@ void press_phone_locker_preset(const PhoneLockerLab& lab, PhoneLockerTabState& t
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_pssl_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
+    lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 bool mark_phone_read(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
@@ -160,8 +155,7 @@ bool toggle_kit_palette(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
 
 std::size_t stage_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
-           " -> " + std::string(Director::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
     return placed;
 }
 
@@ -176,7 +170,7 @@ lab::LabSendOutcome send_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabS
 std::string open_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { sync_pssl_to_workspace(lab); }, [&] { return lab.snapshot.build_phone_squads_settings_locker_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_route_status(tab.status, route);
     return route;
 }
 
@@ -197,14 +191,12 @@ void draw_jov_phone_squads_settings_locker_lab_subtab(LabTabContext& ctx) {
     jov::PhoneSquadsSettingsLockerConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, Director::available_presets(), phone_locker_current_preset(d),
-                                             kCurrentPresetColour))
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            phone_locker_current_preset(d), kCurrentPresetColour))
         press_phone_locker_preset(lab, tab, *row);
 
-    lab::ui::spacing();
     lab::ui::LabSections sections(lab::kTableFrame.layout, "pssl_cols");
     if (sections.section(kText.section1, kSection1Colour)) {
         draw_combo(kCombos[0], d);
@@ -230,14 +222,11 @@ void draw_jov_phone_squads_settings_locker_lab_subtab(LabTabContext& ctx) {
     lab::ui::separator();
     for (const std::string& line : phone_locker_summary_lines(d)) lab::ui::plain_line(line);
 
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_phone_locker(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_phone_locker(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_phone_locker(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_phone_locker(lab, tab);
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_phone_locker(lab, tab, s.document.scene);
+    if (actions.send) send_phone_locker(lab, tab, link);
+    if (actions.open) open_phone_locker(lab, tab, link);
+    if (actions.audit) audit_phone_locker(lab, tab);
 
     lab::ui::frame_bottom(lab::kTableFrame, tab.status);
 }

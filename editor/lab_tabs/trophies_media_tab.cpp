@@ -50,9 +50,6 @@ constexpr struct {
     std::string_view unlock = "Siradaki Kupayi Ac (+2 SP)";
     std::string_view lock = "Bilet/Tur Kilidini Degistir";
     std::string_view publish = "RodOzovi Gonderisi Paylas";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORTFFM1 Denetimi Kos";
 } kText;
 
@@ -120,10 +117,7 @@ std::array<std::string, 2> trophies_media_summary_lines(const Director& d) {
 }
 
 std::optional<std::size_t> trophies_media_current_preset(const Director& d) {
-    const auto& ids = Director::available_presets();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == d.config.preset_id) return i;
-    return std::nullopt;
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
 }
 
 void press_trophies_media_preset(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, std::size_t row) {
@@ -131,7 +125,7 @@ void press_trophies_media_preset(const TrophiesMediaLab& lab, TrophiesMediaTabSt
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_tffm_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
+    lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 bool unlock_trophies_media_trophy(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
@@ -161,8 +155,7 @@ std::int32_t publish_trophies_media_post(const TrophiesMediaLab& lab, TrophiesMe
 
 std::size_t stage_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
-           " -> " + std::string(Director::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
     return placed;
 }
 
@@ -180,7 +173,7 @@ std::string open_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabSta
     const std::string route = lab::open_lab_route(
         link, [&] { sync_tffm_to_workspace(lab); },
         [&] { return lab.snapshot.build_trophies_finances_friendly_media_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_route_status(tab.status, route);
     return route;
 }
 
@@ -201,15 +194,12 @@ void draw_jov_trophies_finances_friendly_media_lab_subtab(LabTabContext& ctx) {
     jov::TrophiesFinancesFriendlyMediaConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
     const auto& ids = Director::available_presets();
     const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, presets, trophies_media_current_preset(d), kCurrentPresetColour))
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            trophies_media_current_preset(d), kCurrentPresetColour))
         press_trophies_media_preset(lab, tab, *row);
 
-    lab::ui::spacing();
     lab::ui::LabSections sections(lab::kTableFrame.layout, "tffm_cols");
     if (sections.section(kText.section1, kSection1Colour)) {
         lab::ui::slider_int("Muzedeki Kupa (0-7)", c.trophies_unlocked, 0, 7);
@@ -237,14 +227,11 @@ void draw_jov_trophies_finances_friendly_media_lab_subtab(LabTabContext& ctx) {
     lab::ui::separator();
     for (const std::string& line : trophies_media_summary_lines(d)) lab::ui::plain_line(line);
 
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_trophies_media(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_trophies_media(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_trophies_media(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_trophies_media(lab, tab);
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_trophies_media(lab, tab, s.document.scene);
+    if (actions.send) send_trophies_media(lab, tab, link);
+    if (actions.open) open_trophies_media(lab, tab, link);
+    if (actions.audit) audit_trophies_media(lab, tab);
 
     lab::ui::frame_bottom(lab::kTableFrame, tab.status);
 }
