@@ -1,6 +1,6 @@
 // Operations of the editor state that the arena builder's commands and the lab tabs share: the rig's
 // articulation switch, the workspace push, the match ball, stadium sounds, crowd, campus, stadium
-// upgrades, kits, the broadcast camera, the cloth goal nets and choreographies.
+// upgrades, kits, the broadcast camera and the cloth goal nets (choreographies: choreography_scene.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -95,23 +95,6 @@ void arena_ops_write_net_mesh(const ClothNetSolver& net, MeshAsset& mesh, std::s
     mesh.recompute_bounds();
 }
 
-// The tenth home player, else the first one, else the selection, else the first animated entity.
-std::optional<std::uint64_t> arena_ops_choreo_actor(const EditorState& state) {
-    std::optional<std::uint64_t> first_home;
-    int homes = 0;
-    for (const Entity& e : state.document.scene.entities) {
-        if (e.tag != "HomePlayer") continue;
-        if (!first_home) first_home = e.id;
-        if (++homes == 10) return e.id;
-    }
-    if (first_home) return first_home;
-    if (state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr) return state.document.selected_entity;
-    for (const Entity& e : state.document.scene.entities) {
-        if (e.animation) return e.id;
-    }
-    return std::nullopt;
-}
-
 // Copies the rig into the director and moves the viewport camera to its shot: at once for dt 0, else
 // one smoothing step of dt.
 void arena_ops_broadcast_camera(EditorState& state, float dt) {
@@ -124,14 +107,6 @@ void arena_ops_broadcast_camera(EditorState& state, float dt) {
     const jov::BroadcastCameraShot shot = dt <= 0.0f ? director.snap_immediate(snapshot) : director.step(dt, snapshot);
     ViewportCamera& camera = state.viewport.camera;
     jov::broadcast_shot_to_orbit(shot, camera.target, camera.distance, camera.yaw, camera.pitch, camera.fov_deg);
-}
-
-// The first entity tagged "Ball" or "MatchBall", if any.
-std::optional<std::uint64_t> arena_ops_choreo_ball(const Scene& scene) {
-    for (const Entity& e : scene.entities) {
-        if (e.tag == "Ball" || e.tag == "MatchBall") return e.id;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -251,8 +226,32 @@ void EditorState::load_club_facility_campus_3d(const RendererLink* /*renderer*/)
     viewport.camera.distance = 64.0f;
     viewport.camera.yaw = 0.42f;
     viewport.camera.pitch = 0.58f;
-    document.selected_entity = document.scene.active_player_entity();
+    // The whole selection goes: ids of the replaced scene would name the campus's new entities.
+    select_single(document.scene.active_player_entity());
     reset_template_bookmarks(ProjectTemplate::ClubFacilityCampus);
+}
+
+bool EditorState::fly_to_facility_room_3d(std::string_view room_id) {
+    const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
+    if (!room) return false;
+    jov::FacilityCampusWorkspaceSnapshot& f = features.jov_workspace.facility_campus;
+    f.focus_room_id = std::string(room->id);
+    f.active_floor = room->floor;
+    f.cutaway_floor = room->floor;
+    f.show_roof = false;
+    if (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus)) {
+        apply_facility_floor_cutaway(document.scene, room->floor, false);
+    }
+    CameraFlight& flight = viewport.camera_flight;
+    const ViewportCamera& camera = viewport.camera;
+    flight.from = CameraBookmark{std::string(), camera.target, camera.distance, camera.yaw, camera.pitch};
+    flight.to = CameraBookmark{std::string(room->label_en),
+                               DVec3{room->center_x, static_cast<double>(room->floor_y) + 1.4, room->center_z},
+                               std::max(1.15f * std::max(room->width, room->depth), 14.0f), 0.22f, 0.64f};
+    flight.t = 0.0f;
+    flight.active = true;
+    session.live_view = false;
+    return true;
 }
 
 StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const RendererLink* renderer) {
@@ -447,12 +446,6 @@ void EditorState::step_goal_nets(float dt, const RendererLink* renderer) {
     }
 }
 
-void EditorState::step_choreography_3d(float dt) {
-    if (!features.choreo_player.playing || !features.choreo_player.step(dt)) return;
-    const std::optional<std::uint64_t> actor = arena_ops_choreo_actor(*this);
-    if (!actor) return;
-    features.choreo_player.apply_to_scene(document.scene, *actor, arena_ops_choreo_ball(document.scene));
-}
 
 
 PitchSurfaceParams to_pitch_surface_params(const jov::StadiumEnvironmentSnapshot& env, float grass_feel) {
@@ -589,46 +582,5 @@ bool EditorState::trigger_goal_net_impact(bool away, Vec3 point, Vec3 velocity, 
     return true;
 }
 
-bool EditorState::launch_choreography_3d(std::string_view id, const RendererLink* renderer) {
-    if (!arena_ops_football_venue(document.current_template)) load_template(ProjectTemplate::FootballStadium, renderer);
-    features.match_demo_enabled = false;
-    session.live_view = false;
-    jov::ChoreoSequence seq = jov::ChoreoSequence::preset_by_id(id);
-    if (const jov::JovChoreoCatalogEntry* entry = features.jov_choreo_catalog.find(id); entry != nullptr && entry->id != seq.id) {
-        seq = jov::ChoreoSequence::preset_by_id(entry->kind == "anim" ? "pose_strike_swing" : "ball_place_freekick");
-        seq.id = entry->id;
-        seq.label = entry->id;
-        seq.type = entry->kind;
-        if (!entry->phases.empty() && !seq.phases.empty()) {
-            seq.phases.front().name = entry->phases.front();
-            seq.phases.front().seconds = std::isfinite(entry->duration_s) ? std::clamp(entry->duration_s, 0.2f, 8.0f) : 0.2f;
-        }
-    }
-    const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    const DVec3 spot = cage ? DVec3{10.5, 0.0, 2.0} : DVec3{28.0, 0.0, 4.5};
-    features.choreo_player.load(std::move(seq));
-    features.choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f}, features.jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
-    if (const std::optional<std::uint64_t> actor = arena_ops_choreo_actor(*this)) {
-        features.choreo_player.apply_to_scene(document.scene, *actor, arena_ops_choreo_ball(document.scene));
-        document.selected_entity = actor;
-    }
-    viewport.camera.target = DVec3{spot.x, 1.15, spot.z};
-    viewport.camera.distance = cage ? 8.5f : 10.5f;
-    viewport.camera.yaw = 0.72f;
-    viewport.camera.pitch = 0.24f;
-    jov::ChoreographyWorkspaceSnapshot& snap = features.jov_workspace.choreography;
-    snap.active_id = features.choreo_player.sequence.id;
-    snap.type = features.choreo_player.sequence.type;
-    snap.speed_scale = features.choreo_player.speed_scale;
-    snap.side_sign = features.choreo_player.side_sign < 0.0f ? -1 : 1;
-    snap.loop = features.choreo_player.loop;
-    snap.retime_enabled = features.choreo_player.retime_enabled;
-    const std::size_t phases = features.choreo_player.sequence.active_phase_count();
-    snap.phase_count = phases <= 1 ? 1u : static_cast<std::uint32_t>(phases);
-    snap.duration_sec = features.choreo_player.sequence.total_duration_sec();
-    const jov::ChoreoSamplePose pose = features.choreo_player.evaluate();
-    if (pose.valid) snap.ball_mode = std::string(jov::choreo_ball_mode_id(pose.ball_mode));
-    return true;
-}
 
 }  // namespace quor::editor

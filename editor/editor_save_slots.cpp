@@ -81,6 +81,13 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     return true;
 }
 
+bool EditorState::delete_save_slot(std::string_view slot_name) {
+    const bool removed = SaveSlotManager::delete_slot(SaveSlotManager::default_saves_dir(), slot_name);
+    refresh_save_slots();
+    if (removed) toast((is_turkish(language) ? "Slot silindi: " : "Deleted slot: ") + std::string(slot_name));
+    return removed;
+}
+
 namespace {
 
 struct CourseGateOffset {

@@ -177,6 +177,9 @@ public:
     bool quick_save_slot(std::string_view slot_name);
     /// Restores the named slot; false with a toast and nothing changed when it is missing or unreadable.
     bool quick_load_slot(std::string_view slot_name);
+    /// Removes the named slot's file and lists the slots again either way; true, with a toast naming the slot as
+    /// given, when a file was removed.
+    bool delete_save_slot(std::string_view slot_name);
     /// Five lit gates around the player (the camera's target without one), timed over 2 laps from now.
     void spawn_time_trial_course();
     // --- play-mode keys ---------------------------------------------------------------------------
@@ -241,8 +244,12 @@ public:
     /// Makes the two squads the lab's sides: club codes and caption on the HUD, a football venue loaded unless
     /// one shows, the tagged players renamed and dressed in the kits, the lab referee restarted, and a toast.
     void apply_jov_club_matchup(const jov::ClubSquad& home, const jov::ClubSquad& away, const RendererLink* renderer);
-    /// Replaces the scene with the club facility campus built from the facility group.
+    /// Replaces the scene with the club facility campus built from the facility group; the club manager is the
+    /// only selection.
     void load_club_facility_campus_3d(const RendererLink* renderer);
+    /// Focuses the facility group on the room (its floor cut away, roof off; the campus scene follows when it is
+    /// loaded) and starts the camera's flight to it. False, with nothing changed, for an unknown room id.
+    bool fly_to_facility_room_3d(std::string_view room_id);
     /// Builds the stadium architect's upgrades into the football stadium.
     StadiumSceneUpgradeResult apply_stadium_architect_3d(const RendererLink* renderer);
     /// Dresses the scene's players in the kits of the competition and kit group (textures uploaded only with a

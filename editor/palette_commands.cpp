@@ -65,15 +65,16 @@ void toggle_and_toast(EditorState& s, bool& flag, std::string_view head) {
 }
 
 // The JSON exports go beside the export folder, in "Analytics".
-void write_analytics_file(EditorState& s, std::string_view file_name, const std::string& text,
+bool write_analytics_file(EditorState& s, std::string_view file_name, const std::string& text,
                           std::string_view saved_toast, std::string_view what) {
     const std::filesystem::path path = s.session.export_dir.parent_path() / "Analytics" / std::string(file_name);
     std::string error;
     if (atomic_write_text(path, text, &error)) {
         s.toast(std::string(saved_toast));
-    } else {
-        s.toast(std::string(what) + " export error: " + error);
+        return true;
     }
+    s.toast(std::string(what) + " export error: " + error);
+    return false;
 }
 
 }  // namespace
@@ -101,37 +102,31 @@ std::vector<std::uint64_t> palette_selection(const StudioDocument& document) {
     return {};
 }
 
-bool run_scene_operation(EditorState& s, SceneOperation op) {
-    const std::vector<std::uint64_t>& multi = s.document.multi_selection;
-    const std::vector<std::uint64_t> ids = palette_selection(s.document);
-    Scene& scene = s.document.scene;
+std::optional<std::size_t> apply_scene_operation(StudioDocument& document, SceneOperation op, float grid_step,
+                                                 const DVec3& centre) {
+    const std::vector<std::uint64_t> ids = palette_selection(document);
+    const std::size_t needed = op == SceneOperation::DistributeLinear ? 3 : op == SceneOperation::ArrangeCircle ? 2 : 1;
+    if (ids.size() < needed) return std::nullopt;
+    push_undo(document);
+    Scene& scene = document.scene;
     switch (op) {
-        case SceneOperation::AlignToGrid:
-            if (ids.empty()) return false;
-            s.push_undo();
-            align_entities_to_grid(scene, ids, s.viewport.snap_translate);
-            s.toast("Aligned to grid");
-            return true;
-        case SceneOperation::DropToGround:
-            if (ids.empty()) return false;
-            s.push_undo();
-            drop_entities_to_ground(scene, ids, 0.0);
-            s.toast("Dropped to ground");
-            return true;
-        case SceneOperation::DistributeLinear:
-            if (multi.size() < 3) return false;
-            s.push_undo();
-            distribute_entities_linear(scene, multi);
-            s.toast("Distributed evenly");
-            return true;
-        case SceneOperation::ArrangeCircle:
-            if (multi.size() < 2) return false;
-            s.push_undo();
-            arrange_entities_circle(scene, multi, s.viewport.camera.target, 14.0f, true);
-            s.toast("Arranged in circle");
-            return true;
+        case SceneOperation::AlignToGrid: return align_entities_to_grid(scene, ids, grid_step);
+        case SceneOperation::DropToGround: return drop_entities_to_ground(scene, ids, 0.0);
+        case SceneOperation::DistributeLinear: return distribute_entities_linear(scene, ids);
+        case SceneOperation::ArrangeCircle: return arrange_entities_circle(scene, ids, centre, 14.0f, true);
     }
-    return false;
+    return std::size_t{0};
+}
+
+bool run_scene_operation(EditorState& s, SceneOperation op) {
+    if (!apply_scene_operation(s.document, op, s.viewport.snap_translate, s.viewport.camera.target)) return false;
+    switch (op) {
+        case SceneOperation::AlignToGrid: s.toast("Aligned to grid"); break;
+        case SceneOperation::DropToGround: s.toast("Dropped to ground"); break;
+        case SceneOperation::DistributeLinear: s.toast("Distributed evenly"); break;
+        case SceneOperation::ArrangeCircle: s.toast("Arranged in circle"); break;
+    }
+    return true;
 }
 
 void capture_diff_baseline(EditorState& s) {
@@ -211,32 +206,43 @@ void fire_blueprint_test_event(EditorState& s, const RendererLink* renderer) {
     execute_blueprint_commands(s, renderer, commands);
 }
 
+NavBakeReport bake_studio_nav_grid(EditorState& s) {
+    return s.services.nav_grid.bake_from_scene(s.document.scene, s.viewport.camera.target, 96.0f, 2.0f, 0.85f);
+}
+
 void bake_nav_grid(EditorState& s) {
-    const NavBakeReport report =
-        s.services.nav_grid.bake_from_scene(s.document.scene, s.viewport.camera.target, 96.0f, 2.0f, 0.85f);
+    const NavBakeReport report = bake_studio_nav_grid(s);
     s.toast("NavGrid2D baked (" + std::to_string(report.obstacles) + " obstacles)");
 }
 
-void roll_palette_loot(EditorState& s) {
+std::string_view loot_rarity_word(std::uint8_t rarity) {
+    static constexpr std::string_view kRarity[] = {"COMMON", "RARE", "EPIC", "LEGENDARY"};
+    return rarity < 4 ? kRarity[rarity] : kRarity[0];
+}
+
+LootDropEntry roll_and_grant_loot(EditorState& s) {
     const LootDropEntry drop = s.gameplay.loot_table.roll(s.gameplay.loot_seed);
     s.gameplay.inventory.grant_catalog_item(drop.item_id, drop.quantity);
     s.gameplay.economy.add_credits(drop.credits);
-    static constexpr const char* kRarity[] = {"COMMON", "RARE", "EPIC", "LEGENDARY"};
-    const char* rarity = drop.rarity < 4 ? kRarity[drop.rarity] : kRarity[0];
-    s.toast(std::string("[") + rarity + "] +" + std::to_string(drop.credits) + " CR");
+    return drop;
 }
 
-void export_match_analytics_json(EditorState& s) {
+void roll_palette_loot(EditorState& s) {
+    const LootDropEntry drop = roll_and_grant_loot(s);
+    s.toast("[" + std::string(loot_rarity_word(drop.rarity)) + "] +" + std::to_string(drop.credits) + " CR");
+}
+
+bool export_match_analytics_json(EditorState& s, std::string_view saved_toast) {
     const FootballFeatures& f = s.features;
-    write_analytics_file(s, "jov2027_match_report.json",
-                         f.tactics_sim.analytics.to_json_pretty(f.match_score.home, f.match_score.away,
-                                                                f.tactics_sim.overlay, f.match_clock),
-                         "Saved JOV Analytics JSON", "Analytics");
+    return write_analytics_file(s, "jov2027_match_report.json",
+                                f.tactics_sim.analytics.to_json_pretty(f.match_score.home, f.match_score.away,
+                                                                       f.tactics_sim.overlay, f.match_clock),
+                                saved_toast, "Analytics");
 }
 
-void export_commentary_json(EditorState& s) {
-    write_analytics_file(s, "jov2027_commentary_log.json", s.features.commentary.to_json_pretty(),
-                         "Saved JOV Commentary JSON", "Commentary");
+bool export_commentary_json(EditorState& s, std::string_view saved_toast) {
+    return write_analytics_file(s, "jov2027_commentary_log.json", s.features.commentary.to_json_pretty(), saved_toast,
+                                "Commentary");
 }
 
 void run_palette_lab_match(EditorState& s) {

@@ -2,10 +2,16 @@
 // offers, and the fixed rows themselves.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "editor/command_palette.h"
+#include "engine/core/math.h"
+#include "engine/gameplay/loot_table.h"
+#include "engine/gameplay/navigation.h"
 #include "engine/scene/environment.h"
 
 namespace quor {
@@ -29,6 +35,11 @@ void apply_weather_row(EditorState& state, WeatherKind kind);
 std::vector<std::uint64_t> palette_selection(const StudioDocument& document);
 
 enum class SceneOperation : std::uint8_t { AlignToGrid, DropToGround, DistributeLinear, ArrangeCircle };
+/// Runs the operation on the selection's ids with one undo step and returns the count it reports: the grid of
+/// `grid_step`, the ground at height 0, an even line, or a ring of 14 around `centre` facing it. None, with nothing
+/// recorded, when the selection is too small (none for align and drop, fewer than 3 for distribute, 2 for the ring).
+std::optional<std::size_t> apply_scene_operation(StudioDocument& document, SceneOperation op, float grid_step,
+                                                 const DVec3& centre);
 /// Runs the operation with one undo step and a toast; false, with nothing recorded, when the selection is
 /// too small (none for align and drop; fewer than 3 multi-selected for distribute, 2 for the circle).
 bool run_scene_operation(EditorState& state, SceneOperation op);
@@ -51,13 +62,20 @@ void add_camera_trauma(EditorState& state);
 bool capture_viewport_png(EditorState& state, IRenderDevice* device);
 /// Fires the graph's manual event at the camera's target and runs what it emits.
 void fire_blueprint_test_event(EditorState& state, const RendererLink* renderer);
-/// Bakes the walkable grid around the camera's target (half extent 96, cells of 2, margin 0.85).
+/// Bakes the walkable grid around the camera's target (half extent 96, cells of 2, margin 0.85); no toast.
+NavBakeReport bake_studio_nav_grid(EditorState& state);
+/// The same bake, toasting the obstacles found.
 void bake_nav_grid(EditorState& state);
+/// "COMMON", "RARE", "EPIC" or "LEGENDARY" for rarity 0..3; "COMMON" for any other value.
+std::string_view loot_rarity_word(std::uint8_t rarity);
+/// Rolls the loot table (advancing its seed) and grants the drop's item and credits; returns the drop.
+LootDropEntry roll_and_grant_loot(EditorState& state);
 /// Rolls the loot table, grants the item and the credits; toasts "[RARITY] +<credits> CR".
 void roll_palette_loot(EditorState& state);
-/// The demo match's analytics and commentary documents, written beside the export folder in "Analytics".
-void export_match_analytics_json(EditorState& state);
-void export_commentary_json(EditorState& state);
+/// The demo match's analytics and commentary documents, written beside the export folder in "Analytics"; the
+/// toast names the saved document, or the failure ("<what> export error: <reason>"). False when not written.
+bool export_match_analytics_json(EditorState& state, std::string_view saved_toast = "Saved JOV Analytics JSON");
+bool export_commentary_json(EditorState& state, std::string_view saved_toast = "Saved JOV Commentary JSON");
 /// The 900-tick lab match of the lab squads with seed 2027; keeps and toasts its score.
 void run_palette_lab_match(EditorState& state);
 /// Realistic aero and classic arcade ball rules in turn, with a toast.

@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/workspace_lab_settings.h"
+#include "editor/workspace_appliers.h"
 #include "engine/render/render_settings.h"
 #include "jov/workspace/workspace_file.h"
 
@@ -67,6 +68,8 @@ bool EditorState::sync_push_jov_workspace() {
     ws.audio_mix.commentary_lang = is_turkish(language) ? "tr" : "en";
     ws.replay_moment.ball_cam = features.replay_ball_cam;
     if (features.replay.playing) ws.replay_moment.playback_speed = features.replay.speed;
+    if (features.shootout.active) sync_shootout_snapshot_from_engine(*this);
+    sync_momentum_from_studio_analytics(*this);
 
     // The document is built whole from the state: every group, a fresh header.
     jov::JovProjectWorkspace document = ws;
@@ -149,6 +152,12 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
     }
     features.replay.angle = jov::replay_camera_angle_from_id(ws.calendar_replay.replay_angle);
     features.replay.set_speed(ws.calendar_replay.replay_speed);
+
+    // The Zuzadere Vivi story takes its place from the loaded group.
+    const jov::ZuzadereViviWorkspaceSnapshot& story = ws.football_life;
+    features.directors.story_campaign_director.set_state_from_workspace(
+        story.chapter_id, story.episode_id, story.coach_trust, story.fan_reputation, story.team_chemistry,
+        story.player_morale);
     sync_articulation_to_renderer(renderer);
 
     // Squad line-up, only when the document names starters.
@@ -174,9 +183,14 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
     home.kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(doc.club_override.primary_hex));
     home.gk_kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(doc.club_override.accent_hex));
 
-    // The studio views that show the loaded groups.
+    // The studio views that show the loaded groups, in this order: the later ones write the broadcast caption last.
+    apply_jov_club_matchup(features.lab_home_squad, features.lab_away_squad, renderer);
+    apply_broadcast_atmosphere_to_studio(*this);
     apply_stadium_environment_3d(renderer, false);
+    apply_audio_mix_to_studio(*this);
     apply_match_ball_style_3d(renderer);
+    apply_replay_moment_to_studio(*this);
+    apply_shootout_snapshot_to_studio(*this);
 
     const jov::MatchTelemetrySnapshot& t = ws.match_telemetry;
     if (t.match_minute != 0 || t.home_shots != 0 || t.away_shots != 0) {

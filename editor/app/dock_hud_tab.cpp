@@ -20,16 +20,6 @@ HudBindingSources binding_sources(const EditorState& s) {
                              &s.gameplay.blueprint};
 }
 
-/// A text box over a string of at most `limit` bytes, written back at once; true when edited.
-bool text_field(const char* label, std::string& value, std::size_t limit) {
-    std::array<char, 128> buf{};
-    const std::size_t n = std::min({value.size(), limit, buf.size() - 1});
-    std::copy_n(value.data(), n, buf.data());
-    if (!ImGui::InputText(label, buf.data(), limit + 1)) return false;
-    value = buf.data();
-    return true;
-}
-
 bool colour_field(const char* label, HudColor& c, ImGuiColorEditFlags flags = 0) {
     return ImGui::ColorEdit4(label, c.data(), ImGuiColorEditFlags_NoInputs | flags);
 }
@@ -158,8 +148,8 @@ void draw_inspector(EditorState& s) {
     ImGui::TextDisabled("%s (#%u)", kind.c_str(), static_cast<unsigned>(w->id));
     ImGui::Checkbox(dock_tr(s, "Visible", "G\xC3\xB6r\xC3\xBCn\xC3\xBCr"), &w->visible);
     bool edited = false;
-    edited |= text_field(dock_tr(s, "Name", "Ad"), w->name, 63);
-    edited |= text_field(dock_tr(s, "Text", "Metin"), w->text, 127);
+    edited |= dock_text_field(dock_tr(s, "Name", "Ad"), w->name, 63);
+    edited |= dock_text_field(dock_tr(s, "Text", "Metin"), w->text, 127);
     edited |= ImGui::SliderFloat("X (%)", &w->norm_x, 0.0f, 0.96f, "%.2f");
     edited |= ImGui::SliderFloat("Y (%)", &w->norm_y, 0.0f, 0.96f, "%.2f");
     edited |= ImGui::DragFloat("Width", &w->width_px, 2.0f, 24.0f, 960.0f, "%.0f px");
@@ -177,9 +167,9 @@ void draw_inspector(EditorState& s) {
         }
         ImGui::EndCombo();
     }
-    edited |= text_field(dock_tr(s, "Custom Bind", "\xC3\x96zel Ba\xC4\x9F (bp:var)"), w->binding, 63);
+    edited |= dock_text_field(dock_tr(s, "Custom Bind", "\xC3\x96zel Ba\xC4\x9F (bp:var)"), w->binding, 63);
     if (w->kind == HudWidgetKind::Button)
-        edited |= text_field(dock_tr(s, "Blueprint Event", "Blueprint Tu\xC5\x9F/Olay"), w->blueprint_event, 63);
+        edited |= dock_text_field(dock_tr(s, "Blueprint Event", "Blueprint Tu\xC5\x9F/Olay"), w->blueprint_event, 63);
     colour_field(dock_tr(s, "Accent", "Vurgu"), w->accent_color);
     ImGui::SameLine();
     colour_field(dock_tr(s, "Bg", "Arka Plan"), w->bg_color);
@@ -210,7 +200,7 @@ void draw_broadcast_options(EditorState& s) {
     if (ImGui::ColorEdit3("Accent##broadcast", accent, ImGuiColorEditFlags_NoInputs))
         b.accent_color = Vec3{accent[0], accent[1], accent[2]};
     ImGui::SameLine();
-    text_field("Banner", b.lower_third_text, 127);
+    dock_text_field("Banner", b.lower_third_text, 127);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/app/dock_widgets.h"
+#include "editor/app/real_match_controls.h"
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
@@ -156,6 +157,8 @@ void draw_jov_bridge_tab(ToolsDockContext& ctx) {
     }
     ImGui::Separator();
     draw_udp_controls(s);
+    ImGui::Separator();
+    draw_jov_real_match_controls(s);
     ImGui::Separator();
     ImGui::TextDisabled("jov/live/live_datagrams.h | Pitch 105 x 68 m | Entities: %zu", s.document.scene.entities.size());
 }

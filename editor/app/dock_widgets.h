@@ -2,6 +2,11 @@
 // headless panel tests.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
@@ -20,6 +25,29 @@ inline bool dock_small_button(const char* label) {
     const bool pressed = ImGui::SmallButton(label);
     tools_dock_items().note(label);
     return pressed;
+}
+
+/// Long rows wrap: the next widget of `width` stays on the line when it fits in what is left of the column or
+/// window, else it starts the next line, so every control stays reachable in a narrow dock.
+inline void dock_flow(float width) {
+    ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < width) ImGui::NewLine();
+}
+inline float dock_button_width(const char* label) {
+    return ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2.0f;
+}
+inline float dock_checkbox_width(const char* label) {
+    return ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label, nullptr, true).x;
+}
+
+/// A text box over a string of at most `limit` bytes (127 at most), written back at once; true when edited.
+inline bool dock_text_field(const char* label, std::string& value, std::size_t limit) {
+    std::array<char, 128> buf{};
+    limit = std::min(limit, buf.size() - 1);
+    std::copy_n(value.data(), std::min(value.size(), limit), buf.data());
+    if (!ImGui::InputText(label, buf.data(), limit + 1)) return false;
+    value = buf.data();
+    return true;
 }
 
 }  // namespace quor::editor

@@ -45,6 +45,9 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
         case ToolTab::ExportStudio: draw_export_studio_tab(ctx); break;
         case ToolTab::ConsoleProfiler: draw_console_profiler_tab(ctx); break;
         case ToolTab::Blueprint: draw_blueprint_tab(s, ctx.link); break;
+        case ToolTab::SaveTimeTrial: draw_gameplay_and_saves_tab(ctx); break;
+        case ToolTab::TacticsNav: draw_tactics_and_nav_tab(ctx); break;
+        case ToolTab::ProTools: draw_pro_tools_tab(ctx); break;
         default: break;  // tabs whose content is drawn by their own panels once those exist
     }
 }

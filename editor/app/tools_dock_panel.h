@@ -79,5 +79,11 @@ void draw_content_browser_tab(ToolsDockContext& ctx);
 void draw_disk_assets_browser(ToolsDockContext& ctx);
 void draw_texture_tab(ToolsDockContext& ctx);
 void draw_sound_tab(ToolsDockContext& ctx);
+/// Save & Time-Trial: slots, the circuit, props and flash tests, shot map, shoot-out, waves, arrange tools.
+void draw_gameplay_and_saves_tab(ToolsDockContext& ctx);
+/// Tactics & NavGrid: the demo match's desk, the navigation grid and agents, test spawns and the inventory strip.
+void draw_tactics_and_nav_tab(ToolsDockContext& ctx);
+/// Pro Tools: input presets and bindings, the proximity scanner, gameplans, architecture props, momentum chart.
+void draw_pro_tools_tab(ToolsDockContext& ctx);
 
 }  // namespace quor::editor

@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/overlays/hud_canvas_overlay.h"
 #include "editor/overlays/tactical_overlays.h"
+#include "editor/overlays/gameplay_3d_overlays.h"
 #include "editor/overlays/viewport_overlay_pass.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_layout.h"
@@ -625,6 +626,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     draw_viewport_gizmos_and_frustums(s, dl, area.pos, area.size, area.aspect);
     ImDrawListSink sink(dl);
     draw_tactical_and_nav_overlays(s, sink, area.pos, area.size, area.aspect);
+    draw_gameplay_3d_overlays(s, sink, area.pos, area.size, area.aspect);
     const bool clicked = hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false);
     draw_scene_hud_canvas_overlay(s, sink, area.pos, area.size,
                                   clicked ? std::optional<Vec2>(qv(ImGui::GetIO().MousePos)) : std::nullopt);

@@ -13,6 +13,7 @@
 #include "engine/scene/documents.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_audit.h"
+#include "engine/scene/scene_tools.h"
 
 namespace quor::editor {
 
@@ -40,6 +41,8 @@ struct StudioDocument {
     bool scene_dirty = false;
 
     std::optional<Scene> diff_snapshot;
+    /// The last comparison of the scene with `diff_snapshot`; none before the first.
+    std::optional<SceneDiffReport> scene_diff;
     std::optional<SceneAuditReport> scene_audit;
 };
 

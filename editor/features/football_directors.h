@@ -40,9 +40,19 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
+#include "jov/rules/career/career_calendar.h"
+#include "jov/rules/career/story_campaign.h"
+#include "jov/rules/career/career_calendar.h"
+#include "jov/rules/career/career_match_sim.h"
+#include "jov/rules/career/player_development.h"
+#include "jov/rules/career/story_campaign.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/club_builder.h"
+#include "jov/rules/club/club_media.h"
+#include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
+#include "jov/rules/club/staff_roles.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
@@ -90,6 +100,12 @@ struct FootballDirectors {
     // Lab directors of the club, career, match-flow and online labs, staged by the arena builder.
     quor::jov::CareerDevSimStaffDirector career_dev_sim_staff_director;
     quor::jov::CareerOpsStaffTicketSessionDirector career_ops_staff_ticket_session_director;
+    quor::jov::CareerCalendarDirector career_calendar_director;
+    quor::jov::StoryCampaignDirector story_campaign_director;
+    quor::jov::ClubBuilderDirector club_builder_director;
+    quor::jov::ClubMediaPressDirector club_media_press_director;
+    /// The club's hired staff (the stadium architect's maintenance asks for its groundskeepers).
+    quor::jov::ClubManagementDirector club_management_director;
     quor::jov::CareerTacticsFlTrainingDirector career_tactics_fl_training_director;
     /// The studio competition (league, knockout cup or nations cup) the tournaments lab rebuilds and plays.
     quor::jov::CompetitionDirector competition_director;
@@ -111,6 +127,14 @@ struct FootballDirectors {
     quor::jov::TrophiesFinancesFriendlyMediaDirector trophies_finances_friendly_media_director;
     quor::jov::WorkforceContractsProcgenDirector workforce_contracts_procgen_director;
     quor::jov::ZuzadereViviStorageOnlineSessionDirector zuzadere_vivi_storage_online_session_director;
+
+    // The career division season, calendar, squad development and story, and the club's hired staff, shared by the
+    // career labs.
+    quor::jov::CareerMatchSimDirector career_match_sim;
+    quor::jov::CareerCalendarDirector career_calendar;
+    quor::jov::PlayerDevelopmentDirector player_development;
+    quor::jov::StoryCampaignDirector story_campaign;
+    quor::jov::ClubManagementDirector club_management;
 };
 
 }  // namespace quor::editor

@@ -50,6 +50,20 @@ struct BroadcastHudState {
 };
 
 /// The score of the demo match.
+/// The outside match engine's run as the studio's controls keep it: what the user typed, whether a start is
+/// waiting for its end report, the last status line and the receiver's counts when the run started.
+struct RealMatchRun {
+    std::int32_t seed = 2027;
+    std::int32_t minutes = 5;  ///< 1..20
+    bool launched = false;
+    bool stop_requested = false;
+    std::string status;  ///< stamped with its time of day; empty for none
+    bool status_ok = true;
+    std::uint64_t base_frames = 0;
+    std::uint64_t base_poses = 0;
+    std::uint64_t base_states = 0;
+};
+
 struct MatchScore {
     std::uint8_t home = 2;
     std::uint8_t away = 1;
@@ -117,6 +131,7 @@ struct FootballFeatures {
     jov::JovUdpReceiver udp_receiver;
     jov::JovUdpSender udp_sender;
     jov::JovRealMatchProcess real_match;
+    RealMatchRun real_match_run;
     jov::JovPoseApplyStats live_pose_stats;
     double live_pose_time = -10.0;
     std::optional<jov::JovMatchState> live_match_state;

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "jov/rules/match_ai/match_lab_catalogue.h"
+
 namespace quor::editor {
 
 namespace {
@@ -68,6 +70,16 @@ Field<R, D> own(std::string_view name, A R::*from, B D::*to, Conv conv = Conv::S
                        [=](const R& r, const D& d) { return d.*to == convert<B>(r.*from, conv); }};
 }
 
+/// A record field into any field of the director, reached through `target` (a generic lambda that returns a
+/// reference to it, const or not).
+template <class R, class D, class A, class Get>
+Field<R, D> to(std::string_view name, A R::*from, Get target, Conv conv = Conv::Same) {
+    using B = std::remove_cvref_t<decltype(target(std::declval<D&>()))>;
+    return Field<R, D>{name, [=](const R& r, D& d) { target(d) = convert<B>(r.*from, conv); },
+                       [=](R& r) { nudge(r.*from); },
+                       [=](const R& r, const D& d) { return target(d) == convert<B>(r.*from, conv); }};
+}
+
 template <class R, class D>
 using Preset = std::function<void(D&, const R&)>;
 
@@ -129,6 +141,36 @@ std::vector<WorkspaceLabRow> build_rows() {
                               }));
     }
     {
+        using R = MediaPressWorkspaceSnapshot;
+        using D = ClubMediaPressDirector;
+        rows.push_back(lab<R>("mediaPress", &CareerLabWorkspaces::media_press, &FD::club_media_press_director,
+                              Preset<R, D>{},
+                              {own<R, D>("clubHandle", &R::club_handle, &D::club_handle),
+                               own<R, D>("verified", &R::verified, &D::verified),
+                               own<R, D>("followers", &R::followers, &D::followers, Conv::AtLeastZero)}));
+    }
+    {
+        using R = CalendarReplayWorkspaceSnapshot;
+        using D = CareerCalendarDirector;
+        // The replay recorder's angle and speed are the studio's, set by the pull itself.
+        rows.push_back(lab<R>("calendarReplay", &CareerLabWorkspaces::calendar_replay, &FD::career_calendar_director,
+                              Preset<R, D>{[](D& d, const R& r) {
+                                  d.set_date_from_workspace(r.season, r.total_matchdays, r.elapsed_days);
+                              }},
+                              {}));
+    }
+    {
+        using R = ClubBuilderWorkspaceSnapshot;
+        using D = ClubBuilderDirector;
+        rows.push_back(lab<R>(
+            "clubBuilder", &CareerLabWorkspaces::club_builder, &FD::club_builder_director, Preset<R, D>{},
+            {to<R, D>("clubName", &R::club_name, [](auto& d) -> auto& { return d.identity.club_name; }),
+             to<R, D>("homeShirtHex", &R::home_shirt_hex, [](auto& d) -> auto& { return d.identity.home_shirt_hex; }),
+             to<R, D>("homeShortsHex", &R::home_shorts_hex, [](auto& d) -> auto& { return d.identity.home_shorts_hex; }),
+             to<R, D>("awayShirtHex", &R::away_shirt_hex, [](auto& d) -> auto& { return d.identity.away_shirt_hex; }),
+             to<R, D>("thirdShirtHex", &R::third_shirt_hex, [](auto& d) -> auto& { return d.identity.third_shirt_hex; })}));
+    }
+    {
         using R = TacticsPlanV3Schema5Snapshot;
         using D = TacticalPlanV3Director;
         rows.push_back(lab<R>("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, &FD::tactical_plan_v3_director,
@@ -149,6 +191,19 @@ std::vector<WorkspaceLabRow> build_rows() {
                               [](const R& r, D& d) { d.owner_locked_player_id = r.owner_sub_locked ? "p10" : ""; }));
     }
     {
+        using R = AnimTuningWorkspaceSnapshot;
+        using D = SkeletalAnimTuningDirector;
+        rows.push_back(lab<R>(
+            "animTuning", &CareerLabWorkspaces::anim_tuning, &FD::skeletal_anim_tuning_director,
+            Preset<R, D>{[](D& d, const R& r) {
+                d.set_window(TuningWindowRange{r.window_start, r.window_end, r.window_feather}, false);
+            }},
+            {to<R, D>("aiMotionEnabled", &R::ai_motion_enabled, [](auto& d) -> auto& { return d.state.ai_motion_enabled; }),
+             to<R, D>("aiMotionAmount", &R::ai_motion_amount, [](auto& d) -> auto& { return d.state.ai_motion_amount; }),
+             to<R, D>("aiMotionSeed", &R::ai_motion_seed, [](auto& d) -> auto& { return d.state.ai_motion_seed; }),
+             to<R, D>("aiMotionClass", &R::ai_motion_class, [](auto& d) -> auto& { return d.state.ai_motion_class; })}));
+    }
+    {
         using R = SetPieceProbeWorkspaceSnapshot;
         using D = SetPieceKickProbeDirector;
         rows.push_back(lab<R>("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, &FD::set_piece_kick_probe_director,
@@ -159,7 +214,230 @@ std::vector<WorkspaceLabRow> build_rows() {
                               [](const R& r, D& d) { d.config.attacks_positive_x = r.side != "away"; }));
     }
 
+    {
+        using R = PlayStyleAdapterWorkspaceSnapshot;
+        using D = PlayerPlayStyleAdapterDirector;
+        rows.push_back(lab<R>("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
+                              &FD::player_play_style_adapter_director,
+                              Preset<R, D>{[](D& d, const R& r) { d.set_formation(r.formation); }}, {}));
+    }
+    {
+        using R = MatchLabsWorkspaceSnapshot;
+        using D = MatchLabsDiagnosticsDirector;
+        rows.push_back(lab<R>("matchLabs", &CareerLabWorkspaces::match_labs, &FD::match_labs_diagnostics_director,
+                              Preset<R, D>{[](D& d, const R& r) {
+                                  d.apply_lab_kind(r.lab_kind);
+                                  d.apply_gameplay_preset(r.gameplay_preset);
+                                  d.audit_case = tactical_audit_case_from_slug(r.audit_case);
+                                  d.run_context = tactical_run_context_from_slug(r.run_context);
+                              }},
+                              {own<R, D>("roleProfileDefensive", &R::role_profile_defensive, &D::role_profile_defensive),
+                               own<R, D>("playersInBox", &R::players_in_box, &D::players_in_box),
+                               own<R, D>("auditSeed", &R::audit_seed, &D::audit_seed),
+                               own<R, D>("targetSpeed", &R::target_speed, &D::target_speed),
+                               own<R, D>("gkLineDistanceBias", &R::gk_line_distance_bias, &D::gk_line_distance_bias)}));
+    }
+    {
+        using R = StreetMatchWorkspaceSnapshot;
+        using D = StreetMatchSurfaceDirector;
+        using C = StreetMatchConfigState;
+        rows.push_back(lab<R>("streetMatch", &CareerLabWorkspaces::street_match, &FD::street_match_surface_director,
+                              Preset<R, D>{[](D& d, const R& r) {
+                                  d.set_side_size(r.side_size);
+                                  d.set_venue(r.venue_id, false);
+                              }},
+                              {cfg<R, D>("goalkeeperEnabled", &R::goalkeeper_enabled, &C::goalkeeper_enabled),
+                               cfg<R, D>("goalSize", &R::goal_size, &C::goal_size),
+                               cfg<R, D>("controlMode", &R::control_mode, &C::control_mode),
+                               cfg<R, D>("useZuzadereViviPlayer", &R::use_zuzadere_vivi_player,
+                                         &C::use_football_life_player),
+                               cfg<R, D>("offside", &R::offside, &C::offside),
+                               cfg<R, D>("throwIns", &R::throw_ins, &C::throw_ins),
+                               cfg<R, D>("ballPhysicsId", &R::ball_physics_id, &C::ball_physics_id),
+                               cfg<R, D>("pitchCondition", &R::pitch_condition, &C::pitch_condition),
+                               cfg<R, D>("weatherId", &R::weather_id, &C::weather_id)}));
+    }
+    {
+        using R = CharacterMotionMorphWorkspaceSnapshot;
+        using D = CharacterMotionMorphDirector;
+        using C = CharacterMotionMorphConfig;
+        rows.push_back(lab<R>("characterMotionMorph", &CareerLabWorkspaces::character_motion_morph,
+                              &FD::character_motion_morph_director, Preset<R, D>{},
+                              {cfg<R, D>("mode", &R::mode, &C::mode),
+                               cfg<R, D>("morphPreset", &R::morph_preset, &C::morph_preset),
+                               cfg<R, D>("fromAnimState", &R::from_anim_state, &C::from_state),
+                               cfg<R, D>("animState", &R::anim_state, &C::state),
+                               cfg<R, D>("animOnce", &R::anim_once, &C::once),
+                               cfg<R, D>("aerialKind", &R::aerial_kind, &C::aerial_kind),
+                               cfg<R, D>("aerialProgress", &R::aerial_progress, &C::strike_progress),
+                               cfg<R, D>("aerialPower", &R::aerial_power, &C::strike_power),
+                               cfg<R, D>("gkArchetype", &R::gk_archetype, &C::gk_archetype),
+                               cfg<R, D>("gkPhase", &R::gk_phase, &C::gk_phase),
+                               cfg<R, D>("gkProgress", &R::gk_progress, &C::gk_phase_progress)},
+                              [](const R& r, D& d) {
+                                  d.facial.apply_preset(r.morph_preset);
+                                  (void)d.facial.set_channel("smile", r.smile_weight);
+                                  (void)d.facial.set_channel("mouthOpen", r.mouth_open_weight);
+                              }));
+    }
+
     // --- recent wave --------------------------------------------------------------------------------------
+    {
+        using R = MoraleTutorialClockWorkspaceSnapshot;
+        using D = MoraleTutorialClockDirector;
+        using C = MoraleTutorialClockConfig;
+        rows.push_back(lab<R>("moraleTutorialClock", &RecentLabWorkspaces::morale_tutorial_clock,
+                              &FD::morale_tutorial_clock_director, Preset<R, D>{},
+                              {cfg<R, D>("season", &R::season, &C::season), cfg<R, D>("week", &R::week, &C::week),
+                               cfg<R, D>("fixtureId", &R::fixture_id, &C::fixture_id),
+                               cfg<R, D>("matchLengthMinutes", &R::match_length_minutes, &C::match_length_minutes),
+                               cfg<R, D>("secondHalf", &R::second_half, &C::second_half),
+                               cfg<R, D>("matchState", &R::match_state, &C::match_state),
+                               cfg<R, D>("tutorialCompletedCount", &R::tutorial_completed_count, &C::tutorial_completed),
+                               cfg<R, D>("activeTutorialStep", &R::active_tutorial_step, &C::active_tutorial_step),
+                               cfg<R, D>("inputDeadzone", &R::input_deadzone, &C::input_deadzone),
+                               cfg<R, D>("inputResponseRate", &R::input_response_rate, &C::input_response_rate),
+                               cfg<R, D>("showHeavyRainPuddles", &R::show_heavy_rain_puddles, &C::show_heavy_rain_puddles)}));
+    }
+    {
+        using R = CoachCoverageWorkspaceSnapshot;
+        using D = CoachCoverageExplainDirector;
+        using C = CoachCoverageConfig;
+        rows.push_back(lab<R>("coachCoverage", &RecentLabWorkspaces::coach_coverage, &FD::coach_coverage_explain_director,
+                              Preset<R, D>{},
+                              {cfg<R, D>("clubName", &R::club_name, &C::clubName),
+                               cfg<R, D>("managerName", &R::manager_name, &C::managerName),
+                               cfg<R, D>("defensiveStyle", &R::defensive_style, &C::defensiveStyle),
+                               cfg<R, D>("defensiveDepth", &R::defensive_depth, &C::defensiveDepth),
+                               cfg<R, D>("buildUpPlay", &R::build_up_play, &C::buildUpPlay),
+                               cfg<R, D>("chanceCreation", &R::chance_creation, &C::chanceCreation),
+                               cfg<R, D>("narrowAttackingWidth", &R::narrow_attacking_width, &C::narrowAttackingWidth),
+                               cfg<R, D>("ballFlightModel", &R::ball_flight_model, &C::ballFlightModel),
+                               cfg<R, D>("uniformPattern", &R::uniform_pattern, &C::uniformPattern)}));
+    }
+    {
+        using R = RealismReplayWorkspaceSnapshot;
+        using D = MatchRealismReplayHapticsDirector;
+        rows.push_back(lab<R>("realismReplay", &RecentLabWorkspaces::realism_replay,
+                              &FD::match_realism_replay_haptics_director, Preset<R, D>{},
+                              {own<R, D>("profileId", &R::profile_id, &D::profile_id),
+                               own<R, D>("realTimebase", &R::real_timebase, &D::real_timebase),
+                               own<R, D>("probeShotX", &R::probe_shot_x, &D::probe_shot_x),
+                               own<R, D>("probeShotY", &R::probe_shot_y, &D::probe_shot_y),
+                               own<R, D>("probeIsHeader", &R::probe_is_header, &D::probe_is_header),
+                               own<R, D>("probePassKind", &R::probe_pass_kind, &D::probe_pass_kind),
+                               own<R, D>("replayAngle", &R::replay_angle, &D::replay_angle),
+                               own<R, D>("replayLoops", &R::replay_loops, &D::replay_loops),
+                               own<R, D>("varOffsideDepthM", &R::var_offside_depth_m, &D::var_offside_depth_m),
+                               own<R, D>("hapticEvent", &R::haptic_event, &D::haptic_event),
+                               own<R, D>("hapticIntensity", &R::haptic_intensity, &D::haptic_intensity)}));
+    }
+    {
+        using R = PlayerSkillSetPieceWorkspaceSnapshot;
+        using D = PlayerSkillSetPieceDirector;
+        rows.push_back(lab<R>(
+            "playerSkillSetPiece", &RecentLabWorkspaces::player_skill_set_piece, &FD::player_skill_set_piece_director,
+            Preset<R, D>{[](D& d, const R& r) { d.apply_preset(r.archetype_preset); }},
+            {to<R, D>("dribblingStat", &R::dribbling_stat, [](auto& d) -> auto& { return d.config.stats.dribbling; }),
+             to<R, D>("tightPossessionStat", &R::tight_possession_stat, [](auto& d) -> auto& { return d.config.stats.tight_possession; }),
+             to<R, D>("finishingStat", &R::finishing_stat, [](auto& d) -> auto& { return d.config.stats.finishing; }),
+             to<R, D>("lowPassStat", &R::low_pass_stat, [](auto& d) -> auto& { return d.config.stats.low_pass; }),
+             to<R, D>("activeRoutine", &R::active_routine, [](auto& d) -> auto& { return d.config.routine; })}));
+    }
+    {
+        using R = GoalNetPhysicsWorkspaceSnapshot;
+        using D = GoalNetPhysicsAtmosphereDirector;
+        using C = GoalNetPhysicsAtmosphereConfig;
+        rows.push_back(lab<R>("goalNetPhysics", &RecentLabWorkspaces::goal_net_physics,
+                              &FD::goal_net_physics_atmosphere_director, preset_id<R, D>(),
+                              {cfg<R, D>("goalStyle", &R::goal_style, &C::goal_style),
+                               cfg<R, D>("netSystem", &R::net_system, &C::net_system),
+                               cfg<R, D>("contactPanel", &R::contact_panel, &C::contact_panel),
+                               cfg<R, D>("shotKind", &R::shot_kind, &C::shot_kind),
+                               cfg<R, D>("ballPhysicsId", &R::ball_physics_id, &C::ball_physics_id),
+                               cfg<R, D>("pitchCondition", &R::pitch_condition, &C::pitch_condition),
+                               cfg<R, D>("pitchStyle", &R::pitch_style, &C::pitch_style),
+                               cfg<R, D>("grassStyle", &R::grass_style, &C::grass_style),
+                               cfg<R, D>("pitchLineColor", &R::pitch_line_color, &C::pitch_line_color),
+                               cfg<R, D>("timeOfDay", &R::time_of_day, &C::time_of_day),
+                               cfg<R, D>("weather", &R::weather, &C::weather)}));
+    }
+    {
+        using R = AudioControlPaletteWorkspaceSnapshot;
+        using D = MatchAudioControlPaletteDirector;
+        using C = MatchAudioControlPaletteConfig;
+        rows.push_back(lab<R>("audioControlPalette", &RecentLabWorkspaces::audio_control_palette,
+                              &FD::match_audio_control_palette_director, preset_id<R, D>(),
+                              {cfg<R, D>("w12Cue", &R::w12_cue, &C::w12_cue),
+                               cfg<R, D>("w12Power", &R::w12_power, &C::w12_power),
+                               cfg<R, D>("whistleCue", &R::whistle_cue, &C::whistle_cue),
+                               cfg<R, D>("announcerLang", &R::announcer_lang, &C::announcer_lang),
+                               cfg<R, D>("voiceGender", &R::voice_gender, &C::voice_gender),
+                               cfg<R, D>("homeHuman", &R::home_human, &C::home_human),
+                               cfg<R, D>("awayHuman", &R::away_human, &C::away_human),
+                               cfg<R, D>("connectedGamepads", &R::connected_gamepads, &C::connected_gamepads),
+                               cfg<R, D>("paletteId", &R::palette_id, &C::palette_id),
+                               cfg<R, D>("accentHex", &R::accent_hex, &C::custom_accent),
+                               cfg<R, D>("bgHex", &R::bg_hex, &C::custom_bg)}));
+    }
+    {
+        using R = CameraEmblemLifeWorkspaceSnapshot;
+        using D = CameraGeometryEmblemLifeDirector;
+        using C = CameraEmblemLifeConfig;
+        rows.push_back(lab<R>("cameraEmblemLife", &RecentLabWorkspaces::camera_emblem_life,
+                              &FD::camera_geometry_emblem_life_director, preset_id<R, D>(),
+                              {cfg<R, D>("cameraModeId", &R::camera_mode_id, &C::camera_mode_id),
+                               cfg<R, D>("fieldScale", &R::field_scale, &C::field_scale),
+                               to<R, D>("emblemShape", &R::emblem_shape, [](auto& d) -> auto& { return d.config.emblem.shape; }),
+                               to<R, D>("emblemSymbol", &R::emblem_symbol, [](auto& d) -> auto& { return d.config.emblem.symbol; }),
+                               to<R, D>("emblemPrimary", &R::emblem_primary, [](auto& d) -> auto& { return d.config.emblem.primary; }),
+                               to<R, D>("emblemSecondary", &R::emblem_secondary, [](auto& d) -> auto& { return d.config.emblem.secondary; }),
+                               cfg<R, D>("monthlyStatPoints", &R::monthly_stat_points, &C::monthly_stat_points),
+                               cfg<R, D>("coachHired", &R::coach_hired, &C::coach_hired),
+                               cfg<R, D>("doctorHired", &R::doctor_hired, &C::doctor_hired)}));
+    }
+    {
+        using R = GamepadFriendlySettlementWorkspaceSnapshot;
+        using D = GamepadFriendlySettlementDirector;
+        using C = GamepadFriendlySettlementConfig;
+        rows.push_back(lab<R>("gamepadFriendlySettlement", &RecentLabWorkspaces::gamepad_friendly_settlement,
+                              &FD::gamepad_friendly_settlement_director, preset_id<R, D>(),
+                              {cfg<R, D>("gamepadPreset", &R::gamepad_preset, &C::gamepad_preset),
+                               cfg<R, D>("movementMode", &R::movement_mode, &C::movement_mode),
+                               cfg<R, D>("activeSlot", &R::active_slot, &C::active_slot),
+                               cfg<R, D>("connectedSlots", &R::connected_slots, &C::connected_slots),
+                               to<R, D>("friendlyClubName", &R::friendly_club_name, [](auto& d) -> auto& { return d.config.friendly.club_name; }),
+                               to<R, D>("matchType", &R::match_type, [](auto& d) -> auto& { return d.config.settlement.match_type; }),
+                               to<R, D>("nationsStage", &R::nations_stage, [](auto& d) -> auto& { return d.config.settlement.nations_stage; }),
+                               to<R, D>("onlineFriendly", &R::online_friendly, [](auto& d) -> auto& { return d.config.settlement.online_match; })}));
+    }
+    {
+        using R = ModelSavePhoneWorkspaceSnapshot;
+        using D = ModelViewerSavePhoneDirector;
+        using C = ModelViewerSavePhoneConfig;
+        rows.push_back(lab<R>("modelSavePhone", &RecentLabWorkspaces::model_save_phone,
+                              &FD::model_viewer_save_phone_director, preset_id<R, D>(),
+                              {cfg<R, D>("modelCategory", &R::model_category, &C::model_category),
+                               cfg<R, D>("modelId", &R::model_id, &C::model_id),
+                               cfg<R, D>("modelView", &R::model_view, &C::model_view),
+                               cfg<R, D>("squadTeamId", &R::squad_team_id, &C::squad_team_id),
+                               cfg<R, D>("squadPlayerId", &R::squad_player_id, &C::squad_player_id),
+                               cfg<R, D>("saveSlot", &R::save_slot, &C::save_slot),
+                               cfg<R, D>("saveSchemaVersion", &R::save_schema_version, &C::save_schema_version),
+                               cfg<R, D>("phoneLocale", &R::phone_locale, &C::phone_locale),
+                               cfg<R, D>("phoneApp", &R::phone_app, &C::phone_app),
+                               cfg<R, D>("preMatchGlyph", &R::pre_match_glyph, &C::pre_match_glyph)}));
+    }
+    {
+        using R = PlayerMotorPerfWorkspaceSnapshot;
+        using D = PlayerMotorBallPerfDirector;
+        rows.push_back(lab<R>("playerMotorPerf", &RecentLabWorkspaces::player_motor_perf,
+                              &FD::player_motor_ball_perf_director, preset_id<R, D>(),
+                              {own<R, D>("dribbleMode", &R::dribble_mode, &D::dribble_mode),
+                               own<R, D>("targetSpeedMps", &R::target_speed_mps, &D::target_speed_mps),
+                               own<R, D>("turnAngleDeg", &R::turn_angle_deg, &D::turn_angle_deg),
+                               own<R, D>("frameP95Ms", &R::frame_p95_ms, &D::target_p95_frame_ms)}));
+    }
     {
         using R = FacilityMindFocusWorkspaceSnapshot;
         using D = FacilityMindBusinessFocusDirector;
@@ -170,6 +448,19 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("petLoyalty", &R::pet_loyalty, &C::pet_loyalty),
                                cfg<R, D>("businessId", &R::business_id, &C::business_id),
                                cfg<R, D>("focusDirection", &R::focus_direction, &C::focus_direction)}));
+    }
+    {
+        using R = FacilityDecorLineupWorkspaceSnapshot;
+        using D = FacilityDecorLineupGuardDirector;
+        using C = FacilityDecorLineupConfig;
+        // The record keeps the floor level the probe found; probing from that level finds the same floor.
+        rows.push_back(lab<R>("facilityDecorLineup", &RecentLabWorkspaces::facility_decor_lineup,
+                              &FD::facility_decor_lineup_guard_director, preset_id<R, D>(),
+                              {cfg<R, D>("nearestFloorY", &R::nearest_floor_y, &C::probe_world_y),
+                               cfg<R, D>("accessoryId", &R::accessory_id, &C::accessory_id),
+                               cfg<R, D>("surfaceId", &R::surface_id, &C::surface_id),
+                               cfg<R, D>("moraleValue", &R::morale_value, &C::morale_value),
+                               cfg<R, D>("moneyLocale", &R::money_locale, &C::language)}));
     }
     {
         using R = MatchBroadcastOffsideWorkspaceSnapshot;
@@ -194,6 +485,103 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("ticketPrice", &R::ticket_price, &C::ticket_price),
                                cfg<R, D>("negotiationRound", &R::negotiation_round, &C::negotiation_round),
                                cfg<R, D>("trainingFocus", &R::training_focus, &C::training_focus)}));
+    }
+    {
+        using R = PadTraceRealismWorkspaceSnapshot;
+        using D = PadTraceRealismAuthorityDirector;
+        using C = PadTraceRealismAuthorityConfig;
+        rows.push_back(lab<R>("padTraceRealism", &RecentLabWorkspaces::pad_trace_realism,
+                              &FD::pad_trace_realism_authority_director, preset_id<R, D>(),
+                              {cfg<R, D>("secondSeatHuman", &R::second_seat_human, &C::second_seat_human),
+                               cfg<R, D>("traceVersion", &R::trace_version, &C::trace_version),
+                               cfg<R, D>("tracePurpose", &R::trace_purpose, &C::trace_purpose),
+                               cfg<R, D>("traceShotMask", &R::trace_shot_mask, &C::shot_mask),
+                               cfg<R, D>("replaySchemaVersion", &R::replay_schema_version, &C::replay_schema_version)}));
+    }
+    {
+        using R = MatchHandoffAuthWorkspaceSnapshot;
+        using D = MatchResultHandoffGenAuthDirector;
+        using C = MatchHandoffAuthDirectorConfig;
+        rows.push_back(lab<R>("matchHandoffAuth", &RecentLabWorkspaces::match_handoff_auth,
+                              &FD::match_result_handoff_gen_auth_director, preset_id<R, D>(),
+                              {cfg<R, D>("handoffMode", &R::handoff_mode, &C::handoff_mode),
+                               cfg<R, D>("matchOutcome", &R::match_outcome, &C::match_outcome),
+                               cfg<R, D>("postMatchAction", &R::post_match_action, &C::post_match_action),
+                               cfg<R, D>("telemetryValid", &R::telemetry_valid, &C::telemetry_valid),
+                               cfg<R, D>("playedSteps", &R::played_steps, &C::played_steps),
+                               cfg<R, D>("gameDurationSteps", &R::game_duration_steps, &C::game_duration_steps),
+                               cfg<R, D>("finalFatigue", &R::final_fatigue, &C::final_fatigue),
+                               cfg<R, D>("careerGeneration", &R::career_generation, &C::career_generation),
+                               cfg<R, D>("hasCareerId", &R::has_career_id, &C::has_career_id),
+                               cfg<R, D>("mutationPath", &R::mutation_path, &C::mutation_path)}));
+    }
+    {
+        using R = WorkforceContractsWorkspaceSnapshot;
+        using D = WorkforceContractsProcgenDirector;
+        using C = WorkforceContractsConfig;
+        rows.push_back(lab<R>(
+            "workforceContracts", &RecentLabWorkspaces::workforce_contracts, &FD::workforce_contracts_procgen_director,
+            preset_id<R, D>(),
+            {cfg<R, D>("staffDepartment", &R::staff_department, &C::department),
+             cfg<R, D>("staffDomain", &R::staff_domain, &C::domain),
+             cfg<R, D>("staffPayPeriod", &R::staff_pay_period, &C::pay_period),
+             cfg<R, D>("staffEffectStrength", &R::staff_effect_strength, &C::effect_strength),
+             cfg<R, D>("procCountryCode", &R::proc_country_code, &C::nationality),
+             cfg<R, D>("procPosition", &R::proc_position, &C::position),
+             cfg<R, D>("procFocus", &R::proc_focus, &C::style_hint),
+             cfg<R, D>("offerStatus", &R::offer_status, &C::transfer_status),
+             cfg<R, D>("offerSquadRole", &R::offer_squad_role, &C::squad_role),
+             cfg<R, D>("offerMedicalStatus", &R::offer_medical_status, &C::medical_status),
+             cfg<R, D>("installmentIntervalDays", &R::installment_interval_days, &C::installment_interval_days),
+             cfg<R, D>("contractDurationYears", &R::contract_duration_years, &C::contract_years),
+             cfg<R, D>("agentCareerSuccessRate", &R::agent_career_success_rate, &C::agent_success_rate),
+             cfg<R, D>("agentReputationDelta", &R::agent_reputation_delta, &C::agent_reputation_delta),
+             cfg<R, D>("injuryInsurancePercent", &R::injury_insurance_percent, &C::injury_insurance_percent)}));
+    }
+    {
+        using R = AiV3DecisionAuditWorkspaceSnapshot;
+        using D = AiV3TacticalDecisionAuditDirector;
+        using C = AiV3TacticalDecisionAuditConfig;
+        rows.push_back(lab<R>(
+            "aiV3DecisionAudit", &RecentLabWorkspaces::ai_v3_decision_audit, &FD::ai_v3_tactical_decision_audit_director,
+            preset_id<R, D>(),
+            {cfg<R, D>("overrideReasonCode", &R::override_reason_code, &C::override_reason_code),
+             cfg<R, D>("controllerMode", &R::controller_mode, &C::controller_mode),
+             cfg<R, D>("zavoniKickContext", &R::zavoni_kick_context, &C::kick_context),
+             cfg<R, D>("shotReactionRole", &R::shot_reaction_role, &C::shot_reaction_role),
+             cfg<R, D>("matchPhase", &R::match_phase, &C::match_phase),
+             cfg<R, D>("drillRejectReason", &R::drill_reject_reason, &C::drill_reject_reason),
+             cfg<R, D>("forcedShotType", &R::forced_shot_type, &C::forced_shot_type),
+             // The grade is one letter; an empty text leaves the preset's.
+             Field<R, D>{"conditionGrade",
+                         [](const R& r, D& d) {
+                             if (!r.condition_grade.empty()) d.config.condition_grade = r.condition_grade[0];
+                         },
+                         [](R& r) { r.condition_grade = r.condition_grade == "E" ? "A" : "E"; },
+                         [](const R& r, const D& d) {
+                             return r.condition_grade.empty() || d.config.condition_grade == r.condition_grade[0];
+                         }},
+             cfg<R, D>("formValue", &R::form_value, &C::form_value),
+             cfg<R, D>("tacticalDelivery", &R::tactical_delivery, &C::delivery),
+             cfg<R, D>("assignmentDuty", &R::assignment_duty, &C::assignment_duty),
+             cfg<R, D>("anchorRadius", &R::anchor_radius, &C::anchor_radius),
+             cfg<R, D>("anchorAuthority", &R::anchor_authority, &C::anchor_authority),
+             cfg<R, D>("runnerCount", &R::runner_count, &C::runner_count)}));
+    }
+    {
+        using R = WasmFfiGpfWorkspaceSnapshot;
+        using D = WasmFfiGpfTelemetryDirector;
+        using C = WasmFfiGpfTelemetryConfig;
+        rows.push_back(lab<R>("wasmFfiGpf", &RecentLabWorkspaces::wasm_ffi_gpf, &FD::wasm_ffi_gpf_telemetry_director,
+                              preset_id<R, D>(),
+                              {cfg<R, D>("gfrVersion", &R::gfr_version, &C::gfr_replay_version),
+                               cfg<R, D>("activeRunnerCount", &R::active_runner_count, &C::active_runner_count),
+                               cfg<R, D>("offsideShadowEnabled", &R::offside_shadow_enabled, &C::offside_shadow_enabled),
+                               cfg<R, D>("exactReplayRestore", &R::exact_replay_restore, &C::exact_replay_restore),
+                               cfg<R, D>("tiredFactor", &R::tired_factor, &C::tired_factor),
+                               cfg<R, D>("physicalVelocity", &R::physical_velocity, &C::physical_velocity),
+                               cfg<R, D>("role", &R::role, &C::role),
+                               cfg<R, D>("offsideTrapXM", &R::offside_trap_xm, &C::offside_trap_line_x_m)}));
     }
 
     // --- wave 100 -----------------------------------------------------------------------------------------
@@ -287,6 +675,30 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("pet_wander_radius_m", &R::pet_wander_radius_m, &C::pet_wander_radius_m)}));
     }
     {
+        using R = ZuzadereViviOnlineSessionWorkspaceSnapshot;
+        using D = ZuzadereViviStorageOnlineSessionDirector;
+        using C = ZuzadereViviStorageOnlineSessionConfig;
+        // The balance, the authority binding, the engine barrier and the route check are results, not settings.
+        rows.push_back(lab<R>(
+            "zuzadereViviOnlineSession", &W100LabWorkspaces::zuzadere_vivi_online_session,
+            &FD::zuzadere_vivi_storage_online_session_director, preset_id<R, D>(),
+            {cfg<R, D>("migration_source", &R::migration_source, &C::migration_source),
+             cfg<R, D>("position", &R::position, &C::position), cfg<R, D>("home_tier", &R::home_tier, &C::home_tier),
+             cfg<R, D>("fail_closed_blocked", &R::fail_closed_blocked, &C::corrupt_v7_fail_closed),
+             cfg<R, D>("session_purpose", &R::session_purpose, &C::session_purpose),
+             cfg<R, D>("reserved_physics_ticks", &R::reserved_physics_ticks, &C::physics_tick_budget),
+             cfg<R, D>("verification_status", &R::verification_status, &C::verification_status),
+             cfg<R, D>("repo_status", &R::repo_status, &C::repository_status),
+             cfg<R, D>("profile_revision", &R::profile_revision, &C::profile_revision),
+             cfg<R, D>("supersede_active_session", &R::supersede_active_session, &C::supersede_active_session),
+             cfg<R, D>("resolved_import_race", &R::resolved_import_race, &C::resolved_import_race),
+             cfg<R, D>("online_mode", &R::online_mode, &C::online_mode),
+             cfg<R, D>("online_phase", &R::online_phase, &C::online_phase),
+             cfg<R, D>("online_end_reason", &R::online_end_reason, &C::online_end_reason),
+             cfg<R, D>("heartbeat_silence_ms", &R::heartbeat_silence_ms, &C::heartbeat_silence_ms),
+             cfg<R, D>("peer_rtt_ms", &R::peer_rtt_ms, &C::peer_rtt_ms)}));
+    }
+    {
         using R = CrowdCharNetGlobeWorkspaceSnapshot;
         using D = CrowdCharNetGlobeDirector;
         using C = CrowdCharNetGlobeConfig;
@@ -309,13 +721,334 @@ std::vector<WorkspaceLabRow> build_rows() {
 
     // --- wave 107 -----------------------------------------------------------------------------------------
     {
+        using R = RouteMenuPadDialogueWorkspaceSnapshot;
+        using D = RouteMenuPadDialogueDirector;
+        using C = RouteMenuPadDialogueConfig;
+        // The soundtrack widget and the swap count are results, not settings.
+        rows.push_back(lab<R>(
+            "routeMenuPadDialogue", &W107LabWorkspaces::route_menu_pad_dialogue, &FD::route_menu_pad_dialogue_director,
+            preset_id<R, D>(),
+            {to<R, D>("route_kind", &R::route_kind, [](auto& d) -> auto& { return d.config.route.route_kind; }),
+             to<R, D>("tournament_mode", &R::tournament_mode, [](auto& d) -> auto& { return d.config.route.tournament_mode; }),
+             to<R, D>("street_side_size", &R::street_side_size, [](auto& d) -> auto& { return d.config.route.street_side_size; }),
+             to<R, D>("football_life_view", &R::football_life_view, [](auto& d) -> auto& { return d.config.route.football_life_view; }),
+             cfg<R, D>("menu_section", &R::menu_section, &C::menu_section),
+             cfg<R, D>("character_slide_index", &R::character_slide_index, &C::character_slide_index),
+             cfg<R, D>("reduced_motion", &R::reduced_motion, &C::reduced_motion),
+             cfg<R, D>("gamepad_slot_count", &R::gamepad_slot_count, &C::gamepad_slot_count),
+             cfg<R, D>("gamepad_preset", &R::gamepad_preset, &C::gamepad_preset),
+             cfg<R, D>("movement_mode", &R::movement_mode, &C::movement_mode),
+             cfg<R, D>("read_only_test", &R::read_only_test, &C::read_only_test),
+             cfg<R, D>("dialogue_locale", &R::dialogue_locale, &C::dialogue_locale),
+             cfg<R, D>("dialogue_view", &R::dialogue_view, &C::dialogue_view),
+             cfg<R, D>("dialogue_approach", &R::dialogue_approach, &C::dialogue_approach),
+             cfg<R, D>("staff_morale", &R::staff_morale, &C::staff_morale),
+             cfg<R, D>("staff_workload", &R::staff_workload, &C::staff_workload),
+             cfg<R, D>("contract_months_delta", &R::contract_months_delta, &C::contract_months_delta),
+             cfg<R, D>("contract_pay_percent", &R::contract_pay_percent, &C::contract_pay_percent)}));
+    }
+    {
+        using R = LiveMatchRuntimeWorkspaceSnapshot;
+        using D = LiveMatchRuntimeDirector;
+        using C = LiveMatchRuntimeConfig;
+        rows.push_back(lab<R>(
+            "liveMatchRuntime", &W107LabWorkspaces::live_match_runtime, &FD::live_match_runtime_director,
+            preset_id<R, D>(),
+            {cfg<R, D>("ai_v3_mode", &R::ai_v3_mode, &C::ai_v3_mode),
+             cfg<R, D>("match_step", &R::match_step, &C::match_step),
+             cfg<R, D>("match_phase", &R::match_phase, &C::match_phase),
+             cfg<R, D>("football_life_session", &R::football_life_session, &C::football_life_session),
+             cfg<R, D>("online_career_live", &R::online_career_live, &C::online_career_live),
+             cfg<R, D>("set_piece_mode", &R::set_piece_mode, &C::set_piece_mode),
+             cfg<R, D>("goal_celebration_active", &R::goal_celebration_active, &C::goal_celebration_active),
+             cfg<R, D>("inside_goal_replay_active", &R::inside_goal_replay_active, &C::inside_goal_replay_active),
+             cfg<R, D>("real_broadcast_live", &R::real_broadcast_live, &C::real_broadcast_live),
+             cfg<R, D>("formation", &R::formation, &C::formation),
+             cfg<R, D>("plan_revision", &R::plan_revision, &C::plan_revision),
+             cfg<R, D>("substitutions_used", &R::substitutions_used, &C::substitutions_used),
+             cfg<R, D>("w12_sub_board_enabled", &R::w12_sub_board_enabled, &C::w12_sub_board_enabled),
+             cfg<R, D>("fl_owner_sub_blocked", &R::fl_owner_sub_blocked, &C::fl_owner_sub_blocked),
+             cfg<R, D>("tutorial_step_id", &R::tutorial_step_id, &C::tutorial_step_id),
+             cfg<R, D>("tutorial_completed_steps", &R::tutorial_completed_steps, &C::tutorial_completed_steps),
+             cfg<R, D>("tutorial_action_successes", &R::tutorial_action_successes, &C::tutorial_action_successes)}));
+    }
+    {
+        using R = MatchLoopLabPauseWorkspaceSnapshot;
+        using D = MatchLoopLabPauseDirector;
+        // The fixed frame is whole milliseconds in the record and a double of milliseconds here.
+        rows.push_back(lab<R>(
+            "matchLoopLabPause", &W107LabWorkspaces::match_loop_lab_pause, &FD::match_loop_lab_pause_director,
+            preset_id<R, D>(),
+            {to<R, D>("render_style", &R::render_style, [](auto& d) -> auto& { return d.config.tick_loop.render_style; }),
+             to<R, D>("graphics_profile", &R::graphics_profile, [](auto& d) -> auto& { return d.config.tick_loop.graphics_profile; }),
+             to<R, D>("max_fps", &R::max_fps, [](auto& d) -> auto& { return d.config.tick_loop.max_fps; }),
+             to<R, D>("fixed_frame_ms", &R::fixed_frame_ms, [](auto& d) -> auto& { return d.config.tick_loop.fixed_frame_ms; }),
+             to<R, D>("football_life_authority", &R::football_life_authority, [](auto& d) -> auto& { return d.config.tick_loop.football_life_authority; }),
+             to<R, D>("online_lockstep_active", &R::online_lockstep_active, [](auto& d) -> auto& { return d.config.tick_loop.online_lockstep_active; }),
+             to<R, D>("instant_replay_active", &R::instant_replay_active, [](auto& d) -> auto& { return d.config.tick_loop.instant_replay_active; }),
+             to<R, D>("paused", &R::paused, [](auto& d) -> auto& { return d.config.tick_loop.paused; }),
+             to<R, D>("high_refresh_confidence", &R::high_refresh_confidence, [](auto& d) -> auto& { return d.config.tick_loop.high_refresh_confidence; }),
+             to<R, D>("active_lab", &R::active_lab, [](auto& d) -> auto& { return d.config.lab_runner.active_lab; }),
+             to<R, D>("role_profile_defensive", &R::role_profile_defensive, [](auto& d) -> auto& { return d.config.lab_runner.role_profile_defensive; }),
+             to<R, D>("kit_lab_artificial", &R::kit_lab_artificial, [](auto& d) -> auto& { return d.config.lab_runner.kit_lab_artificial; }),
+             to<R, D>("pause_menu_open", &R::pause_menu_open, [](auto& d) -> auto& { return d.config.pause_menu.pause_menu_open; }),
+             to<R, D>("gameplay_mutations_locked", &R::gameplay_mutations_locked,
+                      [](auto& d) -> auto& { return d.config.pause_menu.gameplay_mutations_locked; }),
+             to<R, D>("keyboard_mode", &R::keyboard_mode, [](auto& d) -> auto& { return d.config.pause_menu.keyboard_mode; }),
+             to<R, D>("saved_replay_frames", &R::saved_replay_frames, [](auto& d) -> auto& { return d.config.pause_menu.saved_replay_frames; }),
+             to<R, D>("replay_card_used", &R::replay_card_used, [](auto& d) -> auto& { return d.config.pause_menu.replay_card_used; })}));
+    }
+    {
         using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
         using D = DevtoolsDiagAnimEditorDirector;
         using C = DevtoolsDiagAnimEditorConfig;
         rows.push_back(lab<R>("devtoolsDiagAnimEditor", &W107LabWorkspaces::devtools_diag_anim_editor,
                               &FD::devtools_diag_anim_editor_director, preset_id<R, D>(),
-                              {cfg<R, D>("editor_playback_speed_pct", &R::editor_playback_speed_pct, &C::playback_speed,
+                              {to<R, D>("tuning_panel_open", &R::tuning_panel_open, [](auto& d) -> auto& { return d.config.tuning.panel_open; }),
+                               to<R, D>("tuning_target_kind", &R::tuning_target_kind, [](auto& d) -> auto& { return d.config.tuning.target_kind; }),
+                               to<R, D>("tuning_clip_source", &R::tuning_clip_source, [](auto& d) -> auto& { return d.config.tuning.clip_source; }),
+                               to<R, D>("tuning_mirrored_view", &R::tuning_mirrored_view, [](auto& d) -> auto& { return d.config.tuning.mirrored_view; }),
+                               to<R, D>("tuning_symmetry_enabled", &R::tuning_symmetry_enabled,
+                                        [](auto& d) -> auto& { return d.config.tuning.symmetry_pair_write; }),
+                               to<R, D>("tuning_active_joint", &R::tuning_active_joint, [](auto& d) -> auto& { return d.config.tuning.active_joint; }),
+                               to<R, D>("tuning_undo_depth", &R::tuning_undo_depth, [](auto& d) -> auto& { return d.config.tuning.undo_depth; }),
+                               to<R, D>("debug_panel_open", &R::debug_panel_open, [](auto& d) -> auto& { return d.config.debug.panel_open; }),
+                               to<R, D>("debug_function_code", &R::debug_function_code, [](auto& d) -> auto& { return d.config.debug.function_code; }),
+                               to<R, D>("debug_phase_code", &R::debug_phase_code, [](auto& d) -> auto& { return d.config.debug.phase_code; }),
+                               to<R, D>("debug_naturalness_enabled", &R::debug_naturalness_enabled,
+                                        [](auto& d) -> auto& { return d.config.debug.naturalness_enabled; }),
+                               to<R, D>("debug_naturalness_style", &R::debug_naturalness_style,
+                                        [](auto& d) -> auto& { return d.config.debug.naturalness_style; }),
+                               to<R, D>("debug_profile_dirty", &R::debug_profile_dirty, [](auto& d) -> auto& { return d.config.debug.profile_dirty; }),
+                               to<R, D>("debug_profile_conflict", &R::debug_profile_conflict,
+                                        [](auto& d) -> auto& { return d.config.debug.profile_conflict; }),
+                               cfg<R, D>("defense_audit_enabled", &R::defense_audit_enabled, &C::defense_audit_enabled),
+                               cfg<R, D>("defense_target_phase", &R::defense_target_phase, &C::defense_phase),
+                               cfg<R, D>("editor_current_frame", &R::editor_current_frame, &C::current_frame),
+                               cfg<R, D>("editor_playback_speed_pct", &R::editor_playback_speed_pct, &C::playback_speed,
                                          Conv::PercentToOne)}));
+    }
+    {
+        using R = MasterHostOrchestratorWorkspaceSnapshot;
+        using D = MasterHostOrchestratorDirector;
+        using C = MasterHostOrchestratorConfig;
+        rows.push_back(lab<R>(
+            "masterHostOrchestrator", &W107LabWorkspaces::master_host_orchestrator,
+            &FD::master_host_orchestrator_director, preset_id<R, D>(),
+            {cfg<R, D>("fl_training_purpose", &R::fl_training_purpose, &C::fl_training_purpose),
+             cfg<R, D>("native_step", &R::native_step, &C::native_step),
+             cfg<R, D>("reload_invalidated", &R::reload_invalidated, &C::reload_invalidated),
+             cfg<R, D>("shot_outcome_matched", &R::shot_outcome_matched, &C::shot_outcome_matched),
+             cfg<R, D>("quiet_pause_leases", &R::quiet_pause_leases, &C::quiet_pause_leases),
+             cfg<R, D>("engine_startup_state", &R::engine_startup_state, &C::engine_startup_state),
+             cfg<R, D>("engine_local_celebrations", &R::engine_local_celebrations, &C::engine_local_celebrations),
+             cfg<R, D>("engine_online_lockstep", &R::engine_online_lockstep, &C::engine_online_lockstep),
+             cfg<R, D>("engine_finalized_episodes", &R::engine_finalized_episodes, &C::engine_finalized_episodes),
+             // The mask is unsigned here: a negative record value sets no slot.
+             cfg<R, D>("engine_valid_slot_mask", &R::engine_valid_slot_mask, &C::engine_valid_slot_mask,
+                       Conv::AtLeastZero),
+             to<R, D>("fl_active_view", &R::fl_active_view, [](auto& d) -> auto& { return d.config.football_life.active_view; }),
+             to<R, D>("fl_active_hub_tab", &R::fl_active_hub_tab, [](auto& d) -> auto& { return d.config.football_life.active_hub_tab; }),
+             to<R, D>("fl_position", &R::fl_position, [](auto& d) -> auto& { return d.config.football_life.position; }),
+             to<R, D>("fl_locale", &R::fl_locale, [](auto& d) -> auto& { return d.config.football_life.locale; }),
+             to<R, D>("fl_training_return_status", &R::fl_training_return_status,
+                      [](auto& d) -> auto& { return d.config.football_life.training_return_status; }),
+             to<R, D>("fl_reward_verification_available", &R::fl_reward_verification_available,
+                      [](auto& d) -> auto& { return d.config.football_life.reward_verification_available; }),
+             cfg<R, D>("career_season", &R::career_season, &C::career_season),
+             cfg<R, D>("career_week", &R::career_week, &C::career_week),
+             cfg<R, D>("career_sync_http_status", &R::career_sync_http_status, &C::career_sync_http_status),
+             cfg<R, D>("career_online_pyramid", &R::career_online_pyramid, &C::career_online_pyramid)}));
+    }
+    {
+        using R = CareerTacticsFlTrainingWorkspaceSnapshot;
+        using D = CareerTacticsFlTrainingDirector;
+        using C = CareerTacticsFlTrainingConfig;
+        // The up-front percent is a result of the fee and the up-front amount, not a setting.
+        rows.push_back(lab<R>(
+            "careerTacticsFlTraining", &W107LabWorkspaces::career_tactics_fl_training,
+            &FD::career_tactics_fl_training_director, preset_id<R, D>(),
+            {cfg<R, D>("transfer_route", &R::transfer_route, &C::transfer_route),
+             cfg<R, D>("negotiation_round", &R::negotiation_round, &C::negotiation_round),
+             cfg<R, D>("installment_count", &R::installment_count, &C::installment_count),
+             cfg<R, D>("sell_on_percent", &R::sell_on_percent, &C::sell_on_pct),
+             cfg<R, D>("release_clause_triggered", &R::release_clause_triggered, &C::release_clause_triggered),
+             cfg<R, D>("insurance_status", &R::insurance_status, &C::insurance_status),
+             cfg<R, D>("agent_mandate_status", &R::agent_mandate_status, &C::agent_mandate_status),
+             cfg<R, D>("tactics_tab", &R::tactics_tab, &C::tactics_tab),
+             cfg<R, D>("formation", &R::formation, &C::formation),
+             cfg<R, D>("is_pre_game", &R::is_pre_game, &C::is_pre_game),
+             cfg<R, D>("layout_version", &R::layout_version, &C::layout_version),
+             cfg<R, D>("subs_used", &R::subs_used, &C::subs_used),
+             to<R, D>("fl_purpose", &R::fl_purpose, [](auto& d) -> auto& { return d.config.session.purpose; }),
+             to<R, D>("fl_focus", &R::fl_focus, [](auto& d) -> auto& { return d.config.session.focus; }),
+             to<R, D>("fl_activity", &R::fl_activity, [](auto& d) -> auto& { return d.config.session.activity; }),
+             to<R, D>("fl_verify_status", &R::fl_verify_status, [](auto& d) -> auto& { return d.config.session.verify_status; }),
+             to<R, D>("fl_http_status", &R::fl_http_status, [](auto& d) -> auto& { return d.config.session.http_status; }),
+             cfg<R, D>("honour_kind", &R::honour_kind, &C::honour_kind),
+             cfg<R, D>("clause_type", &R::clause_type, &C::clause_type),
+             cfg<R, D>("clause_status", &R::clause_status, &C::clause_status),
+             cfg<R, D>("loan_days_elapsed", &R::loan_days_elapsed, &C::loan_days_elapsed),
+             cfg<R, D>("loan_active_injury", &R::loan_active_injury, &C::loan_active_injury)}));
+    }
+
+    // --- wave 113 -----------------------------------------------------------------------------------------
+    {
+        using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
+        using D = ChoreoZavoniMenuApiDirector;
+        using C = ChoreoZavoniMenuApiConfig;
+        rows.push_back(lab<R>(
+            "choreoZavoniMenuApi", &W113LabWorkspaces::choreo_zavoni_menu_api, &FD::choreo_zavoni_menu_api_director, preset_id<R, D>(),
+            {cfg<R, D>("choreo_key", &R::choreo_key, &C::choreo_key),
+             cfg<R, D>("choreo_variant_index", &R::choreo_variant_index, &C::choreo_variant_index),
+             cfg<R, D>("choreo_bone_mode", &R::choreo_bone_mode, &C::choreo_bone_mode),
+             cfg<R, D>("choreo_auto_loop", &R::choreo_auto_loop, &C::choreo_auto_loop),
+             cfg<R, D>("zavoni_library_mode", &R::zavoni_library_mode, &C::zavoni_library_mode),
+             cfg<R, D>("zavoni_category", &R::zavoni_category, &C::zavoni_category),
+             cfg<R, D>("zavoni_mirror", &R::zavoni_mirror, &C::zavoni_mirror),
+             cfg<R, D>("zavoni_celebration_pending", &R::zavoni_celebration_pending, &C::zavoni_celebration_pending),
+             to<R, D>("menu_scene", &R::menu_scene, [](auto& d) -> auto& { return d.config.menu.scene; }),
+             to<R, D>("menu_tactics_tab", &R::menu_tactics_tab, [](auto& d) -> auto& { return d.config.menu.tactics_tab; }),
+             to<R, D>("menu_club_id", &R::menu_club_id, [](auto& d) -> auto& { return d.config.menu.club_id; }),
+             to<R, D>("menu_club_name", &R::menu_club_name, [](auto& d) -> auto& { return d.config.menu.club_name; }),
+             to<R, D>("menu_draft_id", &R::menu_draft_id, [](auto& d) -> auto& { return d.config.menu.draft_id; }),
+             cfg<R, D>("career_api_authenticated", &R::career_api_authenticated, &C::career_api_authenticated),
+             cfg<R, D>("career_api_http_status", &R::career_api_http_status, &C::career_api_http_status),
+             cfg<R, D>("career_api_per_page", &R::career_api_per_page, &C::career_api_per_page),
+             cfg<R, D>("career_api_severity", &R::career_api_severity, &C::career_api_severity)}));
+    }
+    {
+        using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
+        using D = FigureHubBuilderFacilitiesDirector;
+        using C = FigureHubBuilderFacilitiesConfig;
+        // The termination due is the facilities summary's result, not a setting.
+        rows.push_back(lab<R>(
+            "figureHubBuilderFacilities", &W113LabWorkspaces::figure_hub_builder_facilities, &FD::figure_hub_builder_facilities_director, preset_id<R, D>(),
+            {cfg<R, D>("figure_mesh_name", &R::figure_mesh_name, &C::figure_mesh_name),
+             cfg<R, D>("figure_gk_archetype", &R::figure_gk_archetype, &C::gk_archetype),
+             cfg<R, D>("figure_loop", &R::figure_loop, &C::figure_loop),
+             cfg<R, D>("hub_career_id", &R::hub_career_id, &C::hub_career_id),
+             cfg<R, D>("hub_revision", &R::hub_revision, &C::hub_revision),
+             cfg<R, D>("hub_season_sync_state", &R::hub_season_sync_state, &C::hub_season_sync_state),
+             cfg<R, D>("hub_stored_receipts", &R::hub_stored_receipts, &C::hub_stored_receipts),
+             cfg<R, D>("builder_owned_count", &R::builder_owned_count, &C::builder_owned_count),
+             cfg<R, D>("builder_primary_kit_index", &R::builder_primary_kit_index, &C::builder_primary_kit_index),
+             cfg<R, D>("builder_secondary_kit_index", &R::builder_secondary_kit_index, &C::builder_secondary_kit_index),
+             cfg<R, D>("builder_name_error_kind", &R::builder_name_error_kind, &C::builder_name_error_kind),
+             cfg<R, D>("facilities_target_id", &R::facilities_target_id, &C::facilities_target_id),
+             cfg<R, D>("facilities_club_budget", &R::facilities_club_budget, &C::facilities_club_budget),
+             cfg<R, D>("facilities_vacancy_days", &R::facilities_vacancy_days, &C::facilities_vacancy_days)}));
+    }
+    {
+        using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
+        using D = MilestonesTacticsBootProbeDirector;
+        using C = MilestonesTacticsBootProbeConfig;
+        rows.push_back(lab<R>(
+            "milestonesTacticsBootProbe", &W113LabWorkspaces::milestones_tactics_boot_probe, &FD::milestones_tactics_boot_probe_director, preset_id<R, D>(),
+            {cfg<R, D>("fl_weekly_drill_id", &R::fl_weekly_drill_id, &C::weekly_drill_id),
+             cfg<R, D>("fl_medical_treatment_id", &R::fl_medical_treatment_id, &C::medical_treatment_id),
+             cfg<R, D>("fl_fatigue_pct", &R::fl_fatigue_pct, &C::fatigue_pct),
+             cfg<R, D>("fl_balance", &R::fl_balance, &C::balance),
+             cfg<R, D>("tactics_formation", &R::tactics_formation, &C::formation),
+             cfg<R, D>("tactics_defensive_depth", &R::tactics_defensive_depth, &C::defensive_depth),
+             cfg<R, D>("tactics_player_stat", &R::tactics_player_stat, &C::player_ovr),
+             cfg<R, D>("tactics_out_of_position", &R::tactics_out_of_position, &C::out_of_position),
+             cfg<R, D>("boot_route_mode", &R::boot_route_mode, &C::route_mode),
+             cfg<R, D>("boot_draft_corrupted", &R::boot_draft_corrupted, &C::draft_corrupted),
+             cfg<R, D>("boot_frame_perf_frames", &R::boot_frame_perf_frames, &C::frame_perf_frames),
+             cfg<R, D>("probe_roster_mismatches", &R::probe_roster_mismatches, &C::roster_mismatches),
+             cfg<R, D>("probe_cadence_ticks", &R::probe_cadence_ticks, &C::cadence_ticks),
+             cfg<R, D>("probe_inspect_fov", &R::probe_inspect_fov, &C::inspect_fov_deg),
+             cfg<R, D>("probe_rain_intensity", &R::probe_rain_intensity, &C::rain_intensity)}));
+    }
+    {
+        using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
+        using D = PhoneSquadsSettingsLockerDirector;
+        using C = PhoneSquadsSettingsLockerConfig;
+        rows.push_back(lab<R>(
+            "phoneSquadsSettingsLocker", &W113LabWorkspaces::phone_squads_settings_locker, &FD::phone_squads_settings_locker_director, preset_id<R, D>(),
+            {cfg<R, D>("phone_locale", &R::phone_locale, &C::phone_locale),
+             cfg<R, D>("phone_active_app", &R::phone_active_app, &C::phone_active_app),
+             cfg<R, D>("phone_unread", &R::phone_unread, &C::phone_unread),
+             cfg<R, D>("phone_social_available", &R::phone_social_available, &C::phone_social_available),
+             to<R, D>("squads_tactical_identity", &R::squads_tactical_identity, [](auto& d) -> auto& { return d.config.squads.tactical_identity; }),
+             to<R, D>("squads_player_position", &R::squads_player_position, [](auto& d) -> auto& { return d.config.squads.player_position; }),
+             to<R, D>("squads_player_ovr", &R::squads_player_ovr, [](auto& d) -> auto& { return d.config.squads.player_ovr; }),
+             to<R, D>("squads_view_mode", &R::squads_view_mode, [](auto& d) -> auto& { return d.config.squads.view_mode; }),
+             cfg<R, D>("settings_home_shirt_hex", &R::settings_home_shirt_hex, &C::home_shirt_hex),
+             cfg<R, D>("settings_home_shorts_hex", &R::settings_home_shorts_hex, &C::home_shorts_hex),
+             cfg<R, D>("settings_palette_changed", &R::settings_palette_changed, &C::kit_palette_changed),
+             cfg<R, D>("settings_offline_ai", &R::settings_offline_ai, &C::offline_ai_friendly),
+             cfg<R, D>("locker_team_chemistry", &R::locker_team_chemistry, &C::team_chemistry),
+             cfg<R, D>("locker_coach_trust", &R::locker_coach_trust, &C::coach_trust),
+             cfg<R, D>("locker_teammate_id", &R::locker_teammate_id, &C::teammate_id)}));
+    }
+    {
+        using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
+        using D = ContractHairLaunchPenaltyDirector;
+        using C = ContractHairLaunchPenaltyConfig;
+        rows.push_back(lab<R>(
+            "contractHairLaunchPenalty", &W113LabWorkspaces::contract_hair_launch_penalty, &FD::contract_hair_launch_penalty_director, preset_id<R, D>(),
+            {cfg<R, D>("contract_squad_role", &R::contract_squad_role, &C::squad_role),
+             cfg<R, D>("contract_weekly_wage", &R::contract_weekly_wage, &C::weekly_wage),
+             cfg<R, D>("contract_duration_years", &R::contract_duration_years, &C::duration_years),
+             cfg<R, D>("contract_free_agent", &R::contract_free_agent, &C::free_agent),
+             to<R, D>("hair_base_mode", &R::hair_base_mode, [](auto& d) -> auto& { return d.config.hair.base_mode; }),
+             to<R, D>("hair_active_tool", &R::hair_active_tool, [](auto& d) -> auto& { return d.config.hair.active_tool; }),
+             to<R, D>("hair_brush_px", &R::hair_brush_px, [](auto& d) -> auto& { return d.config.hair.brush_px; }),
+             to<R, D>("hair_part_count", &R::hair_part_count, [](auto& d) -> auto& { return d.config.hair.part_count; }),
+             to<R, D>("launch_native_lab", &R::launch_native_lab, [](auto& d) -> auto& { return d.config.launch.native_lab; }),
+             to<R, D>("launch_side_select_mode", &R::launch_side_select_mode, [](auto& d) -> auto& { return d.config.launch.side_select_mode; }),
+             to<R, D>("launch_online_career_live", &R::launch_online_career_live, [](auto& d) -> auto& { return d.config.launch.online_career_live; }),
+             to<R, D>("launch_fl_authority", &R::launch_fl_authority, [](auto& d) -> auto& { return d.config.launch.fl_authority; }),
+             cfg<R, D>("penalty_role", &R::penalty_role, &C::penalty_role),
+             cfg<R, D>("penalty_player_score", &R::penalty_player_score, &C::player_score),
+             cfg<R, D>("penalty_opponent_score", &R::penalty_opponent_score, &C::opponent_score),
+             cfg<R, D>("penalty_sudden_death", &R::penalty_sudden_death, &C::sudden_death)}));
+    }
+    {
+        using R = TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
+        using D = TrophiesFinancesFriendlyMediaDirector;
+        using C = TrophiesFinancesFriendlyMediaConfig;
+        // The finances' due, lock and wait are the finance summary's results, not settings.
+        rows.push_back(lab<R>(
+            "trophiesFinancesFriendlyMedia", &W113LabWorkspaces::trophies_finances_friendly_media, &FD::trophies_finances_friendly_media_director, preset_id<R, D>(),
+            {cfg<R, D>("trophies_unlocked", &R::trophies_unlocked, &C::trophies_unlocked),
+             cfg<R, D>("trophies_milestones", &R::trophies_milestones, &C::milestone_badges),
+             cfg<R, D>("trophies_ballon_dor_rank", &R::trophies_ballon_dor_rank, &C::ballon_dor_rank),
+             cfg<R, D>("trophies_afterlife_path", &R::trophies_afterlife_path, &C::afterlife_path),
+             cfg<R, D>("finances_season_gross", &R::finances_season_gross, &C::season_gross),
+             cfg<R, D>("friendly_status", &R::friendly_status, &C::friendly_status),
+             cfg<R, D>("friendly_role", &R::friendly_role, &C::friendly_role),
+             cfg<R, D>("friendly_entry_fee", &R::friendly_entry_fee, &C::friendly_entry_fee),
+             cfg<R, D>("friendly_http_status", &R::friendly_http_status, &C::friendly_status_code),
+             cfg<R, D>("media_chapter_id", &R::media_chapter_id, &C::media_chapter_id),
+             cfg<R, D>("media_fan_reputation", &R::media_fan_reputation, &C::fan_reputation),
+             cfg<R, D>("media_post_id", &R::media_post_id, &C::fan_post_id),
+             cfg<R, D>("media_doc_premiered", &R::media_doc_premiered, &C::doc_premiere)}));
+    }
+    {
+        using R = CupReplayBridgeChoreoWorkspaceSnapshot;
+        using D = CupReplayBridgeChoreoDirector;
+        using C = CupReplayBridgeChoreoConfig;
+        rows.push_back(lab<R>(
+            "cupReplayBridgeChoreo", &W113LabWorkspaces::cup_replay_bridge_choreo, &FD::cup_replay_bridge_choreo_director, preset_id<R, D>(),
+            {cfg<R, D>("cup_team_count", &R::cup_team_count, &C::cup_team_count),
+             cfg<R, D>("cup_human_count", &R::cup_human_count, &C::human_player_count),
+             cfg<R, D>("cup_preview_mode", &R::cup_preview_mode, &C::competition_format),
+             cfg<R, D>("cup_featured_rating", &R::cup_featured_rating, &C::p1_team_rating),
+             cfg<R, D>("replay_stinger_mode", &R::replay_stinger_mode, &C::stinger_mode),
+             cfg<R, D>("replay_foul_enabled", &R::replay_foul_enabled, &C::foul_replay_enabled),
+             cfg<R, D>("replay_halftime_enabled", &R::replay_halftime_enabled, &C::halftime_card_enabled),
+             cfg<R, D>("replay_cut_style", &R::replay_cut_style, &C::restart_cut_style),
+             cfg<R, D>("bridge_online_lockstep", &R::bridge_online_lockstep, &C::online_lockstep_lock),
+             cfg<R, D>("bridge_fl_authority", &R::bridge_fl_authority, &C::fl_authority_lock),
+             cfg<R, D>("bridge_sliding_version", &R::bridge_sliding_version, &C::sliding_tackle_version),
+             cfg<R, D>("bridge_joint_tuning", &R::bridge_joint_tuning, &C::joint_tuning_active),
+             cfg<R, D>("choreo_ease", &R::choreo_ease, &C::choreo_ease),
+             cfg<R, D>("choreo_ball_mode", &R::choreo_ball_mode, &C::choreo_ball_mode),
+             cfg<R, D>("choreo_left_foot_mirror", &R::choreo_left_foot_mirror, &C::choreo_left_foot_mirror),
+             cfg<R, D>("choreo_phase_disabled", &R::choreo_phase_disabled, &C::choreo_phase_disabled)}));
     }
     return rows;
 }

@@ -81,6 +81,7 @@ lab::ColumnLabSteps steps(const CareerOpsLab& lab) {
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
+    s.reload_stage_template = true;  // the campus is built afresh, also when it shows
     return s;
 }
 

@@ -75,6 +75,12 @@ void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view m
     status.text = stamped(place, message, now_hms());
 }
 
+LabStatus stamped_status(StampPlace place, bool ok, std::string_view message) {
+    LabStatus status;
+    set_status(status, place, ok, message);
+    return status;
+}
+
 std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout) {
     if (status.text.empty()) return std::nullopt;
     const LabColour verdict = status.ok ? kStatusOkColour : kStatusFailColour;
@@ -138,8 +144,9 @@ bool stage_needs_template(std::uint8_t current_template) {
 }
 
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
-                      const std::function<std::size_t(Scene&)>& stage) {
-    if (stage_needs_template(target.current_template) && target.load_template) target.load_template(tab_template);
+                      const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded) {
+    const bool loaded = !reload_when_loaded && target.current_template == static_cast<std::uint8_t>(tab_template);
+    if (stage_needs_template(target.current_template) && !loaded && target.load_template) target.load_template(tab_template);
     if (target.live_view != nullptr) *target.live_view = false;
     return stage && target.scene ? stage(target.scene()) : 0;
 }
@@ -219,7 +226,7 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
-    const std::size_t placed = stage_lab(target, steps.stage_template, steps.stage);
+    const std::size_t placed = stage_lab(target, steps.stage_template, steps.stage, steps.reload_stage_template);
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,
                std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) + " objs)");

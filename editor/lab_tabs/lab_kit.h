@@ -149,6 +149,8 @@ struct LabStatus {
 std::string stamped(StampPlace place, std::string_view message, std::string_view hms);
 /// Stores the flag, then the message stamped with the lab clock's time, replacing the previous one.
 void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view message);
+/// A status of the flag and the message stamped with the lab clock's time.
+LabStatus stamped_status(StampPlace place, bool ok, std::string_view message);
 
 /// One drawn status line.
 struct StatusLine {
@@ -266,10 +268,11 @@ struct LabStageTarget {
 /// pitch is loaded.
 bool stage_needs_template(std::uint8_t current_template);
 
-/// The frame's stage step: the tab's template unless a football venue is loaded, the live view off, then
-/// the tab's own staging on the scene; returns what that placed (copy and status are the caller's).
+/// The frame's stage step: the tab's template unless a football venue or that template is loaded (a loaded campus is
+/// kept with what was built on it; `reload_when_loaded` loads it afresh all the same), the live view off, then the
+/// tab's own staging on the scene; returns what that placed (copy and status are the caller's).
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
-                      const std::function<std::size_t(Scene&)>& stage);
+                      const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded = false);
 
 /// What a sync did: whether the workspace was written and whether the queue took the command.
 struct LabSendOutcome {
@@ -361,8 +364,10 @@ struct ColumnLabSteps {
     std::string_view command;
     const ColumnReports* reports = nullptr;
     std::span<const std::string_view> presets;  ///< the preset buttons' ids, in their order
-    /// What the stage button loads off a football venue (loaded again when it already shows).
+    /// What the stage loads when neither football venue is loaded.
     ProjectTemplate stage_template = ProjectTemplate::FootballStadium;
+    /// The stage template is loaded afresh even when it is the one loaded (the scene is rebuilt before staging).
+    bool reload_stage_template = false;
 };
 
 /// Preset button of the row: the director takes the preset, the group follows, the id is reported. A row past

@@ -43,6 +43,11 @@ void set_studio_status(StudioShell& shell, bool ok, std::string message) {
     shell.build_status = std::move(message);
 }
 
+void report_studio_status(const LabTabContext& ctx, const LabStatus& status, bool toast) {
+    set_studio_status(ctx.shell, status.ok, status.text);
+    if (toast) ctx.state.toast(status.text);
+}
+
 void act_on_column_tab(const ui::ColumnTabInput& input, const ColumnLabSteps& steps, LabStatus& status,
                        const LabTabContext& ctx, bool turkish) {
     if (input.top.preset) press_column_preset(steps, status, *input.top.preset, turkish);

@@ -31,6 +31,8 @@ LabStageTarget studio_stage_target(EditorState& state, const RendererLink* rende
 LabStatus studio_status(const StudioShell& shell);
 /// Writes the studio's shared status line.
 void set_studio_status(StudioShell& shell, bool ok, std::string message);
+/// Writes a tab's report onto the studio's shared status line, and toasts it when asked.
+void report_studio_status(const LabTabContext& ctx, const LabStatus& status, bool toast);
 
 /// Carries out what a column tab's widgets asked for this frame, on the studio's scene and live game: a preset, a
 /// control change (the copy), the stage, sync or open.

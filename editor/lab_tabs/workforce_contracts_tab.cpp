@@ -94,6 +94,7 @@ lab::ColumnLabSteps steps(const WorkforceContractsLab& lab) {
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
+    s.reload_stage_template = true;  // the campus is built afresh, also when it shows
     return s;
 }
 

@@ -14,6 +14,9 @@ struct DockView {
     /// The tools window's tab to bring to the front next frame (its id), empty for none.
     std::string requested_tool_tab;
     bool show_component_types = false;
+    /// The pro tools' proximity scan: its radius in metres and its tag filter (an index of the scan's tag list).
+    float scan_radius = 45.0f;
+    std::int32_t scan_tag_index = 0;
 };
 
 }  // namespace quor::editor

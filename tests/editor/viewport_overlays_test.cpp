@@ -21,24 +21,13 @@
 #include "jov/match/commentary_feed.h"
 #include "jov/match/tactics_simulator.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/overlay_test_views.h"
 
 namespace quor::editor {
 namespace {
 
-/// Looks down on the pitch from 60 m (eye at about (0, 28.8, 52.7)): the whole pitch projects, points beyond
-/// z = 68 on the ground lie behind the camera.
-OverlayView high_view() {
-    OverlayView v;
-    v.camera.target = DVec3{0.0, 0.0, 0.0};
-    v.camera.distance = 60.0f;
-    v.camera.yaw = 0.0f;
-    v.camera.pitch = 0.5f;
-    v.camera.fov_deg = 58.0f;
-    v.aspect = 1.6f;
-    v.image_origin = Vec2{100.0f, 50.0f};
-    v.image_size = Vec2{1600.0f, 1000.0f};
-    return v;
-}
+/// Looks down on the pitch from 60 m: the whole pitch projects, points beyond z = 68 on the ground lie behind it.
+OverlayView high_view() { return testing::overhead_overlay_view(); }
 
 /// Close to the ground at (0, 1, 9.95) looking toward -z: ground points beyond z = 10 lie behind it.
 OverlayView low_view() {

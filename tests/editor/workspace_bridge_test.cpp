@@ -283,9 +283,107 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.calendar_replay.replay_speed = 9.0f;
     write_file(doc);
     ASSERT_TRUE(s.sync_pull_jov_workspace(nullptr, false));
-    // The reader holds the file's speed to its range; the recorder takes the value it holds.
+    // The reader holds the file's speed to its range. The recorder takes it, and then the replay moment's speed,
+    // which the studio refresh applies after the labs.
     EXPECT_LE(s.features.jov_workspace.calendar_replay.replay_speed, 4.0f);
-    EXPECT_FLOAT_EQ(s.features.replay.speed, s.features.jov_workspace.calendar_replay.replay_speed);
+    EXPECT_FLOAT_EQ(s.features.replay.speed, s.features.jov_workspace.replay_moment.playback_speed);
+    doc.replay_moment.playback_speed = 1.75f;
+    write_file(doc);
+    ASSERT_TRUE(s.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_FLOAT_EQ(s.features.replay.speed, 1.75f);
+}
+
+// The labs whose settings go through the director's own operations (which hold them) or a conversion.
+TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPresets) {
+    jov::JovProjectWorkspace doc;
+    doc.media_press.followers = -3;
+    doc.media_press.club_handle = "@quor_fc";
+    doc.club_builder.club_name = "Lowmere Town";
+    doc.club_builder.third_shirt_hex = "#123456";
+    doc.anim_tuning.window_start = 0.5f;
+    doc.anim_tuning.window_end = 0.4f;
+    doc.anim_tuning.window_feather = 0.9f;
+    doc.anim_tuning.ai_motion_class = 7;
+    doc.play_style_adapter.formation = "3-5-2";
+    doc.match_labs.lab_kind = "goalkeeper-press";
+    doc.match_labs.audit_case = "offside-line";
+    doc.match_labs.run_context = "central";
+    doc.match_labs.gameplay_preset = "keeper-sweeper";
+    doc.match_labs.gk_line_distance_bias = 0.25f;
+    doc.street_match.side_size = 9;
+    doc.street_match.venue_id = "rooftop";
+    doc.street_match.use_zuzadere_vivi_player = true;
+    doc.character_motion_morph.morph_preset = "goal_roar";
+    doc.character_motion_morph.smile_weight = 0.4f;
+    doc.character_motion_morph.mouth_open_weight = 2.0f;
+    doc.character_motion_morph.anim_once = false;
+    doc.ai_v3_decision_audit.condition_grade = "D";
+    doc.wasm_ffi_gpf.preset_id = "gpf-sprint-intercept";
+    doc.wasm_ffi_gpf.role = "GK";
+    doc.master_host_orchestrator.engine_valid_slot_mask = -5;
+    doc.match_loop_lab_pause.fixed_frame_ms = 8;
+    doc.audio_control_palette.accent_hex = "#ff0000";
+    doc.gamepad_friendly_settlement.online_friendly = true;
+    doc.cup_replay_bridge_choreo.cup_human_count = 3;
+    doc.milestones_tactics_boot_probe.tactics_player_stat = 91;
+    doc.calendar_replay.season = 1;
+    doc.calendar_replay.total_matchdays = 34;
+    doc.calendar_replay.elapsed_days = 40;
+    jov::JovProjectWorkspace records;
+    FootballDirectors d;
+    apply_workspace_labs(doc, records, d);
+
+    EXPECT_EQ(d.club_media_press_director.followers, 0);
+    EXPECT_EQ(d.club_media_press_director.club_handle, "@quor_fc");
+    EXPECT_EQ(d.club_builder_director.identity.club_name, "Lowmere Town");
+    EXPECT_EQ(d.club_builder_director.identity.third_shirt_hex, "#123456");
+    // The window operation keeps the end past the start and the fade within 0..0.5, and records no undo step.
+    const jov::TuningWindowRange& window = d.skeletal_anim_tuning_director.state.window;
+    EXPECT_DOUBLE_EQ(window.start, 0.5);
+    EXPECT_DOUBLE_EQ(window.end, 0.51);
+    EXPECT_DOUBLE_EQ(window.fade, 0.5);
+    EXPECT_TRUE(d.skeletal_anim_tuning_director.undo_history.empty());
+    EXPECT_EQ(d.skeletal_anim_tuning_director.state.ai_motion_class, 7);
+    EXPECT_EQ(d.player_play_style_adapter_director.formation, "3-5-2");
+    const auto& labs = d.match_labs_diagnostics_director;
+    EXPECT_EQ(labs.lab_kind, jov::NativeMatchLabKind::GoalkeeperPress);
+    EXPECT_EQ(labs.audit_case, jov::TacticalAuditCase::OffsideLine);
+    EXPECT_EQ(labs.run_context, jov::TacticalRunContext::Central);
+    EXPECT_EQ(labs.gameplay_preset, "Kaleci · süpürücü");
+    EXPECT_DOUBLE_EQ(labs.gk_catch_bias, 0.15);  // from the gameplay preset
+    EXPECT_DOUBLE_EQ(labs.gk_line_distance_bias, 0.25);  // the listed field after it
+    EXPECT_EQ(d.street_match_surface_director.config.side_size_outfield, 6);
+    EXPECT_EQ(d.street_match_surface_director.config.venue_id, "turf-court");  // not one of the four venues
+    EXPECT_TRUE(d.street_match_surface_director.config.use_football_life_player);
+    const auto& motion = d.character_motion_morph_director;
+    EXPECT_EQ(motion.facial.preset, "goal_roar");
+    EXPECT_FLOAT_EQ(motion.facial.get_channel("smile"), 0.4f);
+    EXPECT_FLOAT_EQ(motion.facial.get_channel("mouthOpen"), 1.0f);
+    EXPECT_FALSE(motion.config.once);
+    EXPECT_EQ(d.ai_v3_tactical_decision_audit_director.config.condition_grade, 'D');
+    const auto& gpf = d.wasm_ffi_gpf_telemetry_director.config;
+    EXPECT_EQ(gpf.preset_id, "gpf-sprint-intercept");
+    EXPECT_EQ(gpf.role, "GK");                       // listed: the record's
+    EXPECT_DOUBLE_EQ(gpf.distance_to_ball_m, 11.5);  // not listed: the preset's
+    EXPECT_DOUBLE_EQ(gpf.tired_factor, static_cast<double>(doc.wasm_ffi_gpf.tired_factor));
+    EXPECT_EQ(d.master_host_orchestrator_director.config.engine_valid_slot_mask, 0u);
+    EXPECT_DOUBLE_EQ(d.match_loop_lab_pause_director.config.tick_loop.fixed_frame_ms, 8.0);
+    EXPECT_EQ(d.match_audio_control_palette_director.config.custom_accent, "#ff0000");
+    EXPECT_TRUE(d.gamepad_friendly_settlement_director.config.settlement.online_match);
+    EXPECT_EQ(d.cup_replay_bridge_choreo_director.config.human_player_count, 3);
+    EXPECT_EQ(d.milestones_tactics_boot_probe_director.config.player_ovr, 91);
+    const jov::CareerCalendarState& day = d.career_calendar_director.state;
+    EXPECT_EQ(day.season, 1);
+    EXPECT_EQ(day.matchday_count, 34);
+    EXPECT_EQ(day.elapsed_day, 40);
+    EXPECT_EQ(records, doc);
+
+    // Through the studio: a saved workspace pulled back gives the directors the same settings.
+    write_file(doc);
+    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, true));
+    EXPECT_EQ(state.features.directors.club_media_press_director.followers, 0);
+    EXPECT_EQ(state.features.directors.wasm_ffi_gpf_telemetry_director.config.role, "GK");
+    EXPECT_EQ(state.features.directors.player_play_style_adapter_director.formation, "3-5-2");
 }
 
 TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {

@@ -172,8 +172,10 @@ TEST(LabKit, StagingLoadsTheTabTemplateOnlyAwayFromAFootballVenue) {
         });
         EXPECT_EQ(placed, 7u);
         EXPECT_FALSE(live_view);
+        // The tab's own template, already loaded, is kept with what was built on it.
+        const bool reloads = row.loads && row.loaded != ProjectTemplate::ClubFacilityCampus;
         const std::vector<std::string> expected =
-            row.loads ? std::vector<std::string>{"load 4", "stage"} : std::vector<std::string>{"stage"};
+            reloads ? std::vector<std::string>{"load 4", "stage"} : std::vector<std::string>{"stage"};
         EXPECT_EQ(steps, expected);
     }
 }

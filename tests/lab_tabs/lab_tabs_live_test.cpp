@@ -18,7 +18,20 @@
 
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/facility_decor_tab.h"
+#include "editor/lab_tabs/facility_mind_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "editor/lab_tabs/match_broadcast_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
@@ -31,6 +44,7 @@
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
@@ -41,9 +55,11 @@
 #include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/session/web_view.h"
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
@@ -64,7 +80,9 @@
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
@@ -180,6 +198,110 @@ TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
     EXPECT_EQ(fetched_commands().back(),
               (std::pair<std::string, std::string>{"open_tactics_v3_screen", R"({"presetId":"gegenpress"})"}));
+}
+
+TEST_F(LabTabsLive, AZavoniClipOpensInTheAnimationEditorPageOfTheWebGame) {
+    const jov::ZavoniClipEntry& clip = state.features.jov_zavoni_catalog.items.at(0);
+    const lab::LabStatus status = open_zavoni_anim_edit(clip, lab::studio_live_link(state), false);
+    EXPECT_EQ(status.text, "✓ Opened Anim Editor: " + clip.id + " (09:05:03)");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{
+                  "open_zavoni_clip", R"({"clipId":")" + clip.id + R"(","clipPath":")" + clip.clip_path +
+                                          R"(","tool":"cppanimedit"})"}));
+    EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" +
+                                      jov::JovZavoniCatalog::build_preview_route(clip, false));
+}
+
+TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSaveStillQueues) {
+    state.load_template(ProjectTemplate::FootballStadium);
+    launch_choreo_from_tab(state, nullptr, "corner_flag_setup", choreo_lab_tab_state());
+    state.features.choreo_player.side_sign = -1.0f;
+    FootballFeatures& f = state.features;
+    const auto revision = [&f] { return f.workspace_revision; };
+    const std::uint32_t before = f.workspace_revision;
+    lab::LabStatus status =
+        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, false);
+    EXPECT_EQ(status.text, "✓ Synced choreography to QuorJOV: corner_flag_setup (rev " + std::to_string(before + 1) +
+                               " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->choreography, f.jov_workspace.choreography);
+    EXPECT_EQ(saved->choreography.active_id, "corner_flag_setup");
+    EXPECT_EQ(saved->choreography.side_sign, -1);
+    const auto [command, payload] = only_fetched_command();
+    EXPECT_EQ(command, "apply_choreo_preview");
+    EXPECT_EQ(payload, choreo_preview_payload(f.jov_workspace.choreography));
+
+    // The workspace folder cannot be written: the failure is reported, the revision still moved on by one and the
+    // command still reaches the web game.
+    state.features.live_server.clear_commands();
+    block_workspace(true);
+    status =
+        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, false);
+    block_workspace(false);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.text, "✗ Failed to persist workspace");
+    EXPECT_EQ(f.workspace_revision, before + 2);
+    EXPECT_EQ(only_fetched_command().first, "apply_choreo_preview");
+}
+
+TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+                           f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
+    press_career_division(lab, 2, false);
+    sim_career_matchday(lab, false);
+    f.jov_workspace.career_sim.home_identity = "direct";
+    const lab::LabStatus status =
+        push_career_sim(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+    EXPECT_EQ(status.text, "✓ Pushed career sim live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_sim.division_level, 2);
+    EXPECT_EQ(saved->career_sim.matchday, 1);
+    EXPECT_EQ(saved->career_sim.home_identity, "direct");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_career_sim", career_sim_payload(f.jov_workspace.career_sim)}));
+}
+
+TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    const CalendarReplayLab lab{f.directors.career_calendar,     f.replay, f.jov_workspace.calendar_replay,
+                                f.directors.player_development, f.jov_workspace.player_development,
+                                f.directors.stadium_architect_director, f.directors.career_match_sim};
+    lab::LabStatus status;
+    advance_calendar_days(lab, 9, status, false);
+    f.replay.angle = 1;
+    ASSERT_TRUE(sync_calendar_replay(lab, lab::studio_live_link(state), status, false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->calendar_replay.elapsed_days, f.directors.career_calendar.state.elapsed_day);
+    EXPECT_EQ(saved->calendar_replay.replay_angle, "behind_goal");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_calendar_replay",
+                                                   calendar_replay_payload(f.jov_workspace.calendar_replay)}));
+}
+
+TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo) {
+    FootballFeatures& f = state.features;
+    const FootballLifeLab lab{f.directors.story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
+    choose_story_chapter(lab.snapshot, "ch4_senior_debut");
+    record_story_tone(lab, 0, false);
+    lab::LabStatus status = sync_football_life(lab, lab::studio_live_link(state), false);
+    EXPECT_TRUE(status.ok);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->football_life, f.jov_workspace.football_life);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_football_life", football_life_payload(f.jov_workspace.football_life)}));
+
+    state.features.live_server.clear_commands();
+    block_workspace(true);
+    status = sync_football_life(lab, lab::studio_live_link(state), true);
+    block_workspace(false);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.text, "✗ Çalışma alanı yazılamadı");
+    EXPECT_EQ(only_fetched_command().first, "apply_football_life");
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
@@ -515,6 +637,20 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) {
              return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
          }},
+        {"apply_wasm_ffi_gpf",
+         [&](const lab::LabLiveLink& link) {
+             const WasmFfiGpfLab gpf{state.features.directors.wasm_ffi_gpf_telemetry_director,
+                                     state.features.jov_workspace.wasm_ffi_gpf};
+             press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, false);
+             gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
+             change_wasm_ffi_gpf_input(gpf);
+             return sync_wasm_ffi_gpf(gpf, wasm_ffi_gpf_tab_state(), link, false);
+         },
+         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.wasm_ffi_gpf == w.wasm_ffi_gpf && f.wasm_ffi_gpf.preset_id == "offside-trap-high-line" &&
+                    f.wasm_ffi_gpf.strategy_kind == "def" && f.wasm_ffi_gpf.compressed_xm == 12.0f;
+         }},
     };
     std::size_t queued = 0;
     for (const Row& row : rows) {
@@ -646,6 +782,133 @@ TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->online_netcode.impairment_preset, "intercontinental");
+}
+
+TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
+    auto& campus = state.features.jov_workspace.facility_campus;
+    campus.president_office_tier = "ultra";
+    campus.focus_room_id = "gym";
+    lab::LabStatus status;
+    ASSERT_TRUE(sync_facility_campus(FacilityLab{state}, lab::studio_live_link(state), status, false));
+    EXPECT_EQ(status.text, "✓ Synced facility campus settings to QuorJOV (09:05:03)");
+    auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->facility_campus, campus);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_facility_campus", facility_campus_payload(campus)}));
+
+    state.features.live_server.clear_commands();
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    const CameraEmblemLab emblem{state.features.directors.camera_geometry_emblem_life_director,
+                                 state.features.jov_workspace.camera_emblem_life};
+    press_camera_emblem_preset(emblem, camera_emblem_tab_state(), 3, false);
+    ASSERT_TRUE(sync_camera_emblem(emblem, camera_emblem_tab_state(), lab::studio_live_link(state), false));
+    saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{
+                                          "apply_camera_emblem_life", camera_emblem_payload(emblem.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
+    auto& w = state.features.jov_workspace;
+    auto& directors = state.features.directors;
+    facility_mind_tab_state() = FacilityMindTabState{};
+    facility_decor_tab_state() = FacilityDecorTabState{};
+    const FacilityMindLab mind{directors.facility_mind_business_focus_director, w.facility_mind_focus};
+    const FacilityDecorLab decor{directors.facility_decor_lineup_guard_director, w.facility_decor_lineup};
+    struct Row {
+        const char* command;
+        std::function<bool()> sync;  ///< a preset, then the sync
+        std::function<std::string()> payload;
+        std::function<bool(const jov::JovProjectWorkspace&)> saved;
+    };
+    const Row rows[] = {
+        {"apply_facility_mind_focus",
+         [&] {
+             press_facility_mind_preset(mind, facility_mind_tab_state(), 2, false);
+             return sync_facility_mind(mind, facility_mind_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return facility_mind_payload(w.facility_mind_focus); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.facility_mind_focus == w.facility_mind_focus && f.facility_mind_focus.preset_id == "night-pet-cooldown";
+         }},
+        {"apply_facility_decor_lineup",
+         [&] {
+             press_facility_decor_preset(decor, facility_decor_tab_state(), 3, false);
+             return sync_facility_decor(decor, facility_decor_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return facility_decor_payload(w.facility_decor_lineup); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.facility_decor_lineup == w.facility_decor_lineup &&
+                    f.facility_decor_lineup.preset_id == "fnv-name-guard-audit";
+         }},
+        {"apply_goal_net_physics_atmosphere",
+         [&] {
+             const GoalNetPhysicsLab net{directors.goal_net_physics_atmosphere_director, w.goal_net_physics};
+             goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
+             press_goal_net_preset(net, goal_net_physics_tab_state(), 1, false);
+             return sync_goal_net_physics(net, goal_net_physics_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return goal_net_physics_payload(w.goal_net_physics); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.goal_net_physics == w.goal_net_physics && f.goal_net_physics.preset_id == "wet-finesse-curl";
+         }},
+        {"apply_match_broadcast_offside",
+         [&] {
+             const MatchBroadcastLab broadcast{directors.match_broadcast_offside_turf_director, w.match_broadcast_offside};
+             match_broadcast_tab_state() = MatchBroadcastTabState{};
+             press_match_broadcast_preset(broadcast, match_broadcast_tab_state(), 3, false);
+             return sync_match_broadcast(broadcast, match_broadcast_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return match_broadcast_payload(w.match_broadcast_offside); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.match_broadcast_offside == w.match_broadcast_offside &&
+                    f.match_broadcast_offside.preset_id == "halisaha-3g-turf-audit";
+         }},
+        {"apply_gfx_anim_tactical_audio",
+         [&] {
+             const GataLab gata{directors.graphics_anim_tactical_audio_director, w.gfx_anim_tactical_audio};
+             press_gata_preset(gata, gata_tab_state(), 2, false);
+             return sync_gata(gata, gata_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return gata_payload(w.gfx_anim_tactical_audio); },
+         [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
+        {"apply_sound_stadium_mud_pet",
+         [&] {
+             const SsmpLab ssmp{directors.sound_stadium_mud_pet_director, w.sound_stadium_mud_pet};
+             press_ssmp_preset(ssmp, ssmp_tab_state(), 3, false);
+             return sync_ssmp(ssmp, ssmp_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return ssmp_payload(w.sound_stadium_mud_pet); },
+         [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
+        {"apply_crowd_char_net_globe",
+         [&] {
+             const CcngLab ccng{directors.crowd_char_net_globe_director, w.crowd_char_net_globe};
+             press_ccng_preset(ccng, ccng_tab_state(), 2, false);
+             return sync_ccng(ccng, ccng_tab_state(), lab::studio_live_link(state), false);
+         },
+         [&] { return ccng_payload(w.crowd_char_net_globe); },
+         [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
+        {"apply_figure_hub_builder_facilities",
+         [&] {
+             const FhbfLab fhbf{directors.figure_hub_builder_facilities_director, w.figure_hub_builder_facilities};
+             press_fhbf_preset(fhbf, fhbf_tab_state(), 2);
+             return send_fhbf(fhbf, fhbf_tab_state(), lab::studio_live_link(state)).saved;
+         },
+         [&] { return fhbf_payload(w.figure_hub_builder_facilities); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.figure_hub_builder_facilities == w.figure_hub_builder_facilities;
+         }},
+    };
+    for (const Row& row : rows) {
+        state.features.live_server.clear_commands();
+        ASSERT_TRUE(row.sync()) << row.command;
+        const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+        ASSERT_TRUE(saved.has_value()) << row.command;
+        EXPECT_TRUE(row.saved(*saved)) << row.command;
+        EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{row.command, row.payload()}));
+    }
 }
 
 TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
@@ -970,6 +1233,72 @@ TEST_F(WorkspaceBridgeLive, HiddenOrStoppedTheGameGetsNoScriptButTheFileIsSaved)
     ASSERT_TRUE(state.sync_push_jov_workspace());
     EXPECT_EQ(scripts().size(), before);
     EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value());
+}
+
+/// The object a studio-control script hands the page: the text inside JSON.parse('…') unescaped and parsed.
+nlohmann::json script_payload(const std::string& script) {
+    const std::string open = "JSON.parse('";
+    const std::size_t from = script.find(open);
+    const std::size_t to = script.rfind("'));");
+    if (from == std::string::npos || to == std::string::npos || to < from + open.size()) return nlohmann::json();
+    std::string text;
+    for (std::size_t i = from + open.size(); i < to; ++i) {
+        if (script[i] != '\\' || i + 1 >= to) {
+            text += script[i];
+            continue;
+        }
+        const char next = script[++i];
+        text += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+TEST_F(WorkspaceBridgeLive, ThePushLiveButtonReachesThePageAndListsThePullForIt) {
+    GameplayLab g = gameplay_lab(state);
+    choose_dribbling_profile(g, "v25");
+    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    EXPECT_TRUE(status.ok) << status.text;
+    // The push raises the page event, then the button asks the page to pull.
+    const std::vector<std::string> run = scripts();
+    ASSERT_GE(run.size(), 2u);
+    EXPECT_EQ(run[run.size() - 2], kPageEvent);
+    EXPECT_EQ(run.back(),
+              "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('pull_workspace', {});");
+    const auto doc = nlohmann::json::parse(http_get_body(state.features.live_server.port(), "/quor-studio/workspace.json"),
+                                           nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_EQ(doc["dribbling"]["profileId"], "v25");
+    EXPECT_EQ(doc["revision"], state.features.workspace_revision);
+    // The page's command list, as it reads it.
+    const auto listed = nlohmann::json::parse(
+        http_get_body(state.features.live_server.port(), "/quor-studio/commands.json?after=0"), nullptr, false);
+    ASSERT_TRUE(listed.is_object());
+    ASSERT_EQ(listed["commands"].size(), 1u);
+    EXPECT_EQ(listed["commands"][0]["type"], "pull_workspace");
+    EXPECT_EQ(listed["commands"][0]["payload"], nlohmann::json::object());
+
+    // The graphics push: its script hands the page the very object the queue holds.
+    ASSERT_TRUE(apply_jov_graphics_live(state, shell, nullptr));
+    const std::string payload = graphics_profile_payload(state.features.jov_workspace.graphics_profile);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{"apply_graphics_profile", payload}));
+    EXPECT_EQ(payload.find(' '), std::string::npos) << "compact";
+    const nlohmann::json handed = script_payload(scripts().back());
+    ASSERT_TRUE(handed.is_object()) << scripts().back();
+    EXPECT_EQ(handed, nlohmann::json::parse(payload));
+
+    // With the server stopped the game is not shown: the file is still saved, no script runs.
+    state.features.live_server.stop();
+    const std::size_t before = scripts().size();
+    const std::uint32_t revision = state.features.workspace_revision;
+    const lab::LabStatus stopped = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, true);
+    EXPECT_TRUE(stopped.ok);
+    EXPECT_EQ(stopped.text.rfind("✓ Oynanış/Taktik canlı oyuna gönderildi (rev " + std::to_string(revision + 1) + " · ", 0),
+              0u)
+        << stopped.text;
+    EXPECT_EQ(scripts().size(), before);
+    EXPECT_EQ(jov::load_jov_workspace(jov::default_jov_workspace_file())->revision, revision + 1);
 }
 
 TEST_F(WorkspaceBridgeLive, ThePagesTelemetryReachesTheStatusLine) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,17 +34,25 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/motion/choreography_player.h"
 #include "editor/plugin_commands.h"
 #include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
+#include "editor/gameplay_saves_rules.h"
+#include "editor/tactics_nav_rules.h"
 #include "editor/session/web_view.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "engine/assets/match_balls.h"
@@ -748,6 +757,44 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
     EXPECT_EQ(status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << status;
 }
 
+// The WASM FFI, telemetry and GPF tab opened by its plugin command, the support preset taken and its preview staged
+// in the stadium; the window captured with the tab in the game manager and the preview behind it.
+TEST_F(StudioWindow, TheWasmGpfTabOpensOnItsPluginCommandAndStagesItsPreview) {
+    const auto home = fresh_home("wasm-gpf");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t placed = 0;
+    std::string role;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
+            const WasmFfiGpfLab lab{s.features.directors.wasm_ffi_gpf_telemetry_director,
+                                    s.features.jov_workspace.wasm_ffi_gpf};
+            press_wasm_ffi_gpf_preset(lab, wasm_ffi_gpf_tab_state(), 3, false);
+            lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
+            placed = stage_wasm_ffi_gpf(lab, wasm_ffi_gpf_tab_state(), target, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            role = s.features.jov_workspace.wasm_ffi_gpf.role;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_wasm_gpf_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(placed, 12u);
+    EXPECT_EQ(role, "AM");
+}
+
 // The ball, drills and venues tab opened by its plugin command over the stadium, the neon ball applied to the
 // arena and a drill staged; the window captured with the tab in the game manager and the stadium behind it.
 TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
@@ -795,6 +842,92 @@ TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
     EXPECT_FLOAT_EQ(roughness, ball_style_spec("neon").roughness_b);
 }
 
+// The choreography lab opened by its plugin command and a preset launched on the stadium: the studio's own frames
+// play it on the actor, captured mid-way with the lab under the viewport.
+TEST_F(StudioWindow, TheChoreographyLabPlaysItsChoreographyInTheViewport) {
+    const auto home = fresh_home("choreo-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    bool playing = false;
+    float time_sec = 0.0f;
+    double actor_x = 0.0, pose_x = 1.0e9;
+    std::string id;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_choreo_lab").has_value());
+            launch_choreo_from_tab(s, nullptr, "goal_celebration_knee_slide", choreo_lab_tab_state());
+            s.features.choreo_player.loop = true;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            const jov::ChoreographyPlayer& player = s.features.choreo_player;
+            playing = player.playing;
+            time_sec = player.time_sec;
+            id = player.sequence.id;
+            if (s.document.selected_entity)
+                if (const Entity* actor = s.document.scene.get(*s.document.selected_entity))
+                    actor_x = actor->transform.position.x;
+            pose_x = player.evaluate().position.x;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_choreo_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the lab was drawn, which takes the request
+    EXPECT_EQ(id, "goal_celebration_knee_slide");
+    EXPECT_TRUE(playing);
+    EXPECT_GT(time_sec, 0.0f);  // the studio's frames stepped it
+    EXPECT_NEAR(actor_x, pose_x, 1e-6);
+}
+
+// The career league simulator opened by its plugin command, five matchdays and a derby played: the league table and
+// the derby's report captured in the game manager tab.
+TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
+    const auto home = fresh_home("career-sim");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    int matchday = 0;
+    std::size_t reports = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_career_sim_lab").has_value());
+            FootballFeatures& f = s.features;
+            const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+                                   f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
+            press_career_division(lab, 2, false);
+            sim_career_five_matchdays(lab, false);
+            run_career_derby(lab, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            matchday = s.features.directors.career_match_sim.matchday;
+            reports = s.features.directors.career_match_sim.reports.size();
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_career_sim_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(matchday, 5);
+    EXPECT_GE(reports, 1u);
+}
+
 // The stadium lab opened by its plugin command, the night preset pressed and applied from the city: the stadium
 // built in the viewport under the tab, captured.
 TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
@@ -832,6 +965,86 @@ TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
     EXPECT_EQ(request_after, -1);  // the stadium tab was drawn, which takes the request
     EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(status.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u) << status;
+}
+
+// The stadium architect lab opened by its plugin command, the elite preset bought and built from the city: the
+// upgraded stadium in the viewport under the tab with its blueprint, captured.
+TEST_F(StudioWindow, TheStadiumArchitectLabBuildsItsEliteStadiumInTheViewport) {
+    const auto home = fresh_home("stadium-architect-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::uint8_t template_after = 0;
+    std::string status;
+    int seats = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_architect_lab").has_value());
+            lab::LabStatus lab_status;
+            apply_stadium_elite_preset(StadiumArchitectLab{s, nullptr}, lab_status, false);
+            probe.shell->build_status = lab_status.text;
+            probe.shell->build_status_ok = lab_status.ok;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            template_after = s.document.current_template;
+            status = probe.shell->build_status;
+            seats = s.features.jov_workspace.stadium_architect.seat_capacity;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_stadium_architect_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the architect tab was drawn, which takes the request
+    EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(seats, 2000);
+    EXPECT_EQ(status.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << status;
+}
+
+// The facility lab opened by its plugin command, the lounge floor shown and flown to: the campus cut away in the
+// viewport under the tab with its floor plan, captured.
+TEST_F(StudioWindow, TheFacilityLabFliesToTheLoungeOverItsFloorPlan) {
+    const auto home = fresh_home("facility-lab");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::uint8_t template_after = 0;
+    std::string status;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_facility_campus_lab").has_value());
+            lab::LabStatus lab_status;
+            press_facility_floor(FacilityLab{s}, 1);
+            click_facility_room(FacilityLab{s}, "lower-player-lounge", lab_status, false);
+            probe.shell->build_status = lab_status.text;
+            probe.shell->build_status_ok = lab_status.ok;
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            template_after = s.document.current_template;
+            status = probe.shell->build_status;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_facility_lab_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the facility tab was drawn, which takes the request
+    EXPECT_EQ(template_after, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_EQ(status.rfind("✓ Flew 3D camera to room: Player Games Lounge (", 0), 0u) << status;
 }
 
 // The tournaments and kits tab opened by its plugin command over the stadium: the league drawn by the tab's first
@@ -1331,6 +1544,123 @@ TEST_F(StudioWindow, BlueprintEditorShowsASampleGraph) {
     const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
     EXPECT_GT(pixels_near(shot, win_x, win_y, window, 9, 15, 26), 20000) << "no canvas";
     EXPECT_GT(pixels_near(shot, win_x, win_y, window, 185, 58, 72), 300) << "no event node header";
+}
+
+/// What a dock tab looked like in the studio window: the shot and the window's place on the screen.
+struct DockTabShot {
+    Shot shot;
+    int win_x = 0;
+    int win_y = 0;
+    bool opened = false;
+};
+
+/// Runs the studio in English in workspace mode 2, calls `setup` on frame 6, brings `tab` to the front and captures
+/// the screen a few frames after it opened, saving it as `png` beside the program.
+DockTabShot capture_dock_tab(const char* home_name, ToolTab tab, const std::function<void(EditorState&)>& setup,
+                             const char* png) {
+    const auto home = fresh_home(home_name);
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    DockTabShot out;
+    std::uint64_t clicked_at = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 6) {
+            s.language = Language::English;
+            s.dock.workspace_mode = 2;
+            setup(s);
+        }
+        const std::string label(tool_tab_row(tab).english);
+        if (clicked_at == 0 && probe.frame >= 10 && tools_dock_items().has(label)) {
+            EXPECT_TRUE(focus_tool_tab(label));
+            clicked_at = probe.frame;
+        } else if (clicked_at != 0 && tools_dock_state().open_tab == tab && probe.frame > clicked_at + 4) {
+            out.opened = true;
+            out.shot = grab_root();
+            out.win_x = probe.window_x;
+            out.win_y = probe.window_y;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        } else if (probe.frame > 200) {
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    EXPECT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    if (out.shot.width > 0) {
+        const auto path = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / png;
+        stbi_write_png(path.c_str(), out.shot.width, out.shot.height, 3, out.shot.rgb.data(), out.shot.width * 3);
+    }
+    return out;
+}
+
+// The Save & Time-Trial tab with two saved slots, a running circuit and the waves on.
+TEST_F(StudioWindow, GameplayAndSavesTabShowsSlotsAndTheCircuit) {
+    const DockTabShot got = capture_dock_tab("gameplay_saves", ToolTab::SaveTimeTrial, [](EditorState& s) {
+        s.quick_save_slot("quicksave");
+        s.quick_save_slot("Derby Day");
+        s.spawn_time_trial_course();
+        s.gameplay.waves.start(s.viewport.camera.target, 28.0f);
+    }, "studio_gameplay_saves_test.png");
+    ASSERT_TRUE(got.opened) << "the gameplay tab did not open";
+    ASSERT_GT(got.shot.width, 0);
+    // The slot title's cyan and the circuit title's gold show in the window.
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 71, 224, 255), 150) << "no slot title";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 255, 214, 77), 150) << "no circuit title";
+}
+
+// The Tactics & NavGrid tab on the stadium after some play, with a baked grid and a routed agent.
+TEST_F(StudioWindow, TacticsAndNavTabShowsTheMatchDesk) {
+    const DockTabShot got = capture_dock_tab("tactics_nav", ToolTab::TacticsNav, [](EditorState& s) {
+        s.load_template(ProjectTemplate::FootballStadium);
+        s.features.match_demo_enabled = true;
+        for (int i = 0; i < 600; ++i) s.features.tactics_sim.step(1.0f / 30.0f);
+        s.features.tactics_sim.analytics.home_possession_sec = 30.0f;
+        grant_supply_crate(s);
+        bake_nav_grid_and_reroute(s);
+    }, "studio_tactics_nav_test.png");
+    ASSERT_TRUE(got.opened) << "the tactics tab did not open";
+    ASSERT_GT(got.shot.width, 0);
+    // The match title's green and the heat panel's dark field show in the window.
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 89, 242, 165), 150) << "no match title";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 10, 32, 22), 2000) << "no heat panel";
+}
+
+// The play-mode modules' marks over the stadium: decals, the wave banner, the shoot-out scoreboard, the gates with
+// their lap panel and the shot map.
+TEST_F(StudioWindow, GameplayMarksShowOverTheStadium) {
+    const DockTabShot got = capture_dock_tab("gameplay_marks", ToolTab::SaveTimeTrial, [](EditorState& s) {
+        s.load_template(ProjectTemplate::FootballStadium);
+        s.document.scene_dirty = false;
+        start_penalty_shootout(s, nullptr, nullptr);
+        for (int k = 0; k < 5; ++k) take_penalty_kick(s, nullptr, nullptr);
+        s.gameplay.waves.start(s.viewport.camera.target, 28.0f);
+        s.spawn_time_trial_course();
+        s.viewport.show_xg_shot_map = true;
+        s.features.tactics_sim.analytics.shots = {jov::JovShotEvent{10.0f, 4.0f, 0.6f, true, true, 0.0},
+                                                  jov::JovShotEvent{-20.0f, -6.0f, 0.2f, false, false, 0.0}};
+    }, "studio_gameplay_marks_test.png");
+    ASSERT_TRUE(got.opened);
+    ASSERT_GT(got.shot.width, 0);
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 255, 86, 78), 100) << "no wave banner";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 8, 18, 32), 2000) << "no shoot-out scoreboard";
+}
+
+// The Pro Tools tab with the scan around the camera and a momentum chart of the demo match.
+TEST_F(StudioWindow, ProToolsTabShowsTheScannerAndMomentum) {
+    const DockTabShot got = capture_dock_tab("pro_tools", ToolTab::ProTools, [](EditorState& s) {
+        auto& momentum = s.features.tactics_sim.analytics.momentum;
+        momentum.clear();
+        for (int i = 0; i < 24; ++i) momentum.push_back(jov::JovMomentumSample{i * 60.0, std::sin(i * 0.5f)});
+    }, "studio_pro_tools_test.png");
+    ASSERT_TRUE(got.opened);
+    ASSERT_GT(got.shot.width, 0);
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 82, 250, 168), 150) << "no scanner title";
 }
 #endif
 

@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
@@ -25,11 +26,25 @@
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
+#include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
+#include "editor/lab_tabs/facility_decor_tab.h"
+#include "editor/lab_tabs/facility_mind_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
+#include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
@@ -46,8 +61,13 @@
 #include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/studio_shell.h"
 #include "engine/physics/cloth_net_solver.h"
+#include "engine/world/facility_campus.h"
+#include "engine/world/stadium_architect.h"
+#include "jov/rules/presentation/camera_modes.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
@@ -58,8 +78,14 @@
 #include "jov/workspace_waves/wave_113.h"
 #include "jov/workspace_waves/wave_107.h"
 #include "jov/lab/club_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
+#include "jov/motion/choreography_player.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_waves/career_wave.h"
+#include "jov/rules/career/career_calendar.h"
+#include "jov/rules/career/career_match_sim.h"
+#include "jov/rules/career/story_campaign.h"
+#include "jov/match/replay_recorder.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
@@ -118,6 +144,10 @@ protected:
         phone_locker_tab_state() = PhoneLockerTabState{};
         contract_hair_tab_state() = ContractHairTabState{};
         cup_replay_tab_state() = CupReplayTabState{};
+        wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
+        zavoni_bank_tab_state() = ZavoniBankTabState{};
+        choreo_lab_tab_state() = ChoreoLabTabState{};
+        calendar_replay_tab_state() = CalendarReplayTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -156,6 +186,20 @@ protected:
     void frames_until_taken() {
         for (int i = 0; i < 4 && state_->plugins.requested_game_manager_subtab != -1; ++i) frame();
         frame();
+    }
+
+    /// Each requested tab brought up in Turkish and then English: balanced stacks, no two widgets under one id.
+    void expect_drawn_cleanly(std::initializer_list<std::int32_t> requests) {
+        for (const std::int32_t request : requests) {
+            for (const bool tr : {true, false}) {
+                state_->language = language_of(tr);
+                state_->plugins.requested_game_manager_subtab = request;
+                frames_until_taken();
+                EXPECT_EQ(state_->plugins.requested_game_manager_subtab, -1) << request;
+                EXPECT_TRUE(balanced_) << request;
+                EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
+            }
+        }
     }
 
     /// A point inside the left end of the widget drawn last frame under `label` (a slider's frame, not its label).
@@ -201,6 +245,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 37, "###JovRealismTab"},          {true, 37, "###JovRealismTab"},
                         {false, 42, "###JovGpSettleTab"},         {true, 42, "###JovGpSettleTab"},
                         {false, 52, "###JovAiV3DecisionTab"},     {true, 52, "###JovAiV3DecisionTab"},
+                        {false, 53, "###JovWasmFfiGpfTab"},       {true, 53, "###JovWasmFfiGpfTab"},
                         {false, 13, "###JovBallTrainingTab"},     {true, 13, "###JovBallTrainingTab"},
                         {false, 54, "###JovMindMgrTacTab"},       {true, 54, "###JovMindMgrTacTab"},
                         {false, 55, "###JovTrAiFlTab"},           {true, 55, "###JovTrAiFlTab"},
@@ -221,7 +266,23 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 67, "###JovCzmaTab"},             {true, 67, "###JovCzmaTab"},
                         {false, 70, "###JovPsslTab"},             {true, 70, "###JovPsslTab"},
                         {false, 71, "###JovChlpTab"},             {true, 71, "###JovChlpTab"},
-                        {false, 73, "###JovCrbcTab"},             {true, 73, "###JovCrbcTab"}};
+                        {false, 73, "###JovCrbcTab"},             {true, 73, "###JovCrbcTab"},
+                        {false, 15, "###JovFacilityTab"},         {true, 15, "###JovFacilityTab"},
+                        {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"},
+                        {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"},
+                        {false, 45, "###JovFacilityMindTab"},     {true, 45, "###JovFacilityMindTab"},
+                        {false, 46, "###JovFacilityDecorTab"},    {true, 46, "###JovFacilityDecorTab"},
+                        {false, 39, "###JovGoalNetPhysTab"},      {true, 39, "###JovGoalNetPhysTab"},
+                        {false, 47, "###JovMatchBroadcastTab"},   {true, 47, "###JovMatchBroadcastTab"},
+                        {false, 68, "###JovFhbfTab"}, {true, 68, "###JovFhbfTab"},
+                        {false, 56, "###JovGataTab"}, {true, 56, "###JovGataTab"},
+                        {false, 58, "###JovSsmpTab"}, {true, 58, "###JovSsmpTab"},
+                        {false, 60, "###JovCcngTab"}, {true, 60, "###JovCcngTab"},
+                        {false, 7, "###JovZavoniBankTab"},        {true, 7, "###JovZavoniBankTab"},
+                        {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"},
+                        {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
+                        {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"},
+                        {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -521,6 +582,75 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     frame();
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheWasmGpfTabsPresetsSlidersShadowAndButtonsReachTheDirectorAndTheGroup) {
+    const lab::ScopedLabClock clock([] { return lab::ClockTime{9, 5, 3}; });
+    state_->plugins.requested_game_manager_subtab = 53;
+    frames_until_taken();
+    EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.text.empty());  // no status line before the first action
+    // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
+    auto& config = state_->features.directors.wasm_ffi_gpf_telemetry_director.config;
+    const auto& group = state_->features.jov_workspace.wasm_ffi_gpf;
+    config.tired_factor = 0.1;
+    config.raw_player_x_m = 19.3;
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(config.tired_factor, 0.1);
+    EXPECT_EQ(config.raw_player_x_m, 19.3);
+
+    // The preset row starts at the left edge, where the left column's first slider starts.
+    const auto left_of = [this](const std::string& label) {
+        for (const lab::ui::LedgerItem& item : items_)
+            if (item.label == label) return item.x0;
+        ADD_FAILURE() << "nothing drawn for " << label;
+        return -1.0f;
+    };
+    EXPECT_EQ(left_of("v3-telemetry-full-ffi"), left_of("GFR Replay Version (1..5)"));
+    EXPECT_LT(left_of("v3-telemetry-full-ffi"), left_of("gpf-sprint-intercept"));
+    EXPECT_EQ(widget("v3-telemetry-full-ffi").y, widget("force-field-support-mid").y);
+
+    click(widget("force-field-support-mid"));
+    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Applied Sub-Tab 54 preset: force-field-support-mid");
+    EXPECT_EQ(group.role, "AM");
+    click(widget("v3-telemetry-full-ffi"));
+    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Applied Sub-Tab 54 preset: v3-telemetry-full-ffi");
+    EXPECT_EQ(group.role, "CM");
+
+    // The distance slider dragged far past its left end stops at 0.5 m; the group's time follows at once.
+    const ImVec2 distance = widget_left("Distance to Ball (m)");
+    drag(distance, ImVec2(distance.x - 400.0f, distance.y));
+    EXPECT_EQ(config.distance_to_ball_m, 0.5);
+    EXPECT_EQ(group.usual_time_ms, 20.0f);
+    const ImVec2 runners = widget_left("Active Attacking Runners (0..3)");
+    drag(runners, ImVec2(runners.x + 400.0f, runners.y));
+    EXPECT_EQ(config.active_runner_count, 3);
+    EXPECT_EQ(group.active_runner_count, 3);
+    click(widget("Referee v2 Offside Shadow Judge"));
+    EXPECT_FALSE(config.offside_shadow_enabled);
+    EXPECT_FALSE(group.offside_shadow_enabled);
+
+    // Staged with the cage loaded: the cage stays.
+    state_->load_template(ProjectTemplate::FiveVsFiveCage, nullptr);
+    frame();
+    click(widget("Stage 3D WASM Telemetry, BallPredictor & Offside Trap"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_NE(wasm_ffi_gpf_tab_state().status.text.find("(12 objs)"), std::string::npos);
+
+    std::error_code ec;
+    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
+    EXPECT_NE(wasm_ffi_gpf_tab_state().status.text.find("Synced Sub-Tab 54"), std::string::npos);
+    click(widget("Open WASM GPF Match Route"));
+    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&gpf=1&role=CM&strategy=mid&gfr=5");
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovWasmFfiGpfTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
 }
 
 TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGroup) {
@@ -851,6 +981,278 @@ TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheZavoniBankFiltersOpensImportsAndRescans) {
+    const auto rows = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "AnimEdit"; });
+    };
+    const auto markers = [this] {
+        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "+3D Marker"; });
+    };
+    const auto run_events = [this] {
+        for (const AnimationClip& a : state_->services.assets.get("humanoid_demo")->skeleton.clips)
+            if (a.name == "Run") return a.events.size();
+        return std::size_t{0};
+    };
+    jov::JovZavoniCatalog& catalog = state_->features.jov_zavoni_catalog;
+    catalog.items[3].has_contact_frame = true;  // a contact-marked locomotion clip
+    catalog.items[3].contact_frame = 29;
+    state_->plugins.requested_game_manager_subtab = 7;
+    frames_until_taken();
+    EXPECT_EQ(rows(), 6);
+    EXPECT_EQ(markers(), 3);
+
+    click(widget("Locomotion"));
+    EXPECT_EQ(zavoni_bank_tab_state().category, 2);
+    EXPECT_EQ(rows(), 2);
+    click(widget("Contact-Marked Only"));
+    EXPECT_EQ(rows(), 1);
+    const std::size_t before = run_events();
+    click(widget("+3D Marker"));
+    EXPECT_EQ(run_events(), before + 1);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Imported contact marker to 3D rig: " + catalog.items[3].id + " (", 0), 0u)
+        << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+
+    click(widget("All"));
+    click(widget("Contact-Marked Only"));
+    click(widget("##ZavoniSearch"));
+    type("SHOT-REACTION");  // the family of one clip
+    EXPECT_EQ(rows(), 1);
+    click(widget("AnimEdit"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Anim Editor: shooter-head-grab-stagger-yell (", 0), 0u)
+        << shell_.build_status;
+    click(widget("3D Lab"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Character Studio: shooter-head-grab-stagger-yell (", 0), 0u)
+        << shell_.build_status;
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("↻ Katalogu Tara"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Zavoni kataloğu tarandı: 6 klip (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->features.animation_bank_summary.total_clips, 6u);
+    EXPECT_EQ(state_->features.animation_bank_summary.contact_marked_clips, 2u);  // the edited clip is gone
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes) {
+    jov::ChoreographyPlayer& player = state_->features.choreo_player;
+    const auto count = [this](const std::string& label) {
+        return std::count_if(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    const auto right_end = [this](const std::string& label) {
+        for (const lab::ui::LedgerItem& item : items_)
+            if (item.label == label) return ImVec2(item.x1 - 1.0f, (item.y0 + item.y1) * 0.5f);
+        ADD_FAILURE() << "nothing drawn for " << label;
+        return ImVec2(-100.0f, -100.0f);
+    };
+    const std::filesystem::path folder = jov::default_jov_workspace_file().parent_path();
+    std::filesystem::remove_all(folder);
+    state_->plugins.requested_game_manager_subtab = 9;
+    frames_until_taken();
+    // Nothing launched yet: the free-kick sequence fills the empty player and waits.
+    EXPECT_EQ(player.sequence.id, "ball_place_freekick");
+    EXPECT_FALSE(player.sequence.phases.empty());
+    EXPECT_FALSE(player.playing);
+    EXPECT_EQ(count("Edit"), 12);
+
+    click(widget("Corner Setup"));
+    EXPECT_EQ(player.sequence.id, "corner_flag_setup");
+    EXPECT_TRUE(player.playing);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Playing 3D choreography: corner_flag_setup (", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    click(widget("⏸ Pause"));
+    EXPECT_FALSE(player.playing);
+    // Dragged past the strip's right end: the play head holds at the end, and the player stays paused.
+    const ImVec2 end = right_end("##ChoreoTimelineScrub");
+    drag(ImVec2(end.x - 120.0f, end.y), ImVec2(end.x + 160.0f, end.y));
+    EXPECT_EQ(player.time_sec, player.sequence.total_duration_sec());
+    EXPECT_FALSE(player.playing);
+
+    const std::size_t phases = player.sequence.phases.size();
+    click(widget("+"));
+    ASSERT_EQ(player.sequence.phases.size(), phases + 1);
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, static_cast<int>(phases));
+    click(widget(choreo_phase_button_label(0, player.sequence.phases[0].name)));
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
+    click(widget("Disabled"));
+    EXPECT_TRUE(player.sequence.phases[0].disabled);
+    click(widget("Save JSON"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Saved QUORCHOREO1: corner_flag_setup.quorchoreo.json (", 0), 0u)
+        << shell_.build_status;
+    EXPECT_TRUE(std::filesystem::exists(folder / "corner_flag_setup.quorchoreo.json"));
+
+    click(widget("##ChoreoSearch"));
+    type("SWING");
+    click(widget("Micro-Pose"));
+    EXPECT_EQ(choreo_lab_tab_state().kind_filter, 2);
+    EXPECT_EQ(count("Edit"), 1);
+    click(widget("pose_strike_swing"));
+    EXPECT_EQ(player.sequence.id, "pose_strike_swing");
+    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
+    click(widget("Edit"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened ChoreoEdit: choreoedit.html?choreo=pose_strike_swing (", 0), 0u)
+        << shell_.build_status;
+
+    click(widget("Mirror Left Foot"));
+    EXPECT_EQ(player.side_sign, -1.0f);
+    click(widget("✓ Push Live to QuorJOV (Sync →)"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Synced choreography to QuorJOV: pose_strike_swing (rev ", 0), 0u)
+        << shell_.build_status;
+    EXPECT_EQ(state_->features.jov_workspace.choreography.side_sign, -1);
+    EXPECT_EQ(state_->features.jov_workspace.choreography.type, "anim");
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("⏸ Duraklat"));
+    EXPECT_FALSE(player.playing);
+    click(widget("▶ 3B Oynat"));
+    EXPECT_TRUE(player.playing);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsScreens) {
+    jov::CareerMatchSimDirector& sim = state_->features.directors.career_match_sim;
+    jov::CareerSimWorkspaceSnapshot& group = state_->features.jov_workspace.career_sim;
+    const auto drawn = [this](const std::string& label) {
+        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    state_->plugins.requested_game_manager_subtab = 24;
+    frames_until_taken();
+    click(widget("Lig 4##DivBtn4"));
+    EXPECT_EQ(sim.division, 4);
+    EXPECT_EQ(group.division_level, 4);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Reset division: JOV Regional League (", 0), 0u) << shell_.build_status;
+    click(widget("▶ Sim 1 Matchday (4 Matches)"));
+    EXPECT_EQ(sim.matchday, 1);
+    click(widget("⏩ +5 Matchdays"));
+    EXPECT_EQ(group.matchday, 6);
+    click(widget("Counter-Attack##HId3"));
+    EXPECT_EQ(group.home_identity, "counter");
+    click(widget("Direct Play##AId4"));
+    EXPECT_EQ(group.away_identity, "direct");
+    EXPECT_FALSE(drawn("⚠ Match Injury"));
+    click(widget("⚡ Quick Derby Sim (Poisson + 30 Metrics)"));
+    ASSERT_FALSE(sim.reports.empty());
+    EXPECT_EQ(state_->features.broadcast_hud.lower_third_text, career_derby_banner(sim.reports.front()));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Derby sim: ", 0), 0u) << shell_.build_status;
+    click(widget("📅 Fixtures"));
+    EXPECT_EQ(group.target_screen, "fixtures");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Fixtures: index.html#career-fixtures (", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Career Sim Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed career sim live (rev ", 0), 0u) << shell_.build_status;
+    click(widget("↺ Reset Season"));
+    EXPECT_EQ(sim.matchday, 0);
+    EXPECT_EQ(sim.division, 4);
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Kontra Atak##AId3"));  // the same ids in Turkish
+    EXPECT_EQ(group.away_identity, "counter");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBookmarks) {
+    jov::CareerCalendarDirector& calendar = state_->features.directors.career_calendar;
+    jov::ReplayRecorder& replay = state_->features.replay;
+    const auto count = [this](const std::string& prefix) {
+        return std::count_if(items_.begin(), items_.end(),
+                             [&](const lab::ui::LedgerItem& i) { return i.label.rfind(prefix, 0) == 0; });
+    };
+    replay.clear();
+    state_->plugins.requested_game_manager_subtab = 25;
+    frames_until_taken();
+    click(widget("Reset"));
+    EXPECT_EQ(calendar.state.elapsed_day, 0);
+    click(widget("+7 Days (1 Round)"));
+    EXPECT_EQ(calendar.state.elapsed_day, 7);
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.elapsed_days, 7);
+    click(widget("+1 Day"));
+    EXPECT_EQ(calendar.state.elapsed_day, 8);
+
+    click(widget("Play###ReplayPlayPause"));
+    EXPECT_FALSE(replay.playing);  // nothing captured yet
+    click(widget("Capture 4s 3D Goal Clip"));
+    EXPECT_EQ(replay.frames.size(), 121u);
+    EXPECT_TRUE(replay.playing);
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(count("Moment #"), 0);  // the clip's own three bookmarks
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) {
+                  return i.label.find("##bm") != std::string::npos;
+              })),
+              replay.bookmarks.size());
+    click(widget("Pause###ReplayPlayPause"));
+    EXPECT_TRUE(replay.paused);
+    click(widget("+ Add Bookmark"));
+    EXPECT_EQ(count("Moment #4##bm3"), 1);
+    click(widget("Spider Cam"));
+    EXPECT_EQ(replay.angle, 4);
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.replay_angle, "spider_cam");
+    click(widget("Moment #4##bm3"));
+    EXPECT_TRUE(replay.paused);
+    click(widget("Stop"));
+    EXPECT_FALSE(replay.playing);
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_EQ(calendar_replay_tab_state().status.text, "[" + lab::now_hms() + "] Synced Calendar & Replay settings to live game.");
+    click(widget("Moment Viewer (moment.html)"));
+    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.target_screen, "moment");
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Sıfırla"));
+    EXPECT_EQ(calendar.state.elapsed_day, 0);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheStoryTabWalksChaptersEpisodesTonesPhysiqueAndTraining) {
+    jov::StoryCampaignDirector& story = state_->features.directors.story_campaign;
+    jov::ZuzadereViviWorkspaceSnapshot& group = state_->features.jov_workspace.football_life;
+    state_->plugins.requested_game_manager_subtab = 16;
+    frames_until_taken();
+    click(widget("Ch 2"));
+    EXPECT_EQ(group.chapter_id, "ch2_scout");
+    EXPECT_EQ(group.episode_id, "ep_2_1_trials_day");
+    click(widget("○ #06 [Clutch] 1v1 Keeper Trial Finish (+300 XP)"));
+    EXPECT_EQ(group.episode_id, "ep_2_2_one_on_one_trial");
+    click(widget("✓ Complete Episode"));
+    EXPECT_TRUE(story.is_episode_completed("ep_2_2_one_on_one_trial"));
+    EXPECT_EQ(group.episode_id, "ep_2_3_acceptance_call");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Completed episode · Trophies: 0/7 (", 0), 0u) << shell_.build_status;
+    click(widget("Tactical"));
+    EXPECT_EQ(story.choices.count("ep_2_3_acceptance_call_tactical"), 1u);
+    EXPECT_EQ(group.coach_trust, story.coach_trust);
+
+    group.weight_kg = 120;  // pulled into the height's range by the next frame
+    frame();
+    EXPECT_EQ(group.weight_kg, 87);
+    click(widget("🧍 Apply Physique to 3D Hero"));
+    EXPECT_EQ(state_->features.jov_workspace.character_studio.height_m, 1.8f);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D hero physique: 180cm / 87kg (BMI 26.8 · ", 0), 0u)
+        << shell_.build_status;
+    click(widget("Pace"));
+    EXPECT_EQ(group.training_focus, "pace");
+    click(widget("Personal Coach (+30 Mastery)"));
+    EXPECT_TRUE(story.rpg.has_coach);
+    click(widget("🏋 Run Training"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Trained (pace): +", 0), 0u) << shell_.build_status;
+    click(widget("↗ Sync Zuzadere Vivi State Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed Zuzadere Vivi workspace to QuorJOV (", 0), 0u) << shell_.build_status;
+    click(widget("Reset"));
+    EXPECT_EQ(group.episode_id, "ep_1_1_street_kickoff");
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Bölüm 6"));
+    EXPECT_EQ(group.chapter_id, "ch6_national_pride");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
     jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
     const auto drawn = [this](const std::string& label) {
@@ -910,13 +1312,207 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 15}) {  // a core tab, past the end, a slot not built yet
+    for (const std::int32_t request : {2, 80, 73}) {  // a core tab, past the end, a slot not built yet
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, request);
         EXPECT_EQ(selected_, first);
     }
+}
+
+TEST_F(GameManagerTabFrames, TheFacilityTabsPlanFloorsFurnitureAndMinigameAnswerTheMouse) {
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    state_->load_template(ProjectTemplate::FootballStadium);
+    state_->plugins.requested_game_manager_subtab = 15;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityTab"));
+    auto& campus = state_->features.jov_workspace.facility_campus;
+    click(widget("1st (4+2 Terraces)"));
+    EXPECT_EQ(campus.active_floor, 1);
+    EXPECT_EQ(campus.cutaway_floor, 1);
+    // A click on the lounge in the plan loads the campus and flies there.
+    const lab::ui::LedgerItem* canvas = nullptr;
+    for (const lab::ui::LedgerItem& item : items_)
+        if (item.label == "##FacilityFloorplanCanvas") canvas = &item;
+    ASSERT_NE(canvas, nullptr);
+    const FacilityPlan plan{Vec2{canvas->x0, canvas->y0}, canvas->x1 - canvas->x0};
+    EXPECT_EQ(canvas->y1 - canvas->y0, kFacilityPlanHeight);
+    const PlanRect lounge = facility_room_rect(plan, *find_facility_room("lower-player-lounge"));
+    click(ImVec2((lounge.min.x + lounge.max.x) * 0.5f, (lounge.min.y + lounge.max.y) * 0.5f));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_EQ(campus.focus_room_id, "lower-player-lounge");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Flew 3D camera to room: Player Games Lounge (", 0), 0u) << shell_.build_status;
+
+    click(widget("Sofa"));
+    ASSERT_TRUE(state_->document.selected_entity.has_value());
+    EXPECT_EQ(state_->document.scene.get(*state_->document.selected_entity)->tag, "FacilityFloor1");
+    click(widget("ultra"));
+    EXPECT_EQ(campus.president_office_tier, "ultra");
+    click(widget("Lounge Minigame (11)"));
+    click(widget("Billiards"));
+    EXPECT_EQ(campus.active_minigame_id, "lower-lounge-billiards");
+    click(widget("🏢 Load 4-Story 3D Club Campus (WebGPU)"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Loaded 4-story 33-room 3D club campus (", 0), 0u);
+    for (const bool tr : {true, false}) {
+        state_->language = language_of(tr);
+        frame();
+        frame();
+        EXPECT_EQ(selected_, tab_id("###JovFacilityTab"));
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+        EXPECT_GT(widgets_, 20u);
+    }
+}
+
+TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector) {
+    camera_emblem_tab_state() = CameraEmblemTabState{};
+    state_->plugins.requested_game_manager_subtab = 41;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovCamEmblemTab"));
+    const auto& d = state_->features.directors.camera_geometry_emblem_life_director;
+    click(widget("life-rpg-cap"));
+    EXPECT_EQ(d.config.preset_id, "life-rpg-cap");
+    EXPECT_NE(camera_emblem_tab_state().status.text.find("Applied camera/emblem/RPG preset: life-rpg-cap"),
+              std::string::npos);
+    const std::string mode = jov::all_canonical_camera_modes()[2].id;  // in the open list without scrolling
+    ASSERT_NE(d.config.camera_mode_id, mode);
+    click(widget("Camera Mode (13)"));
+    click(widget(mode));
+    EXPECT_EQ(d.config.camera_mode_id, mode);
+    EXPECT_EQ(state_->features.jov_workspace.camera_emblem_life.camera_mode_id, mode);
+    expect_drawn_cleanly({41});
+}
+
+TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTheMouse) {
+    stadium_architect_tab_state() = StadiumArchitectTabState{};
+    state_->plugins.requested_game_manager_subtab = 21;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovStadiumArchTab"));
+    auto& d = state_->features.directors.stadium_architect_director;
+    click(widget("Capacity"));
+    EXPECT_EQ(stadium_architect_tab_state().category, static_cast<int>(StadiumUpgradeCategory::Capacity));
+    click(widget("NE"));
+    EXPECT_EQ(stadium_architect_tab_state().corner, 1);
+    // The first capacity item, bought at once.
+    const StadiumUpgradeItemDef first = stadium_catalog_shown(stadium_architect_tab_state().category).front();
+    click(widget("Build"));
+    EXPECT_TRUE(d.is_item_active(first.id));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Stadium upgrade applied/queued: " + std::string(first.label_en), 0), 0u)
+        << shell_.build_status;
+    EXPECT_NE(std::find_if(items_.begin(), items_.end(), [](const auto& i) { return i.label == "ACTIVE"; }), items_.end());
+    click(widget("2000 Elite Preset"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(d.state.seat_capacity, 2000);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << shell_.build_status;
+    click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
+    expect_drawn_cleanly({21});
+}
+
+TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
+    facility_mind_tab_state() = FacilityMindTabState{};
+    facility_decor_tab_state() = FacilityDecorTabState{};
+    auto& directors = state_->features.directors;
+    auto& w = state_->features.jov_workspace;
+    state_->plugins.requested_game_manager_subtab = 45;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityMindTab"));
+    click(widget("evening-restaurant-rush"));
+    EXPECT_EQ(directors.facility_mind_business_focus_director.config.preset_id, "evening-restaurant-rush");
+    click(widget("Focus Dir (4)"));
+    click(widget("up"));
+    EXPECT_EQ(directors.facility_mind_business_focus_director.config.focus_direction, "up");
+    EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
+    click(widget("Stage 3D Facility Clock, 4 Businesses & Focus Grid"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+
+    state_->plugins.requested_game_manager_subtab = 46;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFacilityDecorTab"));
+    click(widget("Euro Locale (4)"));
+    click(widget("zh"));
+    EXPECT_EQ(w.facility_decor_lineup.money_locale, "zh");
+    click(widget("Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_NE(facility_decor_tab_state().status.text.find("Staged 3D 4-floor slabs, desk accessory"), std::string::npos);
+    expect_drawn_cleanly({45, 46});
+}
+
+TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReachTheDirector) {
+    goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
+    match_broadcast_tab_state() = MatchBroadcastTabState{};
+    auto& directors = state_->features.directors;
+    state_->plugins.requested_game_manager_subtab = 39;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovGoalNetPhysTab"));
+    ASSERT_TRUE(goal_net_physics_tab_state().impact.has_value());
+    const jov::GoalNetImpactTelemetry first = *goal_net_physics_tab_state().impact;
+    click(widget("Pitch Condition (7)"));
+    click(widget("muddy"));
+    EXPECT_EQ(directors.goal_net_physics_atmosphere_director.config.pitch_condition, "muddy");
+    EXPECT_EQ(*goal_net_physics_tab_state().impact, first);  // only the frame's actions simulate again
+    click(widget("Run 585-Vertex Net Cloth Sim"));
+    EXPECT_NE(goal_net_physics_tab_state().status.text.find("Solved 5 panels ("), std::string::npos);
+    click(widget("Goal Style (11)"));
+    click(widget("slim"));
+    EXPECT_EQ(directors.goal_net_physics_atmosphere_director.config.goal_style, "slim");
+    EXPECT_EQ(state_->features.jov_workspace.goal_net_physics.goal_style, "slim");
+
+    state_->plugins.requested_game_manager_subtab = 47;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovMatchBroadcastTab"));
+    click(widget("var-marginal-offside"));
+    EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.preset_id, "var-marginal-offside");
+    click(widget("Replay Angle (6)"));
+    click(widget("reverse"));
+    EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.replay_angle, "reverse");
+    EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
+    expect_drawn_cleanly({39, 47});
+}
+
+TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLanguages) {
+    gata_tab_state() = GataTabState{};
+    ssmp_tab_state() = SsmpTabState{};
+    ccng_tab_state() = CcngTabState{};
+    fhbf_tab_state() = FhbfTabState{};
+    auto& directors = state_->features.directors;
+    auto& w = state_->features.jov_workspace;
+    state_->plugins.requested_game_manager_subtab = 56;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovGataTab"));
+    click(widget("VAR Offside Goal Chain Cancel"));
+    EXPECT_EQ(directors.graphics_anim_tactical_audio_director.config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
+    click(widget("classic-low-fallback"));
+    EXPECT_EQ(w.gfx_anim_tactical_audio.preset_id, "classic-low-fallback");
+
+    state_->plugins.requested_game_manager_subtab = 58;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovSsmpTab"));
+    const bool muted = directors.sound_stadium_mud_pet_director.config.runtime_muted;
+    click(widget("Runtime Muted"));
+    EXPECT_NE(directors.sound_stadium_mud_pet_director.config.runtime_muted, muted);
+    EXPECT_EQ(w.sound_stadium_mud_pet.runtime_muted, !muted);
+
+    state_->plugins.requested_game_manager_subtab = 60;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovCcngTab"));
+    const bool torn = directors.crowd_char_net_globe_director.config.goal_architecture == "neighborhood-scrap";
+    click(widget("Torn Scrap Net (5 Holes)"));
+    EXPECT_EQ(directors.crowd_char_net_globe_director.config.goal_architecture,
+              torn ? "broadcast-tower" : "neighborhood-scrap");
+    EXPECT_EQ(w.crowd_char_net_globe.damaged_net, !torn);
+
+    state_->plugins.requested_game_manager_subtab = 68;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
+    EXPECT_EQ(fhbf_tab_state().status.text, fhbf_ready_note());
+    click(widget("figure-gk-mirror-kit-clash"));
+    EXPECT_EQ(directors.figure_hub_builder_facilities_director.config.preset_id, "figure-gk-mirror-kit-clash");
+    EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
+    click(widget("Kurucuda 1 Oyuncu Sec"));
+    EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
+    expect_drawn_cleanly({56, 58, 60, 68});
 }
 
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
@@ -954,7 +1550,10 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, false);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 4, 5, 59, 61, 65, 54, 55, 19, 69}) {
+    press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.wasm_ffi_gpf_telemetry_director,
+                                            state_->features.jov_workspace.wasm_ffi_gpf},
+                              wasm_ffi_gpf_tab_state(), 2, false);
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;

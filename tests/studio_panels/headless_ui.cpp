@@ -1,5 +1,8 @@
 #include "tests/studio_panels/headless_ui.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -43,6 +46,19 @@ const std::filesystem::path& panels_home() {
         return made;
     }();
     return home;
+}
+
+void expect_items_inside_and_apart(const std::map<std::string, UiRect>& items, float right_edge) {
+    for (auto a = items.begin(); a != items.end(); ++a) {
+        const UiRect& r = a->second;
+        EXPECT_LE(r.x + r.width, right_edge) << a->first;
+        for (auto b = std::next(a); b != items.end(); ++b) {
+            const UiRect& q = b->second;
+            const float w = std::min(r.x + r.width, q.x + q.width) - std::max(r.x, q.x);
+            const float h = std::min(r.y + r.height, q.y + q.height) - std::max(r.y, q.y);
+            EXPECT_FALSE(w > 1.0f && h > 1.0f) << a->first << " covers " << b->first;
+        }
+    }
 }
 
 void expect_ui_stacks_balanced() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,6 +29,10 @@ std::filesystem::path fresh_temp_folder(const std::string& prefix);
 /// After a frame's windows: only the implicit fallback window is open, and every colour, style variable, popup
 /// and id pushed was popped again.
 void expect_ui_stacks_balanced();
+
+/// The recorded items of a frame each end left of `right_edge` and none covers another (a row that ran past its
+/// column would lie under the next column's items).
+void expect_items_inside_and_apart(const std::map<std::string, UiRect>& items, float right_edge);
 
 /// A new editor state in English with an empty scene.
 std::unique_ptr<EditorState> english_state_with_empty_scene();

@@ -1,0 +1,38 @@
+// The studio's one choreography in the 3D scene: who acts it, which ball it carries, and the workspace's
+// "choreography" group mirrored from the player. The editor state's launch and per-frame step use these, and so
+// do the choreography lab's transport, scrub and push.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class ChoreographyPlayer;
+struct ChoreographyWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct StudioDocument;
+
+/// The entity that acts the choreography: the tenth entity tagged "HomePlayer" when there are ten or more, else the
+/// first of them, else the selected entity while the scene still has it, else the first entity with an animation
+/// player; none otherwise. Only tags count, never names.
+std::optional<std::uint64_t> find_choreo_actor_entity(const StudioDocument& document);
+
+/// The first entity tagged exactly "Ball" or "MatchBall", if any.
+std::optional<std::uint64_t> find_choreo_ball_entity(const Scene& scene);
+
+/// Poses the actor (and the ball, when there is one) at the player's current time; false when there is no actor
+/// or the pose is not valid.
+bool pose_choreo_actor(const jov::ChoreographyPlayer& player, StudioDocument& document);
+
+/// Copies the player into the workspace group: id, type, speed, side (±1), loop and retime flags, the enabled
+/// phase count (at least 1), the length, and the ball mode of the current pose (kept when the pose is not valid).
+void sync_choreo_snapshot_from_player(const jov::ChoreographyPlayer& player, jov::ChoreographyWorkspaceSnapshot& snap);
+
+}  // namespace quor::editor

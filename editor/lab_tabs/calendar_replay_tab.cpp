@@ -1,0 +1,461 @@
+#include "editor/lab_tabs/calendar_replay_tab.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/core/text_util.h"
+#include "engine/render/camera.h"
+#include "engine/world/stadium_architect.h"
+#include "imgui.h"
+#include "jov/match/replay_recorder.h"
+#include "jov/rules/career/career_calendar.h"
+#include "jov/rules/career/career_match_sim.h"
+#include "jov/rules/career/player_development.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+
+constexpr LabColour kTitleColour{0.25f, 0.88f, 0.98f, 1.00f};
+constexpr LabColour kCalendarColour{0.38f, 0.92f, 0.68f, 1.00f};
+constexpr LabColour kTodayColour{0.35f, 0.96f, 0.55f, 1.00f};
+constexpr LabColour kReplayColour{0.98f, 0.80f, 0.30f, 1.00f};
+constexpr LabColour kAngleColour{0.18f, 0.56f, 0.85f, 1.00f};
+
+/// The progress overlay's buffer, its terminating zero included.
+constexpr std::size_t kProgressBytes = 48;
+/// Where an angle looks without a clip.
+constexpr DVec3 kNoClipFocus{36.0, 1.0, 0.0};
+
+constexpr struct {
+    LabText title{"Career Season Calendar & 5-Angle 3D WebGPU Replay Timeline (1:1 calendar.ts + moment.html)",
+                  "Kariyer Sezon Takvimi & 5-Açılı 3B WebGPU Tekrar Zaman Çizelgesi (1:1 calendar.ts + moment.html)"};
+    LabText intro{"Advancing career days synchronously steps Player Development, Stadium Construction Queue & League "
+                  "Matchdays in one click.",
+                  "Kariyer gününü ilerlettiğinizde Futbolcu Gelişimi, Stadyum İnşaat Kuyruğu ve Lig Haftası tek tıkla "
+                  "eşzamanlı yürür."};
+    LabText season{"1) Season Calendar — Season %d (%d) · Date: %s", "1) Sezon Takvimi — Sezon %d (%d) · Tarih: %s"};
+    LabText day{"Elapsed Day: %d (Week %.1f) · Round: %d/%d · Next Match: %s %s UTC (+%dd)",
+                "Mutlak Gün: %d (Hafta %.1f) · Tur: %d/%d · Sıradaki Maç: %s %s UTC (+%d gün)"};
+    LabText progress{"Season Progress: %.0f%% (%dd)", "Sezon İlerlemesi: %.0f%% (%d gün)"};
+    LabText plus_one{"+1 Day", "+1 Gün"};
+    LabText plus_seven{"+7 Days (1 Round)", "+7 Gün (1 Tur)"};
+    LabText next_match{"Advance to Next Match", "Sıradaki Maça İlerle"};
+    LabText next_season{"Next Season", "Yeni Sezon"};
+    LabText reset{"Reset", "Sıfırla"};
+    LabText started{"Started Season ", "Yeni sezon başladı: Sezon "};
+    LabText was_reset{"Calendar reset to 2026-01-05 (Season 1).", "Takvim 2026-01-05 (Sezon 1) başlangıcına sıfırlandı."};
+    LabText upcoming{"Upcoming Events (Pending Offers: %d · Every %d days / %dh server cadence)",
+                     "Yaklaşan Olaylar (Bekleyen Teklif: %d · Her %d günde 1 tur / %d saatlik sunucu ritmi)"};
+    LabText date{"Date", "Tarih"};
+    LabText kind{"Kind", "Tür"};
+    LabText event_title{"Title", "Başlık"};
+    LabText in{"In", "Kalan"};
+    LabText today{"TODAY", "BUGÜN"};
+    LabText days_short{"d", "g"};
+    LabText advanced{"Calendar +", "Takvim +"};
+    LabText advanced_days{"d -> ", "g -> "};
+    LabText events{" events", " olay"};
+    LabText dev{" dev+", " gelişim"};
+    LabText builds{" builds", " inşaat"};
+    LabText league{" league matches", " lig maçı"};
+    LabText replay{"2) 5-Angle 3D WebGPU Replay & Bookmarks Studio", "2) 5-Açılı 3B WebGPU Tekrar & Yer İmi Stüdyosu"};
+    LabText state{"Frames: %zu · Duration: %.2fs · Bookmarks: %zu · State: %s",
+                  "Kayıtlı Kare: %zu · Süre: %.2f sn · Yer İmi: %zu · Durum: %s"};
+    LabText playing{"Playing", "Oynuyor"};
+    LabText paused{"Paused", "Duraklatıldı"};
+    LabText idle{"Idle", "Hazır"};
+    LabText capture{"Capture 4s 3D Goal Clip", "4sn 3B Gol Klibi Yakala"};
+    LabText pause{"Pause", "Duraklat"};
+    LabText play{"Play", "Oynat"};
+    LabText stop{"Stop", "Durdur"};
+    LabText scrub{"Timeline Scrub", "Zaman Çizelgesi"};
+    LabText speed{"Slow-Mo Speed", "Ağır Çekim Hızı"};
+    LabText angle{"Broadcast Replay Camera Angle:", "Yayın Kamera Açısı:"};
+    LabText add_bookmark{"+ Add Bookmark", "+ Yer İmi Ekle"};
+    LabText moment{"Moment #", "An #"};
+    LabText captured{"Captured 3D highlight clip: ", "3B gol klibi yakalandı: "};
+    LabText captured_end{" frames · 3 bookmarks.", " kare · 3 yer imi."};
+    LabText no_clip{"Capture a 3D highlight clip first.", "Önce 3B gol klibi yakalayın."};
+    LabText replay_paused{"Replay paused.", "Tekrar duraklatıldı."};
+    LabText replay_resumed{"Replay resumed.", "Tekrar devam ediyor."};
+    LabText replay_started{"3D replay playback started.", "3B tekrar oynatımı başlatıldı."};
+    LabText stopped{"Replay stopped.", "Tekrar durduruldu."};
+    LabText angle_set{"3D Replay angle: ", "3B Tekrar kamerası: "};
+    LabText bookmark_added{"Added bookmark (#", "Yer imi eklendi (#"};
+    LabText jumped{"Jumped to bookmark: ", "Yer imine atlandı: "};
+    LabText synced{"Synced Calendar & Replay settings to live game.", "Takvim & Tekrar ayarları canlı oyuna eşitlendi."};
+    LabText sync_failed{"Workspace sync failed.", "Çalışma alanı eşitlemesi başarısız."};
+    LabText calendar_screen{"Calendar (#career-calendar)", "Takvim (#career-calendar)"};
+    LabText moment_screen{"Moment Viewer (moment.html)", "An Görüntüleyici (moment.html)"};
+    LabText opened{"Opened live route: ", "Canlı rota açıldı: "};
+} kText;
+
+std::string str(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+
+void report(lab::LabStatus& status, bool ok, std::string_view message) {
+    lab::set_status(status, lab::kColumnFrame.stamp, ok, message);
+}
+
+/// Poses the scene at the cursor and points the camera there at the angle; nothing without a frame.
+void pose_and_follow(jov::ReplayRecorder& recorder, const ReplayView& view, std::uint8_t angle) {
+    if (const std::optional<DVec3> focus = recorder.step_and_apply(0.0f, view.scene))
+        follow_replay_camera(view.camera, angle, *focus, recorder.cursor_normalized());
+}
+
+void draw_calendar_column(const CalendarReplayLab& lab, lab::LabStatus& status, bool tr) {
+    lab::ui::coloured_line(calendar_title_text(lab.calendar, tr), kCalendarColour);
+    lab::ui::plain_line(calendar_day_text(lab.calendar, tr));
+    const std::string overlay = calendar_progress_text(lab.calendar, tr);
+    ImGui::ProgressBar(std::clamp(lab.calendar.season_progress_pct() / 100.0f, 0.0f, 1.0f), ImVec2(-1.0f, 18.0f),
+                       overlay.c_str());
+    if (lab::ui::button(pick(kText.plus_one, tr))) advance_calendar_days(lab, 1, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.plus_seven, tr))) advance_calendar_days(lab, 7, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.next_match, tr))) advance_to_next_match(lab, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.next_season, tr))) start_next_season(lab, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.reset, tr))) reset_calendar(lab, status, tr);
+
+    lab::ui::spacing();
+    lab::ui::dim_line(lab::format_text(str(kText.upcoming, tr).c_str(), lab.calendar.pending_offer_count(), 7, 12));
+    const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_SizingStretchProp;
+    if (!ImGui::BeginTable("CalendarEventsTbl", 4, flags, ImVec2(0.0f, 165.0f))) return;
+    ImGui::TableSetupColumn(str(kText.date, tr).c_str(), ImGuiTableColumnFlags_WidthFixed, 92.0f);
+    ImGui::TableSetupColumn(str(kText.kind, tr).c_str(), ImGuiTableColumnFlags_WidthFixed, 88.0f);
+    ImGui::TableSetupColumn(str(kText.event_title, tr).c_str(), ImGuiTableColumnFlags_WidthStretch);
+    ImGui::TableSetupColumn(str(kText.in, tr).c_str(), ImGuiTableColumnFlags_WidthFixed, 54.0f);
+    ImGui::TableHeadersRow();
+    for (const CalendarEventRow& row : calendar_event_rows(lab.calendar, tr)) {
+        ImGui::TableNextRow();
+        ImGui::TableSetColumnIndex(0);
+        lab::ui::plain_line(row.when);
+        ImGui::TableSetColumnIndex(1);
+        lab::ui::plain_line(row.kind);
+        ImGui::TableSetColumnIndex(2);
+        lab::ui::plain_line(row.title);
+        ImGui::TableSetColumnIndex(3);
+        if (row.today)
+            lab::ui::coloured_line(row.in, kTodayColour);
+        else
+            lab::ui::plain_line(row.in);
+    }
+    ImGui::EndTable();
+}
+
+void draw_replay_column(const CalendarReplayLab& lab, LabTabContext& ctx, lab::LabStatus& status, bool tr) {
+    EditorState& s = ctx.state;
+    jov::ReplayRecorder& recorder = lab.recorder;
+    const ReplayView view{s.document.scene, s.viewport.camera};
+    lab::ui::coloured_line(pick(kText.replay, tr), kReplayColour);
+    lab::ui::plain_line(replay_state_text(recorder, tr));
+    if (lab::ui::button(pick(kText.capture, tr))) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        capture_replay_clip(lab, target, s.viewport.camera, status, tr);
+    }
+    lab::ui::same_line();
+    const bool running = recorder.playing && !recorder.paused;
+    // One id for the button whatever it reads, so that a press that flips its text is not lost.
+    if (lab::ui::button(str(running ? kText.pause : kText.play, tr) + "###ReplayPlayPause"))
+        toggle_replay_playback(lab, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.stop, tr))) stop_replay(lab, status, tr);
+
+    float cursor = recorder.cursor_normalized();
+    lab::ui::item_width(220.0f);
+    if (lab::ui::slider(pick(kText.scrub, tr), cursor, 0.0f, 1.0f, "%.2f")) scrub_replay(lab, view, cursor);
+    float speed = recorder.speed;
+    lab::ui::item_width(160.0f);
+    if (lab::ui::slider(pick(kText.speed, tr), speed, 0.1f, 2.0f, "%.2fx")) set_replay_speed(lab, speed);
+
+    lab::ui::dim_line(pick(kText.angle, tr));
+    for (std::uint8_t a = 0; a <= 4; ++a) {
+        if (a == 1 || a == 2 || a == 4) lab::ui::same_line();
+        if (lab::ui::small_button(jov::replay_camera_angle_label(a, tr),
+                                  recorder.angle == a ? std::optional(kAngleColour) : std::nullopt))
+            choose_replay_angle(lab, view, a, status, tr);
+    }
+    lab::ui::spacing();
+    if (lab::ui::small_button(pick(kText.add_bookmark, tr))) add_replay_bookmark(lab, status, tr);
+    std::optional<std::size_t> jump;
+    for (std::size_t i = 0; i < recorder.bookmarks.size(); ++i) {
+        if (i % 3 != 0) lab::ui::same_line();
+        if (lab::ui::small_button(replay_bookmark_button_label(recorder, i))) jump = i;
+    }
+    if (jump) jump_to_replay_bookmark(lab, view, *jump, status, tr);
+}
+
+}  // namespace
+
+CalendarReplayTabState& calendar_replay_tab_state() {
+    static CalendarReplayTabState state;
+    return state;
+}
+
+void copy_calendar_replay(const CalendarReplayLab& lab) {
+    lab.snapshot.season = lab.calendar.state.season;
+    lab.snapshot.total_matchdays = lab.calendar.state.matchday_count;
+    lab.snapshot.elapsed_days = lab.calendar.state.elapsed_day;
+    lab.snapshot.replay_angle = std::string(jov::replay_camera_angle_id(lab.recorder.angle));
+    lab.snapshot.replay_speed = lab.recorder.speed;
+}
+
+std::string calendar_title_text(const jov::CareerCalendarDirector& calendar, bool turkish) {
+    const jov::CareerCalendarState& c = calendar.state;
+    return lab::format_text(str(kText.season, turkish).c_str(), c.season, c.season_year, c.current_date.c_str());
+}
+
+std::string calendar_day_text(const jov::CareerCalendarDirector& calendar, bool turkish) {
+    const jov::CareerCalendarState& c = calendar.state;
+    return lab::format_text(str(kText.day, turkish).c_str(), c.elapsed_day, static_cast<double>(c.elapsed_week),
+                            std::min(c.current_matchday, c.matchday_count), c.matchday_count,
+                            calendar.next_match_date().c_str(), jov::career_match_kickoff_time(c.current_matchday).c_str(),
+                            calendar.days_until_next_match());
+}
+
+std::string calendar_progress_text(const jov::CareerCalendarDirector& calendar, bool turkish) {
+    const std::string text = lab::format_text(str(kText.progress, turkish).c_str(),
+                                              static_cast<double>(calendar.season_progress_pct()), calendar.day_of_season());
+    return std::string(quor::detail::utf8_truncate(text, kProgressBytes - 1));
+}
+
+std::vector<CalendarEventRow> calendar_event_rows(const jov::CareerCalendarDirector& calendar, bool turkish) {
+    std::vector<CalendarEventRow> rows;
+    for (const jov::CalendarEvent& e : calendar.upcoming_events(8)) {
+        const int d = jov::days_between_iso(calendar.state.current_date, e.date);
+        CalendarEventRow row;
+        row.when = e.date + " " + e.time;
+        row.kind = jov::calendar_event_kind_label(e.kind, turkish);
+        row.title = e.title;
+        row.today = d == 0;
+        row.in = row.today ? str(kText.today, turkish) : "+" + std::to_string(d) + str(kText.days_short, turkish);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void advance_calendar_days(const CalendarReplayLab& lab, int days, lab::LabStatus& status, bool turkish) {
+    const jov::CalendarAdvanceResult r = lab.calendar.advance_days(days);
+    int dev = 0, builds = 0, league = 0;
+    if (r.days_advanced >= 1) {
+        jov::DevCoachProfile coach;
+        coach.role_id = "head-coach";
+        coach.rating = 74;
+        coach.development_multiplier = 1.05;
+        coach.temperament = lab.development_settings.coach_temperament;
+        coach.psych_influence = 0.72;
+        coach.loyalty_anchor = 76.0;
+        dev = lab.development.advance_training_days(r.days_advanced, lab.development_settings.has_training_ground,
+                                                    lab.development_settings.has_gym, coach, 0.1, 0.08);
+        builds = lab.stadium.advance_career_days(r.days_advanced);
+        for (int i = 0; i < r.matchdays_advanced; ++i) league += lab.league.simulate_division_matchday();
+    }
+    copy_calendar_replay(lab);
+    std::string message = str(kText.advanced, turkish) + std::to_string(r.days_advanced) +
+                          str(kText.advanced_days, turkish) + r.current_date + " · " + std::to_string(r.events_resolved) +
+                          str(kText.events, turkish) + " · " + std::to_string(dev) + str(kText.dev, turkish) + " · " +
+                          std::to_string(builds) + str(kText.builds, turkish);
+    if (league >= 1) message += " · " + std::to_string(league) + str(kText.league, turkish);
+    report(status, true, message);
+}
+
+void advance_to_next_match(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+    const int days = lab.calendar.days_until_next_match();
+    advance_calendar_days(lab, days < 1 ? 7 : days, status, turkish);
+}
+
+void start_next_season(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+    const jov::CareerCalendarState state = lab.calendar.begin_next_season();
+    copy_calendar_replay(lab);
+    report(status, true,
+           str(kText.started, turkish) + std::to_string(state.season) + " (" + state.current_date + ", Gün " +
+               std::to_string(state.elapsed_day) + ")");
+}
+
+void reset_calendar(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+    lab.calendar.reset(1, 38);
+    copy_calendar_replay(lab);
+    report(status, true, pick(kText.was_reset, turkish));
+}
+
+std::string replay_state_text(const jov::ReplayRecorder& recorder, bool turkish) {
+    const LabText& state = !recorder.playing ? kText.idle : recorder.paused ? kText.paused : kText.playing;
+    return lab::format_text(str(kText.state, turkish).c_str(), recorder.frames.size(), recorder.duration_sec(),
+                            recorder.bookmarks.size(), str(state, turkish).c_str());
+}
+
+void follow_replay_camera(ViewportCamera& camera, std::uint8_t angle, DVec3 focus, float cursor) {
+    const jov::ReplayCameraPose pose = jov::compute_replay_camera_pose(angle, focus, cursor);
+    camera.target = pose.target;
+    camera.distance = pose.distance;
+    camera.yaw = pose.yaw;
+    camera.pitch = pose.pitch;
+    camera.fov_deg = pose.fov_deg;
+}
+
+std::size_t capture_replay_clip(const CalendarReplayLab& lab, lab::LabStageTarget& target, ViewportCamera& camera,
+                                lab::LabStatus& status, bool turkish) {
+    std::size_t frames = 0;
+    lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+        frames = lab.recorder.synthesize_highlight_clip(scene, 4.0f, 30.0f);
+        lab.recorder.start_replay(0.35f, 4.0f);
+        pose_and_follow(lab.recorder, ReplayView{scene, camera}, lab.recorder.angle);
+        return frames;
+    });
+    copy_calendar_replay(lab);
+    report(status, true, str(kText.captured, turkish) + std::to_string(frames) + str(kText.captured_end, turkish));
+    return frames;
+}
+
+void toggle_replay_playback(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+    jov::ReplayRecorder& recorder = lab.recorder;
+    if (recorder.frames.size() < 2) {
+        report(status, false, pick(kText.no_clip, turkish));
+    } else if (recorder.playing) {
+        recorder.paused = !recorder.paused;
+        report(status, true, pick(recorder.paused ? kText.replay_paused : kText.replay_resumed, turkish));
+    } else {
+        recorder.start_replay(recorder.speed, static_cast<float>(recorder.duration_sec()));
+        report(status, true, pick(kText.replay_started, turkish));
+    }
+}
+
+void stop_replay(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+    lab.recorder.stop_replay();
+    report(status, true, pick(kText.stopped, turkish));
+}
+
+void scrub_replay(const CalendarReplayLab& lab, const ReplayView& view, float fraction) {
+    jov::ReplayRecorder& recorder = lab.recorder;
+    if (recorder.frames.size() < 2) return;
+    recorder.scrub_normalized(fraction);
+    recorder.paused = true;
+    if (!recorder.playing) {
+        recorder.start_replay(recorder.speed, 4.0f);
+        recorder.paused = true;
+    }
+    recorder.scrub_normalized(fraction);
+    pose_and_follow(recorder, view, recorder.angle);
+}
+
+void set_replay_speed(const CalendarReplayLab& lab, float speed) {
+    lab.recorder.set_speed(speed);
+    lab.snapshot.replay_speed = speed;
+}
+
+void choose_replay_angle(const CalendarReplayLab& lab, const ReplayView& view, std::uint8_t angle,
+                         lab::LabStatus& status, bool turkish) {
+    jov::ReplayRecorder& recorder = lab.recorder;
+    recorder.angle = angle;
+    lab.snapshot.replay_angle = std::string(jov::replay_camera_angle_id(angle));
+    if (recorder.frames.size() >= 2)
+        pose_and_follow(recorder, view, angle);
+    else
+        follow_replay_camera(view.camera, angle, kNoClipFocus, recorder.cursor_normalized());
+    report(status, true, str(kText.angle_set, turkish) + std::string(jov::replay_camera_angle_label(angle, turkish)));
+}
+
+void add_replay_bookmark(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+    const std::size_t k = lab.recorder.bookmarks.size();
+    const std::size_t n = lab.recorder.add_bookmark("custom", str(kText.moment, turkish) + std::to_string(k + 1),
+                                                    lab.recorder.angle);
+    report(status, true, str(kText.bookmark_added, turkish) + std::to_string(n) + ")");
+}
+
+void jump_to_replay_bookmark(const CalendarReplayLab& lab, const ReplayView& view, std::size_t index,
+                             lab::LabStatus& status, bool turkish) {
+    jov::ReplayRecorder& recorder = lab.recorder;
+    if (!recorder.jump_to_bookmark(index)) return;
+    recorder.paused = true;
+    const jov::ReplayBookmark bookmark = recorder.bookmarks[index];
+    pose_and_follow(recorder, view, bookmark.angle);
+    report(status, true, str(kText.jumped, turkish) + bookmark.label);
+}
+
+std::string replay_bookmark_button_label(const jov::ReplayRecorder& recorder, std::size_t index) {
+    return recorder.bookmarks.at(index).label + "##bm" + std::to_string(index);
+}
+
+std::string calendar_replay_payload(const jov::CalendarReplayWorkspaceSnapshot& s) {
+    const lab::PayloadEntry entries[] = {
+        {"elapsedDays", static_cast<std::int64_t>(s.elapsed_days)},
+        {"replayAngle", s.replay_angle},
+        {"replaySpeed", lab::finite_or(static_cast<double>(s.replay_speed), 0.35)},
+        {"season", static_cast<std::int64_t>(s.season)},
+        {"targetScreen", s.target_screen},
+        {"totalMatchdays", static_cast<std::int64_t>(s.total_matchdays)},
+    };
+    return lab::build_payload(entries);
+}
+
+bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                          bool turkish) {
+    const bool saved = lab::sync_lab(link, kCalendarReplayCommand, [&] { copy_calendar_replay(lab); },
+                                     [&] { return calendar_replay_payload(lab.snapshot); });
+    report(status, saved, pick(saved ? kText.synced : kText.sync_failed, turkish));
+    return saved;
+}
+
+std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab::LabLiveLink& link,
+                                        std::string_view screen, lab::LabStatus& status, bool turkish) {
+    copy_calendar_replay(lab);
+    lab.snapshot.target_screen = std::string(screen);
+    const std::string route = lab.snapshot.build_calendar_replay_route();
+    if (link.navigate) link.navigate(route);
+    std::string payload;
+    if (screen == "moment") {
+        const lab::PayloadEntry entries[] = {
+            {"replayAngle", lab.snapshot.replay_angle},
+            {"replaySpeed", lab::finite_or(static_cast<double>(lab.snapshot.replay_speed), 0.35)},
+            {"targetScreen", std::string(screen)},
+        };
+        payload = lab::build_payload(entries);
+    } else {
+        const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
+        payload = lab::build_payload(entries);
+    }
+    if (link.queue_command) link.queue_command("open_calendar_replay_screen", std::move(payload));
+    report(status, true, str(kText.opened, turkish) + route);
+    return route;
+}
+
+void draw_jov_calendar_replay_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    FootballFeatures& f = s.features;
+    FootballDirectors& d = f.directors;
+    const CalendarReplayLab lab{d.career_calendar,        f.replay,          f.jov_workspace.calendar_replay,
+                                d.player_development,     f.jov_workspace.player_development,
+                                d.stadium_architect_director, d.career_match_sim};
+    lab::LabStatus& status = calendar_replay_tab_state().status;
+
+    lab::ui::coloured_line(pick(kText.title, tr), kTitleColour);
+    lab::ui::dim_line(pick(kText.intro, tr));
+    lab::ui::status(status, lab::kColumnFrame.layout);
+    lab::ui::separator();
+    lab::ui::begin_columns("JovCalendarReplayCols");
+    draw_calendar_column(lab, status, tr);
+    lab::ui::next_column();
+    draw_replay_column(lab, ctx, status, tr);
+
+    lab::ui::separator();
+    if (lab::ui::button(pick(lab::kSyncLabel, tr))) sync_calendar_replay(lab, lab::studio_live_link(s), status, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.calendar_screen, tr)))
+        open_calendar_replay_screen(lab, lab::studio_live_link(s), "calendar", status, tr);
+    lab::ui::same_line();
+    if (lab::ui::button(pick(kText.moment_screen, tr)))
+        open_calendar_replay_screen(lab, lab::studio_live_link(s), "moment", status, tr);
+    lab::ui::end_columns();
+}
+
+}  // namespace quor::editor

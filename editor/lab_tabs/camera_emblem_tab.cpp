@@ -1,0 +1,235 @@
+#include "editor/lab_tabs/camera_emblem_tab.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/presentation/camera_emblem_life_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+using Snapshot = jov::CameraEmblemLifeWorkspaceSnapshot;
+
+constexpr std::string_view kPresets[] = {"tele-derby", "player-cam-street", "analyst-tactics", "life-rpg-cap"};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"cameraModeId", &Snapshot::camera_mode_id},
+    {"resolvedFovDeg", &Snapshot::resolved_fov_deg},
+    {"radarClearanceM", &Snapshot::radar_clearance_m},
+    {"fieldScale", &Snapshot::field_scale},
+    {"emblemShape", &Snapshot::emblem_shape},
+    {"emblemSymbol", &Snapshot::emblem_symbol},
+    {"emblemPrimary", &Snapshot::emblem_primary},
+    {"emblemSecondary", &Snapshot::emblem_secondary},
+    {"monthlyStatPoints", &Snapshot::monthly_stat_points},
+    {"monthlyCapReached", &Snapshot::monthly_cap_reached},
+    {"coachHired", &Snapshot::coach_hired},
+    {"doctorHired", &Snapshot::doctor_hired},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 Camera Geometry (13 Modes), 40x40 Emblem SVG & Zuzadere Vivi RPG (Sub-Tab 42)",
+                   "JOV 2027 Kamera Geometrisi (13 Mod), 40×40 Arma SVG & Zuzadere Vivi RPG (Alt Sekme 42)"};
+    const char* summary = "Cam:%s FOV %.1f° · Eye(%.1f,%.1f,%.1f) · RadarClr %.2fm · Crest %s/%s · Life Stat %d->%d (%s)";
+    LabText stage{"Stage 3D Camera Frustum & Crest", "3B Kamera Frustum & Kulüp Arması Kur"};
+    LabText section1{"1) 13-Mode Single-Source Camera Geometry", "1) 13-Mod Tek-Kaynak Kamera Geometrisi"};
+    LabText mode{"Camera Mode (13)", "Kamera Modu (13)"};
+    LabText wing{"Ball Wing Z (m)", "Top Kanat Z (m)"};
+    LabText scale{"Field Scale (Street)", "Saha Ölçeği (Street)"};
+    const char* target_line = "Target(%.1f, %.1f, %.1f) · Dist %.1fm · TrackScale %.2fx";
+    LabText section2{"2) 40x40 Emblem SVG & Zuzadere Vivi +2 Cap", "2) 40×40 Arma SVG & Zuzadere Vivi +2 Aylık Sınır"};
+    LabText shape{"Badge Shape (40)", "Kalkan Şekli (40)"};
+    LabText symbol{"Badge Symbol (40)", "Arma Sembolü (40)"};
+    const char* development = "Dev: +%d stat · Mastery %d->%d · Monthly %d/2 · XP +%d · Fat %d";
+    const char* receipts = "Tracker Receipts: Sprint %d (20m) · Dist %d (100m) · Mood: %s";
+    LabText open{"Open Camera & Life Screen", "Kamera & Zuzadere Vivi Ekranını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied camera/emblem/RPG preset: ", "Kamera/Arma/RPG profili yüklendi: "},
+    {"Staged 3D camera eye/target sightline & 3D club emblem showcase (",
+     "3B stadyuma kamera göz/hedef ışınları ve 3B kulüp arması kuruldu ("},
+    {"Synced Camera Geometry, 40x40 Crest & Zuzadere Vivi RPG to live QuorJOV",
+     "Kamera geometrisi, 40×40 arma & Zuzadere Vivi RPG canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened camera/life screen: ", "Kamera/Life ekranı açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+
+/// A list of ids as views into texts that live for the whole process.
+std::vector<std::string_view> id_views(const std::vector<std::string>& ids) { return {ids.begin(), ids.end()}; }
+
+const std::vector<std::string_view>& camera_mode_ids() {
+    static const std::vector<std::string_view> ids = [] {
+        std::vector<std::string_view> v;
+        for (const jov::CameraModeSpec& m : jov::all_canonical_camera_modes()) v.emplace_back(m.id);
+        return v;
+    }();
+    return ids;
+}
+const std::vector<std::string_view>& shape_ids() {
+    static const std::vector<std::string_view> ids = id_views(jov::all_team_logo_shapes());
+    return ids;
+}
+const std::vector<std::string_view>& symbol_ids() {
+    static const std::vector<std::string_view> ids = id_views(jov::all_team_logo_symbols());
+    return ids;
+}
+
+lab::ColumnLabSteps steps(const CameraEmblemLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_camera_emblem(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return camera_emblem_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_camera_emblem_route(); };
+    s.command = "apply_camera_emblem_life";
+    s.reports = &kReports;
+    s.presets = kPresets;
+    return s;
+}
+
+}  // namespace
+
+CameraEmblemTabState& camera_emblem_tab_state() {
+    static CameraEmblemTabState state;
+    return state;
+}
+
+std::span<const std::string_view> camera_emblem_presets() { return kPresets; }
+
+void copy_camera_emblem(const CameraEmblemLab& lab) {
+    const jov::CameraGeometryEmblemLifeDirector& d = lab.director;
+    const jov::CameraShotSpec shot = d.evaluate_camera_shot();
+    const jov::ZuzadereViviDevelopmentAward award = d.evaluate_development_award();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.camera_mode_id = d.config.camera_mode_id;
+    s.resolved_fov_deg = static_cast<float>(shot.fov_deg);
+    s.radar_clearance_m = static_cast<float>(shot.radar_clearance_m);
+    s.field_scale = static_cast<float>(d.config.field_scale);
+    s.emblem_shape = d.config.emblem.shape;
+    s.emblem_symbol = d.config.emblem.symbol;
+    s.emblem_primary = d.config.emblem.primary;
+    s.emblem_secondary = d.config.emblem.secondary;
+    s.monthly_stat_points = award.monthly_stat_points;
+    s.monthly_cap_reached = award.monthly_cap_reached;
+    s.coach_hired = d.config.coach_hired;
+    s.doctor_hired = d.config.doctor_hired;
+}
+
+std::string camera_emblem_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string camera_emblem_summary(const jov::CameraGeometryEmblemLifeDirector& d) {
+    const jov::CameraShotSpec shot = d.evaluate_camera_shot();
+    const jov::ZuzadereViviDevelopmentAward award = d.evaluate_development_award();
+    return lab::format_text(kText.summary, d.config.camera_mode_id.c_str(), shot.fov_deg, shot.eye.x, shot.eye.y,
+                            shot.eye.z, shot.radar_clearance_m, d.config.emblem.shape.c_str(),
+                            d.config.emblem.symbol.c_str(), award.initial_stat, award.final_stat,
+                            award.monthly_cap_reached ? "Cap 2/2" : "Active");
+}
+
+std::string camera_emblem_target_line(const jov::CameraGeometryEmblemLifeDirector& d) {
+    const jov::CameraShotSpec shot = d.evaluate_camera_shot();
+    return lab::format_text(kText.target_line, shot.target.x, shot.target.y, shot.target.z, shot.eye_to_target_m,
+                            shot.tracking_scale);
+}
+
+std::string camera_emblem_development_line(const jov::CameraGeometryEmblemLifeDirector& d) {
+    const jov::ZuzadereViviDevelopmentAward award = d.evaluate_development_award();
+    const jov::ZuzadereViviSessionResult session = d.evaluate_life_session();
+    return lab::format_text(kText.development, award.stat_gain, award.initial_mastery, award.final_mastery,
+                            award.monthly_stat_points, session.xp_gain, session.fatigue_after);
+}
+
+std::string camera_emblem_receipts_line(const jov::CameraGeometryEmblemLifeDirector& d) {
+    const jov::ZuzadereViviSessionResult session = d.evaluate_life_session();
+    return lab::format_text(kText.receipts, session.sprint_receipts, session.distance_receipts,
+                            session.girlfriend_mood.c_str());
+}
+
+void pick_camera_mode(const CameraEmblemLab& lab, std::string_view mode) {
+    lab.director.config.camera_mode_id = std::string(mode);
+    copy_camera_emblem(lab);
+}
+
+void pick_emblem_shape(const CameraEmblemLab& lab, std::string_view shape) {
+    lab.director.config.emblem.shape = std::string(shape);
+    copy_camera_emblem(lab);
+}
+
+void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol) {
+    lab.director.config.emblem.symbol = std::string(symbol);
+    copy_camera_emblem(lab);
+}
+
+void press_camera_emblem_preset(const CameraEmblemLab& lab, CameraEmblemTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+std::size_t stage_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, lab::LabStageTarget& target,
+                                bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    CameraEmblemTabState& tab = camera_emblem_tab_state();
+    const CameraEmblemLab lab{s.features.directors.camera_geometry_emblem_life_director,
+                              s.features.jov_workspace.camera_emblem_life};
+    jov::CameraEmblemLifeConfig& config = lab.director.config;
+    // Picks are carried out after the frame's widgets, like the frame's own buttons.
+    std::optional<std::string> mode, shape, symbol;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, camera_emblem_summary(lab.director), kPresets, pick(kText.stage, tr),
+        "JovCamEmblemCols", pick(kText.section1, tr),
+        [&] {
+            lab::ui::item_width(175.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.mode, tr), config.camera_mode_id, camera_mode_ids()))
+                mode = std::string(camera_mode_ids()[*row]);
+            lab::ui::item_width(175.0f);
+            bool moved = lab::ui::slider(pick(kText.wing, tr), config.ball_wing_z_m, -32.0f, 32.0f, "%.3f");
+            lab::ui::item_width(175.0f);
+            moved = lab::ui::slider(pick(kText.scale, tr), config.field_scale, 0.45f, 1.0f, "%.3f") || moved;
+            return moved;
+        },
+        camera_emblem_target_line(lab.director), pick(kText.section2, tr),
+        [&] {
+            lab::ui::item_width(165.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.shape, tr), config.emblem.shape, shape_ids()))
+                shape = std::string(shape_ids()[*row]);
+            lab::ui::item_width(165.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.symbol, tr), config.emblem.symbol, symbol_ids()))
+                symbol = std::string(symbol_ids()[*row]);
+            lab::ui::plain_line(camera_emblem_development_line(lab.director));
+            return false;
+        },
+        camera_emblem_receipts_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    if (mode) pick_camera_mode(lab, *mode);
+    if (shape) pick_emblem_shape(lab, *shape);
+    if (symbol) pick_emblem_symbol(lab, *symbol);
+}
+
+}  // namespace quor::editor

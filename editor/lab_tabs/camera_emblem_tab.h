@@ -1,0 +1,67 @@
+// The camera geometry, club emblem and training-session lab tab: the camera mode with the ball's wing position and
+// the street field scale, the emblem's shape and symbol, the shot, development award and session the director
+// evaluates from them, the preview staged in the stadium, the workspace group "cameraEmblemLife" and the
+// "apply_camera_emblem_life" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class CameraGeometryEmblemLifeDirector;
+struct CameraEmblemLifeWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct CameraEmblemLab {
+    jov::CameraGeometryEmblemLifeDirector& director;
+    jov::CameraEmblemLifeWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct CameraEmblemTabState {
+    lab::LabStatus status;
+};
+CameraEmblemTabState& camera_emblem_tab_state();
+
+/// The preset buttons' ids, in their order.
+std::span<const std::string_view> camera_emblem_presets();
+
+/// Evaluates the shot and the award afresh and copies them with the camera, emblem and staff fields into the group.
+void copy_camera_emblem(const CameraEmblemLab& lab);
+/// The payload of "apply_camera_emblem_life" from the group.
+std::string camera_emblem_payload(const jov::CameraEmblemLifeWorkspaceSnapshot& snapshot);
+/// The result line: mode, field of view, eye, radar clearance, crest, the stat's step and the monthly cap.
+std::string camera_emblem_summary(const jov::CameraGeometryEmblemLifeDirector& director);
+/// The left column's dim line: the shot's target, distance and tracking scale.
+std::string camera_emblem_target_line(const jov::CameraGeometryEmblemLifeDirector& director);
+/// The right column's lines: the development figures, and the tracker receipts with the mood (dim).
+std::string camera_emblem_development_line(const jov::CameraGeometryEmblemLifeDirector& director);
+std::string camera_emblem_receipts_line(const jov::CameraGeometryEmblemLifeDirector& director);
+
+/// Controls: a camera mode, shape or symbol picked (the group follows).
+void pick_camera_mode(const CameraEmblemLab& lab, std::string_view mode);
+void pick_emblem_shape(const CameraEmblemLab& lab, std::string_view shape);
+void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol);
+
+/// The frame's buttons over this tab's director and group.
+void press_camera_emblem_preset(const CameraEmblemLab& lab, CameraEmblemTabState& tab, std::size_t row, bool turkish);
+std::size_t stage_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, lab::LabStageTarget& target,
+                                bool turkish);
+bool sync_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish);
+std::string open_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish);
+
+/// Draws the tab (sub-tab 42).
+void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

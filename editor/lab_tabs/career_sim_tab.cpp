@@ -1,0 +1,319 @@
+#include "editor/lab_tabs/career_sim_tab.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/studio_shell.h"
+#include "engine/core/text_util.h"
+#include "imgui.h"
+#include "jov/rules/career/career_match_sim.h"
+#include "jov/rules/club/staff_roles.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::CareerTacticalIdentity;
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+
+constexpr LabColour kTitleColour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kPickColour{0.14f, 0.52f, 0.72f, 1.00f};
+constexpr LabColour kSimColour{0.10f, 0.56f, 0.36f, 1.00f};
+constexpr LabColour kPointsColour{0.98f, 0.84f, 0.30f, 1.00f};
+constexpr LabColour kIdentityTitleColour{0.98f, 0.80f, 0.30f, 1.00f};
+constexpr LabColour kScoreColour{0.34f, 0.96f, 0.66f, 1.00f};
+constexpr LabColour kInjuryColour{1.00f, 0.56f, 0.34f, 1.00f};
+
+/// The derby's eight base ratings, in the strength input's field order.
+constexpr double kDerbyBases[8] = {74, 74, 73, 75, 71, 76, 74, 77};
+/// The status buffer of the derby message, its terminating zero included.
+constexpr std::size_t kDerbyStatusBytes = 180;
+
+constexpr struct {
+    LabText title{"1. Career Division Simulator (5 Leagues)", "1. Kariyer Lig Simülatörü (5 Lig)"};
+    LabText md{"MD", "Hafta"};
+    LabText division_reset{"✓ Reset division: ", "✓ Kariyer ligi başlatıldı: "};
+    LabText sim_one{"▶ Sim 1 Matchday (4 Matches)", "▶ 1 Hafta Simüle Et (4 Maç)"};
+    LabText sim_five{"⏩ +5 Matchdays", "⏩ +5 Hafta"};
+    LabText reset{"↺ Reset Season", "↺ Sezonu Sıfırla"};
+    LabText simulated_md{"✓ Simulated MD ", "✓ Hafta "};
+    LabText matches{" matches · ", " maç · "};
+    LabText receipts{" receipts · ", " fiş · "};
+    LabText simulated_five{"✓ Simulated +5 matchdays (", "✓ +5 hafta simüle edildi ("};
+    LabText standings_reset{"✓ Reset standings (", "✓ Sezon tablosu sıfırlandı ("};
+    LabText club{"Club", "Kulüp"};
+    LabText identity_title{"2. Tactical Identity & Poisson Stat Surface", "2. Taktik Kimlik & Poisson İstatistik Yüzeyi"};
+    LabText home{"Home", "Ev"};
+    LabText away{"Away", "Dep"};
+    LabText derby{"⚡ Quick Derby Sim (Poisson + 30 Metrics)", "⚡ Hızlı Derbi Simüle Et (Poisson + 30 Metrik)"};
+    LabText derby_status{"✓ Derby sim: %s %d-%d %s (xG %.2f-%.2f · Poss %d-%d%% · %s)",
+                         "✓ Derbi simülasyonu: %s %d-%d %s (xG %.2f-%.2f · Top %%%d-%d · %s)"};
+    LabText stats{"Poss: %d%%-%d%% · Shots: %d(%d)-%d(%d) · Passes: %d/%d - %d/%d",
+                  "Topa Sahip: %%%d-%%%d · Şut: %d(%d)-%d(%d) · Pas: %d/%d - %d/%d"};
+    LabText duels{"Tackles: %d/%d · Corners: %d-%d · Fouls: %d-%d · Receipts: %zu/96",
+                  "Top Çalma: %d/%d · Korner: %d-%d · Faul: %d-%d · Fiş Deposu: %zu/96"};
+    LabText injury{"⚠ Match Injury: %s (%d days recovery)", "⚠ Maç Sakatlığı: %s (%d gün iyileşme)"};
+    LabText push{"⚡ Push Career Sim Live", "⚡ Kariyer Simülasyonunu Gönder"};
+    LabText pushed{"✓ Pushed career sim live (rev ", "✓ Kariyer simülasyonu canlı oyuna gönderildi (rev "};
+    LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
+    LabText league_table{"🏆 League Table", "🏆 Puan Durumu"};
+    LabText fixtures{"📅 Fixtures", "📅 Fikstür"};
+    LabText opened_table{"✓ Opened League Table: ", "✓ Puan durumu açıldı: "};
+    LabText opened_fixtures{"✓ Opened Fixtures: ", "✓ Fikstür açıldı: "};
+} kText;
+
+std::string str(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+
+lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
+
+void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_studio_status(ctx, status, false); }
+
+/// The picker of one side: its label dimmed, then the five identities, the current one highlighted.
+void draw_identity_picker(std::string_view label, std::string& identity, std::string_view prefix, bool tr) {
+    lab::ui::dim_line(std::string(label) + ":");
+    for (int v = 0; v <= 4; ++v) {
+        const auto value = static_cast<CareerTacticalIdentity>(v);
+        lab::ui::same_line();
+        const bool current = identity == jov::tactical_identity_id(value);
+        if (lab::ui::small_button(career_identity_button_label(value, prefix, tr),
+                                  current ? std::optional(kPickColour) : std::nullopt))
+            identity = jov::tactical_identity_id(value);
+    }
+}
+
+void draw_standings(const jov::CareerMatchSimDirector& sim, bool tr) {
+    lab::ui::begin_child("CareerStandingsChild", 0.0f, 168.0f);
+    if (ImGui::BeginTable("CareerStandingsTbl", 6, ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerV)) {
+        ImGui::TableSetupColumn("#", ImGuiTableColumnFlags_WidthFixed, 18.0f);
+        ImGui::TableSetupColumn(str(kText.club, tr).c_str(), ImGuiTableColumnFlags_WidthStretch);
+        ImGui::TableSetupColumn("O", ImGuiTableColumnFlags_WidthFixed, 22.0f);
+        ImGui::TableSetupColumn("G/B/M", ImGuiTableColumnFlags_WidthFixed, 48.0f);
+        ImGui::TableSetupColumn("Av", ImGuiTableColumnFlags_WidthFixed, 28.0f);
+        ImGui::TableSetupColumn("P", ImGuiTableColumnFlags_WidthFixed, 26.0f);
+        ImGui::TableHeadersRow();
+        for (std::size_t row = 0; row < sim.standings.size(); ++row) {
+            const std::vector<std::string> cells = career_standing_cells(sim, row);
+            ImGui::TableNextRow();
+            for (int c = 0; c < 6; ++c) {
+                ImGui::TableSetColumnIndex(c);
+                if (c == 5)
+                    lab::ui::coloured_line(cells[5], kPointsColour);
+                else
+                    lab::ui::plain_line(cells[static_cast<std::size_t>(c)]);
+            }
+        }
+        ImGui::EndTable();
+    }
+    lab::ui::end_child();
+}
+
+}  // namespace
+
+std::string career_division_name(int level, bool turkish) {
+    const auto divisions = jov::all_career_divisions();
+    const jov::CareerDivision& d = divisions[static_cast<std::size_t>(std::clamp(level, 1, 5) - 1)];
+    return turkish ? d.name_tr : d.name_en;
+}
+
+std::string career_sim_title(const jov::CareerMatchSimDirector& sim, bool turkish) {
+    return lab::format_text("%s (%s · %s %d)", str(kText.title, turkish).c_str(),
+                            career_division_name(sim.division, turkish).c_str(), str(kText.md, turkish).c_str(),
+                            sim.matchday);
+}
+
+CareerTacticalIdentity career_identity_of(std::string_view id) {
+    for (int v = 0; v <= 4; ++v)
+        if (id == jov::tactical_identity_id(static_cast<CareerTacticalIdentity>(v)))
+            return static_cast<CareerTacticalIdentity>(v);
+    return CareerTacticalIdentity::Balanced;
+}
+
+std::string career_identity_button_label(CareerTacticalIdentity identity, std::string_view prefix, bool turkish) {
+    const char* label = turkish ? jov::tactical_identity_label_tr(identity) : jov::tactical_identity_label_en(identity);
+    return std::string(label) + "##" + std::string(prefix) + std::to_string(static_cast<int>(identity));
+}
+
+std::vector<std::string> career_standing_cells(const jov::CareerMatchSimDirector& sim, std::size_t row) {
+    const jov::CareerStandingEntry& e = sim.standings.at(row);
+    return {std::to_string(row + 1),
+            e.club_name,
+            std::to_string(e.played),
+            lab::format_text("%d/%d/%d", e.won, e.drawn, e.lost),
+            lab::format_text("%+d", e.goals_for - e.goals_against),
+            std::to_string(e.points)};
+}
+
+lab::LabStatus press_career_division(const CareerSimLab& lab, int level, bool turkish) {
+    lab.snapshot.division_level = level;
+    lab.sim.reset_division_season(level, lab.snapshot.seed);
+    lab.snapshot.matchday = 0;
+    return ok_status(str(kText.division_reset, turkish) + career_division_name(level, turkish) + " (" + lab::now_hms() +
+                     ")");
+}
+
+lab::LabStatus sim_career_matchday(const CareerSimLab& lab, bool turkish) {
+    const int played = lab.sim.simulate_division_matchday();
+    lab.snapshot.matchday = lab.sim.matchday;
+    return ok_status(str(kText.simulated_md, turkish) + std::to_string(lab.sim.matchday) + " (" +
+                     std::to_string(played) + str(kText.matches, turkish) +
+                     std::to_string(lab.sim.receipts.receipts.size()) + str(kText.receipts, turkish) + lab::now_hms() +
+                     ")");
+}
+
+lab::LabStatus sim_career_five_matchdays(const CareerSimLab& lab, bool turkish) {
+    int played = 0;
+    for (int i = 0; i < 5; ++i) played += lab.sim.simulate_division_matchday();
+    lab.snapshot.matchday = lab.sim.matchday;
+    return ok_status(str(kText.simulated_five, turkish) + std::to_string(played) + str(kText.matches, turkish) +
+                     lab::now_hms() + ")");
+}
+
+lab::LabStatus reset_career_season(const CareerSimLab& lab, bool turkish) {
+    lab.sim.reset_division_season(lab.snapshot.division_level, lab.snapshot.seed);
+    lab.snapshot.matchday = 0;
+    return ok_status(str(kText.standings_reset, turkish) + lab::now_hms() + ")");
+}
+
+jov::TeamStrengthInput career_derby_input(std::string_view identity) {
+    jov::TeamStrengthInput in;
+    double* bases[8] = {&in.keeper_base,      &in.defense_base, &in.defense_support, &in.midfield_base,
+                        &in.midfield_support, &in.attack_base,  &in.attack_support,  &in.physical_base};
+    for (std::size_t i = 0; i < 8; ++i) *bases[i] = kDerbyBases[i];
+    in.keeper_staff_bonus = in.defending_staff_bonus = in.attacking_staff_bonus = in.general_staff_bonus = 0.0;
+    in.attack_extra_bonus = in.physical_staff_bonus = in.physical_extra_bonus = 0.0;
+    in.form = 0.0;
+    in.identity = career_identity_of(identity);
+    return in;
+}
+
+std::string career_derby_banner(const jov::SimulatedCareerMatchReport& r) {
+    return r.home_club + " " + std::to_string(r.home.goals) + "-" + std::to_string(r.away.goals) + " " + r.away_club +
+           " (xG " + std::to_string(r.home.xg).substr(0, 4) + ")";
+}
+
+lab::LabStatus run_career_derby(const CareerSimLab& lab, bool turkish) {
+    jov::TeamStrengthInput home = career_derby_input(lab.snapshot.home_identity);
+    home.defending_staff_bonus = lab.club.aggregated_effect_bonus("defending");
+    home.attacking_staff_bonus = lab.club.aggregated_effect_bonus("attacking");
+    const jov::TeamStrengthInput away = career_derby_input(lab.snapshot.away_identity);
+    const jov::SimulatedCareerMatchReport r = lab.sim.simulate_single_match(
+        lab.venue.home_club, home, lab.venue.away_club, away, lab.snapshot.division_level);
+    lab.banner = career_derby_banner(r);
+    const std::string text =
+        lab::format_text(str(kText.derby_status, turkish).c_str(), r.home_club.c_str(), r.home.goals, r.away.goals,
+                         r.away_club.c_str(), r.home.xg, r.away.xg, r.home.possession, r.away.possession,
+                         lab::now_hms().c_str());
+    return ok_status(std::string(quor::detail::utf8_truncate(text, kDerbyStatusBytes - 1)));
+}
+
+std::vector<CareerReportLine> career_report_lines(const jov::SimulatedCareerMatchReport& r, std::size_t receipts,
+                                                  bool turkish) {
+    const jov::SimulatedMatchTeamSurface& h = r.home;
+    const jov::SimulatedMatchTeamSurface& a = r.away;
+    std::vector<CareerReportLine> lines;
+    lines.push_back({lab::format_text("%s %d - %d %s  (xG %.2f - %.2f)", r.home_club.c_str(), h.goals, a.goals,
+                                      r.away_club.c_str(), h.xg, a.xg),
+                     kScoreColour});
+    lines.push_back({lab::format_text(str(kText.stats, turkish).c_str(), h.possession, a.possession, h.shots,
+                                      h.shots_on_target, a.shots, a.shots_on_target, h.passes_completed, h.passes,
+                                      a.passes_completed, a.passes),
+                     std::nullopt});
+    lines.push_back({lab::format_text(str(kText.duels, turkish).c_str(), h.tackles_won, h.tackles, h.corners, a.corners,
+                                      h.fouls, a.fouls, std::min<std::size_t>(receipts, jov::kCareerReceiptCap)),
+                     std::nullopt, true});
+    if (r.injury_occurred)
+        lines.push_back({lab::format_text(str(kText.injury, turkish).c_str(), jov::injury_severity_id(r.injury_severity),
+                                          r.injury_days),
+                         kInjuryColour});
+    return lines;
+}
+
+std::string career_sim_payload(const jov::CareerSimWorkspaceSnapshot& s) {
+    const lab::PayloadEntry entries[] = {
+        {"awayIdentity", s.away_identity},
+        {"divisionLevel", static_cast<std::int64_t>(s.division_level)},
+        {"homeIdentity", s.home_identity},
+        {"matchday", static_cast<std::int64_t>(s.matchday)},
+        {"seed", static_cast<std::int64_t>(s.seed)},
+        {"targetScreen", s.target_screen},
+    };
+    return lab::build_payload(entries);
+}
+
+lab::LabStatus push_career_sim(const CareerSimLab& lab, const lab::LabLiveLink& link,
+                               const std::function<std::uint32_t()>& revision, bool turkish) {
+    const bool saved = lab::sync_lab(link, kCareerSimCommand, {}, [&] { return career_sim_payload(lab.snapshot); });
+    if (!saved) return lab::LabStatus{false, str(kText.push_failed, turkish)};
+    return ok_status(str(kText.pushed, turkish) + std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() +
+                     ")");
+}
+
+lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLink& link, std::string_view screen,
+                                  bool turkish) {
+    lab.snapshot.target_screen = std::string(screen);
+    if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
+    const std::string route = lab.snapshot.build_career_sim_route();
+    const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
+    if (link.queue_command) link.queue_command("open_career_sim_screen", lab::build_payload(entries));
+    if (link.navigate) link.navigate(route);
+    const LabText& opened = screen == "fixtures" ? kText.opened_fixtures : kText.opened_table;
+    return ok_status(str(opened, turkish) + route + " (" + lab::now_hms() + ")");
+}
+
+void draw_jov_career_sim_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    FootballFeatures& f = s.features;
+    const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+                           f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
+
+    lab::ui::begin_columns("JovCareerSimCols");
+    lab::ui::coloured_line(career_sim_title(lab.sim, tr), kTitleColour);
+    for (int level = 1; level <= 5; ++level) {
+        if (level > 1) lab::ui::same_line();
+        const std::string label = lab::format_text("Lig %d##DivBtn%d", level, level);
+        if (lab::ui::small_button(label, lab.sim.division == level ? std::optional(kPickColour) : std::nullopt))
+            report(ctx, press_career_division(lab, level, tr));
+    }
+    if (lab::ui::small_button(pick(kText.sim_one, tr), kSimColour)) report(ctx, sim_career_matchday(lab, tr));
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.sim_five, tr))) report(ctx, sim_career_five_matchdays(lab, tr));
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.reset, tr))) report(ctx, reset_career_season(lab, tr));
+    draw_standings(lab.sim, tr);
+
+    lab::ui::next_column();
+    lab::ui::coloured_line(pick(kText.identity_title, tr), kIdentityTitleColour);
+    draw_identity_picker(pick(kText.home, tr), lab.snapshot.home_identity, "HId", tr);
+    draw_identity_picker(pick(kText.away, tr), lab.snapshot.away_identity, "AId", tr);
+    if (lab::ui::small_button(pick(kText.derby, tr))) report(ctx, run_career_derby(lab, tr));
+    if (!lab.sim.reports.empty())
+        for (const CareerReportLine& line : career_report_lines(lab.sim.reports.front(), lab.sim.receipts.receipts.size(), tr)) {
+            if (line.colour)
+                lab::ui::coloured_line(line.text, *line.colour);
+            else if (line.dim)
+                lab::ui::dim_line(line.text);
+            else
+                lab::ui::plain_line(line.text);
+        }
+
+    lab::ui::separator();
+    if (lab::ui::small_button(pick(kText.push, tr), kPickColour)) {
+        report(ctx, push_career_sim(lab, lab::studio_live_link(s), [&f] { return f.workspace_revision; }, tr));
+    }
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.league_table, tr)))
+        report(ctx, open_career_screen(lab, lab::studio_live_link(s), "league-table", tr));
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.fixtures, tr)))
+        report(ctx, open_career_screen(lab, lab::studio_live_link(s), "fixtures", tr));
+    lab::ui::end_columns();
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,219 @@
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
+#include "jov/workspace_waves/wave_100.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+using Config = jov::CrowdCharNetGlobeConfig;
+using Snapshot = jov::CrowdCharNetGlobeWorkspaceSnapshot;
+using Director = jov::CrowdCharNetGlobeDirector;
+
+constexpr std::string_view kPresets[] = {"broadcast-v2-derby-globe", "championship-suspended-hex",
+                                         "neighborhood-scrap-torn-net", "retro-aframe-tokyo-globe"};
+
+constexpr lab::LabSlider<Config> kCrowdSliders[] = {
+    {{"Back Shirt Number (1..99)", "Sırt Forma Numarası (1..99)"}, &Config::shirt_number, 1, 99, "%d"},
+    {{"Tifo Slogan Variant (0..4)", "Tifo Koreografi Varyantı (0..4)"}, &Config::slogan_variant, 0, 4, "%d"},
+};
+constexpr lab::LabSlider<Config> kGlobeSliders[] = {
+    {{"Target Latitude (-75..75 deg)", "Hedef Enlem (-75..75°)"}, &Config::target_lat_deg, -75.0f, 75.0f, "%.1f"},
+    {{"Target Longitude (-180..180 deg)", "Hedef Boylam (-180..180°)"}, &Config::target_lon_deg, -180.0f, 180.0f, "%.1f"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"crowdStyle", &Snapshot::crowd_style},
+    {"adBoardsHd", &Snapshot::ad_boards_hd},
+    {"clubCode", &Snapshot::club_code},
+    {"sloganVariant", &Snapshot::slogan_variant},
+    {"shirtNumber", &Snapshot::shirt_number},
+    {"darkInkOnShirt", &Snapshot::dark_ink_on_shirt},
+    {"customHairMaskVersion", &Snapshot::custom_hair_mask_version},
+    {"goalArchitecture", &Snapshot::goal_architecture},
+    {"netWeave", &Snapshot::net_weave},
+    {"damagedNet", &Snapshot::damaged_net},
+    {"survivingTriangles", &Snapshot::surviving_triangles},
+    {"countryKey", &Snapshot::country_key},
+    {"usingPhotoTexture", &Snapshot::using_photo_texture},
+    {"targetLatDeg", &Snapshot::target_lat_deg},
+    {"targetLonDeg", &Snapshot::target_lon_deg},
+    {"pinVisible", &Snapshot::pin_visible},
+};
+
+constexpr struct {
+    LabText header{"WAVE 106 (SUB-TAB 61) — Crowd v2 Atlas/LED Hoardings, UV4 Character Registry, 11-Arch Goal Net & 3D "
+                   "Blue Marble Globe",
+                   "WAVE 106 (61. ALT SEKME) — Seyirci v2 Atlas/LED Pano, UV4 Karakter Dokusu, 11-Şase Kale Ağı & 3B "
+                   "Blue Marble Küre"};
+    const char* summary = "Crowd:%s(%s %dx%d) · Char:#%d(Ink:%s Soft:%.2f) · Net:%s/%s(%d tris) · Globe:%s(%s %.1f,%.1f)";
+    LabText stage{"Stage 3D Crowd Atlas, UV4 Kit, Goal Net & Globe", "3B Seyirci Atlası, UV4 Forma, Kale Ağı & Küre Kur"};
+    LabText section1{"1) Crowd v1/v2 BMP Atlas, LED Hoardings & UV4 Character Registry",
+                     "1) Seyirci v1/v2 BMP Atlas, LED Panolar & UV4 Karakter Kaydı"};
+    LabText hd{"HD 2048x128 LED Hoardings", "HD 2048x128 LED Reklam Panoları"};
+    LabText v2{"Crowd V2 Single Atlas (256x128)", "Seyirci V2 Tek Atlas (256x128)"};
+    const char* left_line = "Texels:%d · SloganHash:0x%08X · ScalpMix:%.2f MaskV:%d";
+    LabText section2{"2) 11-Arch Goal Net (5 Holes/3 Ropes) & 3D Blue Marble Globe",
+                     "2) 11-Şase Kale Ağı (5 Delik/3 İp) & 3B Blue Marble Küre"};
+    LabText photo{"Blue Marble 2K Photo Texture", "Blue Marble 2K Foto Doku"};
+    LabText torn{"Torn Scrap Net (5 Holes)", "Yırtık Mahalle Ağı (5 Delik)"};
+    const char* right_line = "Net:-%d tris(%d ropes) · dLon:%.1f° Depth:%.2f Cap:%dpx";
+    LabText open{"Open Wave 106 Globe/Stadium Route", "Wave 106 Küre/Stadyum Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Wave 106 preset: ", "Wave 106 profili uygulandı: "},
+    {"Staged 3D Crowd v2 atlas, LED board, UV4 shirt/skin, goal net & Blue Marble globe (",
+     "3B sahaya Seyirci v2 atlası, LED pano, UV4 forma/ten, kale ağı ve Blue Marble küre kuruldu ("},
+    {"Synced Wave 106 (Sub-Tab 61) to live QuorJOV", "Wave 106 (61. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+lab::ColumnLabSteps steps(const CcngLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_ccng(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return ccng_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_crowd_char_net_globe_route(); };
+    s.command = "apply_crowd_char_net_globe";
+    s.reports = &kReports;
+    s.presets = kPresets;
+    return s;
+}
+
+}  // namespace
+
+CcngTabState& ccng_tab_state() {
+    static CcngTabState state;
+    return state;
+}
+
+std::span<const std::string_view> ccng_presets() { return kPresets; }
+
+bool ccng_crowd_v2_ticked(const Config& c) { return c.crowd_style == "v2"; }
+void set_ccng_crowd_v2(Config& c, bool ticked) { c.crowd_style = ticked ? "v2" : "v1"; }
+bool ccng_torn_net_ticked(const Config& c) { return c.goal_architecture == "neighborhood-scrap"; }
+void set_ccng_torn_net(Config& c, bool ticked) { c.goal_architecture = ticked ? "neighborhood-scrap" : "broadcast-tower"; }
+
+void copy_ccng(const CcngLab& lab) {
+    const Director& d = lab.director;
+    const jov::CcngCrowdTextureSummary crowd = d.active_crowd_summary();
+    const jov::CcngCharTextureSummary chr = d.active_char_texture_summary();
+    const jov::CcngGoalNetSummary net = d.active_goal_net_summary();
+    const jov::CcngGlobeSummary globe = d.active_globe_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.crowd_style = crowd.crowd_style;
+    s.ad_boards_hd = crowd.ad_boards_hd;
+    s.club_code = crowd.club_code;
+    s.slogan_variant = crowd.slogan_variant;
+    s.shirt_number = chr.shirt_number;
+    s.dark_ink_on_shirt = chr.dark_ink_on_shirt;
+    s.custom_hair_mask_version = chr.custom_hair_mask_version;
+    s.goal_architecture = net.architecture;
+    s.net_weave = net.weave_pattern;
+    s.damaged_net = net.damaged_net;
+    s.surviving_triangles = net.surviving_triangles;
+    s.country_key = globe.country_key;
+    s.using_photo_texture = globe.using_photo_texture;
+    s.target_lat_deg = static_cast<float>(globe.target_lat_deg);
+    s.target_lon_deg = static_cast<float>(globe.target_lon_deg);
+    s.pin_visible = globe.pin_visible;
+}
+
+std::string ccng_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string ccng_summary(const Director& d) {
+    const jov::CcngCrowdTextureSummary crowd = d.active_crowd_summary();
+    const jov::CcngCharTextureSummary chr = d.active_char_texture_summary();
+    const jov::CcngGoalNetSummary net = d.active_goal_net_summary();
+    const jov::CcngGlobeSummary globe = d.active_globe_summary();
+    return lab::format_text(kText.summary, crowd.crowd_style.c_str(), crowd.club_code.c_str(), crowd.ad_board_width,
+                            crowd.ad_board_height, chr.shirt_number, chr.dark_ink_on_shirt ? "DARK" : "WHITE",
+                            chr.skin_soften_factor, net.architecture.c_str(), net.weave_pattern.c_str(),
+                            net.surviving_triangles, globe.country_key.c_str(),
+                            globe.using_photo_texture ? "2K_PHOTO" : "21_POLY", globe.target_lat_deg,
+                            globe.target_lon_deg);
+}
+
+std::string ccng_left_line(const Director& d) {
+    const jov::CcngCrowdTextureSummary crowd = d.active_crowd_summary();
+    const jov::CcngCharTextureSummary chr = d.active_char_texture_summary();
+    return lab::format_text(kText.left_line, crowd.active_atlas_texels, static_cast<unsigned>(crowd.slogan_hash),
+                            chr.scalp_mix_at_sample_luma, chr.custom_hair_mask_version);
+}
+
+std::string ccng_right_line(const Director& d) {
+    const jov::CcngGoalNetSummary net = d.active_goal_net_summary();
+    const jov::CcngGlobeSummary globe = d.active_globe_summary();
+    return lab::format_text(kText.right_line, net.removed_triangles, net.torn_rope_count, globe.shortest_lon_delta_deg,
+                            globe.projected_depth, globe.render_cap_px);
+}
+
+void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    CcngTabState& tab = ccng_tab_state();
+    const CcngLab lab{s.features.directors.crowd_char_net_globe_director, s.features.jov_workspace.crowd_char_net_globe};
+    Config& inputs = lab.director.config;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, ccng_summary(lab.director), kPresets, pick(kText.stage, tr),
+        "JovCrowdCharNetGlobeCols", pick(kText.section1, tr),
+        [&] {
+            bool changed = lab::ui::sliders<Config>(kCrowdSliders, inputs, tr, kControlWidth);
+            changed = lab::ui::check_box(pick(kText.hd, tr), inputs.ad_boards_hd) || changed;
+            lab::ui::same_line();
+            bool v2 = ccng_crowd_v2_ticked(inputs);
+            if (lab::ui::check_box(pick(kText.v2, tr), v2)) {
+                set_ccng_crowd_v2(inputs, v2);
+                changed = true;
+            }
+            return changed;
+        },
+        ccng_left_line(lab.director), pick(kText.section2, tr),
+        [&] {
+            bool changed = lab::ui::sliders<Config>(kGlobeSliders, inputs, tr, kControlWidth);
+            changed = lab::ui::check_box(pick(kText.photo, tr), inputs.using_photo_texture) || changed;
+            lab::ui::same_line();
+            bool torn = ccng_torn_net_ticked(inputs);
+            if (lab::ui::check_box(pick(kText.torn, tr), torn)) {
+                set_ccng_torn_net(inputs, torn);
+                changed = true;
+            }
+            return changed;
+        },
+        ccng_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

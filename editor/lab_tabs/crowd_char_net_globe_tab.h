@@ -1,0 +1,64 @@
+// The crowd atlas, character texture, goal net and globe lab tab: shirt number, tifo slogan, HD hoardings and the
+// crowd atlas generation, the globe's target and texture and the torn scrap net, the director's four summaries, the
+// preview staged in the stadium, the workspace group "crowdCharNetGlobe" and the "apply_crowd_char_net_globe"
+// command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class CrowdCharNetGlobeDirector;
+struct CrowdCharNetGlobeConfig;
+struct CrowdCharNetGlobeWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct CcngLab {
+    jov::CrowdCharNetGlobeDirector& director;
+    jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct CcngTabState {
+    lab::LabStatus status;
+};
+CcngTabState& ccng_tab_state();
+
+/// The preset buttons' ids, in order.
+std::span<const std::string_view> ccng_presets();
+
+/// The two check boxes bound to texts: ticked when the text is exactly the ticked id; a click stores the ticked id
+/// or the unticked one ("v2"/"v1" for the crowd atlas, "neighborhood-scrap"/"broadcast-tower" for the net).
+bool ccng_crowd_v2_ticked(const jov::CrowdCharNetGlobeConfig& config);
+void set_ccng_crowd_v2(jov::CrowdCharNetGlobeConfig& config, bool ticked);
+bool ccng_torn_net_ticked(const jov::CrowdCharNetGlobeConfig& config);
+void set_ccng_torn_net(jov::CrowdCharNetGlobeConfig& config, bool ticked);
+
+/// Evaluates the four summaries afresh and copies them into the group.
+void copy_ccng(const CcngLab& lab);
+/// The payload of "apply_crowd_char_net_globe" from the group.
+std::string ccng_payload(const jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot);
+/// The result line and the dim lines of the two columns.
+std::string ccng_summary(const jov::CrowdCharNetGlobeDirector& director);
+std::string ccng_left_line(const jov::CrowdCharNetGlobeDirector& director);
+std::string ccng_right_line(const jov::CrowdCharNetGlobeDirector& director);
+
+/// The frame's buttons over this tab's director and group.
+void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, bool turkish);
+std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, bool turkish);
+bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, bool turkish);
+std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 61).
+void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,210 @@
+#include "editor/lab_tabs/facility_decor_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/club/facility_decor_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+using Snapshot = jov::FacilityDecorLineupWorkspaceSnapshot;
+using Director = jov::FacilityDecorLineupGuardDirector;
+
+constexpr std::string_view kLocales[] = {"tr", "en", "es", "zh"};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"nearestFloorY", &Snapshot::nearest_floor_y},
+    {"accessoryId", &Snapshot::accessory_id},
+    {"surfaceId", &Snapshot::surface_id},
+    {"placementFits", &Snapshot::placement_fits},
+    {"accessoryPriceEur", &Snapshot::accessory_price_eur},
+    {"moraleValue", &Snapshot::morale_value},
+    {"moraleArrow", &Snapshot::morale_arrow},
+    {"moneyLocale", &Snapshot::money_locale},
+    {"nameFingerprint", &Snapshot::name_fingerprint},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 4-Floor Elevations, 13 Desk Accessories, XI Alignment & FNV-1a Name Guard (Sub-Tab 47)",
+                   "JOV 2027 4-Kat Tesis Kotları, 13 Masa Aksesuarı, İlk-11 Hizalama & FNV-1a İsim Kalkanı (Alt Sekme 47)"};
+    const char* summary = "FloorY:%.2fm · Decor:%s (€%d @ %s -> %s) · XI:%d slots · FNV:%s · Morale:%d (%s %s) · Locale:%s";
+    LabText stage{"Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar",
+                  "3B 4-Kat Kotları, Masa Aksesuarı & Moral Podyumu Kur"};
+    LabText section1{"1) 4-Floor Elevations (0..11.76m) & 13 Desk Items", "1) 4-Kat Kotu (0..11.76m) & 13 Masa Aksesuarı"};
+    LabText probe{"World Y Probe (m)", "Dünya Y Yüksekliği (m)"};
+    LabText accessory{"Desk Accessory (13)", "Masa Aksesuarı (13)"};
+    LabText surface{"Desk Surface (10)", "Masa Yüzeyi (10)"};
+    const char* left_line = "Footprint:%.2fx%.2fm · Surface:%.2fx%.2fm · Starter:€%d";
+    LabText section2{"2) 5-Band Morale Arrow, XI Order & FNV-1a Name Guard",
+                     "2) 5-Bant Moral Oku, İlk-11 & FNV-1a İsim Kalkanı"};
+    LabText morale{"Player Morale", "Oyuncu Morali"};
+    LabText locale{"Euro Locale (4)", "Euro Yereli (4)"};
+    const char* right_line = "NameKey:%s -> %s";
+    LabText open{"Open Facility Decor", "Tesis Dekor Ekranını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Facility Decor/Guard preset: ", "Tesis Dekor & İsim Kalkanı profili yüklendi: "},
+    {"Staged 3D 4-floor slabs, desk accessory, morale arrow & XI slots (",
+     "3B sahneye 4 kat kotu, masa aksesuarı, moral oku ve İlk 11 hizalaması kuruldu ("},
+    {"Synced Facility Floors, Desk Decor & XI/Name Guard to live QuorJOV",
+     "Tesis kotları, masa dekoru & İlk-11/İsim Kalkanı canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened Facility Decor: ", "Tesis dekoru açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+
+template <class Spec>
+std::vector<std::string_view> ids_of(const std::vector<Spec>& specs) {
+    std::vector<std::string_view> v;
+    for (const Spec& s : specs) v.emplace_back(s.id);
+    return v;
+}
+const std::vector<std::string_view>& accessory_ids() {
+    static const std::vector<std::string_view> ids = ids_of(jov::all_facility_desk_accessories());
+    return ids;
+}
+const std::vector<std::string_view>& surface_ids() {
+    static const std::vector<std::string_view> ids = ids_of(jov::all_facility_desk_surfaces());
+    return ids;
+}
+
+lab::ColumnLabSteps steps(const FacilityDecorLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_facility_decor(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return facility_decor_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_facility_decor_route(); };
+    s.command = "apply_facility_decor_lineup";
+    s.reports = &kReports;
+    s.presets = Director::kPresetIds;
+    s.stage_template = ProjectTemplate::ClubFacilityCampus;
+    return s;
+}
+
+}  // namespace
+
+FacilityDecorTabState& facility_decor_tab_state() {
+    static FacilityDecorTabState state;
+    return state;
+}
+
+std::span<const std::string_view> facility_decor_locales() { return kLocales; }
+
+void copy_facility_decor(const FacilityDecorLab& lab) {
+    const Director& d = lab.director;
+    const jov::FacilityDeskAccessorySpec& accessory = d.active_accessory();
+    const jov::FacilityMoraleArrowSpec morale = d.evaluate_morale_arrow();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.nearest_floor_y = static_cast<float>(jov::nearest_facility_floor_y(d.config.probe_world_y));
+    s.accessory_id = accessory.id;
+    s.surface_id = d.active_surface().id;
+    s.placement_fits = d.evaluate_placement_fit();
+    s.accessory_price_eur = accessory.price_eur;
+    s.morale_value = morale.value;
+    s.morale_arrow = morale.arrow;
+    s.money_locale = d.config.language;
+    s.name_fingerprint = jov::generated_name_fingerprint_hex(d.config.name_sample);
+}
+
+std::string facility_decor_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string facility_decor_summary(const Director& d) {
+    const jov::FacilityDeskAccessorySpec& accessory = d.active_accessory();
+    const jov::FacilityMoraleArrowSpec morale = d.evaluate_morale_arrow();
+    return lab::format_text(kText.summary, jov::nearest_facility_floor_y(d.config.probe_world_y), accessory.id.c_str(),
+                            accessory.price_eur, d.active_surface().id.c_str(),
+                            d.evaluate_placement_fit() ? "FITS" : "BLOCKED", d.evaluate_lineup_alignment().matched_slots,
+                            jov::generated_name_fingerprint_hex(d.config.name_sample).c_str(), morale.value,
+                            morale.arrow.c_str(), morale.hex_color.c_str(),
+                            jov::resolve_career_euro_locale(d.config.language).c_str());
+}
+
+std::string facility_decor_left_line(const Director& d) {
+    const jov::FacilityDeskAccessorySpec& accessory = d.active_accessory();
+    const jov::FacilityDeskSurfaceSpec& surface = d.active_surface();
+    return lab::format_text(kText.left_line, accessory.footprint_width, accessory.footprint_depth, surface.width,
+                            surface.depth, 7500);
+}
+
+std::string facility_decor_right_line(const Director& d) {
+    return lab::format_text(kText.right_line, jov::normalize_person_name_key(d.config.name_sample).c_str(),
+                            jov::generated_name_fingerprint_hex(d.config.name_sample).c_str());
+}
+
+void press_facility_decor_preset(const FacilityDecorLab& lab, FacilityDecorTabState& tab, std::size_t row,
+                                 bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+std::size_t stage_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    FacilityDecorTabState& tab = facility_decor_tab_state();
+    const FacilityDecorLab lab{s.features.directors.facility_decor_lineup_guard_director,
+                               s.features.jov_workspace.facility_decor_lineup};
+    jov::FacilityDecorLineupConfig& config = lab.director.config;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, facility_decor_summary(lab.director), Director::kPresetIds,
+        pick(kText.stage, tr), "JovFacilityDecorCols", pick(kText.section1, tr),
+        [&] {
+            bool changed = false;
+            lab::ui::item_width(175.0f);
+            changed = lab::ui::slider(pick(kText.probe, tr), config.probe_world_y, 0.0f, 15.5f, "%.2f m");
+            lab::ui::item_width(175.0f);
+            // The combos show the active entries: an unknown stored id shows the catalogue's first.
+            const std::string accessory = lab.director.active_accessory().id;
+            if (const auto row = lab::ui::choice_combo(pick(kText.accessory, tr), accessory, accessory_ids())) {
+                config.accessory_id = std::string(accessory_ids()[*row]);
+                changed = true;
+            }
+            lab::ui::item_width(175.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.surface, tr), config.surface_id, surface_ids())) {
+                config.surface_id = std::string(surface_ids()[*row]);
+                changed = true;
+            }
+            return changed;
+        },
+        facility_decor_left_line(lab.director), pick(kText.section2, tr),
+        [&] {
+            lab::ui::item_width(175.0f);
+            bool changed = lab::ui::slider_int(pick(kText.morale, tr), config.morale_value, 0, 100);
+            lab::ui::item_width(160.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.locale, tr), config.language, kLocales)) {
+                config.language = std::string(kLocales[*row]);
+                changed = true;
+            }
+            return changed;
+        },
+        facility_decor_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,62 @@
+// The facility decor, line-up and name guard lab tab: a height probe against the four facility floors, one desk
+// accessory on one desk surface, a player's morale arrow, the euro locale and a sample name's fingerprint, the
+// preview staged on the campus, the workspace group "facilityDecorLineup" and the "apply_facility_decor_lineup"
+// command. Column layout of the lab kit; its stage builds on the campus unless a football venue is loaded.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class FacilityDecorLineupGuardDirector;
+struct FacilityDecorLineupWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct FacilityDecorLab {
+    jov::FacilityDecorLineupGuardDirector& director;
+    jov::FacilityDecorLineupWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct FacilityDecorTabState {
+    lab::LabStatus status;
+};
+FacilityDecorTabState& facility_decor_tab_state();
+
+/// The euro locales of the combo, in order.
+std::span<const std::string_view> facility_decor_locales();
+
+/// Copies the nearest floor, the active accessory and surface with their fit, the morale arrow, the locale as
+/// entered and the name's fingerprint into the group.
+void copy_facility_decor(const FacilityDecorLab& lab);
+/// The payload of "apply_facility_decor_lineup" from the group.
+std::string facility_decor_payload(const jov::FacilityDecorLineupWorkspaceSnapshot& snapshot);
+/// The result line (one text in both languages).
+std::string facility_decor_summary(const jov::FacilityDecorLineupGuardDirector& director);
+/// The dim lines of the left and the right column.
+std::string facility_decor_left_line(const jov::FacilityDecorLineupGuardDirector& director);
+std::string facility_decor_right_line(const jov::FacilityDecorLineupGuardDirector& director);
+
+/// The frame's buttons over this tab's director and group.
+void press_facility_decor_preset(const FacilityDecorLab& lab, FacilityDecorTabState& tab, std::size_t row,
+                                 bool turkish);
+std::size_t stage_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish);
+bool sync_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
+                         bool turkish);
+std::string open_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
+                                bool turkish);
+
+/// Draws the tab (sub-tab 47).
+void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,210 @@
+#include "editor/lab_tabs/facility_mind_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/club/facility_mind_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+using Snapshot = jov::FacilityMindFocusWorkspaceSnapshot;
+using Director = jov::FacilityMindBusinessFocusDirector;
+
+constexpr std::string_view kDirections[] = {"left", "right", "up", "down"};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"previewHour", &Snapshot::preview_hour},
+    {"dayPeriod", &Snapshot::day_period},
+    {"facilityOpen", &Snapshot::facility_open},
+    {"petLoyalty", &Snapshot::pet_loyalty},
+    {"petBlockReason", &Snapshot::pet_block_reason},
+    {"marketReputation", &Snapshot::market_reputation},
+    {"keeperHandling100", &Snapshot::keeper_handling100},
+    {"businessId", &Snapshot::business_id},
+    {"businessStatus", &Snapshot::business_status},
+    {"businessNetWeekly", &Snapshot::business_net_weekly},
+    {"focusDirection", &Snapshot::focus_direction},
+    {"focusTargetId", &Snapshot::focus_target_id},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 Facility Schedule, Mind Evidence, Club Businesses & 2D Spatial Focus (Sub-Tab 46)",
+                   "JOV 2027 Tesis Zamanlaması, Zihin Kanıtı, Kulüp İşletmeleri & 2B Uzamsal Odak (Alt Sekme 46)"};
+    const char* summary = "Saat:%s (%s · %s · Ceiling:%.2f) · Pet:%s (%d%%) · Mind:Rep=%d GK=%d · Biz:%s [%s Net:%.0f] · "
+                          "Focus:%s->%s";
+    LabText stage{"Stage 3D Facility Clock, 4 Businesses & Focus Grid", "3B Tesis Saati, 4 İşletme & Odak Izgarası Kur"};
+    LabText section1{"1) Facility Clock (07-22), 4-Period Lighting & Pet Bond",
+                     "1) Tesis Çalışma Saati (07–22), 4-Dönem Işık & Evcil Dost"};
+    LabText hour{"Facility Hour", "Tesis Saati"};
+    LabText loyalty{"Pet Loyalty", "Evcil Dost Sadakati"};
+    LabText age{"Player Age (Exp)", "Oyuncu Yaşı (Deneyim)"};
+    const char* left_line = "Archetype:%s · Exp:%d · Cond:%d · Exp:%.2f";
+    LabText section2{"2) 4 Club Micro-Businesses & 2D Spatial Focus", "2) 4 Kulüp İşletmesi & 2B Gamepad Uzamsal Odak"};
+    LabText business{"Business (4)", "İşletme (4)"};
+    LabText direction{"Focus Dir (4)", "Odak Yönü (4)"};
+    const char* right_line = "Opening:%d · Gross:%.0f · Exp:%.0f · Score:%.1f";
+    LabText open{"Open 3D Facility Tour", "3B Tesis Turunu Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Facility Mind/Business preset: ", "Tesis Zihin & İşletme profili yüklendi: "},
+    {"Staged 3D facility clock beacon, 4 business kiosks, pet pedestal & 5-node focus grid (",
+     "3B tesise saat feneri, 4 işletme kiosku, evcil dost ve 5-düğümlü odak ızgarası kuruldu ("},
+    {"Synced Facility Clock, Mind Evidence, Business & Spatial Focus to live QuorJOV",
+     "Tesis saati, zihin kanıtı, işletme & uzamsal odak canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened Facility screen: ", "Tesis ekranı açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+
+const std::vector<std::string_view>& business_ids() {
+    static const std::vector<std::string_view> ids = [] {
+        std::vector<std::string_view> v;
+        for (const jov::ClubBusinessSpec& b : jov::all_club_business_specs()) v.emplace_back(b.id);
+        return v;
+    }();
+    return ids;
+}
+
+lab::ColumnLabSteps steps(const FacilityMindLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_facility_mind(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return facility_mind_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_facility_mind_route(); };
+    s.command = "apply_facility_mind_focus";
+    s.reports = &kReports;
+    s.presets = Director::kPresetIds;
+    s.stage_template = ProjectTemplate::ClubFacilityCampus;
+    return s;
+}
+
+}  // namespace
+
+FacilityMindTabState& facility_mind_tab_state() {
+    static FacilityMindTabState state;
+    return state;
+}
+
+std::span<const std::string_view> facility_focus_directions() { return kDirections; }
+
+void copy_facility_mind(const FacilityMindLab& lab) {
+    const Director& d = lab.director;
+    const jov::FacilityOperatingState schedule = d.evaluate_schedule();
+    const jov::FacilityPetBlockResult pet = d.evaluate_pet_policy();
+    const jov::FacilityMindEvidence mind = d.evaluate_mind_evidence();
+    const jov::ClubBusinessAudit business = d.evaluate_business();
+    const jov::SpatialFocusResolution focus = d.evaluate_spatial_focus();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.preview_hour = static_cast<float>(d.config.facility_hour);
+    s.day_period = schedule.period;
+    s.facility_open = schedule.open;
+    s.pet_loyalty = d.config.pet_loyalty;
+    s.pet_block_reason = pet.reason;
+    s.market_reputation = mind.market_reputation;
+    s.keeper_handling100 = mind.keeper_handling_100;
+    s.business_id = business.business_id;
+    s.business_status = business.status;
+    s.business_net_weekly = static_cast<float>(business.net_weekly);
+    s.focus_direction = d.config.focus_direction;
+    s.focus_target_id = focus.target_id;
+}
+
+std::string facility_mind_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string facility_mind_summary(const Director& d) {
+    const jov::FacilityOperatingState schedule = d.evaluate_schedule();
+    const jov::FacilityLightPalette light = d.evaluate_lighting();
+    const jov::FacilityPetBlockResult pet = d.evaluate_pet_policy();
+    const jov::FacilityMindEvidence mind = d.evaluate_mind_evidence();
+    const jov::ClubBusinessAudit business = d.evaluate_business();
+    const jov::SpatialFocusResolution focus = d.evaluate_spatial_focus();
+    return lab::format_text(kText.summary, schedule.time_label.c_str(), schedule.period.c_str(),
+                            schedule.open ? "OPEN" : "CLOSED", light.ceiling_intensity, pet.reason.c_str(),
+                            d.config.pet_loyalty, mind.market_reputation, mind.keeper_handling_100,
+                            business.business_id.c_str(), business.status.c_str(), business.net_weekly,
+                            focus.origin_id.c_str(), focus.found ? focus.target_id.c_str() : "none");
+}
+
+std::string facility_mind_left_line(const Director& d) {
+    const jov::FacilityMindEvidence mind = d.evaluate_mind_evidence();
+    return lab::format_text(kText.left_line, mind.archetype.c_str(), mind.experience, mind.condition_score,
+                            d.evaluate_lighting().exposure);
+}
+
+std::string facility_mind_right_line(const Director& d) {
+    const jov::ClubBusinessAudit business = d.evaluate_business();
+    return lab::format_text(kText.right_line, business.opening_cost, business.gross_weekly, business.expense_weekly,
+                            d.evaluate_spatial_focus().best_score);
+}
+
+void press_facility_mind_preset(const FacilityMindLab& lab, FacilityMindTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+std::size_t stage_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, lab::LabStageTarget& target,
+                                bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    FacilityMindTabState& tab = facility_mind_tab_state();
+    const FacilityMindLab lab{s.features.directors.facility_mind_business_focus_director,
+                              s.features.jov_workspace.facility_mind_focus};
+    jov::FacilityMindBusinessFocusConfig& config = lab.director.config;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, facility_mind_summary(lab.director), Director::kPresetIds,
+        pick(kText.stage, tr), "JovFacilityMindCols", pick(kText.section1, tr),
+        [&] {
+            lab::ui::item_width(175.0f);
+            bool changed = lab::ui::slider(pick(kText.hour, tr), config.facility_hour, 0.0f, 23.9f, "%.2f h");
+            lab::ui::item_width(175.0f);
+            changed = lab::ui::slider_int(pick(kText.loyalty, tr), config.pet_loyalty, 0, 100) || changed;
+            lab::ui::item_width(175.0f);
+            changed = lab::ui::slider_int(pick(kText.age, tr), config.player_age, 15, 42) || changed;
+            return changed;
+        },
+        facility_mind_left_line(lab.director), pick(kText.section2, tr),
+        [&] {
+            bool changed = false;
+            lab::ui::item_width(165.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.business, tr), config.business_id, business_ids())) {
+                config.business_id = std::string(business_ids()[*row]);
+                changed = true;
+            }
+            lab::ui::item_width(165.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.direction, tr), config.focus_direction, kDirections)) {
+                config.focus_direction = std::string(kDirections[*row]);
+                changed = true;
+            }
+            return changed;
+        },
+        facility_mind_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,61 @@
+// The facility mind and business lab tab: the facility's hour (schedule and lighting), the club pet's loyalty, a
+// player's age for the mind evidence, one club business and a gamepad focus direction, the preview staged on the
+// campus, the workspace group "facilityMindFocus" and the "apply_facility_mind_focus" command. Column layout of
+// the lab kit; its stage builds on the campus unless a football venue is loaded.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class FacilityMindBusinessFocusDirector;
+struct FacilityMindFocusWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct FacilityMindLab {
+    jov::FacilityMindBusinessFocusDirector& director;
+    jov::FacilityMindFocusWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct FacilityMindTabState {
+    lab::LabStatus status;
+};
+FacilityMindTabState& facility_mind_tab_state();
+
+/// The focus directions of the combo, in order.
+std::span<const std::string_view> facility_focus_directions();
+
+/// Evaluates the schedule, pet policy, mind evidence, business and focus afresh and copies them with the inputs
+/// into the group.
+void copy_facility_mind(const FacilityMindLab& lab);
+/// The payload of "apply_facility_mind_focus" from the group.
+std::string facility_mind_payload(const jov::FacilityMindFocusWorkspaceSnapshot& snapshot);
+/// The result line (one text in both languages): clock, lighting, pet, mind, business and focus.
+std::string facility_mind_summary(const jov::FacilityMindBusinessFocusDirector& director);
+/// The dim lines of the left and the right column.
+std::string facility_mind_left_line(const jov::FacilityMindBusinessFocusDirector& director);
+std::string facility_mind_right_line(const jov::FacilityMindBusinessFocusDirector& director);
+
+/// The frame's buttons over this tab's director and group.
+void press_facility_mind_preset(const FacilityMindLab& lab, FacilityMindTabState& tab, std::size_t row, bool turkish);
+std::size_t stage_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, lab::LabStageTarget& target,
+                                bool turkish);
+bool sync_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
+                        bool turkish);
+std::string open_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
+                               bool turkish);
+
+/// Draws the tab (sub-tab 46).
+void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,376 @@
+#include "editor/lab_tabs/facility_tab.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/core/text_util.h"
+#include "engine/world/facility_campus.h"
+#include "imgui.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+
+constexpr FacilityFloorButton kFloors[] = {
+    {{"Ground (15)", "Zemin (15)"}, 0},
+    {{"1st (4+2 Terraces)", "1. Kat (4+2 Teras)"}, 1},
+    {{"2nd (4 Executive)", "2. Kat (4 Yönetim)"}, 2},
+    {{"3rd (10 Suites)", "3. Kat (10 Konaklama)"}, 3},
+};
+
+constexpr FacilityPropButton kProps[] = {
+    {{"Table", "Masa"}, "table"},       {{"Sofa", "Koltuk"}, "sofa"},   {{"Locker", "Dolap"}, "storage"},
+    {{"Plant", "Bitki"}, "plant"},      {{"Trophy Case", "Kupa Vitrini"}, "trophy_case"},
+};
+
+constexpr std::string_view kTiers[] = {"basic", "normal", "ultra"};
+
+struct Texts {
+    LabText plan_heading{"1. 4-Story Club Facility Blueprint (33 Rooms · Live 3D Cutaway)",
+                         "1. 4-Katlı Kulüp Tesisi Kat Planı (33 Oda · Canlı 3B Kesit)"};
+    LabText stair{"STAIR", "MERD"};
+    const char* tooltip = "%s (y=%.2fm · %.0fx%.0fm)";
+    LabText flew{"✓ Flew 3D camera to room: ", "✓ 3B kamera odaya uçtu: "};
+    LabText unlocked{"Unlocked Floors", "Açık Kat"};
+    LabText cutaway{"3D Cutaway", "3B Kesit"};
+    LabText roof{"Show Roof", "Çatı Göster"};
+    LabText pitch{"41x24m Training Pitch", "41x24m Antrenman Sahası"};
+    LabText tier{"President Office Tier", "Başkan Odası Seviyesi"};
+    LabText load{"🏢 Load 4-Story 3D Club Campus (WebGPU)", "🏢 4-Katlı 3B Kulüp Kampüsünü Yükle (WebGPU)"};
+    LabText loaded{"✓ Loaded 4-story 33-room 3D club campus (", "✓ 4-katlı 33 odalı 3B kulüp kampüsü yüklendi ("};
+    LabText entities{" entities · ", " varlık · "};
+    LabText spawn{"Spawn 3D Prop in Room", "Seçili Odaya 3B Mobilya Ekle"};
+    LabText spawned{"✓ Spawned 3D facility prop: ", "✓ 3B tesis mobilyası eklendi: "};
+    LabText games_heading{"2. 11 Lounge Minigames, 12 Career Upgrades & Live Tour",
+                          "2. 11 Salon Mini Oyunu, 12 Tesis Yükseltmesi & Canlı Tur"};
+    LabText minigame{"Lounge Minigame (11)", "Salon Mini Oyunu (11)"};
+    LabText tour{"🚀 Open QuorJOV 3D Facility Tour (#team-facility)", "🚀 QuorJOV 3B Tesis Turunu Aç (#team-facility)"};
+    LabText toured{"✓ Opened QuorJOV 3D facility tour: ", "✓ QuorJOV 3B tesis turu açıldı: "};
+    LabText deep_link{"🎮 Launch Directly at Selected Minigame", "🎮 Seçili Mini Oyunda Doğrudan Aç (activity=...)"};
+    LabText deep_linked{"✓ Opened minigame deep-link: ", "✓ Mini oyun rotası açıldı: "};
+    LabText sync{"↗ Sync Facility Config to Workspace", "↗ Tesis Yapılandırmasını Çalışma Alanına Eşitle"};
+    LabText synced{"✓ Synced facility campus settings to QuorJOV", "✓ Tesis kampüs ayarları QuorJOV'ye gönderildi"};
+    LabText sync_failed{"✗ Failed to write workspace", "✗ Çalışma alanı diske yazılamadı"};
+    LabText upgrades{"Career Facility & Staff Upgrades", "Kariyer Tesis & Personel Kataloğu"};
+    LabText budget{"Start Budget", "Başlangıç Bütçesi"};
+};
+constexpr Texts kText;
+
+constexpr LabColour kPlanHeadingColour{0.28f, 0.92f, 1.00f, 1.0f};
+constexpr LabColour kGamesHeadingColour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr LabColour kFloorHighlight{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kTierHighlight{0.72f, 0.54f, 0.14f, 1.0f};
+constexpr LabColour kLoadColour{0.10f, 0.56f, 0.36f, 1.0f};
+constexpr LabColour kTourColour{0.16f, 0.44f, 0.72f, 1.0f};
+
+constexpr Rgba8 kPlanBackground{8, 19, 32, 230};
+constexpr Rgba8 kPlanBorder{55, 130, 175, 150};
+constexpr Rgba8 kCorridor{42, 60, 82, 175};
+constexpr Rgba8 kStairAnnex{90, 120, 155, 160};
+constexpr Rgba8 kPlanInk{230, 245, 255, 220};
+constexpr Rgba8 kRoomLabelInk{240, 250, 255, 235};
+constexpr Rgba8 kFocusOutline{255, 255, 255, 245};
+
+constexpr float kPlanMargin = 8.0f;
+
+Rgba8 room_colour(std::uint32_t hex, std::uint8_t alpha) {
+    return Rgba8{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
+                 static_cast<std::uint8_t>(hex), alpha};
+}
+
+std::string_view room_label(const FacilityRoomSpec& room, bool turkish) { return turkish ? room.label_tr : room.label_en; }
+
+void report(lab::LabStatus& status, bool ok, std::string text) {
+    status.ok = ok;
+    status.text = std::move(text);
+}
+
+std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
+
+jov::FacilityCampusWorkspaceSnapshot& campus_of(const FacilityLab& lab) {
+    return lab.state.features.jov_workspace.facility_campus;
+}
+
+void load_campus_unless_shown(const FacilityLab& lab) {
+    if (!facility_campus_loaded(lab.state)) lab.state.load_club_facility_campus_3d(nullptr);
+}
+
+}  // namespace
+
+std::span<const FacilityFloorButton> facility_floor_buttons() { return kFloors; }
+std::span<const FacilityPropButton> facility_prop_buttons() { return kProps; }
+std::span<const std::string_view> facility_office_tiers() { return kTiers; }
+
+float facility_plan_width(float available) { return std::max(available, 260.0f); }
+
+Vec2 facility_plan_point(const FacilityPlan& plan, float x, float z) {
+    const float inner_w = plan.width - 2.0f * kPlanMargin;
+    const float inner_h = kFacilityPlanHeight - 2.0f * kPlanMargin;
+    return Vec2{plan.origin.x + kPlanMargin + (x + 46.0f) / 92.0f * inner_w,
+                plan.origin.y + kPlanMargin + (z + 20.0f) / 40.0f * inner_h};
+}
+
+PlanRect facility_room_rect(const FacilityPlan& plan, const FacilityRoomSpec& room) {
+    return PlanRect{facility_plan_point(plan, room.center_x - room.width * 0.5f, room.center_z - room.depth * 0.5f),
+                    facility_plan_point(plan, room.center_x + room.width * 0.5f, room.center_z + room.depth * 0.5f)};
+}
+
+std::optional<std::size_t> facility_room_at(const FacilityPlan& plan, std::span<const FacilityRoomSpec> rooms, Vec2 p) {
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const PlanRect r = facility_room_rect(plan, rooms[i]);
+        if (p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y) return i;
+    }
+    return std::nullopt;
+}
+
+std::string facility_plan_label(const FacilityRoomSpec& room, bool turkish) {
+    return std::string(detail::utf8_truncate(room_label(room, turkish), 12));
+}
+
+std::string facility_room_tooltip(const FacilityRoomSpec& room, bool turkish) {
+    return lab::format_text(kText.tooltip, std::string(room_label(room, turkish)).c_str(),
+                            static_cast<double>(room.floor_y), static_cast<double>(room.width),
+                            static_cast<double>(room.depth));
+}
+
+void draw_facility_floor_plan(DrawSink& sink, const FacilityPlan& plan, std::span<const FacilityRoomSpec> rooms,
+                              std::string_view focus_room_id, std::optional<std::size_t> hovered, bool turkish) {
+    const Vec2 o = plan.origin;
+    sink.rect_filled(o, Vec2{o.x + plan.width, o.y + kFacilityPlanHeight}, kPlanBackground, 8.0f);
+    sink.rect(o, Vec2{o.x + plan.width, o.y + kFacilityPlanHeight}, kPlanBorder, 8.0f, 1.0f);
+    sink.rect_filled(facility_plan_point(plan, -31.0f, -2.5f), facility_plan_point(plan, 31.0f, 2.5f), kCorridor, 0.0f);
+    const Vec2 stair = facility_plan_point(plan, 31.0f, -3.0f);
+    sink.rect_filled(stair, facility_plan_point(plan, 44.0f, 3.0f), kStairAnnex, 0.0f);
+    sink.text(Vec2{stair.x + 3.0f, stair.y + 4.0f}, kPlanInk, pick(kText.stair, turkish));
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const FacilityRoomSpec& room = rooms[i];
+        const PlanRect r = facility_room_rect(plan, room);
+        const bool focus = room.id == focus_room_id;
+        const std::uint8_t fill = focus ? 180 : (hovered == i ? 140 : 88);
+        sink.rect_filled(r.min, r.max, room_colour(room.color_hex, fill), 3.0f);
+        if (focus) sink.rect(r.min, r.max, kFocusOutline, 3.0f, 2.0f);
+        else sink.rect(r.min, r.max, room_colour(room.color_hex, 220), 3.0f, 1.0f);
+        if (r.max.x - r.min.x > 34.0f)
+            sink.text(Vec2{r.min.x + 3.0f, r.min.y + 4.0f}, kRoomLabelInk, facility_plan_label(room, turkish));
+    }
+}
+
+std::string facility_minigame_preview(std::string_view active, bool turkish) {
+    const std::optional<FacilityMinigameSpec> game = find_facility_minigame(active);
+    if (!game) return std::string(active);
+    return std::string(turkish ? game->label_tr : game->label_en);
+}
+
+std::string facility_upgrade_line(const CareerFacilityUpgradeSpec& u, bool turkish) {
+    return lab::format_text("[%-8s] %-26s  %6lld€", std::string(u.category).c_str(),
+                            std::string(turkish ? u.label_tr : u.label_en).c_str(), static_cast<long long>(u.cost));
+}
+
+LabColour facility_upgrade_colour(std::string_view category) {
+    if (category == "tesis") return LabColour{0.34f, 0.94f, 0.68f, 1.0f};
+    if (category == "personel") return LabColour{0.46f, 0.80f, 1.0f, 1.0f};
+    return LabColour{0.98f, 0.78f, 0.36f, 1.0f};
+}
+
+std::string facility_tour_payload(const jov::FacilityCampusWorkspaceSnapshot& c) {
+    const lab::PayloadEntry entries[] = {
+        {"activeFloor", std::int64_t{c.active_floor}},
+        {"focusRoomId", c.focus_room_id},
+    };
+    return lab::build_payload(entries);
+}
+
+std::string facility_minigame_payload(const jov::FacilityCampusWorkspaceSnapshot& c) {
+    const lab::PayloadEntry entries[] = {
+        {"activeMinigameId", c.active_minigame_id},
+        {"focusRoomId", std::string("lower-player-lounge")},
+        {"includeActivity", true},
+    };
+    return lab::build_payload(entries);
+}
+
+std::string facility_campus_payload(const jov::FacilityCampusWorkspaceSnapshot& c) {
+    const lab::PayloadEntry entries[] = {
+        {"activeFloor", std::int64_t{c.active_floor}},       {"activeMinigameId", c.active_minigame_id},
+        {"cutawayFloor", std::int64_t{c.cutaway_floor}},     {"focusRoomId", c.focus_room_id},
+        {"presidentOfficeTier", c.president_office_tier},    {"unlockedFloors", std::int64_t{c.unlocked_floors}},
+    };
+    return lab::build_payload(entries);
+}
+
+bool facility_campus_loaded(const EditorState& state) {
+    return state.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
+}
+
+void press_facility_floor(const FacilityLab& lab, int floor) {
+    jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    c.active_floor = floor;
+    c.cutaway_floor = floor;
+    recut_facility_campus(lab);
+}
+
+void recut_facility_campus(const FacilityLab& lab) {
+    if (!facility_campus_loaded(lab.state)) return;
+    const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    apply_facility_floor_cutaway(lab.state.document.scene, c.cutaway_floor, c.show_roof);
+}
+
+void rebuild_facility_campus(const FacilityLab& lab) {
+    if (facility_campus_loaded(lab.state)) lab.state.load_club_facility_campus_3d(nullptr);
+}
+
+void press_facility_office_tier(const FacilityLab& lab, std::string_view tier) {
+    campus_of(lab).president_office_tier = std::string(tier);
+    rebuild_facility_campus(lab);
+}
+
+bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::LabStatus& status, bool turkish) {
+    const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
+    if (!room) return false;
+    load_campus_unless_shown(lab);
+    lab.state.fly_to_facility_room_3d(room_id);
+    report(status, true, end_stamped(std::string(pick(kText.flew, turkish)) + std::string(room_label(*room, turkish))));
+    return true;
+}
+
+void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, bool turkish) {
+    lab.state.load_club_facility_campus_3d(nullptr);
+    report(status, true,
+           std::string(pick(kText.loaded, turkish)) + std::to_string(lab.state.document.scene.entities.size()) +
+               std::string(pick(kText.entities, turkish)) + lab::now_hms() + ")");
+}
+
+std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, bool turkish) {
+    if (index >= std::size(kProps)) return 0;
+    load_campus_unless_shown(lab);
+    const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    const std::optional<FacilityRoomSpec> room = find_facility_room(c.focus_room_id);
+    const float x = room ? room->center_x : -17.0f;
+    const float z = room ? room->center_z : 9.5f;
+    const int floor = room ? room->floor : c.active_floor;
+    const std::uint64_t id =
+        spawn_facility_furniture_prop(lab.state.document.scene, kProps[index].prop, floor, Vec3{x, 0.0f, z});
+    lab.state.select_single(id);
+    report(status, true, end_stamped(std::string(pick(kText.spawned, turkish)) + std::string(pick(kProps[index].label, turkish))));
+    return id;
+}
+
+std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& link, bool minigame,
+                               lab::LabStatus& status, bool turkish) {
+    const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
+    const std::string route = c.build_facility_tour_route(minigame);
+    const std::string payload = minigame ? facility_minigame_payload(c) : facility_tour_payload(c);
+    if (link.offer_command) link.offer_command(kFacilityTourCommand, payload);
+    else if (link.queue_command) link.queue_command(kFacilityTourCommand, payload);
+    if (link.navigate) link.navigate(route);
+    report(status, true, end_stamped(std::string(pick(minigame ? kText.deep_linked : kText.toured, turkish)) + route));
+    return route;
+}
+
+bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish) {
+    const lab::LabSendOutcome outcome =
+        lab::send_lab(link, kFacilityCampusCommand, nullptr, [&] { return facility_campus_payload(campus_of(lab)); });
+    std::string text(pick(outcome.saved ? kText.synced : kText.sync_failed, turkish));
+    if (!outcome.queued) text += pick(lab::kNotQueued, turkish);
+    report(status, outcome.saved && outcome.queued, end_stamped(std::move(text)));
+    return outcome.saved;
+}
+
+namespace {
+
+/// The minigame combo: the preview by `facility_minigame_preview`, the station whose full id is stored selected.
+void minigame_combo(jov::FacilityCampusWorkspaceSnapshot& c, bool tr) {
+    ImGui::SetNextItemWidth(-1.0f);
+    const std::string label(pick(kText.minigame, tr));
+    const bool open = ImGui::BeginCombo(label.c_str(), facility_minigame_preview(c.active_minigame_id, tr).c_str());
+    lab::ui::note_item(label);
+    if (!open) return;
+    for (const FacilityMinigameSpec& game : all_facility_minigames()) {
+        const bool selected = game.id == c.active_minigame_id;
+        if (lab::ui::selectable(tr ? game.label_tr : game.label_en, selected)) c.active_minigame_id = std::string(game.id);
+        if (selected) ImGui::SetItemDefaultFocus();
+    }
+    ImGui::EndCombo();
+}
+
+}  // namespace
+
+void draw_jov_facility_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    const FacilityLab lab{s};
+    jov::FacilityCampusWorkspaceSnapshot& c = s.features.jov_workspace.facility_campus;
+    const lab::LabStatus before = lab::studio_status(ctx.shell);
+    lab::LabStatus status = before;
+
+    lab::ui::begin_columns("JovFacilityCols");
+    lab::ui::coloured_line(pick(kText.plan_heading, tr), kPlanHeadingColour);
+    for (std::size_t i = 0; i < std::size(kFloors); ++i) {
+        if (i > 0) lab::ui::same_line();
+        const std::optional<LabColour> highlight =
+            kFloors[i].floor == c.active_floor ? std::optional<LabColour>(kFloorHighlight) : std::nullopt;
+        if (lab::ui::small_button(pick(kFloors[i].label, tr), highlight)) press_facility_floor(lab, kFloors[i].floor);
+    }
+
+    const FacilityPlan plan{lab::ui::cursor_screen_pos(), facility_plan_width(ImGui::GetContentRegionAvail().x)};
+    const lab::ui::CanvasInput pointer = lab::ui::canvas_item("##FacilityFloorplanCanvas", plan.width, kFacilityPlanHeight);
+    const std::vector<FacilityRoomSpec> rooms = facility_rooms_on_floor(c.active_floor);
+    const std::optional<std::size_t> hovered =
+        pointer.hovered ? facility_room_at(plan, rooms, pointer.mouse) : std::nullopt;
+    lab::ui::draw_on_window([&](DrawSink& sink) { draw_facility_floor_plan(sink, plan, rooms, c.focus_room_id, hovered, tr); });
+    if (hovered) {
+        ImGui::SetTooltip("%s", facility_room_tooltip(rooms[*hovered], tr).c_str());
+        if (pointer.clicked) click_facility_room(lab, rooms[*hovered].id, status, tr);
+    }
+
+    lab::ui::item_width(115.0f);
+    if (lab::ui::slider_int(pick(kText.unlocked, tr), c.unlocked_floors, 1, 4)) rebuild_facility_campus(lab);
+    lab::ui::same_line();
+    lab::ui::item_width(115.0f);
+    if (lab::ui::slider_int(pick(kText.cutaway, tr), c.cutaway_floor, 0, 4)) recut_facility_campus(lab);
+    if (lab::ui::check_box(pick(kText.roof, tr), c.show_roof)) recut_facility_campus(lab);
+    lab::ui::same_line();
+    if (lab::ui::check_box(pick(kText.pitch, tr), c.include_training_pitch)) rebuild_facility_campus(lab);
+
+    lab::ui::dim_line(std::string(pick(kText.tier, tr)) + ":");
+    for (const std::string_view tier : kTiers) {
+        lab::ui::same_line();
+        const std::optional<LabColour> highlight =
+            tier == c.president_office_tier ? std::optional<LabColour>(kTierHighlight) : std::nullopt;
+        if (lab::ui::small_button(tier, highlight)) press_facility_office_tier(lab, tier);
+    }
+    if (lab::ui::button(pick(kText.load, tr), kLoadColour, true)) load_facility_campus(lab, status, tr);
+    lab::ui::dim_line(std::string(pick(kText.spawn, tr)) + ":");
+    for (std::size_t i = 0; i < std::size(kProps); ++i) {
+        lab::ui::same_line();
+        if (lab::ui::small_button(pick(kProps[i].label, tr))) spawn_facility_prop(lab, i, status, tr);
+    }
+
+    lab::ui::next_column();
+    lab::ui::coloured_line(pick(kText.games_heading, tr), kGamesHeadingColour);
+    minigame_combo(c, tr);
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+    if (lab::ui::button(pick(kText.tour, tr), kTourColour, true)) open_facility_tour(lab, link, false, status, tr);
+    if (lab::ui::button(pick(kText.deep_link, tr), std::nullopt, true)) open_facility_tour(lab, link, true, status, tr);
+    if (lab::ui::button(pick(kText.sync, tr), std::nullopt, true)) sync_facility_campus(lab, link, status, tr);
+    lab::ui::separator();
+    lab::ui::dim_line(lab::format_text("%s (12 · 100.000€ %s):", std::string(pick(kText.upgrades, tr)).c_str(),
+                                       std::string(pick(kText.budget, tr)).c_str()));
+    lab::ui::begin_child("FacilityUpgradesList", 0.0f, 138.0f);
+    for (const CareerFacilityUpgradeSpec& u : all_career_facility_upgrades())
+        lab::ui::coloured_line(facility_upgrade_line(u, tr), facility_upgrade_colour(u.category));
+    lab::ui::end_child();
+    lab::ui::end_columns();
+
+    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+}
+
+}  // namespace quor::editor

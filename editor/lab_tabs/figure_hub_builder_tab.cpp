@@ -1,0 +1,238 @@
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/workspace_waves/wave_113.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::FigureHubBuilderFacilitiesDirector;
+using Snapshot = jov::FigureHubBuilderFacilitiesWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_figure_hub_builder_facilities";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"figureGkArchetype", &Snapshot::figure_gk_archetype},
+    {"hubSeasonSyncState", &Snapshot::hub_season_sync_state},
+    {"builderOwnedCount", &Snapshot::builder_owned_count},
+    {"facilitiesTargetId", &Snapshot::facilities_target_id},
+    {"facilitiesClubBudget", &Snapshot::facilities_club_budget},
+};
+
+constexpr std::string_view kArchetypes[] = {"none",   "dive",      "central_block", "penalty_center",
+                                            "spread", "kick_save", "smother",       "high_parry"};
+constexpr std::string_view kSeasonStates[] = {"ready", "schedule_incomplete", "not_advanced", "sync_failed"};
+constexpr std::string_view kTargets[] = {"stadium",    "gym",          "training-ground", "coach",
+                                         "gk-coach",   "def-coach",    "atk-coach",       "talent-scout",
+                                         "doctor",     "cleaner",      "tv",              "console"};
+
+constexpr lab::TextCombo<FigureHubBuilderFacilitiesDirector> kCombos[] = {
+    {"GK Kurtaris Arketipi", [](FigureHubBuilderFacilitiesDirector& d) -> std::string& { return d.config.gk_archetype; },
+     kArchetypes, 1},
+    {"Sezon Esitleme Durumu",
+     [](FigureHubBuilderFacilitiesDirector& d) -> std::string& { return d.config.hub_season_sync_state; }, kSeasonStates,
+     0},
+    {"Hedef Tesis / Personel",
+     [](FigureHubBuilderFacilitiesDirector& d) -> std::string& { return d.config.facilities_target_id; }, kTargets, 0},
+};
+
+constexpr struct {
+    std::string_view header = "Wave 114 \xC2\xB7 69. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 3B AnimatedFigure, Kariyer Hub "
+                              "Kontrast/Fis, Takim Kurucu 32 & Tesis/Fesih";
+    std::string_view sources = "AnimatedFigure (1,034L) + career/hub (1,005L) + career/builder (967L) + "
+                               "career/facilities (921L) = 3,927L";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 69. Alt Sekme \xE2\x98\x85 (Wave 114 \xC2\xB7 96/96 WASM "
+                             "\xC2\xB7 307/307 CTest \xC2\xB7 3.927L Port!)";
+    std::string_view section1 = "1. 3B AnimatedFigure (22 Kemik / GK) & Kariyer Hub";
+    std::string_view section2 = "2. Takim Kurucu (32 Kadro) & Kulup Tesisleri / Fesih";
+    std::string_view draft = "Kurucuda 1 Oyuncu Sec";
+    std::string_view purchase = "Hedef Tesisi Satin Al";
+    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
+    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
+    std::string_view open = "Canli JOV Rotasini Ac";
+    std::string_view audit = "QUORFHBF1 Denetimi Kos";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.46f, 0.94f, 0.92f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+
+void report(FhbfTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
+
+}  // namespace
+
+std::string_view fhbf_ready_note() { return kText.ready; }
+
+FhbfTabState& fhbf_tab_state() {
+    static FhbfTabState state;
+    return state;
+}
+
+std::span<const lab::TextCombo<FigureHubBuilderFacilitiesDirector>> fhbf_combos() { return kCombos; }
+
+void sync_fhbf_to_workspace(const FhbfLab& lab) {
+    const jov::FigureHubBuilderFacilitiesConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.figure_mesh_name = c.figure_mesh_name;
+    s.figure_gk_archetype = c.gk_archetype;
+    s.figure_loop = c.figure_loop;
+    s.hub_career_id = c.hub_career_id;
+    s.hub_revision = c.hub_revision;
+    s.hub_season_sync_state = c.hub_season_sync_state;
+    s.hub_stored_receipts = std::clamp(c.hub_stored_receipts, 0, 96);
+    s.builder_owned_count = std::clamp(c.builder_owned_count, 0, 32);
+    s.builder_primary_kit_index = c.builder_primary_kit_index;
+    s.builder_secondary_kit_index = c.builder_secondary_kit_index;
+    s.builder_name_error_kind = c.builder_name_error_kind;
+    s.facilities_target_id = c.facilities_target_id;
+    s.facilities_club_budget = std::max(c.facilities_club_budget, 0);
+    s.facilities_termination_due = std::max(c.facilities_termination_due, 0);
+    s.facilities_vacancy_days = std::clamp(c.facilities_vacancy_days, 0, 90);
+}
+
+std::string fhbf_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::array<std::string, 2> fhbf_summary_lines(const FigureHubBuilderFacilitiesDirector& d) {
+    const jov::FhbfFigureSummary f = d.active_figure_summary();
+    const jov::FhbfHubSummary h = d.active_hub_summary();
+    const jov::FhbfBuilderSummary b = d.active_builder_summary();
+    const jov::FhbfFacilitiesSummary t = d.active_facilities_summary();
+    return {
+        lab::format_text("Figure: %s | GK=%s | t=%.2fs (%s) | Hub: kontrast=%.1f (%s) | key=%s", f.mesh_part.c_str(),
+                         f.gk_clip_name.c_str(), f.stepped_clip_time_sec, yes_no(f.clip_should_pause, "PAUSE", "PLAY"),
+                         h.kit_contrast_score, yes_no(h.kit_clash_warning, "CAKISMA", "NET"), h.sim_request_key.c_str()),
+        lab::format_text("Builder: butce=%d | 2.Forma=%d | yazi=%s | Facilities: fiyat=%d (%s) | fesihAcigi=%d",
+                         b.available_budget, b.resolved_secondary_kit_index, b.home_text_hex.c_str(),
+                         t.target_facility_price, yes_no(t.can_purchase_facility, "ALINABILIR", "KILITLI"),
+                         t.termination_shortfall),
+    };
+}
+
+std::optional<std::size_t> fhbf_current_preset(const FigureHubBuilderFacilitiesDirector& d) {
+    const auto& ids = FigureHubBuilderFacilitiesDirector::available_presets();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == d.config.preset_id) return i;
+    return std::nullopt;
+}
+
+void press_fhbf_preset(const FhbfLab& lab, FhbfTabState& tab, std::size_t row) {
+    const auto& ids = FigureHubBuilderFacilitiesDirector::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_fhbf_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
+}
+
+bool draft_fhbf_player(const FhbfLab& lab, FhbfTabState& tab) {
+    const bool ok = lab.director.draft_one_builder_player();
+    sync_fhbf_to_workspace(lab);
+    report(tab, ok ? "\xE2\x9C\x93 Oyuncu kadroya eklendi" : "! Kadro dolu/butce yetersiz",
+           " kadro=" + std::to_string(lab.director.config.builder_owned_count) + "/32");
+    return ok;
+}
+
+bool purchase_fhbf_facility(const FhbfLab& lab, FhbfTabState& tab) {
+    const bool ok = lab.director.purchase_target_facility();
+    sync_fhbf_to_workspace(lab);
+    report(tab, ok ? "\xE2\x9C\x93 Tesis satin alindi" : "! Tesis zaten var/butce yetersiz",
+           " kalan=" + std::to_string(lab.director.config.facilities_club_budget));
+    return ok;
+}
+
+std::size_t stage_fhbf(const FhbfLab& lab, FhbfTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+           " -> " + std::string(FigureHubBuilderFacilitiesDirector::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
+    return placed;
+}
+
+lab::LabSendOutcome send_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent =
+        lab::send_lab(link, kCommand, [&] { sync_fhbf_to_workspace(lab); }, [&] { return fhbf_payload(lab.snapshot); });
+    lab::set_table_send_status(
+        tab.status, " DUDUDER_IZIVOVEZO_V1.figureHubBuilderFacilities + " + std::string(kCommand) + " gonderildi", sent);
+    return sent;
+}
+
+std::string open_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_fhbf_to_workspace(lab); },
+        [&] { return lab.snapshot.build_figure_hub_builder_facilities_route(); });
+    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    return route;
+}
+
+bool audit_fhbf(const FhbfLab& lab, FhbfTabState& tab) {
+    const jov::FigureHubBuilderFacilitiesAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORFHBF1 GECTI" : "! QUORFHBF1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 gk=" + audit.figure.gk_clip_name +
+               " \xC2\xB7 avail=" + std::to_string(audit.builder.available_budget));
+    return audit.all_checks_passed;
+}
+
+void draw_jov_figure_hub_builder_facilities_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    FhbfTabState& tab = fhbf_tab_state();
+    const FhbfLab lab{s.features.directors.figure_hub_builder_facilities_director,
+                      s.features.jov_workspace.figure_hub_builder_facilities};
+    FigureHubBuilderFacilitiesDirector& d = lab.director;
+    jov::FigureHubBuilderFacilitiesConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    lab::ui::coloured_line(kText.header, kHeaderColour);
+    lab::ui::dim_line(kText.sources);
+    lab::ui::separator();
+    const auto& ids = FigureHubBuilderFacilitiesDirector::available_presets();
+    if (const auto row = lab::ui::preset_row(lab::kTableFrame, ids, fhbf_current_preset(d), kCurrentPresetColour))
+        press_fhbf_preset(lab, tab, *row);
+
+    lab::ui::spacing();
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "fhbf_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        lab::ui::text_combo(kCombos[0].label, kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
+        lab::ui::check_box("Klip Dongusu (Loop)", c.figure_loop);
+        lab::ui::slider_int("Hub Kayitli Finans Fisi (0-96)", c.hub_stored_receipts, 0, 110);
+        lab::ui::text_combo(kCombos[1].label, kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        lab::ui::slider_int("Kurucu Kadro Sayisi (0-32)", c.builder_owned_count, 0, 32);
+        lab::ui::text_combo(kCombos[2].label, kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
+        lab::ui::slider_int("Kulup Butcesi", c.facilities_club_budget, 0, 120000);
+        lab::ui::slider_int("Bosluk Gunu (>14g Gerileme)", c.facilities_vacancy_days, 0, 45);
+        if (lab::ui::button(kText.draft)) draft_fhbf_player(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.purchase)) purchase_fhbf_facility(lab, tab);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : fhbf_summary_lines(d)) lab::ui::plain_line(line);
+
+    lab::ui::spacing();
+    if (lab::ui::button(kText.stage)) stage_fhbf(lab, tab, s.document.scene);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.send)) send_fhbf(lab, tab, link);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.open)) open_fhbf(lab, tab, link);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.audit)) audit_fhbf(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

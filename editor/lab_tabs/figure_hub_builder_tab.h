@@ -1,0 +1,69 @@
+// The animated figure, career hub, squad builder and club facilities lab tab: the keeper's save archetype and clip
+// loop, the hub's stored receipts and season sync state, the builder's squad, the facility target with the club's
+// budget and vacancy days, a draft and a purchase, four summaries, the preview staged in the scene, the workspace
+// group "figureHubBuilderFacilities" and the "apply_figure_hub_builder_facilities" command. Table layout of the lab
+// kit, texts in one language.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class FigureHubBuilderFacilitiesDirector;
+struct FigureHubBuilderFacilitiesWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct FhbfLab {
+    jov::FigureHubBuilderFacilitiesDirector& director;
+    jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view fhbf_ready_note();
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct FhbfTabState {
+    lab::LabStatus status{true, std::string(fhbf_ready_note())};
+};
+FhbfTabState& fhbf_tab_state();
+
+/// Copies the director's settings into the group, holding the receipts to 0..96, the squad to 0..32, the budget and
+/// the termination due to 0 and up and the vacancy days to 0..90; the director is left as it is.
+void sync_fhbf_to_workspace(const FhbfLab& lab);
+/// The payload of "apply_figure_hub_builder_facilities": six values of the group.
+std::string fhbf_payload(const jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& snapshot);
+/// The two summary lines under the sections.
+std::array<std::string, 2> fhbf_summary_lines(const jov::FigureHubBuilderFacilitiesDirector& director);
+/// The preset button of the director's preset, if it is one of them.
+std::optional<std::size_t> fhbf_current_preset(const jov::FigureHubBuilderFacilitiesDirector& director);
+/// The combos: archetype and season state in the first column, the facility target in the second.
+std::span<const lab::TextCombo<jov::FigureHubBuilderFacilitiesDirector>> fhbf_combos();
+
+void press_fhbf_preset(const FhbfLab& lab, FhbfTabState& tab, std::size_t row);
+bool draft_fhbf_player(const FhbfLab& lab, FhbfTabState& tab);
+bool purchase_fhbf_facility(const FhbfLab& lab, FhbfTabState& tab);
+/// Stage: the preview into the scene as it is (no template load, the live view left alone).
+std::size_t stage_fhbf(const FhbfLab& lab, FhbfTabState& tab, Scene& scene);
+/// Send: copy, save, queue the command whatever the save did; the status says when the save or the queue failed.
+lab::LabSendOutcome send_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveLink& link);
+std::string open_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveLink& link);
+bool audit_fhbf(const FhbfLab& lab, FhbfTabState& tab);
+
+/// Draws the tab (sub-tab 69).
+void draw_jov_figure_hub_builder_facilities_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

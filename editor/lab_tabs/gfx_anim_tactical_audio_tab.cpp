@@ -1,0 +1,195 @@
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
+#include "jov/workspace_waves/wave_100.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+using Config = jov::GfxAnimTacticalAudioConfig;
+using Snapshot = jov::GfxAnimTacticalAudioWorkspaceSnapshot;
+using Director = jov::GraphicsAnimTacticalAudioDirector;
+
+constexpr lab::LabSlider<Config> kLeftSliders[] = {
+    {{"Upscale Ratio (0.5..2.5)", "Büyütme Oranı (0.5..2.5)"}, &Config::upscale_ratio, 0.5f, 2.5f, "%.2f"},
+    {{"Joint Offset (-18..+18°)", "Eklem Ofseti (-18..+18°)"}, &Config::joint_offset_deg, -18.0f, 18.0f, "%+.1f°"},
+    {{"Window Feather (0..0.25)", "Geçiş Tüyü (0..0.25)"}, &Config::window_feather, 0.0f, 0.25f, "%.3f"},
+};
+constexpr lab::LabSlider<Config> kRightSliders[] = {
+    {{"Press Trigger Mask (0..15)", "Pres Tetik Maskesi (0..15)"}, &Config::press_trigger_mask, 0, 15, "%d"},
+    {{"Announcer Priority (1..10)", "Spiker Önceliği (1..10)"}, &Config::priority, 1, 10, "%d"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"gfxProfile", &Snapshot::gfx_profile},
+    {"renderStyle", &Snapshot::render_style},
+    {"colorStyle", &Snapshot::color_style},
+    {"effectiveSharpening", &Snapshot::effective_sharpening},
+    {"shadowMapSize", &Snapshot::shadow_map_size},
+    {"crowdRenderCount", &Snapshot::crowd_render_count},
+    {"animClipKey", &Snapshot::anim_clip_key},
+    {"animScopeId", &Snapshot::anim_scope_id},
+    {"animJointId", &Snapshot::anim_joint_id},
+    {"animDegrees", &Snapshot::anim_degrees},
+    {"tacTargetRole", &Snapshot::tac_target_role},
+    {"tacFamiliarity", &Snapshot::tac_familiarity},
+    {"tacRoleSuitability", &Snapshot::tac_role_suitability},
+    {"tacPressTriggerMask", &Snapshot::tac_press_trigger_mask},
+    {"announcerLang", &Snapshot::announcer_lang},
+    {"announcerPriority", &Snapshot::announcer_priority},
+    {"varCancelActive", &Snapshot::var_cancel_active},
+};
+
+constexpr struct {
+    LabText header{"WAVE 102 (SUB-TAB 57) — 6-Profile Graphics Leaf, Anim Tuning v2 (15x13x3), 23-Instr Tactical Adapter "
+                   "& Announcer FSM",
+                   "WAVE 102 (57. ALT SEKME) — 6-Profil Grafik Yaprağı, Anim Tuning v2 (15×13×3), 23-Talimat Taktik "
+                   "Adaptörü & Spiker Rejisi"};
+    const char* summary = "Gfx:%s/%s(CAS:%.3f Sh:%d Crowd:%d) · Anim:S%d/J%d(%.1f° %s) · Tac:%s(Fam:%.2f Suit:%.2f) · "
+                          "Voice:%s(P%d %dms)";
+    LabText stage{"Stage 3D Gfx, Anim, Tactical & Audio Rig", "3B Grafik, Anim, Taktik & Spiker Sahnesi Kur"};
+    LabText section1{"1) Graphics Leaf (Broadcast 2027) & Animation Tuning Schema v2",
+                     "1) Grafik Yaprağı (Broadcast 2027) & Animasyon Tuning Şema v2"};
+    const char* left_line = "Exp:%.2f Con:%.2f Sat:%.2f Sepia:%.2f · Clip:%s";
+    LabText section2{"2) 23-Instruction Tactical Adapter & Announcer Priority / VAR Cancel",
+                     "2) 23-Talimat Taktik Adaptörü & Spiker Öncelik / VAR İptal Rejisi"};
+    LabText var_cancel{"VAR Offside Goal Chain Cancel", "VAR Ofsayt Gol Zinciri İptali"};
+    const char* right_line = "Pos:(%.2f,%.2f) · PressNorm:%.2f · Vol:%.2f · Quiet:%dms · Serial:#%d";
+    LabText open{"Open Wave 102 Match Route", "Wave 102 Maç Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Wave 102 preset: ", "Wave 102 profili uygulandı: "},
+    {"Staged 3D Broadcast120 tower, 15x13x3 anim rig, tactical slot & announcer mast (",
+     "3B sahaya Broadcast120 kulesi, 15×13×3 anim rig, taktik yuva & spiker öncelik direği kuruldu ("},
+    {"Synced Wave 102 (Sub-Tab 57) to live QuorJOV", "Wave 102 (57. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+lab::ColumnLabSteps steps(const GataLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_gata(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return gata_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_gfx_anim_tactical_audio_route(); };
+    s.command = "apply_gfx_anim_tactical_audio";
+    s.reports = &kReports;
+    s.presets = Director::kPresetIds;
+    return s;
+}
+
+}  // namespace
+
+GataTabState& gata_tab_state() {
+    static GataTabState state;
+    return state;
+}
+
+std::span<const lab::LabSlider<Config>> gata_left_sliders() { return kLeftSliders; }
+std::span<const lab::LabSlider<Config>> gata_right_sliders() { return kRightSliders; }
+
+void copy_gata(const GataLab& lab) {
+    const Director& d = lab.director;
+    const jov::GataGraphicsSummary g = d.active_graphics_summary();
+    const jov::GataAnimTuningSummary a = d.active_anim_tuning_summary();
+    const jov::GataTacticalAdapterSummary t = d.active_tactical_adapter_summary();
+    const jov::GataAnnouncerSummary v = d.active_announcer_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.gfx_profile = g.profile_id;
+    s.render_style = g.render_style;
+    s.color_style = g.color_style;
+    s.effective_sharpening = static_cast<float>(g.effective_sharpening);
+    s.shadow_map_size = g.shadow_map_size;
+    s.crowd_render_count = g.crowd_render_count;
+    s.anim_clip_key = a.clip_key;
+    s.anim_scope_id = a.scope_id;
+    s.anim_joint_id = a.joint_id;
+    s.anim_degrees = static_cast<float>(a.clamped_degrees);
+    s.tac_target_role = t.target_role;
+    s.tac_familiarity = static_cast<float>(t.familiarity);
+    s.tac_role_suitability = static_cast<float>(t.role_suitability);
+    s.tac_press_trigger_mask = d.config.press_trigger_mask;
+    s.announcer_lang = v.language;
+    s.announcer_priority = v.priority;
+    s.var_cancel_active = v.var_cancel_active;
+}
+
+std::string gata_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string gata_summary(const Director& d) {
+    const jov::GataGraphicsSummary g = d.active_graphics_summary();
+    const jov::GataAnimTuningSummary a = d.active_anim_tuning_summary();
+    const jov::GataTacticalAdapterSummary t = d.active_tactical_adapter_summary();
+    const jov::GataAnnouncerSummary v = d.active_announcer_summary();
+    return lab::format_text(kText.summary, g.profile_id.c_str(), g.color_style.c_str(), g.effective_sharpening,
+                            g.shadow_map_size, g.crowd_render_count, a.scope_id, a.joint_id, a.clamped_degrees,
+                            a.clip_key_valid ? "KEY_OK" : "BAD", t.target_role.c_str(), t.familiarity,
+                            t.role_suitability, v.language.c_str(), v.priority, v.min_gap_ms);
+}
+
+std::string gata_left_line(const Director& d) {
+    const jov::GataGraphicsSummary g = d.active_graphics_summary();
+    return lab::format_text(kText.left_line, g.adj_exposure, g.adj_contrast, g.adj_saturation, g.adj_sepia,
+                            d.active_anim_tuning_summary().clip_key.c_str());
+}
+
+std::string gata_right_line(const Director& d) {
+    const jov::GataTacticalAdapterSummary t = d.active_tactical_adapter_summary();
+    const jov::GataAnnouncerSummary v = d.active_announcer_summary();
+    return lab::format_text(kText.right_line, t.engine_x, t.engine_y, t.press_trigger_norm, v.volume,
+                            v.quiet_window_ms, v.goal_serial);
+}
+
+void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    GataTabState& tab = gata_tab_state();
+    const GataLab lab{s.features.directors.graphics_anim_tactical_audio_director,
+                      s.features.jov_workspace.gfx_anim_tactical_audio};
+    Config& inputs = lab.director.config;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, gata_summary(lab.director), Director::kPresetIds, pick(kText.stage, tr),
+        "JovGfxAnimTacAudioCols", pick(kText.section1, tr),
+        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); }, gata_left_line(lab.director),
+        pick(kText.section2, tr),
+        [&] {
+            bool changed = lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth);
+            changed = lab::ui::check_box(pick(kText.var_cancel, tr), inputs.var_cancel_active) || changed;
+            return changed;
+        },
+        gata_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

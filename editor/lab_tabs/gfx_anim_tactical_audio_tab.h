@@ -1,0 +1,57 @@
+// The graphics leaf, animation tuning, tactical adapter and announcer lab tab: upscale ratio, joint offset and window
+// feather, the press trigger mask, the announcer priority and the VAR goal-chain cancel, the director's four
+// summaries, the preview staged in the stadium, the workspace group "gfxAnimTacticalAudio" and the
+// "apply_gfx_anim_tactical_audio" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class GraphicsAnimTacticalAudioDirector;
+struct GfxAnimTacticalAudioConfig;
+struct GfxAnimTacticalAudioWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct GataLab {
+    jov::GraphicsAnimTacticalAudioDirector& director;
+    jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct GataTabState {
+    lab::LabStatus status;
+};
+GataTabState& gata_tab_state();
+
+/// The sliders of the left and the right column.
+std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_left_sliders();
+std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_right_sliders();
+
+/// Evaluates the four summaries afresh and copies them (and the raw press trigger mask) into the group.
+void copy_gata(const GataLab& lab);
+/// The payload of "apply_gfx_anim_tactical_audio" from the group.
+std::string gata_payload(const jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot);
+/// The result line and the dim lines of the two columns.
+std::string gata_summary(const jov::GraphicsAnimTacticalAudioDirector& director);
+std::string gata_left_line(const jov::GraphicsAnimTacticalAudioDirector& director);
+std::string gata_right_line(const jov::GraphicsAnimTacticalAudioDirector& director);
+
+/// The frame's buttons over this tab's director and group.
+void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, bool turkish);
+std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, bool turkish);
+bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, bool turkish);
+std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 57).
+void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

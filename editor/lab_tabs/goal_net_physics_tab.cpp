@@ -1,0 +1,314 @@
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/core/text_util.h"
+#include "engine/scene/staging_plan.h"
+#include "imgui.h"
+#include "jov/rules/match_physics/goal_frames.h"
+#include "jov/rules/match_physics/goal_net_atmosphere_director.h"
+#include "jov/rules/match_physics/match_environment.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+using Snapshot = jov::GoalNetPhysicsWorkspaceSnapshot;
+using Director = jov::GoalNetPhysicsAtmosphereDirector;
+
+constexpr std::string_view kShotKinds[] = {"normal", "finesse", "chip", "driven", "power"};
+constexpr std::string_view kBalls[] = {"modern-match", "retro-leather", "futsal", "training-light", "power-heavy"};
+constexpr std::string_view kConditions[] = {"pristine", "firm",        "dry",          "worn",
+                                            "muddy",    "muddy-heavy", "muddy-extreme"};
+constexpr std::string_view kTimes[] = {"day", "afternoon", "night"};
+constexpr std::string_view kWeathers[] = {"sunny", "rain", "rain-heavy", "snow-heavy"};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"goalStyle", &Snapshot::goal_style},
+    {"netSystem", &Snapshot::net_system},
+    {"contactPanel", &Snapshot::contact_panel},
+    {"shotKind", &Snapshot::shot_kind},
+    {"shotSpeedMps", &Snapshot::shot_speed_mps},
+    {"ballPhysicsId", &Snapshot::ball_physics_id},
+    {"pitchCondition", &Snapshot::pitch_condition},
+    {"pitchStyle", &Snapshot::pitch_style},
+    {"grassStyle", &Snapshot::grass_style},
+    {"pitchLineColor", &Snapshot::pitch_line_color},
+    {"timeOfDay", &Snapshot::time_of_day},
+    {"weather", &Snapshot::weather},
+    {"peakPocketBulgeM", &Snapshot::peak_pocket_bulge_m},
+    {"floodlightsActive", &Snapshot::floodlights_active},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 3D Goal Net Cloth Physics, FIFA Ball-Surface & Pitch Lighting Lab (HISTORIC SUB-TAB 40!)",
+                   "JOV 2027 3B Kale Ağı Kumaş Fiziği, FIFA Top-Zemin & Stadyum Işık Lab (40. ALT SEKME!)"};
+    const char* summary = "Shot %.1f m/s (%.0f km/h) · Net Bulge %.2fm · Sway %.2fm · Bounce %.2fx · Fog %.0f-%.0fm · "
+                          "Shadow %.2fx";
+    LabText run{"Run 585-Vertex Net Cloth Sim", "Ağ Darbesini Simüle Et (585 Vertex)"};
+    LabText solved{"Solved 5 panels (%d verts): peak bulge %.2fm · sway %.2fm · settle %.2fs",
+                   "5 panel (%d vertex) çözüldü: tepe kabarma %.2fm · salınım %.2fm · sönüm %.2fs"};
+    LabText stage{"Stage 3D Goal Net & Floodlights", "3B Kale Ağı & Projektörleri Kur"};
+    LabText section1{"1) 11 Goal Architectures, 6 Net Systems & 5-Panel Cloth Physics",
+                     "1) 11 Kale Mimarisi, 6 Ağ Sistemi & 5-Panel Kumaş Fiziği"};
+    LabText goal_style{"Goal Style (11)", "Kale Mimarisi (11)"};
+    LabText net_system{"Net System (6)", "Ağ Örgüsü (6)"};
+    LabText shot_kind{"Shot Kind (5)", "Şut Tipi (5)"};
+    const char* frame_line = "%s · Depth Top %.2fm / Bot %.2fm · Back %.2fm / Side %.2fm / Top %.2fm";
+    LabText profile{"Back-Net Bulge Profile (m)", "Arka Ağ Kabarma Profili (m)"};
+    LabText section2{"2) 5x7x6 Ball-Surface-Weather Physics & Pitch Lighting Solver",
+                     "2) 5×7×6 Top-Zemin-Hava Fiziği & Stadyum Işık/Sis Çözücü"};
+    LabText ball{"Ball Physics (5)", "Top Fiziği (5)"};
+    LabText condition{"Pitch Condition (7)", "Zemin Koşulu (7)"};
+    LabText sky{"Time of Day / Weather", "Günün Saati / Hava"};
+    const char* surface_line = "Mass %dg · Roll %.2fx · Bounce %.2fx · Grip %.2fx · RollDrag12 %.2f";
+    const char* sky_line = "Sky %s->%s · Sun %.2f (%.1f deg) · Flood %.2f · Fatigue %.2fx";
+    LabText open{"Open Stadium & Net Match", "Stadyum & Ağ Fiziği Maçını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied goal-net & atmosphere preset: ", "Kale ağı & atmosfer profili yüklendi: "},
+    {"Staged 3D goal architecture, net bulge markers & 4 floodlight towers (",
+     "3B stadyuma kale mimarisi, ağ kabarma izleri ve 4 projektör kuruldu ("},
+    {"Synced 3D Goal Net, Ball-Surface Physics & Pitch Lighting to live QuorJOV",
+     "3B Kale Ağı, Top-Zemin Fiziği & Stadyum Işık ayarları canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened stadium & goal-net match: ", "Stadyum & kale ağı maçı açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+
+template <class Spec>
+const std::vector<std::string_view>& ids_of(std::span<const Spec> specs) {
+    static const std::vector<std::string_view> ids = [specs] {
+        std::vector<std::string_view> v;
+        for (const Spec& s : specs) v.push_back(s.id);
+        return v;
+    }();
+    return ids;
+}
+
+/// The frame's steps; a preset and the stage re-simulate before the copy.
+lab::ColumnLabSteps steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab, &tab](std::string_view id) {
+        lab.director.apply_preset(id);
+        resimulate_goal_net(lab, tab);
+    };
+    s.copy = [&lab, &tab] { copy_goal_net_physics(lab, tab); };
+    s.stage = [&lab, &tab](Scene& scene) {
+        resimulate_goal_net(lab, tab);
+        return apply_staging_plan(scene, lab.director.staging_plan());
+    };
+    s.payload = [&lab] { return goal_net_physics_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_goal_net_route(); };
+    s.command = "apply_goal_net_physics_atmosphere";
+    s.reports = &kReports;
+    s.presets = jov::kGoalNetPresetIds;
+    return s;
+}
+
+/// A combo over ids; the row picked, if any.
+std::optional<std::size_t> id_combo(std::string_view label, std::string_view current, std::span<const std::string_view> ids) {
+    lab::ui::item_width(175.0f);
+    return lab::ui::choice_combo(label, current, ids);
+}
+
+}  // namespace
+
+GoalNetPhysicsTabState& goal_net_physics_tab_state() {
+    static GoalNetPhysicsTabState state;
+    return state;
+}
+
+std::span<const std::string_view> goal_net_shot_kinds() { return kShotKinds; }
+std::span<const std::string_view> goal_net_ball_physics_ids() { return kBalls; }
+std::span<const std::string_view> goal_net_pitch_conditions() { return kConditions; }
+
+std::vector<std::string> goal_net_sky_items() {
+    std::vector<std::string> items;
+    for (const std::string_view time : kTimes)
+        for (const std::string_view weather : kWeathers) items.push_back(std::string(time) + " / " + std::string(weather));
+    return items;
+}
+
+void resimulate_goal_net(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab) {
+    tab.impact = lab.director.simulate_current_net_impact();
+}
+
+void ensure_goal_net_impact(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab) {
+    if (!tab.impact) resimulate_goal_net(lab, tab);
+}
+
+void copy_goal_net_physics(const GoalNetPhysicsLab& lab, const GoalNetPhysicsTabState& tab) {
+    const Director& d = lab.director;
+    const jov::BallSurfaceCombinedPhysics surface = d.evaluate_surface_physics();
+    const jov::PitchAtmosphereSolution sky = d.evaluate_atmosphere();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.goal_style = d.config.goal_style;
+    s.net_system = d.config.net_system;
+    s.contact_panel = d.config.contact_panel;
+    s.shot_kind = d.config.shot_kind;
+    s.shot_speed_mps = static_cast<float>(d.current_shot_speed_mps());
+    s.ball_physics_id = surface.ball_physics_id;
+    s.pitch_condition = surface.pitch_condition;
+    s.pitch_style = jov::normalize_pitch_style_env(d.config.pitch_style);
+    s.grass_style = jov::normalize_grass_style_env(d.config.grass_style);
+    s.pitch_line_color = jov::normalize_pitch_line_color_env(d.config.pitch_line_color);
+    s.time_of_day = sky.time_of_day;
+    s.weather = sky.weather;
+    if (tab.impact) s.peak_pocket_bulge_m = static_cast<float>(tab.impact->peak_pocket_bulge_m);
+    s.floodlights_active = sky.floodlights_active;
+}
+
+std::string goal_net_physics_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string goal_net_physics_summary(const Director& d, const jov::GoalNetImpactTelemetry& impact) {
+    const double speed = d.current_shot_speed_mps();
+    const jov::PitchAtmosphereSolution sky = d.evaluate_atmosphere();
+    return lab::format_text(kText.summary, speed, speed * 3.6, impact.peak_pocket_bulge_m, impact.peak_sway_m,
+                            d.evaluate_surface_physics().bounce_scale, sky.fog_near_m, sky.fog_far_m,
+                            sky.player_shadow_length_ratio);
+}
+
+std::string goal_net_frame_line(const Director& d, const jov::GoalNetImpactTelemetry& impact) {
+    const jov::GoalStyleSpec style = jov::goal_style_spec(d.config.goal_style);
+    return lab::format_text(kText.frame_line, std::string(style.architecture).c_str(), style.top_depth_m,
+                            style.bottom_depth_m, impact.peak_back_disp_m,
+                            std::max(impact.peak_side_near_disp_m, impact.peak_side_far_disp_m), impact.peak_top_disp_m);
+}
+
+std::string goal_net_surface_line(const Director& d) {
+    const jov::BallSurfaceCombinedPhysics s = d.evaluate_surface_physics();
+    return lab::format_text(kText.surface_line, s.mass_grams, s.roll_resistance_scale, s.bounce_scale, s.grip_scale,
+                            jov::football_ground_roll_drag(12.0));
+}
+
+std::string goal_net_sky_line(const Director& d) {
+    const jov::PitchAtmosphereSolution sky = d.evaluate_atmosphere();
+    return lab::format_text(kText.sky_line, sky.sky_top_hex.c_str(), sky.sky_horizon_hex.c_str(), sky.sun_intensity,
+                            sky.sun_elevation_deg, sky.floodlight_intensity, sky.fatigue_multiplier);
+}
+
+void pick_goal_net_field(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, GoalNetPick field,
+                         std::string_view value) {
+    jov::GoalNetPhysicsAtmosphereConfig& c = lab.director.config;
+    switch (field) {
+        case GoalNetPick::GoalStyle: c.goal_style = std::string(value); break;
+        case GoalNetPick::NetSystem: c.net_system = std::string(value); break;
+        case GoalNetPick::ShotKind: c.shot_kind = std::string(value); break;
+        case GoalNetPick::BallPhysics: c.ball_physics_id = std::string(value); break;
+        case GoalNetPick::PitchCondition: c.pitch_condition = std::string(value); break;
+    }
+    if (field != GoalNetPick::PitchCondition) resimulate_goal_net(lab, tab);
+    copy_goal_net_physics(lab, tab);
+}
+
+void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row) {
+    if (row >= std::size(kTimes) * std::size(kWeathers)) return;
+    lab.director.config.time_of_day = std::string(kTimes[row / std::size(kWeathers)]);
+    lab.director.config.weather = std::string(kWeathers[row % std::size(kWeathers)]);
+    copy_goal_net_physics(lab, tab);
+}
+
+void press_goal_net_preset(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab, tab), tab.status, row, turkish);
+}
+
+void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, bool turkish) {
+    resimulate_goal_net(lab, tab);
+    copy_goal_net_physics(lab, tab);
+    const jov::GoalNetImpactTelemetry& i = *tab.impact;
+    const std::string text = lab::format_text(pick(kText.solved, turkish).data(), i.total_vertices,
+                                              i.peak_pocket_bulge_m, i.peak_sway_m, i.settle_time_s);
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true, detail::utf8_truncate(text, 159));
+}
+
+std::size_t stage_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
+                                   lab::LabStageTarget& target, bool turkish) {
+    return lab::stage_column_lab(steps(lab, tab), tab.status, target, turkish);
+}
+
+bool sync_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, const lab::LabLiveLink& link,
+                           bool turkish) {
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, turkish);
+}
+
+std::string open_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
+                                  const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab, tab), tab.status, link, turkish);
+}
+
+void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    GoalNetPhysicsTabState& tab = goal_net_physics_tab_state();
+    const GoalNetPhysicsLab lab{s.features.directors.goal_net_physics_atmosphere_director,
+                                s.features.jov_workspace.goal_net_physics};
+    ensure_goal_net_impact(lab, tab);
+    jov::GoalNetPhysicsAtmosphereConfig& c = lab.director.config;
+    const jov::GoalNetImpactTelemetry impact = *tab.impact;
+
+    const lab::StatusLine summary[] = {{goal_net_physics_summary(lab.director, impact), lab::kSummaryColour}};
+    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), kHeaderColour, summary, tab.status);
+    const std::vector<std::string> presets(jov::kGoalNetPresetIds.begin(), jov::kGoalNetPresetIds.end());
+    const std::optional<std::size_t> preset = lab::ui::preset_row(lab::kColumnFrame, presets);
+    lab::ui::same_line();
+    const bool run = lab::ui::small_button(pick(kText.run, tr));
+    lab::ui::same_line();
+    const bool stage = lab::ui::small_button(pick(kText.stage, tr));
+
+    std::optional<std::pair<GoalNetPick, std::string>> picked;
+    std::optional<std::size_t> sky_row;
+    lab::ui::LabSections sections(lab::LabLayout::Columns, "JovGoalNetPhysicsCols");
+    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    if (const auto row = id_combo(pick(kText.goal_style, tr), c.goal_style, ids_of(jov::all_goal_styles())))
+        picked.emplace(GoalNetPick::GoalStyle, ids_of(jov::all_goal_styles())[*row]);
+    if (const auto row = id_combo(pick(kText.net_system, tr), c.net_system, ids_of(jov::all_goal_net_systems())))
+        picked.emplace(GoalNetPick::NetSystem, ids_of(jov::all_goal_net_systems())[*row]);
+    if (const auto row = id_combo(pick(kText.shot_kind, tr), c.shot_kind, kShotKinds))
+        picked.emplace(GoalNetPick::ShotKind, kShotKinds[*row]);
+    lab::ui::dim_line(goal_net_frame_line(lab.director, impact));
+    std::array<float, 13> profile{};
+    for (std::size_t i = 0; i < profile.size(); ++i) profile[i] = static_cast<float>(impact.back_bulge_profile[i]);
+    ImGui::PlotHistogram("##NetBulgeProfile", profile.data(), static_cast<int>(profile.size()), 0,
+                         std::string(pick(kText.profile, tr)).c_str(), 0.0f, 1.15f, ImVec2(-1.0f, 52.0f));
+    lab::ui::note_item("##NetBulgeProfile");
+
+    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    if (const auto row = id_combo(pick(kText.ball, tr), c.ball_physics_id, kBalls))
+        picked.emplace(GoalNetPick::BallPhysics, kBalls[*row]);
+    if (const auto row = id_combo(pick(kText.condition, tr), c.pitch_condition, kConditions))
+        picked.emplace(GoalNetPick::PitchCondition, kConditions[*row]);
+    const std::vector<std::string> sky_items = goal_net_sky_items();
+    const std::string current_sky = c.time_of_day + " / " + c.weather;
+    std::size_t sky_selected = sky_items.size();
+    for (std::size_t i = 0; i < sky_items.size(); ++i)
+        if (sky_items[i] == current_sky) sky_selected = i;
+    lab::ui::item_width(175.0f);
+    if (lab::ui::combo(pick(kText.sky, tr), current_sky, sky_items, sky_selected)) sky_row = sky_selected;
+    lab::ui::plain_line(goal_net_surface_line(lab.director));
+    lab::ui::dim_line(goal_net_sky_line(lab.director));
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
+    sections.end();
+
+    if (picked) pick_goal_net_field(lab, tab, picked->first, picked->second);
+    if (sky_row) pick_goal_net_sky(lab, tab, *sky_row);
+    if (run) run_goal_net_simulation(lab, tab, tr);
+    lab::ui::ColumnTabInput input;
+    input.top.preset = preset;
+    input.top.stage = stage;
+    input.bottom = bottom;
+    lab::act_on_column_tab(input, steps(lab, tab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,86 @@
+// The goal-net physics and pitch lighting lab tab: a goal style, a net system and a shot into it (the cloth impact
+// simulated on demand and kept between frames), the ball, pitch, time of day and weather with the ball-surface and
+// lighting answers, the preview staged in the stadium, the workspace group "goalNetPhysics" and the
+// "apply_goal_net_physics_atmosphere" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "jov/rules/match_physics/goal_net_cloth.h"
+
+namespace quor::jov {
+class GoalNetPhysicsAtmosphereDirector;
+struct GoalNetPhysicsWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct GoalNetPhysicsLab {
+    jov::GoalNetPhysicsAtmosphereDirector& director;
+    jov::GoalNetPhysicsWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved): its status and the last cloth impact, simulated
+/// on the first draw and again only by the actions that change the shot.
+struct GoalNetPhysicsTabState {
+    lab::LabStatus status;
+    std::optional<jov::GoalNetImpactTelemetry> impact;
+};
+GoalNetPhysicsTabState& goal_net_physics_tab_state();
+
+/// The shot kinds, ball physics ids and pitch conditions of the combos, in order.
+std::span<const std::string_view> goal_net_shot_kinds();
+std::span<const std::string_view> goal_net_ball_physics_ids();
+std::span<const std::string_view> goal_net_pitch_conditions();
+/// The twelve time / weather pairs of the sky combo: each time of day with each weather, "time / weather".
+std::vector<std::string> goal_net_sky_items();
+
+/// Simulates the configured impact into the tab's cache.
+void resimulate_goal_net(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab);
+/// Fills the cache when it is empty (the first draw).
+void ensure_goal_net_impact(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab);
+/// Copies the configuration, shot speed, resolved surface and sky, and the cached peak bulge into the group.
+void copy_goal_net_physics(const GoalNetPhysicsLab& lab, const GoalNetPhysicsTabState& tab);
+/// The payload of "apply_goal_net_physics_atmosphere" from the group.
+std::string goal_net_physics_payload(const jov::GoalNetPhysicsWorkspaceSnapshot& snapshot);
+
+/// The result line (one text in both languages) over the cached impact.
+std::string goal_net_physics_summary(const jov::GoalNetPhysicsAtmosphereDirector& director,
+                                     const jov::GoalNetImpactTelemetry& impact);
+/// The left column's dim line: frame name, net depths and the cached panel bulges.
+std::string goal_net_frame_line(const jov::GoalNetPhysicsAtmosphereDirector& director,
+                                const jov::GoalNetImpactTelemetry& impact);
+/// The right column's lines: the ball on the surface, and the sky (dim).
+std::string goal_net_surface_line(const jov::GoalNetPhysicsAtmosphereDirector& director);
+std::string goal_net_sky_line(const jov::GoalNetPhysicsAtmosphereDirector& director);
+
+/// Picks: a goal style, net system, shot kind or ball re-simulates; a pitch condition or sky pair only copies.
+enum class GoalNetPick : std::uint8_t { GoalStyle, NetSystem, ShotKind, BallPhysics, PitchCondition };
+void pick_goal_net_field(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, GoalNetPick field,
+                         std::string_view value);
+/// The sky pair at the row of `goal_net_sky_items`.
+void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row);
+
+/// The frame's buttons: preset (re-simulates), run (re-simulates and reports the solve), stage, sync, open.
+void press_goal_net_preset(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row, bool turkish);
+void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, bool turkish);
+std::size_t stage_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
+                                   lab::LabStageTarget& target, bool turkish);
+bool sync_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, const lab::LabLiveLink& link,
+                           bool turkish);
+std::string open_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
+                                  const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 40).
+void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,221 @@
+#include "editor/lab_tabs/match_broadcast_tab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/presentation/match_broadcast_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+using Snapshot = jov::MatchBroadcastOffsideWorkspaceSnapshot;
+using Director = jov::MatchBroadcastOffsideTurfDirector;
+
+constexpr std::string_view kPresets[] = {"goal-celebration-box-high", "var-marginal-offside", "w12-post-goal-silence",
+                                         "halisaha-3g-turf-audit"};
+constexpr std::string_view kStations[] = {"main",       "box-high", "reverse-high", "goal-high",
+                                          "corner-low", "goal-low", "pitchside-low"};
+constexpr std::string_view kReplayAngles[] = {"broadcast", "behindGoal", "reverse", "low", "corner", "trail"};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"stationId", &Snapshot::station_id},
+    {"replayAngle", &Snapshot::replay_angle},
+    {"stationFovDeg", &Snapshot::station_fov_deg},
+    {"offsideMarginCm", &Snapshot::offside_margin_cm},
+    {"offsideBodyPart", &Snapshot::offside_body_part},
+    {"offsideMarginal", &Snapshot::offside_marginal},
+    {"commentaryCue", &Snapshot::commentary_cue},
+    {"commentaryAllowed", &Snapshot::commentary_allowed},
+    {"turfRollCount", &Snapshot::turf_roll_count},
+    {"turfStagedBytes", &Snapshot::turf_staged_bytes},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 Goal Broadcast Director, Offside v2 VAR, W12 Commentary & 3G/4G Turf (Sub-Tab 48 · Build #700)",
+                   "JOV 2027 Gol Yayın Rejisi, Ofsayt v2 VAR, W12 Spiker & 3G/4G Halı Saha (Alt Sekme 48 · Build #700)"};
+    const char* summary = "Cam:%s (FOV %.1f°) · Replay:%s (%.1f°) · %s · W12:%s (%s) · Turf:%u B";
+    LabText stage{"Stage 3D Broadcast Rigs, VAR Line & 3G Turf", "3B Yayın Kameraları, VAR Çizgisi & 3G Halı Saha Kur"};
+    LabText section1{"1) 7-Station Goal Director & Offside v2 VAR Judge", "1) 7 İstasyon Gol Rejisi & Ofsayt v2 VAR Yargıcı"};
+    LabText station{"Broadcast Station (7)", "Yayın İstasyonu (7)"};
+    LabText replay{"Replay Angle (6)", "Tekrar Açısı (6)"};
+    LabText margin{"Offside Margin (cm)", "Ofsayt Marjı (cm)"};
+    LabText body{"Legal Body Part (0..10)", "Yasal Gövde Parçası (0..10)"};
+    const char* left_line = "Eye:(%.1f,%.1f,%.1f) · Driver:%s · Part:%s";
+    LabText section2{"2) W12 Commentary Density Gate (19) & 3G/4G Turf", "2) W12 Spiker Yoğunluk Kapısı (19) & 3G/4G Halı Saha"};
+    LabText cue{"W12 Cue (19)", "W12 İpucu (19)"};
+    LabText roll{"Turf Roll Phase (U)", "Halı Rulo Fazı (U)"};
+    const char* right_line = "Prio:%d · Gap:%dms · Cooldown:%dms · RollShade:%.3f%s";
+    LabText open{"Open Match Broadcast", "Yayın/Maç Sahnesini Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Broadcast/VAR/W12 preset: ", "Maç Yayın/VAR/Spiker profili yüklendi: "},
+    {"Staged 3D broadcast stations, Offside v2 VAR lines, W12 booth & 4-roll 3G turf (",
+     "3B sahneye yayın istasyonları, Ofsayt v2 çizgileri, W12 spiker kabini ve 4-rulo 3G çim kuruldu ("},
+    {"Synced Goal Director, Offside v2 VAR, W12 Commentary & 3G Turf to live QuorJOV",
+     "Gol Rejisi, Ofsayt v2 VAR, W12 Spiker & 3G Halı Saha canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened Match Broadcast: ", "Maç yayını açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+
+const std::vector<std::string_view>& cue_ids() {
+    static const std::vector<std::string_view> ids = [] {
+        std::vector<std::string_view> v;
+        for (const jov::CommentaryCueSpecCpp& cue : jov::all_commentary_w12_cues()) v.emplace_back(cue.id);
+        return v;
+    }();
+    return ids;
+}
+
+lab::ColumnLabSteps steps(const MatchBroadcastLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_match_broadcast(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return match_broadcast_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_match_broadcast_route(); };
+    s.command = "apply_match_broadcast_offside";
+    s.reports = &kReports;
+    s.presets = kPresets;
+    return s;
+}
+
+}  // namespace
+
+MatchBroadcastTabState& match_broadcast_tab_state() {
+    static MatchBroadcastTabState state;
+    return state;
+}
+
+std::span<const std::string_view> match_broadcast_stations() { return kStations; }
+std::span<const std::string_view> match_broadcast_replay_angles() { return kReplayAngles; }
+
+float offside_margin_slider_cm(double margin_m) { return static_cast<float>(margin_m * 100.0); }
+
+double offside_margin_from_slider(float cm) {
+    const float held = std::isfinite(cm) ? std::clamp(cm, -25.0f, 180.0f) : 0.0f;
+    return static_cast<double>(held) / 100.0;
+}
+
+void copy_match_broadcast(const MatchBroadcastLab& lab) {
+    const Director& d = lab.director;
+    const jov::OffsideV2VerdictResult verdict = d.active_offside_verdict();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.station_id = d.config.station_id;
+    s.replay_angle = d.config.replay_angle;
+    s.station_fov_deg = static_cast<float>(d.active_station_pose().fov_deg);
+    s.offside_margin_cm = verdict.margin_cm;
+    s.offside_body_part = d.config.body_part;
+    s.offside_marginal = verdict.is_marginal;
+    s.commentary_cue = d.config.commentary_cue;
+    s.commentary_allowed = d.active_commentary_gate().allowed;
+    s.turf_roll_count = 4;
+    s.turf_staged_bytes = static_cast<int>(d.active_turf_spec().total_staged_bytes);
+}
+
+std::string match_broadcast_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string match_broadcast_summary(const Director& d) {
+    const jov::CommentaryW12GateResult gate = d.active_commentary_gate();
+    return lab::format_text(kText.summary, d.config.station_id.c_str(), d.active_station_pose().fov_deg,
+                            d.config.replay_angle.c_str(), d.active_replay_pose().fov_deg,
+                            d.active_offside_verdict().verdict_title.c_str(), d.config.commentary_cue.c_str(),
+                            gate.reason.c_str(), static_cast<unsigned>(d.active_turf_spec().total_staged_bytes));
+}
+
+std::string match_broadcast_left_line(const Director& d) {
+    const jov::GoalBroadcastPose eye = d.active_station_pose();
+    const jov::OffsideV2VerdictResult verdict = d.active_offside_verdict();
+    return lab::format_text(kText.left_line, eye.eye_x, eye.eye_height, eye.eye_lateral, verdict.run_up_driver.c_str(),
+                            verdict.body_part_tr.c_str());
+}
+
+std::string match_broadcast_right_line(const Director& d) {
+    const jov::CommentaryW12GateResult gate = d.active_commentary_gate();
+    const jov::ProArtificialTurfSpec turf = d.active_turf_spec();
+    return lab::format_text(kText.right_line, gate.priority, gate.global_gap_ms, gate.cooldown_ms,
+                            turf.roll_shade_at_probe, turf.on_roll_seam ? " [SEAM]" : "");
+}
+
+void press_match_broadcast_preset(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, std::size_t row,
+                                  bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+std::size_t stage_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
+                                  lab::LabStageTarget& target, bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, const lab::LabLiveLink& link,
+                          bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
+                                 const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    MatchBroadcastTabState& tab = match_broadcast_tab_state();
+    const MatchBroadcastLab lab{s.features.directors.match_broadcast_offside_turf_director,
+                                s.features.jov_workspace.match_broadcast_offside};
+    jov::MatchBroadcastOffsideTurfConfig& c = lab.director.config;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, match_broadcast_summary(lab.director), kPresets, pick(kText.stage, tr),
+        "JovMatchBroadcastCols", pick(kText.section1, tr),
+        [&] {
+            bool changed = false;
+            lab::ui::item_width(165.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.station, tr), c.station_id, kStations)) {
+                c.station_id = std::string(kStations[*row]);
+                changed = true;
+            }
+            lab::ui::item_width(165.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.replay, tr), c.replay_angle, kReplayAngles)) {
+                c.replay_angle = std::string(kReplayAngles[*row]);
+                changed = true;
+            }
+            float cm = offside_margin_slider_cm(c.offside_margin_m);
+            lab::ui::item_width(165.0f);
+            if (lab::ui::slider(pick(kText.margin, tr), cm, -25.0f, 180.0f, "%.0f cm")) {
+                c.offside_margin_m = offside_margin_from_slider(cm);
+                changed = true;
+            }
+            lab::ui::item_width(165.0f);
+            changed = lab::ui::slider_int(pick(kText.body, tr), c.body_part, 0, 10) || changed;
+            return changed;
+        },
+        match_broadcast_left_line(lab.director), pick(kText.section2, tr),
+        [&] {
+            bool changed = false;
+            lab::ui::item_width(165.0f);
+            if (const auto row = lab::ui::choice_combo(pick(kText.cue, tr), c.commentary_cue, cue_ids())) {
+                c.commentary_cue = std::string(cue_ids()[*row]);
+                changed = true;
+            }
+            lab::ui::item_width(165.0f);
+            changed = lab::ui::slider(pick(kText.roll, tr), c.turf_probe_u, 0.0f, 1.0f, "%.3f") || changed;
+            return changed;
+        },
+        match_broadcast_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

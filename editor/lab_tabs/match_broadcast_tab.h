@@ -1,0 +1,67 @@
+// The match broadcast lab tab: the goal broadcast station and replay angle, the offside margin and legal body part of
+// the VAR verdict, the commentary cue the gate judges and the turf roll phase, the preview staged in the stadium,
+// the workspace group "matchBroadcastOffside" and the "apply_match_broadcast_offside" command. Column layout of the
+// lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class MatchBroadcastOffsideTurfDirector;
+struct MatchBroadcastOffsideWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct MatchBroadcastLab {
+    jov::MatchBroadcastOffsideTurfDirector& director;
+    jov::MatchBroadcastOffsideWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct MatchBroadcastTabState {
+    lab::LabStatus status;
+};
+MatchBroadcastTabState& match_broadcast_tab_state();
+
+/// The stations and replay angles of the combos, in order.
+std::span<const std::string_view> match_broadcast_stations();
+std::span<const std::string_view> match_broadcast_replay_angles();
+
+/// The offside margin as the slider shows it, in centimetres.
+float offside_margin_slider_cm(double margin_m);
+/// The margin a slider value stores, in metres: the centimetres held to -25..180, over 100.
+double offside_margin_from_slider(float cm);
+
+/// Copies the station, replay, verdict, cue gate and turf into the group ("turfRollCount" is always 4).
+void copy_match_broadcast(const MatchBroadcastLab& lab);
+/// The payload of "apply_match_broadcast_offside" from the group.
+std::string match_broadcast_payload(const jov::MatchBroadcastOffsideWorkspaceSnapshot& snapshot);
+/// The result line (one text in both languages).
+std::string match_broadcast_summary(const jov::MatchBroadcastOffsideTurfDirector& director);
+/// The dim lines of the left and the right column.
+std::string match_broadcast_left_line(const jov::MatchBroadcastOffsideTurfDirector& director);
+std::string match_broadcast_right_line(const jov::MatchBroadcastOffsideTurfDirector& director);
+
+/// The frame's buttons over this tab's director and group.
+void press_match_broadcast_preset(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, std::size_t row,
+                                  bool turkish);
+std::size_t stage_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
+                                  lab::LabStageTarget& target, bool turkish);
+bool sync_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, const lab::LabLiveLink& link,
+                          bool turkish);
+std::string open_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
+                                 const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 48).
+void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,215 @@
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
+#include "jov/workspace_waves/wave_100.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+using Config = jov::SoundStadiumMudPetConfig;
+using Snapshot = jov::SoundStadiumMudPetWorkspaceSnapshot;
+using Director = jov::SoundStadiumMudPetDirector;
+
+constexpr lab::LabSlider<Config> kSoundSliders[] = {
+    {{"Crowd Intensity (0.5..1.6)", "Tribün Yoğunluğu (0.5..1.6)"}, &Config::crowd_intensity, 0.5f, 1.6f, "%.2f"},
+    {{"Post Impact Speed (m/s)", "Direk Darbe Hızı (m/s)"}, &Config::post_impact_speed_mps, 1.0f, 32.0f, "%.1f"},
+};
+constexpr lab::LabSlider<Config> kPetSliders[] = {
+    {{"Morale Bonus (0..15)", "Moral Bonusu (0..15)"}, &Config::pet_morale_bonus, 0.0f, 15.0f, "%.1f"},
+    {{"Wander Radius (m)", "Gezinme Yarıçapı (m)"}, &Config::pet_wander_radius_m, 0.5f, 20.0f, "%.1f"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"runtimeMuted", &Snapshot::runtime_muted},
+    {"announcerDucked", &Snapshot::announcer_ducked},
+    {"crowdIntensity", &Snapshot::crowd_intensity},
+    {"crowdLoopVolume", &Snapshot::crowd_loop_volume},
+    {"postClangVolume", &Snapshot::post_clang_volume},
+    {"clubCode", &Snapshot::club_code},
+    {"stadiumTextureCount", &Snapshot::stadium_texture_count},
+    {"stadiumTotalTexels", &Snapshot::stadium_total_texels},
+    {"seatVariants", &Snapshot::seat_variants},
+    {"mudIntensity", &Snapshot::mud_intensity},
+    {"mudWaterPockets", &Snapshot::mud_water_pockets},
+    {"mudStudClusters", &Snapshot::mud_stud_clusters},
+    {"petSpecies", &Snapshot::pet_species},
+    {"petAdopted", &Snapshot::pet_adopted},
+    {"petLoyalty", &Snapshot::pet_loyalty},
+    {"petMoraleBonus", &Snapshot::pet_morale_bonus},
+    {"petWanderRadiusM", &Snapshot::pet_wander_radius_m},
+};
+
+constexpr struct {
+    LabText header{"WAVE 104 (SUB-TAB 59) — SoundManager DSP, 10-Texture HD Stadium BMP, 3-Intensity Muddy Pitch & "
+                   "Facility Pet API",
+                   "WAVE 104 (59. ALT SEKME) — SoundManager DSP, 10-Doku HD Stadyum BMP, 3-Yoğunluk Çamurlu Saha & "
+                   "Tesis Evcil Dost API"};
+    const char* summary = "Audio:Crowd=%.3f(%s) Clang=%.2f · HD:%d BMP(%d tx %s %dv) · Mud:%s(P:%d S:%d) · "
+                          "Pet:%s(L:%d M:+%.1f)";
+    LabText stage{"Stage 3D Audio, HD Stadium, Mud & Pet Rig", "3B Ses, HD Stadyum, Çamur & Evcil Dost Sahnesi Kur"};
+    LabText section1{"1) SoundManager 7-Channel DSP & 10-Texture HD Stadium Atlas",
+                     "1) SoundManager 7-Kanal DSP & 10-Doku HD Stadyum Atlası"};
+    LabText ducked{"Announcer Ducking (0.12 Base)", "Spiker Ducking (0.12 Taban)"};
+    LabText muted{"Runtime Muted", "Sayfa Susturma"};
+    const char* left_line = "DribLP:%.0fHz RollBP:%.0fHz · Luma:%.1f->%.1f Cols:%d";
+    LabText section2{"2) 3-Intensity Muddy Pitch & Facility Pet Loyalty/Bond API",
+                     "2) 3-Yoğunluk Çamurlu Saha & Tesis Evcil Dost Sadakat/Bağ API"};
+    LabText loyalty{"Pet Loyalty (0..100)", "Evcil Dost Sadakati (0..100)"};
+    const char* right_line = "MudOp:%.2f Traffic:%.3f Extreme:%d · Pet:%s/%s Key:%s";
+    LabText open{"Open Wave 104 Stadium/Pitch Route", "Wave 104 Stadyum/Saha Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Wave 104 preset: ", "Wave 104 profili uygulandı: "},
+    {"Staged 3D SoundManager tower, HD LED strip/seat atlas, muddy goalmouths & pet bond podium (",
+     "3B sahaya SoundManager kulesi, HD LED şerit/koltuk atlası, çamurlu kale önleri & evcil dost podyumu kuruldu ("},
+    {"Synced Wave 104 (Sub-Tab 59) to live QuorJOV", "Wave 104 (59. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+lab::ColumnLabSteps steps(const SsmpLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_ssmp(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return ssmp_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_sound_stadium_mud_pet_route(); };
+    s.command = "apply_sound_stadium_mud_pet";
+    s.reports = &kReports;
+    s.presets = Director::kPresetIds;
+    return s;
+}
+
+}  // namespace
+
+SsmpTabState& ssmp_tab_state() {
+    static SsmpTabState state;
+    return state;
+}
+
+std::span<const lab::LabSlider<Config>> ssmp_sound_sliders() { return kSoundSliders; }
+std::span<const lab::LabSlider<Config>> ssmp_pet_sliders() { return kPetSliders; }
+
+bool ssmp_loyalty_slider(std::string_view label, double& loyalty) {
+    int shown = std::isfinite(loyalty) ? static_cast<int>(std::clamp(std::trunc(loyalty), -1.0e9, 1.0e9)) : 0;
+    if (!lab::ui::slider_int(label, shown, 0, 100)) return false;
+    loyalty = static_cast<double>(shown);
+    return true;
+}
+
+std::string_view ssmp_audio_state(bool muted, bool ducked) { return muted ? "MUTED" : (ducked ? "DUCK" : "LIVE"); }
+
+void copy_ssmp(const SsmpLab& lab) {
+    const Director& d = lab.director;
+    const jov::SsmpSoundSummary sound = d.active_sound_summary();
+    const jov::SsmpStadiumTexturesSummary tex = d.active_stadium_textures_summary();
+    const jov::SsmpMuddyPitchSummary mud = d.active_muddy_pitch_summary();
+    const jov::SsmpFacilityPetSummary pet = d.active_facility_pet_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.runtime_muted = sound.runtime_muted;
+    s.announcer_ducked = sound.announcer_ducked;
+    s.crowd_intensity = static_cast<float>(sound.crowd_intensity);
+    s.crowd_loop_volume = static_cast<float>(sound.crowd_loop_volume);
+    s.post_clang_volume = static_cast<float>(sound.post_clang_volume);
+    s.club_code = tex.club_code;
+    s.stadium_texture_count = tex.texture_count;
+    s.stadium_total_texels = tex.total_texels;
+    s.seat_variants = tex.seat_variants;
+    s.mud_intensity = mud.intensity;
+    s.mud_water_pockets = mud.water_pockets_per_end;
+    s.mud_stud_clusters = mud.stud_clusters_per_end;
+    s.pet_species = pet.species;
+    s.pet_adopted = pet.adopted;
+    s.pet_loyalty = pet.loyalty;
+    s.pet_morale_bonus = static_cast<float>(pet.morale_bonus);
+    s.pet_wander_radius_m = static_cast<float>(pet.wander_radius_m);
+}
+
+std::string ssmp_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string ssmp_summary(const Director& d) {
+    const jov::SsmpSoundSummary sound = d.active_sound_summary();
+    const jov::SsmpStadiumTexturesSummary tex = d.active_stadium_textures_summary();
+    const jov::SsmpMuddyPitchSummary mud = d.active_muddy_pitch_summary();
+    const jov::SsmpFacilityPetSummary pet = d.active_facility_pet_summary();
+    return lab::format_text(kText.summary, sound.crowd_loop_volume,
+                            std::string(ssmp_audio_state(sound.runtime_muted, sound.announcer_ducked)).c_str(),
+                            sound.post_clang_volume, tex.texture_count, tex.total_texels, tex.club_code.c_str(),
+                            tex.seat_variants, mud.intensity.c_str(), mud.water_pockets_per_end,
+                            mud.stud_clusters_per_end, pet.species.c_str(), pet.loyalty, pet.morale_bonus);
+}
+
+std::string ssmp_left_line(const Director& d) {
+    const jov::SsmpSoundSummary sound = d.active_sound_summary();
+    const jov::SsmpStadiumTexturesSummary tex = d.active_stadium_textures_summary();
+    return lab::format_text(kText.left_line, sound.dribble_lowpass_hz, sound.turf_roll_bandpass_hz,
+                            tex.raw_primary_luma, tex.lifted_primary_luma, tex.fascia_dot_columns);
+}
+
+std::string ssmp_right_line(const Director& d) {
+    const jov::SsmpMuddyPitchSummary mud = d.active_muddy_pitch_summary();
+    const jov::SsmpFacilityPetSummary pet = d.active_facility_pet_summary();
+    return lab::format_text(kText.right_line, mud.goal_opacity, mud.sample_traffic_weight, mud.extreme_strokes,
+                            pet.species.c_str(), pet.sex.c_str(), pet.idempotency_key_valid ? "OK" : "BAD");
+}
+
+void press_ssmp_preset(const SsmpLab& lab, SsmpTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+std::size_t stage_ssmp(const SsmpLab& lab, SsmpTabState& tab, lab::LabStageTarget& target, bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    SsmpTabState& tab = ssmp_tab_state();
+    const SsmpLab lab{s.features.directors.sound_stadium_mud_pet_director, s.features.jov_workspace.sound_stadium_mud_pet};
+    Config& inputs = lab.director.config;
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, ssmp_summary(lab.director), Director::kPresetIds, pick(kText.stage, tr),
+        "JovSoundStadiumMudPetCols", pick(kText.section1, tr),
+        [&] {
+            bool changed = lab::ui::sliders<Config>(kSoundSliders, inputs, tr, kControlWidth);
+            changed = lab::ui::check_box(pick(kText.ducked, tr), inputs.announcer_ducked) || changed;
+            lab::ui::same_line();
+            changed = lab::ui::check_box(pick(kText.muted, tr), inputs.runtime_muted) || changed;
+            return changed;
+        },
+        ssmp_left_line(lab.director), pick(kText.section2, tr),
+        [&] {
+            lab::ui::item_width(kControlWidth);
+            bool changed = ssmp_loyalty_slider(pick(kText.loyalty, tr), inputs.pet_loyalty);
+            changed = lab::ui::sliders<Config>(kPetSliders, inputs, tr, kControlWidth) || changed;
+            return changed;
+        },
+        ssmp_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

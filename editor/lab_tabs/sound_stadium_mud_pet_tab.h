@@ -1,0 +1,62 @@
+// The sound, HD stadium, muddy pitch and facility pet lab tab: crowd intensity, post impact speed, announcer ducking
+// and page mute, the pet's loyalty, morale bonus and wander radius, the director's four summaries, the preview staged
+// in the stadium, the workspace group "soundStadiumMudPet" and the "apply_sound_stadium_mud_pet" command. Column
+// layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class SoundStadiumMudPetDirector;
+struct SoundStadiumMudPetConfig;
+struct SoundStadiumMudPetWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct SsmpLab {
+    jov::SoundStadiumMudPetDirector& director;
+    jov::SoundStadiumMudPetWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct SsmpTabState {
+    lab::LabStatus status;
+};
+SsmpTabState& ssmp_tab_state();
+
+/// The float sliders of the left column and of the pet (after the loyalty slider).
+std::span<const lab::LabSlider<jov::SoundStadiumMudPetConfig>> ssmp_sound_sliders();
+std::span<const lab::LabSlider<jov::SoundStadiumMudPetConfig>> ssmp_pet_sliders();
+/// The loyalty slider over the 64-bit loyalty: it shows the value truncated toward zero and stores the chosen whole
+/// number only when moved. Whether it moved.
+bool ssmp_loyalty_slider(std::string_view label, double& loyalty);
+
+/// "MUTED" when the page is muted, else "DUCK" when the announcer ducks the crowd, else "LIVE".
+std::string_view ssmp_audio_state(bool muted, bool ducked);
+/// Evaluates the four summaries afresh and copies them into the group.
+void copy_ssmp(const SsmpLab& lab);
+/// The payload of "apply_sound_stadium_mud_pet" from the group.
+std::string ssmp_payload(const jov::SoundStadiumMudPetWorkspaceSnapshot& snapshot);
+/// The result line and the dim lines of the two columns.
+std::string ssmp_summary(const jov::SoundStadiumMudPetDirector& director);
+std::string ssmp_left_line(const jov::SoundStadiumMudPetDirector& director);
+std::string ssmp_right_line(const jov::SoundStadiumMudPetDirector& director);
+
+/// The frame's buttons over this tab's director and group.
+void press_ssmp_preset(const SsmpLab& lab, SsmpTabState& tab, std::size_t row, bool turkish);
+std::size_t stage_ssmp(const SsmpLab& lab, SsmpTabState& tab, lab::LabStageTarget& target, bool turkish);
+bool sync_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, bool turkish);
+std::string open_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 59).
+void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,358 @@
+#include "editor/lab_tabs/stadium_architect_tab.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/core/text_util.h"
+#include "engine/world/stadium_architect.h"
+#include "imgui.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+
+constexpr StadiumCategoryButton kCategoryButtons[] = {
+    {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 2},
+};
+
+constexpr LabText kCorners[] = {{"NW", "K-Batı"}, {"NE", "K-Doğu"}, {"SW", "G-Batı"}, {"SE", "G-Doğu"}};
+
+/// The elite preset's purchases with their corners, in order.
+struct ElitePurchase {
+    std::string_view id;
+    StadiumMascotCorner corner;
+};
+constexpr ElitePurchase kElite[] = {
+    {"pitch-professional", StadiumMascotCorner::NorthWest}, {"seats-2000", StadiumMascotCorner::NorthWest},
+    {"seat-paint-red", StadiumMascotCorner::NorthWest},     {"mascot-static-lion", StadiumMascotCorner::NorthWest},
+    {"mascot-static-ball", StadiumMascotCorner::NorthEast}, {"mascot-live-eagle", StadiumMascotCorner::SouthEast},
+};
+
+struct Texts {
+    LabText catalog{"1. Stadium Upgrade Catalog", "1. Stadyum Geliştirme Kataloğu"};
+    LabText upgrades{"upgrades", "proje"};
+    LabText all{"All", "Tümü"};
+    LabText corner{"Mascot Corner", "Maskot Köşesi"};
+    LabText instant{"Instant", "Anında Kur"};
+    LabText active{"ACTIVE", "AKTİF"};
+    LabText build{"Build", "Satın Al"};
+    LabText built{"✓ Stadium upgrade applied/queued: ", "✓ Stadyum yükseltmesi uygulandı/başlatıldı: "};
+    LabText refused{"⚠ Insufficient budget, category busy, or lower capacity",
+                    "⚠ Bütçe yetersiz, kategori meşgul veya kapasite daha düşük"};
+    LabText projects{"Active Projects: %zu · Completed: %d", "Devam Eden Projeler: %zu · Tamamlanan: %d"};
+    LabText days{"+3 Career Days", "+3 Kariyer Günü"};
+    LabText advanced{"✓ Advanced +3d · Finished: ", "✓ +3 gün ilerletildi · Tamamlanan: "};
+    LabText finish{"✓ Finish All", "✓ Tümünü Tamamla"};
+    LabText finished{"✓ Completed stadium projects: ", "✓ Tüm stadyum projeleri tamamlandı: "};
+    LabText blueprint{"2. 3D Stadium Blueprint & Corner Mascots", "2. 3B Stadyum Mimarı & Köşe Maskotları"};
+    LabText seats{"seats", "koltuk"};
+    LabText maintenance{"Pitch: %s · Lines: %d%% · Max Gross: %d€/match · Mascots: %d (%d live)",
+                        "Zemin: %s · Çizgi: %%%d · Azami Hasılat: %d€/maç · Maskot: %d (%d canlı)"};
+    LabText no_keeper{"⚠ No Groundskeeper -> Pitch muddy & line visibility capped at 28%!",
+                      "⚠ Saha görevlisi yok -> Zemin çamurlu & çizgiler ≤%28 silik!"};
+    LabText build_3d{"🏟 Build Upgrades into 3D WebGPU Stadium", "🏟 3B WebGPU Stadyuma Uygula (Tribün + Boya + Maskot)"};
+    LabText built_3d{"✓ Upgraded 3D stadium: Tier %d · %zu structs · %zu mascots · %zu LED (%s)",
+                     "✓ 3B stadyum güncellendi: Tier %d · %zu yeni yapı · %zu maskot · %zu LED (%s)"};
+    LabText elite{"2000 Elite Preset", "2000 Elit Paket"};
+    LabText elite_built{"✓ Built 2,000-seat Elite 3D stadium (", "✓ 2.000 koltuklu Elit 3B stadyum kuruldu ("};
+    LabText push{"⚡ Push Architect Live", "⚡ Stadyum Mimarını Gönder"};
+    LabText pushed{"✓ Pushed stadium architect live (", "✓ Stadyum mimarı canlı oyuna gönderildi ("};
+    LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
+    LabText tour{"🚶 3D President Tour", "🚶 Başkan Olarak 3D Gez"};
+    LabText toured{"✓ Opened 3D stadium tour: ", "✓ 3B stadyum turu açıldı: "};
+    LabText career{"🏛 Career Stadium", "🏛 Kariyer Stadyumu"};
+    LabText careered{"✓ Opened Career Stadium: ", "✓ Kariyer stadyum ekranı açıldı: "};
+};
+constexpr Texts kText;
+
+constexpr LabColour kHeadingColour{0.28f, 0.92f, 1.0f, 1.0f};
+constexpr LabColour kBlueprintHeadingColour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kActiveColour{0.10f, 0.50f, 0.32f, 1.0f};
+constexpr LabColour kWarningColour{1.0f, 0.52f, 0.36f, 1.0f};
+constexpr LabColour kBuildColour{0.52f, 0.28f, 0.78f, 1.0f};
+constexpr LabColour kPushColour{0.10f, 0.56f, 0.36f, 1.0f};
+
+constexpr Rgba8 kGround{14, 22, 34, 255};
+constexpr Rgba8 kPitch{22, 92, 54, 255};
+constexpr Rgba8 kFreeCorner{80, 95, 115, 160};
+constexpr Rgba8 kLiveMascot{250, 204, 21, 255};
+constexpr Rgba8 kStaticMascot{56, 189, 248, 255};
+
+/// Status texts of the form "… (HH:MM:SS)" fit in 160 bytes, cut at a whole character.
+constexpr std::size_t kMessageBytes = 159;
+
+void report(lab::LabStatus& status, bool ok, std::string text) {
+    status.ok = ok;
+    status.text = std::move(text);
+}
+
+std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
+
+StadiumArchitectDirector& architect(const StadiumArchitectLab& lab) {
+    return lab.state.features.directors.stadium_architect_director;
+}
+
+/// The workspace groups follow the architect.
+void sync_groups(const StadiumArchitectLab& lab) {
+    sync_snapshot_from_architect(architect(lab), lab.state.features.jov_workspace.stadium_architect,
+                                 lab.state.features.jov_workspace.club_economy);
+}
+
+std::string_view category_label(StadiumUpgradeCategory c, bool turkish) {
+    return turkish ? stadium_category_label_tr(c) : stadium_category_label_en(c);
+}
+
+}  // namespace
+
+StadiumArchitectTabState& stadium_architect_tab_state() {
+    static StadiumArchitectTabState state;
+    return state;
+}
+
+std::span<const StadiumCategoryButton> stadium_category_buttons() { return kCategoryButtons; }
+
+std::string_view stadium_category_button_label(int category, bool turkish) {
+    if (category < 0 || category > 7) return pick(kText.all, turkish);
+    return category_label(static_cast<StadiumUpgradeCategory>(category), turkish);
+}
+
+std::span<const LabText> stadium_corner_labels() { return kCorners; }
+
+std::vector<StadiumUpgradeItemDef> stadium_catalog_shown(int category) {
+    std::vector<StadiumUpgradeItemDef> shown;
+    for (const StadiumUpgradeItemDef& item : all_stadium_upgrade_items())
+        if (category < 0 || static_cast<int>(item.category) == category) shown.push_back(item);
+    return shown;
+}
+
+std::string stadium_item_line(const StadiumUpgradeItemDef& item, bool turkish) {
+    return lab::format_text("[%s] %s · %d€ (%dg)", std::string(category_label(item.category, turkish)).c_str(),
+                            std::string(turkish ? item.label_tr : item.label_en).c_str(), item.cost, item.build_days);
+}
+
+int stadium_groundskeepers(const EditorState& state) {
+    return state.features.directors.club_management_director.assigned_count("groundskeeper");
+}
+
+StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state) {
+    return evaluate_stadium_maintenance(state.features.directors.stadium_architect_director.state,
+                                        stadium_groundskeepers(state) > 0,
+                                        state.features.jov_workspace.club_economy.ticket_price);
+}
+
+std::string stadium_maintenance_text(const StadiumMaintenanceReport& r, const StadiumBuildState& build, bool turkish) {
+    const int live = build.live_mascot_count();
+    return lab::format_text(pick(kText.maintenance, turkish).data(), r.pitch_condition.c_str(), r.line_visibility,
+                            r.max_gross_per_match, build.static_mascot_count() + live, live);
+}
+
+Vec2 stadium_blueprint_size(float available) { return Vec2{std::max(available - 8.0f, 240.0f), 112.0f}; }
+
+void draw_stadium_blueprint(DrawSink& sink, Vec2 p0, Vec2 size, const StadiumBuildState& build,
+                            const StadiumMaintenanceReport& report) {
+    const Vec2 p1{p0.x + size.x, p0.y + size.y};
+    const float t = 7.0f + 2.5f * static_cast<float>(build.stand_tier_level());
+    sink.rect_filled(p0, p1, kGround, 8.0f);
+    const Vec3 seat = parse_hex_color_rgb01(build.seat_paint_hex, Vec3{0.95f, 0.96f, 0.95f});
+    sink.rect(p0, p1, Rgba8{unit_to_byte(seat.x), unit_to_byte(seat.y), unit_to_byte(seat.z), 220}, 8.0f, t);
+    const Vec2 a{p0.x + t + 8.0f, p0.y + t + 6.0f};
+    const Vec2 b{p1.x - t - 8.0f, p1.y - t - 6.0f};
+    sink.rect_filled(a, b, kPitch, 3.0f);
+    const Rgba8 ink{235, 248, 240, clamp_byte(report.line_alpha * 255.0f)};
+    sink.rect(a, b, ink, 2.0f, 1.5f);
+    const float mid = (a.x + b.x) * 0.5f;
+    sink.line(Vec2{mid, a.y}, Vec2{mid, b.y}, ink, 1.2f);
+    const Vec2 corners[4] = {{a.x - 2.0f, a.y - 2.0f}, {b.x + 2.0f, a.y - 2.0f}, {a.x - 2.0f, b.y + 2.0f},
+                             {b.x + 2.0f, b.y + 2.0f}};
+    for (int i = 0; i < 4; ++i) {
+        const StadiumMascotSlot& slot = build.mascots[static_cast<std::size_t>(i)];
+        const bool occupied = !slot.mascot_id.empty();
+        const Rgba8 colour = !occupied ? kFreeCorner : (slot.live ? kLiveMascot : kStaticMascot);
+        sink.circle_filled(corners[i], occupied ? 6.5f : 4.0f, colour, 16);
+    }
+}
+
+std::string stadium_architect_payload(const jov::StadiumArchitectWorkspaceSnapshot& a) {
+    const lab::PayloadEntry entries[] = {
+        {"budget", std::int64_t{a.budget}},
+        {"lineQuality", std::int64_t{a.line_quality}},
+        {"mascotNe", a.mascot_ne},
+        {"mascotNw", a.mascot_nw},
+        {"mascotSe", a.mascot_se},
+        {"mascotSw", a.mascot_sw},
+        {"seatCapacity", std::int64_t{a.seat_capacity}},
+        {"seatColorHex", a.seat_color_hex},
+        {"targetRoute", a.target_route},
+    };
+    return lab::build_payload(entries);
+}
+
+bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTabState& tab, std::string_view id,
+                        lab::LabStatus& status, bool turkish) {
+    const std::optional<StadiumUpgradeItemDef> item = find_stadium_upgrade_item(id);
+    const int corner = std::clamp(tab.corner, 0, 3);
+    const bool ok = architect(lab).start_upgrade_project(id, static_cast<StadiumMascotCorner>(corner), tab.instant);
+    sync_groups(lab);
+    if (ok && item) {
+        report(status, true,
+               end_stamped(std::string(pick(kText.built, turkish)) +
+                           std::string(turkish ? item->label_tr : item->label_en)));
+    } else {
+        report(status, false, std::string(pick(kText.refused, turkish)));
+    }
+    return ok;
+}
+
+int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
+    const int n = architect(lab).advance_career_days(3);
+    sync_groups(lab);
+    report(status, true, end_stamped(std::string(pick(kText.advanced, turkish)) + std::to_string(n)));
+    return n;
+}
+
+int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
+    const int n = architect(lab).complete_all_projects();
+    sync_groups(lab);
+    report(status, true, end_stamped(std::string(pick(kText.finished, turkish)) + std::to_string(n)));
+    return n;
+}
+
+StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
+    const StadiumSceneUpgradeResult r = lab.state.apply_stadium_architect_3d(lab.renderer);
+    lab.state.session.live_view = false;
+    const std::string text = lab::format_text(pick(kText.built_3d, turkish).data(), static_cast<int>(r.tier), r.spawned,
+                                              r.mascots, r.led_boards, lab::now_hms().c_str());
+    report(status, true, std::string(detail::utf8_truncate(text, kMessageBytes)));
+    return r;
+}
+
+void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
+    StadiumArchitectDirector& d = architect(lab);
+    d.budget = 100000;
+    for (const ElitePurchase& p : kElite) d.start_upgrade_project(p.id, p.corner, true);  // an active item is skipped
+    sync_groups(lab);
+    lab.state.apply_stadium_architect_3d(lab.renderer);
+    lab.state.session.live_view = false;
+    report(status, true, std::string(pick(kText.elite_built, turkish)) + lab::now_hms() + ")");
+}
+
+bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                            bool turkish) {
+    const jov::StadiumArchitectWorkspaceSnapshot& arch = lab.state.features.jov_workspace.stadium_architect;
+    const lab::LabSendOutcome outcome =
+        lab::send_lab(link, kStadiumArchitectCommand, [&] { sync_groups(lab); }, [&] { return stadium_architect_payload(arch); });
+    std::string text = outcome.saved ? std::string(pick(kText.pushed, turkish)) + std::to_string(arch.seat_capacity) +
+                                           " seats · rev " + std::to_string(lab.state.features.workspace_revision) +
+                                           " · " + lab::now_hms() + ")"
+                                     : std::string(pick(kText.push_failed, turkish));
+    if (!outcome.queued) text += pick(lab::kNotQueued, turkish);
+    report(status, outcome.saved && outcome.queued, std::move(text));
+    return outcome.saved;
+}
+
+std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
+                              lab::LabStatus& status, bool turkish) {
+    jov::StadiumArchitectWorkspaceSnapshot& arch = lab.state.features.jov_workspace.stadium_architect;
+    arch.target_route = std::string(target);
+    if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
+    const std::string route = arch.build_stadium_route();
+    const lab::PayloadEntry entries[] = {{"targetRoute", arch.target_route}};
+    const std::string payload = lab::build_payload(entries);
+    if (link.offer_command) link.offer_command(kStadiumTourCommand, payload);
+    else if (link.queue_command) link.queue_command(kStadiumTourCommand, payload);
+    if (link.navigate) link.navigate(route);
+    const bool career = target == "career-stadium";
+    report(status, true, end_stamped(std::string(pick(career ? kText.careered : kText.toured, turkish)) + route));
+    return route;
+}
+
+void draw_jov_stadium_architect_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    const StadiumArchitectLab lab{s, ctx.renderer};
+    StadiumArchitectTabState& tab = stadium_architect_tab_state();
+    StadiumArchitectDirector& d = s.features.directors.stadium_architect_director;
+    const lab::LabStatus before = lab::studio_status(ctx.shell);
+    lab::LabStatus status = before;
+
+    lab::ui::begin_columns("JovStadiumArchitectCols");
+    lab::ui::coloured_line(lab::format_text("%s (32 %s · %d€)", std::string(pick(kText.catalog, tr)).c_str(),
+                                            std::string(pick(kText.upgrades, tr)).c_str(), d.budget),
+                           kHeadingColour);
+    const int shown_category = tab.category;
+    int row = 0;
+    for (std::size_t i = 0; i < std::size(kCategoryButtons); ++i) {
+        const StadiumCategoryButton& button = kCategoryButtons[i];
+        if (i > 0 && button.row == row) lab::ui::same_line();
+        row = button.row;
+        const std::optional<LabColour> highlight =
+            button.category == shown_category ? std::optional<LabColour>(kChosenColour) : std::nullopt;
+        if (lab::ui::small_button(stadium_category_button_label(button.category, tr), highlight))
+            tab.category = button.category;
+    }
+    lab::ui::dim_line(std::string(pick(kText.corner, tr)) + ":");
+    for (int c = 0; c < 4; ++c) {
+        lab::ui::same_line();
+        const std::optional<LabColour> highlight = c == tab.corner ? std::optional<LabColour>(kChosenColour) : std::nullopt;
+        if (lab::ui::small_button(pick(kCorners[c], tr), highlight)) tab.corner = c;
+    }
+    lab::ui::same_line();
+    lab::ui::check_box(pick(kText.instant, tr), tab.instant);
+
+    lab::ui::begin_child("StadiumCatalogChild", 0.0f, 146.0f);
+    for (const StadiumUpgradeItemDef& item : stadium_catalog_shown(shown_category)) {
+        ImGui::PushID(item.id.data(), item.id.data() + item.id.size());
+        if (d.is_item_active(item.id)) {
+            lab::ui::small_button(pick(kText.active, tr), kActiveColour);
+        } else if (lab::ui::small_button(pick(kText.build, tr))) {
+            build_stadium_item(lab, tab, item.id, status, tr);
+        }
+        lab::ui::same_line();
+        lab::ui::plain_line(stadium_item_line(item, tr));
+        ImGui::PopID();
+    }
+    lab::ui::end_child();
+    lab::ui::dim_line(lab::format_text(pick(kText.projects, tr).data(), d.projects.size(), d.completed_projects));
+    if (!d.projects.empty()) {
+        if (lab::ui::small_button(pick(kText.days, tr))) advance_stadium_projects(lab, status, tr);
+        lab::ui::same_line();
+        if (lab::ui::small_button(pick(kText.finish, tr))) finish_stadium_projects(lab, status, tr);
+    }
+
+    lab::ui::next_column();
+    const int keepers = stadium_groundskeepers(s);
+    const StadiumMaintenanceReport maintenance = stadium_architect_maintenance(s);
+    lab::ui::coloured_line(lab::format_text("%s (Tier %d · %d %s)", std::string(pick(kText.blueprint, tr)).c_str(),
+                                            d.state.stand_tier_level(), d.state.seat_capacity,
+                                            std::string(pick(kText.seats, tr)).c_str()),
+                           kBlueprintHeadingColour);
+    const Vec2 origin = lab::ui::cursor_screen_pos();
+    const Vec2 size = stadium_blueprint_size(ImGui::GetContentRegionAvail().x);
+    lab::ui::draw_on_window([&](DrawSink& sink) { draw_stadium_blueprint(sink, origin, size, d.state, maintenance); });
+    lab::ui::canvas_item("##StadiumBlueprintCanvas", size.x, size.y);
+    lab::ui::plain_line(stadium_maintenance_text(maintenance, d.state, tr));
+    if (keepers < 1) lab::ui::coloured_line(pick(kText.no_keeper, tr), kWarningColour);
+    if (lab::ui::small_button(pick(kText.build_3d, tr), kBuildColour)) build_stadium_into_scene(lab, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.elite, tr))) apply_stadium_elite_preset(lab, status, tr);
+    lab::ui::separator();
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+    if (lab::ui::small_button(pick(kText.push, tr), kPushColour)) push_stadium_architect(lab, link, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.tour, tr))) open_stadium_tour(lab, link, "tour", status, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.career, tr))) open_stadium_tour(lab, link, "career-stadium", status, tr);
+    lab::ui::end_columns();
+
+    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+}
+
+}  // namespace quor::editor

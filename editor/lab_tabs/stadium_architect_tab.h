@@ -1,0 +1,114 @@
+// The stadium architect lab tab: the club's own stadium bought up from the 32-item upgrade catalogue with its
+// budget (now, or as construction projects advanced by career days), corner mascots, a drawn blueprint with the
+// maintenance figures the club's groundskeepers allow, the build into the 3D stadium, an elite preset, the
+// "apply_stadium_architect" push and the stadium tour openers. A first-generation tab: it reports on the studio's
+// status line.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/draw_kit/draw_sink.h"
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+struct StadiumBuildState;
+struct StadiumMaintenanceReport;
+struct StadiumUpgradeItemDef;
+struct StadiumSceneUpgradeResult;
+}  // namespace quor
+
+namespace quor::jov {
+struct StadiumArchitectWorkspaceSnapshot;
+}
+
+namespace quor::editor {
+
+class EditorState;
+struct RendererLink;
+struct LabTabContext;
+
+/// What the tab acts on: the studio state (the architect, the club's staff, the workspace groups, the scene) and
+/// the renderer (null headless).
+struct StadiumArchitectLab {
+    EditorState& state;
+    const RendererLink* renderer = nullptr;
+};
+
+/// The tab's own choices for the life of the process (never saved).
+struct StadiumArchitectTabState {
+    int category = -1;  ///< catalogue category shown; -1 all
+    int corner = 0;     ///< mascot corner: north-west, north-east, south-west, south-east
+    bool instant = true;
+};
+StadiumArchitectTabState& stadium_architect_tab_state();
+
+/// One button of the category filter: the category it shows (-1 all) and the line it sits on.
+struct StadiumCategoryButton {
+    int category = -1;
+    int row = 0;
+};
+std::span<const StadiumCategoryButton> stadium_category_buttons();
+/// A filter button's label: "All" or the category's label.
+std::string_view stadium_category_button_label(int category, bool turkish);
+/// The corner buttons' labels, by corner.
+std::span<const lab::LabText> stadium_corner_labels();
+
+/// The catalogue items the filter shows, in catalogue order.
+std::vector<StadiumUpgradeItemDef> stadium_catalog_shown(int category);
+/// An item's line: "[category] label · price€ (days g)".
+std::string stadium_item_line(const StadiumUpgradeItemDef& item, bool turkish);
+
+/// The groundskeepers the club has hired.
+int stadium_groundskeepers(const EditorState& state);
+/// The maintenance of the stadium as it stands, with or without a groundskeeper, at the club's ticket price.
+StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state);
+/// "Pitch: … · Lines: …% · Max Gross: …€/match · Mascots: … (… live)".
+std::string stadium_maintenance_text(const StadiumMaintenanceReport& report, const StadiumBuildState& build,
+                                     bool turkish);
+
+// --- the blueprint ---------------------------------------------------------------------------------------------
+
+/// The blueprint's size for the room left in the column: (room − 8, at least 240) × 112.
+Vec2 stadium_blueprint_size(float available);
+/// Draws the blueprint at `origin`: ground, stands in the seat colour (thicker with each tier), pitch, lines at the
+/// maintained visibility and a disc at each pitch corner for its mascot (live, static or free).
+void draw_stadium_blueprint(DrawSink& sink, Vec2 origin, Vec2 size, const StadiumBuildState& build,
+                            const StadiumMaintenanceReport& report);
+
+// --- actions ----------------------------------------------------------------------------------------------------
+
+inline constexpr std::string_view kStadiumArchitectCommand = "apply_stadium_architect";
+inline constexpr std::string_view kStadiumTourCommand = "open_stadium_tour";
+/// The push's payload from the group: budget, line quality, the four mascots, seats, seat colour, target route.
+std::string stadium_architect_payload(const jov::StadiumArchitectWorkspaceSnapshot& arch);
+
+/// Build button of an item: bought at the tab's corner, now or queued by the tab's switch, the groups follow;
+/// status. Whether the director took it.
+bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTabState& tab, std::string_view id,
+                        lab::LabStatus& status, bool turkish);
+/// "+3 Career Days": the queue advanced three days, the groups follow; status. The projects finished.
+int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish);
+/// "Finish All": the whole queue finished, the groups follow; status. The projects finished.
+int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish);
+/// Build button: the upgrades into the 3D stadium, the 3D view shown; status. The build's result.
+StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish);
+/// Elite preset: a 100000 € budget spent on the professional pitch, 2000 seats, red seats and three mascots, then
+/// built into the 3D stadium; status.
+void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish);
+/// Push button: the groups follow the architect, the workspace saved, the command queued whatever the save did;
+/// status by the save (and the queue). Whether the save succeeded.
+bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                            bool turkish);
+/// Tour buttons ("tour" or "career-stadium"): the target route stored, saved, the tour command queued, the route
+/// shown; status. Returns the route.
+std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
+                              lab::LabStatus& status, bool turkish);
+
+/// Draws the tab (sub-tab 22).
+void draw_jov_stadium_architect_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

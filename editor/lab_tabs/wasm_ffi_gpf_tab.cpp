@@ -1,0 +1,197 @@
+#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Config = jov::WasmFfiGpfTelemetryConfig;
+using Snapshot = jov::WasmFfiGpfWorkspaceSnapshot;
+
+constexpr lab::LabSlider<Config> kLeftSliders[] = {
+    {{"GFR Replay Version (1..5)", "GFR Tekrar Sürümü (1..5)"}, &Config::gfr_replay_version, 1, 5, "%d"},
+    {{"Active Attacking Runners (0..3)", "Aktif Hücum Koşucusu (0..3)"}, &Config::active_runner_count, 0, 3, "%d"},
+    {{"GPF Tired Factor", "GPF Yorgunluk Faktörü"}, &Config::tired_factor, 0.0f, 1.0f, "%.2f"},
+    {{"Distance to Ball (m)", "Topa Mesafe (m)"}, &Config::distance_to_ball_m, 0.5f, 45.0f, "%.1fm"},
+};
+constexpr lab::LabSlider<Config> kRightSliders[] = {
+    {{"Offside Trap Line X (m)", "Ofsayt Tuzağı Hattı X (m)"}, &Config::offside_trap_line_x_m, -45.0f, 45.0f, "%.1fm"},
+    {{"Raw Player X (m)", "Ham Oyuncu X (m)"}, &Config::raw_player_x_m, -45.0f, 45.0f, "%.1fm"},
+    {{"Attractor Force Power", "Çekici Kuvvet (Attractor)"}, &Config::attractor_power, 0.0f, 2.0f, "%.2f"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"gfrVersion", &Snapshot::gfr_version},
+    {"activeRunnerCount", &Snapshot::active_runner_count},
+    {"offsideShadowEnabled", &Snapshot::offside_shadow_enabled},
+    {"exactReplayRestore", &Snapshot::exact_replay_restore},
+    {"tiredFactor", &Snapshot::tired_factor},
+    {"physicalVelocity", &Snapshot::physical_velocity},
+    {"maxVelocityMps", &Snapshot::max_velocity_mps},
+    {"usualTimeMs", &Snapshot::usual_time_ms},
+    {"needDefendMove", &Snapshot::need_defend_move},
+    {"role", &Snapshot::role},
+    {"strategyKind", &Snapshot::strategy_kind},
+    {"mindset", &Snapshot::mindset},
+    {"offsideTrapXM", &Snapshot::offside_trap_xm},
+    {"compressedXM", &Snapshot::compressed_xm},
+    {"forceFieldSpeedMps", &Snapshot::force_field_speed_mps},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 WASM WebGame FFI (548 Methods), 277-Ch AI V3 Telemetry, GPF Possession & Strategies "
+                   "(SUB-TAB 54)",
+                   "JOV 2027 WASM WebGame FFI (548 Metot), 277-Kanal AI V3 Telemetri, GPF Sahiplik & Stratejiler "
+                   "(54. ALT SEKME)"};
+    const char* summary = "FFI:%d(%d opt) · Telem:%dch · GFR%d · MaxV:%.2fm/s · T:%.0fms(opt %.0fms) · %s/%s(M=%.2f) · "
+                          "TrapX:%.1f→%.1fm";
+    LabText stage{"Stage 3D WASM Telemetry, BallPredictor & Offside Trap",
+                  "3B WASM Telemetri, Top Tahmini & Ofsayt Tuzağı Kur"};
+    LabText section1{"1) WebGame FFI (548 Methods) & 277-Ch Team AI V3 Telemetry",
+                     "1) WebGame FFI (548 Metot) & 277-Kanal Team AI V3 Telemetri"};
+    const char* left_line = "Readers:10 (Run:129 Phase:90 Press:19 Mark:39) · DefendMove:%s";
+    LabText section2{"2) GPF Possession (3s/300 Slots) & Strategy / Offside Trap / Force Field",
+                     "2) GPF Sahiplik (3sn/300 Yuva) & Strateji / Ofsayt Tuzağı / Kuvvet Alanı"};
+    LabText shadow{"Referee v2 Offside Shadow Judge", "Hakem v2 Ofsayt Gölge Yargıcı"};
+    const char* right_line = "ForceField:%.2fm/s · StaticMul:%.1f · DefBase:%.1f · Trap:%s";
+    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText open{"Open WASM GPF Match Route", "WASM GPF Maç Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Sub-Tab 54 preset: ", "54. Alt Sekme profili uygulandı: "},
+    {"Staged 3D 277-ch telemetry pillars, 3s ball predictor, offside trap & force field (",
+     "3B sahaya 277-kanal telemetri sütunları, 3sn top tahmini, ofsayt tuzağı & kuvvet alanı kuruldu ("},
+    {"Synced Sub-Tab 54 (WASM FFI/Telemetry/GPF) to live QuorJOV",
+     "54. Alt Sekme (WASM FFI/Telemetri/GPF) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+lab::ColumnLabSteps steps(const WasmFfiGpfLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_wasm_ffi_gpf(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return wasm_ffi_gpf_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_wasm_ffi_gpf_route(); };
+    s.command = "apply_wasm_ffi_gpf";
+    s.reports = &kReports;
+    s.presets = jov::kWasmFfiGpfPresetIds;
+    return s;
+}
+
+}  // namespace
+
+WasmFfiGpfTabState& wasm_ffi_gpf_tab_state() {
+    static WasmFfiGpfTabState state;
+    return state;
+}
+
+std::span<const std::string_view> wasm_ffi_gpf_presets() { return jov::kWasmFfiGpfPresetIds; }
+std::span<const lab::LabSlider<Config>> wasm_ffi_gpf_left_sliders() { return kLeftSliders; }
+std::span<const lab::LabSlider<Config>> wasm_ffi_gpf_right_sliders() { return kRightSliders; }
+
+void copy_wasm_ffi_gpf(const WasmFfiGpfLab& lab) {
+    const jov::WasmFfiGpfTelemetryDirector& d = lab.director;
+    const jov::WasmTelemetrySummary telemetry = d.active_wasm_telem_summary();
+    const jov::GpfPossessionSummary possession = d.active_possession_summary();
+    const jov::GpfStrategySummary strategy = d.active_strategy_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.gfr_version = telemetry.gfr_replay_version;
+    s.active_runner_count = telemetry.active_runner_count;
+    s.offside_shadow_enabled = telemetry.offside_shadow_enabled;
+    s.exact_replay_restore = telemetry.exact_replay_restore;
+    s.tired_factor = static_cast<float>(d.config.tired_factor);
+    s.physical_velocity = static_cast<float>(d.config.physical_velocity);
+    s.max_velocity_mps = static_cast<float>(possession.max_velocity_mps);
+    s.usual_time_ms = static_cast<float>(possession.usual_time_ms);
+    s.need_defend_move = possession.need_defend_move;
+    s.role = strategy.role;
+    s.strategy_kind = strategy.strategy_kind;
+    s.mindset = static_cast<float>(strategy.mindset);
+    s.offside_trap_xm = static_cast<float>(d.config.offside_trap_line_x_m);
+    s.compressed_xm = static_cast<float>(strategy.compressed_x_m);
+    s.force_field_speed_mps = static_cast<float>(strategy.force_field_speed_mps);
+}
+
+std::string wasm_ffi_gpf_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string wasm_ffi_gpf_summary(const jov::WasmFfiGpfTelemetryDirector& d) {
+    const jov::WasmTelemetrySummary telemetry = d.active_wasm_telem_summary();
+    const jov::GpfPossessionSummary possession = d.active_possession_summary();
+    const jov::GpfStrategySummary strategy = d.active_strategy_summary();
+    return lab::format_text(kText.summary, telemetry.total_method_count, telemetry.optional_method_count,
+                            telemetry.total_telemetry_channels, telemetry.gfr_replay_version,
+                            possession.max_velocity_mps, possession.usual_time_ms, possession.optimistic_time_ms,
+                            strategy.role.c_str(), strategy.strategy_kind.c_str(), strategy.mindset,
+                            d.config.offside_trap_line_x_m, strategy.compressed_x_m);
+}
+
+std::string wasm_ffi_gpf_left_line(const jov::WasmFfiGpfTelemetryDirector& d) {
+    return lab::format_text(kText.left_line, d.active_possession_summary().need_defend_move ? "YES" : "HOLD");
+}
+
+std::string wasm_ffi_gpf_right_line(const jov::WasmFfiGpfTelemetryDirector& d) {
+    const jov::GpfStrategySummary strategy = d.active_strategy_summary();
+    return lab::format_text(kText.right_line, strategy.force_field_speed_mps, strategy.static_bias_mul,
+                            strategy.defensive_base, strategy.offside_trap_enabled ? "ON" : "OFF");
+}
+
+void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab) { copy_wasm_ffi_gpf(lab); }
+
+std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, lab::LabStageTarget& target,
+                               bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link,
+                              bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    WasmFfiGpfTabState& tab = wasm_ffi_gpf_tab_state();
+    const WasmFfiGpfLab lab{s.features.directors.wasm_ffi_gpf_telemetry_director,
+                            s.features.jov_workspace.wasm_ffi_gpf};
+    Config& inputs = lab.director.config;
+    // The summaries are read before the controls, so a change shows in the lines from the next frame.
+    const auto right = [&] {
+        const bool moved = lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth);
+        return lab::ui::check_box(pick(kText.shadow, tr), inputs.offside_shadow_enabled) || moved;
+    };
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, wasm_ffi_gpf_summary(lab.director), jov::kWasmFfiGpfPresetIds,
+        pick(kText.stage, tr), "JovWasmFfiGpfCols", pick(kText.section1, tr),
+        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
+        wasm_ffi_gpf_left_line(lab.director), pick(kText.section2, tr), right, wasm_ffi_gpf_right_line(lab.director),
+        pick(kText.sync, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

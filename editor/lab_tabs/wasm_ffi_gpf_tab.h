@@ -1,0 +1,69 @@
+// The WASM FFI, telemetry and GPF strategies lab tab: the web game's call contract and V3 telemetry as the
+// telemetry director sees them (replay version, attacking runners, the referee's offside shadow), the GPF movement
+// timing to the ball and the role's strategy with its offside trap and force field; three summaries, the preview
+// staged in the stadium, its workspace group and the "apply_wasm_ffi_gpf" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class WasmFfiGpfTelemetryDirector;
+struct WasmFfiGpfTelemetryConfig;
+struct WasmFfiGpfWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct WasmFfiGpfLab {
+    jov::WasmFfiGpfTelemetryDirector& director;
+    jov::WasmFfiGpfWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct WasmFfiGpfTabState {
+    lab::LabStatus status;
+};
+WasmFfiGpfTabState& wasm_ffi_gpf_tab_state();
+
+/// The preset buttons' ids (also their labels), in their order.
+std::span<const std::string_view> wasm_ffi_gpf_presets();
+/// The left column's sliders, and the right column's sliders above its offside shadow check box.
+std::span<const lab::LabSlider<jov::WasmFfiGpfTelemetryConfig>> wasm_ffi_gpf_left_sliders();
+std::span<const lab::LabSlider<jov::WasmFfiGpfTelemetryConfig>> wasm_ffi_gpf_right_sliders();
+
+/// Evaluates the three summaries afresh and copies them (with the preset id, tired factor, physical velocity and
+/// the trap line of the director) into the group, numbers narrowed to 32 bits.
+void copy_wasm_ffi_gpf(const WasmFfiGpfLab& lab);
+/// The payload of "apply_wasm_ffi_gpf" from the group.
+std::string wasm_ffi_gpf_payload(const jov::WasmFfiGpfWorkspaceSnapshot& snapshot);
+/// The summary line (one text in both languages).
+std::string wasm_ffi_gpf_summary(const jov::WasmFfiGpfTelemetryDirector& director);
+/// The left column's line: the fixed reader counts and whether the defender must move.
+std::string wasm_ffi_gpf_left_line(const jov::WasmFfiGpfTelemetryDirector& director);
+/// The right column's line: force field speed, the strategy's bias and base, the trap switch.
+std::string wasm_ffi_gpf_right_line(const jov::WasmFfiGpfTelemetryDirector& director);
+
+/// Preset button: the director takes the preset, the group follows, the id is reported.
+void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, std::size_t row, bool turkish);
+/// A control moved: the group follows the director.
+void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab);
+/// Stage button: telemetry pillars, ball predictor, trap line and force field in the stadium; how many were placed.
+std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, lab::LabStageTarget& target,
+                               bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save.
+bool sync_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, show the web game's GPF route; the route.
+std::string open_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link,
+                              bool turkish);
+
+/// Draws the tab (sub-tab 54).
+void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,284 @@
+// The studio views a workspace pull refreshes: the club match-up, the Zuzadere Vivi story, the broadcast
+// atmosphere, the audio mix, the replay moment and the shoot-out, each read from a saved workspace pulled back,
+// and the appliers on their own with their exact values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/workspace_appliers.h"
+#include "jov/match/match_analytics.h"
+#include "jov/match/penalty_shootout.h"
+#include "jov/workspace/workspace_file.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorkspaceAppliers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        (void)testing::test_home();
+        file = jov::default_jov_workspace_file();
+        fs::remove_all(file);
+        state.language = Language::English;
+    }
+    void TearDown() override { fs::remove_all(file); }
+
+    /// Saves the document and pulls it back quietly.
+    void pull(const jov::JovProjectWorkspace& doc) {
+        ASSERT_TRUE(jov::save_jov_workspace_atomic(file, doc));
+        ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, true));
+    }
+
+    EditorState state;
+    fs::path file;
+};
+
+TEST_F(WorkspaceAppliers, APullDressesTheMatchUpAndPlacesTheStory) {
+    jov::JovProjectWorkspace doc;
+    doc.club_override.club_name = "Harbour Rovers";
+    doc.club_override.short_code = "HRV";
+    doc.football_life.chapter_id = "ch1_street";
+    doc.football_life.episode_id = "ep_3_1_locker_room_rivalry";  // the episode names its own chapter
+    doc.football_life.coach_trust = 77;
+    doc.football_life.player_morale = 64;
+    state.document.scene_dirty = false;
+    pull(doc);
+
+    // The home side is the pulled club, dressed on the stadium the pull loaded from the city.
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(state.features.broadcast_hud.home_code, "HRV");
+    EXPECT_EQ(state.features.broadcast_hud.away_code, state.features.lab_away_squad.short_code);
+    const jov::PlayerProfile& first = state.features.lab_home_squad.players[0];
+    bool dressed = false;
+    for (const Entity& e : state.document.scene.entities)
+        dressed |= e.tag == "HomePlayer" && e.name == "HRV #" + std::to_string(first.shirt) + " " + first.name;
+    EXPECT_TRUE(dressed);
+
+    const jov::StoryCampaignDirector& story = state.features.directors.story_campaign_director;
+    EXPECT_EQ(story.current_episode_id, "ep_3_1_locker_room_rivalry");
+    EXPECT_EQ(story.current_chapter_id, "ch3_academy");
+    EXPECT_EQ(story.coach_trust, 77);
+    EXPECT_EQ(story.player_morale, 64);
+}
+
+TEST_F(WorkspaceAppliers, APullOverUnsavedCityWorkKeepsTheSceneAndStillTakesTheGroups) {
+    state.mark_scene_dirty();
+    const std::size_t entities = state.document.scene.entities.size();
+    jov::JovProjectWorkspace doc;
+    doc.replay_moment.title = "Kept";
+    pull(doc);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_EQ(state.document.scene.entities.size(), entities);
+    EXPECT_EQ(state.features.jov_workspace.replay_moment.title, "Kept");
+}
+
+TEST_F(WorkspaceAppliers, APullSetsTheCameraTheMixTheReplayAndTheLanguage) {
+    jov::JovProjectWorkspace doc;
+    doc.broadcast_atmosphere.camera_preset = "tele";
+    doc.broadcast_atmosphere.camera_zoom = 1.0f;
+    doc.audio_mix.music_theme = "deep_sea";
+    doc.audio_mix.crowd_gain = 0.5f;
+    doc.audio_mix.crowd_excitement = 0.9f;
+    doc.audio_mix.commentary_lang = "tr";
+    doc.replay_moment.ball_cam = false;
+    doc.replay_moment.playback_speed = 1.5f;
+    doc.replay_moment.playhead_sec = 12.0f;
+    doc.replay_moment.title = "Offside Check";
+    doc.replay_moment.camera_angle = "sideline";
+    pull(doc);
+
+    EXPECT_FLOAT_EQ(state.viewport.camera.distance, 56.0f);
+    EXPECT_FLOAT_EQ(state.viewport.camera.pitch, 0.56f);
+    EXPECT_FLOAT_EQ(state.viewport.camera.fov_deg, 42.0f);
+    EXPECT_EQ(state.gameplay.music_theme, 3);
+    EXPECT_TRUE(state.gameplay.ambience_enabled);
+    EXPECT_FLOAT_EQ(state.gameplay.ambience_intensity, 0.9f);
+    EXPECT_EQ(state.language, Language::Turkish);  // the commentary language is not "en"
+    EXPECT_FALSE(state.features.replay_ball_cam);
+    EXPECT_FLOAT_EQ(state.features.replay.speed, 1.5f);
+    EXPECT_FALSE(state.features.replay.playing);  // nothing recorded, nothing plays
+    EXPECT_FLOAT_EQ(state.features.jov_workspace.match_telemetry.replay_bookmark_sec, 12.0f);
+    // An idle shoot-out with no kicks leaves the caption to the replay.
+    EXPECT_EQ(state.features.broadcast_hud.lower_third_text, "Offside Check (sideline)");
+
+    doc.audio_mix.commentary_lang = "en";
+    pull(doc);
+    EXPECT_EQ(state.language, Language::English);
+}
+
+TEST_F(WorkspaceAppliers, APulledShootOutIsReplayedKickByKick) {
+    struct Row {
+        const char* what;
+        bool active;
+        bool finished;
+        std::vector<bool> home;
+        std::vector<bool> away;
+        bool sudden_death;
+        bool decided;
+        bool home_turn;
+        std::int32_t winner;
+        std::size_t home_taken;
+        std::size_t away_taken;
+        const char* tally;  ///< after the squads' codes and the regulation score
+    };
+    const Row rows[] = {
+        // Not active but with kicks: started again, home, away, home, away, home.
+        {"idle with kicks", false, false, {true, true, true}, {false, false}, false, false, false, -1, 3, 2, "(3-0 pen)"},
+        {"level after five", true, false, {true, true, true, true, true}, {true, true, true, true, true}, true, false,
+         true, -1, 5, 5, "(5-5 pen SD)"},
+        // A claimed finish with too few kicks to decide is rewritten.
+        {"claimed finish", true, true, {true}, {false}, false, false, true, -1, 1, 1, "(1-0 pen)"},
+        // Kicks after the decision are dropped: 3-0 with two away kicks left is decided by the third away miss.
+        {"decided early", true, false, {true, true, true, true, true}, {false, false, false, false, false}, false,
+         true, true, 0, 3, 3, "(3-0 pen)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        jov::JovProjectWorkspace doc;
+        doc.penalty_shootout.active = row.active;
+        doc.penalty_shootout.finished = row.finished;
+        doc.penalty_shootout.home_kicks = row.home;
+        doc.penalty_shootout.away_kicks = row.away;
+        doc.penalty_shootout.regulation_home_goals = 2;
+        doc.penalty_shootout.regulation_away_goals = 2;
+        pull(doc);
+        const jov::PenaltyShootoutSnapshot& s = state.features.jov_workspace.penalty_shootout;
+        EXPECT_TRUE(state.features.shootout.active);
+        EXPECT_EQ(s.sudden_death, row.sudden_death);
+        EXPECT_EQ(s.finished, row.decided);
+        EXPECT_EQ(s.home_turn, row.home_turn);
+        EXPECT_EQ(s.winner_team, row.winner);
+        EXPECT_EQ(s.home_kicks.size(), row.home_taken);
+        EXPECT_EQ(s.away_kicks.size(), row.away_taken);
+        EXPECT_EQ(s.regulation_home_goals, 2u);
+        const std::string codes = state.features.lab_home_squad.short_code + " 2-2 " +
+                                  state.features.lab_away_squad.short_code + " ";
+        EXPECT_EQ(state.features.broadcast_hud.lower_third_text, codes + row.tally);
+    }
+    // An idle group with no kicks resets the shoot-out and leaves the group as loaded.
+    pull(jov::JovProjectWorkspace{});
+    EXPECT_FALSE(state.features.shootout.active);
+    EXPECT_TRUE(state.features.shootout.home_kicks.empty());
+}
+
+TEST_F(WorkspaceAppliers, APushTakesARunningShootOutAndAPullGivesItBack) {
+    jov::JovPenaltyShootout& engine = state.features.shootout;
+    // Idle: the group stays as it was.
+    state.features.jov_workspace.penalty_shootout.home_kicks = {true};
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    EXPECT_EQ(jov::load_jov_workspace(file)->penalty_shootout.home_kicks, std::vector<bool>{true});
+
+    engine.start();
+    for (const bool scored : {true, false, true, true, false}) (void)engine.record_kick(scored);
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    const jov::PenaltyShootoutSnapshot saved = jov::load_jov_workspace(file)->penalty_shootout;
+    EXPECT_TRUE(saved.active);
+    EXPECT_EQ(saved.home_kicks, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(saved.away_kicks, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(saved.home_turn);
+
+    engine.reset();
+    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, true));
+    EXPECT_TRUE(engine.active);
+    EXPECT_EQ(engine.home_kicks, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(engine.away_kicks, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(engine.home_next);
+}
+
+TEST_F(WorkspaceAppliers, APushTakesTheMomentumHistoryThreeMinutesASample) {
+    jov::MatchMomentumSnapshot& group = state.features.jov_workspace.match_momentum;
+    const jov::MatchMomentumSnapshot before = group;
+    sync_momentum_from_studio_analytics(state);  // no history: the group stays
+    EXPECT_EQ(group, before);
+
+    std::vector<jov::JovMomentumSample>& history = state.features.tactics_sim.analytics.momentum;
+    for (int i = 0; i < 48; ++i) history.push_back({1000.0 + i, static_cast<float>(i) / 100.0f});
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    const jov::MatchMomentumSnapshot saved = jov::load_jov_workspace(file)->match_momentum;
+    // Minutes 3, 6, … 117, then 120 from the 40th sample on; the group keeps the newest 32.
+    ASSERT_EQ(saved.samples.size(), 32u);
+    EXPECT_EQ(saved.samples.front().minute, 51u);
+    EXPECT_FLOAT_EQ(saved.samples.front().balance, 0.16f);
+    EXPECT_EQ(saved.samples[22].minute, 117u);
+    EXPECT_EQ(saved.samples[23].minute, 120u);
+    EXPECT_EQ(saved.samples.back().minute, 120u);
+    EXPECT_EQ(saved, group);
+}
+
+TEST_F(WorkspaceAppliers, TheAtmospherePicksTheSkyAndTheFloodlightSun) {
+    struct Row {
+        const char* time;
+        const char* weather;
+        float floodlight;
+        WeatherKind kind;
+        float sun;
+        float hours;
+        float fog;
+    };
+    const Row rows[] = {
+        {"day", "fog", 1.0f, WeatherKind::HarborFog, 2.7f, 14.5f, 0.0046f},
+        {"day", "snow", 1.0f, WeatherKind::HarborFog, 2.7f, 14.5f, 0.0032f},
+        {"sunset", "rain", 1.0f, WeatherKind::NeonRain, 2.3f, 18.2f, 0.0026f},
+        {"sunset", "clear", 1.0f, WeatherKind::GoldenSunset, 2.3f, 18.2f, 0.001f},
+        {"noon", "clear", 1.0f, WeatherKind::ClearDay, 2.7f, 14.5f, 0.001f},
+        {"night", "clear", 0.5f, WeatherKind::ClearDay, 0.8f, 22.4f, 0.001f},
+        {"night", "clear", 1.0f, WeatherKind::ClearDay, 1.2f, 22.4f, 0.001f},
+        {"night", "clear", 3.0f, WeatherKind::ClearDay, 3.0f, 22.4f, 0.001f},
+        {"night", "clear", std::nanf(""), WeatherKind::ClearDay, 0.8f, 22.4f, 0.001f},
+    };
+    for (const Row& row : rows) {
+        jov::BroadcastAtmosphereSnapshot& a = state.features.jov_workspace.broadcast_atmosphere;
+        a.time_of_day = row.time;
+        a.weather = row.weather;
+        a.floodlight_intensity = row.floodlight;
+        state.document.scene.environment.custom_atmosphere_override = true;
+        apply_broadcast_atmosphere_to_studio(state);
+        const EnvironmentSettings& env = state.document.scene.environment;
+        EXPECT_EQ(env.weather, row.kind) << row.time << " " << row.weather;
+        EXPECT_FLOAT_EQ(env.sun_intensity, row.sun) << row.time << " " << row.floodlight;
+        EXPECT_FLOAT_EQ(env.time_of_day_hours, row.hours) << row.time;
+        EXPECT_FLOAT_EQ(env.fog_density, row.fog) << row.weather;
+        EXPECT_FALSE(env.custom_atmosphere_override);
+    }
+}
+
+TEST_F(WorkspaceAppliers, TheMixMutesSwitchesTheCrowdBedAndNamesTheLanguageExactly) {
+    struct Row {
+        bool muted;
+        float crowd;
+        const char* theme;
+        const char* lang;
+        bool ambience;
+        std::uint8_t music;
+        Language language;
+    };
+    const Row rows[] = {
+        {true, 0.8f, "stadium", "en", false, 2, Language::English},
+        {false, 0.01f, "synthwave", "EN", false, 1, Language::Turkish},
+        {false, 0.02f, "Synthwave", "", true, 0, Language::Turkish},
+        {false, 0.7f, "deep_sea", "tr", true, 3, Language::Turkish},
+    };
+    for (const Row& row : rows) {
+        jov::AudioMixSnapshot& m = state.features.jov_workspace.audio_mix;
+        m.muted = row.muted;
+        m.crowd_gain = row.crowd;
+        m.music_theme = row.theme;
+        m.commentary_lang = row.lang;
+        apply_audio_mix_to_studio(state);
+        EXPECT_EQ(state.gameplay.ambience_enabled, row.ambience) << row.crowd;
+        EXPECT_EQ(state.gameplay.music_theme, row.music) << row.theme;
+        EXPECT_EQ(state.language, row.language) << "'" << row.lang << "'";
+        EXPECT_EQ(state.services.audio.is_muted(), row.muted);
+        EXPECT_EQ(state.services.audio.ambience_kind(), row.ambience ? AmbienceKind::Stadium : AmbienceKind::Off);
+    }
+}
+
+}  // namespace
+}  // namespace quor::editor

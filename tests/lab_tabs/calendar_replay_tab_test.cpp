@@ -1,0 +1,242 @@
+// The calendar and replay tab's rules: the calendar lines and events, the day advance with the directors it steps,
+// the season buttons, the replay capture, playback, scrub, angles and bookmarks on the studio scene and camera, and
+// the sync and the two screens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/calendar_replay_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/world/stadium_architect.h"
+#include "jov/match/replay_recorder.h"
+#include "jov/rules/career/career_calendar.h"
+#include "jov/rules/career/career_match_sim.h"
+#include "jov/rules/career/player_development.h"
+#include "jov/workspace_waves/career_wave.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+class CalendarReplayTab : public testing::LabTabTest {
+protected:
+    CalendarReplayTab() { calendar_replay_tab_state() = CalendarReplayTabState{}; }
+    CalendarReplayLab lab() {
+        FootballFeatures& f = state.features;
+        return CalendarReplayLab{f.directors.career_calendar,     f.replay, f.jov_workspace.calendar_replay,
+                                 f.directors.player_development, f.jov_workspace.player_development,
+                                 f.directors.stadium_architect_director, f.directors.career_match_sim};
+    }
+    ReplayView view() { return ReplayView{state.document.scene, state.viewport.camera}; }
+    jov::CareerCalendarDirector& calendar() { return state.features.directors.career_calendar; }
+    jov::ReplayRecorder& recorder() { return state.features.replay; }
+    jov::CalendarReplayWorkspaceSnapshot& group() { return state.features.jov_workspace.calendar_replay; }
+    lab::LabStatus status;
+};
+
+TEST_F(CalendarReplayTab, ResetShowsTheFirstSeasonAndTheRoundNeverPassesTheMatchdays) {
+    calendar().advance_days(40);
+    reset_calendar(lab(), status, false);
+    EXPECT_EQ(status.text, "[09:05:03] Calendar reset to 2026-01-05 (Season 1).");
+    EXPECT_EQ(calendar_title_text(calendar(), false), "1) Season Calendar — Season 1 (2026) · Date: 2026-01-05");
+    EXPECT_EQ(calendar_day_text(calendar(), false).rfind("Elapsed Day: 0 (Week 0.0) · Round: 1/38 · Next Match: ", 0), 0u);
+    EXPECT_EQ(group().season, 1);
+    EXPECT_EQ(group().total_matchdays, 38);
+    EXPECT_EQ(group().elapsed_days, 0);
+    calendar().state.current_matchday = 51;
+    EXPECT_NE(calendar_day_text(calendar(), true).find(" · Tur: 38/38 · "), std::string::npos);
+    reset_calendar(lab(), status, true);
+    EXPECT_EQ(status.text, "[09:05:03] Takvim 2026-01-05 (Sezon 1) başlangıcına sıfırlandı.");
+    const std::string progress = calendar_progress_text(calendar(), true);
+    EXPECT_LE(progress.size(), 47u);
+    EXPECT_EQ(progress.rfind("Sezon İlerlemesi: ", 0), 0u);
+}
+
+TEST_F(CalendarReplayTab, ADayAdvanceStepsDevelopmentBuildsAndOneLeagueMatchdayPerMatchdayCrossed) {
+    reset_calendar(lab(), status, false);
+    struct Row {
+        int days;
+    };
+    for (const Row row : {Row{1}, Row{14}, Row{0}, Row{7}}) {
+        SCOPED_TRACE(row.days);
+        jov::CareerCalendarDirector twin = calendar();
+        const jov::CalendarAdvanceResult expected = twin.advance_days(row.days);
+        const int league_before = state.features.directors.career_match_sim.matchday;
+        const int dev_days_before = state.features.directors.player_development.days_simulated;
+        advance_calendar_days(lab(), row.days, status, false);
+        EXPECT_EQ(calendar().state.current_date, expected.current_date);
+        EXPECT_EQ(state.features.directors.career_match_sim.matchday - league_before, expected.matchdays_advanced);
+        EXPECT_EQ(state.features.directors.player_development.days_simulated - dev_days_before, expected.days_advanced);
+        EXPECT_EQ(group().elapsed_days, calendar().state.elapsed_day);
+        const std::string head = "[09:05:03] Calendar +" + std::to_string(expected.days_advanced) + "d -> " +
+                                 expected.current_date + " · " + std::to_string(expected.events_resolved) + " events · ";
+        EXPECT_EQ(status.text.rfind(head, 0), 0u) << status.text;
+        const bool league_part = status.text.find(" league matches") != std::string::npos;
+        EXPECT_EQ(league_part, expected.matchdays_advanced >= 1) << status.text;
+        if (league_part)
+            EXPECT_NE(status.text.find(" · " + std::to_string(4 * expected.matchdays_advanced) + " league matches"),
+                      std::string::npos)
+                << status.text;
+    }
+}
+
+TEST_F(CalendarReplayTab, NextMatchGoesToTheMatchOrSevenDaysOnAMatchDayAndNextSeasonStartsAnew) {
+    reset_calendar(lab(), status, false);
+    int guard = 0;
+    while (calendar().days_until_next_match() >= 1 && guard++ < 3) advance_to_next_match(lab(), status, false);
+    ASSERT_EQ(calendar().days_until_next_match(), 0);  // on a match day
+    const int day = calendar().state.elapsed_day;
+    advance_to_next_match(lab(), status, true);
+    EXPECT_EQ(calendar().state.elapsed_day, day + 7);
+    EXPECT_EQ(status.text.rfind("[09:05:03] Takvim +7g -> ", 0), 0u) << status.text;
+
+    start_next_season(lab(), status, false);
+    const jov::CareerCalendarState& c = calendar().state;
+    EXPECT_EQ(c.season, 2);
+    EXPECT_EQ(status.text, "[09:05:03] Started Season 2 (" + c.current_date + ", Gün " + std::to_string(c.elapsed_day) + ")");
+    EXPECT_EQ(group().season, 2);
+}
+
+TEST_F(CalendarReplayTab, EventsTodayReadTodayAndLaterOnesCountTheDays) {
+    reset_calendar(lab(), status, false);
+    calendar().events.clear();
+    calendar().schedule_event({"today", "2026-01-05", "18:00", jov::CalendarEventKind::Staff, "Board call", "", false});
+    calendar().schedule_event({"later", "2026-01-08", "09:30", jov::CalendarEventKind::Match, "Derby", "", false});
+    std::vector<CalendarEventRow> rows = calendar_event_rows(calendar(), false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].when, "2026-01-05 18:00");
+    EXPECT_EQ(rows[0].kind, "Staff Decision");
+    EXPECT_EQ(rows[0].in, "TODAY");
+    EXPECT_TRUE(rows[0].today);
+    EXPECT_EQ(rows[1].in, "+3d");
+    EXPECT_FALSE(rows[1].today);
+    rows = calendar_event_rows(calendar(), true);
+    EXPECT_EQ(rows[0].in, "BUGÜN");
+    EXPECT_EQ(rows[1].in, "+3g");
+    EXPECT_EQ(rows[1].kind, "Maç");
+}
+
+TEST_F(CalendarReplayTab, PlayNeedsAClipAndAnAngleWithoutOnePosesTheCameraAroundTheCentreSpot) {
+    recorder().clear();
+    toggle_replay_playback(lab(), status, false);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.text, "[09:05:03] Capture a 3D highlight clip first.");
+    EXPECT_EQ(lab::status_line(status, lab::LabLayout::Columns)->text.rfind("!", 0), 0u);
+    EXPECT_FALSE(recorder().playing);
+
+    scrub_replay(lab(), view(), 0.5f);  // nothing to scrub
+    EXPECT_FALSE(recorder().playing);
+
+    choose_replay_angle(lab(), view(), 2, status, false);
+    const ViewportCamera& cam = state.viewport.camera;
+    EXPECT_EQ(cam.distance, 54.0f);
+    EXPECT_EQ(cam.yaw, 0.0f);
+    EXPECT_EQ(cam.pitch, 0.88f);
+    EXPECT_EQ(cam.fov_deg, 38.0f);
+    EXPECT_EQ(cam.target.x, 36.0);
+    EXPECT_EQ(group().replay_angle, "tactical_high");
+    EXPECT_EQ(recorder().angle, 2);
+    EXPECT_EQ(status.text, "[09:05:03] 3D Replay angle: Tactical High");
+}
+
+TEST_F(CalendarReplayTab, CaptureBuildsTheClipOnTheStadiumAndPlaybackPausesResumesScrubsAndStops) {
+    state.load_template(ProjectTemplate::BlankSandbox);
+    state.session.live_view = true;
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    const std::size_t frames = capture_replay_clip(lab(), target, state.viewport.camera, status, false);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(frames, 121u);
+    EXPECT_EQ(recorder().frames.size(), 121u);
+    EXPECT_EQ(recorder().bookmarks.size(), 3u);
+    EXPECT_TRUE(recorder().playing);
+    EXPECT_FLOAT_EQ(recorder().speed, 0.35f);
+    EXPECT_EQ(status.text, "[09:05:03] Captured 3D highlight clip: 121 frames · 3 bookmarks.");
+    EXPECT_EQ(replay_state_text(recorder(), false).rfind("Frames: 121 · Duration: 4.00s · Bookmarks: 3 · State: Playing", 0), 0u)
+        << replay_state_text(recorder(), false);
+
+    toggle_replay_playback(lab(), status, false);
+    EXPECT_TRUE(recorder().paused);
+    EXPECT_EQ(status.text, "[09:05:03] Replay paused.");
+    EXPECT_EQ(replay_state_text(recorder(), true).substr(replay_state_text(recorder(), true).rfind(": ") + 2),
+              "Duraklatıldı");
+    toggle_replay_playback(lab(), status, false);
+    EXPECT_FALSE(recorder().paused);
+    EXPECT_EQ(status.text, "[09:05:03] Replay resumed.");
+
+    stop_replay(lab(), status, false);
+    EXPECT_FALSE(recorder().playing);
+    EXPECT_EQ(status.text, "[09:05:03] Replay stopped.");
+    // A scrub on a stopped clip starts it again, paused, at the fraction.
+    scrub_replay(lab(), view(), 0.5f);
+    EXPECT_TRUE(recorder().playing);
+    EXPECT_TRUE(recorder().paused);
+    EXPECT_NEAR(recorder().cursor_normalized(), 0.5f, 1e-3);
+    stop_replay(lab(), status, false);
+    toggle_replay_playback(lab(), status, true);
+    EXPECT_TRUE(recorder().playing);
+    EXPECT_EQ(status.text, "[09:05:03] 3B tekrar oynatımı başlatıldı.");
+
+    set_replay_speed(lab(), 1.25f);
+    EXPECT_EQ(recorder().speed, 1.25f);
+    EXPECT_EQ(group().replay_speed, 1.25f);
+}
+
+TEST_F(CalendarReplayTab, BookmarksKeepTheNewest24UnderDistinctIdsAndARefusedJumpChangesNothing) {
+    state.load_template(ProjectTemplate::FootballStadium);
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    capture_replay_clip(lab(), target, state.viewport.camera, status, false);
+    for (int i = 0; i < 22; ++i) add_replay_bookmark(lab(), status, false);
+    EXPECT_EQ(recorder().bookmarks.size(), 24u);
+    EXPECT_EQ(status.text, "[09:05:03] Added bookmark (#24)");
+    const std::string oldest = recorder().bookmarks.front().label;
+    add_replay_bookmark(lab(), status, true);
+    EXPECT_EQ(recorder().bookmarks.size(), 24u);
+    EXPECT_NE(recorder().bookmarks.front().label, oldest);
+    EXPECT_EQ(recorder().bookmarks.back().label, "An #25");
+    recorder().bookmarks[1].label = recorder().bookmarks[2].label;
+    EXPECT_NE(replay_bookmark_button_label(recorder(), 1), replay_bookmark_button_label(recorder(), 2));
+    EXPECT_EQ(replay_bookmark_button_label(recorder(), 2), recorder().bookmarks[2].label + "##bm2");
+
+    const std::string before = status.text;
+    jump_to_replay_bookmark(lab(), view(), 99, status, false);
+    EXPECT_EQ(status.text, before);
+    recorder().bookmarks[5].angle = 4;
+    jump_to_replay_bookmark(lab(), view(), 5, status, false);
+    EXPECT_TRUE(recorder().paused);
+    EXPECT_EQ(status.text, "[09:05:03] Jumped to bookmark: " + recorder().bookmarks[5].label);
+    EXPECT_EQ(state.viewport.camera.fov_deg, 50.0f);  // the spider cam of that bookmark
+}
+
+TEST_F(CalendarReplayTab, SyncQueuesWhateverTheSaveAndTheScreensNeverSave) {
+    recorder().angle = 3;
+    recorder().speed = 0.5f;
+    calendar().advance_days(3);
+    for (const bool save_ok : {true, false}) {
+        testing::RecordedLink rec;
+        rec.save_ok = save_ok;
+        EXPECT_EQ(sync_calendar_replay(lab(), rec.link(), status, false), save_ok);
+        EXPECT_EQ(status.ok, save_ok);
+        EXPECT_EQ(status.text, save_ok ? "[09:05:03] Synced Calendar & Replay settings to live game."
+                                       : "[09:05:03] Workspace sync failed.");
+        ASSERT_EQ(rec.commands.size(), 1u);
+        EXPECT_EQ(rec.commands[0].first, "apply_calendar_replay");
+        EXPECT_EQ(rec.commands[0].second,
+                  R"({"elapsedDays":3,"replayAngle":"goal_line","replaySpeed":0.5,"season":1,"targetScreen":"calendar","totalMatchdays":38})");
+    }
+    testing::RecordedLink rec;
+    EXPECT_EQ(open_calendar_replay_screen(lab(), rec.link(), "moment", status, false), "moment.html?angle=goal_line&speed=0.50");
+    EXPECT_EQ(open_calendar_replay_screen(lab(), rec.link(), "calendar", status, true), "index.html#career-calendar");
+    EXPECT_EQ(status.text, "[09:05:03] Canlı rota açıldı: index.html#career-calendar");
+    EXPECT_EQ(rec.saves, 0);
+    ASSERT_EQ(rec.commands.size(), 2u);
+    EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{
+                                   "open_calendar_replay_screen",
+                                   R"({"replayAngle":"goal_line","replaySpeed":0.5,"targetScreen":"moment"})"}));
+    EXPECT_EQ(rec.commands[1].second, R"({"targetScreen":"calendar"})");
+    EXPECT_EQ(group().target_screen, "calendar");
+}
+
+}  // namespace
+}  // namespace quor::editor

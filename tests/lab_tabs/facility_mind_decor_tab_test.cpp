@@ -1,0 +1,209 @@
+// The two facility column tabs headless: the facility mind and business tab (opening hours, focus, payload) and the
+// facility decor and name guard tab (floors, accessories, morale bands, locale, payload), and their stage onto the
+// campus unless a football venue (or the campus itself) is loaded.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/lab_tabs/facility_decor_tab.h"
+#include "editor/lab_tabs/facility_mind_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "jov/rules/club/facility_decor_director.h"
+#include "jov/rules/club/facility_mind_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::contains;
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+constexpr std::uint8_t tpl(ProjectTemplate t) { return static_cast<std::uint8_t>(t); }
+
+class FacilityColumnTabs : public LabTabTest {
+public:
+    FacilityColumnTabs() {
+        facility_mind_tab_state() = FacilityMindTabState{};
+        facility_decor_tab_state() = FacilityDecorTabState{};
+    }
+    FacilityMindLab mind() {
+        return FacilityMindLab{state.features.directors.facility_mind_business_focus_director,
+                               state.features.jov_workspace.facility_mind_focus};
+    }
+    FacilityDecorLab decor() {
+        return FacilityDecorLab{state.features.directors.facility_decor_lineup_guard_director,
+                                state.features.jov_workspace.facility_decor_lineup};
+    }
+};
+
+TEST_F(FacilityColumnTabs, TheFacilityOpensFromSevenUntilTwentyTwo) {
+    struct Row {
+        double hour;
+        bool open;
+    };
+    const Row rows[] = {{6.99, false}, {7.0, true}, {21.99, true}, {22.0, false}, {23.9, false}, {0.0, false}};
+    for (const Row& row : rows) {
+        mind().director.config.facility_hour = row.hour;
+        const std::string line = facility_mind_summary(mind().director);
+        EXPECT_TRUE(contains(line, row.open ? " · OPEN · " : " · CLOSED · ")) << row.hour << ": " << line;
+        copy_facility_mind(mind());
+        EXPECT_EQ(mind().snapshot.facility_open, row.open) << row.hour;
+        EXPECT_EQ(mind().snapshot.preview_hour, static_cast<float>(row.hour));
+    }
+}
+
+TEST_F(FacilityColumnTabs, TheFocusLineSaysNoneWithoutATargetWhileTheGroupKeepsTheText) {
+    for (const std::string_view direction : facility_focus_directions()) {
+        mind().director.config.focus_direction = std::string(direction);
+        const jov::SpatialFocusResolution focus = mind().director.evaluate_spatial_focus();
+        const std::string line = facility_mind_summary(mind().director);
+        const std::string ending = "->" + (focus.found ? focus.target_id : std::string("none"));
+        EXPECT_EQ(line.substr(line.size() - ending.size()), ending) << direction;
+        copy_facility_mind(mind());
+        EXPECT_EQ(mind().snapshot.focus_target_id, focus.target_id);
+        EXPECT_EQ(mind().snapshot.focus_direction, direction);
+    }
+    EXPECT_EQ(facility_focus_directions().size(), 4u);
+}
+
+TEST_F(FacilityColumnTabs, PresetsReportAndThePayloadsCarryTheirKeysInByteOrder) {
+    for (std::size_t row = 0; row < 4; ++row) {
+        press_facility_mind_preset(mind(), facility_mind_tab_state(), row, false);
+        EXPECT_EQ(mind().snapshot.preset_id, jov::FacilityMindBusinessFocusDirector::kPresetIds[row]);
+        EXPECT_EQ(facility_mind_tab_state().status.text,
+                  "[09:05:03] Applied Facility Mind/Business preset: " +
+                      std::string(jov::FacilityMindBusinessFocusDirector::kPresetIds[row]));
+        press_facility_decor_preset(decor(), facility_decor_tab_state(), row, true);
+        EXPECT_EQ(decor().snapshot.preset_id, jov::FacilityDecorLineupGuardDirector::kPresetIds[row]);
+        EXPECT_EQ(facility_decor_tab_state().status.text,
+                  "[09:05:03] Tesis Dekor & İsim Kalkanı profili yüklendi: " +
+                      std::string(jov::FacilityDecorLineupGuardDirector::kPresetIds[row]));
+    }
+    EXPECT_EQ(facility_mind_payload(jov::FacilityMindFocusWorkspaceSnapshot{}),
+              R"({"businessId":"club-market","businessNetWeekly":35.0,"businessStatus":"active","dayPeriod":"morning",)"
+              R"("facilityOpen":true,"focusDirection":"right","focusTargetId":"btn-right","keeperHandling100":78,)"
+              R"("marketReputation":79,"petBlockReason":"ready","petLoyalty":64,"presetId":"morning-mind-campus",)"
+              R"("previewHour":9.5})");
+    EXPECT_EQ(facility_decor_payload(jov::FacilityDecorLineupWorkspaceSnapshot{}),
+              R"({"accessoryId":"luxury-executive-computer","accessoryPriceEur":4800,"moneyLocale":"tr",)"
+              R"("moraleArrow":"strong_up","moraleValue":88,"nameFingerprint":"00000000",)"
+              R"("nearestFloorY":7.760000228881836,"placementFits":true,"presetId":"executive-suite-desk",)"
+              R"("surfaceId":"president-executive"})");
+}
+
+TEST_F(FacilityColumnTabs, TheDecorProbeAccessoryMoraleAndLocaleReachLineAndGroup) {
+    jov::FacilityDecorLineupConfig& c = decor().director.config;
+    struct Probe {
+        double y;
+        float floor;
+        const char* shown;
+    };
+    const Probe probes[] = {{5.0, 3.46f, "FloorY:3.46m"}, {9.9, 11.76f, "FloorY:11.76m"}, {0.0, 0.0f, "FloorY:0.00m"}};
+    for (const Probe& p : probes) {
+        c.probe_world_y = p.y;
+        copy_facility_decor(decor());
+        EXPECT_EQ(decor().snapshot.nearest_floor_y, p.floor) << p.y;
+        EXPECT_EQ(facility_decor_summary(decor().director).rfind(p.shown, 0), 0u) << p.y;
+    }
+    // An accessory the catalogue does not know shows and sends the catalogue's first.
+    c.accessory_id = "gold-plated-throne";
+    copy_facility_decor(decor());
+    const jov::FacilityDeskAccessorySpec& first = jov::all_facility_desk_accessories().front();
+    EXPECT_EQ(decor().snapshot.accessory_id, first.id);
+    EXPECT_EQ(decor().snapshot.accessory_price_eur, first.price_eur);
+    EXPECT_TRUE(contains(facility_decor_summary(decor().director), "Decor:" + first.id + " (€"));
+
+    struct Morale {
+        int value;
+        const char* arrow;
+    };
+    const Morale bands[] = {{24, "strong_down"}, {79, "strong_up"}};
+    for (const Morale& m : bands) {
+        c.morale_value = m.value;
+        copy_facility_decor(decor());
+        EXPECT_EQ(decor().snapshot.morale_arrow, m.arrow) << m.value;
+        EXPECT_EQ(decor().snapshot.morale_value, m.value);
+    }
+    EXPECT_NE(jov::evaluate_facility_morale_arrow(25).arrow, "strong_down");
+    EXPECT_NE(jov::evaluate_facility_morale_arrow(78).arrow, "strong_up");
+
+    c.language = "zh";
+    copy_facility_decor(decor());
+    EXPECT_EQ(decor().snapshot.money_locale, "zh");  // as entered
+    const std::string line = facility_decor_summary(decor().director);
+    EXPECT_EQ(line.substr(line.size() - 12), "Locale:zh-CN");
+    EXPECT_EQ(decor().snapshot.name_fingerprint, jov::generated_name_fingerprint_hex(c.name_sample));
+}
+
+TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCampusShows) {
+    struct Row {
+        ProjectTemplate loaded;
+        ProjectTemplate after;
+    };
+    const Row rows[] = {
+        {ProjectTemplate::BlankSandbox, ProjectTemplate::ClubFacilityCampus},
+        {ProjectTemplate::FootballStadium, ProjectTemplate::FootballStadium},
+        {ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage},
+        {ProjectTemplate::ClubFacilityCampus, ProjectTemplate::ClubFacilityCampus},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.loaded));
+        state.load_template(row.loaded);
+        // A marker that a reload would take away (ids start again in a new scene, so it is found by name).
+        state.document.scene.get(state.spawn_empty_entity())->name = "Stage Marker";
+        const auto marked = [&] {
+            for (const Entity& e : state.document.scene.entities)
+                if (e.name == "Stage Marker") return true;
+            return false;
+        };
+        state.session.live_view = true;
+        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        const std::size_t n = stage_facility_mind(mind(), facility_mind_tab_state(), target, false);
+        lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
+        const std::size_t m = stage_facility_decor(decor(), facility_decor_tab_state(), again, false);
+        EXPECT_EQ(state.document.current_template, tpl(row.after));
+        EXPECT_EQ(marked(), row.loaded == row.after);
+        EXPECT_FALSE(state.session.live_view);
+        EXPECT_GT(n, 0u);
+        EXPECT_GT(m, 0u);
+        EXPECT_EQ(facility_mind_tab_state().status.text,
+                  "[09:05:03] Staged 3D facility clock beacon, 4 business kiosks, pet pedestal & 5-node focus grid (" +
+                      std::to_string(n) + " objs)");
+        EXPECT_EQ(facility_decor_tab_state().status.text,
+                  "[09:05:03] Staged 3D 4-floor slabs, desk accessory, morale arrow & XI slots (" + std::to_string(m) +
+                      " objs)");
+    }
+}
+
+TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
+    RecordedLink rec;
+    rec.save_ok = false;
+    EXPECT_FALSE(sync_facility_mind(mind(), facility_mind_tab_state(), rec.link(), false));
+    EXPECT_FALSE(sync_facility_decor(decor(), facility_decor_tab_state(), rec.link(), true));
+    ASSERT_EQ(rec.commands.size(), 2u);
+    EXPECT_EQ(rec.commands[0].first, "apply_facility_mind_focus");
+    EXPECT_EQ(rec.commands[0].second, facility_mind_payload(mind().snapshot));
+    EXPECT_EQ(rec.commands[1].first, "apply_facility_decor_lineup");
+    EXPECT_EQ(rec.commands[1].second, facility_decor_payload(decor().snapshot));
+    const auto mind_line = lab::status_line(facility_mind_tab_state().status, lab::LabLayout::Columns);
+    ASSERT_TRUE(mind_line.has_value());
+    EXPECT_EQ(mind_line->text, "! [09:05:03] Failed to save workspace");
+    EXPECT_EQ(mind_line->colour, lab::kStatusFailColour);
+    EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Workspace diske yazılamadı");
+
+    RecordedLink ok;
+    EXPECT_TRUE(sync_facility_mind(mind(), facility_mind_tab_state(), ok.link(), false));
+    EXPECT_EQ(facility_mind_tab_state().status.text,
+              "[09:05:03] Synced Facility Clock, Mind Evidence, Business & Spatial Focus to live QuorJOV");
+    const std::string mind_route = open_facility_mind(mind(), facility_mind_tab_state(), ok.link(), false);
+    EXPECT_EQ(mind_route, mind().snapshot.build_facility_mind_route());
+    EXPECT_EQ(facility_mind_tab_state().status.text, "[09:05:03] Opened Facility screen: " + mind_route);
+    const std::string decor_route = open_facility_decor(decor(), facility_decor_tab_state(), ok.link(), false);
+    EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Opened Facility Decor: " + decor_route);
+    EXPECT_EQ(ok.routes, (std::vector<std::string>{mind_route, decor_route}));
+}
+
+}  // namespace
+}  // namespace quor::editor

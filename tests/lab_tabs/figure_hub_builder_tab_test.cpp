@@ -1,0 +1,141 @@
+// The figure, hub, builder and facilities tab headless: its copy's clamps, its combos' fallbacks, the draft and the
+// purchase, the send that tells a failed save, the stage that leaves the template alone, and its texts in Turkish only.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/lab_tabs/figure_hub_builder_tab.h"
+#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/workspace_waves/wave_113.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class FhbfTab : public LabTabTest {
+public:
+    FhbfTab() { fhbf_tab_state() = FhbfTabState{}; }
+    FhbfLab lab() {
+        return FhbfLab{state.features.directors.figure_hub_builder_facilities_director,
+                       state.features.jov_workspace.figure_hub_builder_facilities};
+    }
+    jov::FigureHubBuilderFacilitiesConfig& config() { return lab().director.config; }
+    const std::string& status() { return fhbf_tab_state().status.text; }
+};
+
+TEST_F(FhbfTab, TheCopyHoldsTheNumbersToTheGroupsRangesAndLeavesTheDirector) {
+    EXPECT_EQ(status(), fhbf_ready_note());
+    struct Row {
+        int receipts, owned, budget, due, vacancy;
+        int s_receipts, s_owned, s_budget, s_due, s_vacancy;
+    };
+    const Row rows[] = {
+        {110, 40, -5, -1, 120, 96, 32, 0, 0, 90},
+        {-3, -1, 7, 9, -2, 0, 0, 7, 9, 0},
+        {96, 32, 120000, 200000, 45, 96, 32, 120000, 200000, 45},
+    };
+    for (const Row& row : rows) {
+        config().hub_stored_receipts = row.receipts;
+        config().builder_owned_count = row.owned;
+        config().facilities_club_budget = row.budget;
+        config().facilities_termination_due = row.due;
+        config().facilities_vacancy_days = row.vacancy;
+        sync_fhbf_to_workspace(lab());
+        const jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& s = lab().snapshot;
+        EXPECT_EQ(s.hub_stored_receipts, row.s_receipts);
+        EXPECT_EQ(s.builder_owned_count, row.s_owned);
+        EXPECT_EQ(s.facilities_club_budget, row.s_budget);
+        EXPECT_EQ(s.facilities_termination_due, row.s_due);
+        EXPECT_EQ(s.facilities_vacancy_days, row.s_vacancy);
+        EXPECT_EQ(config().hub_stored_receipts, row.receipts);  // the director keeps its own
+    }
+}
+
+TEST_F(FhbfTab, CombosShowTheirFallbackForAnUnknownTextAndTheGroupKeepsTheText) {
+    const auto combos = fhbf_combos();
+    ASSERT_EQ(combos.size(), 3u);
+    EXPECT_EQ(combos[0].items.size(), 8u);
+    EXPECT_EQ(combos[2].items.size(), 12u);
+    config().gk_archetype = "scorpion";
+    EXPECT_EQ(combos[0].items[lab::shown_item(config().gk_archetype, combos[0].items, combos[0].fallback)], "dive");
+    config().hub_season_sync_state = "??";
+    EXPECT_EQ(combos[1].items[lab::shown_item(config().hub_season_sync_state, combos[1].items, combos[1].fallback)],
+              "ready");
+    RecordedLink rec;
+    send_fhbf(lab(), fhbf_tab_state(), rec.link());
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_figure_hub_builder_facilities");
+    EXPECT_EQ(rec.commands[0].second,
+              R"({"builderOwnedCount":18,"facilitiesClubBudget":50000,"facilitiesTargetId":"stadium",)"
+              R"("figureGkArchetype":"scorpion","hubSeasonSyncState":"??","presetId":"figure-dive-hub-builder-ok"})");
+}
+
+TEST_F(FhbfTab, PresetsDraftsAndPurchasesReportInTurkish) {
+    state.language = Language::English;  // the tab speaks Turkish whatever the studio language
+    const auto& ids = jov::FigureHubBuilderFacilitiesDirector::available_presets();
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(fhbf_current_preset(lab().director), std::optional<std::size_t>(0));
+    press_fhbf_preset(lab(), fhbf_tab_state(), 1);
+    EXPECT_EQ(fhbf_current_preset(lab().director), std::optional<std::size_t>(1));
+    EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + ids[1]);
+
+    config().builder_owned_count = 32;
+    EXPECT_FALSE(draft_fhbf_player(lab(), fhbf_tab_state()));
+    EXPECT_EQ(config().builder_owned_count, 32);
+    EXPECT_EQ(status(), "! Kadro dolu/butce yetersiz [09:05:03] kadro=32/32");
+    EXPECT_FALSE(fhbf_tab_state().status.ok);
+
+    press_fhbf_preset(lab(), fhbf_tab_state(), 0);
+    config().facilities_target_id = "gym";
+    const int budget = config().facilities_club_budget;
+    const int price = jov::FigureHubBuilderFacilitiesDirector::facility_catalog_price("gym");
+    ASSERT_GT(price, 0);
+    ASSERT_LE(price, budget);
+    EXPECT_TRUE(purchase_fhbf_facility(lab(), fhbf_tab_state()));
+    EXPECT_EQ(status(), "✓ Tesis satin alindi [09:05:03] kalan=" + std::to_string(budget - price));
+    EXPECT_FALSE(purchase_fhbf_facility(lab(), fhbf_tab_state()));
+    EXPECT_EQ(status(), "! Tesis zaten var/butce yetersiz [09:05:03] kalan=" + std::to_string(budget - price));
+    EXPECT_EQ(lab().snapshot.facilities_club_budget, budget - price);
+}
+
+TEST_F(FhbfTab, TheSendTellsAFailedSaveAndTheStageLeavesTheTemplateAlone) {
+    struct Row {
+        bool save_ok, queue_ok;
+        std::string text;
+    };
+    const std::string words = " DUDUDER_IZIVOVEZO_V1.figureHubBuilderFacilities + apply_figure_hub_builder_facilities "
+                              "gonderildi [09:05:03]";
+    const Row rows[] = {
+        {true, true, "✓" + words},
+        {false, true, "!" + words + " · workspace yazilamadi"},
+        {true, false, "!" + words + " · komut kuyruga alinmadi"},
+    };
+    for (const Row& row : rows) {
+        RecordedLink rec;
+        rec.save_ok = row.save_ok;
+        rec.queue_ok = row.queue_ok;
+        const lab::LabSendOutcome sent = send_fhbf(lab(), fhbf_tab_state(), rec.link());
+        EXPECT_EQ(sent.saved, row.save_ok);
+        EXPECT_EQ(status(), row.text);
+        EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
+    }
+    state.load_template(ProjectTemplate::OpenWorldCity);
+    state.session.live_view = true;
+    const std::size_t n = stage_fhbf(lab(), fhbf_tab_state(), state.document.scene);
+    EXPECT_EQ(n, 12u);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_TRUE(state.session.live_view);
+    EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovFigureHubBuilderFacilities3D (12 nesne)");
+    RecordedLink rec;
+    const std::string route = open_fhbf(lab(), fhbf_tab_state(), rec.link());
+    EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
+    const bool passed = audit_fhbf(lab(), fhbf_tab_state());
+    EXPECT_EQ(status().rfind(passed ? "✓ QUORFHBF1 GECTI [09:05:03] 3927 satir · gk=" : "! QUORFHBF1 UYARI [09:05:03] 3927 satir · gk=", 0), 0u)
+        << status();
+}
+
+}  // namespace
+}  // namespace quor::editor

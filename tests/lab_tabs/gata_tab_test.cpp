@@ -1,0 +1,97 @@
+// The graphics, animation, tactical and announcer tab headless: its sliders' tables, the copy of the four summaries
+// (the press trigger mask unmasked, the announcer priority clamped), the payload and the frame's reports.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
+#include "jov/workspace_waves/wave_100.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::contains;
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class GataTab : public LabTabTest {
+public:
+    GataTab() { gata_tab_state() = GataTabState{}; }
+    GataLab lab() {
+        return GataLab{state.features.directors.graphics_anim_tactical_audio_director,
+                       state.features.jov_workspace.gfx_anim_tactical_audio};
+    }
+};
+
+TEST_F(GataTab, SlidersAreDeclaredWithTheirRanges) {
+    ASSERT_EQ(gata_left_sliders().size(), 3u);
+    ASSERT_EQ(gata_right_sliders().size(), 2u);
+    EXPECT_EQ(gata_left_sliders()[1].lo, -18.0f);
+    EXPECT_EQ(gata_left_sliders()[1].hi, 18.0f);
+    EXPECT_STREQ(gata_left_sliders()[1].format, "%+.1f°");
+    EXPECT_EQ(gata_right_sliders()[0].hi, 15.0f);
+    EXPECT_EQ(gata_right_sliders()[1].lo, 1.0f);
+    EXPECT_EQ(gata_right_sliders()[1].label.tr, "Spiker Önceliği (1..10)");
+}
+
+TEST_F(GataTab, TheCopySendsTheMaskUnmaskedAndThePriorityClamped) {
+    struct Row {
+        int mask;
+        int priority;
+    };
+    const Row rows[] = {{15, 10}, {0, 1}, {9, 5}, {99, 42}, {-3, -7}};
+    for (const Row& row : rows) {
+        lab().director.config.press_trigger_mask = row.mask;
+        lab().director.config.priority = row.priority;
+        copy_gata(lab());
+        EXPECT_EQ(lab().snapshot.tac_press_trigger_mask, row.mask);
+        const int clamped = lab().director.active_announcer_summary().priority;
+        EXPECT_GE(clamped, 1);
+        EXPECT_LE(clamped, 10);
+        EXPECT_EQ(lab().snapshot.announcer_priority, clamped) << row.priority;
+        EXPECT_TRUE(contains(gata_summary(lab().director), "(P" + std::to_string(clamped) + " "));
+        EXPECT_TRUE(contains(gata_payload(lab().snapshot), "\"tacPressTriggerMask\":" + std::to_string(row.mask)));
+    }
+    EXPECT_EQ(lab().snapshot.tac_familiarity, static_cast<float>(lab().director.active_tactical_adapter_summary().familiarity));
+}
+
+TEST_F(GataTab, ABadClipKeyShowsInTheLineAndTheFloatsGoOutWidened) {
+    const jov::GataAnimTuningSummary anim = lab().director.active_anim_tuning_summary();
+    EXPECT_TRUE(contains(gata_summary(lab().director), anim.clip_key_valid ? " KEY_OK)" : " BAD)"));
+    jov::GfxAnimTacticalAudioWorkspaceSnapshot s;
+    s.tac_familiarity = 0.466667f;
+    const std::string payload = gata_payload(s);
+    EXPECT_TRUE(contains(payload, "\"tacFamiliarity\":0.4666669964790344")) << payload;
+    EXPECT_EQ(payload.rfind("{\"animClipKey\":", 0), 0u);
+    EXPECT_EQ(payload.substr(payload.size() - 24), "\"varCancelActive\":false}");
+}
+
+TEST_F(GataTab, PresetsStageSyncAndOpenReport) {
+    for (std::size_t row = 0; row < 4; ++row) {
+        press_gata_preset(lab(), gata_tab_state(), row, false);
+        EXPECT_EQ(lab().snapshot.preset_id, jov::GraphicsAnimTacticalAudioDirector::kPresetIds[row]);
+    }
+    EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Applied Wave 102 preset: tactical-v2-var-cancel");
+    state.load_template(ProjectTemplate::CharacterShowcase);
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    const std::size_t n = stage_gata(lab(), gata_tab_state(), target, false);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(gata_tab_state().status.text,
+              "[09:05:03] Staged 3D Broadcast120 tower, 15x13x3 anim rig, tactical slot & announcer mast (" +
+                  std::to_string(n) + " objs)");
+    RecordedLink rec;
+    EXPECT_TRUE(sync_gata(lab(), gata_tab_state(), rec.link(), true));
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_gfx_anim_tactical_audio");
+    EXPECT_EQ(rec.commands[0].second, gata_payload(lab().snapshot));
+    EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Wave 102 (57. Alt Sekme) canlı QuorJOV'ye gönderildi");
+    const std::string route = open_gata(lab(), gata_tab_state(), rec.link(), false);
+    EXPECT_EQ(route, lab().snapshot.build_gfx_anim_tactical_audio_route());
+    EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Opened route: " + route);
+}
+
+}  // namespace
+}  // namespace quor::editor

@@ -1,0 +1,186 @@
+// The goal-net physics tab and the match broadcast tab headless: the cached cloth impact and which actions refresh
+// it, the sky pairs, the offside slider's centimetres, the payloads and the frame's reports.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/match_broadcast_tab.h"
+#include "jov/rules/match_physics/goal_net_atmosphere_director.h"
+#include "jov/rules/presentation/match_broadcast_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::contains;
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class GoalNetBroadcastTabs : public LabTabTest {
+public:
+    GoalNetBroadcastTabs() {
+        goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
+        match_broadcast_tab_state() = MatchBroadcastTabState{};
+    }
+    GoalNetPhysicsLab net() {
+        return GoalNetPhysicsLab{state.features.directors.goal_net_physics_atmosphere_director,
+                                 state.features.jov_workspace.goal_net_physics};
+    }
+    MatchBroadcastLab broadcast() {
+        return MatchBroadcastLab{state.features.directors.match_broadcast_offside_turf_director,
+                                 state.features.jov_workspace.match_broadcast_offside};
+    }
+    GoalNetPhysicsTabState& net_tab() { return goal_net_physics_tab_state(); }
+};
+
+TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatChangesTheShot) {
+    EXPECT_FALSE(net_tab().impact.has_value());
+    ensure_goal_net_impact(net(), net_tab());
+    ASSERT_TRUE(net_tab().impact.has_value());
+    const jov::GoalNetImpactTelemetry first = *net_tab().impact;
+    EXPECT_EQ(first, net().director.simulate_current_net_impact());
+
+    // A change made outside the tab's picks (a workspace pull, a plugin command) leaves the cache as it is, and so
+    // does a pitch condition pick, which only changes the surface line at once.
+    net().director.config.shot_kind = "chip";
+    const jov::GoalNetImpactTelemetry fresh = net().director.simulate_current_net_impact();
+    ASSERT_NE(fresh, first);
+    const std::string surface = goal_net_surface_line(net().director);
+    pick_goal_net_field(net(), net_tab(), GoalNetPick::PitchCondition, "muddy-extreme");
+    EXPECT_EQ(net().director.config.pitch_condition, "muddy-extreme");
+    EXPECT_NE(goal_net_surface_line(net().director), surface);
+    EXPECT_EQ(net().snapshot.pitch_condition, net().director.evaluate_surface_physics().pitch_condition);
+    EXPECT_EQ(net().snapshot.shot_speed_mps, static_cast<float>(net().director.current_shot_speed_mps()));
+    EXPECT_EQ(*net_tab().impact, first);
+    EXPECT_EQ(net().snapshot.peak_pocket_bulge_m, static_cast<float>(first.peak_pocket_bulge_m));
+    EXPECT_TRUE(contains(goal_net_physics_summary(net().director, *net_tab().impact),
+                         lab::format_text("Net Bulge %.2fm", first.peak_pocket_bulge_m)));
+    ensure_goal_net_impact(net(), net_tab());  // a later frame: nothing new
+    EXPECT_EQ(*net_tab().impact, first);
+
+    run_goal_net_simulation(net(), net_tab(), false);
+    EXPECT_EQ(*net_tab().impact, fresh);
+    EXPECT_EQ(net().snapshot.peak_pocket_bulge_m, static_cast<float>(fresh.peak_pocket_bulge_m));
+    EXPECT_EQ(net_tab().status.text,
+              lab::format_text("[09:05:03] Solved 5 panels (%d verts): peak bulge %.2fm · sway %.2fm · settle %.2fs",
+                               fresh.total_vertices, fresh.peak_pocket_bulge_m, fresh.peak_sway_m,
+                               fresh.settle_time_s));
+
+    // Picks that change the shot re-simulate.
+    struct Pick {
+        GoalNetPick field;
+        const char* value;
+    };
+    const Pick picks[] = {{GoalNetPick::GoalStyle, "street"},
+                          {GoalNetPick::NetSystem, "heavy"},
+                          {GoalNetPick::ShotKind, "chip"},
+                          {GoalNetPick::BallPhysics, "futsal"}};
+    for (const Pick& p : picks) {
+        pick_goal_net_field(net(), net_tab(), p.field, p.value);
+        EXPECT_EQ(*net_tab().impact, net().director.simulate_current_net_impact()) << p.value;
+    }
+    EXPECT_EQ(net().snapshot.goal_style, "street");
+    EXPECT_EQ(net().snapshot.ball_physics_id, "futsal");
+    press_goal_net_preset(net(), net_tab(), 3, false);
+    EXPECT_EQ(net().director.config.preset_id, "snow-retro-chip");
+    EXPECT_EQ(*net_tab().impact, net().director.simulate_current_net_impact());
+    EXPECT_EQ(net_tab().status.text, "[09:05:03] Applied goal-net & atmosphere preset: snow-retro-chip");
+}
+
+TEST_F(GoalNetBroadcastTabs, TheSkyComboPairsTwelveTimesAndWeathers) {
+    const std::vector<std::string> items = goal_net_sky_items();
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_EQ(items.front(), "day / sunny");
+    EXPECT_EQ(items[1], "day / rain");
+    EXPECT_EQ(items.back(), "night / snow-heavy");
+    ensure_goal_net_impact(net(), net_tab());
+    const jov::GoalNetImpactTelemetry before = *net_tab().impact;
+    pick_goal_net_sky(net(), net_tab(), 9);  // night / rain
+    EXPECT_EQ(net().director.config.time_of_day, "night");
+    EXPECT_EQ(net().director.config.weather, "rain");
+    EXPECT_EQ(net().snapshot.time_of_day, "night");
+    EXPECT_EQ(*net_tab().impact, before);
+    pick_goal_net_sky(net(), net_tab(), 12);  // past the list: nothing
+    EXPECT_EQ(net().director.config.weather, "rain");
+}
+
+TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
+    EXPECT_EQ(goal_net_physics_payload(jov::GoalNetPhysicsWorkspaceSnapshot{}),
+              R"({"ballPhysicsId":"modern-match","contactPanel":"back","floodlightsActive":true,"goalStyle":"broadcast",)"
+              R"("grassStyle":"stadium","netSystem":"balanced","peakPocketBulgeM":0.6499999761581421,)"
+              R"("pitchCondition":"pristine","pitchLineColor":"white","pitchStyle":"broadcast","presetId":"power-top-bins",)"
+              R"("shotKind":"power","shotSpeedMps":43.099998474121094,"timeOfDay":"afternoon","weather":"sunny"})");
+    state.load_template(ProjectTemplate::BlankSandbox);
+    state.session.live_view = true;
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    const std::size_t n = stage_goal_net_physics(net(), net_tab(), target, false);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state.session.live_view);
+    ASSERT_TRUE(net_tab().impact.has_value());  // the stage simulates too
+    EXPECT_EQ(net_tab().status.text,
+              "[09:05:03] Staged 3D goal architecture, net bulge markers & 4 floodlight towers (" + std::to_string(n) +
+                  " objs)");
+    RecordedLink rec;
+    ASSERT_TRUE(sync_goal_net_physics(net(), net_tab(), rec.link(), false));
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_goal_net_physics_atmosphere");
+    EXPECT_EQ(rec.commands[0].second, goal_net_physics_payload(net().snapshot));
+    const std::string route = open_goal_net_physics(net(), net_tab(), rec.link(), false);
+    EXPECT_EQ(net_tab().status.text, "[09:05:03] Opened stadium & goal-net match: " + route);
+}
+
+TEST_F(GoalNetBroadcastTabs, TheOffsideSliderShowsCentimetresAndStoresMetresWithinItsRange) {
+    struct Row {
+        float cm;
+        double stored;
+    };
+    const Row rows[] = {{40.0f, 0.4}, {-25.0f, -0.25}, {-90.0f, -0.25}, {180.0f, 1.8}, {500.0f, 1.8}, {0.0f, 0.0}};
+    for (const Row& row : rows) EXPECT_DOUBLE_EQ(offside_margin_from_slider(row.cm), row.stored) << row.cm;
+    EXPECT_FLOAT_EQ(offside_margin_slider_cm(0.12), 12.0f);
+    broadcast().director.config.offside_margin_m = offside_margin_from_slider(40.0f);
+    copy_match_broadcast(broadcast());
+    EXPECT_EQ(broadcast().snapshot.offside_margin_cm, 40);
+}
+
+TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {
+    for (std::size_t row = 0; row < 4; ++row) {
+        press_match_broadcast_preset(broadcast(), match_broadcast_tab_state(), row, false);
+        EXPECT_EQ(broadcast().snapshot.turf_roll_count, 4);
+        EXPECT_EQ(broadcast().snapshot.preset_id, broadcast().director.config.preset_id);
+        EXPECT_EQ(broadcast().snapshot.offside_margin_cm, broadcast().director.active_offside_verdict().margin_cm);
+        EXPECT_EQ(broadcast().snapshot.commentary_allowed, broadcast().director.active_commentary_gate().allowed);
+    }
+    EXPECT_EQ(match_broadcast_tab_state().status.text,
+              "[09:05:03] Applied Broadcast/VAR/W12 preset: halisaha-3g-turf-audit");
+    broadcast().director.config.turf_probe_u = 0.9;
+    copy_match_broadcast(broadcast());
+    EXPECT_EQ(broadcast().snapshot.turf_roll_count, 4);
+    EXPECT_EQ(match_broadcast_payload(jov::MatchBroadcastOffsideWorkspaceSnapshot{}),
+              R"({"commentaryAllowed":true,"commentaryCue":"save","offsideBodyPart":8,"offsideMarginCm":23,)"
+              R"("offsideMarginal":true,"presetId":"goal-celebration-box-high","replayAngle":"behindGoal",)"
+              R"("stationFovDeg":8.399999618530273,"stationId":"box-high","turfRollCount":4,"turfStagedBytes":1409408})");
+    const std::string line = match_broadcast_summary(broadcast().director);
+    EXPECT_EQ(line.rfind("Cam:" + broadcast().director.config.station_id + " (FOV ", 0), 0u);
+    EXPECT_TRUE(contains(match_broadcast_right_line(broadcast().director), "RollShade:"));
+
+    RecordedLink rec;
+    rec.save_ok = false;
+    EXPECT_FALSE(sync_match_broadcast(broadcast(), match_broadcast_tab_state(), rec.link(), false));
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_match_broadcast_offside");
+    EXPECT_EQ(match_broadcast_tab_state().status.text, "[09:05:03] Failed to save workspace");
+    EXPECT_FALSE(match_broadcast_tab_state().status.ok);
+    state.load_template(ProjectTemplate::FiveVsFiveCage);
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    const std::size_t n = stage_match_broadcast(broadcast(), match_broadcast_tab_state(), target, true);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_EQ(match_broadcast_tab_state().status.text,
+              "[09:05:03] 3B sahneye yayın istasyonları, Ofsayt v2 çizgileri, W12 spiker kabini ve 4-rulo 3G çim "
+              "kuruldu (" + std::to_string(n) + " objs)");
+}
+
+}  // namespace
+}  // namespace quor::editor

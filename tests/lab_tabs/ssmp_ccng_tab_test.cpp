@@ -1,0 +1,141 @@
+// The sound, stadium, mud and pet tab and the crowd, character, net and globe tab headless: their audio state and
+// loyalty slider rules, the two check boxes bound to texts, the copies of the summaries and the payloads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
+#include "jov/workspace_waves/wave_100.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::contains;
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class SsmpCcngTabs : public LabTabTest {
+public:
+    SsmpCcngTabs() {
+        ssmp_tab_state() = SsmpTabState{};
+        ccng_tab_state() = CcngTabState{};
+    }
+    SsmpLab ssmp() {
+        return SsmpLab{state.features.directors.sound_stadium_mud_pet_director,
+                       state.features.jov_workspace.sound_stadium_mud_pet};
+    }
+    CcngLab ccng() {
+        return CcngLab{state.features.directors.crowd_char_net_globe_director,
+                       state.features.jov_workspace.crowd_char_net_globe};
+    }
+};
+
+TEST_F(SsmpCcngTabs, MutingWinsOverDuckingAndSilencesTheCrowd) {
+    struct Row {
+        bool muted, ducked;
+        const char* shown;
+    };
+    const Row rows[] = {{true, true, "MUTED"}, {true, false, "MUTED"}, {false, true, "DUCK"}, {false, false, "LIVE"}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(ssmp_audio_state(row.muted, row.ducked), row.shown);
+        ssmp().director.config.runtime_muted = row.muted;
+        ssmp().director.config.announcer_ducked = row.ducked;
+        EXPECT_TRUE(contains(ssmp_summary(ssmp().director), std::string("(") + row.shown + ") Clang="));
+        copy_ssmp(ssmp());
+        EXPECT_EQ(ssmp().snapshot.runtime_muted, row.muted);
+        if (row.muted) EXPECT_EQ(ssmp().snapshot.crowd_loop_volume, 0.0f);
+    }
+}
+
+TEST_F(SsmpCcngTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoyaltyKeepsItsFraction) {
+    ssmp().director.config.pet_loyalty = 77.6;
+    copy_ssmp(ssmp());
+    const jov::SsmpFacilityPetSummary pet = ssmp().director.active_facility_pet_summary();
+    EXPECT_EQ(ssmp().snapshot.pet_loyalty, pet.loyalty);
+    EXPECT_EQ(ssmp().snapshot.pet_species, pet.species);
+    EXPECT_EQ(ssmp().director.config.pet_loyalty, 77.6);  // nothing moved: the fraction stays
+    EXPECT_TRUE(contains(ssmp_right_line(ssmp().director), pet.idempotency_key_valid ? "Key:OK" : "Key:BAD"));
+    for (std::size_t row = 0; row < 4; ++row) {
+        press_ssmp_preset(ssmp(), ssmp_tab_state(), row, false);
+        EXPECT_EQ(ssmp().snapshot.preset_id, jov::SoundStadiumMudPetDirector::kPresetIds[row]);
+    }
+    const std::string payload = ssmp_payload(jov::SoundStadiumMudPetWorkspaceSnapshot{});
+    EXPECT_EQ(payload.rfind("{\"announcerDucked\":false,\"clubCode\":", 0), 0u) << payload;
+    EXPECT_TRUE(contains(payload, "\"crowdIntensity\":1.4500000476837158,\"crowdLoopVolume\":"));
+    EXPECT_TRUE(contains(payload, "\"petLoyalty\":78,\"petMoraleBonus\":6.5,\"petSpecies\":\"dog\""));
+    RecordedLink rec;
+    EXPECT_TRUE(sync_ssmp(ssmp(), ssmp_tab_state(), rec.link(), false));
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_sound_stadium_mud_pet");
+    EXPECT_EQ(ssmp_tab_state().status.text, "[09:05:03] Synced Wave 104 (Sub-Tab 59) to live QuorJOV");
+}
+
+TEST_F(SsmpCcngTabs, TheTwoTextCheckBoxesStoreTheirIds) {
+    jov::CrowdCharNetGlobeConfig& c = ccng().director.config;
+    c.crowd_style = "v2";
+    EXPECT_TRUE(ccng_crowd_v2_ticked(c));
+    copy_ccng(ccng());
+    EXPECT_TRUE(contains(ccng_left_line(ccng().director), "Texels:32768 "));
+    set_ccng_crowd_v2(c, false);
+    EXPECT_EQ(c.crowd_style, "v1");
+    EXPECT_TRUE(contains(ccng_left_line(ccng().director), "Texels:721044 "));
+    c.crowd_style = "V2";
+    EXPECT_FALSE(ccng_crowd_v2_ticked(c));
+
+    c.ad_boards_hd = false;
+    EXPECT_TRUE(contains(ccng_summary(ccng().director), " 1024x64) "));
+    c.ad_boards_hd = true;
+    EXPECT_TRUE(contains(ccng_summary(ccng().director), " 2048x128) "));
+    copy_ccng(ccng());
+    EXPECT_TRUE(contains(ccng_payload(ccng().snapshot), "\"adBoardsHd\":true"));
+
+    set_ccng_torn_net(c, true);
+    EXPECT_EQ(c.goal_architecture, "neighborhood-scrap");
+    EXPECT_TRUE(ccng_torn_net_ticked(c));
+    copy_ccng(ccng());
+    EXPECT_TRUE(ccng().snapshot.damaged_net);
+    EXPECT_TRUE(contains(ccng_right_line(ccng().director), " tris(3 ropes)"));
+    c.goal_architecture = "championship";
+    set_ccng_torn_net(c, false);
+    EXPECT_EQ(c.goal_architecture, "broadcast-tower");
+}
+
+TEST_F(SsmpCcngTabs, ShirtNumbersAndSloganVariantsAreSentAsTheDirectorHoldsThem) {
+    jov::CrowdCharNetGlobeConfig& c = ccng().director.config;
+    struct Row {
+        int shirt, slogan;
+        int sent_shirt, sent_slogan;
+    };
+    const Row rows[] = {{0, 7, 1, 2}, {150, 4, 99, 4}, {10, 0, 10, 0}};
+    for (const Row& row : rows) {
+        c.shirt_number = row.shirt;
+        c.slogan_variant = row.slogan;
+        copy_ccng(ccng());
+        EXPECT_EQ(ccng().snapshot.shirt_number, row.sent_shirt) << row.shirt;
+        EXPECT_EQ(ccng().snapshot.slogan_variant, row.sent_slogan) << row.slogan;
+        EXPECT_TRUE(contains(ccng_summary(ccng().director), "Char:#" + std::to_string(row.sent_shirt) + "("));
+    }
+    for (std::size_t row = 0; row < 4; ++row) press_ccng_preset(ccng(), ccng_tab_state(), row, false);
+    EXPECT_EQ(ccng_tab_state().status.text, "[09:05:03] Applied Wave 106 preset: retro-aframe-tokyo-globe");
+    state.load_template(ProjectTemplate::OpenWorldCity);
+    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    const std::size_t n = stage_ccng(ccng(), ccng_tab_state(), target, false);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(ccng_tab_state().status.text,
+              "[09:05:03] Staged 3D Crowd v2 atlas, LED board, UV4 shirt/skin, goal net & Blue Marble globe (" +
+                  std::to_string(n) + " objs)");
+    RecordedLink rec;
+    rec.save_ok = false;
+    EXPECT_FALSE(sync_ccng(ccng(), ccng_tab_state(), rec.link(), false));
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_crowd_char_net_globe");
+    EXPECT_EQ(rec.commands[0].second, ccng_payload(ccng().snapshot));
+}
+
+}  // namespace
+}  // namespace quor::editor
