@@ -1312,7 +1312,7 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 73}) {  // a core tab, past the end, a slot not built yet
+    for (const std::int32_t request : {2, 80, 17}) {  // a core tab, past the end, a slot not built yet
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
