@@ -53,6 +53,11 @@ TeamKitDesign arena_ops_kit(std::string_view shirt, std::uint32_t shirt_fallback
     return kit;
 }
 
+Vec3 arena_ops_vec3(std::uint32_t hex) {
+    const KitRgb01 c = kit_hex_to_rgb01(hex);
+    return Vec3{c.r, c.g, c.b};
+}
+
 void arena_ops_write_net_mesh(const ClothNetSolver& net, MeshAsset& mesh, std::string_view name) {
     const std::vector<Vec3> normals = net.compute_normals();
     const std::vector<ClothParticle>& particles = net.particles();
@@ -223,12 +228,16 @@ int sync_snapshot_from_architect(const StadiumArchitectDirector& director, jov::
     return economy.live_mascot_count;
 }
 
+TeamKitDesign studio_kit_design(const jov::CompetitionKitWorkspaceSnapshot& k, bool away) {
+    return away ? arena_ops_kit(k.away_shirt_hex, 0x0F172A, k.away_shorts_hex, 0x1E293B, k.away_socks_hex, 0x0F172A,
+                                k.away_pattern_hex, 0x38BDF8, k.away_pattern)
+                : arena_ops_kit(k.home_shirt_hex, 0xA90432, k.home_shorts_hex, 0xFFFFFF, k.home_socks_hex, 0xA90432,
+                                k.home_pattern_hex, 0xFDB912, k.home_pattern);
+}
+
 std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
-    const jov::CompetitionKitWorkspaceSnapshot& k = features.jov_workspace.competition_kit;
-    const TeamKitDesign home = arena_ops_kit(k.home_shirt_hex, 0xA90432, k.home_shorts_hex, 0xFFFFFF, k.home_socks_hex,
-                                             0xA90432, k.home_pattern_hex, 0xFDB912, k.home_pattern);
-    const TeamKitDesign away = arena_ops_kit(k.away_shirt_hex, 0x0F172A, k.away_shorts_hex, 0x1E293B, k.away_socks_hex,
-                                             0x0F172A, k.away_pattern_hex, 0x38BDF8, k.away_pattern);
+    const TeamKitDesign home = studio_kit_design(features.jov_workspace.competition_kit, false);
+    const TeamKitDesign away = studio_kit_design(features.jov_workspace.competition_kit, true);
     if (renderer != nullptr && renderer->device != nullptr) {
         renderer->device->upload_pbr_texture("jov_kit_home", generate_procedural_kit_pbr(home));
         renderer->device->upload_pbr_texture("jov_kit_away", generate_procedural_kit_pbr(away));
@@ -243,7 +252,70 @@ std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
         e.material.roughness = 0.68f;
         ++dressed;
     }
+    // A lab squad holds one kit colour: the shirt's.
+    features.lab_home_squad.kit_color = arena_ops_vec3(home.shirt_hex);
+    features.lab_away_squad.kit_color = arena_ops_vec3(away.shirt_hex);
     return dressed;
+}
+
+std::string_view studio_competition_id(jov::CompetitionFormat format) {
+    switch (format) {
+        case jov::CompetitionFormat::Cup: return "studio-cup";
+        case jov::CompetitionFormat::Nations: return "studio-nations";
+        case jov::CompetitionFormat::League: break;
+    }
+    return "studio-league";
+}
+
+std::vector<jov::CompetitionTeam> studio_competition_teams(const jov::JovClubCatalog& catalog, int team_count) {
+    const std::size_t count = static_cast<std::size_t>(std::max(team_count, 0));
+    std::vector<jov::CompetitionTeam> teams;
+    teams.reserve(count);
+    const auto taken = [&teams](std::string_view id) {
+        return std::any_of(teams.begin(), teams.end(), [id](const jov::CompetitionTeam& t) { return t.id == id; });
+    };
+    for (const jov::JovClubEntry& club : catalog.clubs) {
+        if (teams.size() >= count) break;
+        jov::CompetitionTeam t;
+        t.id = club.id.empty() ? "club-" + std::to_string(teams.size() + 1) : club.id;
+        if (taken(t.id)) continue;
+        t.name = club.name.empty() ? t.id : club.name;
+        t.short_code = club.short_code;
+        t.primary_color = rgb01_to_kit_hex(club.shirt_color.x, club.shirt_color.y, club.shirt_color.z);
+        t.secondary_color = rgb01_to_kit_hex(club.shorts_color.x, club.shorts_color.y, club.shorts_color.z);
+        const std::int32_t rating = club.stars == 0 ? 62 : 58 + std::min(7 * static_cast<std::int32_t>(club.stars), 35);
+        t.overall = t.attack = t.midfield = t.defence = t.goalkeeping = t.penalties = rating;
+        t.seed_rank = 0;
+        teams.push_back(std::move(t));
+    }
+    // Defaults from the position reached; ids the catalogue already used are passed over and later ones drawn.
+    std::size_t next = teams.size();
+    while (teams.size() < count) {
+        const std::vector<jov::CompetitionTeam> pool = jov::CompetitionDirector::default_clubs(2 * count + next);
+        for (; next < pool.size() && teams.size() < count; ++next)
+            if (!taken(pool[next].id)) teams.push_back(pool[next]);
+    }
+    return teams;
+}
+
+bool EditorState::rebuild_competition_from_workspace() {
+    jov::CompetitionKitWorkspaceSnapshot& k = features.jov_workspace.competition_kit;
+    const jov::CompetitionFormat format = jov::competition_format_from_id(k.format);
+    k.team_count = jov::CompetitionKitWorkspaceSnapshot::normalize_team_count(k.format, k.team_count);
+    jov::CompetitionDirector& director = features.directors.competition_director;
+    const std::string id(studio_competition_id(format));
+    switch (format) {
+        case jov::CompetitionFormat::Nations:
+            return director.create_nations_cup(id, k.competition_label, jov::CompetitionDirector::default_nations_8(),
+                                               k.seed);
+        case jov::CompetitionFormat::Cup:
+            return director.create_knockout_cup(id, k.competition_label,
+                                                studio_competition_teams(features.jov_club_catalog, k.team_count),
+                                                k.seed);
+        case jov::CompetitionFormat::League: break;
+    }
+    return director.create_league(id, k.competition_label,
+                                  studio_competition_teams(features.jov_club_catalog, k.team_count), k.seed);
 }
 
 jov::BroadcastCameraTuning broadcast_camera_tuning(const jov::CameraRigWorkspaceSnapshot& rig) {

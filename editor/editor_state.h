@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
@@ -31,6 +32,7 @@
 #include "engine/session/gameplay_frame.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
+#include "engine/world/team_kit.h"
 
 namespace quor {
 struct PitchSurfaceParams;
@@ -47,6 +49,20 @@ PitchSurfaceParams to_pitch_surface_params(const jov::StadiumEnvironmentSnapshot
 /// its seats and live mascots into the club economy group; returns the live mascot count.
 int sync_snapshot_from_architect(const StadiumArchitectDirector& director, jov::StadiumArchitectWorkspaceSnapshot& arch,
                                  jov::ClubEconomyWorkspaceSnapshot& economy);
+
+/// The home or the away kit of the competition and kit group: its colour texts (a text that is not a "#" and six
+/// hexadecimal digits gives the side's fallback colour), the number colour that reads on the shirt, the pattern
+/// index held to the known patterns, strength 0.95 and 256 texels.
+TeamKitDesign studio_kit_design(const jov::CompetitionKitWorkspaceSnapshot& group, bool away);
+
+/// The competition id of a format: "studio-league", "studio-cup" or "studio-nations".
+std::string_view studio_competition_id(jov::CompetitionFormat format);
+
+/// The clubs of a league or knockout cup of `team_count` teams: the catalogue's clubs in order (an empty id
+/// becomes "club-" and the position, an empty name the id, strength s rates 58 + 7·s up to 93 and 0 rates 62),
+/// then the default clubs from the position reached. A club whose id is already in the list is passed over, and
+/// further default clubs are drawn until the count is met, so the list always holds unique, named teams.
+std::vector<jov::CompetitionTeam> studio_competition_teams(const jov::JovClubCatalog& catalog, int team_count);
 
 /// What the platform hands one frame: the time since the previous frame (unclamped), the input of
 /// the play-mode frame and the UI's frame-rate estimate (0 when it has none).
@@ -249,8 +265,13 @@ public:
     /// the broadcast group, then the lower-third switch and banner, the scoreboard (goals held to 0..99) and the
     /// 3D shot-map switch from it.
     void apply_broadcast_hud_to_viewport();
-    /// Dresses the scene's players in the kits of the competition and kit group; returns the count.
+    /// Dresses the scene's players in the kits of the competition and kit group (textures uploaded only with a
+    /// renderer) and gives the two lab squads the kits' shirt colours; returns the players dressed.
     std::size_t apply_studio_kits_3d(const RendererLink* renderer);
+    /// Rebuilds the studio competition from the competition and kit group: its format, its team count
+    /// (normalised and written back), label and seed, with the catalogue's clubs (or the eight default nations).
+    /// False when the competition director refused it; the previous competition then stays.
+    bool rebuild_competition_from_workspace();
     /// The play as the broadcast camera sees it: the venue's pitch size (the cage's, or a street context's) and,
     /// on a football venue, the demo match's ball and the player on it.
     jov::BroadcastCameraSnapshot build_broadcast_camera_snapshot() const;

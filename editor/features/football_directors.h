@@ -31,6 +31,7 @@
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/rules/tactics/player_skill_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/rules/career/competition.h"
 #include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
 #include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
@@ -104,6 +105,8 @@ struct FootballDirectors {
     /// The club's hired staff (the stadium architect's maintenance asks for its groundskeepers).
     quor::jov::ClubManagementDirector club_management_director;
     quor::jov::CareerTacticsFlTrainingDirector career_tactics_fl_training_director;
+    /// The studio competition (league, knockout cup or nations cup) the tournaments lab rebuilds and plays.
+    quor::jov::CompetitionDirector competition_director;
     quor::jov::ChoreoZavoniMenuApiDirector choreo_zavoni_menu_api_director;
     quor::jov::ContractHairLaunchPenaltyDirector contract_hair_launch_penalty_director;
     quor::jov::CupReplayBridgeChoreoDirector cup_replay_bridge_choreo_director;

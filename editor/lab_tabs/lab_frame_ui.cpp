@@ -321,6 +321,32 @@ bool colour_swatch_edit(std::string_view label, std::array<float, 3>& rgb) {
     return changed;
 }
 
+bool radio(std::string_view label, bool active) {
+    const bool pressed = ImGui::RadioButton(z(label).c_str(), active);
+    note_item(label);
+    return pressed;
+}
+
+bool u32_input(std::string_view label, std::uint32_t& value) {
+    const bool changed = ImGui::InputScalar(z(label).c_str(), ImGuiDataType_U32, &value, nullptr, nullptr, "%u");
+    note_item(label);
+    return changed;
+}
+
+bool colour_edit(std::string_view label, float (&rgb)[3]) {
+    const bool changed = ImGui::ColorEdit3(z(label).c_str(), rgb, ImGuiColorEditFlags_NoInputs);
+    note_item(label);
+    return changed;
+}
+
+bool colour_swatch(std::string_view id, LabColour colour, float size, std::string_view tooltip) {
+    const bool pressed =
+        ImGui::ColorButton(z(id).c_str(), vec(colour), ImGuiColorEditFlags_NoTooltip, ImVec2(size, size));
+    note_item(tooltip);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", z(tooltip).c_str());
+    return pressed;
+}
+
 std::optional<std::size_t> choice_combo(std::string_view label, std::string_view current,
                                         std::span<const std::string_view> items) {
     std::vector<std::string> texts(items.begin(), items.end());
@@ -387,6 +413,30 @@ bool text_combo(std::string_view label, std::string& value, std::span<const std:
     if (!combo(label, preview, texts, selected) || selected >= items.size()) return false;
     value = std::string(items[selected]);
     return true;
+}
+
+std::optional<std::size_t> table_top(std::string_view header, LabColour header_colour, std::string_view sources,
+                                     std::span<const std::string> presets, std::optional<std::size_t> current,
+                                     LabColour highlight) {
+    coloured_line(header, header_colour);
+    dim_line(sources);
+    separator();
+    const std::optional<std::size_t> pressed = preset_row(kTableFrame, presets, current, highlight);
+    spacing();
+    return pressed;
+}
+
+TableActions table_actions(std::string_view audit_label) {
+    TableActions a;
+    spacing();
+    a.stage = button("3B Sahneye Kur (12 Nesne)");
+    same_line();
+    a.send = button("Canli Oyuna Gonder (Workspace + Komut)");
+    same_line();
+    a.open = button("Canli JOV Rotasini Ac");
+    same_line();
+    a.audit = button(audit_label);
+    return a;
 }
 
 }  // namespace quor::editor::lab::ui

@@ -148,6 +148,22 @@ private:
 /// The frame's bottom: the table layout's status line after a spacing; nothing in the other layouts.
 void frame_bottom(const LabFrameStyle& style, const LabStatus& status);
 
+/// The table layout's top: the coloured header, the dim source line, a separator, the preset row (the current one
+/// highlighted) and a spacing. The index pressed, if any.
+std::optional<std::size_t> table_top(std::string_view header, LabColour header_colour, std::string_view sources,
+                                     std::span<const std::string> presets, std::optional<std::size_t> current,
+                                     LabColour highlight);
+/// What the table layout's row of actions asked for this frame.
+struct TableActions {
+    bool stage = false;
+    bool send = false;
+    bool open = false;
+    bool audit = false;
+};
+/// The table layout's action row after a spacing: "3B Sahneye Kur (12 Nesne)", "Canli Oyuna Gonder (Workspace +
+/// Komut)", "Canli JOV Rotasini Ac" and the audit button, on one line.
+TableActions table_actions(std::string_view audit_label);
+
 /// Fixed width of the next control (none for the default).
 void item_width(float width);
 // The sliders hold a value typed into them (a click with Ctrl) to their range as well.
@@ -186,6 +202,15 @@ bool text_input(std::string_view label, std::string_view hint, std::string& text
 bool check_box(std::string_view label, bool& value);
 /// A colour editor over three 0..1 channels shown as its swatch alone (a click opens the picker); true when edited.
 bool colour_swatch_edit(std::string_view label, std::array<float, 3>& rgb);
+/// A radio button shown on or off; true when clicked.
+bool radio(std::string_view label, bool active);
+/// An unsigned 32-bit field without step buttons; true when edited.
+bool u32_input(std::string_view label, std::uint32_t& value);
+/// A colour editor of three channels (0..1) shown as its swatch and label only; true when the colour changed.
+bool colour_edit(std::string_view label, float (&rgb)[3]);
+/// A square colour swatch button under the id (kept in the ledger under `tooltip`), the tooltip shown while
+/// hovered instead of the swatch's own; true when clicked.
+bool colour_swatch(std::string_view id, LabColour colour, float size, std::string_view tooltip);
 /// A combo of texts; `selected` moves to the chosen item. `preview` is shown closed.
 bool combo(std::string_view label, std::string_view preview, std::span<const std::string> items, std::size_t& selected);
 /// A combo as wide as the column (or `width` pixels) over options bound to a text: closed it shows `option_label`; open, the option

@@ -163,8 +163,9 @@ bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl) {
 }
 
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
-                                         const std::function<std::size_t(Scene&)>& stage) {
-    const bool loaded = target.current_template == static_cast<std::uint8_t>(tab_template);
+                                         const std::function<std::size_t(Scene&)>& stage,
+                                         bool reload_when_loaded) {
+    const bool loaded = !reload_when_loaded && target.current_template == static_cast<std::uint8_t>(tab_template);
     if (stage_needs_template(target.current_template) && !loaded && !load_for_stage(target, tab_template))
         return std::nullopt;
     if (target.live_view != nullptr) *target.live_view = false;
@@ -172,8 +173,8 @@ std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate
 }
 
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
-                      const std::function<std::size_t(Scene&)>& stage) {
-    return try_stage_lab(target, tab_template, stage).value_or(0);
+                      const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded) {
+    return try_stage_lab(target, tab_template, stage, reload_when_loaded).value_or(0);
 }
 
 std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
@@ -215,6 +216,19 @@ void set_table_send_status(LabStatus& status, std::string_view words, const LabS
     set_table_status(status, opening, details);
 }
 
+void set_table_preset_status(LabStatus& status, std::string_view id) {
+    set_table_status(status, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(id));
+}
+
+void set_table_stage_status(LabStatus& status, std::string_view tag, std::size_t placed) {
+    set_table_status(status, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+                     " -> " + std::string(tag) + " (" + std::to_string(placed) + " nesne)");
+}
+
+void set_table_route_status(LabStatus& status, std::string_view route) {
+    set_table_status(status, "\xE2\x9C\x93 Canli rota acildi", " -> " + std::string(route));
+}
+
 LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish, const LabText& failed) {
     std::string text(pick(outcome.saved ? synced : failed, turkish));
     if (!outcome.queued) text += pick(kNotQueued, turkish);
@@ -244,7 +258,7 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
-    const std::optional<std::size_t> staged = try_stage_lab(target, steps.stage_template, steps.stage);
+    const std::optional<std::size_t> staged = try_stage_lab(target, steps.stage_template, steps.stage, steps.reload_stage_template);
     if (!staged) {
         set_status(status, kColumnFrame.stamp, false, pick(kStageHeld, turkish));
         return 0;

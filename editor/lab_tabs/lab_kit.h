@@ -289,13 +289,14 @@ bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl);
 bool stage_needs_template(std::uint8_t current_template);
 
 /// The frame's stage step: the tab's template unless a football venue or that template is loaded (a loaded campus is
-/// kept with what was built on it), the live view off, then the tab's own staging on the scene; returns what that
-/// placed (copy and status are the caller's).
+/// kept with what was built on it; `reload_when_loaded` loads it afresh all the same), the live view off, then the
+/// tab's own staging on the scene; returns what that placed (copy and status are the caller's).
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
-                      const std::function<std::size_t(Scene&)>& stage);
+                      const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded = false);
 /// `stage_lab`, but none when unsaved work held the template load back: nothing staged, the live view left.
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
-                                         const std::function<std::size_t(Scene&)>& stage);
+                                         const std::function<std::size_t(Scene&)>& stage,
+                                         bool reload_when_loaded = false);
 /// The tab's staging built again on the scene already loaded, and only while that is a football venue (the
 /// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
 /// follow a tab's controls live. What the staging placed, or none when it did not run.
@@ -356,6 +357,21 @@ void set_table_status(LabStatus& status, std::string_view opening, std::string_v
 /// A table-layout send message: "✓" and the words when the save worked and the queue took the command, else "!"
 /// and the words, the time stamp, then " · workspace yazilamadi" and/or " · komut kuyruga alinmadi".
 void set_table_send_status(LabStatus& status, std::string_view words, const LabSendOutcome& outcome);
+/// The table layout's common reports: "✓ Profil uygulandi [time] -> <id>", "✓ 3B WebGPU sahnesi kuruldu [time] ->
+/// <tag> (<count> nesne)" and "✓ Canli rota acildi [time] -> <route>".
+void set_table_preset_status(LabStatus& status, std::string_view id);
+void set_table_stage_status(LabStatus& status, std::string_view tag, std::size_t placed);
+void set_table_route_status(LabStatus& status, std::string_view route);
+/// The row of the id among a director's preset ids (equal exactly), if any: the preset button drawn highlighted.
+template <class Ids>
+std::optional<std::size_t> preset_index(const Ids& ids, std::string_view id) {
+    std::size_t row = 0;
+    for (const auto& candidate : ids) {
+        if (std::string_view(candidate) == id) return row;
+        ++row;
+    }
+    return std::nullopt;
+}
 
 /// The frame's open step: copy, build the route from the group, navigate. Returns the route.
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,
@@ -387,6 +403,8 @@ struct ColumnLabSteps {
     std::span<const std::string_view> presets;  ///< the preset buttons' ids, in their order
     /// What the stage loads when neither football venue is loaded.
     ProjectTemplate stage_template = ProjectTemplate::FootballStadium;
+    /// The stage template is loaded afresh even when it is the one loaded (the scene is rebuilt before staging).
+    bool reload_stage_template = false;
 };
 
 /// Preset button of the row: the director takes the preset, the group follows, the id is reported. A row past

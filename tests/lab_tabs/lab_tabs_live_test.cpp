@@ -18,6 +18,7 @@
 
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
+#include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
@@ -37,7 +38,16 @@
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
+#include "editor/lab_tabs/career_dev_sim_staff_tab.h"
+#include "editor/lab_tabs/career_ops_tab.h"
+#include "editor/lab_tabs/career_tactics_tab.h"
+#include "editor/lab_tabs/character_motion_tab.h"
+#include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/contract_hair_tab.h"
+#include "editor/lab_tabs/cup_replay_tab.h"
+#include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -46,15 +56,20 @@
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
+#include "editor/lab_tabs/model_save_phone_tab.h"
+#include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
+#include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
+#include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
@@ -71,6 +86,12 @@
 #include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/lab/ball_physics.h"
+#include "jov/rules/online/model_save_phone_director.h"
+#include "jov/rules/tactics/morale_tutorial_director.h"
+#include "jov/motion/rig_tuning_director.h"
+#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
+#include "jov/rules/club/career_ops_director.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/lab/v3_mechanism_catalog.h"
@@ -1148,6 +1169,224 @@ TEST_F(LabTabsLive, TheDrawerButtonQueuesItsCommandAndRunsItsScript) {
     ASSERT_EQ(fetched_commands().size(), 1u);
     EXPECT_EQ(fetched_commands()[0], (std::pair<std::string, std::string>{"toggle_overlay", "{}"}));
     EXPECT_EQ(scripts().back(), "window.QuorJOV && window.QuorJOV.toggleLab();");
+}
+
+TEST_F(LabTabsLive, TheKitSyncAndTheCompetitionHubReachTheFileAndTheWebGame) {
+    jov::CompetitionKitWorkspaceSnapshot& group = state.features.jov_workspace.competition_kit;
+    group.home_shirt_hex = "#123456";
+    group.away_pattern = 12;
+    group.format = "cup";
+    group.team_count = 16;
+    lab::LabStatus status;
+    sync_kits_live(CompetitionKitLab{state, nullptr}, lab::studio_live_link(state), status, false);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->competition_kit, group);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_kit_design", kit_design_payload(group)}));
+
+    open_competition_hub(state, lab::studio_live_link(state), status, true);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1],
+              (std::pair<std::string, std::string>{"open_competition_mode", "{\"format\":\"cup\",\"teamCount\":16}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#menu?scene=cup&step=setup");
+}
+
+TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
+    const CareerOpsLab lab{state.features.directors.career_ops_staff_ticket_session_director,
+                           state.features.jov_workspace.career_ops_staff_ticket};
+    lab.director.apply_preset("transfer-round3-clause");
+    lab.director.config.ticket_price = 14;
+    CareerOpsTabState tab;
+    EXPECT_TRUE(sync_career_ops(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_EQ(tab.status.text, "[09:05:03] Synced Staff Impact, Ticket Elasticity & Transfer/Session policy to live QuorJOV");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_ops_staff_ticket, lab.snapshot);
+    EXPECT_EQ(saved->career_ops_staff_ticket.ticket_price, 14);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
+    const WorkforceContractsLab lab{state.features.directors.workforce_contracts_procgen_director,
+                                    state.features.jov_workspace.workforce_contracts};
+    lab.director.apply_preset("youth-scout-procgen");
+    lab.director.config.contract_years = 2;
+    WorkforceContractsTabState tab;
+    EXPECT_TRUE(sync_workforce_contracts(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->workforce_contracts, lab.snapshot);
+    EXPECT_EQ(saved->workforce_contracts.preset_id, "youth-scout-procgen");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
+    const CareerDevSimStaffLab lab{state.features.directors.career_dev_sim_staff_director,
+                                   state.features.jov_workspace.career_dev_sim_staff};
+    lab.director.apply_preset("medical-recovery-headroom");
+    lab.director.config.uncoached_days = 21;
+    CareerDevSimStaffTabState tab;
+    EXPECT_TRUE(sync_career_dev_sim_staff(lab, tab, lab::studio_live_link(state), true));
+    EXPECT_EQ(tab.status.text, "[09:05:03] Wave 103 (58. Alt Sekme) canlı QuorJOV'ye gönderildi");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_dev_sim_staff, lab.snapshot);
+    EXPECT_EQ(saved->career_dev_sim_staff.uncoached_days, 21);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
+                                                                            career_dev_sim_staff_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
+    const TrophiesMediaLab lab{state.features.directors.trophies_finances_friendly_media_director,
+                               state.features.jov_workspace.trophies_finances_friendly_media};
+    lab.director.config.season_gross = 60000000;
+    TrophiesMediaTabState tab;
+    const lab::LabSendOutcome sent = send_trophies_media(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved);
+    EXPECT_TRUE(sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->trophies_finances_friendly_media.finances_season_gross, 50000000);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_trophies_finances_friendly_media",
+                                                                            trophies_media_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
+    const AnimTuningLab lab{state.features.directors.skeletal_anim_tuning_director,
+                            state.features.jov_workspace.anim_tuning};
+    lab.director.apply_pose_preset("strike");
+    AnimTuningTabState tab;
+    tab.mirrored = true;
+    EXPECT_TRUE(sync_anim_tuning(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->anim_tuning, lab.snapshot);
+    EXPECT_TRUE(saved->anim_tuning.mirrored);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
+    const CharacterMotionLab lab{state.features.directors.character_motion_morph_director,
+                                 state.features.jov_workspace.character_motion_morph};
+    choose_gk_archetype(lab, "spread");
+    CharacterMotionTabState tab;
+    EXPECT_TRUE(sync_character_motion(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->character_motion_morph, lab.snapshot);
+    EXPECT_EQ(saved->character_motion_morph.mode, "gk_dive_ik");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_character_motion_morph",
+                                                                            character_motion_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
+    const MoraleTutorialLab lab{state.features.directors.morale_tutorial_clock_director,
+                                state.features.jov_workspace.morale_tutorial_clock};
+    choose_match_length(lab, 4);
+    MoraleTutorialTabState tab;
+    EXPECT_TRUE(sync_morale_tutorial(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->morale_tutorial_clock, lab.snapshot);
+    EXPECT_EQ(saved->morale_tutorial_clock.match_length_minutes, 4);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_morale_tutorial_clock",
+                                                                            morale_tutorial_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
+    const ModelSavePhoneLab lab{state.features.directors.model_viewer_save_phone_director,
+                                state.features.jov_workspace.model_save_phone};
+    lab.director.config.simulate_corrupt_primary = true;
+    ModelSavePhoneTabState tab;
+    EXPECT_TRUE(sync_model_save_phone(lab, tab, lab::studio_live_link(state), false));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->model_save_phone, lab.snapshot);
+    EXPECT_TRUE(saved->model_save_phone.backup_recovered);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_model_save_phone", model_save_phone_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
+    const DevtoolsDiagLab lab{state.features.directors.devtools_diag_anim_editor_director,
+                              state.features.jov_workspace.devtools_diag_anim_editor};
+    lab.director.config.playback_speed = 1.5;
+    DevtoolsDiagTabState tab;
+    const lab::LabSendOutcome sent = send_devtools_diag(lab, tab, lab::studio_live_link(state));
+    EXPECT_TRUE(sent.saved && sent.queued);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->devtools_diag_anim_editor.editor_playback_speed_pct, 150);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_devtools_diag_anim_editor",
+                                                                            devtools_diag_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
+    const CareerTacticsLab lab{state.features.directors.career_tactics_fl_training_director,
+                               state.features.jov_workspace.career_tactics_fl_training};
+    lab.director.config.formation = "3-5-2";
+    CareerTacticsTabState tab;
+    send_career_tactics(lab, tab, lab::studio_live_link(state));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->career_tactics_fl_training.formation, "3-5-2");
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_tactics_fl_training",
+                                                                            career_tactics_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
+    const ChoreoMenuApiLab lab{state.features.directors.choreo_zavoni_menu_api_director,
+                               state.features.jov_workspace.choreo_zavoni_menu_api};
+    lab.director.config.career_api_per_page = 120;
+    ChoreoMenuApiTabState tab;
+    send_choreo_menu_api(lab, tab, lab::studio_live_link(state));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->choreo_zavoni_menu_api.career_api_per_page, 100);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_choreo_zavoni_menu_api",
+                                                                            choreo_menu_api_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
+    const PhoneLockerLab lab{state.features.directors.phone_squads_settings_locker_director,
+                             state.features.jov_workspace.phone_squads_settings_locker};
+    lab.director.config.phone_unread = 150;
+    PhoneLockerTabState tab;
+    send_phone_locker(lab, tab, lab::studio_live_link(state));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->phone_squads_settings_locker.phone_unread, 150);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_phone_squads_settings_locker",
+                                                                            phone_locker_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
+    const ContractHairLab lab{state.features.directors.contract_hair_launch_penalty_director,
+                              state.features.jov_workspace.contract_hair_launch_penalty};
+    lab.director.config.weekly_wage = 600000;
+    ContractHairTabState tab;
+    send_contract_hair(lab, tab, lab::studio_live_link(state));
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->contract_hair_launch_penalty.contract_weekly_wage, 500000);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_contract_hair_launch_penalty",
+                                                                            contract_hair_payload(lab.snapshot)}));
+}
+
+TEST_F(LabTabsLive, TheCupReplayAuditSavesTheFileAndQueuesNothing) {
+    const CupReplayLab lab{state.features.directors.cup_replay_bridge_choreo_director,
+                           state.features.jov_workspace.cup_replay_bridge_choreo};
+    lab.director.config.cup_team_count = 12;
+    CupReplayTabState tab;
+    audit_and_save_cup_replay(lab, tab, lab::studio_live_link(state));
+    EXPECT_EQ(tab.status.text.substr(tab.status.text.size() - 7), "Sync=OK");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->cup_replay_bridge_choreo.cup_team_count, 8);
+    EXPECT_TRUE(fetched_commands().empty());
 }
 
 // The workspace bridge against the live game: the fake page below reads the workspace each time the studio

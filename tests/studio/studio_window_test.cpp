@@ -35,6 +35,7 @@
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
+#include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
@@ -1259,6 +1260,47 @@ TEST_F(StudioWindow, TheCrowdLabLettersTheStadiumCrowd) {
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_EQ(request_after, -1);  // the crowd tab was drawn, which takes the request
     EXPECT_GT(crowd, 0u);
+}
+
+// The tournaments and kits tab opened by its plugin command over the stadium: the league drawn by the tab's first
+// frame, one round simulated, and the window captured with the kit cards and the standings in the game manager tab.
+TEST_F(StudioWindow, TheTournamentsTabDrawsItsKitsAndLeagueOverTheStadium) {
+    const auto home = fresh_home("competition-kit");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t teams = 0, played = 0;
+    std::string status;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::FootballStadium);
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_competition_kit_lab").has_value());
+        } else if (probe.frame == 12) {
+            lab::LabStatus st;
+            simulate_competition_round(s.features.directors.competition_director, st, false);
+            lab::set_studio_status(*probe.shell, st.ok, st.text);
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            teams = s.features.directors.competition_director.teams.size();
+            played = s.features.directors.competition_director.completed_fixture_count();
+            status = probe.shell->build_status;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_competition_kit_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(teams, 8u);          // the tab's first frame drew the league
+    EXPECT_EQ(played, 4u);         // one round of eight teams
+    EXPECT_EQ(status.rfind("✓ Simulated round (4 matches · ", 0), 0u) << status;
 }
 
 /// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.

@@ -13,9 +13,21 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
+#include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/career_dev_sim_staff_tab.h"
+#include "editor/lab_tabs/career_ops_tab.h"
+#include "editor/lab_tabs/career_tactics_tab.h"
+#include "editor/lab_tabs/character_motion_tab.h"
+#include "editor/lab_tabs/choreo_menu_api_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/contract_hair_tab.h"
+#include "editor/lab_tabs/cup_replay_tab.h"
+#include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
@@ -47,10 +59,13 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/model_save_phone_tab.h"
+#include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
+#include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -60,7 +75,9 @@
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
+#include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/studio_shell.h"
@@ -93,6 +110,20 @@
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "engine/world/team_kit.h"
+#include "jov/rules/career/competition.h"
+#include "jov/rules/club/career_ops_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
+#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
+#include "jov/motion/rig_tuning_director.h"
+#include "jov/rules/tactics/morale_tutorial_director.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"
@@ -130,6 +161,21 @@ protected:
         match_loop_tab_state() = MatchLoopTabState{};
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
+        competition_kit_tab_state() = CompetitionKitTabState{};
+        career_ops_tab_state() = CareerOpsTabState{};
+        workforce_contracts_tab_state() = WorkforceContractsTabState{};
+        career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
+        trophies_media_tab_state() = TrophiesMediaTabState{};
+        anim_tuning_tab_state() = AnimTuningTabState{};
+        character_motion_tab_state() = CharacterMotionTabState{};
+        morale_tutorial_tab_state() = MoraleTutorialTabState{};
+        model_save_phone_tab_state() = ModelSavePhoneTabState{};
+        devtools_diag_tab_state() = DevtoolsDiagTabState{};
+        career_tactics_tab_state() = CareerTacticsTabState{};
+        choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
+        phone_locker_tab_state() = PhoneLockerTabState{};
+        contract_hair_tab_state() = ContractHairTabState{};
+        cup_replay_tab_state() = CupReplayTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
@@ -289,6 +335,21 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 63, "###JovMllpTab"},             {true, 63, "###JovMllpTab"},
                         {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"},
                         {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
+                        {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
+                        {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
+                        {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
+                        {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
+                        {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"},
+                        {false, 29, "###JovAnimTuningTab"},       {true, 29, "###JovAnimTuningTab"},
+                        {false, 34, "###JovCharMotionTab"},       {true, 34, "###JovCharMotionTab"},
+                        {false, 35, "###JovMoraleTutTab"},        {true, 35, "###JovMoraleTutTab"},
+                        {false, 43, "###JovModelPhoneTab"},       {true, 43, "###JovModelPhoneTab"},
+                        {false, 64, "###JovDdaeTab"},             {true, 64, "###JovDdaeTab"},
+                        {false, 66, "###JovCtftTab"},             {true, 66, "###JovCtftTab"},
+                        {false, 67, "###JovCzmaTab"},             {true, 67, "###JovCzmaTab"},
+                        {false, 70, "###JovPsslTab"},             {true, 70, "###JovPsslTab"},
+                        {false, 71, "###JovChlpTab"},             {true, 71, "###JovChlpTab"},
+                        {false, 73, "###JovCrbcTab"},             {true, 73, "###JovCrbcTab"},
                         {false, 15, "###JovFacilityTab"},         {true, 15, "###JovFacilityTab"},
                         {false, 41, "###JovCamEmblemTab"},        {true, 41, "###JovCamEmblemTab"},
                         {false, 21, "###JovStadiumArchTab"},      {true, 21, "###JovStadiumArchTab"},
@@ -1858,7 +1919,7 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 73}) {  // a core tab, past the end, a slot not built yet
+    for (const std::int32_t request : {2, 80, 17}) {  // a core tab, past the end, a slot not built yet
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
@@ -2124,6 +2185,315 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
             EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
         }
     }
+}
+
+// The career operations tab: a preset press reaches the director and the group, a focus picked in its combo is
+// copied at once, and the open button shows the career hub with that focus.
+TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirectorAndTheGroup) {
+    const jov::CareerOpsStaffTicketWorkspaceSnapshot& group = state_->features.jov_workspace.career_ops_staff_ticket;
+    jov::CareerOpsStaffTicketSessionDirector& director = state_->features.directors.career_ops_staff_ticket_session_director;
+    for (const bool tr : {false, true}) {
+        state_->language = language_of(tr);
+        state_->plugins.requested_game_manager_subtab = 48;
+        frames_until_taken();
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_);
+        EXPECT_TRUE(career_ops_tab_state().status.text.empty());  // no line before the first action
+    }
+    state_->language = Language::English;
+    frame();
+    click(widget("staff-specialist-attack"));
+    EXPECT_EQ(director.config.preset_id, "staff-specialist-attack");
+    EXPECT_EQ(group.preset_id, "staff-specialist-attack");
+    EXPECT_EQ(career_ops_tab_state().status.text.find("Applied Career Ops preset: staff-specialist-attack"), 11u);
+    click(widget("FL Training Focus (5)"));
+    click(widget("stamina"));
+    EXPECT_EQ(director.config.training_focus, "stamina");
+    EXPECT_EQ(group.training_focus, "stamina");  // copied with the change, before any button
+    click(widget("Open Career Hub"));
+    EXPECT_NE(career_ops_tab_state().status.text.find("flFocus=stamina"), std::string::npos)
+        << career_ops_tab_state().status.text;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The workforce tab: a preset press and the release clause check box reach the director and the group.
+TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndTheGroup) {
+    jov::WorkforceContractsProcgenDirector& director = state_->features.directors.workforce_contracts_procgen_director;
+    state_->plugins.requested_game_manager_subtab = 51;
+    frames_until_taken();
+    click(widget("agent-clause-audit"));
+    EXPECT_EQ(director.config.preset_id, "agent-clause-audit");
+    EXPECT_EQ(state_->features.jov_workspace.workforce_contracts.preset_id, "agent-clause-audit");
+    const bool clause = director.config.release_clause_triggered;
+    click(widget("Release Clause Triggered"));
+    EXPECT_EQ(director.config.release_clause_triggered, !clause);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The trophies tab: the chapter combo shows its fallback item for an unknown chapter and writes only a picked one,
+// and the unlock button reaches the director and the group.
+TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndTheGroup) {
+    jov::TrophiesFinancesFriendlyMediaDirector& director =
+        state_->features.directors.trophies_finances_friendly_media_director;
+    director.config.media_chapter_id = "ch9_moon";
+    state_->plugins.requested_game_manager_subtab = 72;
+    frames_until_taken();
+    EXPECT_EQ(director.config.media_chapter_id, "ch9_moon");  // shown as its fallback, kept
+    click(widget("Hikaye Bolumu"));
+    click(widget("ch2_scout"));
+    EXPECT_EQ(director.config.media_chapter_id, "ch2_scout");
+    director.config.trophies_unlocked = 3;
+    click(widget("Siradaki Kupayi Ac (+2 SP)"));
+    EXPECT_EQ(director.config.trophies_unlocked, 4);
+    EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
+    EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The rig tuning tab: the mirror toggle and a pick of the joint combo reach the tab, a pose press the director.
+TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTheDirector) {
+    state_->plugins.requested_game_manager_subtab = 29;
+    frames_until_taken();
+    click(widget("Mirror (Left Foot)"));
+    EXPECT_TRUE(anim_tuning_tab_state().mirrored);
+    EXPECT_FALSE(state_->features.jov_workspace.anim_tuning.mirrored);  // taken at the next copy
+    click(widget("Active Joint"));
+    click(widget(anim_joint_item(4, false)));
+    EXPECT_EQ(anim_tuning_tab_state().joint, 4);
+    click(widget("GK Full Dive"));
+    EXPECT_TRUE(state_->features.jov_workspace.anim_tuning.mirrored);
+    EXPECT_GT(state_->features.directors.skeletal_anim_tuning_director.active_offset_count(), 0);
+    EXPECT_NE(anim_tuning_tab_state().status.text.find("Applied 3D Skeleton pose: GK Full Dive"), std::string::npos);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The character motion tab: an aerial kind button and a keeper archetype pick set their modes in the group.
+TEST_F(GameManagerTabFrames, TheCharacterTabsKindButtonsAndArchetypeComboSetTheMode) {
+    state_->plugins.requested_game_manager_subtab = 34;
+    frames_until_taken();
+    click(widget("GK Archetype (8)"));
+    click(widget("high_parry"));
+    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "gk_dive_ik");
+    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.gk_archetype, "high_parry");
+    click(widget("scissor##aerial"));
+    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "aerial_strike");
+    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.aerial_kind, "scissor");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The morale tab: a minute button and the tutorial step combo reach the director and the group at once.
+TEST_F(GameManagerTabFrames, TheMoraleTabsMinuteButtonAndStepComboReachTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 35;
+    frames_until_taken();
+    click(widget("12m"));
+    EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.match_length_minutes, 12);
+    click(widget("Active Tutorial Step"));
+    click(widget("through_pass"));  // an item inside the open list's first view
+    EXPECT_EQ(state_->features.directors.morale_tutorial_clock_director.config.active_tutorial_step, "through_pass");
+    EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.active_tutorial_step, "through_pass");
+    EXPECT_TRUE(morale_tutorial_tab_state().status.text.empty());  // edits report nothing
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The model and phone tab: the corrupt-primary check box and a locale pick reach the group through the copy.
+TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
+    state_->plugins.requested_game_manager_subtab = 43;
+    frames_until_taken();
+    click(widget("Simulate Corrupt Primary -> Backup Self-Heal"));
+    EXPECT_TRUE(state_->features.jov_workspace.model_save_phone.backup_recovered);
+    click(widget("Phone Locale (4)"));
+    click(widget("es"));
+    EXPECT_EQ(state_->features.jov_workspace.model_save_phone.phone_locale, "es");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The dev-tools tab: unticking the mirrored view clears the clip editor's flag in the same frame, without a button,
+// and the frame step reaches the group.
+TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameStepCopies) {
+    jov::DevtoolsDiagAnimEditorDirector& director = state_->features.directors.devtools_diag_anim_editor_director;
+    director.config.tuning.mirrored_view = true;
+    state_->plugins.requested_game_manager_subtab = 64;
+    frames_until_taken();
+    EXPECT_TRUE(director.config.editor_mirrored_view);
+    click(widget("Mirrored View (L<->R Swap)"));
+    EXPECT_FALSE(director.config.tuning.mirrored_view);
+    EXPECT_FALSE(director.config.editor_mirrored_view);
+    const int frame = director.config.current_frame;
+    click(widget("Kare Ilerlet (+1 Wrap)"));
+    EXPECT_EQ(state_->features.jov_workspace.devtools_diag_anim_editor.editor_current_frame,
+              (frame + 1) % director.config.frame_count);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The career tactics tab: the injury-days slider shows only with the injury ticked and keeps its value while hidden;
+// the substitution button reaches the group.
+TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSubstitutions) {
+    jov::CareerTacticsFlTrainingDirector& director = state_->features.directors.career_tactics_fl_training_director;
+    director.config.loan_active_injury = true;
+    director.config.injury_days = 75;
+    state_->plugins.requested_game_manager_subtab = 66;
+    frames_until_taken();
+    const auto drawn = [this](const std::string& label) {
+        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    EXPECT_TRUE(drawn("Sakatlik Suresi (Gun)"));
+    click(widget("Kiralik Aktif Sakatlik (>=60g Bloke)"));
+    frame();
+    EXPECT_FALSE(drawn("Sakatlik Suresi (Gun)"));
+    EXPECT_EQ(director.config.injury_days, 75);
+    director.config.is_pre_game = false;
+    director.config.subs_used = 1;
+    click(widget("Oyuncu Degisikligi +1"));
+    EXPECT_EQ(state_->features.jov_workspace.career_tactics_fl_training.subs_used, 2);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The choreography and menu tab: the mode button reaches the group, a scene pick only the director.
+TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) {
+    jov::ChoreoZavoniMenuApiDirector& director = state_->features.directors.choreo_zavoni_menu_api_director;
+    state_->plugins.requested_game_manager_subtab = 67;
+    frames_until_taken();
+    click(widget("Ana Menu Sahnesi"));
+    click(widget("penalty"));
+    EXPECT_EQ(director.config.menu.scene, "penalty");
+    EXPECT_NE(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
+    click(widget("Zavoni Mod Degistir"));
+    EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
+    EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.zavoni_library_mode, director.config.zavoni_library_mode);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The phone and locker tab: the palette button flips the check box's flag, shown at once, and copies.
+TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
+    jov::PhoneSquadsSettingsLockerDirector& director = state_->features.directors.phone_squads_settings_locker_director;
+    director.config.kit_palette_changed = false;
+    state_->plugins.requested_game_manager_subtab = 70;
+    frames_until_taken();
+    click(widget("Palet Degisimi Tetikle"));
+    EXPECT_TRUE(director.config.kit_palette_changed);
+    EXPECT_TRUE(state_->features.jov_workspace.phone_squads_settings_locker.settings_palette_changed);
+    click(widget("Palet Degisimi Tetikle"));
+    EXPECT_FALSE(director.config.kit_palette_changed);
+    EXPECT_NE(phone_locker_tab_state().status.text.find("Mevcut 3. Forma korunuyor"), std::string::npos);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The contract and hair tab: the hair part button and a tool pick reach the director; the part copies at once.
+TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboWaits) {
+    jov::ContractHairLaunchPenaltyDirector& director = state_->features.directors.contract_hair_launch_penalty_director;
+    director.config.hair.part_count = 3;
+    state_->plugins.requested_game_manager_subtab = 71;
+    frames_until_taken();
+    click(widget("Sac Araci (9 Arac)"));
+    click(widget("strip"));
+    EXPECT_EQ(director.config.hair.active_tool, "strip");
+    click(widget("Tepeye 3B Sac Parcasi Ekle"));
+    EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_part_count, 4);
+    EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_active_tool, "strip");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The cup and replay tab: the cup size button reaches the group at once.
+TEST_F(GameManagerTabFrames, TheCupReplayTabsCupSizeButtonCopies) {
+    jov::CupReplayBridgeChoreoDirector& director = state_->features.directors.cup_replay_bridge_choreo_director;
+    director.config.cup_team_count = 8;
+    state_->plugins.requested_game_manager_subtab = 73;
+    frames_until_taken();
+    click(widget("Kupa Boyutunu Degistir (4->8->16->32)"));
+    EXPECT_EQ(state_->features.jov_workspace.cup_replay_bridge_choreo.cup_team_count, 16);
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+// The tournaments and kits tab: each competition format draws cleanly in both languages with the count buttons its
+// format text allows, the edited side switches in the frame of the press, and clicks reach the group, the director
+// and the studio's status line.
+TEST_F(GameManagerTabFrames, TheTournamentsTabDrawsEveryFormatAndItsButtonsReachTheCompetition) {
+    const auto drawn = [this](const std::string& label) {
+        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    };
+    jov::CompetitionKitWorkspaceSnapshot& group = state_->features.jov_workspace.competition_kit;
+    jov::CompetitionDirector& director = state_->features.directors.competition_director;
+    state_->features.jov_club_catalog.clubs.clear();
+    struct Row {
+        const char* format;
+        bool turkish;
+        std::vector<std::string> counts;  // the team-count buttons drawn
+    };
+    const Row rows[] = {{"league", false, {"8", "16"}},         {"league", true, {"8", "16"}},
+                        {"cup", false, {"4", "8", "16", "32"}}, {"cup", true, {"4", "8", "16", "32"}},
+                        {"nations", false, {}},                 {"nations", true, {}},
+                        {"knockout", false, {}},                {"nations-cup", true, {}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.format) + (row.turkish ? " tr" : " en"));
+        state_->language = language_of(row.turkish);
+        group.format = row.format;
+        director = jov::CompetitionDirector{};  // rebuilt by the tab's next frame
+        state_->plugins.requested_game_manager_subtab = 14;
+        frames_until_taken();
+        EXPECT_FALSE(director.teams.empty());
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_);
+        EXPECT_TRUE(drawn("Seed"));  // the same word in both languages
+        for (const char* count : {"4", "8", "16", "32"}) {
+            const bool wanted = std::find(row.counts.begin(), row.counts.end(), count) != row.counts.end();
+            EXPECT_EQ(drawn(count), wanted) << count;
+        }
+        EXPECT_TRUE(drawn(row.turkish ? "⚽ Sıradaki Maçı Oyna" : "⚽ Play Next Fixture"));
+    }
+
+    state_->language = Language::English;
+    frame();
+    const std::string home_before = group.home_shirt_hex;
+    click(widget("Edit Away"));
+    EXPECT_TRUE(competition_kit_tab_state().edit_away);
+    const JovKitPreset& first = all_jov_kit_presets()[0];
+    click(widget(std::string(first.label_en)));
+    EXPECT_EQ(group.away_shirt_hex, format_kit_hex(first.shirt_hex));
+    EXPECT_EQ(group.home_shirt_hex, home_before);
+    click(widget("Edit Home"));
+    EXPECT_FALSE(competition_kit_tab_state().edit_away);
+
+    click(widget("Knockout Cup"));
+    EXPECT_EQ(group.format, "cup");
+    EXPECT_EQ(group.competition_label, "JOV KUPASI");
+    EXPECT_EQ(director.format, jov::CompetitionFormat::Cup);
+    click(widget("16"));
+    EXPECT_EQ(director.teams.size(), 16u);
+    const std::uint32_t seed = group.seed;
+    click(widget("New Draw"));
+    EXPECT_EQ(group.seed, seed + 1);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Drew new tournament bracket (15 fixtures · ", 0), 0u) << shell_.build_status;
+    EXPECT_TRUE(shell_.build_status_ok);
+    group.away_pattern = 7;
+    click(widget("Gen 3rd Kit"));
+    EXPECT_EQ(group.away_pattern, 0);
+    click(widget("▶ Sim 1 Match"));
+    EXPECT_EQ(director.completed_fixture_count(), 1u);
+    state_->load_template(ProjectTemplate::OpenWorldCity);
+    state_->session.live_view = true;
+    click(widget("👕 Dress 3D Squad (WebGPU PBR)"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(state_->session.live_view);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Uploaded 14-pattern PBR kits to GPU (", 0), 0u) << shell_.build_status;
+    // With everything played no fixture is ready: the next-fixture button is gone.
+    click(widget("🏆 Sim To Champion"));
+    EXPECT_FALSE(drawn("⚽ Play Next Fixture"));
+    EXPECT_EQ(shell_.build_status.rfind("🏆 Champion: ", 0), 0u) << shell_.build_status;
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
 }
 
 }  // namespace

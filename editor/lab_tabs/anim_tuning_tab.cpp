@@ -1,0 +1,299 @@
+#include "editor/lab_tabs/anim_tuning_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/motion/rig_tables.h"
+#include "jov/motion/rig_tuning_director.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Director = jov::SkeletalAnimTuningDirector;
+using Snapshot = jov::AnimTuningWorkspaceSnapshot;
+
+constexpr AnimPose kPoses[] = {
+    {"neutral", {"Neutral Stand", "Nötr Duruş"}},
+    {"strike", {"Striker Windup", "Şut Gerilimi"}},
+    {"gk_dive", {"GK Full Dive", "Kaleci Uçuşu"}},
+    {"sprint", {"Sprint Drive", "Sprint Sürüşü"}},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"clipPath", &Snapshot::clip_path},
+    {"speed", &Snapshot::speed},
+    {"mirrored", &Snapshot::mirrored},
+    {"symmetry", &Snapshot::symmetry},
+    {"aiMotionEnabled", &Snapshot::ai_motion_enabled},
+    {"aiMotionAmount", &Snapshot::ai_motion_amount},
+    {"aiMotionSeed", &Snapshot::ai_motion_seed},
+    {"aiMotionClass", &Snapshot::ai_motion_class},
+    {"windowStart", &Snapshot::window_start},
+    {"windowEnd", &Snapshot::window_end},
+    {"windowFeather", &Snapshot::window_feather},
+    {"activeOffsets", &Snapshot::active_offsets},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 14-Part 3D Skeletal FK, Animation Tuning & AI Motion Lab (Sub-Tab 30!)",
+                   "JOV 2027 14-Parçalı 3B İskelet FK, Animasyon Tuning & AI Motion Lab (Alt Sekme 30!)"};
+    LabText summary{"Active Offsets: %d · Envelope: %.2f · Head Height: %.2fm · Undo/Redo: %zu/%zu (Max 32)",
+                    "Aktif Ofset: %d · Zarf: %.2f · Baş Yüksekliği: %.2fm · Geri Al/İleri Al: %zu/%zu (Maks 32)"};
+    LabText pose_applied{"Applied 3D Skeleton pose: ", "3B İskelet pozu uygulandı: "};
+    LabText mannequin{"Spawn 3D Rig Mannequin", "3B İskelet Mankeni Sahneye Kur"};
+    LabText mannequin_done{"Updated 14-joint 3D FK mannequin at center circle (",
+                           "14 eklemli 3B FK mankeni merkez dairede güncellendi ("};
+    LabText section1{"1) 13-Joint Rotation Tuning & 32-Depth Undo/Redo",
+                     "1) 13-Eklem Rotasyon Tuning & 32-Derinlikli Geri Al/İleri Al"};
+    LabText symmetry{"Symmetry (L <-> R)", "Simetri (Sol ⇄ Sağ)"};
+    LabText mirror{"Mirror (Left Foot)", "Ayna (Sol Ayak)"};
+    LabText joint{"Active Joint", "Seçili Eklem"};
+    std::string_view axes[3] = {"Pitch (X rad)", "Roll (Y rad)", "Yaw (Z rad)"};
+    LabText undo{"Undo", "Geri Al (Undo)"};
+    LabText undone{"Undid last joint edit", "Son eklem değişikliği geri alındı"};
+    LabText undo_empty{"Undo stack empty", "Geri alınacak kayıt yok"};
+    LabText redo{"Redo", "İleri Al (Redo)"};
+    LabText redone{"Redid joint edit", "Eklem değişikliği ileri alındı"};
+    LabText redo_empty{"Redo stack empty", "İleri alınacak kayıt yok"};
+    LabText reset{"Reset Neutral", "Nötr Sıfırla"};
+    LabText reset_done{"Reset all 13 joints to neutral", "Tüm 13 eklem sıfırlandı"};
+    LabText section2{"2) Smoothstep Envelope, Touch Focus & 13 AI Motion Classes",
+                     "2) Smoothstep Zarf, Temas Odağı & 13 AI Motion Sınıfı"};
+    LabText phase{"Clip Phase (0..1)", "Klip Fazı (0..1)"};
+    LabText window_start{"Window Start", "Zarf Başlangıç"};
+    LabText window_end{"Window End", "Zarf Bitiş"};
+    LabText feather{"Feather", "Geçiş Yumuşatma"};
+    LabText touch{"Touch Frame", "Temas Karesi"};
+    LabText focus{"Focus Touch (±0.10)", "Temasa Odakla (±0.10)"};
+    LabText focused{"Focused envelope window on touch frame (±0.10, feather 0.04)",
+                    "Zarf temas karesine (±0.10, feather 0.04) odaklandı"};
+    LabText ai_motion{"AI Motion Micro-Variation", "AI Motion Mikro-Varyasyon"};
+    LabText ai_amount{"AI Motion Amount", "AI Motion Şiddeti"};
+    LabText ai_class{"AI Motion Class (13)", "AI Motion Sınıfı (13)"};
+    LabText open{"Open C++ Anim Editor", "C++ Animasyon Editöründe Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"", ""},  // the pose buttons report their labels themselves
+    {"", ""},
+    {"Synced Anim Tuning profile to live QuorJOV", "İskelet Tuning profili canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened C++ Anim Editor: ", "Editör açıldı: "},
+};
+
+constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr DVec3 kOrigin{0.0, 0.0, 0.0};
+
+void report(AnimTuningTabState& tab, bool ok, std::string_view message) {
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+}
+
+/// The sync and open steps of the kit, over this tab's copy.
+lab::ColumnLabSteps steps(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab, &tab] { copy_anim_tuning(lab, tab); };
+    s.payload = [&lab] { return anim_tuning_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_anim_editor_route(); };
+    s.command = "apply_anim_tuning";
+    s.reports = &kReports;
+    return s;
+}
+
+}  // namespace
+
+AnimTuningTabState& anim_tuning_tab_state() {
+    static AnimTuningTabState state;
+    return state;
+}
+
+std::span<const AnimPose> anim_tuning_poses() { return kPoses; }
+
+void copy_anim_tuning(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
+    const jov::SkeletalTuningSnapshot& d = lab.director.state;
+    Snapshot& s = lab.snapshot;
+    s.mirrored = tab.mirrored;
+    s.symmetry = tab.symmetry;
+    s.ai_motion_enabled = d.ai_motion_enabled;
+    s.ai_motion_amount = static_cast<float>(d.ai_motion_amount);
+    s.ai_motion_seed = d.ai_motion_seed;
+    s.ai_motion_class = d.ai_motion_class;
+    s.window_start = static_cast<float>(d.window.start);
+    s.window_end = static_cast<float>(d.window.end);
+    s.window_feather = static_cast<float>(d.window.fade);
+    s.active_offsets = lab.director.active_offset_count();
+}
+
+std::string anim_tuning_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string anim_tuning_summary(const Director& d, const AnimTuningTabState& tab, bool turkish) {
+    const double envelope = jov::compute_tuning_envelope(d.state.window, tab.phase);
+    const auto poses = d.solve_world_joint_positions(tab.phase, tab.mirrored, kOrigin);
+    return lab::format_text(pick(kText.summary, turkish).data(), d.active_offset_count(), envelope,
+                            poses[1].position.y, d.undo_history.size(), d.redo_history.size());
+}
+
+std::string anim_joint_item(int joint, bool turkish) {
+    return std::to_string(joint) + " · " + std::string(jov::skeleton_joint_short_label(joint, turkish)) + " [" +
+           std::string(jov::skeleton_joint_side(joint)) + "]";
+}
+
+std::array<double, 3> anim_axis_values(const Director& d, const AnimTuningTabState& tab) {
+    const int canonical = jov::resolve_mirrored_canonical_joint(tab.joint, tab.mirrored);
+    std::array<double, 3> shown{};
+    if (canonical < 0 || canonical >= jov::kRigJointCount) return shown;
+    for (int axis = 0; axis < 3; ++axis)
+        shown[static_cast<std::size_t>(axis)] = jov::to_visible_axis_value(
+            d.state.joint_offsets[static_cast<std::size_t>(canonical)][static_cast<std::size_t>(axis)], axis, tab.mirrored);
+    return shown;
+}
+
+std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target) {
+    if (lab::stage_needs_template(target.current_template) || !target.scene) return 0;
+    return apply_staging_plan(target.scene(), lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
+}
+
+void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
+                     bool turkish) {
+    if (row >= std::size(kPoses)) return;
+    lab.director.apply_pose_preset(kPoses[row].id);
+    copy_anim_tuning(lab, tab);
+    refresh_anim_mannequin(lab, tab, target);
+    report(tab, true, std::string(pick(kText.pose_applied, turkish)) + std::string(pick(kPoses[row].label, turkish)));
+}
+
+std::size_t spawn_anim_mannequin(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish) {
+    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
+    });
+    copy_anim_tuning(lab, tab);
+    // The ending reads the same in both languages.
+    report(tab, true, std::string(pick(kText.mannequin_done, turkish)) + std::to_string(placed) + " joints)");
+    return placed;
+}
+
+void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target, int axis,
+                    double value) {
+    lab.director.set_joint_axis_offset(tab.joint, axis, value, tab.mirrored, tab.symmetry, true);
+    copy_anim_tuning(lab, tab);
+    refresh_anim_mannequin(lab, tab, target);
+}
+
+bool undo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish) {
+    const bool done = lab.director.undo();
+    copy_anim_tuning(lab, tab);
+    report(tab, done, pick(done ? kText.undone : kText.undo_empty, turkish));
+    return done;
+}
+
+bool redo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish) {
+    const bool done = lab.director.redo();
+    copy_anim_tuning(lab, tab);
+    report(tab, done, pick(done ? kText.redone : kText.redo_empty, turkish));
+    return done;
+}
+
+void reset_anim_neutral(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish) {
+    lab.director.reset_neutral();
+    copy_anim_tuning(lab, tab);
+    report(tab, true, pick(kText.reset_done, turkish));
+}
+
+void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, const jov::TuningWindowRange& window) {
+    lab.director.set_window(window, false);
+    copy_anim_tuning(lab, tab);
+}
+
+void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish) {
+    lab.director.focus_window_on_touch_frame(tab.touch_frame, 60);
+    tab.phase = static_cast<float>(tab.touch_frame) / 59.0f;  // shown as it is; the solver holds it to 0..1
+    copy_anim_tuning(lab, tab);
+    report(tab, true, pick(kText.focused, turkish));
+}
+
+bool sync_anim_tuning(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link, bool turkish) {
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, turkish);
+}
+
+std::string open_anim_editor(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
+                             bool turkish) {
+    return lab::open_column_lab(steps(lab, tab), tab.status, link, turkish);
+}
+
+void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    AnimTuningTabState& tab = anim_tuning_tab_state();
+    const AnimTuningLab lab{s.features.directors.skeletal_anim_tuning_director, s.features.jov_workspace.anim_tuning};
+    Director& d = lab.director;
+    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+
+    std::vector<std::string> poses;
+    for (const AnimPose& pose : kPoses) poses.emplace_back(pick(pose.label, tr));
+    const lab::StatusLine summary[] = {{anim_tuning_summary(d, tab, tr), kSummaryColour}};
+    const lab::ui::ColumnTop top =
+        lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status, poses,
+                            pick(kText.mannequin, tr));
+    if (top.preset) press_anim_pose(lab, tab, target, *top.preset, tr);
+    if (top.stage) spawn_anim_mannequin(lab, tab, target, tr);
+
+    lab::ui::begin_columns("JovAnimTuningCols");
+    lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    lab::ui::check_box(pick(kText.symmetry, tr), tab.symmetry);
+    lab::ui::same_line();
+    lab::ui::check_box(pick(kText.mirror, tr), tab.mirrored);
+    std::vector<std::string> joints;
+    for (int j = 0; j < jov::kRigJointCount; ++j) joints.push_back(anim_joint_item(j, tr));
+    std::size_t joint = tab.joint >= 0 && tab.joint < jov::kRigJointCount ? static_cast<std::size_t>(tab.joint) : joints.size();
+    lab::ui::item_width(210.0f);
+    if (lab::ui::combo(pick(kText.joint, tr), jov::skeleton_joint_short_label(tab.joint, tr), joints, joint))
+        tab.joint = static_cast<int>(joint);
+    const std::array<double, 3> shown = anim_axis_values(d, tab);
+    for (int axis = 0; axis < 3; ++axis) {
+        double value = shown[static_cast<std::size_t>(axis)];
+        if (lab::ui::slider(kText.axes[axis], value, -1.0f, 1.0f, "%.2f")) edit_anim_axis(lab, tab, target, axis, value);
+    }
+    if (lab::ui::small_button(pick(kText.undo, tr))) undo_anim_edit(lab, tab, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.redo, tr))) redo_anim_edit(lab, tab, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.reset, tr))) reset_anim_neutral(lab, tab, tr);
+
+    lab::ui::next_column();
+    lab::ui::coloured_line(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    if (lab::ui::slider(pick(kText.phase, tr), tab.phase, 0.0f, 1.0f, "%.2f")) refresh_anim_mannequin(lab, tab, target);
+    jov::TuningWindowRange window = d.state.window;
+    bool window_moved = lab::ui::slider(pick(kText.window_start, tr), window.start, 0.0f, 0.95f, "%.2f");
+    window_moved = lab::ui::slider(pick(kText.window_end, tr), window.end, 0.05f, 1.0f, "%.2f") || window_moved;
+    window_moved = lab::ui::slider(pick(kText.feather, tr), window.fade, 0.0f, 0.3f, "%.2f") || window_moved;
+    if (window_moved) set_anim_window(lab, tab, window);
+    lab::ui::item_width(72.0f);
+    lab::ui::int_input(pick(kText.touch, tr), tab.touch_frame);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.focus, tr))) focus_anim_touch(lab, tab, tr);
+    lab::ui::check_box(pick(kText.ai_motion, tr), d.state.ai_motion_enabled);
+    if (lab::ui::slider(pick(kText.ai_amount, tr), d.state.ai_motion_amount, 0.0f, 1.0f, "%.2f")) copy_anim_tuning(lab, tab);
+    std::vector<std::string> classes;
+    for (int c = 1; c <= 13; ++c) classes.emplace_back(jov::ai_motion_class_label(c, tr));
+    const int current = d.state.ai_motion_class;
+    std::size_t picked = current >= 1 && current <= 13 ? static_cast<std::size_t>(current - 1) : classes.size();
+    lab::ui::item_width(220.0f);
+    if (lab::ui::combo(pick(kText.ai_class, tr), jov::ai_motion_class_label(current, tr), classes, picked)) {
+        d.state.ai_motion_class = static_cast<int>(picked) + 1;
+        copy_anim_tuning(lab, tab);
+    }
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
+    lab::ui::end_columns();
+    if (bottom.sync) sync_anim_tuning(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_anim_editor(lab, tab, lab::studio_live_link(s), tr);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,93 @@
+// The rig and animation tuning lab tab: the 13 tunable joints of the 14-part rig bent by pitch, roll and yaw with
+// symmetry, a mirrored (left-foot) view and 32-deep undo and redo, four pose presets, the tuning window over the
+// clip phase with touch-frame focus, the AI micro-motion settings, a 14-marker mannequin in the 3D scene on a
+// football venue, the workspace's animation tuning group, the "apply_anim_tuning" command and the animation editor
+// page. Column layout of the lab kit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class SkeletalAnimTuningDirector;
+struct AnimTuningWorkspaceSnapshot;
+struct TuningWindowRange;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct AnimTuningLab {
+    jov::SkeletalAnimTuningDirector& director;
+    jov::AnimTuningWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct AnimTuningTabState {
+    lab::LabStatus status;
+    bool symmetry = true;   ///< an edit of a left or right joint also writes its partner
+    bool mirrored = false;  ///< the skeleton viewed and edited as a left-footed player's
+    int joint = 8;          ///< the joint the axis sliders edit (the left shoulder at first)
+    float phase = 0.5f;     ///< clip phase of the pose and the envelope; shown unclamped
+    int touch_frame = 24;   ///< frame of a 60-frame clip the window focuses on
+};
+AnimTuningTabState& anim_tuning_tab_state();
+
+/// One pose preset: its id and its label in both languages.
+struct AnimPose {
+    std::string_view id;
+    lab::LabText label;
+};
+std::span<const AnimPose> anim_tuning_poses();
+
+/// Copies the two toggles, the AI motion settings, the window (doubles narrowed) and the active offset count into
+/// the group; the clip path and speed are left as loaded.
+void copy_anim_tuning(const AnimTuningLab& lab, const AnimTuningTabState& tab);
+/// The payload of "apply_anim_tuning" from the group: twelve values.
+std::string anim_tuning_payload(const jov::AnimTuningWorkspaceSnapshot& snapshot);
+/// The summary line: active offsets, envelope at the clip phase, head height of the solved pose, history sizes.
+std::string anim_tuning_summary(const jov::SkeletalAnimTuningDirector& director, const AnimTuningTabState& tab,
+                                bool turkish);
+/// The joint combo's item for a joint: "<index> · <label> [<side>]".
+std::string anim_joint_item(int joint, bool turkish);
+/// What the three axis sliders show: the edited joint's (its partner's while mirrored) offsets as seen.
+std::array<double, 3> anim_axis_values(const jov::SkeletalAnimTuningDirector& director, const AnimTuningTabState& tab);
+
+/// Places the 14 markers of the pose on the scene while a football venue is loaded; otherwise nothing. The count.
+std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target);
+/// A pose button: the preset (an undo entry), the copy, the mannequin, its label reported.
+void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
+                     bool turkish);
+/// The mannequin button: the stadium unless a football venue is loaded, the 3D view, the markers, the copy. The count.
+std::size_t spawn_anim_mannequin(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target,
+                                 bool turkish);
+/// An axis slider moved to `value`: the director's edit (mirror and symmetry as toggled, one undo entry), the copy,
+/// the mannequin.
+void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target, int axis,
+                    double value);
+/// Undo, Redo and Reset Neutral with their reports ("!" on an empty stack); no mannequin refresh. Whether it acted.
+bool undo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish);
+bool redo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish);
+void reset_anim_neutral(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish);
+/// The window sliders moved: the director takes the window (clamped, no undo entry), then the copy.
+void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, const jov::TuningWindowRange& window);
+/// "Focus Touch": the window around the touch frame of a 60-frame clip (an undo entry), the clip phase set to the
+/// frame / 59 without a clamp, the copy, the report.
+void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish);
+/// Sync: copy, save, queue the command whatever the save did, the save reported.
+bool sync_anim_tuning(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link, bool turkish);
+/// Open: copy, show the animation editor page; the route.
+std::string open_anim_editor(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
+                             bool turkish);
+
+/// Draws the tab (sub-tab 30).
+void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,206 @@
+#include "editor/lab_tabs/career_dev_sim_staff_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
+#include "jov/workspace_waves/wave_100.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Director = jov::CareerDevSimStaffDirector;
+using Config = jov::CareerDevSimStaffConfig;
+using Snapshot = jov::CareerDevSimStaffWorkspaceSnapshot;
+
+constexpr lab::LabSlider<Config> kLeftSliders[] = {
+    {{"Player Age (15..45)", "Oyuncu Yaşı (15..45)"}, &Config::player_age, 15, 45, "%d"},
+    {{"Uncoached Days (0..60)", "Antrenörsüz Gün (0..60)"}, &Config::uncoached_days, 0, 60, "%d"},
+    {{"Attack-Defense Delta", "Hücum-Savunma Farkı"}, &Config::attack_defense_delta, -15.0f, 15.0f, "%+.1f"},
+};
+constexpr lab::LabSlider<Config> kRightSliders[] = {
+    {{"Staff Quality (42..94)", "Personel Kalitesi (42..94)"}, &Config::staff_quality, 42, 94, "%d"},
+    {{"Current Effect Total (0..0.18)", "Mevcut Alan Toplamı (0..0.18)"}, &Config::current_effect_total, 0.0f, 0.18f,
+     "%.3f"},
+    {{"Raw Candidate Contrib (0..0.10)", "Ham Aday Katkısı (0..0.10)"}, &Config::raw_contribution, 0.0f, 0.10f, "%.3f"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"devFocus", &Snapshot::dev_focus},
+    {"devIntensity", &Snapshot::dev_intensity},
+    {"playerAge", &Snapshot::player_age},
+    {"dailyDevRate", &Snapshot::daily_dev_rate},
+    {"uncoachedDays", &Snapshot::uncoached_days},
+    {"tacticalIdentity", &Snapshot::tactical_identity},
+    {"homePossessionPct", &Snapshot::home_possession_pct},
+    {"expectedShots", &Snapshot::expected_shots},
+    {"injuryRiskPct", &Snapshot::injury_risk_pct},
+    {"playerMatchRating", &Snapshot::player_match_rating},
+    {"staffRoleId", &Snapshot::staff_role_id},
+    {"staffPayPeriod", &Snapshot::staff_pay_period},
+    {"staffQuality", &Snapshot::staff_quality},
+    {"staffRoleCapacity", &Snapshot::staff_role_capacity},
+    {"staffWorkInfluence", &Snapshot::staff_work_influence},
+    {"severanceWeeks", &Snapshot::severance_weeks},
+    {"effectiveImpactDelta", &Snapshot::effective_impact_delta},
+    {"projectedCycleDays", &Snapshot::projected_cycle_days},
+};
+
+constexpr struct {
+    LabText header{"WAVE 103 (SUB-TAB 58) — Career Development, Match Sim v2, Staff Workforce/Severance & Leave-One-Out "
+                   "Impact Report",
+                   "WAVE 103 (58. ALT SEKME) — Kariyer Gelişim, Maç Simülasyonu v2, Personel İşgücü/Fesih & "
+                   "Leave-One-Out Etki Raporu"};
+    const char* summary = "Dev:%s/%s(%.2f/d %dd %s) · Sim:%s(Poss:%.1f%% xSh:%.1f Rat:%.1f) · Staff:%s(Q%d Cap:%d "
+                          "Sev:%.2fw) · Impact:+%.3f(%dd)";
+    LabText stage{"Stage 3D Career Dev, Sim & Staff Rig", "3B Gelişim, Simülasyon & Personel Sahnesi Kur"};
+    LabText section1{"1) Player Development (84d Base / 14d Grace) & Match Simulation v2",
+                     "1) Oyuncu Gelişimi (84g Taban / 14g Muafiyet) & Maç Simülasyonu v2"};
+    const char* left_line = "AgeMult:%.2f RoleFit:%.2f Reg:%+.2f MoraleSync:%+.2f · InjRisk:%.2f%% (%s %dd)";
+    LabText section2{"2) Staff Workforce/Severance (1.0-3.25w) & 18% Cap Impact Report",
+                     "2) Personel İşgücü/Fesih (1.0–3.25h) & %18 Tavan Etki Raporu"};
+    const char* right_line = "Inf:%.3f WkPay:%.0f CashDue:%.0f · Headroom:%.3f U21:+%.2f%% InjRet:-%.2f%%";
+    LabText open{"Open Wave 103 Club/Staff Route", "Wave 103 Kulüp/Personel Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Wave 103 preset: ", "Wave 103 profili uygulandı: "},
+    {"Staged 3D dev-rate tower, sim shots/rating obelisk, staff/severance vault & headroom meter (",
+     "3B sahaya gelişim hız kulesi, simülasyon şut/reyting obeliski, personel/fesih kasası & etki tavanı kuruldu ("},
+    {"Synced Wave 103 (Sub-Tab 58) to live QuorJOV", "Wave 103 (58. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+lab::ColumnLabSteps steps(const CareerDevSimStaffLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_career_dev_sim_staff(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return career_dev_sim_staff_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_career_dev_sim_staff_route(); };
+    s.command = "apply_career_dev_sim_staff";
+    s.reports = &kReports;
+    s.presets = Director::kPresetIds;
+    return s;
+}
+
+}  // namespace
+
+CareerDevSimStaffTabState& career_dev_sim_staff_tab_state() {
+    static CareerDevSimStaffTabState state;
+    return state;
+}
+
+std::span<const lab::LabSlider<Config>> career_dev_sim_staff_left_sliders() { return kLeftSliders; }
+std::span<const lab::LabSlider<Config>> career_dev_sim_staff_right_sliders() { return kRightSliders; }
+
+void copy_career_dev_sim_staff(const CareerDevSimStaffLab& lab) {
+    const Director& d = lab.director;
+    const jov::CdssDevelopmentSummary dev = d.active_development_summary();
+    const jov::CdssSimulationSummary sim = d.active_simulation_summary();
+    const jov::CdssStaffWorkforceSummary staff = d.active_staff_workforce_summary();
+    const jov::CdssImpactReportSummary impact = d.active_impact_report_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.dev_focus = dev.focus;
+    s.dev_intensity = dev.intensity;
+    s.player_age = dev.player_age;
+    s.daily_dev_rate = static_cast<float>(dev.daily_rate);
+    s.uncoached_days = d.config.uncoached_days;
+    s.tactical_identity = sim.tactical_identity;
+    s.home_possession_pct = static_cast<float>(sim.home_possession_pct);
+    s.expected_shots = static_cast<float>(sim.expected_shots);
+    s.injury_risk_pct = static_cast<float>(sim.injury_risk_pct);
+    s.player_match_rating = static_cast<float>(sim.player_match_rating);
+    s.staff_role_id = staff.role_id;
+    s.staff_pay_period = staff.pay_period;
+    s.staff_quality = staff.quality;
+    s.staff_role_capacity = staff.role_capacity;
+    s.staff_work_influence = static_cast<float>(staff.work_influence);
+    s.severance_weeks = static_cast<float>(staff.severance_weeks);
+    s.effective_impact_delta = static_cast<float>(impact.effective_delta);
+    s.projected_cycle_days = impact.projected_cycle_days;
+}
+
+std::string career_dev_sim_staff_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+std::string career_dev_sim_staff_summary(const Director& d) {
+    const jov::CdssDevelopmentSummary dev = d.active_development_summary();
+    const jov::CdssSimulationSummary sim = d.active_simulation_summary();
+    const jov::CdssStaffWorkforceSummary staff = d.active_staff_workforce_summary();
+    const jov::CdssImpactReportSummary impact = d.active_impact_report_summary();
+    return lab::format_text(kText.summary, dev.focus.c_str(), dev.stage.c_str(), dev.daily_rate, dev.estimated_days,
+                            dev.status.c_str(), sim.tactical_identity.c_str(), sim.home_possession_pct,
+                            sim.expected_shots, sim.player_match_rating, staff.role_id.c_str(), staff.quality,
+                            staff.role_capacity, staff.severance_weeks, impact.effective_delta,
+                            impact.projected_cycle_days);
+}
+
+std::string career_dev_sim_staff_left_line(const Director& d) {
+    const jov::CdssDevelopmentSummary dev = d.active_development_summary();
+    const jov::CdssSimulationSummary sim = d.active_simulation_summary();
+    return lab::format_text(kText.left_line, dev.age_multiplier, dev.coach_role_fit, dev.regression_delta,
+                            dev.morale_sync_delta, sim.injury_risk_pct, sim.injury_severity.c_str(), sim.injury_days);
+}
+
+std::string career_dev_sim_staff_right_line(const Director& d) {
+    const jov::CdssStaffWorkforceSummary staff = d.active_staff_workforce_summary();
+    const jov::CdssImpactReportSummary impact = d.active_impact_report_summary();
+    return lab::format_text(kText.right_line, staff.work_influence, staff.weekly_target_salary, staff.cash_due_now,
+                            impact.remaining_headroom, impact.u21_speed_gain_pct, impact.injury_return_reduction_pct);
+}
+
+void press_career_dev_sim_staff_preset(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
+                                       std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab) { copy_career_dev_sim_staff(lab); }
+
+std::size_t stage_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
+                                       lab::LabStageTarget& target, bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
+                               const lab::LabLiveLink& link, bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
+                                      const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_career_dev_sim_staff_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    CareerDevSimStaffTabState& tab = career_dev_sim_staff_tab_state();
+    const CareerDevSimStaffLab lab{s.features.directors.career_dev_sim_staff_director,
+                                   s.features.jov_workspace.career_dev_sim_staff};
+    Config& inputs = lab.director.config;
+    // The lines are taken before the controls draw: an edit shows in them from the next frame.
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, career_dev_sim_staff_summary(lab.director), Director::kPresetIds,
+        pick(kText.stage, tr), "JovCareerDevSimStaffCols", pick(kText.section1, tr),
+        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
+        career_dev_sim_staff_left_line(lab.director), pick(kText.section2, tr),
+        [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
+        career_dev_sim_staff_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

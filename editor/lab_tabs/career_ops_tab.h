@@ -1,0 +1,69 @@
+// The career operations lab tab: the development focus, home ticket price, team rating, transfer negotiation round
+// and session training focus of the career operations director, its ticket estimate, staff multipliers, clause and
+// session readouts, the staff pillars staged on the club campus, its workspace group and the
+// "apply_career_ops_staff_ticket" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class CareerOpsStaffTicketSessionDirector;
+struct CareerOpsStaffTicketWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct CareerOpsLab {
+    jov::CareerOpsStaffTicketSessionDirector& director;
+    jov::CareerOpsStaffTicketWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct CareerOpsTabState {
+    lab::LabStatus status;
+};
+CareerOpsTabState& career_ops_tab_state();
+
+/// The two combos' items, in their order.
+std::span<const std::string_view> career_ops_dev_focus_items();
+std::span<const std::string_view> career_ops_training_focus_items();
+
+/// Copies the preset id, the two focuses, the round and the ticket price of the settings and the director's
+/// role fit, attack multiplier, ticket estimate, upfront share and refresh mode into the group.
+void copy_career_ops(const CareerOpsLab& lab);
+/// The payload of "apply_career_ops_staff_ticket" from the group: its twelve values.
+std::string career_ops_payload(const jov::CareerOpsStaffTicketWorkspaceSnapshot& snapshot);
+/// The summary line (one text in both languages): role fit, attack multiplier, ticket and its estimate, round,
+/// training focus and refresh mode.
+std::string career_ops_summary(const jov::CareerOpsStaffTicketSessionDirector& director);
+/// The left column's line: optimal price, stadium fill and the temperament's multiplier.
+std::string career_ops_left_line(const jov::CareerOpsStaffTicketSessionDirector& director);
+/// The right column's line: clause type and status, the reason to leave and the bounded poll delay.
+std::string career_ops_right_line(const jov::CareerOpsStaffTicketSessionDirector& director);
+
+/// Preset button of the row.
+void press_career_ops_preset(const CareerOpsLab& lab, CareerOpsTabState& tab, std::size_t row, bool turkish);
+/// A control moved: the group follows the director.
+void change_career_ops_input(const CareerOpsLab& lab);
+/// Stage button: the club campus unless a football venue is loaded (the campus reloaded when it shows), the
+/// director's pillars, the copy; returns how many objects were placed.
+std::size_t stage_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, lab::LabStageTarget& target,
+                             bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save.
+bool sync_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, show the career hub route; the route.
+std::string open_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link,
+                            bool turkish);
+
+/// Draws the tab (sub-tab 49).
+void draw_jov_career_ops_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,231 @@
+#include "editor/lab_tabs/career_tactics_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/workspace_waves/wave_107.h"
+
+namespace quor::editor {
+namespace {
+
+using Director = jov::CareerTacticsFlTrainingDirector;
+using Snapshot = jov::CareerTacticsFlTrainingWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_career_tactics_fl_training";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},         {"transferRoute", &Snapshot::transfer_route},
+    {"negotiationRound", &Snapshot::negotiation_round}, {"formation", &Snapshot::formation},
+    {"flPurpose", &Snapshot::fl_purpose},       {"flFocus", &Snapshot::fl_focus},
+    {"flVerifyStatus", &Snapshot::fl_verify_status}, {"clauseType", &Snapshot::clause_type},
+};
+
+constexpr std::string_view kFormations[] = {"4-3-3", "4-4-2", "3-5-2", "4-2-3-1", "5-3-2"};
+constexpr std::string_view kPurposes[] = {"training", "first_1v1", "practice_1v1", "weekly_objective"};
+constexpr std::string_view kFocuses[] = {"dribbling", "finishing", "passing", "pace", "stamina"};
+
+constexpr lab::TextCombo<Director> kCombos[] = {
+    {"Taktik Dizilisi", [](Director& d) -> std::string& { return d.config.formation; }, kFormations, 0},
+    {"FL Oturum Amaci", [](Director& d) -> std::string& { return d.config.session.purpose; }, kPurposes, 3},
+    {"FL Antrenman Odagi", [](Director& d) -> std::string& { return d.config.session.focus; }, kFocuses, 1},
+};
+
+constexpr struct {
+    std::string_view header = "Wave 112 \xC2\xB7 67. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 Transfer Pazarligi, Modern Taktik "
+                              "Dizilisi, FL Oturum Dogrulama & Sozlesmeler";
+    std::string_view sources = "transfers (1,673L) + modernTacticsOverlay (1,497L) + trainingSession (1,231L) + "
+                               "contracts (1,210L) = 5,611L";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 67. Alt Sekme \xE2\x98\x85 (Wave 112 \xC2\xB7 301/301 CTest "
+                             "300+ Baraji \xE2\x98\x85 \xC2\xB7 94/94 WASM \xC2\xB7 5.611L Port!)";
+    std::string_view section1 = "1. Transfer Pazarligi (4 Tur) & Modern Taktik Dizilisi";
+    std::string_view section2 = "2. FL Egitim Oturumu (SHA-256) & Sozlesme/Kiralama";
+    std::string_view round = "Pazarlik Turu +1";
+    std::string_view sub = "Oyuncu Degisikligi +1";
+    std::string_view audit = "QUORCTFT1 Denetimi Kos";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.45f, 0.94f, 0.92f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+
+void report(CareerTacticsTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+}  // namespace
+
+std::string_view career_tactics_ready_note() { return kText.ready; }
+
+CareerTacticsTabState& career_tactics_tab_state() {
+    static CareerTacticsTabState state;
+    return state;
+}
+
+std::span<const lab::TextCombo<Director>> career_tactics_combos() { return kCombos; }
+
+void sync_ctft_to_workspace(const CareerTacticsLab& lab) {
+    const jov::CareerTacticsFlTrainingConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.transfer_route = c.transfer_route;
+    s.negotiation_round = c.negotiation_round;
+    s.upfront_percent = Director::compute_upfront_percent(c.upfront_amount, c.transfer_fee);
+    s.installment_count = c.installment_count;
+    s.sell_on_percent = c.sell_on_pct;
+    s.release_clause_triggered = c.release_clause_triggered;
+    s.insurance_status = c.insurance_status;
+    s.agent_mandate_status = c.agent_mandate_status;
+    s.tactics_tab = c.tactics_tab;
+    s.formation = c.formation;
+    s.is_pre_game = c.is_pre_game;
+    s.layout_version = c.layout_version;
+    s.subs_used = c.subs_used;
+    s.fl_purpose = c.session.purpose;
+    s.fl_focus = c.session.focus;
+    s.fl_activity = c.session.activity;
+    s.fl_verify_status = c.session.verify_status;
+    s.fl_http_status = c.session.http_status;
+    s.honour_kind = c.honour_kind;
+    s.clause_type = c.clause_type;
+    s.clause_status = c.clause_status;
+    s.loan_days_elapsed = c.loan_days_elapsed;
+    s.loan_active_injury = c.loan_active_injury;
+}
+
+std::string career_tactics_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::array<std::string, 3> career_tactics_summary_lines(const Director& d) {
+    const jov::CtftTransferSummary t = d.active_transfer_summary();
+    const jov::CtftTacticsOverlaySummary o = d.active_tactics_summary();
+    const jov::CtftFlTrainingSessionSummary f = d.active_training_session_summary();
+    const jov::CtftContractsLoanSummary c = d.active_contracts_summary();
+    return {
+        lab::format_text("Transfer: %s | Tur %d | Pesin %%%d | KarsiTeklif=%s | Sigorta=%s", t.active_route.c_str(),
+                         t.negotiation_round, t.upfront_percent, t.counter_offer_allowed ? "ACIK" : "KAPALI",
+                         t.insurance_active ? "AKTIF" : "RISKLI"),
+        lab::format_text("Taktik: %s | FormaYazi=%s | Subs=%d (%s) | V1Goc=%s", o.formation.c_str(),
+                         o.shirt_text_hex.c_str(), o.planned_subs_total, o.exceeds_sub_limit ? "LIMIT ASILDI" : "UYGUN",
+                         o.legacy_v1_migration_triggered ? "EVET" : "HAYIR"),
+        lab::format_text("FL Oturum: %s (poll=%dms, rota=%s) | Sozlesme: %s/%s | Opsiyon=%s", f.verification_state.c_str(),
+                         f.bounded_poll_after_ms, f.route_compatible ? "OK" : "UYUMSUZ", c.clause_type.c_str(),
+                         c.clause_status.c_str(), c.can_exercise_purchase_option ? "ACIK" : "KILITLI"),
+    };
+}
+
+std::optional<std::size_t> career_tactics_current_preset(const Director& d) {
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+}
+
+void press_career_tactics_preset(const CareerTacticsLab& lab, CareerTacticsTabState& tab, std::size_t row) {
+    const auto& ids = Director::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_ctft_to_workspace(lab);
+    lab::set_table_preset_status(tab.status, ids[row]);
+}
+
+bool advance_career_negotiation(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
+    const bool ok = lab.director.advance_negotiation_round();
+    sync_ctft_to_workspace(lab);
+    report(tab, ok ? "\xE2\x9C\x93 Pazarlik turu ilerledi" : "! Karsi teklif kapali (Tur 4 / Serbest Kalma)",
+           " tur=" + std::to_string(lab.director.config.negotiation_round));
+    return ok;
+}
+
+bool record_career_substitution(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
+    const bool ok = lab.director.record_match_substitution();
+    sync_ctft_to_workspace(lab);
+    report(tab, ok ? "\xE2\x9C\x93 Degisiklik kaydedildi" : "! 3-degisiklik limiti asildi",
+           " toplam=" + std::to_string(lab.director.config.subs_used));
+    return ok;
+}
+
+std::size_t stage_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    return placed;
+}
+
+lab::LabSendOutcome send_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab,
+                                        const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { sync_ctft_to_workspace(lab); }, [&] { return career_tactics_payload(lab.snapshot); });
+    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.careerTacticsFlTraining + " + std::string(kCommand) + " gonderildi",
+                               sent);
+    return sent;
+}
+
+std::string open_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_ctft_to_workspace(lab); }, [&] { return lab.snapshot.build_career_tactics_fl_training_route(); });
+    lab::set_table_route_status(tab.status, route);
+    return route;
+}
+
+bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
+    const jov::CareerTacticsFlTrainingAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCTFT1 GECTI" : "! QUORCTFT1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 verify=" +
+               audit.training_session.verification_state + " \xC2\xB7 loanOpt=" +
+               (audit.contracts.can_exercise_purchase_option ? "OK" : "LOCKED"));
+    return audit.all_checks_passed;
+}
+
+void draw_jov_career_tactics_fl_training_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    CareerTacticsTabState& tab = career_tactics_tab_state();
+    const CareerTacticsLab lab{s.features.directors.career_tactics_fl_training_director,
+                               s.features.jov_workspace.career_tactics_fl_training};
+    Director& d = lab.director;
+    jov::CareerTacticsFlTrainingConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            career_tactics_current_preset(d), kCurrentPresetColour))
+        press_career_tactics_preset(lab, tab, *row);
+
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "ctft_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        lab::ui::slider_int("Pazarlik Turu (1-4)", c.negotiation_round, 1, 4);
+        lab::ui::slider_int("Sonraki Satistan Pay (%)", c.sell_on_pct, 0, 25);
+        lab::ui::check_box("Serbest Kalma Maddesi (Veto Yok)", c.release_clause_triggered);
+        lab::ui::text_combo(kCombos[0].label, kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
+        lab::ui::check_box("Mac Oncesi (Pre-Game)", c.is_pre_game);
+        lab::ui::slider_int("Kullanilan Degisiklik", c.subs_used, 0, 5);
+        if (lab::ui::button(kText.round)) advance_career_negotiation(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.sub)) record_career_substitution(lab, tab);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        for (const auto& combo : std::span(kCombos).subspan(1))
+            lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
+        lab::ui::slider_int("Dogrulama Poll (ms)", c.session.poll_after_ms, 50, 7000);
+        lab::ui::separator();
+        lab::ui::slider_int("Kiralama Gecen Gun", c.loan_days_elapsed, 0, 180);
+        lab::ui::check_box("Kiralik Aktif Sakatlik (>=60g Bloke)", c.loan_active_injury);
+        if (c.loan_active_injury) lab::ui::slider_int("Sakatlik Suresi (Gun)", c.injury_days, 0, 180);
+        lab::ui::check_box("Baglayici On-Sozlesme", c.binding_precontract);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : career_tactics_summary_lines(d)) lab::ui::plain_line(line);
+
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_career_tactics(lab, tab, s.document.scene);
+    if (actions.send) send_career_tactics(lab, tab, link);
+    if (actions.open) open_career_tactics(lab, tab, link);
+    if (actions.audit) audit_career_tactics(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

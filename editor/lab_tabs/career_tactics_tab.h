@@ -1,0 +1,72 @@
+// The career, tactics, Zuzadere Vivi and training lab tab: the transfer negotiation, the tactics overlay, the
+// training session's verification and the loan of the career tactics director, with the negotiation round and
+// substitution actions, three summary lines, the preview staged in the scene, the workspace group, the
+// "apply_career_tactics_fl_training" command, the route and the director's audit. Table layout, one language.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class CareerTacticsFlTrainingDirector;
+struct CareerTacticsFlTrainingWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct CareerTacticsLab {
+    jov::CareerTacticsFlTrainingDirector& director;
+    jov::CareerTacticsFlTrainingWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view career_tactics_ready_note();
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct CareerTacticsTabState {
+    lab::LabStatus status{true, std::string(career_tactics_ready_note())};
+};
+CareerTacticsTabState& career_tactics_tab_state();
+
+/// Copies the 24 settings into the group (the upfront share computed from fee and payment).
+void sync_ctft_to_workspace(const CareerTacticsLab& lab);
+/// The payload of "apply_career_tactics_fl_training" from the group: eight values.
+std::string career_tactics_payload(const jov::CareerTacticsFlTrainingWorkspaceSnapshot& snapshot);
+/// The three summary lines under the table, from the director's summaries now.
+std::array<std::string, 3> career_tactics_summary_lines(const jov::CareerTacticsFlTrainingDirector& director);
+/// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
+std::optional<std::size_t> career_tactics_current_preset(const jov::CareerTacticsFlTrainingDirector& director);
+/// The combos: formation, session purpose and session focus.
+std::span<const lab::TextCombo<jov::CareerTacticsFlTrainingDirector>> career_tactics_combos();
+
+void press_career_tactics_preset(const CareerTacticsLab& lab, CareerTacticsTabState& tab, std::size_t row);
+/// "Pazarlik Turu +1": the round on while a counter offer is possible, the copy, the round reported.
+bool advance_career_negotiation(const CareerTacticsLab& lab, CareerTacticsTabState& tab);
+/// "Oyuncu Degisikligi +1": a substitution within the limit, the copy, the total reported.
+bool record_career_substitution(const CareerTacticsLab& lab, CareerTacticsTabState& tab);
+/// The preview staged on the scene as it is (no template, no view change, no copy); the count.
+std::size_t stage_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, Scene& scene);
+/// Copy, save, queue the command whatever the save did; the send reported.
+lab::LabSendOutcome send_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab,
+                                        const lab::LabLiveLink& link);
+/// Copy, show the lab's route; the route.
+std::string open_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link);
+/// The director's audit reported; whether it passed.
+bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab);
+
+/// Draws the tab (sub-tab 67).
+void draw_jov_career_tactics_fl_training_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,302 @@
+#include "editor/lab_tabs/character_motion_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/motion/animation_state_policy.h"
+#include "jov/motion/character_motion_director.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Director = jov::CharacterMotionMorphDirector;
+using Snapshot = jov::CharacterMotionMorphWorkspaceSnapshot;
+
+constexpr std::string_view kPresets[] = {"bicycle", "header", "gk-dive", "morph-roar"};
+constexpr std::string_view kFromStates[] = {"idle", "sprint", "fall", "slide", "dive", "gk_dive_save", "shot_power"};
+constexpr std::string_view kTargetStates[] = {"bicycle_kick", "scissor_kick", "volley",       "half_volley",
+                                              "jump_header",  "header_drive", "gk_dive_save", "gk_idle",
+                                              "gk_overarm",   "coming_and_kicking_2", "goal_run1", "sprint"};
+constexpr std::string_view kAerialKinds[] = {"volley", "half_volley", "scissor", "bicycle", "header"};
+constexpr std::string_view kArchetypes[] = {"none",   "dive",      "central_block", "penalty_center",
+                                            "spread", "kick_save", "smother",       "high_parry"};
+constexpr std::string_view kPhases[] = {"plant", "launch", "reach", "impact", "land", "recover"};
+
+struct FacialSlider {
+    std::string_view label;
+    std::string_view channel;
+};
+constexpr FacialSlider kFacial[] = {
+    {"smile (#106)", "smile"}, {"mouthOpen (#96)", "mouthOpen"}, {"jawWidth (#50)", "jawWidth"}};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"mode", &Snapshot::mode},
+    {"morphPreset", &Snapshot::morph_preset},
+    {"fromAnimState", &Snapshot::from_anim_state},
+    {"animState", &Snapshot::anim_state},
+    {"animOnce", &Snapshot::anim_once},
+    {"aerialKind", &Snapshot::aerial_kind},
+    {"aerialProgress", &Snapshot::aerial_progress},
+    {"aerialPower", &Snapshot::aerial_power},
+    {"gkArchetype", &Snapshot::gk_archetype},
+    {"gkPhase", &Snapshot::gk_phase},
+    {"gkProgress", &Snapshot::gk_progress},
+    {"smileWeight", &Snapshot::smile_weight},
+    {"mouthOpenWeight", &Snapshot::mouth_open_weight},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 122-Ch Facial Morph (v23), Anim FSM, GK CCD IK & Aerial Strike (Sub-Tab 35)",
+                   "JOV 2027 122-Kanal Yüz Morph (v23), Animasyon FSM, Kaleci CCD IK & Havada Vuruş (Alt Sekme 35)"};
+    LabText summary{"Morph v%d (%d/%d active) · FSM Fade %.2fs (Scale %.2fx) · Aerial Hip +%.2f · GK IK Err %.3fm",
+                    "Morph v%d (%d/%d aktif) · FSM Fade %.2fs (Scale %.2fx) · Havada Kalça +%.2f · GK IK Hata %.3fm"};
+    LabText stage{"Stage 3D Pose & IK", "3B Sahada Poz & IK Kur"};
+    LabText staged{"Staged 3D procedural pose + GK IK target (", "3B sahada prosedürel poz + GK IK hedefi kuruldu ("};
+    LabText section1{"1) Anim FSM & 5-Type Aerial Strike Biomechanics",
+                     "1) Animasyon FSM & 5-Tip Havada Vuruş Biyomekaniği"};
+    LabText from{"From State", "Önceki Durum"};
+    LabText target{"Target State", "Hedef Durum"};
+    LabText once{"One-Shot Lock (Once)", "Tek-Atımlık Kilit (Once)"};
+    LabText progress{"Strike Progress", "Faz İlerlemesi"};
+    LabText power{"Strike Power", "Vuruş Gücü"};
+    LabText section2{"2) GK 2-Pass CCD Arm IK & 122-Ch Morph (v23)", "2) Kaleci CCD Kol IK & 122-Kanal Yüz Morph (v23)"};
+    LabText archetype{"GK Archetype (8)", "Kaleci Arketipi (8)"};
+    LabText phase{"GK Phase (6)", "Dalış Fazı (6)"};
+    LabText open{"Open Character Studio", "Karakter Stüdyosunu Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied character motion preset: ", "Karakter hareket/morph şablonu uygulandı: "},
+    {"", ""},  // the stage reports its parts itself
+    {"Synced Character Morph/FSM/IK to live QuorJOV", "Karakter Morph/FSM/IK ayarları canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened Character Studio: ", "Karakter Stüdyosu açıldı: "},
+};
+
+constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr lab::LabColour kAerialColour{0.16f, 0.56f, 0.86f, 1.0f};
+constexpr int kMorphBasis = 23;
+constexpr int kMorphChannels = 122;
+constexpr float kActiveWeight = 0.005f;
+constexpr double kPalmGapM = 0.135;
+
+lab::ColumnLabSteps steps(const CharacterMotionLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_character_motion(lab); };
+    s.payload = [&lab] { return character_motion_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_character_motion_route(); };
+    s.command = "apply_character_motion_morph";
+    s.reports = &kReports;
+    s.presets = kPresets;
+    return s;
+}
+
+/// A combo over fixed ids that shows the current value; the id chosen this frame, if any.
+std::optional<std::string_view> id_combo(std::string_view label, std::string_view current,
+                                         std::span<const std::string_view> items, float width) {
+    lab::ui::item_width(width);
+    const std::optional<std::size_t> row = lab::ui::choice_combo(label, current, items);
+    if (!row || *row >= items.size()) return std::nullopt;
+    return items[*row];
+}
+
+}  // namespace
+
+CharacterMotionTabState& character_motion_tab_state() {
+    static CharacterMotionTabState state;
+    return state;
+}
+
+std::span<const std::string_view> character_motion_presets() { return kPresets; }
+std::span<const std::string_view> character_motion_from_states() { return kFromStates; }
+std::span<const std::string_view> character_motion_target_states() { return kTargetStates; }
+std::span<const std::string_view> character_motion_aerial_kinds() { return kAerialKinds; }
+std::span<const std::string_view> character_motion_gk_archetypes() { return kArchetypes; }
+std::span<const std::string_view> character_motion_gk_phases() { return kPhases; }
+
+void copy_character_motion(const CharacterMotionLab& lab) {
+    const jov::CharacterMotionMorphConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.mode = c.mode;
+    s.morph_preset = lab.director.facial.preset;
+    s.from_anim_state = c.from_state;
+    s.anim_state = c.state;
+    s.anim_once = c.once;
+    s.aerial_kind = c.aerial_kind;
+    s.aerial_progress = c.strike_progress;
+    s.aerial_power = c.strike_power;
+    s.gk_archetype = c.gk_archetype;
+    s.gk_phase = c.gk_phase;
+    s.gk_progress = c.gk_phase_progress;
+    s.smile_weight = lab.director.facial.get_channel("smile");
+    s.mouth_open_weight = lab.director.facial.get_channel("mouthOpen");
+}
+
+std::string character_motion_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+float character_motion_fade(const Director& d) {
+    return jov::state_fade_seconds(d.config.state, d.config.from_state, d.config.once);
+}
+
+float character_motion_time_scale(const Director& d) {
+    const std::vector<std::string> chain = jov::resolve_animation_fallback_chain(d.config.state);
+    return jov::state_time_scale(d.config.state, chain.empty() ? d.config.state : chain.front());
+}
+
+std::string character_motion_summary(const Director& d, bool turkish) {
+    return lab::format_text(pick(kText.summary, turkish).data(), kMorphBasis, d.facial.active_channel_count(kActiveWeight),
+                            kMorphChannels, static_cast<double>(character_motion_fade(d)),
+                            static_cast<double>(character_motion_time_scale(d)),
+                            static_cast<double>(d.evaluate_current_aerial().hip_lift_ratio),
+                            static_cast<double>(d.solve_current_gk_lead_arm().residual_error));
+}
+
+std::string character_motion_state_line(const Director& d, float fade) {
+    const std::string& state = d.config.state;
+    return lab::format_text("Fade %.2fs · Hold %.2fs · Lock %.2fs · Clip [%d..%d]", static_cast<double>(fade),
+                            static_cast<double>(jov::state_min_hold_seconds(state)),
+                            static_cast<double>(jov::animation_once_lock_seconds(state)),
+                            jov::animation_start_frame(state), jov::animation_end_frame(state));
+}
+
+std::string character_motion_aerial_line(const Director& d) {
+    const jov::AerialStrikeFrame f = d.evaluate_current_aerial();
+    return lab::format_text("Contact %.2f · Neck %.1f° · Torso %.1f° · Thigh %.1f° (%d bones)",
+                            static_cast<double>(f.contact_progress), static_cast<double>(f.neck_pitch),
+                            static_cast<double>(f.torso_pitch), static_cast<double>(f.thigh_lift), f.active_bone_count);
+}
+
+std::string character_motion_keeper_line(const Director& d) {
+    const jov::GkBodyPose body = d.evaluate_current_gk_body();
+    return lab::format_text("PalmGap %.3fm · Hands %s · H %.2fm · IK Err %.3fm", kPalmGapM,
+                            body.uses_both_hands ? "BOTH" : "LEAD", static_cast<double>(body.hand_height),
+                            static_cast<double>(d.solve_current_gk_lead_arm().residual_error));
+}
+
+void press_character_motion_preset(const CharacterMotionLab& lab, CharacterMotionTabState& tab, std::size_t row,
+                                   bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void choose_aerial_kind(const CharacterMotionLab& lab, std::string_view kind) {
+    lab.director.config.aerial_kind = std::string(kind);
+    lab.director.config.mode = "aerial_strike";
+    copy_character_motion(lab);
+}
+
+void choose_gk_archetype(const CharacterMotionLab& lab, std::string_view archetype) {
+    lab.director.config.gk_archetype = std::string(archetype);
+    lab.director.config.mode = "gk_dive_ik";
+    copy_character_motion(lab);
+}
+
+void choose_gk_phase(const CharacterMotionLab& lab, std::string_view phase) {
+    lab.director.config.gk_phase = std::string(phase);
+    copy_character_motion(lab);
+}
+
+void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel, float weight) {
+    lab.director.facial.set_channel(channel, weight);
+    copy_character_motion(lab);
+}
+
+std::size_t stage_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
+                                   lab::LabStageTarget& target, bool turkish) {
+    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&lab](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.staging_plan());
+    });
+    copy_character_motion(lab);
+    // The ending reads the same in both languages.
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+                    std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " parts)");
+    return placed;
+}
+
+bool sync_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab, const lab::LabLiveLink& link,
+                           bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
+                                  const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_character_motion_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    CharacterMotionTabState& tab = character_motion_tab_state();
+    const CharacterMotionLab lab{s.features.directors.character_motion_morph_director,
+                                 s.features.jov_workspace.character_motion_morph};
+    Director& d = lab.director;
+    jov::CharacterMotionMorphConfig& c = d.config;
+    // Taken before the controls draw: an edit shows in them from the next frame.
+    const float fade = character_motion_fade(d);
+    const std::string aerial_line = character_motion_aerial_line(d);
+    const lab::StatusLine summary[] = {{character_motion_summary(d, tr), kSummaryColour}};
+    const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));
+    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
+                                                       tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) press_character_motion_preset(lab, tab, *top.preset, tr);
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        stage_character_motion(lab, tab, target, tr);
+    }
+
+    lab::ui::begin_columns("JovCharMotionCols");
+    lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    if (const auto from = id_combo(pick(kText.from, tr), c.from_state, kFromStates, 175.0f)) {
+        c.from_state = std::string(*from);
+        copy_character_motion(lab);
+    }
+    if (const auto state = id_combo(pick(kText.target, tr), c.state, kTargetStates, 175.0f)) {
+        c.state = std::string(*state);
+        copy_character_motion(lab);
+    }
+    if (lab::ui::check_box(pick(kText.once, tr), c.once)) copy_character_motion(lab);
+    lab::ui::dim_line(character_motion_state_line(d, fade));
+    lab::ui::separator();
+    for (std::size_t i = 0; i < std::size(kAerialKinds); ++i) {
+        if (i > 0) lab::ui::same_line();
+        const std::optional<lab::LabColour> highlight =
+            c.aerial_kind == kAerialKinds[i] ? std::optional<lab::LabColour>(kAerialColour) : std::nullopt;
+        // Two presets share their names with kinds: the kinds' buttons take their own ids.
+        if (lab::ui::small_button(std::string(kAerialKinds[i]) + "##aerial", highlight))
+            choose_aerial_kind(lab, kAerialKinds[i]);
+    }
+    lab::ui::item_width(185.0f);
+    if (lab::ui::slider(pick(kText.progress, tr), c.strike_progress, 0.0f, 1.0f, "%.2f")) copy_character_motion(lab);
+    lab::ui::item_width(185.0f);
+    if (lab::ui::slider(pick(kText.power, tr), c.strike_power, 0.35f, 1.0f, "%.2f")) copy_character_motion(lab);
+    lab::ui::dim_line(aerial_line);
+
+    lab::ui::next_column();
+    lab::ui::coloured_line(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    if (const auto archetype = id_combo(pick(kText.archetype, tr), c.gk_archetype, kArchetypes, 185.0f))
+        choose_gk_archetype(lab, *archetype);
+    if (const auto phase = id_combo(pick(kText.phase, tr), c.gk_phase, kPhases, 185.0f)) choose_gk_phase(lab, *phase);
+    lab::ui::dim_line(character_motion_keeper_line(d));
+    lab::ui::separator();
+    for (const FacialSlider& slider : kFacial) {
+        float weight = d.facial.get_channel(slider.channel);
+        lab::ui::item_width(175.0f);
+        if (lab::ui::slider(slider.label, weight, -1.0f, 1.0f, "%.2f")) set_facial_channel(lab, slider.channel, weight);
+    }
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
+    lab::ui::end_columns();
+    if (bottom.sync) sync_character_motion(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) open_character_motion(lab, tab, lab::studio_live_link(s), tr);
+}
+
+}  // namespace quor::editor

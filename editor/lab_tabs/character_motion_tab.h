@@ -1,0 +1,83 @@
+// The character motion lab tab: the animation state change (cross-fade, time scale, hold, one-shot lock, clip
+// range), the five aerial strike kinds, the goalkeeper archetypes and dive phases with the lead-arm IK readout and
+// three facial morph channels of the character motion director; the pose and IK target staged in the 3D scene, the
+// workspace group, the "apply_character_motion_morph" command and the character studio page. Column layout.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class CharacterMotionMorphDirector;
+struct CharacterMotionMorphWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct CharacterMotionLab {
+    jov::CharacterMotionMorphDirector& director;
+    jov::CharacterMotionMorphWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct CharacterMotionTabState {
+    lab::LabStatus status;
+};
+CharacterMotionTabState& character_motion_tab_state();
+
+/// The fixed lists the tab draws: presets, from states, target states, aerial kinds, keeper archetypes and phases.
+std::span<const std::string_view> character_motion_presets();
+std::span<const std::string_view> character_motion_from_states();
+std::span<const std::string_view> character_motion_target_states();
+std::span<const std::string_view> character_motion_aerial_kinds();
+std::span<const std::string_view> character_motion_gk_archetypes();
+std::span<const std::string_view> character_motion_gk_phases();
+
+/// Copies the thirteen values (the rig's preset name and its "smile" and "mouthOpen" weights among them) into the
+/// group as they are.
+void copy_character_motion(const CharacterMotionLab& lab);
+/// The payload of "apply_character_motion_morph" from the group.
+std::string character_motion_payload(const jov::CharacterMotionMorphWorkspaceSnapshot& snapshot);
+/// The state change's cross-fade (target, from state, once) and time scale (against the first fallback state).
+float character_motion_fade(const jov::CharacterMotionMorphDirector& director);
+float character_motion_time_scale(const jov::CharacterMotionMorphDirector& director);
+/// The summary line: morph basis, active channels (|w| ≥ 0.005), fade, scale, hip lift and the arm's IK error.
+std::string character_motion_summary(const jov::CharacterMotionMorphDirector& director, bool turkish);
+/// The state line under the state controls: the given fade, then hold, lock and clip range of the target now.
+std::string character_motion_state_line(const jov::CharacterMotionMorphDirector& director, float fade);
+/// The aerial line: contact, neck, torso and thigh angles and bone count of the strike.
+std::string character_motion_aerial_line(const jov::CharacterMotionMorphDirector& director);
+/// The keeper line: palm gap, hands, hand height and the lead arm's IK error.
+std::string character_motion_keeper_line(const jov::CharacterMotionMorphDirector& director);
+
+void press_character_motion_preset(const CharacterMotionLab& lab, CharacterMotionTabState& tab, std::size_t row,
+                                   bool turkish);
+/// An aerial kind button: the kind, the aerial mode, the copy.
+void choose_aerial_kind(const CharacterMotionLab& lab, std::string_view kind);
+/// A keeper archetype picked: the archetype, the keeper mode, the copy.
+void choose_gk_archetype(const CharacterMotionLab& lab, std::string_view archetype);
+/// A keeper phase picked: the phase (the mode stays), the copy.
+void choose_gk_phase(const CharacterMotionLab& lab, std::string_view phase);
+/// A facial slider moved: the rig holds the weight to -1..1, then the copy.
+void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel, float weight);
+/// Stage: the stadium unless a football venue is loaded, the 3D view, the pose and IK target, the copy; the count.
+std::size_t stage_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
+                                   lab::LabStageTarget& target, bool turkish);
+/// Sync: copy, save, queue the command whatever the save did, the save reported.
+bool sync_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab, const lab::LabLiveLink& link,
+                           bool turkish);
+/// Open: copy, show the character studio; the route.
+std::string open_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
+                                  const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 35).
+void draw_jov_character_motion_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,217 @@
+#include "editor/lab_tabs/choreo_menu_api_tab.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/workspace_waves/wave_113.h"
+
+namespace quor::editor {
+namespace {
+
+using Director = jov::ChoreoZavoniMenuApiDirector;
+using Snapshot = jov::ChoreoZavoniMenuApiWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_choreo_zavoni_menu_api";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},          {"choreoKey", &Snapshot::choreo_key},
+    {"zavoniLibraryMode", &Snapshot::zavoni_library_mode}, {"menuScene", &Snapshot::menu_scene},
+    {"menuTacticsTab", &Snapshot::menu_tactics_tab}, {"careerApiHttpStatus", &Snapshot::career_api_http_status},
+    {"careerApiPerPage", &Snapshot::career_api_per_page},
+};
+
+constexpr std::string_view kScenes[] = {"home", "standard", "penalty", "street", "league",
+                                        "cup",  "nations",  "online-friendly", "training"};
+constexpr std::string_view kTacticsTabs[] = {"match", "lineup", "tactics", "environment"};
+
+constexpr lab::TextCombo<Director> kCombos[] = {
+    {"Ana Menu Sahnesi", [](Director& d) -> std::string& { return d.config.menu.scene; }, kScenes, 1},
+    {"Taktik Sekmesi", [](Director& d) -> std::string& { return d.config.menu.tactics_tab; }, kTacticsTabs, 1},
+};
+
+constexpr struct {
+    std::string_view header = "Wave 113 \xC2\xB7 68. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 Koreografi Editoru, Zavoni 3B Rig "
+                              "Labi, Ana Menu Orkestratoru & Kariyer REST API";
+    std::string_view sources = "choreoEditor/index (1,141L) + zavoniAnimationLab (1,136L) + menu (1,132L) + careerApi "
+                               "(1,085L) = 4,494L";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 68. Alt Sekme \xE2\x98\x85 (Wave 113 \xC2\xB7 Build #720 "
+                             "\xC2\xB7 95/95 WASM \xE2\x98\x85 \xC2\xB7 304 CTest \xC2\xB7 4.494L Port!)";
+    std::string_view section1 = "1. Koreografi Zaman Cizelgesi & Zavoni 3B Rig Labi";
+    std::string_view section2 = "2. Ana Menu Orkestratoru & Kariyer REST API (30sn Timeout)";
+    std::string_view scrub = "Koreografi +10% Ilerlet";
+    std::string_view mode = "Zavoni Mod Degistir";
+    std::string_view audit = "QUORCZMA1 Denetimi Kos";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.48f, 0.94f, 0.96f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+
+void report(ChoreoMenuApiTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+}  // namespace
+
+std::string_view choreo_menu_api_ready_note() { return kText.ready; }
+
+ChoreoMenuApiTabState& choreo_menu_api_tab_state() {
+    static ChoreoMenuApiTabState state;
+    return state;
+}
+
+std::span<const lab::TextCombo<Director>> choreo_menu_api_combos() { return kCombos; }
+
+void sync_czma_to_workspace(const ChoreoMenuApiLab& lab) {
+    const jov::ChoreoZavoniMenuApiConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.choreo_key = c.choreo_key;
+    s.choreo_variant_index = c.choreo_variant_index;
+    s.choreo_bone_mode = c.choreo_bone_mode;
+    s.choreo_auto_loop = c.choreo_auto_loop;
+    s.zavoni_library_mode = c.zavoni_library_mode;
+    s.zavoni_category = c.zavoni_category;
+    s.zavoni_mirror = c.zavoni_mirror;
+    s.zavoni_celebration_pending = c.zavoni_celebration_pending;
+    s.menu_scene = c.menu.scene;
+    s.menu_tactics_tab = c.menu.tactics_tab;
+    s.menu_club_id = c.menu.club_id;
+    s.menu_club_name = c.menu.club_name;
+    s.menu_draft_id = c.menu.draft_id;
+    s.career_api_authenticated = c.career_api_authenticated;
+    s.career_api_http_status = c.career_api_http_status;
+    s.career_api_per_page = std::clamp(c.career_api_per_page, 1, jov::kCzmaCareerNotifMaxPerPage);
+    s.career_api_severity = Director::normalize_notification_severity(c.career_api_severity);
+}
+
+std::string choreo_menu_api_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::array<std::string, 2> choreo_menu_api_summary_lines(const Director& d) {
+    const jov::CzmaChoreoSummary c = d.active_choreo_summary();
+    const jov::CzmaZavoniLabSummary z = d.active_zavoni_summary();
+    const jov::CzmaMenuOrchestratorSummary m = d.active_menu_summary();
+    const jov::CzmaCareerApiSummary a = d.active_career_api_summary();
+    return {
+        lab::format_text("Choreo: %s | Faz %d (local=%.2f, seek=%.2fs/%.2fs) | Zavoni: %s (%d nokta / %d kenar)",
+                         c.choreo_key.c_str(), c.hit_phase_index, c.hit_local_t, c.clamped_seek_sec,
+                         c.total_duration_sec, z.library_mode.c_str(), z.unpacked_point_count, z.rig_edge_count),
+        lab::format_text("Menu: %s [%s] | %s (%s, arma=%s) | CareerAPI: HTTP %d (%s, sev=%s, sayfa %d/%d)",
+                         m.scene.c_str(), m.tactics_tab.c_str(), m.club_route_key.c_str(), m.club_initials.c_str(),
+                         m.badge_mode.c_str(), a.http_status, a.error_classification.c_str(),
+                         a.normalized_severity.c_str(), a.clamped_page, a.last_page),
+    };
+}
+
+std::optional<std::size_t> choreo_menu_api_current_preset(const Director& d) {
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+}
+
+void press_choreo_menu_api_preset(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, std::size_t row) {
+    const auto& ids = Director::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_czma_to_workspace(lab);
+    lab::set_table_preset_status(tab.status, ids[row]);
+}
+
+void advance_choreo_scrub(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
+    lab.director.scrub_choreo_normalized(0.1);
+    sync_czma_to_workspace(lab);
+    const jov::CzmaChoreoSummary c = lab.director.active_choreo_summary();
+    // Six decimals, as a double turns into text in the C locale.
+    report(tab, "\xE2\x9C\x93 Koreografi ilerletildi",
+           " faz=" + std::to_string(c.hit_phase_index) + " seek=" + lab::format_text("%f", c.clamped_seek_sec) + "s");
+}
+
+void cycle_zavoni_mode(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
+    lab.director.cycle_zavoni_library_mode();
+    sync_czma_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Zavoni kutuphane modu degisti", " -> " + lab.director.config.zavoni_library_mode);
+}
+
+std::size_t stage_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    return placed;
+}
+
+lab::LabSendOutcome send_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab,
+                                         const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { sync_czma_to_workspace(lab); }, [&] { return choreo_menu_api_payload(lab.snapshot); });
+    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.choreoZavoniMenuApi + " + std::string(kCommand) + " gonderildi",
+                               sent);
+    return sent;
+}
+
+std::string open_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_czma_to_workspace(lab); }, [&] { return lab.snapshot.build_choreo_zavoni_menu_api_route(); });
+    lab::set_table_route_status(tab.status, route);
+    return route;
+}
+
+bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
+    const jov::ChoreoZavoniMenuApiAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCZMA1 GECTI" : "! QUORCZMA1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 mode=" + audit.zavoni.library_mode +
+               " \xC2\xB7 api=" + audit.career_api.error_classification);
+    return audit.all_checks_passed;
+}
+
+void draw_jov_choreo_zavoni_menu_api_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    ChoreoMenuApiTabState& tab = choreo_menu_api_tab_state();
+    const ChoreoMenuApiLab lab{s.features.directors.choreo_zavoni_menu_api_director,
+                               s.features.jov_workspace.choreo_zavoni_menu_api};
+    Director& d = lab.director;
+    jov::ChoreoZavoniMenuApiConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            choreo_menu_api_current_preset(d), kCurrentPresetColour))
+        press_choreo_menu_api_preset(lab, tab, *row);
+
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "czma_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        lab::ui::slider("Koreografi Scrub (0-1)", c.choreo_scrub_normalized, 0.0f, 1.0f, "%.2f");
+        lab::ui::check_box("Kemik Modu (Bone Mode)", c.choreo_bone_mode);
+        lab::ui::check_box("Zavoni Ayna (Mirror)", c.zavoni_mirror);
+        lab::ui::check_box("Sevinc Is Kuyrugu Bekliyor", c.zavoni_celebration_pending);
+        if (lab::ui::button(kText.scrub)) advance_choreo_scrub(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.mode)) cycle_zavoni_mode(lab, tab);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        for (const auto& combo : kCombos) lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
+        lab::ui::separator();
+        lab::ui::check_box("Kariyer Oturum Jetonu (Auth)", c.career_api_authenticated);
+        // The slider reaches 120 although the label says 100: the copy holds the page size to 100.
+        lab::ui::slider_int("Bildirim Sayfa Boyutu (1-100)", c.career_api_per_page, 1, 120);
+        lab::ui::slider_int("API Gecikmesi (ms)", c.career_api_latency_ms, 50, 35000);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : choreo_menu_api_summary_lines(d)) lab::ui::plain_line(line);
+
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_choreo_menu_api(lab, tab, s.document.scene);
+    if (actions.send) send_choreo_menu_api(lab, tab, link);
+    if (actions.open) open_choreo_menu_api(lab, tab, link);
+    if (actions.audit) audit_choreo_menu_api(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,72 @@
+// The choreography, Zavoni library, menu and career API lab tab: the preview choreography's scrub, the Zavoni rig
+// library's mode and flags, the main menu's scene and tactics tab, and the career REST API's session, page size
+// and latency of their director; two summary lines, the preview staged in the scene, the workspace group, the
+// "apply_choreo_zavoni_menu_api" command, the route and the director's audit. Table layout, one language.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class ChoreoZavoniMenuApiDirector;
+struct ChoreoZavoniMenuApiWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct ChoreoMenuApiLab {
+    jov::ChoreoZavoniMenuApiDirector& director;
+    jov::ChoreoZavoniMenuApiWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view choreo_menu_api_ready_note();
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct ChoreoMenuApiTabState {
+    lab::LabStatus status{true, std::string(choreo_menu_api_ready_note())};
+};
+ChoreoMenuApiTabState& choreo_menu_api_tab_state();
+
+/// Copies the eighteen settings into the group: the page size held to 1..100, the severity normalised.
+void sync_czma_to_workspace(const ChoreoMenuApiLab& lab);
+/// The payload of "apply_choreo_zavoni_menu_api" from the group: seven values.
+std::string choreo_menu_api_payload(const jov::ChoreoZavoniMenuApiWorkspaceSnapshot& snapshot);
+/// The two summary lines under the table, from the director's summaries now.
+std::array<std::string, 2> choreo_menu_api_summary_lines(const jov::ChoreoZavoniMenuApiDirector& director);
+/// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
+std::optional<std::size_t> choreo_menu_api_current_preset(const jov::ChoreoZavoniMenuApiDirector& director);
+/// The combos: menu scene and tactics tab.
+std::span<const lab::TextCombo<jov::ChoreoZavoniMenuApiDirector>> choreo_menu_api_combos();
+
+void press_choreo_menu_api_preset(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, std::size_t row);
+/// "Koreografi +10% Ilerlet": the scrub 0.1 on (held to 0..1), the copy, the phase and seek reported.
+void advance_choreo_scrub(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab);
+/// "Zavoni Mod Degistir": the library mode on in its cycle, the copy, the new mode reported.
+void cycle_zavoni_mode(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab);
+/// The preview staged on the scene as it is (no template, no view change, no copy); the count.
+std::size_t stage_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, Scene& scene);
+/// Copy, save, queue the command whatever the save did; the send reported.
+lab::LabSendOutcome send_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab,
+                                         const lab::LabLiveLink& link);
+/// Copy, show the lab's route; the route.
+std::string open_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link);
+/// The director's audit reported; whether it passed.
+bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab);
+
+/// Draws the tab (sub-tab 68).
+void draw_jov_choreo_zavoni_menu_api_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

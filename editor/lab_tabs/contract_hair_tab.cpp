@@ -1,0 +1,253 @@
+#include "editor/lab_tabs/contract_hair_tab.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/workspace_waves/wave_113.h"
+
+namespace quor::editor {
+namespace {
+
+using Director = jov::ContractHairLaunchPenaltyDirector;
+using Snapshot = jov::ContractHairLaunchPenaltyWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_contract_hair_launch_penalty";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"contractSquadRole", &Snapshot::contract_squad_role},
+    {"launchSideSelectMode", &Snapshot::launch_side_select_mode},
+    {"hairActiveTool", &Snapshot::hair_active_tool},
+    {"contractWeeklyWage", &Snapshot::contract_weekly_wage},
+    {"hairBrushPx", &Snapshot::hair_brush_px},
+    {"penaltyPlayerScore", &Snapshot::penalty_player_score},
+    {"penaltyOpponentScore", &Snapshot::penalty_opponent_score},
+};
+
+constexpr std::string_view kRoles[] = {"prospect", "rotation", "important", "star"};
+constexpr std::string_view kTools[] = {"paint", "erase", "strip", "sphere", "box", "cone", "cylinder", "disc", "removePart"};
+constexpr std::string_view kNativeLabs[] = {"none", "kit", "setpiece", "tactical-phase", "role-profile", "gk-press"};
+constexpr std::string_view kSideModes[] = {"none", "free", "versus"};
+
+constexpr lab::TextCombo<Director> kCombos[] = {
+    {"Kadro Rolu", [](Director& d) -> std::string& { return d.config.squad_role; }, kRoles, 0},
+    {"Sac Araci (9 Arac)", [](Director& d) -> std::string& { return d.config.hair.active_tool; }, kTools, 0},
+    {"Yerel Teshis Labi", [](Director& d) -> std::string& { return d.config.launch.native_lab; }, kNativeLabs, 0},
+    {"Taraf Secim Modu", [](Director& d) -> std::string& { return d.config.launch.side_select_mode; }, kSideModes, 0},
+};
+
+constexpr struct {
+    std::string_view header = "WAVE 117 \xC2\xB7 72. Alt Sekme \xE2\x98\x85 (99/99 WASM!) \xE2\x80\x94 Sozlesme Pazarligi, "
+                              "3B Sac Editoru, Mac Baslatma & Konsol Penalti";
+    std::string_view sources = "playerContractModal (774L) + HairEditor (766L) + matchLaunchAndRouteController (762L) + "
+                               "consolePenalty (758L) = 3,060L";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 WAVE 117 \xC2\xB7 72. Alt Sekme \xE2\x98\x85 \xC2\xB7 99/99 "
+                             "WASM \xC2\xB7 316/316 CTest \xC2\xB7 201/201 TS Testi \xC2\xB7 3.060L Port!";
+    std::string_view section1 = "1. Oyuncu Sozlesme Pazarligi & 3B Sac Editoru (1024px)";
+    std::string_view section2 = "2. Mac Baslatma Rotasi & Konsol Penalti Mini Oyunu";
+    std::string_view wage = "Maasi +%10 Artir";
+    std::string_view part = "Tepeye 3B Sac Parcasi Ekle";
+    std::string_view goal = "Penalti Gol Kaydet";
+    std::string_view save = "Penalti Kurtaris/Kacti";
+    std::string_view audit = "QUORCHLP1 Denetimi Kos";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.50f, 0.96f, 0.90f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.44f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
+
+void report(ContractHairTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+void draw_combo(const lab::TextCombo<Director>& combo, Director& d) {
+    lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
+}
+
+const char* yes_no(bool v) { return v ? "EVET" : "HAYIR"; }
+
+}  // namespace
+
+std::string_view contract_hair_ready_note() { return kText.ready; }
+
+ContractHairTabState& contract_hair_tab_state() {
+    static ContractHairTabState state;
+    return state;
+}
+
+std::span<const lab::TextCombo<Director>> contract_hair_combos() { return kCombos; }
+
+void sync_chlp_to_workspace(const ContractHairLab& lab) {
+    const jov::ContractHairLaunchPenaltyConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.contract_squad_role = c.squad_role;
+    s.contract_weekly_wage = std::clamp(c.weekly_wage, 0, 500000);
+    s.contract_duration_years = std::clamp(c.duration_years, 1, 5);
+    s.contract_free_agent = c.free_agent;
+    s.hair_base_mode = c.hair.base_mode;
+    s.hair_active_tool = c.hair.active_tool;
+    s.hair_brush_px = std::clamp(c.hair.brush_px, 6, 48);
+    s.hair_part_count = std::clamp(c.hair.part_count, 0, 64);
+    s.launch_native_lab = c.launch.native_lab;
+    s.launch_side_select_mode = c.launch.side_select_mode;
+    s.launch_online_career_live = c.launch.online_career_live;
+    s.launch_fl_authority = c.launch.fl_authority;
+    s.penalty_role = c.penalty_role;
+    s.penalty_player_score = std::clamp(c.player_score, 0, 20);
+    s.penalty_opponent_score = std::clamp(c.opponent_score, 0, 20);
+    s.penalty_sudden_death = c.sudden_death;
+}
+
+std::string contract_hair_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::array<std::string, 2> contract_hair_summary_lines(const Director& d) {
+    const jov::ChlpContractSummary c = d.active_contract_summary();
+    const jov::ChlpHairSummary h = d.active_hair_summary();
+    const jov::ChlpLaunchRouteSummary l = d.active_launch_summary();
+    const jov::ChlpPenaltySummary p = d.active_penalty_summary();
+    return {
+        lab::format_text("Sozlesme: %s (skor=%.2f/%.2f, pesin=$%d, rol=%s/%d%%) | Sac: %.4fm (%s, kafa=%s, UV=%s, %d parca)",
+                         c.decision.c_str(), c.acceptance_score, c.acceptance_threshold, c.immediate_cost,
+                         c.expected_role.c_str(), c.promised_minutes_pct, h.part_size_m,
+                         h.is_shape_tool ? "sekil" : "firca", h.head_hit_valid ? "OK" : "BOYUN",
+                         h.uv_stroke_continuous ? "OK" : "DIKIS", d.config.hair.part_count),
+        lab::format_text("Baslatma: %s | klavye=%s | engel=%s | izle=%s | Penalti: %d-%d | mesafe=%.2f/%.2f | seri=%s | "
+                         "bitti=%s",
+                         l.launch_branch.c_str(), l.keyboard_share.c_str(), yes_no(l.seat_plan_blocked),
+                         yes_no(l.watch_only), d.config.player_score, d.config.opponent_score, p.keeper_distance,
+                         p.save_reach, yes_no(p.sudden_death_active), yes_no(p.shootout_finished)),
+    };
+}
+
+std::optional<std::size_t> contract_hair_current_preset(const Director& d) {
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+}
+
+void press_contract_hair_preset(const ContractHairLab& lab, ContractHairTabState& tab, std::size_t row) {
+    const auto& ids = Director::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_chlp_to_workspace(lab);
+    lab::set_table_preset_status(tab.status, ids[row]);
+}
+
+std::int32_t bump_contract_wage(const ContractHairLab& lab, ContractHairTabState& tab) {
+    const std::int32_t wage = lab.director.bump_contract_wage_10pct();
+    sync_chlp_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Haftalik maas +%10 artirildi",
+           " -> $" + std::to_string(wage) + " (" + lab.director.active_contract_summary().decision + ")");
+    return wage;
+}
+
+std::int32_t add_hair_part(const ContractHairLab& lab, ContractHairTabState& tab) {
+    const std::int32_t parts = lab.director.add_hair_part_at_crown();
+    sync_chlp_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 3B sac parcasi eklendi", " -> toplam " + std::to_string(parts) + " parca");
+    return parts;
+}
+
+void record_penalty(const ContractHairLab& lab, ContractHairTabState& tab, bool scored) {
+    lab.director.record_penalty_kick(scored);
+    sync_chlp_to_workspace(lab);
+    const jov::ChlpPenaltySummary p = lab.director.active_penalty_summary();
+    const jov::ContractHairLaunchPenaltyConfig& c = lab.director.config;
+    std::string details = " skor=" + std::to_string(c.player_score) + "-" + std::to_string(c.opponent_score);
+    if (p.shootout_finished)
+        details += " (BITTI)";
+    else if (scored && p.sudden_death_active)
+        details += " (SERI)";
+    report(tab, scored ? "\xE2\x9C\x93 Penalti GOL kaydedildi" : "\xE2\x9C\x93 Penalti kurtarildi/kacti", details);
+}
+
+std::size_t stage_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    return placed;
+}
+
+lab::LabSendOutcome send_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { sync_chlp_to_workspace(lab); }, [&] { return contract_hair_payload(lab.snapshot); });
+    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.contractHairLaunchPenalty + " + std::string(kCommand) + " gonderildi",
+                               sent);
+    return sent;
+}
+
+std::string open_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_chlp_to_workspace(lab); },
+        [&] { return lab.snapshot.build_contract_hair_launch_penalty_route(); });
+    lab::set_table_route_status(tab.status, route);
+    return route;
+}
+
+bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab) {
+    const jov::ContractHairLaunchPenaltyAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCHLP1 GECTI" : "! QUORCHLP1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 karar=" + audit.contract.decision);
+    return audit.all_checks_passed;
+}
+
+void draw_jov_contract_hair_launch_penalty_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    ContractHairTabState& tab = contract_hair_tab_state();
+    const ContractHairLab lab{s.features.directors.contract_hair_launch_penalty_director,
+                              s.features.jov_workspace.contract_hair_launch_penalty};
+    Director& d = lab.director;
+    jov::ContractHairLaunchPenaltyConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            contract_hair_current_preset(d), kCurrentPresetColour))
+        press_contract_hair_preset(lab, tab, *row);
+
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "chlp_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        draw_combo(kCombos[0], d);
+        lab::ui::slider_int("Haftalik Maas ($)", c.weekly_wage, 500, 40000);
+        lab::ui::slider_int("Sozlesme Suresi (Yil)", c.duration_years, 1, 5);
+        lab::ui::check_box("Serbest Oyuncu (Bonservis 0)", c.free_agent);
+        draw_combo(kCombos[1], d);
+        lab::ui::slider_int("Firca / Parca Boyutu (px)", c.hair.brush_px, 6, 48);
+        if (lab::ui::button(kText.wage)) bump_contract_wage(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.part)) add_hair_part(lab, tab);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        draw_combo(kCombos[2], d);
+        draw_combo(kCombos[3], d);
+        lab::ui::check_box("Online Kariyer Canli", c.launch.online_career_live);
+        lab::ui::same_line();
+        lab::ui::check_box("FL Otorite", c.launch.fl_authority);
+        lab::ui::slider_int("Penalti Skor (Oyuncu)", c.player_score, 0, 12);
+        lab::ui::slider_int("Penalti Skor (Rakip)", c.opponent_score, 0, 12);
+        lab::ui::check_box("Seri Penaltilar (Sudden Death)", c.sudden_death);
+        if (lab::ui::button(kText.goal)) record_penalty(lab, tab, true);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.save)) record_penalty(lab, tab, false);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : contract_hair_summary_lines(d)) lab::ui::plain_line(line);
+
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_contract_hair(lab, tab, s.document.scene);
+    if (actions.send) send_contract_hair(lab, tab, link);
+    if (actions.open) open_contract_hair(lab, tab, link);
+    if (actions.audit) audit_contract_hair(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,76 @@
+// The contract, hair, launch and penalty lab tab: the contract negotiation, the 3D hair editor, the match launch
+// routing and the console penalty mini game of their director, with the wage bump, hair part and penalty actions,
+// two summary lines, the preview staged in the scene, the workspace group, the
+// "apply_contract_hair_launch_penalty" command, the route and the director's audit. Table layout, one language.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class ContractHairLaunchPenaltyDirector;
+struct ContractHairLaunchPenaltyWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct ContractHairLab {
+    jov::ContractHairLaunchPenaltyDirector& director;
+    jov::ContractHairLaunchPenaltyWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view contract_hair_ready_note();
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct ContractHairTabState {
+    lab::LabStatus status{true, std::string(contract_hair_ready_note())};
+};
+ContractHairTabState& contract_hair_tab_state();
+
+/// Copies the seventeen settings into the group: wage 0..500000, years 1..5, brush 6..48, parts 0..64, scores
+/// 0..20; the settings keep their values.
+void sync_chlp_to_workspace(const ContractHairLab& lab);
+/// The payload of "apply_contract_hair_launch_penalty" from the group: eight values.
+std::string contract_hair_payload(const jov::ContractHairLaunchPenaltyWorkspaceSnapshot& snapshot);
+/// The two summary lines under the table, from the director's summaries now.
+std::array<std::string, 2> contract_hair_summary_lines(const jov::ContractHairLaunchPenaltyDirector& director);
+/// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
+std::optional<std::size_t> contract_hair_current_preset(const jov::ContractHairLaunchPenaltyDirector& director);
+/// The combos: squad role and hair tool (first column), native lab and side mode (second); unknown shows the first.
+std::span<const lab::TextCombo<jov::ContractHairLaunchPenaltyDirector>> contract_hair_combos();
+
+void press_contract_hair_preset(const ContractHairLab& lab, ContractHairTabState& tab, std::size_t row);
+/// "Maasi +%10 Artir": the wage bump, the copy, the new wage and the contract decision reported; the new wage.
+std::int32_t bump_contract_wage(const ContractHairLab& lab, ContractHairTabState& tab);
+/// "Tepeye 3B Sac Parcasi Ekle": one more part (at most 64), the copy, the count reported; the count.
+std::int32_t add_hair_part(const ContractHairLab& lab, ContractHairTabState& tab);
+/// A penalty kick recorded (scored or not), the copy, the score reported: " (BITTI)" when the shoot-out is over,
+/// else " (SERI)" in sudden death for a goal.
+void record_penalty(const ContractHairLab& lab, ContractHairTabState& tab, bool scored);
+/// The preview staged on the scene as it is (no template, no view change, no copy); the count.
+std::size_t stage_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, Scene& scene);
+/// Copy, save, queue the command whatever the save did; the send reported.
+lab::LabSendOutcome send_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link);
+/// Copy, show the lab's route; the route.
+std::string open_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link);
+/// The director's audit reported; whether it passed.
+bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab);
+
+/// Draws the tab (sub-tab 72).
+void draw_jov_contract_hair_launch_penalty_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,207 @@
+#include "editor/lab_tabs/cup_replay_tab.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "imgui.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
+#include "jov/workspace_waves/wave_113.h"
+
+namespace quor::editor {
+namespace {
+
+using Director = jov::CupReplayBridgeChoreoDirector;
+using Snapshot = jov::CupReplayBridgeChoreoWorkspaceSnapshot;
+
+constexpr struct {
+    std::string_view header = "TARIHI WAVE 119 \xC2\xB7 120K+ SUB-1K \xE2\x98\x85 \xC2\xB7 74. Alt Sekme \xE2\x80\x94 Kupa "
+                              "Kurulumu, Yay\xC4\xB1n/Tekrar Rejisi, Motor K\xC3\xB6pr\xC3\xBCs\xC3\xBC & Koreografi Runner";
+    std::string_view sources = "cup/setupScreen (662L) + presentationAndReplayController (651L) + "
+                               "engineVisualAndAudioBridge (643L) + choreo (641L) = 2,597L";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI WAVE 119 \xC2\xB7 120K+ SUB-1K BARAJI \xE2\x98\x85 "
+                             "\xC2\xB7 74. Alt Sekme \xE2\x98\x85 \xC2\xB7 101/101 WASM \xC2\xB7 322/322 CTest \xC2\xB7 "
+                             "203/203 TS \xC2\xB7 2.597L Port!";
+    std::string_view section1 = "1. Kupa Kurulumu (4/8/16/32) & Yay\xC4\xB1n/Tekrar Rejisi";
+    std::string_view section2 = "2. Motor Gorsel/Ses Koprusu & Koreografi Runner";
+    std::string_view cup = "Kupa Boyutunu Degistir (4->8->16->32)";
+    std::string_view cut = "Kesme Stilini Ilerlet (0..2)";
+    std::string_view mirror = "Sol Ayak Aynalamayi Degistir";
+    std::string_view stage = "3B Kupa/Tekrar/Kopru/Koreo Sahnele (12 Varlik)";
+    std::string_view audit = "QUORCRBC1 Denetimi Kos & Workspace Esitle";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.46f, 0.98f, 0.84f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.44f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.98f, 0.82f, 0.34f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.54f, 0.86f, 0.98f, 1.0f};
+constexpr lab::LabColour kStatusColour{0.42f, 0.96f, 0.72f, 1.0f};
+
+void report(CupReplayTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+}  // namespace
+
+std::string_view cup_replay_ready_note() { return kText.ready; }
+
+CupReplayTabState& cup_replay_tab_state() {
+    static CupReplayTabState state;
+    return state;
+}
+
+void sync_crbc_to_workspace(const CupReplayLab& lab) {
+    const jov::CupReplayBridgeChoreoConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.cup_team_count = Director::normalize_cup_team_count(c.cup_team_count);
+    s.cup_human_count = Director::normalize_cup_human_count(c.human_player_count);
+    s.cup_preview_mode = c.competition_format;
+    s.cup_featured_rating = Director::clamp_cup_rating(static_cast<double>(c.p1_team_rating));
+    s.replay_stinger_mode = c.stinger_mode;
+    s.replay_foul_enabled = c.foul_replay_enabled;
+    s.replay_halftime_enabled = c.halftime_card_enabled;
+    s.replay_cut_style = std::clamp(c.restart_cut_style, 0, 2);
+    s.bridge_online_lockstep = c.online_lockstep_lock;
+    s.bridge_fl_authority = c.fl_authority_lock;
+    s.bridge_sliding_version = Director::normalize_sliding_tackle_version(c.sliding_tackle_version);
+    s.bridge_joint_tuning = c.joint_tuning_active;
+    s.choreo_ease = c.choreo_ease;
+    s.choreo_ball_mode = c.choreo_ball_mode;
+    s.choreo_left_foot_mirror = c.choreo_left_foot_mirror;
+    s.choreo_phase_disabled = c.choreo_phase_disabled;
+}
+
+std::array<std::string, 2> cup_replay_summary_lines(const Director& d) {
+    const jov::CrbcCupSetupSummary c = d.active_cup_summary();
+    const jov::CrbcReplaySummary r = d.active_replay_summary();
+    const jov::CrbcBridgeSummary b = d.active_bridge_summary();
+    const jov::CrbcChoreoRunnerSummary h = d.active_choreo_summary();
+    return {
+        lab::format_text("Kupa: %d takim (%s \xC2\xB7 %d tur \xC2\xB7 %.1f\xE2\x98\x85 \xC2\xB7 %s) | Yay\xC4\xB1n: %s "
+                         "\xC2\xB7 Faul:%s \xC2\xB7 Devre:%s \xC2\xB7 Banner:%dms",
+                         c.normalized_team_count, c.opening_round_label.c_str(), c.round_count, c.star_rating,
+                         c.setup_ready ? "HAZIR" : "EKSIK", r.transition_kind.c_str(),
+                         r.foul_replay_triggered ? "ACIK" : "KAPALI", r.halftime_active ? "GOSTER" : "BASTIRILDI",
+                         r.clamped_banner_ms),
+        lab::format_text("Kopru: Mutasyon=%s \xC2\xB7 Lab=%s \xC2\xB7 Tuning=%s \xC2\xB7 Slide=v%d \xC2\xB7 RNG=%s | Koreo: "
+                         "%.3fs \xC2\xB7 Top=%s \xC2\xB7 %s \xC2\xB7 Kaynak=%s",
+                         b.gameplay_mutations_allowed ? "ACIK" : "KILITLI", b.lab_profile_mutations_allowed ? "ACIK" : "KILITLI",
+                         b.effective_joint_tuning ? "ON" : "OFF", b.normalized_sliding_version,
+                         b.rng_audit_valid ? "OK" : "YOK", h.phase_duration_sec, h.ball_attached ? "BAGLI" : "SERBEST",
+                         h.resolved_element_kind.c_str(), h.def_source.c_str()),
+    };
+}
+
+std::optional<std::size_t> cup_replay_current_preset(const Director& d) {
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+}
+
+void press_cup_replay_preset(const CupReplayLab& lab, CupReplayTabState& tab, std::size_t row) {
+    const auto& ids = Director::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_crbc_to_workspace(lab);
+    lab::set_table_preset_status(tab.status, ids[row]);
+}
+
+std::int32_t cycle_cup_size(const CupReplayLab& lab, CupReplayTabState& tab) {
+    const std::int32_t count = lab.director.cycle_cup_team_count();
+    sync_crbc_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Kupa takim sayisi guncellendi", " -> " + std::to_string(count) + " takim");
+    return count;
+}
+
+std::int32_t advance_cut_style(const CupReplayLab& lab, CupReplayTabState& tab) {
+    const std::int32_t style = lab.director.advance_restart_cut_style();
+    sync_crbc_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Yeniden baslama kesme stili", " -> #" + std::to_string(style));
+    return style;
+}
+
+bool toggle_left_foot_mirror(const CupReplayLab& lab, CupReplayTabState& tab) {
+    const bool on = lab.director.toggle_choreo_left_foot_mirror();
+    sync_crbc_to_workspace(lab);
+    report(tab, on ? "\xE2\x9C\x93 Sol ayak aynalama ACIK" : "\xE2\x9C\x93 Sol ayak aynalama KAPALI", "");
+    return on;
+}
+
+std::size_t stage_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    sync_crbc_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 3B WebGPU sahneye " + std::to_string(placed) + " varlik yerlestirildi", "");
+    return placed;
+}
+
+bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, const lab::LabLiveLink& link) {
+    sync_crbc_to_workspace(lab);
+    const jov::CupReplayBridgeChoreoAuditReport audit = lab.director.run_audit();
+    const bool saved = link.push_workspace ? link.push_workspace() : false;
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCRBC1 OK" : "! QUORCRBC1 UYARI",
+           std::string(" \xC2\xB7 2.597L \xC2\xB7 Sync=") + (saved ? "OK" : "ERR"));
+    return audit.all_checks_passed;
+}
+
+void draw_jov_cup_replay_bridge_choreo_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    CupReplayTabState& tab = cup_replay_tab_state();
+    const CupReplayLab lab{s.features.directors.cup_replay_bridge_choreo_director,
+                           s.features.jov_workspace.cup_replay_bridge_choreo};
+    Director& d = lab.director;
+    jov::CupReplayBridgeChoreoConfig& c = d.config;
+
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            cup_replay_current_preset(d), kCurrentPresetColour))
+        press_cup_replay_preset(lab, tab, *row);
+
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "crbc_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        lab::ui::slider_int("Insan Oyuncu (1-4)", c.human_player_count, 1, 4);
+        lab::ui::slider_int("Maks Gamepad (1-4)", c.max_gamepad_count, 1, 4);
+        lab::ui::slider_int("P1 Takim Gucu (1-100)", c.p1_team_rating, 1, 100);
+        lab::ui::check_box("Pozisyon Durdurma Perdesi", c.position_stop_curtain);
+        lab::ui::same_line();
+        lab::ui::check_box("Faul Tekrari", c.foul_replay_enabled);
+        lab::ui::check_box("Devre Arasi Karti", c.halftime_card_enabled);
+        lab::ui::same_line();
+        lab::ui::check_box("QA Devre Karti Override", c.halftime_qa_override);
+        if (lab::ui::button(kText.cup)) cycle_cup_size(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.cut)) advance_cut_style(lab, tab);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        lab::ui::check_box("Online Lockstep Kilidi", c.online_lockstep_lock);
+        lab::ui::same_line();
+        lab::ui::check_box("FL Otorite Kilidi", c.fl_authority_lock);
+        lab::ui::check_box("Eklem Tuning Aktif", c.joint_tuning_active);
+        lab::ui::same_line();
+        lab::ui::check_box("Tuning Onizleme Bypass", c.tuning_preview_bypass);
+        lab::ui::slider_int("Kayarak Mud. Surumu (1-2)", c.sliding_tackle_version, 1, 2);
+        lab::ui::slider_int("Koreografi Bitis Karesi", c.choreo_end_frame, 1, 120);
+        lab::ui::check_box("Faz Devre Disi (0.0001s)", c.choreo_phase_disabled);
+        if (lab::ui::button(kText.mirror)) toggle_left_foot_mirror(lab, tab);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : cup_replay_summary_lines(d)) lab::ui::plain_line(line);
+
+    lab::ui::spacing();
+    if (lab::ui::button(kText.stage)) stage_cup_replay(lab, tab, s.document.scene);
+    lab::ui::same_line();
+    if (lab::ui::button(kText.audit)) audit_and_save_cup_replay(lab, tab, lab::studio_live_link(s));
+
+    // The status wraps, always in one colour whatever its verdict.
+    lab::ui::spacing();
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(kStatusColour.r, kStatusColour.g, kStatusColour.b, kStatusColour.a));
+    ImGui::TextWrapped("%s", tab.status.text.c_str());
+    ImGui::PopStyleColor();
+}
+
+}  // namespace quor::editor

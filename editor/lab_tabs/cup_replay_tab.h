@@ -1,0 +1,67 @@
+// The cup, replay, bridge and choreography lab tab: the cup setup, the restart replay presentation, the engine
+// bridge locks and the choreography timing of their director, with the cup size, cut style and left-foot mirror
+// actions, two summary lines, the preview staged in the scene and one button that audits and saves the workspace
+// (the tab sends no command and opens no route). Table layout of the lab kit, texts in one language.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class CupReplayBridgeChoreoDirector;
+struct CupReplayBridgeChoreoWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct CupReplayLab {
+    jov::CupReplayBridgeChoreoDirector& director;
+    jov::CupReplayBridgeChoreoWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view cup_replay_ready_note();
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct CupReplayTabState {
+    lab::LabStatus status{true, std::string(cup_replay_ready_note())};
+};
+CupReplayTabState& cup_replay_tab_state();
+
+/// Copies the seventeen settings into the group through the director's normalisers (team count 4/8/16/32, humans
+/// 1..4, rating 1..100, sliding version 1 or 2) and the cut style held to 0..2.
+void sync_crbc_to_workspace(const CupReplayLab& lab);
+/// The two summary lines under the table, from the director's summaries now.
+std::array<std::string, 2> cup_replay_summary_lines(const jov::CupReplayBridgeChoreoDirector& director);
+/// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
+std::optional<std::size_t> cup_replay_current_preset(const jov::CupReplayBridgeChoreoDirector& director);
+
+void press_cup_replay_preset(const CupReplayLab& lab, CupReplayTabState& tab, std::size_t row);
+/// The cup size on (4, 8, 16, 32, back to 4), the copy, the count reported; the count.
+std::int32_t cycle_cup_size(const CupReplayLab& lab, CupReplayTabState& tab);
+/// The restart cut style on (0, 1, 2, back to 0), the copy, the style reported; the style.
+std::int32_t advance_cut_style(const CupReplayLab& lab, CupReplayTabState& tab);
+/// The left-foot mirror flipped, the copy, the new state reported; the new state.
+bool toggle_left_foot_mirror(const CupReplayLab& lab, CupReplayTabState& tab);
+/// The preview staged on the scene as it is (no template), then the copy; the count.
+std::size_t stage_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, Scene& scene);
+/// Copy, audit, save the workspace; the audit's verdict and the save ("Sync=OK" or "Sync=ERR") reported. Whether
+/// the audit passed.
+bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, const lab::LabLiveLink& link);
+
+/// Draws the tab (sub-tab 74).
+void draw_jov_cup_replay_bridge_choreo_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,259 @@
+#include "editor/lab_tabs/devtools_diag_tab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/workspace_waves/wave_107.h"
+
+namespace quor::editor {
+namespace {
+
+using Director = jov::DevtoolsDiagAnimEditorDirector;
+using Snapshot = jov::DevtoolsDiagAnimEditorWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_devtools_diag_anim_editor";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"tuningPanelOpen", &Snapshot::tuning_panel_open},
+    {"tuningTargetKind", &Snapshot::tuning_target_kind},
+    {"tuningMirroredView", &Snapshot::tuning_mirrored_view},
+    {"debugPanelOpen", &Snapshot::debug_panel_open},
+    {"debugNaturalnessEnabled", &Snapshot::debug_naturalness_enabled},
+    {"debugNaturalnessStyle", &Snapshot::debug_naturalness_style},
+    {"defenseAuditEnabled", &Snapshot::defense_audit_enabled},
+    {"editorPlaybackSpeedPct", &Snapshot::editor_playback_speed_pct},
+};
+
+constexpr std::string_view kTargetKinds[] = {"scope", "clip"};
+constexpr std::string_view kPhases[] = {"SettledDefense (0)", "DefensiveTransition (1)"};
+
+constexpr struct {
+    std::string_view header = "TARIHI Wave 110 \xC2\xB7 65. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 F8 Animasyon Tuning, F9 "
+                              "Gelismis Debug, Canli Savunma Denetimi & 14-Parca C++ Klip Editoru";
+    std::string_view sources = "NativeAnimationTuningPanel (1,754L) + AdvancedMatchDebugPanel (1,752L) + "
+                               "liveTacticDiagnosticsPublisher (1,602L) + cppAnimationEditor (1,421L) = 6,529L!";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI 65. Alt Sekme \xE2\x98\x85 (Wave 110 \xC2\xB7 92/92 "
+                             "WASM \xC2\xB7 6.529L Rekor Port!)";
+    std::string_view section1 = "1. F8 Animasyon Tuning & 14-Parca C++ Klip Editoru";
+    std::string_view section2 = "2. F9 Gelismis Debug & Canli Savunma Denetimi";
+    std::string_view offset = "+2.5 deg (Undo Kaydet)";
+    std::string_view frame = "Kare Ilerlet (+1 Wrap)";
+    std::string_view audit = "QUORDDAE1 Denetimi Kos";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.98f, 0.82f, 0.32f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.42f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.95f, 0.78f, 0.42f, 1.0f};
+
+void report(DevtoolsDiagTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+/// A combo over fixed texts showing `shown`; the row chosen this frame, if any.
+std::optional<std::size_t> fixed_combo(std::string_view label, std::size_t shown, std::span<const std::string_view> items) {
+    const std::vector<std::string> texts(items.begin(), items.end());
+    std::size_t selected = shown;
+    if (!lab::ui::combo(label, items[shown], texts, selected) || selected >= items.size()) return std::nullopt;
+    return selected;
+}
+
+}  // namespace
+
+std::string_view devtools_diag_ready_note() { return kText.ready; }
+
+DevtoolsDiagTabState& devtools_diag_tab_state() {
+    static DevtoolsDiagTabState state;
+    return state;
+}
+
+std::int32_t playback_speed_pct(double speed) {
+    const double pct = std::fma(speed, 100.0, 0.5);
+    if (std::isnan(pct)) return 0;
+    constexpr double lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(pct, lo, hi));
+}
+
+void sync_ddae_to_workspace(const DevtoolsDiagLab& lab) {
+    const jov::DevtoolsDiagAnimEditorConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.tuning_panel_open = c.tuning.panel_open;
+    s.tuning_target_kind = c.tuning.target_kind;
+    s.tuning_clip_source = c.tuning.clip_source;
+    s.tuning_mirrored_view = c.tuning.mirrored_view;
+    s.tuning_symmetry_enabled = c.tuning.symmetry_pair_write;
+    s.tuning_active_joint = c.tuning.active_joint;
+    s.tuning_undo_depth = c.tuning.undo_depth;
+    s.debug_panel_open = c.debug.panel_open;
+    s.debug_function_code = c.debug.function_code;
+    s.debug_phase_code = c.debug.phase_code;
+    s.debug_naturalness_enabled = c.debug.naturalness_enabled;
+    s.debug_naturalness_style = c.debug.naturalness_style;
+    s.debug_profile_dirty = c.debug.profile_dirty;
+    s.debug_profile_conflict = c.debug.profile_conflict;
+    s.defense_audit_enabled = c.defense_audit_enabled;
+    s.defense_target_phase = c.defense_phase;
+    s.editor_current_frame = c.current_frame;
+    s.editor_playback_speed_pct = playback_speed_pct(c.playback_speed);
+}
+
+std::string devtools_diag_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::array<std::string, 3> devtools_diag_summary_lines(const Director& d) {
+    const jov::DdaeTuningPanelSummary t = d.active_tuning_summary();
+    const jov::DdaeDebugPanelSummary g = d.active_debug_summary();
+    const jov::DdaeDefenseAuditSummary a = d.active_defense_audit_summary();
+    const jov::DdaeClipEditorSummary e = d.active_clip_editor_summary();
+    return {
+        lab::format_text("F8 Tuning: clip=%s (%s) | pair=%d (writes=%d) | vis=%.1f deg | undo=%d/32 | act=%d",
+                         t.visible_clip_key.c_str(), t.clip_source_label.c_str(), t.mirrored_pair_joint,
+                         t.symmetry_write_count, t.visible_axis_deg, t.undo_depth, t.total_activity),
+        lab::format_text("F9 Debug: %s \xC2\xB7 %s \xC2\xB7 %s | Banner=[%s] %s", g.function_label.c_str(),
+                         g.task_label.c_str(), g.phase_label.c_str(), g.save_banner_kind.c_str(),
+                         g.save_banner_text.c_str()),
+        lab::format_text("Defense Audit: %s (steps=%d, %s) | wShape=%.1f | wWidth=%.1f | Editor: %d/%d env=%.2f (%.2fx)",
+                         a.sample_admitted ? "ADMITTED" : "GATED", a.elapsed_native_steps, a.phase_label.c_str(),
+                         a.weighted_shape_error, a.weighted_width_error, e.current_frame, d.config.frame_count,
+                         e.envelope_weight, e.effective_speed),
+    };
+}
+
+std::optional<std::size_t> devtools_diag_current_preset(const Director& d) {
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+}
+
+void follow_tuning_flags(Director& d) {
+    d.config.editor_mirrored_view = d.config.tuning.mirrored_view;
+    d.config.editor_symmetry_write = d.config.tuning.symmetry_pair_write;
+}
+
+std::size_t shown_target_kind(std::string_view kind) { return kind == "clip" ? 1 : 0; }
+std::size_t shown_defense_phase(std::int32_t phase) { return phase == 1 ? 1 : 0; }
+
+void choose_defense_phase(Director& d, std::int32_t phase) {
+    d.config.defense_phase = phase;
+    d.config.sample_phase = phase;
+}
+
+void press_devtools_diag_preset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, std::size_t row) {
+    const auto ids = Director::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_ddae_to_workspace(lab);
+    lab::set_table_preset_status(tab.status, ids[row]);
+}
+
+void record_devtools_offset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
+    lab.director.record_tuning_edit(2.5);
+    sync_ddae_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 FK ofset kaydedildi", " undo=" + std::to_string(lab.director.config.tuning.undo_depth) + "/32");
+}
+
+void step_devtools_frame(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
+    lab.director.step_editor_frame(1);
+    sync_ddae_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 Klip karesi",
+           " frame=" + std::to_string(lab.director.config.current_frame) + "/" +
+               std::to_string(lab.director.config.frame_count));
+}
+
+std::size_t stage_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    return placed;
+}
+
+lab::LabSendOutcome send_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab,
+                                       const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { sync_ddae_to_workspace(lab); }, [&] { return devtools_diag_payload(lab.snapshot); });
+    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.devtoolsDiagAnimEditor + " + std::string(kCommand) + " gonderildi",
+                               sent);
+    return sent;
+}
+
+std::string open_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_ddae_to_workspace(lab); }, [&] { return lab.snapshot.build_devtools_diag_anim_editor_route(); });
+    lab::set_table_route_status(tab.status, route);
+    return route;
+}
+
+bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
+    const jov::DevtoolsDiagAnimEditorAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORDDAE1 GECTI" : "! QUORDDAE1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 banner=" + audit.debug.save_banner_kind);
+    return audit.all_checks_passed;
+}
+
+void draw_jov_devtools_diag_anim_editor_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    DevtoolsDiagTabState& tab = devtools_diag_tab_state();
+    const DevtoolsDiagLab lab{s.features.directors.devtools_diag_anim_editor_director,
+                              s.features.jov_workspace.devtools_diag_anim_editor};
+    Director& d = lab.director;
+    jov::DevtoolsDiagAnimEditorConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            devtools_diag_current_preset(d), kCurrentPresetColour))
+        press_devtools_diag_preset(lab, tab, *row);
+
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "ddae_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        lab::ui::check_box("F8 Tuning Panel Open", c.tuning.panel_open);
+        if (const auto kind = fixed_combo("Tuning Target", shown_target_kind(c.tuning.target_kind), kTargetKinds))
+            c.tuning.target_kind = std::string(kTargetKinds[*kind]);
+        lab::ui::slider_int("Active Joint (0..12)", c.tuning.active_joint, 0, 12);
+        lab::ui::slider_int("Active Axis (0=X,1=Y,2=Z)", c.tuning.active_axis, 0, 2);
+        lab::ui::slider("Joint Offset (deg)", c.tuning.joint_offset_deg, -45.0f, 45.0f, "%.1f deg");
+        lab::ui::check_box("Mirrored View (L<->R Swap)", c.tuning.mirrored_view);
+        lab::ui::same_line();
+        lab::ui::check_box("Symmetry Pair Write", c.tuning.symmetry_pair_write);
+        follow_tuning_flags(d);
+        if (lab::ui::button(kText.offset)) record_devtools_offset(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.frame)) step_devtools_frame(lab, tab);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        lab::ui::check_box("F9 Debug Panel Open", c.debug.panel_open);
+        lab::ui::slider_int("Function Code (0..14)", c.debug.function_code, 0, 14);
+        lab::ui::slider_int("Phase Code (0..7)", c.debug.phase_code, 0, 7);
+        lab::ui::check_box("AI Motion Naturalness", c.debug.naturalness_enabled);
+        lab::ui::slider_int("Naturalness Style (1..5)", c.debug.naturalness_style, 1, 5);
+        lab::ui::check_box("Profile Dirty", c.debug.profile_dirty);
+        lab::ui::same_line();
+        lab::ui::check_box("Profile Conflict", c.debug.profile_conflict);
+        lab::ui::separator();
+        lab::ui::check_box("Live Defense Audit Active", c.defense_audit_enabled);
+        if (const auto phase = fixed_combo("Defense Audit Phase", shown_defense_phase(c.defense_phase), kPhases))
+            choose_defense_phase(d, static_cast<std::int32_t>(*phase));
+        lab::ui::slider_int("Diagnostic Step (>=120)", c.diagnostic_step, 0, 1200);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : devtools_diag_summary_lines(d)) lab::ui::plain_line(line);
+
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_devtools_diag(lab, tab, s.document.scene);
+    if (actions.send) send_devtools_diag(lab, tab, link);
+    if (actions.open) open_devtools_diag(lab, tab, link);
+    if (actions.audit) audit_devtools_diag(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

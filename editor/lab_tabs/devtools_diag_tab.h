@@ -1,0 +1,79 @@
+// The dev-tools, diagnostics and clip editor lab tab: the F8 tuning panel, the F9 debug HUD, the live defence audit
+// and the 14-part clip editor of their director, with the +2.5 degree edit and the frame step, three summary
+// lines, the preview staged in the scene, the workspace group, the "apply_devtools_diag_anim_editor" command, the
+// route and the director's audit. Table layout of the lab kit, texts in one language.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class DevtoolsDiagAnimEditorDirector;
+struct DevtoolsDiagAnimEditorWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct DevtoolsDiagLab {
+    jov::DevtoolsDiagAnimEditorDirector& director;
+    jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view devtools_diag_ready_note();
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct DevtoolsDiagTabState {
+    lab::LabStatus status{true, std::string(devtools_diag_ready_note())};
+};
+DevtoolsDiagTabState& devtools_diag_tab_state();
+
+/// A playback speed as a whole percentage: speed × 100 + 0.5 truncated, NaN as 0, held to the 32-bit range.
+std::int32_t playback_speed_pct(double speed);
+/// Copies the nineteen settings into the group (the speed as a percentage).
+void sync_ddae_to_workspace(const DevtoolsDiagLab& lab);
+/// The payload of "apply_devtools_diag_anim_editor" from the group: nine values.
+std::string devtools_diag_payload(const jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& snapshot);
+/// The three summary lines under the table, from the director's summaries now.
+std::array<std::string, 3> devtools_diag_summary_lines(const jov::DevtoolsDiagAnimEditorDirector& director);
+/// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
+std::optional<std::size_t> devtools_diag_current_preset(const jov::DevtoolsDiagAnimEditorDirector& director);
+/// The clip editor follows the tuning panel's mirror and symmetry flags (done every frame the controls draw).
+void follow_tuning_flags(jov::DevtoolsDiagAnimEditorDirector& director);
+/// What the two combos show: "clip" only for exactly "clip"; the second phase only for exactly 1.
+std::size_t shown_target_kind(std::string_view kind);
+std::size_t shown_defense_phase(std::int32_t phase);
+/// A defence phase picked: both the target and the live phase.
+void choose_defense_phase(jov::DevtoolsDiagAnimEditorDirector& director, std::int32_t phase);
+
+void press_devtools_diag_preset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, std::size_t row);
+/// "+2.5 deg": the edit (held to ±45, one undo step, at most 32), the copy, the undo depth reported.
+void record_devtools_offset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab);
+/// "Kare Ilerlet": one frame on (wrapping), the copy, the frame reported.
+void step_devtools_frame(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab);
+/// The preview staged on the scene as it is (no template, no view change, no copy); the count.
+std::size_t stage_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, Scene& scene);
+/// Copy, save, queue the command whatever the save did; the send reported.
+lab::LabSendOutcome send_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab,
+                                       const lab::LabLiveLink& link);
+/// Copy, show the lab's route; the route.
+std::string open_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link);
+/// The director's audit reported; whether it passed.
+bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab);
+
+/// Draws the tab (sub-tab 65).
+void draw_jov_devtools_diag_anim_editor_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

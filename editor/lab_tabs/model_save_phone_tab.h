@@ -1,0 +1,66 @@
+// The model viewer, save vault and phone lab tab: the 24-model catalogue and its back view, the save envelope's
+// corrupt-primary self-heal, the president phone's locale and app of the model/save/phone director; its three
+// evaluations, the turntable and phone pillars staged in the 3D scene, the workspace group, the
+// "apply_model_save_phone" command and the model viewer screen. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class ModelViewerSavePhoneDirector;
+struct ModelSavePhoneWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct ModelSavePhoneLab {
+    jov::ModelViewerSavePhoneDirector& director;
+    jov::ModelSavePhoneWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct ModelSavePhoneTabState {
+    lab::LabStatus status;
+};
+ModelSavePhoneTabState& model_save_phone_tab_state();
+
+/// Copies the twelve values into the group: the resolved model, category and view, the save audit's schema version
+/// and recovery flag, the rest as configured.
+void copy_model_save_phone(const ModelSavePhoneLab& lab);
+/// The payload of "apply_model_save_phone" from the group.
+std::string model_save_phone_payload(const jov::ModelSavePhoneWorkspaceSnapshot& snapshot);
+/// The summary line: the resolved model, the squad hash, the save (with "Self-Healed" or "Clean") and the phone.
+std::string model_save_phone_summary(const jov::ModelViewerSavePhoneDirector& director);
+/// The right column's line: the backup key, the phone's international tag and the pre-match glyph.
+std::string model_save_phone_backup_line(const jov::ModelViewerSavePhoneDirector& director);
+
+void press_model_save_phone_preset(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, std::size_t row,
+                                   bool turkish);
+/// A catalogue entry picked: its category and id together (the view stays), the copy.
+void choose_catalogue_model(const ModelSavePhoneLab& lab, std::size_t entry);
+/// The back view check box: "back" when checked, else "front", the copy.
+void set_back_view(const ModelSavePhoneLab& lab, bool back);
+/// A control moved (locale, app, corrupt primary): the group follows the director.
+void change_model_save_phone_input(const ModelSavePhoneLab& lab);
+/// Stage: the stadium unless a football venue is loaded, the 3D view, the turntable and pillars, the copy; the count.
+std::size_t stage_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
+                                   lab::LabStageTarget& target, bool turkish);
+/// Sync: copy, save, queue the command whatever the save did, the save reported.
+bool sync_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, const lab::LabLiveLink& link,
+                           bool turkish);
+/// Open: copy, show the model viewer screen; the route.
+std::string open_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
+                                  const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 44).
+void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

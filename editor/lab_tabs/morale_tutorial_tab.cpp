@@ -1,0 +1,227 @@
+#include "editor/lab_tabs/morale_tutorial_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/tactics/morale_tutorial_director.h"
+#include "jov/rules/tactics/tutorial_clock_input.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Director = jov::MoraleTutorialClockDirector;
+using Snapshot = jov::MoraleTutorialClockWorkspaceSnapshot;
+
+constexpr std::string_view kPresets[] = {"derby-kickoff", "tutorial", "storm-late", "replay-freeze"};
+constexpr int kMinutes[] = {4, 6, 8, 10, 12};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"season", &Snapshot::season},
+    {"week", &Snapshot::week},
+    {"fixtureId", &Snapshot::fixture_id},
+    {"matchLengthMinutes", &Snapshot::match_length_minutes},
+    {"secondHalf", &Snapshot::second_half},
+    {"matchState", &Snapshot::match_state},
+    {"tutorialCompletedCount", &Snapshot::tutorial_completed_count},
+    {"activeTutorialStep", &Snapshot::active_tutorial_step},
+    {"inputDeadzone", &Snapshot::input_deadzone},
+    {"inputResponseRate", &Snapshot::input_response_rate},
+    {"showHeavyRainPuddles", &Snapshot::show_heavy_rain_puddles},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 Player Morale, 16-Step Tutorial, Match Clock, Input Filter & 10 Puddles (Sub-Tab 36)",
+                   "JOV 2027 Oyuncu Morali, 16-Adımlı Eğitim, Maç Saati, Giriş Filtresi & 10 Su Birikintisi (Alt Sekme "
+                   "36)"};
+    LabText summary{"XI Morale: %.1f (%.3fx) · Clock: %s [%dm · %s] · Tutorial: %d/16 · Puddles: %d",
+                    "İlk 11 Moral: %.1f (%.3fx) · Saat: %s [%dm · %s] · Eğitim: %d/16 · Birikinti: %d"};
+    LabText stage{"Stage Puddles + Morale in 3D", "3B Sahaya Birikinti + Moral Kur"};
+    LabText staged{"Staged 10 rain puddles + XI morale auras in 3D (",
+                   "3B stadyuma 10 su birikintisi + İlk 11 moral aurası işlendi ("};
+    LabText section1{"1) Pre-Match Morale (FNV-1a) & 16-Step Tutorial", "1) Maç Öncesi Moral (FNV-1a) & 16-Adımlı Eğitim"};
+    LabText season{"Season", "Sezon"};
+    LabText week{"Week", "Hafta"};
+    LabText tutorial{"Tutorial Steps (0-16)", "Tamamlanan Ders (0-16)"};
+    LabText step{"Active Tutorial Step", "Aktif Ders Adımı"};
+    LabText section2{"2) Match Clock (4-12m), Input Filter & 10 Puddles",
+                     "2) Maç Saati (4–12dk), Giriş Filtresi & 10 Su Birikintisi"};
+    LabText second_half{"Second Half (45+)", "İkinci Yarı (45+)"};
+    LabText puddles{"10 Heavy-Rain Puddles", "10 Yağmur Birikintisi"};
+    LabText elapsed{"Engine Elapsed (s)", "Motor Süresi (sn)"};
+    LabText deadzone{"Radial Deadzone", "Analog Ölü Bölge"};
+    LabText response{"Input Response (1/s)", "Tepki Hızı (1/s)"};
+    LabText launch{"Launch First-Run Tutorial", "İlk Eğitim Maçını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied morale/clock preset: ", "Moral/saat şablonu uygulandı: "},
+    {"", ""},  // the stage reports its objects itself
+    {"Synced Morale, Tutorial & Clock to live QuorJOV", "Moral, Eğitim & Maç Saati canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened tutorial match: ", "Eğitim maçı açıldı: "},
+};
+
+constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr lab::LabColour kMinuteColour{0.16f, 0.56f, 0.86f, 1.0f};
+
+lab::ColumnLabSteps steps(const MoraleTutorialLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_morale_tutorial(lab); };
+    s.payload = [&lab] { return morale_tutorial_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_tutorial_bootstrap_route(); };
+    s.command = "apply_morale_tutorial_clock";
+    s.reports = &kReports;
+    s.presets = kPresets;
+    return s;
+}
+
+}  // namespace
+
+MoraleTutorialTabState& morale_tutorial_tab_state() {
+    static MoraleTutorialTabState state;
+    return state;
+}
+
+std::span<const std::string_view> morale_tutorial_presets() { return kPresets; }
+std::span<const int> morale_tutorial_minutes() { return kMinutes; }
+
+void copy_morale_tutorial(const MoraleTutorialLab& lab) {
+    const jov::MoraleTutorialClockConfig& c = lab.director.config;
+    Snapshot& s = lab.snapshot;
+    s.season = c.season;
+    s.week = c.week;
+    s.fixture_id = c.fixture_id;
+    s.match_length_minutes = c.match_length_minutes;
+    s.second_half = c.second_half;
+    s.match_state = c.match_state;
+    s.tutorial_completed_count = c.tutorial_completed;
+    s.active_tutorial_step = c.active_tutorial_step;
+    s.input_deadzone = c.input_deadzone;
+    s.input_response_rate = c.input_response_rate;
+    s.show_heavy_rain_puddles = c.show_heavy_rain_puddles;
+}
+
+std::string morale_tutorial_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::string morale_tutorial_summary(const Director& d, bool turkish) {
+    const jov::MoraleTutorialClockConfig& c = d.config;
+    return lab::format_text(pick(kText.summary, turkish).data(), d.average_xi_morale(), d.average_xi_multiplier(),
+                            d.format_football_clock_mmss().c_str(), c.match_length_minutes,
+                            jov::should_advance_match_clock(c.match_state, c.clock_paused) ? "RUN" : "HOLD",
+                            c.tutorial_completed, c.show_heavy_rain_puddles ? 10 : 0);
+}
+
+std::vector<std::string> morale_tutorial_rows(const Director& d) {
+    std::vector<std::string> rows;
+    for (const jov::PreMatchMoraleSnapshot& p : d.evaluate_default_xi_morale())
+        rows.push_back(lab::format_text("%-7s %2d [%-9s · %-11s · %.3fx]", p.player_id.c_str(), p.morale,
+                                        std::string(jov::morale_level_id(p.level)).c_str(),
+                                        std::string(jov::morale_arrow_id(p.arrow)).c_str(), p.gameplay_multiplier));
+    return rows;
+}
+
+void press_morale_tutorial_preset(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, std::size_t row,
+                                  bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void choose_match_length(const MoraleTutorialLab& lab, int minutes) {
+    lab.director.config.match_length_minutes = minutes;
+    copy_morale_tutorial(lab);
+}
+
+void change_morale_tutorial_input(const MoraleTutorialLab& lab) { copy_morale_tutorial(lab); }
+
+std::size_t stage_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
+                                  lab::LabStageTarget& target, bool turkish) {
+    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&lab](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.staging_plan());
+    });
+    copy_morale_tutorial(lab);
+    // The ending reads the same in both languages.
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+                    std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objects)");
+    return placed;
+}
+
+bool sync_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, const lab::LabLiveLink& link,
+                          bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string launch_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
+                                   const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    MoraleTutorialTabState& tab = morale_tutorial_tab_state();
+    const MoraleTutorialLab lab{s.features.directors.morale_tutorial_clock_director,
+                                s.features.jov_workspace.morale_tutorial_clock};
+    jov::MoraleTutorialClockConfig& c = lab.director.config;
+    const lab::StatusLine summary[] = {{morale_tutorial_summary(lab.director, tr), kSummaryColour}};
+    const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));
+    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
+                                                       tab.status, presets, pick(kText.stage, tr));
+    if (top.preset) press_morale_tutorial_preset(lab, tab, *top.preset, tr);
+    if (top.stage) {
+        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        stage_morale_tutorial(lab, tab, target, tr);
+    }
+
+    lab::ui::begin_columns("JovMoraleTutCols");
+    lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
+    bool changed = false;
+    lab::ui::item_width(110.0f);
+    changed = lab::ui::slider_int(pick(kText.season, tr), c.season, 1, 10) || changed;
+    lab::ui::same_line();
+    lab::ui::item_width(110.0f);
+    changed = lab::ui::slider_int(pick(kText.week, tr), c.week, 1, 38) || changed;
+    lab::ui::item_width(185.0f);
+    changed = lab::ui::slider_int(pick(kText.tutorial, tr), c.tutorial_completed, 0, 16) || changed;
+    const auto& steps_table = jov::all_game_tutorial_steps();
+    lab::ui::item_width(185.0f);
+    if (const auto row = lab::ui::choice_combo(pick(kText.step, tr), c.active_tutorial_step, steps_table);
+        row && *row < steps_table.size()) {
+        c.active_tutorial_step = std::string(steps_table[*row]);
+        changed = true;
+    }
+    lab::ui::begin_child("MoraleListBox", 0.0f, 74.0f);
+    for (const std::string& row : morale_tutorial_rows(lab.director)) lab::ui::plain_line(row);
+    lab::ui::end_child();
+
+    lab::ui::next_column();
+    lab::ui::coloured_line(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    for (std::size_t i = 0; i < std::size(kMinutes); ++i) {
+        if (i > 0) lab::ui::same_line();
+        const std::optional<lab::LabColour> highlight =
+            c.match_length_minutes == kMinutes[i] ? std::optional<lab::LabColour>(kMinuteColour) : std::nullopt;
+        if (lab::ui::small_button(lab::format_text("%dm", kMinutes[i]), highlight)) choose_match_length(lab, kMinutes[i]);
+    }
+    changed = lab::ui::check_box(pick(kText.second_half, tr), c.second_half) || changed;
+    lab::ui::same_line();
+    changed = lab::ui::check_box(pick(kText.puddles, tr), c.show_heavy_rain_puddles) || changed;
+    lab::ui::item_width(185.0f);
+    changed = lab::ui::slider(pick(kText.elapsed, tr), c.engine_elapsed_sec, 0.0f, 720.0f, "%.0fs") || changed;
+    lab::ui::item_width(185.0f);
+    changed = lab::ui::slider(pick(kText.deadzone, tr), c.input_deadzone, 0.05f, 0.40f, "%.2f") || changed;
+    lab::ui::item_width(185.0f);
+    changed = lab::ui::slider(pick(kText.response, tr), c.input_response_rate, 2.0f, 30.0f, "%.1f") || changed;
+    if (changed) change_morale_tutorial_input(lab);
+    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.launch, tr));
+    lab::ui::end_columns();
+    if (bottom.sync) sync_morale_tutorial(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.open) launch_morale_tutorial(lab, tab, lab::studio_live_link(s), tr);
+}
+
+}  // namespace quor::editor

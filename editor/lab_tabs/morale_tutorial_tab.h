@@ -1,0 +1,68 @@
+// The morale, tutorial and match clock lab tab: the season and week of the default eleven's pre-match morale, the
+// 16-step first-run tutorial, the match length and clock, the stick's dead zone and response, the ten heavy-rain
+// puddles; the morale list, the puddles and morale colours staged in the 3D scene, the workspace group, the
+// "apply_morale_tutorial_clock" command and the tutorial match. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class MoraleTutorialClockDirector;
+struct MoraleTutorialClockWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct MoraleTutorialLab {
+    jov::MoraleTutorialClockDirector& director;
+    jov::MoraleTutorialClockWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct MoraleTutorialTabState {
+    lab::LabStatus status;
+};
+MoraleTutorialTabState& morale_tutorial_tab_state();
+
+/// The preset ids and the match lengths of the minute buttons, in their order.
+std::span<const std::string_view> morale_tutorial_presets();
+std::span<const int> morale_tutorial_minutes();
+
+/// Copies the eleven settings into the group (the engine time, the pause flag and the eleven stay out).
+void copy_morale_tutorial(const MoraleTutorialLab& lab);
+/// The payload of "apply_morale_tutorial_clock" from the group.
+std::string morale_tutorial_payload(const jov::MoraleTutorialClockWorkspaceSnapshot& snapshot);
+/// The summary line: the eleven's morale and multiplier, the clock ("RUN" or "HOLD"), tutorial and puddles.
+std::string morale_tutorial_summary(const jov::MoraleTutorialClockDirector& director, bool turkish);
+/// The morale list: one row per player of the default eleven.
+std::vector<std::string> morale_tutorial_rows(const jov::MoraleTutorialClockDirector& director);
+
+void press_morale_tutorial_preset(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, std::size_t row,
+                                  bool turkish);
+/// A minute button: the match length, the copy.
+void choose_match_length(const MoraleTutorialLab& lab, int minutes);
+/// A control moved: the group follows the director.
+void change_morale_tutorial_input(const MoraleTutorialLab& lab);
+/// Stage: the stadium unless a football venue is loaded, the 3D view, the puddles and auras, the copy; the count.
+std::size_t stage_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
+                                  lab::LabStageTarget& target, bool turkish);
+/// Sync: copy, save, queue the command whatever the save did, the save reported.
+bool sync_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, const lab::LabLiveLink& link,
+                          bool turkish);
+/// Launch: copy, show the tutorial match; the route.
+std::string launch_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
+                                   const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 36).
+void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,73 @@
+// The phone, squads, settings and locker room lab tab: the president phone, the opponent squads screen, the career
+// settings and the locker room of their director, with the mark-read, pep talk and palette actions, two summary
+// lines, the preview staged in the scene, the workspace group, the "apply_phone_squads_settings_locker" command,
+// the route and the director's audit. Table layout of the lab kit, texts in one language.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class PhoneSquadsSettingsLockerDirector;
+struct PhoneSquadsSettingsLockerWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct PhoneLockerLab {
+    jov::PhoneSquadsSettingsLockerDirector& director;
+    jov::PhoneSquadsSettingsLockerWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view phone_locker_ready_note();
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct PhoneLockerTabState {
+    lab::LabStatus status{true, std::string(phone_locker_ready_note())};
+};
+PhoneLockerTabState& phone_locker_tab_state();
+
+/// Copies the sixteen settings into the group: unread held to 0..999, rating 40..99, chemistry and trust 0..100.
+void sync_pssl_to_workspace(const PhoneLockerLab& lab);
+/// The payload of "apply_phone_squads_settings_locker" from the group: six values.
+std::string phone_locker_payload(const jov::PhoneSquadsSettingsLockerWorkspaceSnapshot& snapshot);
+/// The two summary lines under the table, from the director's summaries now.
+std::array<std::string, 2> phone_locker_summary_lines(const jov::PhoneSquadsSettingsLockerDirector& director);
+/// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
+std::optional<std::size_t> phone_locker_current_preset(const jov::PhoneSquadsSettingsLockerDirector& director);
+/// The combos: locale, app, opponent identity (first column) and teammate (second); an unknown value shows the first.
+std::span<const lab::TextCombo<jov::PhoneSquadsSettingsLockerDirector>> phone_locker_combos();
+
+void press_phone_locker_preset(const PhoneLockerLab& lab, PhoneLockerTabState& tab, std::size_t row);
+/// "Tum Bildirimleri Okundu Yap": unread to 0, the copy, which message depends on whether any were unread.
+bool mark_phone_read(const PhoneLockerLab& lab, PhoneLockerTabState& tab);
+/// The pep talk: chemistry and morale each min(value, 95) + 5, the copy, both reported.
+void deliver_pep_talk(const PhoneLockerLab& lab, PhoneLockerTabState& tab);
+/// The palette flag flipped, the copy, the new state reported; the new state.
+bool toggle_kit_palette(const PhoneLockerLab& lab, PhoneLockerTabState& tab);
+/// The preview staged on the scene as it is (no template, no view change, no copy); the count.
+std::size_t stage_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, Scene& scene);
+/// Copy, save, queue the command whatever the save did; the send reported.
+lab::LabSendOutcome send_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link);
+/// Copy, show the lab's route; the route.
+std::string open_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link);
+/// The director's audit reported; whether it passed.
+bool audit_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab);
+
+/// Draws the tab (sub-tab 71).
+void draw_jov_phone_squads_settings_locker_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

@@ -1,0 +1,239 @@
+#include "editor/lab_tabs/trophies_media_tab.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
+#include "jov/workspace_waves/wave_113.h"
+
+namespace quor::editor {
+namespace {
+
+using Director = jov::TrophiesFinancesFriendlyMediaDirector;
+using Snapshot = jov::TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
+
+constexpr std::string_view kCommand = "apply_trophies_finances_friendly_media";
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"trophiesUnlocked", &Snapshot::trophies_unlocked},
+    {"financesSeasonGross", &Snapshot::finances_season_gross},
+    {"friendlyStatus", &Snapshot::friendly_status},
+    {"mediaChapterId", &Snapshot::media_chapter_id},
+    {"mediaFanReputation", &Snapshot::media_fan_reputation},
+};
+
+constexpr std::string_view kChapters[] = {"ch1_street",       "ch2_scout",        "ch3_academy",
+                                          "ch4_senior_debut", "ch5_league_glory", "ch6_national"};
+constexpr std::string_view kPosts[] = {"post_focus", "post_celebration", "post_night_training"};
+
+constexpr lab::TextCombo<Director> kCombos[] = {
+    {"Hikaye Bolumu", [](Director& d) -> std::string& { return d.config.media_chapter_id; }, kChapters, 4},
+    {"RodOzovi Gonderi", [](Director& d) -> std::string& { return d.config.fan_post_id; }, kPosts, 1},
+};
+
+constexpr struct {
+    std::string_view header = "TARIHI WAVE 118 \xC2\xB7 100/100 WASM \xE2\x98\x85 \xC2\xB7 73. Alt Sekme \xE2\x80\x94 "
+                              "Kupa Muzesi, Kariyer Finans, Online Dostluk & Medya/RodOzovi";
+    std::string_view sources = "trophiesTab (746L) + financesScreen (730L) + onlineFriendly/index (725L) + mediaTab "
+                               "(716L) = 2,917L";
+    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI WAVE 118 \xC2\xB7 100/100 WASM BARAJI \xE2\x98\x85 "
+                             "\xC2\xB7 73. Alt Sekme \xE2\x98\x85 \xC2\xB7 319/319 CTest \xC2\xB7 202/202 TS Testi "
+                             "\xC2\xB7 2.917L Port!";
+    std::string_view section1 = "1. FL Kupa Muzesi (7 Kupa) & Kariyer Finans Ekrani";
+    std::string_view section2 = "2. Online Dostluk Lobi/Takas & FL Medya / RodOzovi";
+    std::string_view unlock = "Siradaki Kupayi Ac (+2 SP)";
+    std::string_view lock = "Bilet/Tur Kilidini Degistir";
+    std::string_view publish = "RodOzovi Gonderisi Paylas";
+    std::string_view audit = "QUORTFFM1 Denetimi Kos";
+} kText;
+
+constexpr lab::LabColour kHeaderColour{0.46f, 0.98f, 0.84f, 1.0f};
+constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.44f, 1.0f};
+constexpr lab::LabColour kSection1Colour{0.98f, 0.82f, 0.34f, 1.0f};
+constexpr lab::LabColour kSection2Colour{0.55f, 0.88f, 1.0f, 1.0f};
+
+void report(TrophiesMediaTabState& tab, std::string_view opening, std::string_view details) {
+    lab::set_table_status(tab.status, opening, details);
+}
+
+}  // namespace
+
+std::string_view trophies_media_ready_note() { return kText.ready; }
+
+TrophiesMediaTabState& trophies_media_tab_state() {
+    static TrophiesMediaTabState state;
+    return state;
+}
+
+std::span<const lab::TextCombo<Director>> trophies_media_combos() { return kCombos; }
+
+void sync_tffm_to_workspace(const TrophiesMediaLab& lab) {
+    const jov::TrophiesFinancesFriendlyMediaConfig& c = lab.director.config;
+    // The low bound first, then the high one.
+    const auto held = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); };
+    Snapshot& s = lab.snapshot;
+    s.preset_id = c.preset_id;
+    s.trophies_unlocked = held(c.trophies_unlocked, 0, 7);
+    s.trophies_milestones = held(c.milestone_badges, 0, 8);
+    s.trophies_ballon_dor_rank = held(c.ballon_dor_rank, 1, 5);
+    s.trophies_afterlife_path = c.afterlife_path;
+    s.finances_season_gross = held(c.season_gross, 0, 50000000);
+    s.finances_op_due = held(c.season_expense_2, 0, 50000000);
+    s.finances_sim_locked = c.server_tour_lock;
+    s.finances_op_waiting = c.expense_409_pending;
+    s.friendly_status = Director::normalize_friendly_status(c.friendly_status);
+    s.friendly_role = Director::normalize_friendly_role(c.friendly_role);
+    s.friendly_entry_fee = held(c.friendly_entry_fee, 0, 10000);
+    s.friendly_http_status = held(c.friendly_status_code, 200, 599);
+    s.media_chapter_id = c.media_chapter_id;
+    s.media_fan_reputation = held(c.fan_reputation, 0, 100);
+    s.media_post_id = c.fan_post_id;
+    s.media_doc_premiered = c.doc_premiere;
+}
+
+std::string trophies_media_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+
+std::array<std::string, 2> trophies_media_summary_lines(const Director& d) {
+    const jov::TffmTrophiesSummary t = d.active_trophies_summary();
+    const jov::TffmFinancesSummary f = d.active_finances_summary();
+    const jov::TffmOnlineFriendlySummary o = d.active_friendly_summary();
+    const jov::TffmMediaSummary m = d.active_media_summary();
+    return {
+        lab::format_text("Kupa: %d%% (%d/7, gala=%d) | Finans: net=$%d | kilit=%s | kapi=%s | pay=%.1f%%",
+                         t.trophy_progress_pct, d.config.trophies_unlocked, t.gala_awards_claimed, f.season_net,
+                         f.ticket_edits_locked ? "KILITLI" : "ACIK", f.mutation_gate_open ? "ACIK" : "MESGUL",
+                         f.normalized_expense_share_pct),
+        lab::format_text("Dostluk: %s (%s) | net=$%d | iade=$%d | kesinHata=%s | Medya: %s %s (%s, %d takipci, %d ulke)",
+                         o.canonical_status.c_str(), o.canonical_role.c_str(), o.net_change, o.draw_refund,
+                         o.definitive_settlement_error ? "EVET" : "HAYIR", m.chapter_tier.c_str(), m.fan_handle.c_str(),
+                         m.verified_profile ? "ONAYLI" : "STANDART", m.initial_followers, m.doc_reach_countries),
+    };
+}
+
+std::optional<std::size_t> trophies_media_current_preset(const Director& d) {
+    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+}
+
+void press_trophies_media_preset(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, std::size_t row) {
+    const auto& ids = Director::available_presets();
+    if (row >= ids.size()) return;
+    lab.director.apply_preset(ids[row]);
+    sync_tffm_to_workspace(lab);
+    lab::set_table_preset_status(tab.status, ids[row]);
+}
+
+bool unlock_trophies_media_trophy(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
+    const bool added = lab.director.unlock_next_trophy();
+    sync_tffm_to_workspace(lab);
+    report(tab, added ? "\xE2\x9C\x93 Yeni kupa muzeye eklendi" : "\xE2\x9C\x93 Tum 7 kupa zaten acik",
+           " " + std::to_string(lab.director.config.trophies_unlocked) + "/7");
+    return added;
+}
+
+bool toggle_trophies_media_lock(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
+    const bool locked = lab.director.toggle_finances_sim_lock();
+    sync_tffm_to_workspace(lab);
+    report(tab, locked ? "\xE2\x9C\x93 Finans bilet duzenleme KILITLENDI" : "\xE2\x9C\x93 Finans bilet duzenleme ACILDI",
+           "");
+    return locked;
+}
+
+std::int32_t publish_trophies_media_post(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
+    const std::int32_t gain = lab.director.publish_fan_pulse_post();
+    sync_tffm_to_workspace(lab);
+    report(tab, "\xE2\x9C\x93 RodOzovi gonderisi paylasildi",
+           " +" + std::to_string(gain) + " takipci \xC2\xB7 sevgi=" + std::to_string(lab.director.config.fan_reputation) +
+               "%");
+    return gain;
+}
+
+std::size_t stage_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, Scene& scene) {
+    const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
+    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    return placed;
+}
+
+lab::LabSendOutcome send_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab,
+                                        const lab::LabLiveLink& link) {
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kCommand, [&] { sync_tffm_to_workspace(lab); }, [&] { return trophies_media_payload(lab.snapshot); });
+    lab::set_table_send_status(tab.status,
+                               " DUDUDER_IZIVOVEZO_V1.trophiesFinancesFriendlyMedia + " + std::string(kCommand) + " gonderildi",
+                               sent);
+    return sent;
+}
+
+std::string open_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, const lab::LabLiveLink& link) {
+    const std::string route = lab::open_lab_route(
+        link, [&] { sync_tffm_to_workspace(lab); },
+        [&] { return lab.snapshot.build_trophies_finances_friendly_media_route(); });
+    lab::set_table_route_status(tab.status, route);
+    return route;
+}
+
+bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
+    const jov::TrophiesFinancesFriendlyMediaAuditReport audit = lab.director.run_audit();
+    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORTFFM1 GECTI" : "! QUORTFFM1 UYARI",
+           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 100/100 WASM \xE2\x98\x85 \xC2\xB7 dostluk=" +
+               audit.friendly.canonical_status);
+    return audit.all_checks_passed;
+}
+
+void draw_jov_trophies_finances_friendly_media_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    TrophiesMediaTabState& tab = trophies_media_tab_state();
+    const TrophiesMediaLab lab{s.features.directors.trophies_finances_friendly_media_director,
+                               s.features.jov_workspace.trophies_finances_friendly_media};
+    Director& d = lab.director;
+    jov::TrophiesFinancesFriendlyMediaConfig& c = d.config;
+    const lab::LabLiveLink link = lab::studio_live_link(s);
+
+    const auto& ids = Director::available_presets();
+    const std::vector<std::string> presets(ids.begin(), ids.end());
+    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
+                                            trophies_media_current_preset(d), kCurrentPresetColour))
+        press_trophies_media_preset(lab, tab, *row);
+
+    lab::ui::LabSections sections(lab::kTableFrame.layout, "tffm_cols");
+    if (sections.section(kText.section1, kSection1Colour)) {
+        lab::ui::slider_int("Muzedeki Kupa (0-7)", c.trophies_unlocked, 0, 7);
+        lab::ui::slider_int("Basarim Rozeti (0-8)", c.milestone_badges, 0, 8);
+        lab::ui::slider_int("Ballon d'Or Sira (1-5)", c.ballon_dor_rank, 1, 5);
+        lab::ui::slider_int("Sezon Geliri ($)", c.season_gross, 0, 300000);
+        lab::ui::check_box("Isletme Gideri 409 Bekliyor", c.expense_409_pending);
+        lab::ui::same_line();
+        lab::ui::check_box("Sunucu Tur Kilidi", c.server_tour_lock);
+        if (lab::ui::button(kText.unlock)) unlock_trophies_media_trophy(lab, tab);
+        lab::ui::same_line();
+        if (lab::ui::button(kText.lock)) toggle_trophies_media_lock(lab, tab);
+    }
+    if (sections.section(kText.section2, kSection2Colour)) {
+        lab::ui::slider_int("Dostluk Giris Ucreti ($)", c.friendly_entry_fee, 0, 500);
+        lab::ui::slider_int("Dostluk HTTP Kodu", c.friendly_status_code, 200, 503);
+        lab::ui::text_combo(kCombos[0].label, kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
+        lab::ui::slider_int("Taraftar Sevgi Indeksi (%)", c.fan_reputation, 0, 100);
+        lab::ui::text_combo(kCombos[1].label, kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
+        lab::ui::check_box("Belgesel Dunya Galasi (190 Ulke)", c.doc_premiere);
+        if (lab::ui::button(kText.publish)) publish_trophies_media_post(lab, tab);
+    }
+    sections.end();
+
+    lab::ui::separator();
+    for (const std::string& line : trophies_media_summary_lines(d)) lab::ui::plain_line(line);
+
+    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
+    if (actions.stage) stage_trophies_media(lab, tab, s.document.scene);
+    if (actions.send) send_trophies_media(lab, tab, link);
+    if (actions.open) open_trophies_media(lab, tab, link);
+    if (actions.audit) audit_trophies_media(lab, tab);
+
+    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+}
+
+}  // namespace quor::editor

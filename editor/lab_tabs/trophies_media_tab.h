@@ -1,0 +1,76 @@
+// The trophies, finances, friendlies and media lab tab: the trophy museum, the career finances screen, the online
+// friendly settlement and the fan media profile of their director, with unlock, lock toggle and fan post actions,
+// two summary lines, the museum staged in the scene, its workspace group, the
+// "apply_trophies_finances_friendly_media" command, the preset's route and the director's audit. Table layout of
+// the lab kit, texts in one language.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor {
+class Scene;
+}
+
+namespace quor::jov {
+class TrophiesFinancesFriendlyMediaDirector;
+struct TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct TrophiesMediaLab {
+    jov::TrophiesFinancesFriendlyMediaDirector& director;
+    jov::TrophiesFinancesFriendlyMediaWorkspaceSnapshot& snapshot;
+};
+
+/// The note the status line shows until the first action.
+std::string_view trophies_media_ready_note();
+/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct TrophiesMediaTabState {
+    lab::LabStatus status{true, std::string(trophies_media_ready_note())};
+};
+TrophiesMediaTabState& trophies_media_tab_state();
+
+/// Copies the settings into the group: numbers held to the group's ranges (low bound first), the friendly's
+/// status and role through the director's normalisers; the director is left as it is.
+void sync_tffm_to_workspace(const TrophiesMediaLab& lab);
+/// The payload of "apply_trophies_finances_friendly_media" from the group: six values.
+std::string trophies_media_payload(const jov::TrophiesFinancesFriendlyMediaWorkspaceSnapshot& snapshot);
+/// The two summary lines under the table, from the director's summaries now.
+std::array<std::string, 2> trophies_media_summary_lines(const jov::TrophiesFinancesFriendlyMediaDirector& director);
+/// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
+std::optional<std::size_t> trophies_media_current_preset(const jov::TrophiesFinancesFriendlyMediaDirector& director);
+/// The combos: story chapter and fan post.
+std::span<const lab::TextCombo<jov::TrophiesFinancesFriendlyMediaDirector>> trophies_media_combos();
+
+void press_trophies_media_preset(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, std::size_t row);
+/// "Siradaki Kupayi Ac": one trophy more (at most 7), the copy, the count reported. Whether one was added.
+bool unlock_trophies_media_trophy(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab);
+/// The finances lock flipped, the copy, the new state reported; the new state.
+bool toggle_trophies_media_lock(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab);
+/// The fan post published, the copy, the follower gain and fan love reported; the gain.
+std::int32_t publish_trophies_media_post(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab);
+/// The museum staged on the scene as it is (no template, no view change, no copy); the count.
+std::size_t stage_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, Scene& scene);
+/// Copy, save, queue the command whatever the save did; the send reported.
+lab::LabSendOutcome send_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab,
+                                        const lab::LabLiveLink& link);
+/// Copy, show the preset's route; the route.
+std::string open_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, const lab::LabLiveLink& link);
+/// The director's audit reported; whether it passed.
+bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab);
+
+/// Draws the tab (sub-tab 73).
+void draw_jov_trophies_finances_friendly_media_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

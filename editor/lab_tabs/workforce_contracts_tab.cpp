@@ -1,0 +1,220 @@
+#include "editor/lab_tabs/workforce_contracts_tab.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/scene/staging_plan.h"
+#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
+#include "jov/workspace_waves/recent_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabText;
+using lab::pick;
+
+using Director = jov::WorkforceContractsProcgenDirector;
+using Config = jov::WorkforceContractsConfig;
+using Snapshot = jov::WorkforceContractsWorkspaceSnapshot;
+
+constexpr lab::LabSlider<Config> kStaffSliders[] = {
+    {{"Staff Effect Strength", "Personel Etki Gücü"}, &Config::effect_strength, 0.7f, 1.3f, "%.2f"},
+    {{"Staff Experience (Yrs)", "Personel Deneyim (Yıl)"}, &Config::experience_years, 0, 40, "%d"},
+};
+constexpr lab::LabSlider<Config> kAgeSlider[] = {
+    {{"Procedural Age", "Prosedürel Yaş"}, &Config::age, 16, 38, "%d"},
+};
+constexpr lab::LabSlider<Config> kRightSliders[] = {
+    {{"Contract Duration (Yrs)", "Sözleşme Süresi (Yıl)"}, &Config::contract_years, 1, 5, "%d"},
+    {{"Agent Reputation Delta", "Menajer İtibar Delta"}, &Config::agent_reputation_delta, -6, 8, "%d"},
+    {{"Injury Insurance (%)", "Sakatlık Sigortası (%)"}, &Config::injury_insurance_percent, 0, 90, "%d"},
+};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"presetId", &Snapshot::preset_id},
+    {"staffDepartment", &Snapshot::staff_department},
+    {"staffDomain", &Snapshot::staff_domain},
+    {"staffPayPeriod", &Snapshot::staff_pay_period},
+    {"staffEffectStrength", &Snapshot::staff_effect_strength},
+    {"procCountryCode", &Snapshot::proc_country_code},
+    {"procPosition", &Snapshot::proc_position},
+    {"procFocus", &Snapshot::proc_focus},
+    {"offerStatus", &Snapshot::offer_status},
+    {"offerSquadRole", &Snapshot::offer_squad_role},
+    {"offerMedicalStatus", &Snapshot::offer_medical_status},
+    {"installmentIntervalDays", &Snapshot::installment_interval_days},
+    {"contractDurationYears", &Snapshot::contract_duration_years},
+    {"agentCareerSuccessRate", &Snapshot::agent_career_success_rate},
+    {"agentReputationDelta", &Snapshot::agent_reputation_delta},
+    {"injuryInsurancePercent", &Snapshot::injury_insurance_percent},
+};
+
+constexpr struct {
+    LabText header{"JOV 2027 Workforce Policy, Procedural Player Generator, Transfer Market & Contract Normalizers "
+                   "(SUB-TAB 52)",
+                   "JOV 2027 Personel Politikası, Prosedürel Oyuncu, Transfer Pazarı & Sözleşme Normalleştirici (52. "
+                   "ALT SEKME)"};
+    const char* summary = "Staff:%s/%s (%s %.0f€/w) · Proc:%s %s (%s €%lld) · Offer:%s/%s (Max €%lld) · "
+                          "Agent:%.1f%% (%+d) · Ins:%d%%";
+    LabText stage{"Stage 3D Workforce, Scout & Contract Vault", "3B Personel, Scout & Sözleşme Kasası Kur"};
+    LabText section1{"1) Workforce Policy (22 Effects) & Procedural Player (16 Pools)",
+                     "1) Personel Politikası (22 Etki) & Prosedürel Oyuncu (16 Havuz)"};
+    LabText ovr{"Procedural OVR", "Prosedürel OVR"};
+    const char* left_line = "Portrait: %s (FNV=0x%08X)";
+    LabText section2{"2) Transfer Market v6 & Player Contract/Insurance Normalizer",
+                     "2) Transfer Pazarı v6 & Sözleşme/Sigorta Normalleştirici"};
+    LabText release{"Release Clause Triggered", "Serbest Kalma Maddesi Tetiklendi"};
+    const char* right_line = "Ledger:%s · Net:€%lld · SellerNet:€%lld";
+    LabText open{"Open Career Transfer Route", "Kariyer Transfer Rotasını Aç"};
+} kText;
+
+constexpr lab::ColumnReports kReports{
+    {"Applied Sub-Tab 52 preset: ", "52. Alt Sekme profili uygulandı: "},
+    {"Staged 3D workforce pillars, procedural scout podium, transfer vault & insurance rail (",
+     "3B sahneye personel sütunları, prosedürel scout podyumu, transfer kasası & sigorta kalkanı kuruldu ("},
+    {"Synced Sub-Tab 52 (Workforce/Procgen/Transfer/Contracts) to live QuorJOV",
+     "52. Alt Sekme (Personel/Prosedürel/Transfer/Sözleşme) canlı QuorJOV'ye gönderildi"},
+    {"Failed to save workspace", "Workspace diske yazılamadı"},
+    {"Opened route: ", "Rota açıldı: "},
+};
+
+constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.0f, 1.0f};
+constexpr float kControlWidth = 165.0f;
+
+lab::ColumnLabSteps steps(const WorkforceContractsLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_workforce_contracts(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return workforce_contracts_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_workforce_contracts_route(); };
+    s.command = "apply_workforce_contracts";
+    s.reports = &kReports;
+    s.presets = Director::kPresetIds;
+    s.stage_template = ProjectTemplate::ClubFacilityCampus;
+    s.reload_stage_template = true;  // the campus is built afresh, also when it shows
+    return s;
+}
+
+}  // namespace
+
+WorkforceContractsTabState& workforce_contracts_tab_state() {
+    static WorkforceContractsTabState state;
+    return state;
+}
+
+std::span<const lab::LabSlider<Config>> workforce_contracts_right_sliders() { return kRightSliders; }
+
+void copy_workforce_contracts(const WorkforceContractsLab& lab) {
+    const Director& d = lab.director;
+    const jov::WorkforceSummary staff = d.active_workforce_summary();
+    const jov::TransferOfferSummary offer = d.active_transfer_offer_summary();
+    const jov::ContractSummary contract = d.active_contract_summary();
+    Snapshot& s = lab.snapshot;
+    s.preset_id = d.config.preset_id;
+    s.staff_department = staff.department;
+    s.staff_domain = staff.domain;
+    s.staff_pay_period = staff.pay_period;
+    s.staff_effect_strength = static_cast<float>(staff.effect_strength);
+    s.proc_country_code = d.config.nationality;
+    s.proc_position = d.config.position;
+    s.proc_focus = d.config.style_hint;
+    s.offer_status = offer.status;
+    s.offer_squad_role = offer.squad_role;
+    s.offer_medical_status = offer.medical_status;
+    s.installment_interval_days = offer.installment_interval_days;
+    s.contract_duration_years = contract.duration_years;
+    s.agent_career_success_rate = static_cast<float>(contract.agent_career_success_rate);
+    s.agent_reputation_delta = contract.agent_reputation_delta;
+    s.injury_insurance_percent = contract.injury_insurance_percent;
+}
+
+std::string workforce_contracts_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+std::string workforce_contracts_summary(const Director& d) {
+    const jov::WorkforceSummary staff = d.active_workforce_summary();
+    const jov::ProcPlayerSummary player = d.active_proc_player_summary();
+    const jov::TransferOfferSummary offer = d.active_transfer_offer_summary();
+    const jov::ContractSummary contract = d.active_contract_summary();
+    return lab::format_text(kText.summary, staff.department.c_str(), staff.career_stage.c_str(), staff.pay_period.c_str(),
+                            staff.weekly_equivalent_eur, d.config.position.c_str(), player.role.c_str(),
+                            player.playing_style.c_str(), static_cast<long long>(player.market_value_eur),
+                            offer.status.c_str(), offer.medical_status.c_str(),
+                            static_cast<long long>(offer.maximum_commitment_eur), contract.agent_career_success_rate,
+                            contract.agent_reputation_delta, contract.injury_insurance_percent);
+}
+
+std::string workforce_contracts_left_line(const Director& d) {
+    const jov::ProcPlayerSummary player = d.active_proc_player_summary();
+    return lab::format_text(kText.left_line, player.portrait_url.c_str(), static_cast<unsigned>(player.fnv_hash));
+}
+
+std::string workforce_contracts_right_line(const Director& d) {
+    const jov::ContractSummary contract = d.active_contract_summary();
+    return lab::format_text(kText.right_line, contract.ledger_balanced ? "BALANCED" : "DRIFT",
+                            static_cast<long long>(contract.lifetime_net_receipts),
+                            static_cast<long long>(d.active_transfer_offer_summary().seller_net_eur));
+}
+
+void press_workforce_contracts_preset(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
+                                      std::size_t row, bool turkish) {
+    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+}
+
+void change_workforce_contracts_input(const WorkforceContractsLab& lab) { copy_workforce_contracts(lab); }
+
+void change_workforce_procedural_ovr(const WorkforceContractsLab& lab) {
+    Config& c = lab.director.config;
+    if (c.potential < c.overall) c.potential = c.overall;
+    copy_workforce_contracts(lab);
+}
+
+std::size_t stage_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
+                                      lab::LabStageTarget& target, bool turkish) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+}
+
+bool sync_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
+                              const lab::LabLiveLink& link, bool turkish) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+std::string open_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
+                                     const lab::LabLiveLink& link, bool turkish) {
+    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+}
+
+void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    WorkforceContractsTabState& tab = workforce_contracts_tab_state();
+    const WorkforceContractsLab lab{s.features.directors.workforce_contracts_procgen_director,
+                                    s.features.jov_workspace.workforce_contracts};
+    Config& c = lab.director.config;
+    const auto left = [&] {
+        bool changed = lab::ui::sliders<Config>(kStaffSliders, c, tr, kControlWidth);
+        lab::ui::item_width(kControlWidth);
+        if (lab::ui::slider_int(pick(kText.ovr, tr), c.overall, 48, 92)) {
+            change_workforce_procedural_ovr(lab);
+            changed = true;
+        }
+        return lab::ui::sliders<Config>(kAgeSlider, c, tr, kControlWidth) || changed;
+    };
+    const auto right = [&] {
+        const bool moved = lab::ui::sliders<Config>(kRightSliders, c, tr, kControlWidth);
+        return lab::ui::check_box(pick(kText.release, tr), c.release_clause_triggered) || moved;
+    };
+    // The lines are taken before the controls draw: an edit shows in them from the next frame.
+    const lab::ui::ColumnTabView view{
+        pick(kText.header, tr), kHeaderColour, workforce_contracts_summary(lab.director), Director::kPresetIds,
+        pick(kText.stage, tr), "JovWorkforceContractsCols", pick(kText.section1, tr), left,
+        workforce_contracts_left_line(lab.director), pick(kText.section2, tr), right,
+        workforce_contracts_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+}
+
+}  // namespace quor::editor

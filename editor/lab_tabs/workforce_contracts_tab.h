@@ -1,0 +1,72 @@
+// The workforce, procedural player and contracts lab tab: the staff effect and experience, the procedural player's
+// rating and age, the contract's duration, agent reputation, insurance and release clause of the workforce and
+// contracts director, its four normalising summaries, the workforce pillars staged on the club campus, its
+// workspace group and the "apply_workforce_contracts" command. Column layout of the lab kit.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "editor/lab_tabs/lab_kit.h"
+
+namespace quor::jov {
+class WorkforceContractsProcgenDirector;
+struct WorkforceContractsConfig;
+struct WorkforceContractsWorkspaceSnapshot;
+}  // namespace quor::jov
+
+namespace quor::editor {
+
+struct LabTabContext;
+
+/// The parts the tab acts on.
+struct WorkforceContractsLab {
+    jov::WorkforceContractsProcgenDirector& director;
+    jov::WorkforceContractsWorkspaceSnapshot& snapshot;
+};
+
+/// The tab's own values for the life of the process (never saved).
+struct WorkforceContractsTabState {
+    lab::LabStatus status;
+};
+WorkforceContractsTabState& workforce_contracts_tab_state();
+
+/// The right column's sliders (above the release clause check box).
+std::span<const lab::LabSlider<jov::WorkforceContractsConfig>> workforce_contracts_right_sliders();
+
+/// Copies the preset id, the normalised workforce, offer and contract values and the procedural player's country,
+/// position and focus as stored into the group.
+void copy_workforce_contracts(const WorkforceContractsLab& lab);
+/// The payload of "apply_workforce_contracts" from the group: its sixteen values.
+std::string workforce_contracts_payload(const jov::WorkforceContractsWorkspaceSnapshot& snapshot);
+/// The summary line (one text in both languages): staff, procedural player, offer, agent and insurance.
+std::string workforce_contracts_summary(const jov::WorkforceContractsProcgenDirector& director);
+/// The left column's line: the portrait address and its hash.
+std::string workforce_contracts_left_line(const jov::WorkforceContractsProcgenDirector& director);
+/// The right column's line: the ledger's balance, lifetime net receipts and the seller's net.
+std::string workforce_contracts_right_line(const jov::WorkforceContractsProcgenDirector& director);
+
+/// Preset button of the row.
+void press_workforce_contracts_preset(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
+                                      std::size_t row, bool turkish);
+/// A control moved: the group follows the director.
+void change_workforce_contracts_input(const WorkforceContractsLab& lab);
+/// The procedural OVR slider moved: the potential rises to the new rating when it was lower (never falls), then
+/// the group follows.
+void change_workforce_procedural_ovr(const WorkforceContractsLab& lab);
+/// Stage button: the club campus unless a football venue is loaded (the campus reloaded when it shows), the
+/// director's preview, the copy; returns how many objects were placed.
+std::size_t stage_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
+                                      lab::LabStageTarget& target, bool turkish);
+/// Sync button: copy, save, queue the command whatever the save did, report the save.
+bool sync_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
+                              const lab::LabLiveLink& link, bool turkish);
+/// Open button: copy, show the career transfer route; the route.
+std::string open_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
+                                     const lab::LabLiveLink& link, bool turkish);
+
+/// Draws the tab (sub-tab 52).
+void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx);
+
+}  // namespace quor::editor

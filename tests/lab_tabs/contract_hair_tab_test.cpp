@@ -1,0 +1,165 @@
+// The contract, hair, launch and penalty tab headless: the wage bump past the slider and its cap, the hair part cap,
+// sudden death marked on a goal only, the copy's clamps leaving the settings, combo fallbacks, the payload order and
+// the stage, route and audit texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/contract_hair_tab.h"
+#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/workspace_waves/wave_113.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class ContractHairTab : public LabTabTest {
+public:
+    ContractHairTab() { contract_hair_tab_state() = ContractHairTabState{}; }
+    ContractHairLab lab() {
+        return ContractHairLab{state.features.directors.contract_hair_launch_penalty_director,
+                               state.features.jov_workspace.contract_hair_launch_penalty};
+    }
+    jov::ContractHairLaunchPenaltyConfig& config() { return lab().director.config; }
+    jov::ContractHairLaunchPenaltyWorkspaceSnapshot& group() {
+        return state.features.jov_workspace.contract_hair_launch_penalty;
+    }
+    std::string& status() { return contract_hair_tab_state().status.text; }
+};
+
+TEST_F(ContractHairTab, TheWageBumpPassesTheSliderAndStopsAtItsCapAndPartsStopAt64) {
+    EXPECT_EQ(status(), "✓ Hazir — WAVE 117 · 72. Alt Sekme ★ · 99/99 WASM · 316/316 CTest · 201/201 TS Testi · 3.060L Port!");
+    config().weekly_wage = 40000;
+    EXPECT_EQ(bump_contract_wage(lab(), contract_hair_tab_state()), 44000);
+    EXPECT_EQ(config().weekly_wage, 44000);
+    EXPECT_EQ(group().contract_weekly_wage, 44000);
+    EXPECT_EQ(status(), "✓ Haftalik maas +%10 artirildi [09:05:03] -> $44000 (" +
+                            lab().director.active_contract_summary().decision + ")");
+    config().weekly_wage = 480000;
+    EXPECT_EQ(bump_contract_wage(lab(), contract_hair_tab_state()), 500000);
+    EXPECT_EQ(bump_contract_wage(lab(), contract_hair_tab_state()), 500000);
+
+    config().hair.part_count = 63;
+    EXPECT_EQ(add_hair_part(lab(), contract_hair_tab_state()), 64);
+    EXPECT_EQ(add_hair_part(lab(), contract_hair_tab_state()), 64);
+    EXPECT_EQ(status(), "✓ 3B sac parcasi eklendi [09:05:03] -> toplam 64 parca");
+    EXPECT_EQ(group().hair_part_count, 64);
+}
+
+TEST_F(ContractHairTab, SuddenDeathIsMarkedOnAGoalButNotOnASave) {
+    struct Row {
+        bool scored;
+        const char* role;
+        std::int32_t player, opponent, player_kicks, opponent_kicks;
+        const char* mark;
+    };
+    // The goal levels the score after five kicks each; the miss keeps it level: both start sudden death.
+    for (const Row row : {Row{true, "save", 4, 3, 5, 4, " (SERI)"}, Row{false, "kick", 4, 4, 5, 5, ""}}) {
+        config().penalty_role = row.role;
+        config().player_score = row.player;
+        config().opponent_score = row.opponent;
+        config().player_kicks = row.player_kicks;
+        config().opponent_kicks = row.opponent_kicks;
+        config().sudden_death = false;
+        record_penalty(lab(), contract_hair_tab_state(), row.scored);
+        const jov::ChlpPenaltySummary p = lab().director.active_penalty_summary();
+        ASSERT_TRUE(p.sudden_death_active);
+        ASSERT_FALSE(p.shootout_finished);
+        EXPECT_EQ(status(), std::string(row.scored ? "✓ Penalti GOL kaydedildi" : "✓ Penalti kurtarildi/kacti") +
+                                " [09:05:03] skor=" + std::to_string(config().player_score) + "-" +
+                                std::to_string(config().opponent_score) + row.mark);
+        EXPECT_EQ(group().penalty_player_score, config().player_score);
+    }
+    // A finished shoot-out says so on either button.
+    for (int i = 0; i < 12 && !lab().director.active_penalty_summary().shootout_finished; ++i)
+        record_penalty(lab(), contract_hair_tab_state(), i % 2 == 0);
+    ASSERT_TRUE(lab().director.active_penalty_summary().shootout_finished);
+    EXPECT_EQ(status().substr(status().size() - 8), " (BITTI)") << status();
+}
+
+TEST_F(ContractHairTab, TheCopyClampsTheGroupOnlyAndControlsWaitForAnAction) {
+    struct Row {
+        std::int32_t wage, years, brush, parts, player, opponent;
+        std::int32_t wage_after, years_after, brush_after, parts_after, player_after, opponent_after;
+    };
+    for (const Row row : {Row{600000, 9, 60, 70, 25, 30, 500000, 5, 48, 64, 20, 20},
+                          Row{-5, 0, 2, -1, -1, -3, 0, 1, 6, 0, 0, 0},
+                          Row{14000, 3, 18, 3, 2, 1, 14000, 3, 18, 3, 2, 1}}) {
+        config().weekly_wage = row.wage;
+        config().duration_years = row.years;
+        config().hair.brush_px = row.brush;
+        config().hair.part_count = row.parts;
+        config().player_score = row.player;
+        config().opponent_score = row.opponent;
+        sync_chlp_to_workspace(lab());
+        EXPECT_EQ(group().contract_weekly_wage, row.wage_after);
+        EXPECT_EQ(group().contract_duration_years, row.years_after);
+        EXPECT_EQ(group().hair_brush_px, row.brush_after);
+        EXPECT_EQ(group().hair_part_count, row.parts_after);
+        EXPECT_EQ(group().penalty_player_score, row.player_after);
+        EXPECT_EQ(group().penalty_opponent_score, row.opponent_after);
+        EXPECT_EQ(config().weekly_wage, row.wage);  // the settings keep theirs
+    }
+    config().hair.brush_px = 30;  // a slider moved, no button
+    EXPECT_EQ(group().hair_brush_px, 18);
+    RecordedLink rec;
+    send_contract_hair(lab(), contract_hair_tab_state(), rec.link());
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_contract_hair_launch_penalty");
+    const std::string& payload = rec.commands[0].second;
+    const char* keys[] = {"contractSquadRole", "contractWeeklyWage", "hairActiveTool", "hairBrushPx",
+                          "launchSideSelectMode", "penaltyOpponentScore", "penaltyPlayerScore", "presetId"};
+    std::size_t previous = 0;
+    for (const char* key : keys) {
+        const std::size_t at = payload.find(std::string("\"") + key + "\":");
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GT(at, previous) << key;
+        previous = at;
+    }
+    EXPECT_NE(payload.find("\"hairBrushPx\":30,"), std::string::npos) << payload;
+    EXPECT_EQ(status(), "✓ DUDUDER_IZIVOVEZO_V1.contractHairLaunchPenalty + apply_contract_hair_launch_penalty gonderildi "
+                        "[09:05:03]");
+}
+
+TEST_F(ContractHairTab, CombosPresetsStageRouteAndAudit) {
+    const auto combos = contract_hair_combos();
+    ASSERT_EQ(combos.size(), 4u);
+    config().squad_role = "legend";
+    config().hair.active_tool = "comb";
+    config().launch.native_lab = "x";
+    config().launch.side_select_mode = "y";
+    const char* shown[] = {"prospect", "paint", "none", "none"};
+    for (std::size_t i = 0; i < combos.size(); ++i)
+        EXPECT_EQ(combos[i].items[lab::shown_item(combos[i].value(lab().director), combos[i].items, combos[i].fallback)],
+                  shown[i]);
+    EXPECT_EQ(lab::shown_item("star", combos[0].items, 0), 3u);
+    EXPECT_EQ(combos[1].items.size(), 9u);
+    const auto& ids = jov::ContractHairLaunchPenaltyDirector::available_presets();
+    for (std::size_t row = 0; row < ids.size(); ++row) {
+        press_contract_hair_preset(lab(), contract_hair_tab_state(), row);
+        EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + ids[row]);
+        EXPECT_EQ(contract_hair_current_preset(lab().director), row);
+    }
+    state.load_template(ProjectTemplate::OpenWorldCity);
+    const std::size_t placed = stage_contract_hair(lab(), contract_hair_tab_state(), state.document.scene);
+    EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovContractHairLaunchPenalty3D (" +
+                            std::to_string(placed) + " nesne)");
+    RecordedLink rec;
+    const std::string route = open_contract_hair(lab(), contract_hair_tab_state(), rec.link());
+    EXPECT_EQ(route, group().build_contract_hair_launch_penalty_route());
+    EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
+    const jov::ContractHairLaunchPenaltyAuditReport report = lab().director.run_audit();
+    audit_contract_hair(lab(), contract_hair_tab_state());
+    EXPECT_EQ(status(), std::string(report.all_checks_passed ? "✓ QUORCHLP1 GECTI" : "! QUORCHLP1 UYARI") +
+                            " [09:05:03] 3060 satir · karar=" + report.contract.decision);
+    const auto lines = contract_hair_summary_lines(lab().director);
+    EXPECT_EQ(lines[0].rfind("Sozlesme: ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("Baslatma: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace quor::editor

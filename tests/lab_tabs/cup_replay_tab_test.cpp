@@ -1,0 +1,109 @@
+// The cup, replay, bridge and choreography tab headless: the cup size and cut style cycles, the mirror's messages,
+// the copy's normalisers, controls that wait for an action, the audit-and-save verdict apart from the save, the
+// stage text and the preset highlight.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/cup_replay_tab.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
+#include "jov/workspace_waves/wave_113.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class CupReplayTab : public LabTabTest {
+public:
+    CupReplayTab() { cup_replay_tab_state() = CupReplayTabState{}; }
+    CupReplayLab lab() {
+        return CupReplayLab{state.features.directors.cup_replay_bridge_choreo_director,
+                            state.features.jov_workspace.cup_replay_bridge_choreo};
+    }
+    jov::CupReplayBridgeChoreoConfig& config() { return lab().director.config; }
+    jov::CupReplayBridgeChoreoWorkspaceSnapshot& group() { return state.features.jov_workspace.cup_replay_bridge_choreo; }
+    std::string& status() { return cup_replay_tab_state().status.text; }
+};
+
+TEST_F(CupReplayTab, CupSizeAndCutStyleCycleAndTheMirrorAlternates) {
+    EXPECT_EQ(status(), "✓ Hazir — TARIHI WAVE 119 · 120K+ SUB-1K BARAJI ★ · 74. Alt Sekme ★ · 101/101 WASM · 322/322 "
+                        "CTest · 203/203 TS · 2.597L Port!");
+    config().cup_team_count = 4;
+    for (const int expected : {8, 16, 32, 4}) {
+        EXPECT_EQ(cycle_cup_size(lab(), cup_replay_tab_state()), expected);
+        EXPECT_EQ(status(), "✓ Kupa takim sayisi guncellendi [09:05:03] -> " + std::to_string(expected) + " takim");
+        EXPECT_EQ(group().cup_team_count, expected);
+    }
+    config().cup_team_count = 12;
+    EXPECT_EQ(cycle_cup_size(lab(), cup_replay_tab_state()), 16);
+
+    config().restart_cut_style = 2;
+    EXPECT_EQ(advance_cut_style(lab(), cup_replay_tab_state()), 0);
+    EXPECT_EQ(status(), "✓ Yeniden baslama kesme stili [09:05:03] -> #0");
+
+    config().choreo_left_foot_mirror = false;
+    EXPECT_TRUE(toggle_left_foot_mirror(lab(), cup_replay_tab_state()));
+    EXPECT_EQ(status(), "✓ Sol ayak aynalama ACIK [09:05:03]");
+    EXPECT_FALSE(toggle_left_foot_mirror(lab(), cup_replay_tab_state()));
+    EXPECT_EQ(status(), "✓ Sol ayak aynalama KAPALI [09:05:03]");
+}
+
+TEST_F(CupReplayTab, TheCopyNormalisesAndControlsWaitForAnAction) {
+    struct Row {
+        std::int32_t teams, humans, rating, sliding, cut;
+        std::int32_t teams_after, humans_after, rating_after, sliding_after, cut_after;
+    };
+    for (const Row row : {Row{12, 0, 0, 3, 5, 8, 1, 1, 1, 2}, Row{32, 4, 100, 2, -1, 32, 4, 100, 2, 0},
+                          Row{4, 7, 150, 1, 1, 4, 1, 100, 1, 1}, Row{16, 2, 1, 0, 2, 16, 2, 1, 1, 2}}) {
+        config().cup_team_count = row.teams;
+        config().human_player_count = row.humans;
+        config().p1_team_rating = row.rating;
+        config().sliding_tackle_version = row.sliding;
+        config().restart_cut_style = row.cut;
+        sync_crbc_to_workspace(lab());
+        EXPECT_EQ(group().cup_team_count, row.teams_after);
+        EXPECT_EQ(group().cup_human_count, row.humans_after);
+        EXPECT_EQ(group().cup_featured_rating, row.rating_after);
+        EXPECT_EQ(group().bridge_sliding_version, row.sliding_after);
+        EXPECT_EQ(group().replay_cut_style, row.cut_after);
+    }
+    config().p1_team_rating = 55;  // a slider moved, no button
+    EXPECT_EQ(group().cup_featured_rating, 1);
+    const std::size_t placed = stage_cup_replay(lab(), cup_replay_tab_state(), state.document.scene);
+    EXPECT_EQ(group().cup_featured_rating, 55);  // the stage copies too
+    EXPECT_EQ(status(), "✓ 3B WebGPU sahneye " + std::to_string(placed) + " varlik yerlestirildi [09:05:03]");
+}
+
+TEST_F(CupReplayTab, TheAuditVerdictStandsApartFromTheSave) {
+    const jov::CupReplayBridgeChoreoAuditReport report = lab().director.run_audit();
+    const std::string verdict = report.all_checks_passed ? "✓ QUORCRBC1 OK" : "! QUORCRBC1 UYARI";
+    for (const bool save_ok : {false, true}) {
+        RecordedLink rec;
+        rec.save_ok = save_ok;
+        config().cup_team_count = 32;
+        EXPECT_EQ(audit_and_save_cup_replay(lab(), cup_replay_tab_state(), rec.link()), report.all_checks_passed);
+        EXPECT_EQ(rec.saves, 1);
+        EXPECT_TRUE(rec.commands.empty());  // no command and no route from this tab
+        EXPECT_TRUE(rec.routes.empty());
+        EXPECT_EQ(group().cup_team_count, 32);
+        EXPECT_EQ(status(), verdict + " [09:05:03] · 2.597L · Sync=" + (save_ok ? "OK" : "ERR"));
+    }
+    const auto& ids = jov::CupReplayBridgeChoreoDirector::available_presets();
+    for (std::size_t row = 0; row < ids.size(); ++row) {
+        press_cup_replay_preset(lab(), cup_replay_tab_state(), row);
+        EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + std::string(ids[row]));
+        EXPECT_EQ(cup_replay_current_preset(lab().director), row);
+        config().p1_team_rating = 10;  // an edit keeps the highlight
+        EXPECT_EQ(cup_replay_current_preset(lab().director), row);
+    }
+    const auto lines = cup_replay_summary_lines(lab().director);
+    EXPECT_EQ(lines[0].rfind("Kupa: ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("Kopru: Mutasyon=", 0), 0u);
+}
+
+}  // namespace
+}  // namespace quor::editor

@@ -1,0 +1,151 @@
+// The dev-tools, diagnostics and clip editor tab headless: the ready note, the +2.5 degree edit against its limits,
+// the wrapping frame step, the playback percentage's edges, the clip editor following the tuning flags, the combos'
+// shown items, controls that wait for an action's copy, the payload order, stage, route and audit messages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/devtools_diag_tab.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/workspace_waves/wave_107.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+using testing::RecordedLink;
+
+class DevtoolsDiagTab : public LabTabTest {
+public:
+    DevtoolsDiagTab() { devtools_diag_tab_state() = DevtoolsDiagTabState{}; }
+    DevtoolsDiagLab lab() {
+        return DevtoolsDiagLab{state.features.directors.devtools_diag_anim_editor_director,
+                               state.features.jov_workspace.devtools_diag_anim_editor};
+    }
+    jov::DevtoolsDiagAnimEditorConfig& config() { return lab().director.config; }
+    jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& group() { return state.features.jov_workspace.devtools_diag_anim_editor; }
+    std::string& status() { return devtools_diag_tab_state().status.text; }
+};
+
+TEST_F(DevtoolsDiagTab, TheReadyNoteShowsUntilTheFirstAction) {
+    EXPECT_EQ(status(), "✓ Hazir — TARIHI 65. Alt Sekme ★ (Wave 110 · 92/92 WASM · 6.529L Rekor Port!)");
+}
+
+TEST_F(DevtoolsDiagTab, TheOffsetStopsAt45WhileTheUndoDepthRisesTo32) {
+    config().tuning.joint_offset_deg = 44.0;
+    config().tuning.undo_depth = 4;
+    record_devtools_offset(lab(), devtools_diag_tab_state());
+    EXPECT_DOUBLE_EQ(config().tuning.joint_offset_deg, 45.0);
+    EXPECT_EQ(status(), "✓ FK ofset kaydedildi [09:05:03] undo=5/32");
+    for (int i = 0; i < 40; ++i) record_devtools_offset(lab(), devtools_diag_tab_state());
+    EXPECT_DOUBLE_EQ(config().tuning.joint_offset_deg, 45.0);
+    EXPECT_EQ(status(), "✓ FK ofset kaydedildi [09:05:03] undo=32/32");
+    EXPECT_EQ(group().tuning_undo_depth, 32);
+
+    config().frame_count = 60;
+    config().current_frame = 59;
+    step_devtools_frame(lab(), devtools_diag_tab_state());
+    EXPECT_EQ(status(), "✓ Klip karesi [09:05:03] frame=0/60");
+    EXPECT_EQ(group().editor_current_frame, 0);
+}
+
+TEST_F(DevtoolsDiagTab, PlaybackPercentagesRoundAndHoldTheirRange) {
+    struct Row {
+        double speed;
+        std::int32_t pct;
+    };
+    constexpr auto max = std::numeric_limits<std::int32_t>::max();
+    constexpr auto min = std::numeric_limits<std::int32_t>::min();
+    for (const Row row : {Row{0.25, 25}, Row{0.5, 50}, Row{1.0, 100}, Row{1.5, 150}, Row{0.004, 0}, Row{0.005, 1},
+                          Row{std::nan(""), 0}, Row{1e12, max}, Row{-1e12, min},
+                          Row{std::numeric_limits<double>::infinity(), max}}) {
+        EXPECT_EQ(playback_speed_pct(row.speed), row.pct) << row.speed;
+    }
+    config().playback_speed = 0.25;
+    sync_ddae_to_workspace(lab());
+    EXPECT_EQ(group().editor_playback_speed_pct, 25);
+    EXPECT_NE(devtools_diag_payload(group()).find("\"editorPlaybackSpeedPct\":25,"), std::string::npos);
+}
+
+TEST_F(DevtoolsDiagTab, TheClipEditorFollowsTheTuningFlagsAndCombosShowTheirFallbacks) {
+    config().tuning.mirrored_view = false;
+    config().tuning.symmetry_pair_write = true;
+    config().editor_mirrored_view = true;
+    config().editor_symmetry_write = false;
+    follow_tuning_flags(lab().director);
+    EXPECT_FALSE(config().editor_mirrored_view);
+    EXPECT_TRUE(config().editor_symmetry_write);
+
+    struct Kind {
+        const char* kind;
+        std::size_t shown;
+    };
+    for (const Kind k : {Kind{"clip", 1}, Kind{"scope", 0}, Kind{"Clip", 0}, Kind{"", 0}, Kind{"clips", 0}})
+        EXPECT_EQ(shown_target_kind(k.kind), k.shown) << k.kind;
+    for (const auto& [phase, shown] : std::vector<std::pair<int, std::size_t>>{{0, 0}, {1, 1}, {2, 0}, {-1, 0}})
+        EXPECT_EQ(shown_defense_phase(phase), shown) << phase;
+    for (const std::int32_t phase : {1, 0}) {
+        config().defense_phase = 7;
+        config().sample_phase = 9;
+        choose_defense_phase(lab().director, phase);
+        EXPECT_EQ(config().defense_phase, phase);
+        EXPECT_EQ(config().sample_phase, phase);
+    }
+}
+
+TEST_F(DevtoolsDiagTab, ControlsWaitForAnActionsCopyAndThePayloadSortsItsKeys) {
+    sync_ddae_to_workspace(lab());
+    config().debug.panel_open = false;  // unticked, no button
+    EXPECT_TRUE(group().debug_panel_open);
+    RecordedLink rec;
+    send_devtools_diag(lab(), devtools_diag_tab_state(), rec.link());
+    EXPECT_FALSE(group().debug_panel_open);
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_devtools_diag_anim_editor");
+    const std::string& payload = rec.commands[0].second;
+    EXPECT_EQ(payload.rfind("{\"debugNaturalnessEnabled\":", 0), 0u) << payload;
+    EXPECT_NE(payload.find("\"debugPanelOpen\":false"), std::string::npos);
+    EXPECT_NE(payload.find(",\"tuningTargetKind\":\"clip\"}"), std::string::npos) << payload;
+    EXPECT_EQ(status(), "✓ DUDUDER_IZIVOVEZO_V1.devtoolsDiagAnimEditor + apply_devtools_diag_anim_editor gonderildi "
+                        "[09:05:03]");
+
+    const std::string route = open_devtools_diag(lab(), devtools_diag_tab_state(), rec.link());
+    EXPECT_EQ(route, group().build_devtools_diag_anim_editor_route());
+    EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
+}
+
+TEST_F(DevtoolsDiagTab, PresetsHighlightStageAndAuditReport) {
+    const auto ids = jov::DevtoolsDiagAnimEditorDirector::available_presets();
+    for (std::size_t row = 0; row < ids.size(); ++row) {
+        press_devtools_diag_preset(lab(), devtools_diag_tab_state(), row);
+        EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + std::string(ids[row]));
+        EXPECT_EQ(devtools_diag_current_preset(lab().director), row);
+    }
+    config().preset_id = "pulled-from-a-file";
+    EXPECT_FALSE(devtools_diag_current_preset(lab().director).has_value());
+
+    state.load_template(ProjectTemplate::OpenWorldCity);
+    const std::size_t placed = stage_devtools_diag(lab(), devtools_diag_tab_state(), state.document.scene);
+    EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovDevtoolsDiagAnimEditor3D (" +
+                            std::to_string(placed) + " nesne)");
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+
+    lab().director.apply_preset(ids[0]);
+    const jov::DevtoolsDiagAnimEditorAuditReport report = lab().director.run_audit();
+    EXPECT_EQ(audit_devtools_diag(lab(), devtools_diag_tab_state()), report.all_checks_passed);
+    EXPECT_EQ(status(), std::string(report.all_checks_passed ? "✓ QUORDDAE1 GECTI" : "! QUORDDAE1 UYARI") +
+                            " [09:05:03] 6529 satir · banner=" + report.debug.save_banner_kind);
+
+    const std::array<std::string, 3> lines = devtools_diag_summary_lines(lab().director);
+    EXPECT_EQ(lines[0].rfind("F8 Tuning: clip=", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("F9 Debug: ", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("Defense Audit: ", 0), 0u);
+    EXPECT_NE(lines[2].find("/60 env="), std::string::npos) << lines[2];
+}
+
+}  // namespace
+}  // namespace quor::editor
