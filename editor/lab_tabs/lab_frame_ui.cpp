@@ -270,6 +270,12 @@ bool slider_int(std::string_view label, int& value, int lo, int hi, const char* 
     return changed;
 }
 
+bool slider_int_typed_free(std::string_view label, int& value, int lo, int hi, const char* format) {
+    const bool changed = ImGui::SliderInt(z(label).c_str(), &value, lo, hi, format);
+    note_item(label);
+    return changed;
+}
+
 Vec2 cursor_screen_pos() {
     const ImVec2 p = ImGui::GetCursorScreenPos();
     return Vec2{p.x, p.y};

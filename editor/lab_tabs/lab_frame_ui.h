@@ -173,6 +173,9 @@ bool slider(std::string_view label, double& value, float lo, float hi, const cha
 bool slider(std::string_view label, float& value, float lo, float hi, const char* format);
 /// An integer slider.
 bool slider_int(std::string_view label, int& value, int lo, int hi, const char* format = "%d");
+/// `slider_int` whose Ctrl+click typed value is stored as typed, for a field whose user holds it later (a
+/// frame cap the route limits).
+bool slider_int_typed_free(std::string_view label, int& value, int lo, int hi, const char* format = "%d");
 /// A table of sliders over a director's inputs, each at the width (0: the toolkit's default width), labelled in the
 /// language; true when any moved.
 template <class Inputs>

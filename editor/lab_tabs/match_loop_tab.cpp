@@ -219,7 +219,7 @@ void draw_jov_match_loop_lab_pause_lab_subtab(LabTabContext& ctx) {
     if (sections.section(kText.section1, kSection1Colour)) {
         text_combo(kCombos[0], d);
         text_combo(kCombos[1], d);
-        lab::ui::slider_int("Max FPS Cap", c.tick_loop.max_fps, 0, 120);
+        lab::ui::slider_int_typed_free("Max FPS Cap", c.tick_loop.max_fps, 0, 120);
         double delta = c.tick_loop.compositor_delta_ms;
         if (lab::ui::slider("Compositor Delta (ms)", delta, 4.0f, 65.0f, "%.2f ms"))
             set_match_loop_compositor_delta(d, delta);
