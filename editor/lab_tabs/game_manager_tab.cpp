@@ -230,7 +230,9 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         ImGui::SameLine();
         lab::ui::coloured_line(segment->text, segment->colour);
     }
-    if (!ImGui::BeginTabBar("##JovManagerSubTabs")) return;
+    // Scrolling keeps every label readable; the list button reaches a tab scrolled out of view.
+    if (!ImGui::BeginTabBar("##JovManagerSubTabs", ImGuiTabBarFlags_FittingPolicyScroll | ImGuiTabBarFlags_TabListPopupButton))
+        return;
     LabTabContext ctx{state, shell, renderer, runner};
     draw_jov_manager_core_tabs(ctx);
     const SubTabCounts counts = sub_tab_counts(state.features);
