@@ -72,7 +72,7 @@ constexpr struct {
     LabText section2{"2) Player Decision Profile V3 (Schema 4) & Tactical Plan V3 Adapter (Schema 5)",
                      "2) Oyuncu Karar Profili V3 (Şema 4) & Taktik Plan V3 Adaptörü (Şema 5)"};
     const char* right_line = "GK Filter:%s · Budget:%s · Duty:%s(#%d) · Auth:%.2f";
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText open{"Open AI V3 Match Audit Route", "AI V3 Maç Denetim Rotasını Aç"};
 } kText;
 

@@ -68,7 +68,7 @@ constexpr struct {
     LabText home{"Home", "Ev Gol"};
     LabText away{"Away", "Dep Gol"};
     LabText outcome{"Outcome: %s · Fixture %d-%d (Rev:%s) · Fillers: +%d", ""};
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText synced{"Synced 12-slot Gamepad, Friendly Projection & Settlement to live QuorJOV",
                    "12-yuva gamepad, dostluk projeksiyonu & yerleşim canlı QuorJOV'ye gönderildi"};
     LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};

@@ -94,7 +94,7 @@ constexpr struct {
     LabText released{"QuietPause lease released", "QuietPause kilidi serbest bırakıldı"};
     LabText acquire{"Acquire Quiet Pause", "Sessiz Duraklatma Kirala"};
     LabText acquired{"Acquired QuietPause lease #", "QuietPause kirası alındı #"};
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText synced{"Synced Manager V3 & Discipline to live QuorJOV", "Menajer V3 & Disiplin canlı QuorJOV'ye gönderildi"};
     LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};
     LabText open{"Open Live Match", "Canlı Maçta Aç"};

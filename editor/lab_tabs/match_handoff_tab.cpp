@@ -58,7 +58,7 @@ constexpr struct {
     LabText section2{"2) Career Generation Authority & Mutation Gate", "2) Kariyer Nesil Otoritesi & Mutasyon Kapısı"};
     LabText career_id{"Existing Career ID (XOR)", "Mevcut Kariyer ID (XOR)"};
     const char* right_line = "Cache:%d/%dc · Credits:%d · Path:%s";
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText open{"Open Handoff / Authority Route", "Devir / Otorite Rotasını Aç"};
 } kText;
 

@@ -58,7 +58,7 @@ constexpr struct {
     LabText gk_line{"GK Line Distance Bias", "Kaleci Çizgi Sapması"};
     const char* input = "Buffer %dms · Charge %dms · Aim %.2f · Pace %.2f · Jockey %.2fm";
     const char* keeper = "GK Catch: %s · GK Dist: %s · Drag %.2fx · Curve %.2fx";
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText open{"Open Native Match Lab", "Native Maç Labında Aç"};
 } kText;
 

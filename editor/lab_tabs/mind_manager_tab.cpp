@@ -63,7 +63,7 @@ constexpr struct {
     LabText section2{"2) JOV Team Adapter (29→22) & TacticalPlanV3 (Schema 3→4→5)",
                      "2) JOV Takım Adaptörü (29→22) & Taktik Plan V3 (Şema 3→4→5)"};
     const char* right_line = "Comm:%.2f · Tempo:%.2f · PassBias:%+.2f · LiveLine:%+.1fm · Upgrade:%s";
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText open{"Open Wave 100 Match Route", "Wave 100 Maç Rotasını Aç"};
 } kText;
 

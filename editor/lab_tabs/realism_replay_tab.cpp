@@ -84,7 +84,7 @@ constexpr struct {
     LabText orbit{"Orbit: yaw=%.2f pitch=%.2f dist=%.1fm · VAR %.1fs", ""};
     LabText haptic_event{"Haptic Event", "Haptic Olayı"};
     LabText rumble{"Rumble [%s]: %.0fms · L=%.2f R=%.2f · Stride=%.2fm", ""};
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText synced{"Synced Wyscout realism & replay/haptics to live QuorJOV",
                    "Wyscout gerçekçilik & tekrar/haptics ayarları canlı QuorJOV'ye gönderildi"};
     LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};

@@ -71,7 +71,7 @@ constexpr struct {
     LabText sole{"Support sole [", "Destek tabanı ["};
     const char* sole_tail = ") · err 1.2mm/0.9mm <= 3.0mm";
     const char* result = "%s [%d..%d] (%d samples · foot=%s · corr=%.2fm)";
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText open{"Open Native Set-Piece Lab", "Duran Top Labında Aç (cppmatch)"};
 } kText;
 

@@ -55,7 +55,7 @@ constexpr struct {
     LabText pitch{"Pitch Condition (7)", "Zemin Koşulu (7)"};
     LabText weather{"Weather Physics (6)", "Hava Fiziği (6)"};
     const char* physics = "Mass %dg · Bounce %.2fx · RollRes %.2fx · Grip %.3fx · Curve %.2fx";
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText open{"Open Street Setup", "Halı Saha Kurulumunu Aç"};
 } kText;
 

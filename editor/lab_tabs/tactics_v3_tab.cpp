@@ -76,7 +76,7 @@ constexpr struct {
                         "Genişlik %.2f · Derinlik %.2f · Sıkılık %.2f · Tempo %.2f · Doğrudan %.2f"};
     LabText principles2{"Press %.2f · Support %.2f · Risk %.2f · Rest Defence %.2f",
                         "Baskı %.2f · Destek %.2f · Risk %.2f · Geride Güvenlik %.2f"};
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText synced{"Synced Tactics V3 Schema-5 to live game.", "Taktik V3 Şema-5 ayarları canlı oyuna eşitlendi."};
     LabText sync_failed{"Workspace sync failed.", "Çalışma alanı eşitlemesi başarısız."};
     LabText open{"Open Tactics Screen (#career-squad)", "Taktik Ekranını Aç (#career-squad)"};

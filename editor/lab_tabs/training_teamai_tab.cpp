@@ -65,7 +65,7 @@ constexpr struct {
                      "2) Zuzadere Vivi Otoritesi (44 Anahtar) & 102-Ayarlı Lab / Tekrar Okuyucu"};
     LabText lock{"FL Runtime Authority Lock (FF=0ms)", "FL Çalışma Zamanı Otorite Kilidi (FF=0ms)"};
     const char* right_line = "FL:%s(IDs %d/%d · %d keys) · Tracking:%s(%df) · Slots:%d · Pose:%s";
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText open{"Open Wave 101 Match Route", "Wave 101 Maç Rotasını Aç"};
 } kText;
 

@@ -65,7 +65,7 @@ constexpr struct {
                      "2) GPF Sahiplik (3sn/300 Yuva) & Strateji / Ofsayt Tuzağı / Kuvvet Alanı"};
     LabText shadow{"Referee v2 Offside Shadow Judge", "Hakem v2 Ofsayt Gölge Yargıcı"};
     const char* right_line = "ForceField:%.2fm/s · StaticMul:%.1f · DefBase:%.1f · Trap:%s";
-    LabText sync{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
+    LabText sync = lab::kSyncLabel;
     LabText open{"Open WASM GPF Match Route", "WASM GPF Maç Rotasını Aç"};
 } kText;
 
