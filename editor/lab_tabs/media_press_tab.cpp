@@ -346,7 +346,7 @@ void draw_social(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabStat
 }
 
 void draw_inbox(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, bool tr) {
-    lab::ui::separator();
+    lab::ui::column_separator();
     lab::ui::coloured_line(media_inbox_header(lab.media, tr), kInboxTitleColour);
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.mark_all, tr))) report(ctx, mark_all_media_notifications_read(lab, tr));
@@ -395,7 +395,7 @@ void draw_press(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState
 }
 
 void draw_sponsors(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
-    lab::ui::separator();
+    lab::ui::column_separator();
     lab::ui::coloured_line(sponsorship_header(lab, tr), kSponsorTitleColour);
     if (lab::ui::begin_child("SponsorshipDealsChild", 0.0f, 114.0f)) {
         for (const jov::SponsorshipDeal& deal : jov::all_sponsorship_deals()) {
@@ -422,7 +422,7 @@ void draw_sponsors(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
 
 void draw_actions(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
     EditorState& s = ctx.state;
-    lab::ui::separator();
+    lab::ui::column_separator();
     if (lab::ui::button(pick(kText.push, tr), kPublishColour)) {
         FootballFeatures& f = s.features;
         report(ctx, push_media_press(lab, lab::studio_live_link(s), [&f] { return f.workspace_revision; }, tr));

@@ -195,7 +195,7 @@ protected:
         lab::ui::id_ledger().items.clear();
         ImGuiContext& g = *ImGui::GetCurrentContext();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1460, 900));
+        ImGui::SetNextWindowSize(ImVec2(1460, window_height_));
         ImGui::Begin("Game Manager");
         const int colours = g.ColorStack.Size, vars = g.StyleVarStack.Size, ids = g.CurrentWindow->IDStack.Size;
         draw_jov_game_manager_tab(*state_, shell_, nullptr);
@@ -292,6 +292,7 @@ protected:
         keys({ImGuiKey_Enter});
     }
 
+    float window_height_ = 900.0f;
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     std::vector<lab::ui::LedgerItem> items_;
@@ -1764,6 +1765,16 @@ TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsSc
     EXPECT_EQ(group.away_identity, "counter");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMediaTabsRightColumnStartsAtTheTopInAShortPanel) {
+    window_height_ = 260.0f;  // the feed, the inbox and their child regions reach below the panel
+    state_->plugins.requested_game_manager_subtab = 22;
+    frames_until_taken();
+    // The press room's switch sits on the header line, above the post type row of the left column.
+    EXPECT_LT(widget("← Breakout Q").y, widget("Match Result").y);
+    EXPECT_LT(widget("Step by Step").y, widget("📢 Publish & Push to 3D Lower-Third").y);
+    EXPECT_TRUE(balanced_);
 }
 
 TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
