@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
+#include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
@@ -114,6 +115,7 @@
 #include "engine/world/team_kit.h"
 #include "jov/rules/career/competition.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/club_builder.h"
 #include "jov/workspace_waves/recent_wave.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
@@ -164,6 +166,7 @@ protected:
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
+        club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
@@ -340,6 +343,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
+                        {false, 26, "###JovBuilderStoreTab"},     {true, 26, "###JovBuilderStoreTab"},
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
                         {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
                         {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"},
@@ -2284,6 +2288,65 @@ TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirector
         << career_ops_tab_state().status.text;
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+// The club builder tab: a claim, a draft from the market table, the role filter, the reset, the screen and sync
+// buttons and the identity button answer the mouse; a typed name over a long text never keeps half a character.
+TEST_F(GameManagerTabFrames, TheClubBuilderTabsPacksDraftsFilterScreensAndIdentityAnswerTheMouse) {
+    jov::ClubBuilderDirector& director = state_->features.directors.club_builder_director;
+    const jov::ClubBuilderWorkspaceSnapshot& group = state_->features.jov_workspace.club_builder;
+    const ClubBuilderTabState& tab = club_builder_tab_state();
+    for (const bool tr : {false, true}) {
+        state_->language = language_of(tr);
+        state_->plugins.requested_game_manager_subtab = 26;
+        frames_until_taken();
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_);
+        EXPECT_TRUE(tab.status.text.empty());  // no status line before the first action
+    }
+    state_->language = Language::English;
+    frame();
+    click(widget("Claim##legend-pack"));
+    EXPECT_EQ(director.approved_credits, 440000);
+    EXPECT_EQ(director.credit_orders, 1);
+    EXPECT_NE(tab.status.text.find("Claimed credit package: +440000"), std::string::npos) << tab.status.text;
+    click(widget("Draft##bld-mid-1"));
+    EXPECT_TRUE(director.is_owned("bld-mid-1"));
+    EXPECT_EQ(group.owned_count, 5);
+    frame();
+    for (const lab::ui::LedgerItem& item : items_) EXPECT_NE(item.label, "Draft##bld-mid-1");  // left the list
+    click(widget("Role"));
+    click(widget("GK"));
+    EXPECT_EQ(tab.role, 1);
+    frame();
+    std::size_t rows = 0;
+    for (const lab::ui::LedgerItem& item : items_) rows += item.label.rfind("Draft##", 0) == 0;
+    EXPECT_EQ(rows, 1u);  // "bld-gk-1": the other keeper is owned
+    click(widget("Store (#career-store)"));
+    EXPECT_EQ(group.target_screen, "store");
+    EXPECT_EQ(tab.status.text.substr(11), "Opened live route: index.html#career-store");
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_NE(tab.status.text.find("Synced Club Builder & Store state to live game."), std::string::npos)
+        << tab.status.text;
+    click(widget("Reset Draft"));
+    EXPECT_EQ(director.approved_credits, 0);
+    EXPECT_EQ(group.owned_count, 4);
+
+    // A name whose 64th byte falls inside a character: the field keeps the whole ones, a typed letter follows.
+    director.identity.club_name = std::string(62, 'a') + "\xC4\xB1" + "b";
+    frame();
+    click(widget("Club Name"));
+    keys({ImGuiKey_End});
+    type("z");
+    EXPECT_EQ(director.identity.club_name, std::string(62, 'a') + "z");
+    keys({ImGuiKey_Escape});
+
+    click(widget("Apply Club Identity to 3D Squad"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(state_->features.lab_home_squad.name, director.identity.club_name);
+    EXPECT_EQ(state_->features.jov_workspace.club_override.primary_hex, director.identity.home_shirt_hex);
+    EXPECT_NE(tab.status.text.find("Applied club identity in 3D: "), std::string::npos) << tab.status.text;
+    expect_draws_cleanly_in_both_languages("###JovBuilderStoreTab");
 }
 
 // The workforce tab: a preset press and the release clause check box reach the director and the group.
