@@ -149,7 +149,7 @@ bool is_club_handle(std::string_view text) {
 
 bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
 
-// Writers and readers of the groups, fields in record order.
+// The groups' field rows, fields in record order.
 
 namespace competition_kit {
 using R = CompetitionKitWorkspaceSnapshot;

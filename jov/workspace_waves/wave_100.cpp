@@ -15,11 +15,9 @@ namespace {
 
 using nlohmann::json;
 using namespace detail;
-using detail::finite_or;
 using detail::one_of;
 
-// Writers and readers of the groups, fields in record order. A fraction that is not finite is written as its
-// lower bound, the value the reader would store for it.
+// The groups' field rows, fields in record order.
 
 namespace mind_manager_tactical {
 using R = MindManagerTacticalWorkspaceSnapshot;

@@ -15,7 +15,7 @@ using nlohmann::json;
 using namespace detail;
 using detail::one_of;
 
-// Writers and readers of the groups, fields in record order.
+// The groups' field rows, fields in record order.
 
 namespace route_menu_pad_dialogue {
 using R = RouteMenuPadDialogueWorkspaceSnapshot;

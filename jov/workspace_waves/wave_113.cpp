@@ -26,7 +26,7 @@ bool is_squad_position_code(std::string_view code) {
 
 bool is_cup_team_count(int count) { return count == 4 || count == 8 || count == 16 || count == 32; }
 
-// Writers and readers of the groups, fields in record order.
+// The groups' field rows, fields in record order.
 
 namespace choreo_zavoni_menu_api {
 using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
