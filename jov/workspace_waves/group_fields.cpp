@@ -1,6 +1,10 @@
 #include "jov/workspace_waves/group_fields.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
+#include <utility>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +16,31 @@ using nlohmann::json;
 
 std::size_t bytes(double count) { return static_cast<std::size_t>(count); }
 int whole(double bound) { return static_cast<int>(bound); }
+
+const json* find_number(const json& g, std::string_view key) {
+    const auto it = g.find(key);
+    return it != g.end() && it->is_number() ? &*it : nullptr;
+}
+
+/// An integer's low 32 bits as a signed value; a fraction cut toward zero and held to the int32 limits.
+int wrapped_int(const json& v) {
+    if (v.is_number_unsigned()) return static_cast<std::int32_t>(static_cast<std::uint32_t>(v.get<std::uint64_t>()));
+    if (v.is_number_integer())
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v.get<std::int64_t>())));
+    const double d = std::trunc(v.get<double>());
+    return d <= -2147483648.0  ? std::numeric_limits<std::int32_t>::min()
+           : d >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max()
+                               : static_cast<std::int32_t>(d);
+}
+
+/// The number rounded half away from zero to a 64-bit integer (saturating), then its low 32 bits as signed.
+int stepped_int(const json& v) {
+    const double r = std::round(v.get<double>());
+    const std::int64_t n = r >= 9223372036854775807.0    ? std::numeric_limits<std::int64_t>::max()
+                           : r <= -9223372036854775808.0 ? std::numeric_limits<std::int64_t>::min()
+                                                         : static_cast<std::int64_t>(r);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(n)));
+}
 float single(double bound) { return static_cast<float>(bound); }
 
 void read_text(const json& g, std::string_view key, const FieldRule& rule, std::string& field) {
@@ -26,8 +55,13 @@ void read_text(const json& g, std::string_view key, const FieldRule& rule, std::
     case ReadRule::kHexColorLowered: read_hex_color_lowered(g, key, field); break;
     case ReadRule::kLetters: read_lowered_letters(g, key, field, bytes(rule.hi)); break;
     case ReadRule::kTextThrough:
-        if (const auto it = g.find(key); it != g.end() && it->is_string())
-            field = rule.text_through(it->get_ref<const std::string&>());
+    case ReadRule::kTextThroughKeyed:
+        if (const auto it = g.find(key); it != g.end() && it->is_string()) {
+            const std::string& text = it->get_ref<const std::string&>();
+            std::string normalised =
+                rule.kind == ReadRule::kTextThrough ? rule.text_through(text) : rule.keyed_text_through(key, text);
+            if (!normalised.empty()) field = std::move(normalised);
+        }
         break;
     default: break;
     }
@@ -52,6 +86,12 @@ void read_whole_field(const json& g, std::string_view key, const FieldRule& rule
     case ReadRule::kTruncatedIf:
         if (read_truncated_number(g, key, value) && rule.whole_if(value)) field = value;
         break;
+    case ReadRule::kWrapped:
+        if (const json* v = find_number(g, key)) field = std::clamp(wrapped_int(*v), whole(rule.lo), whole(rule.hi));
+        break;
+    case ReadRule::kStep:
+        if (const json* v = find_number(g, key)) field = std::clamp(stepped_int(*v), whole(rule.lo), whole(rule.hi));
+        break;
     case ReadRule::kFixed: field = whole(rule.lo); break;
     default: break;
     }
@@ -64,6 +104,24 @@ void read_float_field(const json& g, std::string_view key, const FieldRule& rule
     case ReadRule::kSignedFraction: read_signed_fraction(g, key, field, single(rule.lo), single(rule.hi)); break;
     case ReadRule::kFloatIf:
         if (read_float_number(g, key, value) && rule.float_if(value)) field = value;
+        break;
+    default: break;
+    }
+}
+
+void read_unsigned_field(const json& g, std::string_view key, const FieldRule& rule, std::uint32_t& field) {
+    const auto it = g.find(key);
+    if (it == g.end() || !it->is_number_unsigned()) return;
+    const auto n = static_cast<std::uint32_t>(it->get<std::uint64_t>());
+    switch (rule.kind) {
+    case ReadRule::kSeed: read_seed(g, key, field); break;
+    case ReadRule::kUnsigned:
+        field = std::clamp(n, static_cast<std::uint32_t>(rule.lo), static_cast<std::uint32_t>(rule.hi));
+        break;
+    case ReadRule::kUnsignedChoice:
+        field = static_cast<std::uint32_t>(rule.lo);
+        for (const int choice : rule.choices)
+            if (static_cast<std::uint32_t>(choice) == n) field = n;
         break;
     default: break;
     }
@@ -101,8 +159,8 @@ void read_field(const json& group, std::string_view key, const FieldRule& rule, 
                 read_whole_field(group, key, rule, *field);
             else if constexpr (std::is_same_v<T, float>)
                 read_float_field(group, key, rule, *field);
-            else if (rule.kind == ReadRule::kSeed)
-                read_seed(group, key, *field);
+            else
+                read_unsigned_field(group, key, rule, *field);
         },
         value);
 }

@@ -40,7 +40,8 @@ enum class ReadRule : std::uint8_t {
     kHexColor,           ///< "#" and six hexadecimal digits, stored as given
     kHexColorLowered,    ///< "#" and six hexadecimal digits, stored in lower case
     kLetters,            ///< exactly hi ASCII letters, stored lower-cased
-    kTextThrough,        ///< any text, stored through the row's normaliser
+    kTextThrough,        ///< any text through the row's normaliser, stored when the result is not empty
+    kTextThroughKeyed,   ///< the same with a normaliser that also takes the key
     kSwitch,             ///< a JSON boolean
     kTruncated,          ///< any number cut toward zero, held to lo..hi
     kRounded,            ///< any number rounded half away from zero, held to lo..hi
@@ -48,6 +49,10 @@ enum class ReadRule : std::uint8_t {
     kTruncatedThrough,   ///< any number cut toward zero, stored through the row's map
     kRoundedThrough,     ///< any number rounded half away from zero, stored through the row's map
     kTruncatedIf,        ///< any number cut toward zero, stored when the row's check accepts it
+    kWrapped,            ///< an integer's low 32 bits as signed (a fraction cut and saturated), held to lo..hi
+    kStep,               ///< any number rounded half away from zero, its low 32 bits as signed, held to lo..hi
+    kUnsigned,           ///< an unsigned integer's low 32 bits, held to lo..hi
+    kUnsignedChoice,     ///< an unsigned integer's low 32 bits when one of the row's choices, else lo
     kFraction,           ///< any number as a float held to lo..hi, a non-finite one going to lo
     kSignedFraction,     ///< the same, but an infinity goes to the bound of its sign
     kFloatIf,            ///< any number as a float, stored when the row's check accepts it
@@ -65,6 +70,7 @@ struct FieldRule {
     float written_if_not_finite = 0.0f;
     TextValidator valid = nullptr;
     std::string (*text_through)(std::string_view) = nullptr;
+    std::string (*keyed_text_through)(std::string_view key, std::string_view text) = nullptr;
     int (*whole_through)(int) = nullptr;
     bool (*whole_if)(int) = nullptr;
     bool (*float_if)(float) = nullptr;
@@ -97,6 +103,9 @@ constexpr Rule<std::string> letters(std::size_t count) { return {{.kind = ReadRu
 constexpr Rule<std::string> text_through(std::string (*normalise)(std::string_view)) {
     return {{.kind = ReadRule::kTextThrough, .text_through = normalise}};
 }
+constexpr Rule<std::string> text_through_keyed(std::string (*normalise)(std::string_view key, std::string_view text)) {
+    return {{.kind = ReadRule::kTextThroughKeyed, .keyed_text_through = normalise}};
+}
 constexpr Rule<bool> on_off() { return {{.kind = ReadRule::kSwitch}}; }
 constexpr Rule<int> truncated(int lo, int hi) { return {{.kind = ReadRule::kTruncated, .lo = double(lo), .hi = double(hi)}}; }
 constexpr Rule<int> rounded(int lo, int hi) { return {{.kind = ReadRule::kRounded, .lo = double(lo), .hi = double(hi)}}; }
@@ -114,6 +123,14 @@ constexpr Rule<int> rounded_through(int (*map)(int)) { return {{.kind = ReadRule
 /// A format version of 1 or 2: 2 or more gives 2, anything lower 1.
 int one_or_two(int version);
 constexpr Rule<int> truncated_if(bool (*check)(int)) { return {{.kind = ReadRule::kTruncatedIf, .whole_if = check}}; }
+constexpr Rule<int> wrapped(int lo, int hi) { return {{.kind = ReadRule::kWrapped, .lo = double(lo), .hi = double(hi)}}; }
+constexpr Rule<int> step(int lo, int hi) { return {{.kind = ReadRule::kStep, .lo = double(lo), .hi = double(hi)}}; }
+constexpr Rule<std::uint32_t> unsigned_range(std::uint32_t lo, std::uint32_t hi) {
+    return {{.kind = ReadRule::kUnsigned, .lo = double(lo), .hi = double(hi)}};
+}
+constexpr Rule<std::uint32_t> unsigned_choice(std::span<const int> choices, std::uint32_t otherwise) {
+    return {{.kind = ReadRule::kUnsignedChoice, .lo = double(otherwise), .choices = choices}};
+}
 /// Written with a non-finite value as lo, the value its reader stores for it.
 constexpr Rule<float> fraction(float lo, float hi) {
     return {{.kind = ReadRule::kFraction, .lo = lo, .hi = hi, .written_if_not_finite = lo}};
@@ -150,11 +167,12 @@ constexpr GroupField<R> field(std::string_view key, T R::*member, Rule<T> rule) 
     return GroupField<R>{key, FieldMember<R>{member}, rule.rule};
 }
 
-/// A group's rows and the step run after they were read (null: none).
+/// A group's rows and the steps run before and after they are read (null: none).
 template <class R>
 struct GroupRows {
     std::span<const GroupField<R>> fields;
     void (*finish)(const nlohmann::json& group, R& record) = nullptr;
+    void (*start)(const nlohmann::json& group, R& record) = nullptr;  ///< e.g. a named profile replacing the record
 };
 
 /// One field's value seen through its type (for the non-template workers).
@@ -178,9 +196,10 @@ void write_rows(const GroupRows<R>& rows, const R& record, nlohmann::json& group
     for (const GroupField<R>& row : rows.fields) write_field(group, row.key, row.rule, field_ref(row, held));
 }
 
-/// Reads every row from the group object, then runs the group's finish step.
+/// Runs the group's start step, reads every row from the group object, then runs its finish step.
 template <class R>
 void read_rows(const GroupRows<R>& rows, const nlohmann::json& group, R& record) {
+    if (rows.start) rows.start(group, record);
     for (const GroupField<R>& row : rows.fields) read_field(group, row.key, row.rule, field_ref(row, record));
     if (rows.finish) rows.finish(group, record);
 }
@@ -209,6 +228,14 @@ constexpr auto group(std::string_view key) {
     using Owner = typename group_detail::member_of<decltype(Member)>::owner;
     return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { write_rows(Rows, owner.*Member, g); },
                              [](const nlohmann::json& g, Owner& owner) { read_rows(Rows, g, owner.*Member); }};
+}
+
+/// The entry of the record `Member` of its owner, written and read by hand.
+template <auto Member, auto Write, auto Read>
+constexpr auto group_by(std::string_view key) {
+    using Owner = typename group_detail::member_of<decltype(Member)>::owner;
+    return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { Write(owner.*Member, g); },
+                             [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }};
 }
 
 /// The document's member `key`, made an empty object (for a writer to fill).
