@@ -24,6 +24,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/common/field_table.h"
 #include "jov/workspace_waves/wave_read.h"
 
 namespace quor::jov::detail {
@@ -212,20 +213,10 @@ struct GroupEntry {
     void (*read)(const nlohmann::json& group, Owner& owner);
 };
 
-namespace group_detail {
-template <class M>
-struct member_of;
-template <class T, class C>
-struct member_of<T C::*> {
-    using owner = C;
-    using value = T;
-};
-}  // namespace group_detail
-
 /// The entry of the record `Member` of its owner, described by `Rows`.
 template <auto Member, auto& Rows>
 constexpr auto group(std::string_view key) {
-    using Owner = typename group_detail::member_of<decltype(Member)>::owner;
+    using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
     return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { write_rows(Rows, owner.*Member, g); },
                              [](const nlohmann::json& g, Owner& owner) { read_rows(Rows, g, owner.*Member); }};
 }
@@ -233,7 +224,7 @@ constexpr auto group(std::string_view key) {
 /// The entry of the record `Member` of its owner, written and read by hand.
 template <auto Member, auto Write, auto Read>
 constexpr auto group_by(std::string_view key) {
-    using Owner = typename group_detail::member_of<decltype(Member)>::owner;
+    using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
     return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { Write(owner.*Member, g); },
                              [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }};
 }
