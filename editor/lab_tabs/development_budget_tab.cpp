@@ -105,8 +105,8 @@ std::string str(const LabText& text, bool turkish) { return std::string(pick(tex
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
-/// The words, then the time in parentheses.
-std::string timed(std::string words) { return words + " (" + lab::now_hms() + ")"; }
+/// The words, then the time in parentheses (the first generation's stamp).
+std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
 
 std::string cut(const std::string& text, std::size_t bytes) { return std::string(detail::utf8_truncate(text, bytes)); }
 
@@ -287,25 +287,19 @@ std::string player_development_payload(const jov::PlayerDevelopmentWorkspaceSnap
 
 lab::LabStatus push_player_development(const DevelopmentLab& lab, const lab::LabLiveLink& link,
                                        const std::function<std::uint32_t()>& revision, bool tr) {
-    const bool saved = lab::sync_lab(
+    return lab::first_generation_push(
         link, "apply_player_development", [&lab] { store_render_lod_bias(lab); },
-        [&lab] { return player_development_payload(lab.snapshot); });
-    if (!saved) return lab::LabStatus{false, str(kText.push_failed, tr)};
-    return ok_status(str(kText.pushed, tr) + std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() + ")");
+        [&lab] { return player_development_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
 }
 
 lab::LabStatus open_training_screen(const DevelopmentLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                     bool tr) {
     lab.snapshot.target_screen = std::string(screen);
-    if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
-    const std::string route = lab.snapshot.build_training_route();
-    const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
-    lab::queue_lab_command(link, "open_training_screen", lab::build_payload(entries));
-    if (link.navigate) link.navigate(route);
     const TrainingScreen* shown = &kScreens[0];
     for (const TrainingScreen& s : kScreens)
         if (s.screen == screen) shown = &s;
-    return ok_status(timed(str(shown->opened, tr) + route));
+    return lab::open_first_generation_screen(
+        link, "open_training_screen", screen, [&lab] { return lab.snapshot.build_training_route(); }, shown->opened, tr);
 }
 
 // --- drawing -----------------------------------------------------------------------------------------------------
