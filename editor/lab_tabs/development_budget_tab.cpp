@@ -137,23 +137,8 @@ jov::DevCoachProfile development_coach_profile(int development_coaches, std::str
 jov::DailyDevelopmentRateInput development_rate_input(const jov::SquadDevelopmentSlot& slot,
                                                       const jov::PlayerDevelopmentWorkspaceSnapshot& snapshot,
                                                       double development_bonus, const jov::DevCoachProfile& coach) {
-    jov::DailyDevelopmentRateInput in;
-    in.player_id = slot.id;
-    in.age = slot.age;
-    in.current_overall = slot.current_overall;
-    in.potential_overall = slot.potential_overall;
-    in.training_enabled = true;
-    in.focus = slot.focus;
-    in.progress = slot.progress;
-    in.intensity = slot.intensity;
-    in.physical = slot.physical;
-    in.psych = slot.psych;
-    in.training_ground = snapshot.has_training_ground;
-    in.gym = snapshot.has_gym;
-    in.development_bonus = development_bonus;
-    in.coach_assigned = true;
-    in.coach = coach;
-    return in;
+    return jov::coached_development_rate_input(slot, snapshot.has_training_ground, snapshot.has_gym, development_bonus,
+                                               coach);
 }
 
 std::int32_t held_development_selection(std::int32_t selection, std::size_t squad_size) {

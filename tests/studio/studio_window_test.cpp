@@ -939,6 +939,14 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
     EXPECT_GE(reports, 1u);
 }
 
+/// The root window captured into a PNG next to the studio program (nothing when the capture fails).
+void write_root_shot(const char* name) {
+    const Shot shot = grab_root();
+    if (shot.width <= 0) return;
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+}
+
 // The media lab opened by its plugin command, a post published, a press question answered and a deal signed: the
 // feed, the inbox, the press room and the signed deal captured in the game manager tab.
 TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
@@ -965,11 +973,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             request_after = s.plugins.requested_game_manager_subtab;
             banner = s.features.broadcast_hud.lower_third_text;
             signed_deal = s.features.directors.club_media_press_director.is_sponsorship_signed("torvex_speed");
-            const Shot shot = grab_root();
-            if (shot.width > 0) {
-                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_media_press_test.png";
-                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-            }
+            write_root_shot("studio_media_press_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
         }
@@ -1007,11 +1011,7 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             request_after = s.plugins.requested_game_manager_subtab;
             days = s.features.directors.player_development.days_simulated;
             meshes = s.plugins.last_render_budget ? s.plugins.last_render_budget->total_mesh_entities : 0;
-            const Shot shot = grab_root();
-            if (shot.width > 0) {
-                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_development_test.png";
-                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-            }
+            write_root_shot("studio_development_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
         }
