@@ -27,6 +27,7 @@
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
@@ -102,7 +103,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
     {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, &draw_jov_stadium_architect_lab_subtab},
     {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, &draw_jov_media_press_lab_subtab},
-    {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, nullptr},
+    {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, &draw_jov_development_lab_subtab},
     {25, {"Career League Simulator", "Kariyer Lig Simülatörü"}, SubTabCount::None, &draw_jov_career_sim_lab_subtab},
     {26, {"Calendar & 3D Replay", "Takvim & 3B Tekrar"}, SubTabCount::None, &draw_jov_calendar_replay_lab_subtab},
     {27, {"Club Builder & Store", "Takım Kurucu & Mağaza"}, SubTabCount::None, &draw_jov_builder_store_lab_subtab},

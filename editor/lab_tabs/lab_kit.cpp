@@ -249,6 +249,24 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
     return r;
 }
 
+LabStatus first_generation_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+                                const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
+                                const LabText& pushed, const LabText& failed, bool turkish) {
+    if (!sync_lab(link, command, copy, payload)) return LabStatus{false, std::string(pick(failed, turkish))};
+    return LabStatus{true, std::string(pick(pushed, turkish)) + std::to_string(revision ? revision() : 0u) +
+                               " \xC2\xB7 " + now_hms() + ")"};
+}
+
+LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
+                                       const std::function<std::string()>& route, const LabText& opened, bool turkish) {
+    if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
+    const std::string r = route ? route() : std::string();
+    const PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
+    queue_lab_command(link, command, build_payload(entries));
+    if (link.navigate) link.navigate(r);
+    return LabStatus{true, std::string(pick(opened, turkish)) + r + " (" + now_hms() + ")"};
+}
+
 void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish) {
     if (row >= steps.presets.size()) return;
     const std::string_view id = steps.presets[row];

@@ -377,6 +377,17 @@ std::optional<std::size_t> preset_index(const Ids& ids, std::string_view id) {
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,
                            const std::function<std::string()>& route);
 
+/// A first-generation tab's push: copy, save, queue the command whatever the save did. Ok when saved, with the tab's
+/// pushed text, the workspace revision after the save and the time: "<pushed><rev> · HH:MM:SS)"; else the tab's
+/// failure text alone.
+LabStatus first_generation_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+                                const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
+                                const LabText& pushed, const LabText& failed, bool turkish);
+/// A first-generation tab's screen button, after the tab stored the screen in its group: save (its result unused),
+/// queue the command with {"targetScreen": screen}, show the group's route; always ok: "<opened><route> (HH:MM:SS)".
+LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
+                                       const std::function<std::string()>& route, const LabText& opened, bool turkish);
+
 // --- the column tabs whose director takes a preset by id -------------------------------------------------------
 
 /// What such a tab's buttons report, in both languages.

@@ -86,8 +86,8 @@ std::string str(const LabText& text, bool turkish) { return std::string(pick(tex
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
-/// "(" + time + ")" after the words.
-std::string timed(std::string words) { return words + " (" + lab::now_hms() + ")"; }
+/// The words, then the time in parentheses (the first generation's stamp).
+std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
 
 const char* post_type_label(SocialPostType type, bool turkish) {
     return turkish ? jov::social_post_type_label_tr(type) : jov::social_post_type_label_en(type);
@@ -288,25 +288,19 @@ std::string media_press_payload(const jov::MediaPressWorkspaceSnapshot& s) {
 
 lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,
                                 const std::function<std::uint32_t()>& revision, bool tr) {
-    const bool saved = lab::sync_lab(
+    return lab::first_generation_push(
         link, "apply_media_press", [&lab] { sync_media_snapshot_from_director(lab.media, lab.snapshot); },
-        [&lab] { return media_press_payload(lab.snapshot); });
-    if (!saved) return lab::LabStatus{false, str(kText.push_failed, tr)};
-    return ok_status(str(kText.pushed, tr) + std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() + ")");
+        [&lab] { return media_press_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
 }
 
 lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                  bool tr) {
     lab.snapshot.target_screen = std::string(screen);
-    if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
-    const std::string route = lab.snapshot.build_media_route();
-    const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
-    lab::queue_lab_command(link, "open_media_screen", lab::build_payload(entries));
-    if (link.navigate) link.navigate(route);
     const MediaScreen* shown = &kScreens[0];
     for (const MediaScreen& s : kScreens)
         if (s.screen == screen) shown = &s;
-    return ok_status(timed(str(shown->opened, tr) + route));
+    return lab::open_first_generation_screen(
+        link, "open_media_screen", screen, [&lab] { return lab.snapshot.build_media_route(); }, shown->opened, tr);
 }
 
 // --- drawing -----------------------------------------------------------------------------------------------------

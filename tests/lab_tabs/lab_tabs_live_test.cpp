@@ -48,6 +48,7 @@
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
@@ -311,6 +312,37 @@ TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
     EXPECT_EQ(commands[1],
               (std::pair<std::string, std::string>{"open_media_screen", "{\"targetScreen\":\"notifications\"}"}));
     EXPECT_EQ(state.session.live_route, "index.html#career-notifications");
+}
+
+TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    RenderSettings render;
+    render.lod_bias = 1.75f;
+    const DevelopmentLab lab{f.directors.player_development, f.directors.club_management_director,
+                             f.jov_workspace.player_development, render};
+    press_development_focus(lab, 0, 2);
+    press_development_intensity(lab, 0, 3);
+    f.jov_workspace.player_development.has_gym = true;
+    const lab::LabStatus status =
+        push_player_development(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+    EXPECT_EQ(status.text, "✓ Pushed development & LOD live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->player_development, f.jov_workspace.player_development);
+    EXPECT_EQ(saved->player_development.focus, "physical");
+    EXPECT_EQ(saved->player_development.render_lod_bias, 1.75f);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_player_development",
+                                                   "{\"coachTemperament\":\"mentor\",\"focus\":\"physical\","
+                                                   "\"hasGym\":true,\"hasTrainingGround\":true,\"intensity\":\"intense\","
+                                                   "\"renderLodBias\":1.75,\"targetScreen\":\"training\"}"}));
+
+    open_training_screen(lab, lab::studio_live_link(state), "development", false);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1],
+              (std::pair<std::string, std::string>{"open_training_screen", "{\"targetScreen\":\"development\"}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#career-development");
 }
 
 TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {

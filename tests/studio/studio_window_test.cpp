@@ -40,6 +40,7 @@
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/media_press_tab.h"
 #include "jov/rules/club/club_media.h"
@@ -939,6 +940,14 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
     EXPECT_GE(reports, 1u);
 }
 
+/// The root window captured into a PNG next to the studio program (nothing when the capture fails).
+void write_root_shot(const char* name) {
+    const Shot shot = grab_root();
+    if (shot.width <= 0) return;
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+}
+
 // The media lab opened by its plugin command, a post published, a press question answered and a deal signed: the
 // feed, the inbox, the press room and the signed deal captured in the game manager tab.
 TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
@@ -965,11 +974,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             request_after = s.plugins.requested_game_manager_subtab;
             banner = s.features.broadcast_hud.lower_third_text;
             signed_deal = s.features.directors.club_media_press_director.is_sponsorship_signed("torvex_speed");
-            const Shot shot = grab_root();
-            if (shot.width > 0) {
-                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_media_press_test.png";
-                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-            }
+            write_root_shot("studio_media_press_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
         }
@@ -979,6 +984,44 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(banner, "Kaan PROMISES TROPHY: 'I AM HERE TO WRITE HISTORY!'");
     EXPECT_TRUE(signed_deal);
+}
+
+// The development lab opened by its plugin command, a camp run and the stadium's render budget audited: the squad,
+// the rate bar and the audit's lines captured in the game manager tab.
+TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
+    const auto home = fresh_home("development");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    int days = 0;
+    std::uint64_t meshes = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_development_lab").has_value());
+            FootballFeatures& f = s.features;
+            RenderSettings render;
+            const DevelopmentLab lab{f.directors.player_development, f.directors.club_management_director,
+                                     f.jov_workspace.player_development, render};
+            run_development_camp(lab, false);
+            const RenderBudgetTarget target{s.document.scene, s.services.assets, s.viewport.camera,
+                                            s.services.world_streamer.origin.origin, s.plugins.last_render_budget};
+            audit_render_budget_3d(target, render, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            days = s.features.directors.player_development.days_simulated;
+            meshes = s.plugins.last_render_budget ? s.plugins.last_render_budget->total_mesh_entities : 0;
+            write_root_shot("studio_development_test.png");
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(days, 14);
+    EXPECT_GT(meshes, 0u);  // the stadium's meshes were measured
 }
 
 // The skill, motor, adapter, coach and pad tabs opened one after another by their plugin commands over the stadium,

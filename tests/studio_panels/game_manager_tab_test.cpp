@@ -28,6 +28,7 @@
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
@@ -185,6 +186,7 @@ protected:
         choreo_lab_tab_state() = ChoreoLabTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
         media_press_tab_state() = MediaPressTabState{};
+        development_tab_state() = DevelopmentTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -373,7 +375,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
                         {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"},
                         {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"},
-                        {false, 22, "###JovMediaPressTab"},       {true, 22, "###JovMediaPressTab"}};
+                        {false, 22, "###JovMediaPressTab"},       {true, 22, "###JovMediaPressTab"},
+                        {false, 23, "###JovDevBudgetTab"},        {true, 23, "###JovDevBudgetTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1834,6 +1837,66 @@ TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
     EXPECT_EQ(group.notif_category, "all");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheDevelopmentTabTrainsResolvesAConcernAuditsAndPushes) {
+    FootballFeatures& f = state_->features;
+    jov::PlayerDevelopmentDirector& dev = f.directors.player_development;
+    jov::PlayerDevelopmentWorkspaceSnapshot& group = f.jov_workspace.player_development;
+    state_->plugins.requested_game_manager_subtab = 23;
+    frames_until_taken();
+    ASSERT_TRUE(dev.slots[1].workload_concern);
+    click(widget(development_player_button_label(dev.slots[1], 1)));
+    EXPECT_EQ(development_tab_state().sel_idx, 1);
+    click(widget("Defense"));
+    EXPECT_EQ(dev.slots[1].focus, jov::DevelopmentFocus::Defense);
+    EXPECT_EQ(group.focus, "defense");
+    click(widget("Rest"));
+    EXPECT_EQ(dev.slots[1].intensity, jov::TrainingIntensity::Rest);
+    EXPECT_EQ(group.intensity, "rest");
+    const bool gym = group.has_gym;
+    click(widget("Gym (+12% Physical)"));
+    EXPECT_EQ(group.has_gym, !gym);
+
+    click(widget("👁 Monitor"));
+    EXPECT_FALSE(dev.slots[1].workload_concern);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Monitoring player: ", 0), 0u) << shell_.build_status;
+    click(widget("▶ +14 Days Training Camp"));
+    EXPECT_EQ(dev.days_simulated, 14);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Simulated +14d camp · Breakthroughs: ", 0), 0u) << shell_.build_status;
+    click(widget("⚽ Match Win (90')"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied 90' Win deltas (", 0), 0u) << shell_.build_status;
+
+    EXPECT_FALSE(state_->plugins.last_render_budget.has_value());
+    click(widget("📊 Audit Active 3D Scene Render Budget"));
+    ASSERT_TRUE(state_->plugins.last_render_budget.has_value());
+    EXPECT_EQ(shell_.build_status.rfind("✓ Render Budget [", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Dev & LOD Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed development & LOD live (rev ", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(group.render_lod_bias, development_tab_state().headless_render.lod_bias);
+    click(widget("📈 Development"));
+    EXPECT_EQ(group.target_screen, "development");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Development: index.html#career-development (", 0), 0u)
+        << shell_.build_status;
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Hafif"));
+    EXPECT_EQ(group.intensity, "light");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+
+    // The squad shrinks below the selection: the last player is selected; an empty squad leaves the GPU column.
+    development_tab_state().sel_idx = 3;
+    dev.slots.resize(2);
+    frame();
+    EXPECT_EQ(development_tab_state().sel_idx, 1);
+    dev.slots.clear();
+    state_->plugins.last_render_budget.reset();
+    frame();
+    click(widget("📊 Aktif 3B Sahne Render Bütçesini Denetle"));
+    EXPECT_TRUE(state_->plugins.last_render_budget.has_value());
+    EXPECT_TRUE(balanced_);
 }
 
 TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBookmarks) {
