@@ -47,6 +47,11 @@ LabStageTarget studio_stage_target(const LabTabContext& ctx) {
     return target;
 }
 
+LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer) {
+    if (shell == nullptr) return studio_stage_target(state, renderer);
+    return studio_stage_target(LabTabContext{state, *shell, renderer, nullptr});
+}
+
 LabStatus studio_status(const StudioShell& shell) { return LabStatus{shell.build_status_ok, shell.build_status}; }
 
 void set_studio_status(StudioShell& shell, bool ok, std::string message) {

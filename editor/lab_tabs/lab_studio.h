@@ -30,6 +30,8 @@ LabStageTarget studio_stage_target(EditorState& state, const RendererLink* rende
 /// The same, with the shell's unsaved-changes guard in front of template loads: while the scene or a code file
 /// is unsaved, a stage's load is parked behind the guard's question instead.
 LabStageTarget studio_stage_target(const LabTabContext& ctx);
+/// The guarded target over the shell when there is one, else the plain one (template loads at once).
+LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer);
 /// The studio's shared status line (the first-generation tabs and the cockpit write it).
 LabStatus studio_status(const StudioShell& shell);
 /// Writes the studio's shared status line.
