@@ -17,6 +17,7 @@
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -25,6 +26,7 @@
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
@@ -200,7 +202,7 @@ TEST_F(StageGuard, TheFirstGenerationTabsBallBoardCameraAndReplayButtonsAsk) {
     EXPECT_EQ(framed, 1);         // the snap on the cage only
 }
 
-TEST_F(StageGuard, TheStadiumKitChoreographyAndVenueSceneButtonsAsk) {
+TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk) {
     const auto studio_line = [this] { return lab::studio_status(*shell_); };
     lab::LabStatus status;
     const std::string end = std::string(kHeld) + " (09:05:03)";
@@ -225,6 +227,26 @@ TEST_F(StageGuard, TheStadiumKitChoreographyAndVenueSceneButtonsAsk) {
                          status.text = state.features.choreo_player.playing ? "playing" : end;
                      },
                      [&] { return status; }, end.c_str()}});
+    // The tifo and the stadium build need the stadium itself: over the 5v5 cage they ask as well.
+    expect_guarded({{"tifo",
+                     [&](lab::LabStageTarget&) { apply_tifo_to_stadium(CrowdCharLab{state, nullptr, shell_}, status, false); },
+                     [&] { return status; }, end.c_str()},
+                    {"wave",
+                     [&](lab::LabStageTarget&) {
+                         start_tifo_mexican_wave(CrowdCharLab{state, nullptr, shell_}, status, false);
+                     },
+                     [&] { return status; }, end.c_str()},
+                    {"architect build",
+                     [&](lab::LabStageTarget&) {
+                         build_stadium_into_scene(StadiumArchitectLab{state, nullptr, shell_}, status, false);
+                     },
+                     [&] { return status; }, end.c_str()},
+                    {"elite preset",
+                     [&](lab::LabStageTarget&) {
+                         apply_stadium_elite_preset(StadiumArchitectLab{state, nullptr, shell_}, status, false);
+                     },
+                     [&] { return status; }, end.c_str()}},
+                   false);
     // The venue scene button loads the scene whatever is loaded, so it asks on a venue too.
     expect_guarded({{"venue scene",
                      [&](lab::LabStageTarget& t) { open_venue_scene_3d(state, *shell_, t); }, studio_line,

@@ -2295,7 +2295,9 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
                         {13, "⚽ Apply to 3D Arena"},                {13, "🎯 Stage Drill in 3D Scene"},
                         {6, "🏟 Apply Custom Shape to 3D Arena"},    {12, "📷 Snap 3D Viewport Camera"},
                         {8, "🎨 Bake & Upload 3D Pitch PBR"},        {14, "👕 Dress 3D Squad (WebGPU PBR)"},
-                        {9, "▶ Play 3D"},                            {25, "Capture 4s 3D Goal Clip"}};
+                        {9, "▶ Play 3D"},                            {25, "Capture 4s 3D Goal Clip"},
+                        {10, "🏟 Apply Tifo to 3D Stadium Crowd"},
+                        {21, "🏟 Build Upgrades into 3D WebGPU Stadium"}};
     state_->language = Language::English;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
