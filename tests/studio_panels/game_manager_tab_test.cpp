@@ -2296,7 +2296,7 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
                         {6, "🏟 Apply Custom Shape to 3D Arena"},    {12, "📷 Snap 3D Viewport Camera"},
                         {8, "🎨 Bake & Upload 3D Pitch PBR"},        {14, "👕 Dress 3D Squad (WebGPU PBR)"},
                         {9, "▶ Play 3D"},                            {25, "Capture 4s 3D Goal Clip"},
-                        {10, "🏟 Apply Tifo to 3D Stadium Crowd"},
+                        {10, "🏟 Apply Tifo to 3D Stadium Crowd"},   {5, "🏟 Apply to 3D Scene"},
                         {21, "🏟 Build Upgrades into 3D WebGPU Stadium"}};
     state_->language = Language::English;
     for (const Row& row : rows) {
