@@ -1,5 +1,6 @@
 #include "editor/lab_tabs/anim_tuning_tab.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,9 +172,13 @@ void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::Lab
 
 std::size_t spawn_anim_mannequin(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target,
                                  bool turkish) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+    if (!staged) return 0;
+    const std::size_t placed = *staged;
     copy_anim_tuning(lab, tab);
     // The ending reads the same in both languages.
     report(tab, true, std::string(pick(kText.mannequin_done, turkish)) + std::to_string(placed) + " joints)");
@@ -234,7 +239,7 @@ void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     AnimTuningTabState& tab = anim_tuning_tab_state();
     const AnimTuningLab lab{s.features.directors.skeletal_anim_tuning_director, s.features.jov_workspace.anim_tuning};
     Director& d = lab.director;
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(ctx);
 
     std::vector<std::string> poses;
     for (const AnimPose& pose : kPoses) poses.emplace_back(pick(pose.label, tr));

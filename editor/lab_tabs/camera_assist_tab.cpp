@@ -128,10 +128,13 @@ void reapply(const CameraAssistLab& lab) {
     if (lab.live_follow && lab.frame_camera) lab.frame_camera(false);
 }
 
-/// The venue the context plays on, unless a football venue is loaded; the 3D scene shown.
-void camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& target) {
-    lab::stage_lab(target, lab.rig.context == "street" ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium,
-                   nullptr);
+/// The venue the context plays on, unless a football venue is loaded; the 3D scene shown. False when unsaved work
+/// held the load back (the guard asks instead).
+bool camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& target) {
+    return lab::try_stage_lab(target,
+                              lab.rig.context == "street" ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium,
+                              nullptr)
+        .has_value();
 }
 
 /// A coordinate's place on the map, held to its margins (NaN lands on the low margin).
@@ -181,14 +184,16 @@ void camera_tuning_changed(const CameraAssistLab& lab) {
 }
 
 void camera_live_follow_changed(const CameraAssistLab& lab, lab::LabStageTarget& target) {
-    if (!lab.live_follow) return;
-    camera_template_rule(lab, target);
+    if (!lab.live_follow || !camera_template_rule(lab, target)) return;
     if (lab.frame_camera) lab.frame_camera(true);
 }
 
 std::string snap_camera_assist(const CameraAssistLab& lab, lab::LabStageTarget& target, float shot_fov_deg,
                                lab::LabStatus& status, bool turkish) {
-    camera_template_rule(lab, target);
+    if (!camera_template_rule(lab, target)) {
+        lab::set_status(status, lab::StampPlace::End, false, pick(lab::kStageHeld, turkish));
+        return status.text;
+    }
     if (lab.frame_camera) lab.frame_camera(true);
     status.ok = true;
     status.text = std::string(pick(kText.framed, turkish)) + lab.rig.mode + " (FOV " +
@@ -336,7 +341,7 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     GameplayControlSnapshot& control = lab.control;
     lab::LabStatus status = lab::studio_status(ctx.shell);
     const lab::LabStatus before = status;
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(ctx);
 
     lab::ui::begin_columns("JovCameraAssistCols");
     lab::ui::coloured_line(pick(kText.heading1, tr), kHeading1Colour);

@@ -234,7 +234,7 @@ void draw_live_director_tab(LabTabContext& ctx) {
     const bool open_scene = ImGui::Button(std::string(pick(turf ? kText.open_turf : kText.open_stadium, tr)).c_str(),
                                           ImVec2(-1.0f, 0.0f));
     lab::ui::note_item();
-    if (open_scene) open_venue_scene_3d(s, ctx.shell, lab::studio_stage_target(s, ctx.renderer));
+    if (open_scene) open_venue_scene_3d(s, ctx.shell, lab::studio_stage_target(ctx));
 
     ImGui::NextColumn();
     heading(pick(kText.routes_heading, tr), {0.98f, 0.80f, 0.32f, 1.0f});
@@ -521,11 +521,15 @@ void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view 
         end_stamp(std::string(pick(shown ? kText.route_opened : kText.route_not_shown, is_turkish(state.language))) + std::string(route)));
 }
 
-void open_venue_scene_3d(EditorState& state, StudioShell& shell, const lab::LabStageTarget& target) {
+void open_venue_scene_3d(EditorState& state, StudioShell& shell, lab::LabStageTarget target) {
     const bool turf = venue_is_turf(state.features.jov_workspace.venue_preset);
-    if (target.load_template) target.load_template(turf ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium);
+    const bool tr = is_turkish(state.language);
+    if (!lab::load_for_stage(target, turf ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium)) {
+        lab::set_studio_status(shell, false, end_stamp(pick(lab::kStageHeld, tr)));
+        return;
+    }
     if (target.live_view != nullptr) *target.live_view = false;
-    lab::set_studio_status(shell, true, end_stamp(pick(kText.scene_loaded, is_turkish(state.language))));
+    lab::set_studio_status(shell, true, end_stamp(pick(kText.scene_loaded, tr)));
 }
 
 void toggle_live_drawer(EditorState& state) {

@@ -172,6 +172,14 @@ std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate
     return stage && target.scene ? stage(target.scene()) : 0;
 }
 
+std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
+                                         const std::function<std::size_t(Scene&)>& stage, LabStatus& status,
+                                         StampPlace place, bool turkish, bool reload_when_loaded) {
+    const std::optional<std::size_t> staged = try_stage_lab(target, tab_template, stage, reload_when_loaded);
+    if (!staged) set_status(status, place, false, pick(kStageHeld, turkish));
+    return staged;
+}
+
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded) {
     return try_stage_lab(target, tab_template, stage, reload_when_loaded).value_or(0);
@@ -276,11 +284,9 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
-    const std::optional<std::size_t> staged = try_stage_lab(target, steps.stage_template, steps.stage, steps.reload_stage_template);
-    if (!staged) {
-        set_status(status, kColumnFrame.stamp, false, pick(kStageHeld, turkish));
-        return 0;
-    }
+    const std::optional<std::size_t> staged = stage_or_hold(target, steps.stage_template, steps.stage, status,
+                                                            kColumnFrame.stamp, turkish, steps.reload_stage_template);
+    if (!staged) return 0;
     const std::size_t placed = *staged;
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,

@@ -297,6 +297,11 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage,
                                          bool reload_when_loaded = false);
+/// `try_stage_lab` for a tab that reports into a status of its own: when unsaved work held the template load back,
+/// the status says so (`kStageHeld` stamped at `place`, the ok flag clear) and none comes back.
+std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
+                                         const std::function<std::size_t(Scene&)>& stage, LabStatus& status,
+                                         StampPlace place, bool turkish, bool reload_when_loaded = false);
 /// The tab's staging built again on the scene already loaded, and only while that is a football venue (the
 /// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
 /// follow a tab's controls live. What the staging placed, or none when it did not run.

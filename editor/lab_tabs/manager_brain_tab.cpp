@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,9 +198,13 @@ bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& 
 
 std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
                                 bool turkish) {
-    const std::size_t updated = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+    if (!staged) return 0;
+    const std::size_t updated = *staged;
     copy_manager_brain(lab, tab);
     report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(updated) + " HomePlayer)");
     return updated;
@@ -285,7 +290,7 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
                               s.features.directors.tactical_plan_v3_director};
     jov::MatchManagerDisciplineDirector& d = lab.director;
     lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(ctx);
 
     const lab::StatusLine summary[] = {{manager_brain_summary(d, tr), kSummaryColour}};
     lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,8 +198,11 @@ void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, st
 
 void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
                       TacticalMacroMomentV3 moment, bool turkish) {
-    const std::size_t moved = lab::stage_lab(target, ProjectTemplate::FootballStadium,
-                                             [&](Scene& scene) { return morph(lab, scene, moment); });
+    const auto stage = [&](Scene& scene) { return morph(lab, scene, moment); };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+    if (!staged) return;
+    const std::size_t moved = *staged;
     copy_tactics_v3(lab, tab);
     report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(moved) + " · " +
                           std::string(jov::tactical_macro_moment_label(moment, turkish)) + ")");
@@ -271,7 +275,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     const TacticsV3PlanLine plan = tactics_v3_plan_line(director);
     const TacticalMacroMomentV3 moment = tab.moment;  // this draw's moment, for the stage and the principles
     lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(ctx);
 
     const lab::StatusLine summary[] = {{plan.text, plan.valid ? kValidColour : kInvalidColour}};
     lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);

@@ -2412,6 +2412,44 @@ TEST_F(GameManagerTabFrames, TheClubBuilderTabsPacksDraftsFilterScreensAndIdenti
     expect_draws_cleanly_in_both_languages("###JovBuilderStoreTab");
 }
 
+// Over unsaved scene work away from a football venue, each tab's button that would load the stadium hands the load
+// to the studio's unsaved-changes guard: the scene stays, the guard asks.
+TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoadingTheStadium) {
+    struct Row {
+        std::int32_t request;
+        const char* button;
+    };
+    const Row rows[] = {{37, "Stage 3D xG Heatmap & Replay Orbit"}, {40, "Stage 3D Audio & Theme Rig"},
+                        {42, "Stage 3D Gamepad Dock & KO Gate"},    {29, "Spawn 3D Rig Mannequin"},
+                        {34, "Stage 3D Pose & IK"},                  {35, "Stage Puddles + Morale in 3D"},
+                        {61, "Stage in 3D Scene (12 Entities)"},     {28, "Apply Cards/Fatigue to 3D"},
+                        {31, "Apply Adapter Squad to 3D"},           {27, "Morph 3D Stadium Formation"},
+                        {13, "⚽ Apply to 3D Arena"},                {13, "🎯 Stage Drill in 3D Scene"},
+                        {6, "🏟 Apply Custom Shape to 3D Arena"},    {12, "📷 Snap 3D Viewport Camera"},
+                        {8, "🎨 Bake & Upload 3D Pitch PBR"},        {14, "👕 Dress 3D Squad (WebGPU PBR)"},
+                        {9, "▶ Play 3D"},                            {25, "Capture 4s 3D Goal Clip"},
+                        {10, "🏟 Apply Tifo to 3D Stadium Crowd"},   {5, "🏟 Apply to 3D Scene"},
+                        {21, "🏟 Build Upgrades into 3D WebGPU Stadium"}};
+    state_->language = Language::English;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        state_->load_template(ProjectTemplate::OpenWorldCity, nullptr);
+        state_->document.scene_dirty = true;
+        shell_.show_unsaved_guard = false;
+        shell_.pending_action = PendingDirtyAction::None;
+        state_->plugins.requested_game_manager_subtab = row.request;
+        frames_until_taken();
+        click(widget(row.button));
+        EXPECT_TRUE(shell_.show_unsaved_guard);
+        EXPECT_EQ(shell_.pending_action, PendingDirtyAction::LoadTemplate);
+        EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+        EXPECT_TRUE(balanced_);
+    }
+    shell_.show_unsaved_guard = false;
+    shell_.pending_action = PendingDirtyAction::None;
+    state_->document.scene_dirty = false;
+}
+
 // The workforce tab: a preset press and the release clause check box reach the director and the group.
 TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndTheGroup) {
     jov::WorkforceContractsProcgenDirector& director = state_->features.directors.workforce_contracts_procgen_director;
