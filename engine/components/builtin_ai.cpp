@@ -10,7 +10,8 @@ using detail::runtime;
 void register_ai(ComponentRegistry& registry) {
     using B = AiBrainComponent;
     install(registry, detail::builtin_optional("quor.AiBrain", &Entity::ai_brain)
-                          .enum_field("state", &B::state, {"Idle", "Patrol", "Alert", "Chase", "Flee"})
+                          .enum_field("state", &B::state, {"Idle", "Patrol", "Alert", "Chase", "Flee"},
+                                      FieldSpec{}.held_on_read())
                           .field("sight_range_m", &B::sight_range_m, at_least(0.0))
                           .field("fov_deg", &B::fov_deg, between(1.0, 360.0))
                           .field("patrol_speed_mps", &B::patrol_speed_mps, at_least(0.0))

@@ -11,7 +11,7 @@ using detail::between;
 
 void register_core(ComponentRegistry& registry) {
     install(registry, detail::builtin_fixed<Entity>("quor.Entity", [](Entity& e) { return &e; })
-                          .field("name", &Entity::name)
+                          .field("name", &Entity::name, FieldSpec{}.absent_reads(std::string("Entity")))
                           .field("tag", &Entity::tag)
                           .field("visible", &Entity::visible)
                           .field("persistent", &Entity::persistent)

@@ -9,7 +9,7 @@ using detail::runtime;
 void register_gameplay(ComponentRegistry& registry) {
     using V = VehicleComponent;
     install(registry, detail::builtin_optional("quor.Vehicle", &Entity::vehicle)
-                          .field("is_player_controlled", &V::is_player_controlled)
+                          .field("is_player_controlled", &V::is_player_controlled, FieldSpec{}.saved_as("player").absent_reads(false))
                           .field("max_speed_kmh", &V::max_speed_kmh, at_least(0.0))
                           .field("acceleration", &V::acceleration, at_least(0.0))
                           .field("brake_force", &V::brake_force, at_least(0.0))
@@ -23,7 +23,7 @@ void register_gameplay(ComponentRegistry& registry) {
 
     using C = CharacterComponent;
     install(registry, detail::builtin_optional("quor.Character", &Entity::character)
-                          .field("is_player_controlled", &C::is_player_controlled)
+                          .field("is_player_controlled", &C::is_player_controlled, FieldSpec{}.saved_as("player"))
                           .field("walk_speed_mps", &C::walk_speed_mps, at_least(0.0))
                           .field("sprint_speed_mps", &C::sprint_speed_mps, at_least(0.0))
                           .field("jump_velocity", &C::jump_velocity, at_least(0.0))
@@ -55,7 +55,7 @@ void register_gameplay(ComponentRegistry& registry) {
     using P = PickupComponent;
     install(registry, detail::builtin_optional("quor.Pickup", &Entity::pickup)
                           .field("item_id", &P::item_id)
-                          .field("quantity", &P::quantity, at_least(1.0))
+                          .field("quantity", &P::quantity, at_least(1.0).held_on_read())
                           .field("pickup_radius_m", &P::pickup_radius_m, at_least(0.0))
                           .field("respawn_sec", &P::respawn_sec, at_least(0.0))
                           .field("cooldown_remaining", &P::cooldown_remaining, runtime())

@@ -21,7 +21,7 @@ void register_physics(ComponentRegistry& registry) {
 
     using J = PhysicsJointComponent;
     install(registry, detail::builtin_optional("quor.Joint", &Entity::joint)
-                          .enum_field("kind", &J::kind, {"HingeY", "DistanceSpring", "Fixed"})
+                          .enum_field("kind", &J::kind, {"HingeY", "DistanceSpring", "Fixed"}, FieldSpec{}.held_on_read())
                           .entity_field("target_entity", &J::target_entity)
                           .field("world_anchor", &J::world_anchor)
                           .field("min_dist_m", &J::min_dist_m, at_least(0.0))
@@ -35,7 +35,7 @@ void register_physics(ComponentRegistry& registry) {
     install(registry, detail::builtin_optional("quor.Destructible", &Entity::destructible)
                           .field("health", &D::health)
                           .field("max_health", &D::max_health, at_least(0.0))
-                          .field("shard_count", &D::shard_count, between(2.0, 12.0))
+                          .field("shard_count", &D::shard_count, between(2.0, 12.0).held_on_read())
                           .field("fractured", &D::fractured)
                           .finish());
 }

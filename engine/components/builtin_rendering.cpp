@@ -23,9 +23,9 @@ void register_rendering(ComponentRegistry& registry) {
 
     using C = CameraComponent;
     install(registry, detail::builtin_optional("quor.Camera", &Entity::camera)
-                          .field("fov_y_deg", &C::fov_y_deg, between(20.0, 120.0))
-                          .field("near_clip", &C::near_clip, between(0.02, 20.0))
-                          .field("far_clip", &C::far_clip, between(20.0, 10000.0))
+                          .field("fov_y_deg", &C::fov_y_deg, between(20.0, 120.0).held_on_read())
+                          .field("near_clip", &C::near_clip, between(0.02, 20.0).held_on_read())
+                          .field("far_clip", &C::far_clip, between(20.0, 10000.0).held_on_read())
                           .field("is_primary", &C::is_primary)
                           .field("follow_player", &C::follow_player)
                           .field("follow_offset", &C::follow_offset)
@@ -34,13 +34,14 @@ void register_rendering(ComponentRegistry& registry) {
 
     using P = ParticleEmitterComponent;
     install(registry, detail::builtin_optional("quor.ParticleEmitter", &Entity::particle_emitter)
-                          .enum_field("preset", &P::preset, {"Fire", "Smoke", "Sparks", "MagicRing", "Snow", "Fountain"})
-                          .field("emit_rate", &P::emit_rate, between(1.0, 150.0))
-                          .field("speed_mps", &P::speed_mps, between(0.1, 40.0))
-                          .field("spread_radius", &P::spread_radius, between(0.0, 30.0))
-                          .field("particle_size", &P::particle_size, between(0.04, 3.0))
-                          .field("lifetime_sec", &P::lifetime_sec, between(0.1, 8.0))
-                          .field("color_start", &P::color_start)
+                          .enum_field("preset", &P::preset, {"Fire", "Smoke", "Sparks", "MagicRing", "Snow", "Fountain"},
+                                      FieldSpec{}.held_on_read())
+                          .field("emit_rate", &P::emit_rate, between(1.0, 150.0).held_on_read())
+                          .field("speed_mps", &P::speed_mps, between(0.1, 40.0).held_on_read())
+                          .field("spread_radius", &P::spread_radius, between(0.0, 30.0).held_on_read())
+                          .field("particle_size", &P::particle_size, between(0.04, 3.0).held_on_read())
+                          .field("lifetime_sec", &P::lifetime_sec, between(0.1, 8.0).held_on_read())
+                          .field("color_start", &P::color_start, FieldSpec{}.whole_colour_only())
                           .field("enabled", &P::enabled)
                           .field("emit_accum", &P::emit_accum, runtime())
                           .finish());
@@ -52,7 +53,7 @@ void register_rendering(ComponentRegistry& registry) {
                           .field("speed", &A::speed)
                           .field("playing", &A::playing)
                           .field("looping", &A::looping)
-                          .field("blend_duration", &A::blend_duration, at_least(0.02))
+                          .field("blend_duration", &A::blend_duration, at_least(0.02).not_saved())
                           .finish());
 
     using S = AnimatorStateMachineComponent;
@@ -61,9 +62,9 @@ void register_rendering(ComponentRegistry& registry) {
                           .field("walk_clip", &S::walk_clip)
                           .field("run_clip", &S::run_clip)
                           .field("action_clip", &S::action_clip)
-                          .field("walk_speed_threshold", &S::walk_speed_threshold, between(0.05, 30.0))
-                          .field("run_speed_threshold", &S::run_speed_threshold, between(0.1, 60.0))
-                          .field("blend_duration_sec", &S::blend_duration_sec, between(0.02, 2.0))
+                          .field("walk_speed_threshold", &S::walk_speed_threshold, between(0.05, 30.0).held_on_read())
+                          .field("run_speed_threshold", &S::run_speed_threshold, between(0.1, 60.0).held_on_read())
+                          .field("blend_duration_sec", &S::blend_duration_sec, between(0.02, 2.0).held_on_read())
                           .field("current_speed_mps", &S::current_speed_mps, runtime())
                           .field("action_timer_sec", &S::action_timer_sec, runtime())
                           .field("enabled", &S::enabled)
@@ -71,10 +72,10 @@ void register_rendering(ComponentRegistry& registry) {
 
     using Au = AudioEmitterComponent;
     install(registry, detail::builtin_optional("quor.AudioEmitter", &Entity::audio_emitter)
-                          .field("preset_index", &Au::preset_index, between(0.0, 9.0))
-                          .field("gain", &Au::gain, between(0.0, 1.5))
-                          .field("max_dist_m", &Au::max_dist_m, between(4.0, 300.0))
-                          .field("interval_sec", &Au::interval_sec, between(0.25, 30.0))
+                          .field("preset_index", &Au::preset_index, between(0.0, 9.0).held_on_read())
+                          .field("gain", &Au::gain, between(0.0, 1.5).held_on_read())
+                          .field("max_dist_m", &Au::max_dist_m, between(4.0, 300.0).held_on_read())
+                          .field("interval_sec", &Au::interval_sec, between(0.25, 30.0).held_on_read())
                           .field("timer_sec", &Au::timer_sec, runtime())
                           .field("enabled", &Au::enabled)
                           .field("clip_id", &Au::clip_id, asset())

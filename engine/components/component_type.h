@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,30 @@ constexpr const char* component_origin_key(ComponentOrigin origin) {
     return "data";
 }
 
+/// How a built-in field's member is stored; it decides the member's form in the entity document.
+enum class MemberShape : std::uint8_t {
+    Flag,      ///< bool
+    Real,      ///< 32-bit float
+    Count,     ///< unsigned integer
+    Choice,    ///< one-byte enumeration
+    Text,      ///< text
+    Vec3f,     ///< three 32-bit floats
+    Vec3d,     ///< three 64-bit floats
+    Rgb,       ///< three 32-bit colour channels
+    Rgba,      ///< four 32-bit colour channels
+    Ref,       ///< entity id
+    Computed,  ///< derived from the whole part; never saved
+};
+
+/// The entity-document form of one built-in field.
+struct FieldDocument {
+    std::string key;                  ///< key in the part's object; empty: the field is not saved
+    MemberShape shape = MemberShape::Real;
+    bool held = false;                ///< the reader holds a number to the field's bounds (a choice: to its options)
+    bool whole_only = false;          ///< a colour is read only from an array of exactly all its channels
+    std::optional<FieldValue> absent; ///< value when the document lacks the key; none: the part's default
+};
+
 /// Accessors of a built-in type over the entity's part; getter and setter i serve field i.
 /// Created once per built-in type and shared, unchanged, by every copy of its description.
 struct NativeBinding {
@@ -47,6 +72,8 @@ struct NativeBinding {
     std::vector<std::function<FieldValue(const Entity&)>> getters;
     /// Setter i writes field i; does nothing when the entity has no such part.
     std::vector<std::function<void(Entity&, const FieldValue&)>> setters;
+    /// Document i is the entity-document form of field i.
+    std::vector<FieldDocument> documents;
     /// The part may be taken away.
     bool removable = true;
 };
