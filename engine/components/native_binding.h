@@ -37,6 +37,7 @@ struct FieldSpec {
     bool held = false;                   ///< the document reader holds the value to the bounds or options
     bool whole_only = false;             ///< a colour is read only from an array of all its channels
     std::optional<FieldValue> absent;    ///< value read when the document lacks the key
+    FieldEditorHint editor;              ///< the studio inspector's widget for the field
 
     /// These settings, saved under another document key.
     FieldSpec saved_as(const char* key) const {
@@ -60,6 +61,12 @@ struct FieldSpec {
     FieldSpec whole_colour_only() const {
         FieldSpec s = *this;
         s.whole_only = true;
+        return s;
+    }
+    /// These settings, edited in the inspector with `hint`.
+    FieldSpec edited(FieldEditorHint hint) const {
+        FieldSpec s = *this;
+        s.editor = hint;
         return s;
     }
     /// These settings, reading `value` when the document lacks the key.
@@ -225,7 +232,9 @@ public:
             if (T* part = loc(e)) Conv::write(part->*member, v);
         };
         FieldDocument doc = document(Conv::shape, spec, desc_field.name);
-        return push(std::move(desc_field), std::move(get), std::move(set), std::move(doc));
+        FieldEditorHint hint = spec.editor;
+        if (Conv::shape == MemberShape::Rgb) hint.channels = 3;
+        return push(std::move(desc_field), std::move(get), std::move(set), std::move(doc), hint);
     }
 
     /// Enumeration field over a one-byte enumeration member; option i names value i. The setter stores
@@ -246,7 +255,7 @@ public:
             const std::int64_t* i = std::get_if<std::int64_t>(&v);
             if (part && i) part->*member = static_cast<E>(static_cast<std::uint8_t>(static_cast<std::uint64_t>(*i) & 0xFFu));
         };
-        return push(std::move(f), std::move(get), std::move(set), std::move(doc));
+        return push(std::move(f), std::move(get), std::move(set), std::move(doc), spec.editor);
     }
 
     /// Entity-reference field over an unsigned 64-bit id member; other alternatives leave it unchanged.
@@ -263,13 +272,13 @@ public:
             if (part && r) part->*member = r->id;
         };
         FieldDocument doc = document(MemberShape::Ref, {}, f.name);
-        return push(std::move(f), std::move(get), std::move(set), std::move(doc));
+        return push(std::move(f), std::move(get), std::move(set), std::move(doc), {});
     }
 
     /// Field computed from the whole part. Without the part the getter gives the kind's default (not
     /// `def`) and the setter does nothing.
     NativeType& computed(std::string key, FieldKind kind, FieldValue def, std::function<FieldValue(const T&)> get_fn,
-                         std::function<void(T&, const FieldValue&)> set_fn) {
+                         std::function<void(T&, const FieldValue&)> set_fn, FieldEditorHint hint = {}) {
         FieldDesc f = describe(std::move(key), kind, std::move(def), {});
         Locate loc = locate;
         Getter get = [loc, get_fn = std::move(get_fn), kind](const Entity& e) {
@@ -279,7 +288,7 @@ public:
         Setter set = [loc, set_fn = std::move(set_fn)](Entity& e, const FieldValue& v) {
             if (T* part = loc(e)) set_fn(*part, v);
         };
-        return push(std::move(f), std::move(get), std::move(set), computed_document());
+        return push(std::move(f), std::move(get), std::move(set), computed_document(), hint);
     }
 
     /// Field description from a key, a kind, a default and field settings (the asset flag has already chosen
@@ -314,13 +323,14 @@ public:
         return d;
     }
 
-    /// Appends a field with its getter, setter and document form, keeping the four lists parallel; checks
-    /// nothing.
-    NativeType& push(FieldDesc f, Getter get, Setter set, FieldDocument doc) {
+    /// Appends a field with its getter, setter, document form and inspector hint, keeping the five lists
+    /// parallel; checks nothing.
+    NativeType& push(FieldDesc f, Getter get, Setter set, FieldDocument doc, FieldEditorHint hint) {
         desc.fields.push_back(std::move(f));
         binding->getters.push_back(std::move(get));
         binding->setters.push_back(std::move(set));
         binding->documents.push_back(std::move(doc));
+        binding->editors.push_back(hint);
         return *this;
     }
 
