@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "editor/app/inspector_panel.h"
@@ -13,6 +14,7 @@
 #include "editor/app/top_toolbar.h"
 #include "editor/editor_state.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/components/builtin_catalog.h"
 #include "editor/inspector_rules.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
@@ -392,6 +394,54 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
     EXPECT_FALSE(scene.get(gate)->destructible->fractured);
     frame();
     EXPECT_FALSE(inspector_items().has("Restore Fractured Prop"));
+}
+
+TEST_F(ToolbarInspector, EveryRowTheFieldTableDescribesIsDrawnUnderItsLabelInBothLanguages) {
+    Scene& scene = state_->document.scene;
+    const std::string rig = state_->services.assets.insert(make_humanoid_demo());
+    const std::uint64_t id = select_new("Everything");
+    Entity& e = *scene.get(id);
+    e.mesh = MeshRef{MeshKind::Imported, rig};
+    e.physics = PhysicsBodyComponent{};  // a box: the sphere and capsule rows stay hidden
+    e.animation = AnimationPlayerComponent{};
+    e.animator = AnimatorStateMachineComponent{};
+    e.behavior = BehaviorComponent{};
+    e.point_light = PointLightComponent{};
+    e.point_light->is_spot = true;
+    e.trigger_volume = TriggerVolumeComponent{};
+    e.destructible = DestructibleComponent{};
+    e.pickup = PickupComponent{};
+    e.ai_brain = AiBrainComponent{};
+    e.joint = PhysicsJointComponent{};  // a spring: its three rows show
+    e.camera = CameraComponent{};
+    e.camera->follow_player = true;
+    e.audio_emitter = AudioEmitterComponent{};
+    e.particle_emitter = ParticleEmitterComponent{};
+    frame();
+    for (std::size_t i = 0; i < inspector_section_headers().size(); ++i) {
+        if (inspector_section_headers()[i].open != SectionOpen::No) continue;
+        const std::string title = inspector_section_title(i, Language::English);
+        click_inspector(title.substr(0, title.find("##")));
+    }
+    const std::set<std::string> hidden = {"quor.Physics/radius", "quor.Physics/half_height"};
+    for (const bool turkish : {false, true}) {
+        state_->language = language_of(turkish);
+        frame();
+        frame();
+        std::size_t drawn = 0;
+        for (const BuiltinComponentInfo& info : kBuiltinComponents) {
+            const ComponentTypeDesc* type = component_registry()->find(info.id);
+            if (!type->binding->has(*scene.get(id))) continue;
+            for (std::size_t i = 0; i < type->fields.size(); ++i) {
+                const FieldEditorHint& hint = type->binding->editors[i];
+                if (hint.widget == FieldWidget::None || hidden.count(std::string(info.id) + "/" + type->fields[i].name)) continue;
+                const char* label = turkish && hint.label_tr ? hint.label_tr : hint.label_en;
+                EXPECT_TRUE(inspector_items().has(label)) << info.id << "." << type->fields[i].name << " " << label;
+                ++drawn;
+            }
+        }
+        EXPECT_EQ(drawn, 75u);
+    }
 }
 
 }  // namespace
