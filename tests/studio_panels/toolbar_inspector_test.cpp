@@ -2,6 +2,7 @@
 // with the mouse and keys fed through the UI's input queue, in every play state and in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -490,6 +491,45 @@ TEST_F(ToolbarInspector, MaterialAndPartEditsMarkTheSceneModifiedInOneUndoStep) 
         const UiRect r = inspector_items().rect(c.slider);
         click(ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));  // the slider jumps to the click
         EXPECT_GT(c.value(), c.before);
+        EXPECT_TRUE(state_->document.scene_dirty);
+        EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
+        state_->undo();
+        EXPECT_EQ(c.value(), c.before) << "the snapshot holds the value before the click";
+        frame();
+    }
+}
+
+TEST_F(ToolbarInspector, FlagAndCountRowsAreOneUndoStepEach) {
+    const std::uint64_t id = select_new("Crate");
+    Scene& scene = state_->document.scene;
+    scene.get(id)->point_light = PointLightComponent{};
+    scene.get(id)->destructible = DestructibleComponent{};
+    frame();
+    for (const char* section : {"Dynamic Point Light", "Destructible"}) {
+        const auto& all = inspector_items().all();
+        const auto it = std::find_if(all.begin(), all.end(), [&](const auto& item) { return item.first.find(section) == 0; });
+        ASSERT_NE(it, all.end()) << section;
+        click(centre_of(it->second));
+    }
+    struct Case {
+        const char* label;
+        float at;  // where across the item (widget and label) the click lands
+        std::function<double()> value;
+        double before;
+    };
+    const Case cases[] = {
+        {"Police Strobe", 0.05f, [&] { return double(scene.get(id)->point_light->police_strobe); }, 0.0},
+        {"Directional SpotLight", 0.05f, [&] { return double(scene.get(id)->point_light->is_spot); }, 0.0},
+        {"Shard Count", 0.5f, [&] { return double(scene.get(id)->destructible->shard_count); }, 6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        state_->document.scene_dirty = false;
+        const std::size_t undo_before = state_->document.undo_stack.size();
+        ASSERT_TRUE(inspector_items().has(c.label));
+        const UiRect r = inspector_items().rect(c.label);
+        click(ImVec2(r.x + r.width * c.at, r.y + r.height * 0.5f));
+        EXPECT_NE(c.value(), c.before);  // the flag flips; the slider jumps to the click
         EXPECT_TRUE(state_->document.scene_dirty);
         EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
         state_->undo();
