@@ -190,11 +190,12 @@ enum class TopKind : std::uint8_t { Part, Head, Id, Parent, Components };
 struct TopEntry {
     std::string key;
     TopKind kind;
-    std::size_t index;  // part index for a part; field row for a head field
+    std::size_t part;   // the part, or the entity record's part for a head field
+    std::size_t field;  // field row of a head field
 };
 
 struct DocumentPlan {
-    std::vector<PartPlan> parts;  // catalogue order; the entity record first
+    std::vector<PartPlan> parts;  // catalogue order
     std::vector<TopEntry> top;    // members of the entity object in byte order of their keys
 };
 
@@ -215,15 +216,15 @@ DocumentPlan build_plan() {
         std::sort(part.written.begin(), part.written.end());
         const std::size_t index = plan.parts.size();
         if (part.key.empty()) {
-            for (const auto& [key, field] : part.written) plan.top.push_back({key, TopKind::Head, field});
+            for (const auto& [key, field] : part.written) plan.top.push_back({key, TopKind::Head, index, field});
         } else {
-            plan.top.push_back({part.key, TopKind::Part, index});
+            plan.top.push_back({part.key, TopKind::Part, index, 0});
         }
         plan.parts.push_back(std::move(part));
     }
-    plan.top.push_back({"id", TopKind::Id, 0});
-    plan.top.push_back({"parent", TopKind::Parent, 0});
-    plan.top.push_back({"components", TopKind::Components, 0});
+    plan.top.push_back({"id", TopKind::Id, 0, 0});
+    plan.top.push_back({"parent", TopKind::Parent, 0, 0});
+    plan.top.push_back({"components", TopKind::Components, 0, 0});
     std::sort(plan.top.begin(), plan.top.end(), [](const TopEntry& a, const TopEntry& b) { return a.key < b.key; });
     return plan;
 }
@@ -287,22 +288,23 @@ void write_part(detail::JsonTextWriter& w, const PartPlan& part, const Entity& e
 
 void write_entity_json(detail::JsonTextWriter& w, const Entity& e, const json* components) {
     const DocumentPlan& plan = document_plan();
-    const PartPlan& head = plan.parts.front();
     w.begin_object();
     for (const TopEntry& entry : plan.top) {
         switch (entry.kind) {
             case TopKind::Part: {
-                const PartPlan& part = plan.parts[entry.index];
+                const PartPlan& part = plan.parts[entry.part];
                 if (!part.binding->has(e)) break;
                 w.key(entry.key);
                 write_part(w, part, e);
                 break;
             }
-            case TopKind::Head:
+            case TopKind::Head: {
+                const PartPlan& head = plan.parts[entry.part];
                 w.key(entry.key);
-                write_field(w, head.binding->documents[entry.index], head.fields[entry.index],
-                            head.binding->getters[entry.index](e));
+                write_field(w, head.binding->documents[entry.field], head.fields[entry.field],
+                            head.binding->getters[entry.field](e));
                 break;
+            }
             case TopKind::Id:
                 w.key(entry.key);
                 w.unsigned_integer(e.id);
@@ -411,7 +413,8 @@ void read_field(const V& v, const PartPlan& part, std::size_t i, Entity& e) {
 // default or reads the row's absent value.
 template <class V>
 void read_part(const V& o, const PartPlan& part, Entity& e) {
-    for (std::size_t i = 0; i < part.fields.size(); ++i) {
+    const std::size_t rows = std::min(part.fields.size(), part.binding->documents.size());
+    for (std::size_t i = 0; i < rows; ++i) {
         const FieldDocument& doc = part.binding->documents[i];
         if (part.transform && doc.shape == MemberShape::Computed) {
             // The Euler row stands for the rotation, kept as a quaternion.
@@ -435,11 +438,12 @@ void read_entity(const V& j, Entity& e) {
     if (const V v = j.member("id")) {
         if (v.is_unsigned() && v.get_u64() < kMaxDocumentEntityId) e.id = v.get_u64();
     }
-    const DocumentPlan& plan = document_plan();
-    read_part(j, plan.parts.front(), e);
     if (const V v = j.member("parent"); v && v.is_unsigned()) e.parent = v.get_u64();
-    for (std::size_t p = 1; p < plan.parts.size(); ++p) {
-        const PartPlan& part = plan.parts[p];
+    for (const PartPlan& part : document_plan().parts) {
+        if (part.key.empty()) {
+            read_part(j, part, e);
+            continue;
+        }
         const V o = j.member(part.key);
         if (!o || !o.is_object()) continue;
         // A part read from the document starts from its defaults.
@@ -450,6 +454,7 @@ void read_entity(const V& j, Entity& e) {
 }
 
 }  // namespace
+
 void entity_from_json_into(const json& j, Entity& e) { read_entity(DomValue{&j}, e); }
 
 void entity_from_tree_into(const detail::JsonScratchTree& tree, Entity& e) {
