@@ -616,6 +616,42 @@ TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
     EXPECT_EQ(chunks, 0u);
 }
 
+TEST_F(StudioWindow, TheInspectorOfThePlayerShowsItsPartsRows) {
+    const auto home = fresh_home("player_inspector");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::string player;
+    std::vector<std::string> missing;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            for (const Entity& e : s.document.scene.entities) {
+                if ((e.character && e.character->is_player_controlled) || (e.vehicle && e.vehicle->is_player_controlled)) {
+                    player = e.name;
+                    s.select_single(e.id);
+                    break;
+                }
+            }
+            if (player.empty()) s.session.quit_requested = true;
+        } else if (probe.frame == 12) {
+            // The rows the built-in field table gives the transform and the material are drawn with their labels.
+            for (const char* label : {"Position", "Rotation", "Scale", "Base Color", "Metallic", "Roughness", "Emissive",
+                                      "UV Scale", "Animated Water"})
+                if (!inspector_items().has(label)) missing.push_back(label);
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_player_inspector_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_FALSE(player.empty()) << "the starting scene has a player";
+    EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
 TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     const auto home = fresh_home("dirty");
     setenv("HOME", home.c_str(), 1);
