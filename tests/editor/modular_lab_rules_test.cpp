@@ -2,8 +2,6 @@
 // effect on the workspace groups and the studio, the player minds, the carrier decision and the lab match.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,11 +33,7 @@ protected:
         fs::remove_all(lab_configs_folder());
         state.language = Language::English;
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(lab_configs_folder(), fs::perms::owner_all, fs::perm_options::replace, ec);
-        fs::remove_all(lab_configs_folder());
-    }
+    void TearDown() override { fs::remove_all(lab_configs_folder()); }
     const std::string& toast() const { return state.services.log.toast_text; }
     /// The squads' codes around a regulation score, as the tally starts.
     std::string codes(const char* regulation = "2-2") const {
@@ -159,13 +153,14 @@ TEST_F(ModularLabRules, TheExportWritesThreeByteOrderedDocumentsAndOverwritesThe
         EXPECT_EQ(nlohmann::json::parse(read_all(lab_configs_folder() / "jov_referee.json"))["strictness"], 0.75);
         state.features.lab_ball_config.model = 0;  // the second export writes over the first
     }
-    // A folder that cannot be written: the whole export is reported failed, the files already there stay.
-    fs::permissions(lab_configs_folder(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
-    if (::access(lab_configs_folder().c_str(), W_OK) != 0) {
-        EXPECT_FALSE(export_lab_configs(state));
-        EXPECT_EQ(toast(), "Config export failed");
-        EXPECT_TRUE(fs::exists(lab_configs_folder() / "jov_ball.json"));
-    }
+    // A file that cannot be written (a folder stands in its place): the export is reported failed as a whole, and
+    // the other two are still written.
+    fs::remove_all(lab_configs_folder());
+    fs::create_directories(lab_configs_folder() / "jov_ball.json");
+    EXPECT_FALSE(export_lab_configs(state));
+    EXPECT_EQ(toast(), "Config export failed");
+    EXPECT_TRUE(fs::is_regular_file(lab_configs_folder() / "jov_ai.json"));
+    EXPECT_TRUE(fs::is_regular_file(lab_configs_folder() / "jov_referee.json"));
 }
 
 TEST_F(ModularLabRules, TunerAndGroupButtonsChangeWhatTheyName) {
