@@ -28,16 +28,18 @@ bool lab_button(const std::string& label, bool same_row) {
 
 void lab_grey(const std::string& text) { ImGui::TextColored(kLabGrey, "%s", text.c_str()); }
 
+// The sliders fill the column and name their value in their format, so their label is not drawn: beside a
+// full-width frame it would only run into the next column.
 bool lab_slider(const char* label, float* value, float lo, float hi, const char* format) {
     ImGui::SetNextItemWidth(-1.0f);
-    const bool changed = ImGui::SliderFloat(label, value, lo, hi, format);
+    const bool changed = ImGui::SliderFloat(("##" + std::string(label)).c_str(), value, lo, hi, format);
     tools_dock_items().note(label);
     return changed;
 }
 
 bool lab_int_slider(const char* label, std::int32_t* value, int lo, int hi, const char* format) {
     ImGui::SetNextItemWidth(-1.0f);
-    const bool changed = ImGui::SliderInt(label, value, lo, hi, format);
+    const bool changed = ImGui::SliderInt(("##" + std::string(label)).c_str(), value, lo, hi, format);
     tools_dock_items().note(label);
     return changed;
 }
@@ -124,7 +126,7 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
         for (const jov::MatchMomentumSampleSnapshot& m : samples) bars.push_back(m.balance);
         ImGui::PlotHistogram("##JovMomentumBars", bars.data(), static_cast<int>(bars.size()), 0, nullptr, -1.0f, 1.0f,
                              ImVec2(ImGui::GetContentRegionAvail().x, 26.0f));
-        tools_dock_items().note("##JovMomentumBars");
+        tools_dock_items().note("momentum_bars");
     }
     const LabText momenta[] = {LabText::HomeSurge, LabText::Comeback, LabText::Derby};
     for (std::size_t i = 0; i < kLabMomentumPresets.size(); ++i) {
