@@ -22,6 +22,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "editor/modular_lab_rules.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_app.h"
@@ -2044,6 +2045,24 @@ TEST_F(StudioWindow, ProToolsTabShowsTheScannerAndMomentum) {
     ASSERT_GT(got.shot.width, 0);
     const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
     EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 82, 250, 168), 150) << "no scanner title";
+}
+
+// The JOV Modular Lab tab after a lab match, with the derby momentum bars and an explained carrier decision.
+TEST_F(StudioWindow, ModularLabTabShowsTheThreeColumns) {
+    const DockTabShot got = capture_dock_tab("modular_lab", ToolTab::JovModularLab, [](EditorState& s) {
+        apply_lab_momentum_preset(s.features, "derby_seesaw");
+        s.features.tactics_sim.reset_kickoff(0, 0);
+        s.features.tactics_sim.overlay.carrier = 9;
+        inspect_lab_carrier_decision(s);
+        run_lab_tab_match(s);
+        s.features.lab_home_squad.players[9].mind.apply_event(0);
+    }, "studio_modular_lab_test.png");
+    ASSERT_TRUE(got.opened) << "the modular lab tab did not open";
+    ASSERT_GT(got.shot.width, 0);
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    // The first column's cyan title and the third column's green title show in the window.
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 71, 230, 255), 150) << "no tuner title";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 82, 250, 168), 150) << "no lab match title";
 }
 #endif
 
