@@ -34,8 +34,7 @@ constexpr std::array<PlanRow, 11> kBalanced433{{
     {"winger", "attack", 0.86f, false, false},
 }};
 
-using Coverage = CoachCoverageExplainDirector;
-using C = CoachCoverageConfig;
+using CoachCoverage = CoachCoverageExplainDirector;
 
 // A preset: the settings it writes (all but the ball flight model and the uniform pattern, which it
 // leaves alone) and the two changes it makes to the balanced 4-3-3 plan.
@@ -49,20 +48,20 @@ struct CoachCoveragePreset {
 // In button order; the first is the default preset and the fallback for an unknown id.
 const std::array<CoachCoveragePreset, 4>& coach_coverage_presets() {
     static const std::array<CoachCoveragePreset, 4> rows{{
-        {Coverage::kPresetIds[0],
+        {CoachCoverage::kPresetIds[0],
          {.coachLevel = 7.0, .defensiveStyle = "balanced", .defensiveDepth = 54, .buildUpPlay = "balanced",
           .chanceCreation = "balanced", .narrowAttackingWidth = false, .explainMoment = 7},
          false, false},
-        {Coverage::kPresetIds[1],
+        {CoachCoverage::kPresetIds[1],
          {.coachLevel = 7.0, .defensiveStyle = "constant-pressure", .defensiveDepth = 74, .buildUpPlay = "fast",
           .chanceCreation = "forward-runs", .narrowAttackingWidth = false, .explainMoment = 6},
          false, false},
-        {Coverage::kPresetIds[2],
+        {CoachCoverage::kPresetIds[2],
          {.clubName = "Castelmar", .coachLevel = 8.0, .defensiveStyle = "balanced", .defensiveDepth = 58,
           .buildUpPlay = "balanced", .chanceCreation = "possession", .narrowAttackingWidth = true,
           .explainMoment = 7},
          true, false},
-        {Coverage::kPresetIds[3],
+        {CoachCoverage::kPresetIds[3],
          {.clubName = "Test FC", .managerName = "", .coachLevel = 4.0, .defensiveStyle = "drop-back",
           .defensiveDepth = 30, .buildUpPlay = "long-ball", .chanceCreation = "direct-passing",
           .narrowAttackingWidth = true, .explainMoment = 2},
@@ -100,6 +99,7 @@ CoachCoverageExplainDirector::CoachCoverageExplainDirector() { apply_preset(kPre
 
 void CoachCoverageExplainDirector::apply_preset(std::string_view preset) {
     const CoachCoveragePreset& row = preset_or_first(coach_coverage_presets(), preset);
+    using C = CoachCoverageConfig;
     config = overlay_preset(row.config, config, &C::ballFlightModel, &C::uniformPattern);
     planSlots.clear();
     for (const PlanRow& p : kBalanced433) planSlots.push_back({p.archetype, p.duty, p.lateral, p.excluded, p.back_line});
