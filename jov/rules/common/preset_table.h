@@ -43,6 +43,16 @@ const Config& preset_or_first(const std::array<Config, N>& rows, std::string_vie
     return preset_or_first(rows, id, &Config::preset_id);
 }
 
+/// For records without an id member: the row at `id`'s position in `ids` (rows and ids in the same
+/// order), or the first row (the default preset) for an unknown id.
+template <class Config, std::size_t N>
+const Config& preset_at_id_or_first(const std::array<Config, N>& rows,
+                                    const std::array<std::string_view, N>& ids, std::string_view id) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (ids[i] == id) return rows[i];
+    return rows[0];
+}
+
 /// `row` with the `kept` members taken from `current`: a preset that leaves some settings alone (the
 /// ones it lists) and sets every other member.
 template <class Config, class... Members>

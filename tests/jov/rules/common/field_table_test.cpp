@@ -180,6 +180,16 @@ TEST(PresetTable, AnIdMemberOfAnotherNameFindsTheSameRows) {
     EXPECT_EQ(&preset_or_first(kit_presets(), "bullseye", &KitLab::zone), &kit_presets()[0]);
 }
 
+TEST(PresetTable, RowsWithoutAnIdFollowTheIdList) {
+    constexpr std::array<std::string_view, 2> ids{"calm", "loud"};
+    EXPECT_EQ(&preset_at_id_or_first(kit_presets(), ids, "loud"), &kit_presets()[1]);
+    EXPECT_EQ(&preset_at_id_or_first(kit_presets(), ids, "calm"), &kit_presets()[0]);
+    for (const std::string_view unknown : {"", "Loud", "loud ", "quiet"})
+        EXPECT_EQ(&preset_at_id_or_first(kit_presets(), ids, unknown), &kit_presets()[0]) << unknown;
+    constexpr std::array<std::string_view, 2> swapped{"loud", "calm"};
+    EXPECT_EQ(&preset_at_id_or_first(kit_presets(), swapped, "loud"), &kit_presets()[0]);  // position, not content
+}
+
 TEST(PresetTable, AnOverlayKeepsTheListedMembersAndSetsTheRest) {
     KitLab current;  // differs from the "loud" row in every member the cases look at
     current.count = 5;
