@@ -89,6 +89,44 @@ TEST(RealismDirector, PresetsSetTheirColumnAndKeepDepthAndStride) {
     EXPECT_TRUE(d.stride_boost);
 }
 
+TEST(RealismDirector, APresetSetsAllButDepthAndStrideWhateverCameBefore) {
+    for (const std::string_view id : {"wyscout-pro", "arcade-chaos", "park-the-bus", "long-ball-direct", "other"}) {
+        MatchRealismReplayHapticsDirector fresh;
+        fresh.apply_preset(id);
+        MatchRealismReplayHapticsDirector d;
+        d.apply_preset("long-ball-direct");
+        d.probe_shot_x = 61.0;
+        d.probe_pass_kind = 6;
+        d.replay_angle = "drone";
+        d.haptic_event = "header";
+        d.var_offside_depth_m = 33.0;
+        d.stride_speed_mps = 5.1;
+        d.stride_boost = false;
+        d.apply_preset(id);
+        EXPECT_EQ(d.profile_id, fresh.profile_id) << id;
+        EXPECT_EQ(d.real_timebase, fresh.real_timebase) << id;
+        EXPECT_EQ(d.probe_shot_x, fresh.probe_shot_x) << id;
+        EXPECT_EQ(d.probe_shot_y, fresh.probe_shot_y) << id;
+        EXPECT_EQ(d.probe_is_header, fresh.probe_is_header) << id;
+        EXPECT_EQ(d.probe_pass_kind, fresh.probe_pass_kind) << id;
+        EXPECT_EQ(d.replay_plan_index, fresh.replay_plan_index) << id;
+        EXPECT_EQ(d.replay_loops, fresh.replay_loops) << id;
+        EXPECT_EQ(d.replay_angle, fresh.replay_angle) << id;
+        EXPECT_EQ(d.near_miss_lateral_m, fresh.near_miss_lateral_m) << id;
+        EXPECT_EQ(d.near_miss_height_m, fresh.near_miss_height_m) << id;
+        EXPECT_EQ(d.haptic_event, fresh.haptic_event) << id;
+        EXPECT_EQ(d.haptic_intensity, fresh.haptic_intensity) << id;
+        EXPECT_EQ(d.var_offside_depth_m, 33.0) << id;
+        EXPECT_EQ(d.stride_speed_mps, 5.1) << id;
+        EXPECT_FALSE(d.stride_boost) << id;
+    }
+    const MatchRealismReplayHapticsDirector fresh;  // the "wyscout-pro" values with the kept fields' defaults
+    EXPECT_EQ(fresh.profile_id, "wyscout-pro");
+    EXPECT_EQ(fresh.var_offside_depth_m, 14.0);
+    EXPECT_EQ(fresh.stride_speed_mps, 6.8);
+    EXPECT_TRUE(fresh.stride_boost);
+}
+
 TEST(RealismDirector, StagingReplacesElevenEntities) {
     MatchRealismReplayHapticsDirector d;
     expect_restaging_replaces(kRealismReplayTag, 11,
