@@ -49,6 +49,9 @@ public:
     double stride_speed_mps = 6.8;           ///< kept by presets
     bool stride_boost = true;                ///< kept by presets
 
+    friend bool operator==(const MatchRealismReplayHapticsDirector&,
+                           const MatchRealismReplayHapticsDirector&) = default;
+
     /// Applies a preset by exact id; any other id applies "wyscout-pro". Keeps the VAR depth and stride.
     void apply_preset(std::string_view id);
 

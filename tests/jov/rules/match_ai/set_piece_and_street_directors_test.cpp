@@ -60,19 +60,9 @@ TEST(SetPieceDirector, APresetWritesTheWholeKickWhateverWasEditedBefore) {
         d.config = SetPieceBallisticConfig{NativeSetPieceKind::Corner, false, 1, 2, 3, 4, 5, 6, 7, 8, 9.0};
         d.keeper_restart = GoalKickRestartMode::Flanks;
         EXPECT_EQ(d.apply_preset(name), kind) << name;
-        const SetPieceBallisticConfig& a = d.config;
-        const SetPieceBallisticConfig& b = fresh.config;
-        EXPECT_EQ(a.kind, b.kind) << name;
-        EXPECT_TRUE(a.attacks_positive_x) << name;
-        EXPECT_EQ(a.ball_x_m, b.ball_x_m) << name;
-        EXPECT_EQ(a.ball_z_m, b.ball_z_m) << name;
-        EXPECT_EQ(a.launch_speed_mps, b.launch_speed_mps) << name;
-        EXPECT_EQ(a.launch_elevation_deg, b.launch_elevation_deg) << name;
-        EXPECT_EQ(a.aim_offset_deg, b.aim_offset_deg) << name;
-        EXPECT_EQ(a.sidespin_rad_s, b.sidespin_rad_s) << name;
-        EXPECT_EQ(a.topspin_rad_s, b.topspin_rad_s) << name;
-        EXPECT_EQ(a.wall_count, b.wall_count) << name;
-        EXPECT_EQ(a.wall_height_m, 1.88) << name;
+        EXPECT_TRUE(d.config == fresh.config) << name;
+        EXPECT_TRUE(d.config.attacks_positive_x) << name;
+        EXPECT_EQ(d.config.wall_height_m, 1.88) << name;
         EXPECT_EQ(d.keeper_restart, fresh.keeper_restart) << name;
     }
 }
@@ -272,27 +262,12 @@ TEST(StreetDirector, APresetWritesTheWholeRecordWhateverWasEditedBefore) {
         d.config = StreetMatchConfigState{1, false, "asphalt-court", "tiny", "solo", true, true, true, "beach",
                                           "icy", "snow", "arcade", {{3, "pad", 2, false}}};
         d.apply_preset(name);
-        const StreetMatchConfigState& a = d.config;
-        const StreetMatchConfigState& b = fresh.config;
-        EXPECT_EQ(a.side_size_outfield, b.side_size_outfield) << name;
-        EXPECT_TRUE(a.goalkeeper_enabled) << name;
-        EXPECT_EQ(a.venue_id, b.venue_id) << name;
-        EXPECT_EQ(a.goal_size, b.goal_size) << name;
-        EXPECT_EQ(a.control_mode, b.control_mode) << name;
-        EXPECT_FALSE(a.use_football_life_player) << name;
-        EXPECT_EQ(a.offside, b.offside) << name;
-        EXPECT_EQ(a.throw_ins, b.throw_ins) << name;
-        EXPECT_EQ(a.ball_physics_id, b.ball_physics_id) << name;
-        EXPECT_EQ(a.pitch_condition, b.pitch_condition) << name;
-        EXPECT_EQ(a.weather_id, b.weather_id) << name;
-        EXPECT_EQ(a.physics_model, "realistic") << name;
-        ASSERT_EQ(a.controllers.size(), 2u) << name;
-        for (std::size_t i = 0; i < 2; ++i) {
-            EXPECT_EQ(a.controllers[i].slot, static_cast<std::int32_t>(i)) << name;
-            EXPECT_EQ(a.controllers[i].device, i == 0 ? "keyboard" : "cpu") << name;
-            EXPECT_EQ(a.controllers[i].device_index, i == 0 ? -2 : -1) << name;
-            EXPECT_EQ(a.controllers[i].ai_controlled, i == 1) << name;
-        }
+        EXPECT_TRUE(d.config == fresh.config) << name;
+        EXPECT_TRUE(d.config.goalkeeper_enabled) << name;
+        EXPECT_FALSE(d.config.use_football_life_player) << name;
+        EXPECT_EQ(d.config.physics_model, "realistic") << name;
+        const std::vector<StreetControllerSlot> two_slots{{0, "keyboard", -2, false}, {1, "cpu", -1, true}};
+        EXPECT_TRUE(d.config.controllers == two_slots) << name;
     }
 }
 

@@ -103,22 +103,11 @@ TEST(RealismDirector, APresetSetsAllButDepthAndStrideWhateverCameBefore) {
         d.stride_speed_mps = 5.1;
         d.stride_boost = false;
         d.apply_preset(id);
-        EXPECT_EQ(d.profile_id, fresh.profile_id) << id;
-        EXPECT_EQ(d.real_timebase, fresh.real_timebase) << id;
-        EXPECT_EQ(d.probe_shot_x, fresh.probe_shot_x) << id;
-        EXPECT_EQ(d.probe_shot_y, fresh.probe_shot_y) << id;
-        EXPECT_EQ(d.probe_is_header, fresh.probe_is_header) << id;
-        EXPECT_EQ(d.probe_pass_kind, fresh.probe_pass_kind) << id;
-        EXPECT_EQ(d.replay_plan_index, fresh.replay_plan_index) << id;
-        EXPECT_EQ(d.replay_loops, fresh.replay_loops) << id;
-        EXPECT_EQ(d.replay_angle, fresh.replay_angle) << id;
-        EXPECT_EQ(d.near_miss_lateral_m, fresh.near_miss_lateral_m) << id;
-        EXPECT_EQ(d.near_miss_height_m, fresh.near_miss_height_m) << id;
-        EXPECT_EQ(d.haptic_event, fresh.haptic_event) << id;
-        EXPECT_EQ(d.haptic_intensity, fresh.haptic_intensity) << id;
-        EXPECT_EQ(d.var_offside_depth_m, 33.0) << id;
-        EXPECT_EQ(d.stride_speed_mps, 5.1) << id;
-        EXPECT_FALSE(d.stride_boost) << id;
+        MatchRealismReplayHapticsDirector expected = fresh;
+        expected.var_offside_depth_m = 33.0;
+        expected.stride_speed_mps = 5.1;
+        expected.stride_boost = false;
+        EXPECT_TRUE(d == expected) << id;
     }
     const MatchRealismReplayHapticsDirector fresh;  // the "wyscout-pro" values with the kept fields' defaults
     EXPECT_EQ(fresh.profile_id, "wyscout-pro");
