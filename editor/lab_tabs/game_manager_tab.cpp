@@ -20,6 +20,7 @@
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
@@ -94,7 +95,7 @@ constexpr LabSubTabSlot kSlots[] = {
     {15, {"Tournaments & Kits", "Turnuva & Forma"}, SubTabCount::None, &draw_jov_competition_kit_lab_subtab},
     {16, {"Facility & 3D Campus", "Tesis & 3B Kampüs"}, SubTabCount::None, &draw_jov_facility_lab_subtab},
     {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, &draw_jov_football_life_lab_subtab},
-    {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, nullptr},
+    {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, &draw_jov_club_economy_lab_subtab},
     {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, &draw_jov_broadcast_analytics_lab_subtab},
     {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},
     {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},

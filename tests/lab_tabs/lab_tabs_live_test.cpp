@@ -46,6 +46,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
@@ -1190,6 +1191,33 @@ TEST_F(LabTabsLive, TheKitSyncAndTheCompetitionHubReachTheFileAndTheWebGame) {
     EXPECT_EQ(commands[1],
               (std::pair<std::string, std::string>{"open_competition_mode", "{\"format\":\"cup\",\"teamCount\":16}"}));
     EXPECT_EQ(state.session.live_route, "index.html#menu?scene=cup&step=setup");
+}
+
+TEST_F(LabTabsLive, TheClubEconomyPushAndACareerScreenReachTheFileAndTheWebGame) {
+    jov::ClubEconomyWorkspaceSnapshot& group = state.features.jov_workspace.club_economy;
+    group.division_level = 2;
+    group.ticket_price = 19;
+    group.has_youth_center = true;
+    lab::LabStatus status;
+    const std::uint32_t revision_before = state.features.workspace_revision;
+    EXPECT_TRUE(push_club_economy(group, lab::studio_live_link(state), state.features.workspace_revision, 120, status,
+                                  false));
+    EXPECT_EQ(state.features.workspace_revision, revision_before + 1);
+    EXPECT_EQ(status.text, "✓ Pushed club economy live (Div 2 · Net 120€ · rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->club_economy, group);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_club_economy", club_economy_payload(group)}));
+
+    open_club_career_screen(group, lab::studio_live_link(state), "squad", status, true);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{
+                               "open_career_screen", "{\"activeDepartment\":\"technical\",\"careerScreen\":\"squad\","
+                                                     "\"divisionLevel\":2,\"focusRoleId\":\"head-coach\"}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#career-squad");
+    EXPECT_EQ(jov::load_jov_workspace(jov::default_jov_workspace_file())->club_economy.career_screen, "squad");
 }
 
 TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {

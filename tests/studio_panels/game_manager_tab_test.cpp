@@ -23,6 +23,9 @@
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
+#include "jov/rules/club/staff_hierarchy.h"
+#include "jov/rules/club/staff_roles.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
@@ -162,6 +165,7 @@ protected:
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
+        club_economy_tab_state() = ClubEconomyTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
@@ -336,6 +340,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"},
                         {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
+                        {false, 17, "###JovClubEconTab"},         {true, 17, "###JovClubEconTab"},
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
                         {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
@@ -2015,6 +2020,34 @@ TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTh
     click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
     EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
     expect_drawn_cleanly({21});
+}
+
+TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 17;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovClubEconTab"));
+    auto& staff = state_->features.directors.club_management;
+    auto& group = state_->features.jov_workspace.club_economy;
+    const jov::StaffDepartmentDef& medical = jov::all_staff_departments()[2];
+    click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), false)));
+    EXPECT_EQ(group.active_department, "medical");
+    EXPECT_EQ(group.focus_role_id, "club-doctor");
+    frame();
+    const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest("medical");
+    ASSERT_GE(forest.nodes.size(), 2u);
+    const jov::StaffHierarchyNode& second = forest.nodes[1];
+    click(widget(staff_org_row(second, staff.assigned_count(second.role_id), false)));
+    EXPECT_EQ(group.focus_role_id, second.role_id);
+    const int before = staff.assigned_count(second.role_id);
+    click(widget("+ Hire Role"));
+    EXPECT_EQ(staff.assigned_count(second.role_id), before + 1);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Hired staff: " + second.role_id + " (", 0), 0u) << shell_.build_status;
+    EXPECT_TRUE(shell_.build_status_ok);
+    click(widget("Loss (0-2)"));
+    EXPECT_EQ(club_economy_tab_state().sim_result_mode, 2);
+    click(widget("Reset Starter"));
+    EXPECT_EQ(staff.members.size(), 7u);
+    expect_drawn_cleanly({17});
 }
 
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
