@@ -385,7 +385,7 @@ void draw_staff_column(const ClubEconomyLab& lab, ClubEconomyTabState& tab, lab:
     if (lab::ui::small_button(pick(kText.fire, tr))) fire_focus_role(lab, status, tr);
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.reset, tr))) reset_club_starter_staff(lab, status, tr);
-    lab::ui::separator();
+    lab::ui::column_separator();
 
     lab::ui::coloured_line(staff_negotiation_header(g.focus_role_id, tr), kNegotiationColour);
     lab::ui::item_width(120.0f);
@@ -395,7 +395,7 @@ void draw_staff_column(const ClubEconomyLab& lab, ClubEconomyTabState& tab, lab:
     lab::ui::slider_int(pick(kText.signing, tr), tab.contract_signing_percent, 0, 150, "%d");
     const lab::StatusLine verdict = staff_verdict_line(staff_negotiation(lab, tab), tr);
     lab::ui::coloured_line(verdict.text, verdict.colour);
-    lab::ui::separator();
+    lab::ui::column_separator();
 
     for (const StaffEffectBar& bar : staff_effect_bars(lab.staff, tr)) {
         ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(bar.colour.r, bar.colour.g, bar.colour.b, bar.colour.a));
@@ -444,7 +444,7 @@ void draw_economy_column(const LabTabContext& ctx, const ClubEconomyLab& lab, Cl
     if (lab::ui::begin_child("OpexBreakdownChild", 0.0f, 92.0f))
         for (const std::string& row : operating_expense_rows(projection, tr)) lab::ui::plain_line(row);
     lab::ui::end_child();
-    lab::ui::separator();
+    lab::ui::column_separator();
 
     const int shown_mode = tab.sim_result_mode;  // a press changes the highlight from the next frame on
     for (int mode = 0; mode < 3; ++mode) {
@@ -460,7 +460,7 @@ void draw_economy_column(const LabTabContext& ctx, const ClubEconomyLab& lab, Cl
 
     if (lab::ui::small_button(pick(kText.crowd, tr)))
         sync_attendance_to_crowd(ctx.state, ctx.renderer, day.occupancy, status, tr);
-    lab::ui::separator();
+    lab::ui::column_separator();
 
     const lab::LabLiveLink link = lab::studio_live_link(ctx.state);
     if (lab::ui::button(pick(kText.push, tr), kPushColour))

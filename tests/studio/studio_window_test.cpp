@@ -38,6 +38,8 @@
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
+#include "jov/rules/club/club_finances.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
@@ -934,6 +936,49 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(matchday, 5);
     EXPECT_GE(reports, 1u);
+}
+
+// The club economy lab opened by its plugin command, a role hired from the medical department and the home
+// attendance carried into the stadium crowd: the tab and the filled stands captured.
+TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
+    const auto home = fresh_home("club-economy");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t fans = 0;
+    int physios = 0;
+    std::uint8_t loaded = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_club_economy_lab").has_value());
+            const ClubEconomyLab lab{s.features.directors.club_management, s.features.jov_workspace.club_economy};
+            press_staff_department(lab.group, "medical");
+            lab.group.focus_role_id = "physiotherapist";
+            lab::LabStatus status;
+            hire_focus_role(lab, status, false);
+            club_economy_tab_state().sim_result_mode = 2;
+            fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, false);
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            physios = s.features.directors.club_management.assigned_count("physiotherapist");
+            loaded = s.document.current_template;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_club_economy_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(physios, 1);
+    EXPECT_GT(fans, 0u);
+    EXPECT_EQ(loaded, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
 
 // The skill, motor, adapter, coach and pad tabs opened one after another by their plugin commands over the stadium,

@@ -1924,7 +1924,14 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 17}) {  // a core tab, past the end, a slot not built yet
+    // A core tab, past the end and, while one is left, a slot whose tab is not built yet.
+    std::vector<std::int32_t> requests{2, 80};
+    for (const LabSubTabSlot& slot : lab_sub_tab_slots())
+        if (slot.draw == nullptr) {
+            requests.push_back(slot.position - 1);
+            break;
+        }
+    for (const std::int32_t request : requests) {
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
@@ -2026,6 +2033,8 @@ TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnsw
     state_->plugins.requested_game_manager_subtab = 17;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovClubEconTab"));
+    // The right column starts at the top beside the staff, not below the left column's separators.
+    EXPECT_LT(widget("Division").y, widget("+ Hire Role").y);
     auto& staff = state_->features.directors.club_management;
     auto& group = state_->features.jov_workspace.club_economy;
     const jov::StaffDepartmentDef& medical = jov::all_staff_departments()[2];
