@@ -69,6 +69,7 @@
 #include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
+#include "editor/lab_tabs/transfer_scout_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
@@ -1218,6 +1219,31 @@ TEST_F(LabTabsLive, TheClubEconomyPushAndACareerScreenReachTheFileAndTheWebGame)
                                                      "\"divisionLevel\":2,\"focusRoleId\":\"head-coach\"}"}));
     EXPECT_EQ(state.session.live_route, "index.html#career-squad");
     EXPECT_EQ(jov::load_jov_workspace(jov::default_jov_workspace_file())->club_economy.career_screen, "squad");
+}
+
+TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
+    jov::TransferScoutWorkspaceSnapshot& group = state.features.jov_workspace.transfer_scout;
+    group.scout_role_id = "regional-scout";
+    group.scout_quality = 88;
+    group.transfer_budget = 120000;
+    lab::LabStatus status;
+    EXPECT_TRUE(push_transfer_scout(group, lab::studio_live_link(state), state.features.workspace_revision, status, true));
+    EXPECT_EQ(status.text, "✓ Transfer & Scout ayarları canlı oyuna gönderildi (regional-scout · rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    EXPECT_TRUE(status.ok);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->transfer_scout, group);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_transfer_scout", transfer_scout_payload(group)}));
+
+    open_transfer_market_screen(group, lab::studio_live_link(state), "incoming-offers", status, false);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{
+                               "open_transfer_screen",
+                               "{\"marketScreen\":\"incoming-offers\",\"scoutRoleId\":\"regional-scout\"}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#career-incoming-offers");
 }
 
 TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {

@@ -24,6 +24,7 @@
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/club_economy_tab.h"
+#include "editor/lab_tabs/transfer_scout_tab.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -166,6 +167,7 @@ protected:
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         club_economy_tab_state() = ClubEconomyTabState{};
+        transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
@@ -341,6 +343,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
                         {false, 17, "###JovClubEconTab"},         {true, 17, "###JovClubEconTab"},
+                        {false, 20, "###JovTransferScoutTab"},    {true, 20, "###JovTransferScoutTab"},
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
                         {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
@@ -2057,6 +2060,36 @@ TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnsw
     click(widget("Reset Starter"));
     EXPECT_EQ(staff.members.size(), 7u);
     expect_drawn_cleanly({17});
+}
+
+TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 20;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovTransferScoutTab"));
+    // The contracts column starts at the top beside the scouting.
+    EXPECT_LT(widget("Transfer Budget (€)").y, widget("🔍 Run Scouting Search").y);
+    auto& market = state_->features.directors.transfer_scout;
+    auto& group = state_->features.jov_workspace.transfer_scout;
+    click(widget("Intl"));
+    EXPECT_EQ(group.scout_role_id, "international-scout");
+    click(widget("🔍 Run Scouting Search"));
+    EXPECT_EQ(transfer_scout_tab_state().scout_seed, 2027067u);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Generated scouting report: ", 0), 0u) << shell_.build_status;
+    ASSERT_GE(market.candidates.size(), 2u);
+    frame();
+    click(widget(shortlist_row(market.candidates[1], false)));
+    EXPECT_EQ(transfer_scout_tab_state().selected_cand_idx, 1);
+    const std::size_t squad = market.squad.size();
+    click(widget("✍️ Sign / Transfer Candidate"));
+    EXPECT_EQ(market.owns_player(market.candidates[1].id), market.squad.size() == squad + 1);
+    EXPECT_EQ(group.transfer_budget, market.transfer_budget);
+    const int budget = group.transfer_budget, wages = market.total_weekly_wages();
+    click(widget("💶 Pay Weekly Wages"));
+    EXPECT_EQ(group.transfer_budget, budget - wages);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Paid weekly player wages: -" + std::to_string(wages) + "€ (", 0), 0u);
+    click(widget("Reset Starter Squad"));
+    EXPECT_EQ(group.transfer_budget, 85000);
+    expect_drawn_cleanly({20});
 }
 
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
