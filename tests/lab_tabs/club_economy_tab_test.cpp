@@ -1,15 +1,18 @@
 // The club economy and staff tab headless: hire terms and the staff actions' messages, the department buttons and
 // the organisation chart rows, the negotiation verdict line, the effect bars, the expense and matchday inputs and
-// lines, the attendance carried into the 3D crowd, and the push and career screen payloads and messages.
+// lines, the attendance carried into the 3D crowd, the payloads; and the pushes and screen buttons of both club
+// tabs (this one and the transfer tab).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "editor/club_economy.h"
 #include "editor/lab_tabs/club_economy_tab.h"
+#include "editor/lab_tabs/transfer_scout_tab.h"
 #include "jov/rules/club/club_finances.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
@@ -404,68 +407,97 @@ TEST_F(ClubEconomyTab, PayloadsListTheirKeysInByteOrder) {
               "\"focusRoleId\":\"ghost-\xEF\xBF\xBD\"}");
 }
 
-TEST_F(ClubEconomyTab, ThePushQueuesWhateverTheSaveDidAndReportsTheRevisionAfterIt) {
+// The pushes of the club economy and transfer tabs: queued whatever the save did, the revision after the save in
+// the message, red for a failed save or a refused command.
+TEST_F(ClubEconomyTab, ClubPushesQueueWhateverTheSaveDidAndReportTheRevisionAfterIt) {
+    group().division_level = 2;
+    jov::TransferScoutWorkspaceSnapshot& transfer = state.features.jov_workspace.transfer_scout;
+    transfer.scout_role_id = "regional-scout";
+    using Push = std::function<bool(const lab::LabLiveLink&, const std::uint32_t&, lab::LabStatus&, bool)>;
+    struct Tab {
+        const char* command;
+        Push push;
+        std::string payload;
+        const char* saved_en;
+        const char* saved_tr;
+    };
+    const Tab tabs[] = {
+        {"apply_club_economy",
+         [&](const lab::LabLiveLink& l, const std::uint32_t& rev, lab::LabStatus& st, bool tr) {
+             return push_club_economy(group(), l, rev, -45, st, tr);
+         },
+         club_economy_payload(group()), "✓ Pushed club economy live (Div 2 · Net -45€ · rev 8 · 09:05:03)",
+         "✓ Kulüp ekonomisi canlı oyuna gönderildi (Lig 2 · Net -45€ · rev 8 · 09:05:03)"},
+        {"apply_transfer_scout",
+         [&](const lab::LabLiveLink& l, const std::uint32_t& rev, lab::LabStatus& st, bool tr) {
+             return push_transfer_scout(transfer, l, rev, st, tr);
+         },
+         transfer_scout_payload(transfer), "✓ Pushed transfer/scout live (regional-scout · rev 8 · 09:05:03)",
+         "✓ Transfer & Scout ayarları canlı oyuna gönderildi (regional-scout · rev 8 · 09:05:03)"},
+    };
     struct Row {
         bool save_ok, queue_ok, turkish;
-        const char* message;
-        bool ok;
     };
-    const Row rows[] = {
-        {true, true, false, "✓ Pushed club economy live (Div 2 · Net -45€ · rev 8 · 09:05:03)", true},
-        {true, true, true, "✓ Kulüp ekonomisi canlı oyuna gönderildi (Lig 2 · Net -45€ · rev 8 · 09:05:03)", true},
-        {false, true, false, "✗ Workspace write failed", false},
-        {false, true, true, "✗ Çalışma alanı yazılamadı", false},
-        {true, false, false, "✓ Pushed club economy live (Div 2 · Net -45€ · rev 8 · 09:05:03) · command not queued",
-         false},
-    };
-    group().division_level = 2;
-    for (const Row& row : rows) {
-        RecordedLink rec;
-        rec.save_ok = row.save_ok;
-        rec.queue_ok = row.queue_ok;
-        std::uint32_t revision = 7;
-        lab::LabLiveLink link = rec.link();
-        link.push_workspace = [&] {
-            ++revision;  // raised by every save, also a failed one
-            return row.save_ok;
-        };
-        EXPECT_EQ(push_club_economy(group(), link, revision, -45, status_, row.turkish), row.save_ok);
-        EXPECT_EQ(status_.text, row.message);
-        EXPECT_EQ(status_.ok, row.ok);
-        if (row.queue_ok) {
-            ASSERT_EQ(rec.commands.size(), 1u);
-            EXPECT_EQ(rec.commands[0].first, "apply_club_economy");
-            EXPECT_EQ(rec.commands[0].second, club_economy_payload(group()));
+    const Row rows[] = {{true, true, false}, {true, true, true}, {false, true, false}, {false, true, true},
+                        {true, false, false}, {false, false, true}};
+    for (const Tab& tab : tabs) {
+        for (const Row& row : rows) {
+            RecordedLink rec;
+            rec.save_ok = row.save_ok;
+            rec.queue_ok = row.queue_ok;
+            std::uint32_t revision = 7;
+            EXPECT_EQ(tab.push(rec.revision_link(revision), revision, status_, row.turkish), row.save_ok);
+            std::string expected = row.save_ok ? (row.turkish ? tab.saved_tr : tab.saved_en)
+                                               : (row.turkish ? "✗ Çalışma alanı yazılamadı" : "✗ Workspace write failed");
+            if (!row.queue_ok) expected += row.turkish ? " · komut kuyruğa alınmadı" : " · command not queued";
+            EXPECT_EQ(status_.text, expected);
+            EXPECT_EQ(status_.ok, row.save_ok && row.queue_ok);
+            if (row.queue_ok) EXPECT_EQ(rec.only_command(), (std::pair<std::string, std::string>{tab.command, tab.payload}));
         }
     }
 }
 
-TEST_F(ClubEconomyTab, CareerScreensStoreTheScreenQueueOpenAndReportWhateverTheSaveDid) {
+// The screen buttons of the club economy and transfer tabs: the screen stored, saved with the result unused, the
+// screen command queued, the route shown and reported as opened whatever the save did.
+TEST_F(ClubEconomyTab, ClubScreenButtonsStoreQueueOpenAndReportWhateverTheSaveDid) {
+    group().active_department = "medical";
+    group().focus_role_id = "club-doctor";
+    group().division_level = 4;
+    jov::TransferScoutWorkspaceSnapshot& transfer = state.features.jov_workspace.transfer_scout;
+    transfer.scout_role_id = "youth-scout";
     struct Row {
+        bool economy;
         const char* screen;
         bool turkish;
         const char* route;
         const char* opening;
     };
     const Row rows[] = {
-        {"finances", false, "index.html#career-finances", "✓ Opened career screen: "},
-        {"club", true, "index.html#career-club", "✓ Kariyer ekranı açıldı: "},
-        {"squad", false, "index.html#career-squad", "✓ Opened career screen: "},
+        {true, "finances", false, "index.html#career-finances", "✓ Opened career screen: "},
+        {true, "club", true, "index.html#career-club", "✓ Kariyer ekranı açıldı: "},
+        {true, "squad", false, "index.html#career-squad", "✓ Opened career screen: "},
+        {false, "transfers", false, "index.html#career-transfers", "✓ Opened transfer screen: "},
+        {false, "scouting", true, "index.html#career-scouting", "✓ Transfer ekranı açıldı: "},
+        {false, "incoming-offers", false, "index.html#career-incoming-offers", "✓ Opened transfer screen: "},
     };
-    group().active_department = "medical";
-    group().focus_role_id = "club-doctor";
-    group().division_level = 4;
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = false;
         status_ = lab::LabStatus{false, ""};
-        EXPECT_EQ(open_club_career_screen(group(), rec.link(), row.screen, status_, row.turkish), row.route);
-        EXPECT_EQ(group().career_screen, row.screen);
+        const std::string route = row.economy
+                                      ? open_club_career_screen(group(), rec.link(), row.screen, status_, row.turkish)
+                                      : open_transfer_market_screen(transfer, rec.link(), row.screen, status_, row.turkish);
+        EXPECT_EQ(route, row.route);
+        EXPECT_EQ(row.economy ? group().career_screen : transfer.market_screen, row.screen);
         EXPECT_EQ(rec.saves, 1);
-        ASSERT_EQ(rec.commands.size(), 1u);
-        EXPECT_EQ(rec.commands[0].first, "open_career_screen");
-        EXPECT_EQ(rec.commands[0].second, std::string("{\"activeDepartment\":\"medical\",\"careerScreen\":\"") +
-                                              row.screen + "\",\"divisionLevel\":4,\"focusRoleId\":\"club-doctor\"}");
+        const std::string screen(row.screen);
+        EXPECT_EQ(rec.only_command(),
+                  row.economy ? (std::pair<std::string, std::string>{
+                                    "open_career_screen", "{\"activeDepartment\":\"medical\",\"careerScreen\":\"" +
+                                                              screen + "\",\"divisionLevel\":4,\"focusRoleId\":\"club-doctor\"}"})
+                              : (std::pair<std::string, std::string>{
+                                    "open_transfer_screen",
+                                    "{\"marketScreen\":\"" + screen + "\",\"scoutRoleId\":\"youth-scout\"}"}));
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
         EXPECT_EQ(status_.text, std::string(row.opening) + row.route + " (09:05:03)");
         EXPECT_TRUE(status_.ok);

@@ -1,6 +1,6 @@
 // The transfers, contracts and scouting tab headless: the scouting input and its lines, the seeded searches and the
 // selection, the shortlist rows and the medical gate line, signings with their budget copies and refusals, wages,
-// the contract lines, the starter squad, and the push and transfer screen payloads and messages.
+// the contract lines, the starter squad and the payloads (its push and screens are tested with the club economy tab's).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +16,6 @@ namespace quor::editor {
 namespace {
 
 using testing::LabTabTest;
-using testing::RecordedLink;
 
 class TransferScoutTab : public LabTabTest {
 public:
@@ -321,71 +320,6 @@ TEST_F(TransferScoutTab, PayloadsListTheirKeysInByteOrder) {
               "{\"baseAccuracyPct\":78,\"baseCandidateCapacity\":6,\"marketScreen\":\"transfers\",\"regionFocus\":"
               "\"global\",\"scoutQuality\":74,\"scoutRoleId\":\"x\xEF\xBF\xBD\",\"transferBudget\":-3210}");
     EXPECT_EQ(transfer_screen_payload(group()), "{\"marketScreen\":\"transfers\",\"scoutRoleId\":\"x\xEF\xBF\xBD\"}");
-}
-
-TEST_F(TransferScoutTab, ThePushQueuesWhateverTheSaveDidAndReportsTheRevisionAfterIt) {
-    struct Row {
-        bool save_ok, queue_ok, turkish;
-        const char* message;
-        bool ok;
-    };
-    const Row rows[] = {
-        {true, true, false, "✓ Pushed transfer/scout live (regional-scout · rev 8 · 09:05:03)", true},
-        {true, true, true, "✓ Transfer & Scout ayarları canlı oyuna gönderildi (regional-scout · rev 8 · 09:05:03)", true},
-        {false, true, false, "✗ Workspace write failed", false},
-        {false, true, true, "✗ Çalışma alanı yazılamadı", false},
-        {true, false, false, "✓ Pushed transfer/scout live (regional-scout · rev 8 · 09:05:03) · command not queued",
-         false},
-    };
-    group().scout_role_id = "regional-scout";
-    for (const Row& row : rows) {
-        RecordedLink rec;
-        rec.queue_ok = row.queue_ok;
-        std::uint32_t revision = 7;
-        lab::LabLiveLink link = rec.link();
-        link.push_workspace = [&] {
-            ++revision;
-            return row.save_ok;
-        };
-        EXPECT_EQ(push_transfer_scout(group(), link, revision, status_, row.turkish), row.save_ok);
-        EXPECT_EQ(status_.text, row.message);
-        EXPECT_EQ(status_.ok, row.ok);
-        if (row.queue_ok) {
-            ASSERT_EQ(rec.commands.size(), 1u);
-            EXPECT_EQ(rec.commands[0].first, "apply_transfer_scout");
-            EXPECT_EQ(rec.commands[0].second, transfer_scout_payload(group()));
-        }
-    }
-}
-
-TEST_F(TransferScoutTab, ScreenButtonsStoreTheScreenQueueOpenAndReportWhateverTheSaveDid) {
-    struct Row {
-        const char* screen;
-        bool turkish;
-        const char* route;
-        const char* opening;
-    };
-    const Row rows[] = {
-        {"transfers", false, "index.html#career-transfers", "✓ Opened transfer screen: "},
-        {"scouting", true, "index.html#career-scouting", "✓ Transfer ekranı açıldı: "},
-        {"incoming-offers", false, "index.html#career-incoming-offers", "✓ Opened transfer screen: "},
-    };
-    group().scout_role_id = "youth-scout";
-    for (const Row& row : rows) {
-        RecordedLink rec;
-        rec.save_ok = false;
-        status_ = lab::LabStatus{false, ""};
-        EXPECT_EQ(open_transfer_market_screen(group(), rec.link(), row.screen, status_, row.turkish), row.route);
-        EXPECT_EQ(group().market_screen, row.screen);
-        EXPECT_EQ(rec.saves, 1);
-        ASSERT_EQ(rec.commands.size(), 1u);
-        EXPECT_EQ(rec.commands[0].first, "open_transfer_screen");
-        EXPECT_EQ(rec.commands[0].second,
-                  std::string("{\"marketScreen\":\"") + row.screen + "\",\"scoutRoleId\":\"youth-scout\"}");
-        EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
-        EXPECT_EQ(status_.text, std::string(row.opening) + row.route + " (09:05:03)");
-        EXPECT_TRUE(status_.ok);
-    }
 }
 
 }  // namespace

@@ -161,6 +161,14 @@ bool find_window(const std::string& title_start, int* x, int* y, std::string* ti
     XCloseDisplay(display);
     return found;
 }
+
+/// Writes the root window as a PNG of the name beside the studio program, when it can be grabbed.
+void save_root_shot(const char* name) {
+    const Shot shot = grab_root();
+    if (shot.width <= 0) return;
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+}
 #endif
 
 bool near_colour(const unsigned char* p, int r, int g, int b, int tol) {
@@ -964,11 +972,7 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
             request_after = s.plugins.requested_game_manager_subtab;
             physios = s.features.directors.club_management.assigned_count("physiotherapist");
             loaded = s.document.current_template;
-            const Shot shot = grab_root();
-            if (shot.width > 0) {
-                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_club_economy_test.png";
-                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-            }
+            save_root_shot("studio_club_economy_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
         }
