@@ -397,7 +397,7 @@ void draw_jov_development_lab_subtab(LabTabContext& ctx) {
     DevelopmentTabState& tab = development_tab_state();
     RenderSettings& render =
         ctx.renderer != nullptr && ctx.renderer->settings != nullptr ? *ctx.renderer->settings : tab.headless_render;
-    const DevelopmentLab lab{f.directors.player_development, f.directors.club_management_director,
+    const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
                              f.jov_workspace.player_development, render};
 
     lab::ui::begin_columns("JovDevBudgetCols");

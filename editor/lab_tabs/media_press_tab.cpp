@@ -434,7 +434,7 @@ void draw_jov_media_press_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const bool tr = is_turkish(s.language);
     FootballFeatures& f = s.features;
-    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
                             f.jov_workspace.media_press,           f.jov_workspace.football_life,
                             f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
                             f.broadcast_hud.lower_third_text};

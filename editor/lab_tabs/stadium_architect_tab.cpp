@@ -147,7 +147,7 @@ std::string stadium_item_line(const StadiumUpgradeItemDef& item, bool turkish) {
 }
 
 int stadium_groundskeepers(const EditorState& state) {
-    return state.features.directors.club_management_director.assigned_count("groundskeeper");
+    return state.features.directors.club_management.assigned_count("groundskeeper");
 }
 
 StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state) {

@@ -40,6 +40,8 @@
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
+#include "jov/rules/club/club_finances.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -163,6 +165,14 @@ bool find_window(const std::string& title_start, int* x, int* y, std::string* ti
     }
     XCloseDisplay(display);
     return found;
+}
+
+/// Writes the root window as a PNG of the name beside the studio program, when it can be grabbed.
+void save_root_shot(const char* name) {
+    const Shot shot = grab_root();
+    if (shot.width <= 0) return;
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
 }
 #endif
 
@@ -977,14 +987,6 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
     EXPECT_GE(reports, 1u);
 }
 
-/// The root window captured into a PNG next to the studio program (nothing when the capture fails).
-void write_root_shot(const char* name) {
-    const Shot shot = grab_root();
-    if (shot.width <= 0) return;
-    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
-    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-}
-
 // The media lab opened by its plugin command, a post published, a press question answered and a deal signed: the
 // feed, the inbox, the press room and the signed deal captured in the game manager tab.
 TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
@@ -1000,7 +1002,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_media_press_lab").has_value());
             FootballFeatures& f = s.features;
-            const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+            const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
                                     f.jov_workspace.media_press,           f.jov_workspace.football_life,
                                     f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
                                     f.broadcast_hud.lower_third_text};
@@ -1011,7 +1013,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             request_after = s.plugins.requested_game_manager_subtab;
             banner = s.features.broadcast_hud.lower_third_text;
             signed_deal = s.features.directors.club_media_press_director.is_sponsorship_signed("torvex_speed");
-            write_root_shot("studio_media_press_test.png");
+            save_root_shot("studio_media_press_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
         }
@@ -1039,7 +1041,7 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_development_lab").has_value());
             FootballFeatures& f = s.features;
             RenderSettings render;
-            const DevelopmentLab lab{f.directors.player_development, f.directors.club_management_director,
+            const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
                                      f.jov_workspace.player_development, render};
             run_development_camp(lab, false);
             const RenderBudgetTarget target{s.document.scene, s.services.assets, s.viewport.camera,
@@ -1049,7 +1051,7 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             request_after = s.plugins.requested_game_manager_subtab;
             days = s.features.directors.player_development.days_simulated;
             meshes = s.plugins.last_render_budget ? s.plugins.last_render_budget->total_mesh_entities : 0;
-            write_root_shot("studio_development_test.png");
+            save_root_shot("studio_development_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
         }
@@ -1059,6 +1061,45 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(days, 14);
     EXPECT_GT(meshes, 0u);  // the stadium's meshes were measured
+}
+
+// The club economy lab opened by its plugin command, a role hired from the medical department and the home
+// attendance carried into the stadium crowd: the tab and the filled stands captured.
+TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
+    const auto home = fresh_home("club-economy");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t fans = 0;
+    int physios = 0;
+    std::uint8_t loaded = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_club_economy_lab").has_value());
+            const ClubEconomyLab lab{s.features.directors.club_management, s.features.jov_workspace.club_economy};
+            press_staff_department(lab.group, "medical");
+            lab.group.focus_role_id = "physiotherapist";
+            lab::LabStatus status;
+            hire_focus_role(lab, status, false);
+            club_economy_tab_state().sim_result_mode = 2;
+            fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, false);
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            physios = s.features.directors.club_management.assigned_count("physiotherapist");
+            loaded = s.document.current_template;
+            save_root_shot("studio_club_economy_test.png");
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(physios, 1);
+    EXPECT_GT(fans, 0u);
+    EXPECT_EQ(loaded, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
 
 // The skill, motor, adapter, coach and pad tabs opened one after another by their plugin commands over the stadium,

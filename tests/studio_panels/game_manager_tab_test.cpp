@@ -24,6 +24,10 @@
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
+#include "editor/lab_tabs/transfer_scout_tab.h"
+#include "jov/rules/club/staff_hierarchy.h"
+#include "jov/rules/club/staff_roles.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
@@ -166,6 +170,8 @@ protected:
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
+        club_economy_tab_state() = ClubEconomyTabState{};
+        transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
         club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
@@ -344,6 +350,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"},
                         {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
+                        {false, 17, "###JovClubEconTab"},         {true, 17, "###JovClubEconTab"},
+                        {false, 20, "###JovTransferScoutTab"},    {true, 20, "###JovTransferScoutTab"},
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
                         {false, 26, "###JovBuilderStoreTab"},     {true, 26, "###JovBuilderStoreTab"},
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
@@ -2055,7 +2063,14 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 17}) {  // a core tab, past the end, a slot not built yet
+    // A core tab, past the end and, while one is left, a slot whose tab is not built yet.
+    std::vector<std::int32_t> requests{2, 80};
+    for (const LabSubTabSlot& slot : lab_sub_tab_slots())
+        if (slot.draw == nullptr) {
+            requests.push_back(slot.position - 1);
+            break;
+        }
+    for (const std::int32_t request : requests) {
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
@@ -2151,6 +2166,66 @@ TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTh
     click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
     EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
     expect_drawn_cleanly({21});
+}
+
+TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 17;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovClubEconTab"));
+    // The right column starts at the top beside the staff, not below the left column's separators.
+    EXPECT_LT(widget("Division").y, widget("+ Hire Role").y);
+    auto& staff = state_->features.directors.club_management;
+    auto& group = state_->features.jov_workspace.club_economy;
+    const jov::StaffDepartmentDef& medical = jov::all_staff_departments()[2];
+    click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), false)));
+    EXPECT_EQ(group.active_department, "medical");
+    EXPECT_EQ(group.focus_role_id, "club-doctor");
+    frame();
+    const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest("medical");
+    ASSERT_GE(forest.nodes.size(), 2u);
+    const jov::StaffHierarchyNode& second = forest.nodes[1];
+    click(widget(staff_org_row(second, staff.assigned_count(second.role_id), false)));
+    EXPECT_EQ(group.focus_role_id, second.role_id);
+    const int before = staff.assigned_count(second.role_id);
+    click(widget("+ Hire Role"));
+    EXPECT_EQ(staff.assigned_count(second.role_id), before + 1);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Hired staff: " + second.role_id + " (", 0), 0u) << shell_.build_status;
+    EXPECT_TRUE(shell_.build_status_ok);
+    click(widget("Loss (0-2)"));
+    EXPECT_EQ(club_economy_tab_state().sim_result_mode, 2);
+    click(widget("Reset Starter"));
+    EXPECT_EQ(staff.members.size(), 7u);
+    expect_drawn_cleanly({17});
+}
+
+TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 20;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovTransferScoutTab"));
+    // The contracts column starts at the top beside the scouting.
+    EXPECT_LT(widget("Transfer Budget (€)").y, widget("🔍 Run Scouting Search").y);
+    auto& market = state_->features.directors.transfer_scout;
+    auto& group = state_->features.jov_workspace.transfer_scout;
+    click(widget("Intl"));
+    EXPECT_EQ(group.scout_role_id, "international-scout");
+    click(widget("🔍 Run Scouting Search"));
+    EXPECT_EQ(transfer_scout_tab_state().scout_seed, 2027067u);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Generated scouting report: ", 0), 0u) << shell_.build_status;
+    ASSERT_GE(market.candidates.size(), 2u);
+    frame();
+    click(widget(shortlist_row(market.candidates[1], false)));
+    EXPECT_EQ(transfer_scout_tab_state().selected_cand_idx, 1);
+    const std::size_t squad = market.squad.size();
+    click(widget("✍️ Sign / Transfer Candidate"));
+    EXPECT_EQ(market.owns_player(market.candidates[1].id), market.squad.size() == squad + 1);
+    EXPECT_EQ(group.transfer_budget, market.transfer_budget);
+    const int budget = group.transfer_budget, wages = market.total_weekly_wages();
+    click(widget("💶 Pay Weekly Wages"));
+    EXPECT_EQ(group.transfer_budget, budget - wages);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Paid weekly player wages: -" + std::to_string(wages) + "€ (", 0), 0u);
+    click(widget("Reset Starter Squad"));
+    EXPECT_EQ(group.transfer_budget, 85000);
+    expect_drawn_cleanly({20});
 }
 
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
