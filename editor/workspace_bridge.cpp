@@ -142,10 +142,10 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
 
     // Lab groups: every record, then each lab's settings on its director.
     static_cast<jov::CareerLabWorkspaces&>(ws) = doc;
-    static_cast<jov::RecentLabWorkspaces&>(ws) = doc;
-    static_cast<jov::W100LabWorkspaces&>(ws) = doc;
-    static_cast<jov::W107LabWorkspaces&>(ws) = doc;
-    static_cast<jov::W113LabWorkspaces&>(ws) = doc;
+    static_cast<jov::MatchControlFacilityLabWorkspaces&>(ws) = doc;
+    static_cast<jov::MindTrainingPresentationLabWorkspaces&>(ws) = doc;
+    static_cast<jov::RuntimeHostDevtoolsLabWorkspaces&>(ws) = doc;
+    static_cast<jov::MenuHubClubScreenLabWorkspaces&>(ws) = doc;
     apply_workspace_labs(doc, ws, features.directors);
     if (renderer != nullptr && renderer->settings != nullptr) {
         renderer->settings->lod_bias = ws.player_development.render_lod_bias;

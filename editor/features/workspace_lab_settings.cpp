@@ -123,7 +123,7 @@ std::vector<WorkspaceLabRow> build_rows() {
     using FD = FootballDirectors;
     std::vector<WorkspaceLabRow> rows;
 
-    // --- career wave --------------------------------------------------------------------------------------
+    // --- career and club labs ------------------------------------------------------------------------------
     {
         using R = StadiumArchitectWorkspaceSnapshot;
         using D = StadiumArchitectDirector;
@@ -281,12 +281,12 @@ std::vector<WorkspaceLabRow> build_rows() {
                               }));
     }
 
-    // --- recent wave --------------------------------------------------------------------------------------
+    // --- match, control, facility----------------------------------------------------------------------------
     {
         using R = MoraleTutorialClockWorkspaceSnapshot;
         using D = MoraleTutorialClockDirector;
         using C = MoraleTutorialClockConfig;
-        rows.push_back(lab<R>("moraleTutorialClock", &RecentLabWorkspaces::morale_tutorial_clock,
+        rows.push_back(lab<R>("moraleTutorialClock", &MatchControlFacilityLabWorkspaces::morale_tutorial_clock,
                               &FD::morale_tutorial_clock_director, Preset<R, D>{},
                               {cfg<R, D>("season", &R::season, &C::season), cfg<R, D>("week", &R::week, &C::week),
                                cfg<R, D>("fixtureId", &R::fixture_id, &C::fixture_id),
@@ -303,7 +303,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = CoachCoverageWorkspaceSnapshot;
         using D = CoachCoverageExplainDirector;
         using C = CoachCoverageConfig;
-        rows.push_back(lab<R>("coachCoverage", &RecentLabWorkspaces::coach_coverage, &FD::coach_coverage_explain_director,
+        rows.push_back(lab<R>("coachCoverage", &MatchControlFacilityLabWorkspaces::coach_coverage, &FD::coach_coverage_explain_director,
                               Preset<R, D>{},
                               {cfg<R, D>("clubName", &R::club_name, &C::clubName),
                                cfg<R, D>("managerName", &R::manager_name, &C::managerName),
@@ -318,7 +318,7 @@ std::vector<WorkspaceLabRow> build_rows() {
     {
         using R = RealismReplayWorkspaceSnapshot;
         using D = MatchRealismReplayHapticsDirector;
-        rows.push_back(lab<R>("realismReplay", &RecentLabWorkspaces::realism_replay,
+        rows.push_back(lab<R>("realismReplay", &MatchControlFacilityLabWorkspaces::realism_replay,
                               &FD::match_realism_replay_haptics_director, Preset<R, D>{},
                               {own<R, D>("profileId", &R::profile_id, &D::profile_id),
                                own<R, D>("realTimebase", &R::real_timebase, &D::real_timebase),
@@ -336,7 +336,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = PlayerSkillSetPieceWorkspaceSnapshot;
         using D = PlayerSkillSetPieceDirector;
         rows.push_back(lab<R>(
-            "playerSkillSetPiece", &RecentLabWorkspaces::player_skill_set_piece, &FD::player_skill_set_piece_director,
+            "playerSkillSetPiece", &MatchControlFacilityLabWorkspaces::player_skill_set_piece, &FD::player_skill_set_piece_director,
             Preset<R, D>{[](D& d, const R& r) { d.apply_preset(r.archetype_preset); }},
             {to<R, D>("dribblingStat", &R::dribbling_stat, [](auto& d) -> auto& { return d.config.stats.dribbling; }),
              to<R, D>("tightPossessionStat", &R::tight_possession_stat, [](auto& d) -> auto& { return d.config.stats.tight_possession; }),
@@ -348,7 +348,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = GoalNetPhysicsWorkspaceSnapshot;
         using D = GoalNetPhysicsAtmosphereDirector;
         using C = GoalNetPhysicsAtmosphereConfig;
-        rows.push_back(lab<R>("goalNetPhysics", &RecentLabWorkspaces::goal_net_physics,
+        rows.push_back(lab<R>("goalNetPhysics", &MatchControlFacilityLabWorkspaces::goal_net_physics,
                               &FD::goal_net_physics_atmosphere_director, preset_id<R, D>(),
                               {cfg<R, D>("goalStyle", &R::goal_style, &C::goal_style),
                                cfg<R, D>("netSystem", &R::net_system, &C::net_system),
@@ -366,7 +366,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = AudioControlPaletteWorkspaceSnapshot;
         using D = MatchAudioControlPaletteDirector;
         using C = MatchAudioControlPaletteConfig;
-        rows.push_back(lab<R>("audioControlPalette", &RecentLabWorkspaces::audio_control_palette,
+        rows.push_back(lab<R>("audioControlPalette", &MatchControlFacilityLabWorkspaces::audio_control_palette,
                               &FD::match_audio_control_palette_director, preset_id<R, D>(),
                               {cfg<R, D>("w12Cue", &R::w12_cue, &C::w12_cue),
                                cfg<R, D>("w12Power", &R::w12_power, &C::w12_power),
@@ -384,7 +384,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = CameraEmblemLifeWorkspaceSnapshot;
         using D = CameraGeometryEmblemLifeDirector;
         using C = CameraEmblemLifeConfig;
-        rows.push_back(lab<R>("cameraEmblemLife", &RecentLabWorkspaces::camera_emblem_life,
+        rows.push_back(lab<R>("cameraEmblemLife", &MatchControlFacilityLabWorkspaces::camera_emblem_life,
                               &FD::camera_geometry_emblem_life_director, preset_id<R, D>(),
                               {cfg<R, D>("cameraModeId", &R::camera_mode_id, &C::camera_mode_id),
                                cfg<R, D>("fieldScale", &R::field_scale, &C::field_scale),
@@ -400,7 +400,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = GamepadFriendlySettlementWorkspaceSnapshot;
         using D = GamepadFriendlySettlementDirector;
         using C = GamepadFriendlySettlementConfig;
-        rows.push_back(lab<R>("gamepadFriendlySettlement", &RecentLabWorkspaces::gamepad_friendly_settlement,
+        rows.push_back(lab<R>("gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement,
                               &FD::gamepad_friendly_settlement_director, preset_id<R, D>(),
                               {cfg<R, D>("gamepadPreset", &R::gamepad_preset, &C::gamepad_preset),
                                cfg<R, D>("movementMode", &R::movement_mode, &C::movement_mode),
@@ -415,7 +415,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = ModelSavePhoneWorkspaceSnapshot;
         using D = ModelViewerSavePhoneDirector;
         using C = ModelViewerSavePhoneConfig;
-        rows.push_back(lab<R>("modelSavePhone", &RecentLabWorkspaces::model_save_phone,
+        rows.push_back(lab<R>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone,
                               &FD::model_viewer_save_phone_director, preset_id<R, D>(),
                               {cfg<R, D>("modelCategory", &R::model_category, &C::model_category),
                                cfg<R, D>("modelId", &R::model_id, &C::model_id),
@@ -431,7 +431,7 @@ std::vector<WorkspaceLabRow> build_rows() {
     {
         using R = PlayerMotorPerfWorkspaceSnapshot;
         using D = PlayerMotorBallPerfDirector;
-        rows.push_back(lab<R>("playerMotorPerf", &RecentLabWorkspaces::player_motor_perf,
+        rows.push_back(lab<R>("playerMotorPerf", &MatchControlFacilityLabWorkspaces::player_motor_perf,
                               &FD::player_motor_ball_perf_director, preset_id<R, D>(),
                               {own<R, D>("dribbleMode", &R::dribble_mode, &D::dribble_mode),
                                own<R, D>("targetSpeedMps", &R::target_speed_mps, &D::target_speed_mps),
@@ -442,7 +442,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = FacilityMindFocusWorkspaceSnapshot;
         using D = FacilityMindBusinessFocusDirector;
         using C = FacilityMindBusinessFocusConfig;
-        rows.push_back(lab<R>("facilityMindFocus", &RecentLabWorkspaces::facility_mind_focus,
+        rows.push_back(lab<R>("facilityMindFocus", &MatchControlFacilityLabWorkspaces::facility_mind_focus,
                               &FD::facility_mind_business_focus_director, preset_id<R, D>(),
                               {cfg<R, D>("previewHour", &R::preview_hour, &C::facility_hour),
                                cfg<R, D>("petLoyalty", &R::pet_loyalty, &C::pet_loyalty),
@@ -454,7 +454,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = FacilityDecorLineupGuardDirector;
         using C = FacilityDecorLineupConfig;
         // The record keeps the floor level the probe found; probing from that level finds the same floor.
-        rows.push_back(lab<R>("facilityDecorLineup", &RecentLabWorkspaces::facility_decor_lineup,
+        rows.push_back(lab<R>("facilityDecorLineup", &MatchControlFacilityLabWorkspaces::facility_decor_lineup,
                               &FD::facility_decor_lineup_guard_director, preset_id<R, D>(),
                               {cfg<R, D>("nearestFloorY", &R::nearest_floor_y, &C::probe_world_y),
                                cfg<R, D>("accessoryId", &R::accessory_id, &C::accessory_id),
@@ -466,7 +466,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = MatchBroadcastOffsideWorkspaceSnapshot;
         using D = MatchBroadcastOffsideTurfDirector;
         using C = MatchBroadcastOffsideTurfConfig;
-        rows.push_back(lab<R>("matchBroadcastOffside", &RecentLabWorkspaces::match_broadcast_offside,
+        rows.push_back(lab<R>("matchBroadcastOffside", &MatchControlFacilityLabWorkspaces::match_broadcast_offside,
                               &FD::match_broadcast_offside_turf_director, preset_id<R, D>(),
                               {cfg<R, D>("stationId", &R::station_id, &C::station_id),
                                cfg<R, D>("replayAngle", &R::replay_angle, &C::replay_angle),
@@ -479,7 +479,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = CareerOpsStaffTicketWorkspaceSnapshot;
         using D = CareerOpsStaffTicketSessionDirector;
         using C = CareerOpsStaffTicketSessionConfig;
-        rows.push_back(lab<R>("careerOpsStaffTicket", &RecentLabWorkspaces::career_ops_staff_ticket,
+        rows.push_back(lab<R>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket,
                               &FD::career_ops_staff_ticket_session_director, preset_id<R, D>(),
                               {cfg<R, D>("devFocus", &R::dev_focus, &C::dev_focus),
                                cfg<R, D>("ticketPrice", &R::ticket_price, &C::ticket_price),
@@ -490,7 +490,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = PadTraceRealismWorkspaceSnapshot;
         using D = PadTraceRealismAuthorityDirector;
         using C = PadTraceRealismAuthorityConfig;
-        rows.push_back(lab<R>("padTraceRealism", &RecentLabWorkspaces::pad_trace_realism,
+        rows.push_back(lab<R>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism,
                               &FD::pad_trace_realism_authority_director, preset_id<R, D>(),
                               {cfg<R, D>("secondSeatHuman", &R::second_seat_human, &C::second_seat_human),
                                cfg<R, D>("traceVersion", &R::trace_version, &C::trace_version),
@@ -502,7 +502,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = MatchHandoffAuthWorkspaceSnapshot;
         using D = MatchResultHandoffGenAuthDirector;
         using C = MatchHandoffAuthDirectorConfig;
-        rows.push_back(lab<R>("matchHandoffAuth", &RecentLabWorkspaces::match_handoff_auth,
+        rows.push_back(lab<R>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth,
                               &FD::match_result_handoff_gen_auth_director, preset_id<R, D>(),
                               {cfg<R, D>("handoffMode", &R::handoff_mode, &C::handoff_mode),
                                cfg<R, D>("matchOutcome", &R::match_outcome, &C::match_outcome),
@@ -520,7 +520,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = WorkforceContractsProcgenDirector;
         using C = WorkforceContractsConfig;
         rows.push_back(lab<R>(
-            "workforceContracts", &RecentLabWorkspaces::workforce_contracts, &FD::workforce_contracts_procgen_director,
+            "workforceContracts", &MatchControlFacilityLabWorkspaces::workforce_contracts, &FD::workforce_contracts_procgen_director,
             preset_id<R, D>(),
             {cfg<R, D>("staffDepartment", &R::staff_department, &C::department),
              cfg<R, D>("staffDomain", &R::staff_domain, &C::domain),
@@ -543,7 +543,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = AiV3TacticalDecisionAuditDirector;
         using C = AiV3TacticalDecisionAuditConfig;
         rows.push_back(lab<R>(
-            "aiV3DecisionAudit", &RecentLabWorkspaces::ai_v3_decision_audit, &FD::ai_v3_tactical_decision_audit_director,
+            "aiV3DecisionAudit", &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, &FD::ai_v3_tactical_decision_audit_director,
             preset_id<R, D>(),
             {cfg<R, D>("overrideReasonCode", &R::override_reason_code, &C::override_reason_code),
              cfg<R, D>("controllerMode", &R::controller_mode, &C::controller_mode),
@@ -572,7 +572,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = WasmFfiGpfWorkspaceSnapshot;
         using D = WasmFfiGpfTelemetryDirector;
         using C = WasmFfiGpfTelemetryConfig;
-        rows.push_back(lab<R>("wasmFfiGpf", &RecentLabWorkspaces::wasm_ffi_gpf, &FD::wasm_ffi_gpf_telemetry_director,
+        rows.push_back(lab<R>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, &FD::wasm_ffi_gpf_telemetry_director,
                               preset_id<R, D>(),
                               {cfg<R, D>("gfrVersion", &R::gfr_version, &C::gfr_replay_version),
                                cfg<R, D>("activeRunnerCount", &R::active_runner_count, &C::active_runner_count),
@@ -584,12 +584,12 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("offsideTrapXM", &R::offside_trap_xm, &C::offside_trap_line_x_m)}));
     }
 
-    // --- wave 100 -----------------------------------------------------------------------------------------
+    // --- mind, training, present----------------------------------------------------------------------------
     {
         using R = MindManagerTacticalWorkspaceSnapshot;
         using D = MindManagerTacticalAdapterDirector;
         using C = MindManagerTacticalAdapterConfig;
-        rows.push_back(lab<R>("mindManagerTactical", &W100LabWorkspaces::mind_manager_tactical,
+        rows.push_back(lab<R>("mindManagerTactical", &MindTrainingPresentationLabWorkspaces::mind_manager_tactical,
                               &FD::mind_manager_tactical_adapter_director, preset_id<R, D>(),
                               {cfg<R, D>("signal_name", &R::signal_name, &C::signal_name),
                                cfg<R, D>("player_stat99", &R::player_stat99, &C::player_stat),
@@ -602,7 +602,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = TrainingTeamAiFlReplayDirector;
         using C = TrainingTeamAiFlConfig;
         rows.push_back(lab<R>(
-            "trainingTeamAiFl", &W100LabWorkspaces::training_team_ai_fl, &FD::training_team_ai_fl_replay_director,
+            "trainingTeamAiFl", &MindTrainingPresentationLabWorkspaces::training_team_ai_fl, &FD::training_team_ai_fl_replay_director,
             preset_id<R, D>(),
             {cfg<R, D>("station_id", &R::station_id, &C::station_id), cfg<R, D>("role", &R::role, &C::role),
              cfg<R, D>("player_model", &R::player_model, &C::player_model),
@@ -626,7 +626,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = GfxAnimTacticalAudioWorkspaceSnapshot;
         using D = GraphicsAnimTacticalAudioDirector;
         using C = GfxAnimTacticalAudioConfig;
-        rows.push_back(lab<R>("gfxAnimTacticalAudio", &W100LabWorkspaces::gfx_anim_tactical_audio,
+        rows.push_back(lab<R>("gfxAnimTacticalAudio", &MindTrainingPresentationLabWorkspaces::gfx_anim_tactical_audio,
                               &FD::graphics_anim_tactical_audio_director, preset_id<R, D>(),
                               {cfg<R, D>("gfx_profile", &R::gfx_profile, &C::profile_id),
                                cfg<R, D>("render_style", &R::render_style, &C::render_style),
@@ -646,7 +646,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = CareerDevSimStaffWorkspaceSnapshot;
         using D = CareerDevSimStaffDirector;
         using C = CareerDevSimStaffConfig;
-        rows.push_back(lab<R>("careerDevSimStaff", &W100LabWorkspaces::career_dev_sim_staff,
+        rows.push_back(lab<R>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff,
                               &FD::career_dev_sim_staff_director, preset_id<R, D>(),
                               {cfg<R, D>("dev_focus", &R::dev_focus, &C::dev_focus),
                                cfg<R, D>("dev_intensity", &R::dev_intensity, &C::dev_intensity),
@@ -661,7 +661,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = SoundStadiumMudPetWorkspaceSnapshot;
         using D = SoundStadiumMudPetDirector;
         using C = SoundStadiumMudPetConfig;
-        rows.push_back(lab<R>("soundStadiumMudPet", &W100LabWorkspaces::sound_stadium_mud_pet,
+        rows.push_back(lab<R>("soundStadiumMudPet", &MindTrainingPresentationLabWorkspaces::sound_stadium_mud_pet,
                               &FD::sound_stadium_mud_pet_director, preset_id<R, D>(),
                               {cfg<R, D>("runtime_muted", &R::runtime_muted, &C::runtime_muted),
                                cfg<R, D>("announcer_ducked", &R::announcer_ducked, &C::announcer_ducked),
@@ -680,7 +680,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = ZuzadereViviStorageOnlineSessionConfig;
         // The balance, the authority binding, the engine barrier and the route check are results, not settings.
         rows.push_back(lab<R>(
-            "zuzadereViviOnlineSession", &W100LabWorkspaces::zuzadere_vivi_online_session,
+            "zuzadereViviOnlineSession", &MindTrainingPresentationLabWorkspaces::zuzadere_vivi_online_session,
             &FD::zuzadere_vivi_storage_online_session_director, preset_id<R, D>(),
             {cfg<R, D>("migration_source", &R::migration_source, &C::migration_source),
              cfg<R, D>("position", &R::position, &C::position), cfg<R, D>("home_tier", &R::home_tier, &C::home_tier),
@@ -702,7 +702,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = CrowdCharNetGlobeWorkspaceSnapshot;
         using D = CrowdCharNetGlobeDirector;
         using C = CrowdCharNetGlobeConfig;
-        rows.push_back(lab<R>("crowdCharNetGlobe", &W100LabWorkspaces::crowd_char_net_globe,
+        rows.push_back(lab<R>("crowdCharNetGlobe", &MindTrainingPresentationLabWorkspaces::crowd_char_net_globe,
                               &FD::crowd_char_net_globe_director, preset_id<R, D>(),
                               {cfg<R, D>("crowd_style", &R::crowd_style, &C::crowd_style),
                                cfg<R, D>("ad_boards_hd", &R::ad_boards_hd, &C::ad_boards_hd),
@@ -719,14 +719,14 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("target_lon_deg", &R::target_lon_deg, &C::target_lon_deg)}));
     }
 
-    // --- wave 107 -----------------------------------------------------------------------------------------
+    // --- runtime, host, devtools----------------------------------------------------------------------------
     {
         using R = RouteMenuPadDialogueWorkspaceSnapshot;
         using D = RouteMenuPadDialogueDirector;
         using C = RouteMenuPadDialogueConfig;
         // The soundtrack widget and the swap count are results, not settings.
         rows.push_back(lab<R>(
-            "routeMenuPadDialogue", &W107LabWorkspaces::route_menu_pad_dialogue, &FD::route_menu_pad_dialogue_director,
+            "routeMenuPadDialogue", &RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, &FD::route_menu_pad_dialogue_director,
             preset_id<R, D>(),
             {to<R, D>("route_kind", &R::route_kind, [](auto& d) -> auto& { return d.config.route.route_kind; }),
              to<R, D>("tournament_mode", &R::tournament_mode, [](auto& d) -> auto& { return d.config.route.tournament_mode; }),
@@ -752,7 +752,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = LiveMatchRuntimeDirector;
         using C = LiveMatchRuntimeConfig;
         rows.push_back(lab<R>(
-            "liveMatchRuntime", &W107LabWorkspaces::live_match_runtime, &FD::live_match_runtime_director,
+            "liveMatchRuntime", &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, &FD::live_match_runtime_director,
             preset_id<R, D>(),
             {cfg<R, D>("ai_v3_mode", &R::ai_v3_mode, &C::ai_v3_mode),
              cfg<R, D>("match_step", &R::match_step, &C::match_step),
@@ -777,7 +777,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MatchLoopLabPauseDirector;
         // The fixed frame is whole milliseconds in the record and a double of milliseconds here.
         rows.push_back(lab<R>(
-            "matchLoopLabPause", &W107LabWorkspaces::match_loop_lab_pause, &FD::match_loop_lab_pause_director,
+            "matchLoopLabPause", &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, &FD::match_loop_lab_pause_director,
             preset_id<R, D>(),
             {to<R, D>("render_style", &R::render_style, [](auto& d) -> auto& { return d.config.tick_loop.render_style; }),
              to<R, D>("graphics_profile", &R::graphics_profile, [](auto& d) -> auto& { return d.config.tick_loop.graphics_profile; }),
@@ -802,7 +802,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
         using D = DevtoolsDiagAnimEditorDirector;
         using C = DevtoolsDiagAnimEditorConfig;
-        rows.push_back(lab<R>("devtoolsDiagAnimEditor", &W107LabWorkspaces::devtools_diag_anim_editor,
+        rows.push_back(lab<R>("devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor,
                               &FD::devtools_diag_anim_editor_director, preset_id<R, D>(),
                               {to<R, D>("tuning_panel_open", &R::tuning_panel_open, [](auto& d) -> auto& { return d.config.tuning.panel_open; }),
                                to<R, D>("tuning_target_kind", &R::tuning_target_kind, [](auto& d) -> auto& { return d.config.tuning.target_kind; }),
@@ -833,7 +833,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MasterHostOrchestratorDirector;
         using C = MasterHostOrchestratorConfig;
         rows.push_back(lab<R>(
-            "masterHostOrchestrator", &W107LabWorkspaces::master_host_orchestrator,
+            "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator,
             &FD::master_host_orchestrator_director, preset_id<R, D>(),
             {cfg<R, D>("fl_training_purpose", &R::fl_training_purpose, &C::fl_training_purpose),
              cfg<R, D>("native_step", &R::native_step, &C::native_step),
@@ -866,7 +866,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = CareerTacticsFlTrainingConfig;
         // The up-front percent is a result of the fee and the up-front amount, not a setting.
         rows.push_back(lab<R>(
-            "careerTacticsFlTraining", &W107LabWorkspaces::career_tactics_fl_training,
+            "careerTacticsFlTraining", &RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training,
             &FD::career_tactics_fl_training_director, preset_id<R, D>(),
             {cfg<R, D>("transfer_route", &R::transfer_route, &C::transfer_route),
              cfg<R, D>("negotiation_round", &R::negotiation_round, &C::negotiation_round),
@@ -892,13 +892,13 @@ std::vector<WorkspaceLabRow> build_rows() {
              cfg<R, D>("loan_active_injury", &R::loan_active_injury, &C::loan_active_injury)}));
     }
 
-    // --- wave 113 -----------------------------------------------------------------------------------------
+    // --- menu, hub, club screens----------------------------------------------------------------------------
     {
         using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
         using D = ChoreoZavoniMenuApiDirector;
         using C = ChoreoZavoniMenuApiConfig;
         rows.push_back(lab<R>(
-            "choreoZavoniMenuApi", &W113LabWorkspaces::choreo_zavoni_menu_api, &FD::choreo_zavoni_menu_api_director, preset_id<R, D>(),
+            "choreoZavoniMenuApi", &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, &FD::choreo_zavoni_menu_api_director, preset_id<R, D>(),
             {cfg<R, D>("choreo_key", &R::choreo_key, &C::choreo_key),
              cfg<R, D>("choreo_variant_index", &R::choreo_variant_index, &C::choreo_variant_index),
              cfg<R, D>("choreo_bone_mode", &R::choreo_bone_mode, &C::choreo_bone_mode),
@@ -923,7 +923,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = FigureHubBuilderFacilitiesConfig;
         // The termination due is the facilities summary's result, not a setting.
         rows.push_back(lab<R>(
-            "figureHubBuilderFacilities", &W113LabWorkspaces::figure_hub_builder_facilities, &FD::figure_hub_builder_facilities_director, preset_id<R, D>(),
+            "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, &FD::figure_hub_builder_facilities_director, preset_id<R, D>(),
             {cfg<R, D>("figure_mesh_name", &R::figure_mesh_name, &C::figure_mesh_name),
              cfg<R, D>("figure_gk_archetype", &R::figure_gk_archetype, &C::gk_archetype),
              cfg<R, D>("figure_loop", &R::figure_loop, &C::figure_loop),
@@ -944,7 +944,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MilestonesTacticsBootProbeDirector;
         using C = MilestonesTacticsBootProbeConfig;
         rows.push_back(lab<R>(
-            "milestonesTacticsBootProbe", &W113LabWorkspaces::milestones_tactics_boot_probe, &FD::milestones_tactics_boot_probe_director, preset_id<R, D>(),
+            "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, &FD::milestones_tactics_boot_probe_director, preset_id<R, D>(),
             {cfg<R, D>("fl_weekly_drill_id", &R::fl_weekly_drill_id, &C::weekly_drill_id),
              cfg<R, D>("fl_medical_treatment_id", &R::fl_medical_treatment_id, &C::medical_treatment_id),
              cfg<R, D>("fl_fatigue_pct", &R::fl_fatigue_pct, &C::fatigue_pct),
@@ -966,7 +966,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = PhoneSquadsSettingsLockerDirector;
         using C = PhoneSquadsSettingsLockerConfig;
         rows.push_back(lab<R>(
-            "phoneSquadsSettingsLocker", &W113LabWorkspaces::phone_squads_settings_locker, &FD::phone_squads_settings_locker_director, preset_id<R, D>(),
+            "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, &FD::phone_squads_settings_locker_director, preset_id<R, D>(),
             {cfg<R, D>("phone_locale", &R::phone_locale, &C::phone_locale),
              cfg<R, D>("phone_active_app", &R::phone_active_app, &C::phone_active_app),
              cfg<R, D>("phone_unread", &R::phone_unread, &C::phone_unread),
@@ -988,7 +988,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = ContractHairLaunchPenaltyDirector;
         using C = ContractHairLaunchPenaltyConfig;
         rows.push_back(lab<R>(
-            "contractHairLaunchPenalty", &W113LabWorkspaces::contract_hair_launch_penalty, &FD::contract_hair_launch_penalty_director, preset_id<R, D>(),
+            "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, &FD::contract_hair_launch_penalty_director, preset_id<R, D>(),
             {cfg<R, D>("contract_squad_role", &R::contract_squad_role, &C::squad_role),
              cfg<R, D>("contract_weekly_wage", &R::contract_weekly_wage, &C::weekly_wage),
              cfg<R, D>("contract_duration_years", &R::contract_duration_years, &C::duration_years),
@@ -1012,7 +1012,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = TrophiesFinancesFriendlyMediaConfig;
         // The finances' due, lock and wait are the finance summary's results, not settings.
         rows.push_back(lab<R>(
-            "trophiesFinancesFriendlyMedia", &W113LabWorkspaces::trophies_finances_friendly_media, &FD::trophies_finances_friendly_media_director, preset_id<R, D>(),
+            "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, &FD::trophies_finances_friendly_media_director, preset_id<R, D>(),
             {cfg<R, D>("trophies_unlocked", &R::trophies_unlocked, &C::trophies_unlocked),
              cfg<R, D>("trophies_milestones", &R::trophies_milestones, &C::milestone_badges),
              cfg<R, D>("trophies_ballon_dor_rank", &R::trophies_ballon_dor_rank, &C::ballon_dor_rank),
@@ -1032,7 +1032,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CupReplayBridgeChoreoDirector;
         using C = CupReplayBridgeChoreoConfig;
         rows.push_back(lab<R>(
-            "cupReplayBridgeChoreo", &W113LabWorkspaces::cup_replay_bridge_choreo, &FD::cup_replay_bridge_choreo_director, preset_id<R, D>(),
+            "cupReplayBridgeChoreo", &MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, &FD::cup_replay_bridge_choreo_director, preset_id<R, D>(),
             {cfg<R, D>("cup_team_count", &R::cup_team_count, &C::cup_team_count),
              cfg<R, D>("cup_human_count", &R::cup_human_count, &C::human_player_count),
              cfg<R, D>("cup_preview_mode", &R::cup_preview_mode, &C::competition_format),

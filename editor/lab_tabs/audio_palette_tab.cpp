@@ -11,7 +11,7 @@
 #include "engine/scene/staging_plan.h"
 #include "imgui.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
 namespace {

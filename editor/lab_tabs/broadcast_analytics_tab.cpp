@@ -12,7 +12,7 @@
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "jov/match/broadcast_stinger.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {

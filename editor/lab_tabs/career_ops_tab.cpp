@@ -8,7 +8,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/career_ops_rules.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
 namespace {

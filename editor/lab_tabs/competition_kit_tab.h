@@ -17,7 +17,7 @@
 
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/lab_tabs/lab_kit.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor {
 struct TeamKitDesign;

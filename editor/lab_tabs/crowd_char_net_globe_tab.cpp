@@ -7,7 +7,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
-#include "jov/workspace_waves/wave_100.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/staging_plan.h"
 #include "imgui.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
-#include "jov/workspace_waves/wave_113.h"
+#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
 namespace {

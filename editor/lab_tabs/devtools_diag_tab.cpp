@@ -11,7 +11,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
-#include "jov/workspace_waves/wave_107.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/text_util.h"
 #include "engine/world/facility_campus.h"
 #include "imgui.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/online/football_life_online_session_director.h"
-#include "jov/workspace_waves/wave_100.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
 namespace {

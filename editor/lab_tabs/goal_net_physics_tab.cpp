@@ -13,7 +13,7 @@
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/match_environment.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
-#include "jov/workspace_waves/wave_107.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -14,7 +14,7 @@
 #include "jov/rules/club/club_media.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/common/sample_names.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {

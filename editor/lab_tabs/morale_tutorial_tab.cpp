@@ -9,7 +9,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/tactics/tutorial_clock_input.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/appearance_colours.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
 namespace {

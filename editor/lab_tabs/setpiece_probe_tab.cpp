@@ -10,7 +10,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/core/json_util.h"
 #include "jov/rules/common/text_cut.h"
-#include "jov/workspace_waves/group_fields.h"
+#include "jov/workspace_groups/group_fields.h"
 
 namespace quor::jov {
 namespace {
@@ -719,11 +719,11 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["sourceApp"] = source_app;
     root["revision"] = revision;
     write_groups(kWorkspaceGroups, *this, root);
-    detail::serialize_career_lab_workspaces(root, *this);
-    detail::serialize_recent_lab_workspaces(root, *this);
-    detail::serialize_w100_lab_workspaces(root, *this);
-    detail::serialize_w107_lab_workspaces(root, *this);
-    detail::serialize_w113_lab_workspaces(root, *this);
+    detail::write_career_club_groups(root, *this);
+    detail::write_match_control_facility_groups(root, *this);
+    detail::write_mind_training_presentation_groups(root, *this);
+    detail::write_runtime_host_devtools_groups(root, *this);
+    detail::write_menu_hub_club_screen_groups(root, *this);
     return quor::detail::json_dump_pretty(root);
 }
 
@@ -743,11 +743,11 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
             revision = n == 0 ? 1 : n;
         }
         read_groups(kWorkspaceGroups, root, *this);
-        detail::parse_career_lab_workspaces(root, *this);
-        detail::parse_recent_lab_workspaces(root, *this);
-        detail::parse_w100_lab_workspaces(root, *this);
-        detail::parse_w107_lab_workspaces(root, *this);
-        detail::parse_w113_lab_workspaces(root, *this);
+        detail::read_career_club_groups(root, *this);
+        detail::read_match_control_facility_groups(root, *this);
+        detail::read_mind_training_presentation_groups(root, *this);
+        detail::read_runtime_host_devtools_groups(root, *this);
+        detail::read_menu_hub_club_screen_groups(root, *this);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -22,11 +22,11 @@
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "jov/workspace/studio_club_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
-#include "jov/workspace_waves/career_wave.h"
-#include "jov/workspace_waves/recent_wave.h"
-#include "jov/workspace_waves/wave_100.h"
-#include "jov/workspace_waves/wave_107.h"
-#include "jov/workspace_waves/wave_113.h"
+#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::jov {
 
@@ -34,14 +34,13 @@ namespace quor::jov {
 inline constexpr std::string_view kJovWorkspaceFormat = "DUDUDER_IZIVOVEZO_V1";
 
 /// The header, the groups and their records, all by value. A new document holds every default and reads
-/// nothing from disk. The career and recent wave records are direct members through the two wave bases
-/// (`competition_kit`, `morale_tutorial_clock`, ...).
+/// nothing from disk. The lab groups' records are direct members through the five group
+/// bases (`competition_kit`, `morale_tutorial_clock`, `mind_manager_tactical`, ... `cup_replay_bridge_choreo`).
 class JovProjectWorkspace : public CareerLabWorkspaces,
-                            public RecentLabWorkspaces,
-                            // waves 100, 107 and 113 (`mind_manager_tactical`, ... `cup_replay_bridge_choreo`)
-                            public W100LabWorkspaces,
-                            public W107LabWorkspaces,
-                            public W113LabWorkspaces {
+                            public MatchControlFacilityLabWorkspaces,
+                            public MindTrainingPresentationLabWorkspaces,
+                            public RuntimeHostDevtoolsLabWorkspaces,
+                            public MenuHubClubScreenLabWorkspaces {
 public:
     std::string project_name = "JOV 2027 Live Workspace";  ///< at most 80 bytes when read
     std::string source_app = "QuorGameStudio";            ///< at most 40 bytes when read

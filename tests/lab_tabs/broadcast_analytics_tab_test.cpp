@@ -8,7 +8,7 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "jov/match/broadcast_stinger.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -8,7 +8,7 @@
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -10,7 +10,7 @@
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

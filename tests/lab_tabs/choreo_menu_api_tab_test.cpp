@@ -8,7 +8,7 @@
 
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
-#include "jov/workspace_waves/wave_113.h"
+#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -8,7 +8,7 @@
 
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
-#include "jov/workspace_waves/wave_113.h"
+#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -10,7 +10,7 @@
 
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
-#include "jov/workspace_waves/wave_107.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -9,7 +9,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "jov/rules/online/football_life_online_session_director.h"
-#include "jov/workspace_waves/wave_100.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -9,7 +9,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/scene.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
-#include "jov/workspace_waves/wave_107.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

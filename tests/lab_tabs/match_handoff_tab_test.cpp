@@ -10,7 +10,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_handoff_tab.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

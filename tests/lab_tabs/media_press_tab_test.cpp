@@ -12,7 +12,7 @@
 #include "jov/rules/career/story_campaign.h"
 #include "jov/rules/club/club_media.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

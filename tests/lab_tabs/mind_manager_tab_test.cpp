@@ -8,7 +8,7 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
-#include "jov/workspace_waves/wave_100.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -13,7 +13,7 @@
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "engine/scene/scene.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

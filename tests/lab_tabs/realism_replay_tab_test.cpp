@@ -13,7 +13,7 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

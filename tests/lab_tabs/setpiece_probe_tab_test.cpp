@@ -12,7 +12,7 @@
 #include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/studio_shell.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

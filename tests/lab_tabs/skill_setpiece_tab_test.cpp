@@ -12,7 +12,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "jov/rules/tactics/player_skill_director.h"
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -9,7 +9,7 @@
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
-#include "jov/workspace_waves/wave_100.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -6,7 +6,7 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes default_workspace.json: the default football workspace document, typed in from the documented
 defaults of each group (not taken from the program's output). 32-bit floats are widened to double and
-printed in the shortest form that reads back, as the document prints them. The career, recent and late
-wave groups come from the hand-written default texts of tests/jov/workspace_waves/golden/. Groups whose
+printed in the shortest form that reads back, as the document prints them. The lab groups come
+from the hand-written default texts of tests/jov/workspace_groups/golden/. Groups whose
 records are not built yet are empty objects. Run from this folder: python3 make_default_workspace.py"""
 import json
 import os
@@ -94,11 +94,11 @@ groups = {
                     "rosterFingerprint": 2166136261, "starters": []},
 }
 
-# The wave groups already built: their documented defaults, as written by hand beside the wave tests.
-WAVE_GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "workspace_waves", "golden")
-for name, count in (("career_default.json", 21), ("recent_default.json", 19), ("w100_default.json", 7),
-                    ("w107_default.json", 6), ("w113_default.json", 7)):
-    with open(os.path.join(WAVE_GOLDEN, name), encoding="utf-8") as wave:
+# The lab groups already built: their documented defaults, as written by hand beside the group tests.
+GROUP_GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "workspace_groups", "golden")
+for name, count in (("career_default.json", 21), ("match_control_facility_default.json", 19), ("mind_training_presentation_default.json", 7),
+                    ("runtime_host_devtools_default.json", 6), ("menu_hub_club_screen_default.json", 7)):
+    with open(os.path.join(GROUP_GOLDEN, name), encoding="utf-8") as wave:
         wave_groups = json.load(wave)
     assert len(wave_groups) == count, (name, len(wave_groups))
     for key, value in wave_groups.items():

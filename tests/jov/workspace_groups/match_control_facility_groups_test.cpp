@@ -1,6 +1,6 @@
-// The recent wave's records: default groups and routes against hand-written texts, round trips, a hostile
-// document, the match-length normaliser, and the two waves sharing one document.
-#include "jov/workspace_waves/recent_wave.h"
+// The match, control and facility labs' records: default groups and routes against hand-written texts, round trips, a hostile
+// document, the match-length normaliser, and the two record sets sharing one document.
+#include "jov/workspace_groups/match_control_facility_groups.h"
 
 #include <fstream>
 #include <limits>
@@ -12,24 +12,24 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/jov/workspace_waves/wave_test_files.h"
+#include "tests/jov/workspace_groups/group_test_files.h"
 
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
 
-std::string recent_written(const RecentLabWorkspaces& records) {
+std::string recent_written(const MatchControlFacilityLabWorkspaces& records) {
     json document = json::object();
-    detail::serialize_recent_lab_workspaces(document, records);
-    return wave_test::print(document);
+    detail::write_match_control_facility_groups(document, records);
+    return group_test::print(document);
 }
 
 // One valid non-default value in every field.
-RecentLabWorkspaces recent_perturbed() {
-    RecentLabWorkspaces r;
+MatchControlFacilityLabWorkspaces recent_perturbed() {
+    MatchControlFacilityLabWorkspaces r;
     auto& mt = r.morale_tutorial_clock;
     mt.season = 99;
     mt.week = 52;
@@ -302,9 +302,9 @@ RecentLabWorkspaces recent_perturbed() {
     return r;
 }
 
-TEST(RecentWave, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
-    const RecentLabWorkspaces r;
-    EXPECT_EQ(recent_written(r), wave_test::golden("recent_default.json"));
+TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
+    const MatchControlFacilityLabWorkspaces r;
+    EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_default.json"));
     const std::string routes = r.morale_tutorial_clock.build_tutorial_bootstrap_route() + "\n" +
                                r.coach_coverage.build_coach_coverage_route() + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
@@ -324,12 +324,12 @@ TEST(RecentWave, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                r.workforce_contracts.build_workforce_contracts_route() + "\n" +
                                r.ai_v3_decision_audit.build_ai_v3_decision_audit_route() + "\n" +
                                r.wasm_ffi_gpf.build_wasm_ffi_gpf_route() + "\n";
-    EXPECT_EQ(routes, wave_test::golden("recent_default_routes.txt"));
+    EXPECT_EQ(routes, group_test::golden("match_control_facility_default_routes.txt"));
 }
 
-TEST(RecentWave, WritesNineteenGroupsOfTheirOwnFieldCounts) {
+TEST(MatchControlFacilityGroups, WritesNineteenGroupsOfTheirOwnFieldCounts) {
     json document = json::object();
-    detail::serialize_recent_lab_workspaces(document, RecentLabWorkspaces{});
+    detail::write_match_control_facility_groups(document, MatchControlFacilityLabWorkspaces{});
     const std::vector<std::pair<const char*, std::size_t>> groups = {
         {"moraleTutorialClock", 11}, {"coachCoverage", 11},        {"realismReplay", 12},
         {"playerSkillSetPiece", 12}, {"goalNetPhysics", 15},       {"audioControlPalette", 14},
@@ -346,51 +346,51 @@ TEST(RecentWave, WritesNineteenGroupsOfTheirOwnFieldCounts) {
     for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
 
-TEST(RecentWave, RoundTripsReproduceEveryField) {
-    const RecentLabWorkspaces defaults;
-    const RecentLabWorkspaces perturbed = recent_perturbed();
+TEST(MatchControlFacilityGroups, RoundTripsReproduceEveryField) {
+    const MatchControlFacilityLabWorkspaces defaults;
+    const MatchControlFacilityLabWorkspaces perturbed = recent_perturbed();
     for (const auto& [from, into] : {std::pair{defaults, perturbed}, std::pair{perturbed, defaults}}) {
         json document = json::object();
-        detail::serialize_recent_lab_workspaces(document, from);
-        RecentLabWorkspaces read = into;
-        detail::parse_recent_lab_workspaces(json::parse(wave_test::print(document)), read);
+        detail::write_match_control_facility_groups(document, from);
+        MatchControlFacilityLabWorkspaces read = into;
+        detail::read_match_control_facility_groups(json::parse(group_test::print(document)), read);
         EXPECT_EQ(read, from);
-        EXPECT_EQ(recent_written(read), wave_test::print(document));
+        EXPECT_EQ(recent_written(read), group_test::print(document));
     }
 }
 
-TEST(RecentWave, HostileDocumentReadsToTheHandDerivedGroups) {
-    RecentLabWorkspaces r;
-    detail::parse_recent_lab_workspaces(json::parse(wave_test::golden("recent_hostile.json")), r);
-    EXPECT_EQ(recent_written(r), wave_test::golden("recent_hostile_expected.json"));
+TEST(MatchControlFacilityGroups, HostileDocumentReadsToTheHandDerivedGroups) {
+    MatchControlFacilityLabWorkspaces r;
+    detail::read_match_control_facility_groups(json::parse(group_test::golden("match_control_facility_hostile.json")), r);
+    EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_hostile_expected.json"));
 }
 
-TEST(RecentWave, BothWavesOnOneRootLeaveEachOthersRecordsAlone) {
+TEST(MatchControlFacilityGroups, BothWavesOnOneRootLeaveEachOthersRecordsAlone) {
     json document = json::object();
-    detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
-    detail::serialize_recent_lab_workspaces(document, recent_perturbed());
+    detail::write_career_club_groups(document, CareerLabWorkspaces{});
+    detail::write_match_control_facility_groups(document, recent_perturbed());
     EXPECT_EQ(document.size(), 21u + 19u);
 
-    // Reading the recent wave never touches career records, and the other way round.
+    // Reading these groups never touches career records, and the other way round.
     CareerLabWorkspaces career;
     career.competition_kit.format = "cup";
     career.competition_kit.team_count = 32;
     const CareerLabWorkspaces career_before = career;
-    RecentLabWorkspaces recent;
-    detail::parse_recent_lab_workspaces(document, recent);
+    MatchControlFacilityLabWorkspaces recent;
+    detail::read_match_control_facility_groups(document, recent);
     EXPECT_EQ(recent, recent_perturbed());
     EXPECT_EQ(career, career_before);
-    detail::parse_career_lab_workspaces(document, career);
+    detail::read_career_club_groups(document, career);
     EXPECT_EQ(career, CareerLabWorkspaces{});
     EXPECT_EQ(recent, recent_perturbed());
 
     // Each writer replaces only its own keys.
     json again = document;
-    detail::serialize_career_lab_workspaces(again, career);
+    detail::write_career_club_groups(again, career);
     EXPECT_EQ(again, document);
 }
 
-TEST(RecentWave, MatchLengthTakesTheNearestAllowedLengthWithoutOverflow) {
+TEST(MatchControlFacilityGroups, MatchLengthTakesTheNearestAllowedLengthWithoutOverflow) {
     const struct {
         int minutes, length;
     } cases[] = {{5, 4},   {6, 6},  {7, 8},  {9, 8},         {11, 10},       {100, 12},
@@ -402,47 +402,47 @@ TEST(RecentWave, MatchLengthTakesTheNearestAllowedLengthWithoutOverflow) {
         int length;
     } read_cases[] = {{"7.9", 8}, {"1e300", 12}, {"-1e300", 4}, {"18446744073709551615", 12}, {"\"10\"", 6}};
     for (const auto& c : read_cases) {
-        RecentLabWorkspaces r;
+        MatchControlFacilityLabWorkspaces r;
         r.morale_tutorial_clock.match_length_minutes = 6;
-        detail::parse_recent_lab_workspaces(
+        detail::read_match_control_facility_groups(
             json::parse(std::string(R"({"moraleTutorialClock": {"matchLengthMinutes": )") + c.value + "}}"), r);
         EXPECT_EQ(r.morale_tutorial_clock.match_length_minutes, c.length) << c.value;
     }
 }
 
-TEST(RecentWave, ReadingRulesOfSingleFields) {
+TEST(MatchControlFacilityGroups, ReadingRulesOfSingleFields) {
     const struct {
         const char* group;
         const char* body;
-        bool (*check)(const RecentLabWorkspaces&);
+        bool (*check)(const MatchControlFacilityLabWorkspaces&);
     } cases[] = {
-        {"moraleTutorialClock", R"({"fixtureId": ""})", [](const RecentLabWorkspaces& r) { return r.morale_tutorial_clock.fixture_id == "lg-w12-cm-cv"; }},
-        {"moraleTutorialClock", R"({"season": -0.5})", [](const RecentLabWorkspaces& r) { return r.morale_tutorial_clock.season == 1; }},
-        {"moraleTutorialClock", R"({"week": 7.9})", [](const RecentLabWorkspaces& r) { return r.morale_tutorial_clock.week == 7; }},
-        {"moraleTutorialClock", R"({"matchState": "replay"})", [](const RecentLabWorkspaces& r) { return r.morale_tutorial_clock.match_state == "replay"; }},
-        {"coachCoverage", R"({"defensiveDepth": 64.9})", [](const RecentLabWorkspaces& r) { return r.coach_coverage.defensive_depth == 64; }},
-        {"coachCoverage", R"({"defensiveDepth": "7"})", [](const RecentLabWorkspaces& r) { return r.coach_coverage.defensive_depth == 64; }},
-        {"coachCoverage", R"({"clubName": ""})", [](const RecentLabWorkspaces& r) { return r.coach_coverage.club_name == "Dada VA"; }},
+        {"moraleTutorialClock", R"({"fixtureId": ""})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.fixture_id == "lg-w12-cm-cv"; }},
+        {"moraleTutorialClock", R"({"season": -0.5})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.season == 1; }},
+        {"moraleTutorialClock", R"({"week": 7.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.week == 7; }},
+        {"moraleTutorialClock", R"({"matchState": "replay"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.match_state == "replay"; }},
+        {"coachCoverage", R"({"defensiveDepth": 64.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.defensive_depth == 64; }},
+        {"coachCoverage", R"({"defensiveDepth": "7"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.defensive_depth == 64; }},
+        {"coachCoverage", R"({"clubName": ""})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.club_name == "Dada VA"; }},
         {"coachCoverage", "{\"managerName\": \"" "\\u00c7" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS" "\\u00e7" "\"}",
-         [](const RecentLabWorkspaces& r) { return r.coach_coverage.manager_name == "\xc3\x87" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"; }},
-        {"realismReplay", R"({"replayAngle": "behindGoal"})", [](const RecentLabWorkspaces& r) { return r.realism_replay.replay_angle == "behindGoal"; }},
-        {"realismReplay", R"({"probeShotY": 1e300})", [](const RecentLabWorkspaces& r) { return r.realism_replay.probe_shot_y == -34.0f; }},
-        {"realismReplay", R"({"replayLoops": 4294967301})", [](const RecentLabWorkspaces& r) { return r.realism_replay.replay_loops == 4; }},
+         [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.manager_name == "\xc3\x87" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"; }},
+        {"realismReplay", R"({"replayAngle": "behindGoal"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.replay_angle == "behindGoal"; }},
+        {"realismReplay", R"({"probeShotY": 1e300})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.probe_shot_y == -34.0f; }},
+        {"realismReplay", R"({"replayLoops": 4294967301})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.replay_loops == 4; }},
     };
     for (const auto& c : cases) {
-        RecentLabWorkspaces r;
-        detail::parse_recent_lab_workspaces(json{{c.group, json::parse(c.body)}}, r);
+        MatchControlFacilityLabWorkspaces r;
+        detail::read_match_control_facility_groups(json{{c.group, json::parse(c.body)}}, r);
         EXPECT_TRUE(c.check(r)) << c.group << " " << c.body;
     }
     // A group that is not an object leaves only its own record unchanged.
-    RecentLabWorkspaces r = recent_perturbed();
-    detail::parse_recent_lab_workspaces(json::parse(R"({"coachCoverage": null, "realismReplay": {"replayLoops": 1}})"), r);
+    MatchControlFacilityLabWorkspaces r = recent_perturbed();
+    detail::read_match_control_facility_groups(json::parse(R"({"coachCoverage": null, "realismReplay": {"replayLoops": 1}})"), r);
     EXPECT_EQ(r.coach_coverage, recent_perturbed().coach_coverage);
     EXPECT_EQ(r.realism_replay.replay_loops, 1);
 }
 
-TEST(RecentWave, RoutesFallBack) {
-    RecentLabWorkspaces r = recent_perturbed();
+TEST(MatchControlFacilityGroups, RoutesFallBack) {
+    MatchControlFacilityLabWorkspaces r = recent_perturbed();
     EXPECT_EQ(r.morale_tutorial_clock.build_tutorial_bootstrap_route(),
               "index.html#training?type=tutorial&tutorial=1&club=Dada%20VA");
     EXPECT_EQ(r.coach_coverage.build_coach_coverage_route(), "index.html#career-squad?tactics=v3&physics=engine&depth=1");
@@ -472,12 +472,12 @@ TEST(RecentWave, RoutesFallBack) {
               "index.html#game?realism=1&profile=wyscout-pro&replayAngle=broadcast");
 }
 
-TEST(RecentWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
-    RecentLabWorkspaces r;
+TEST(MatchControlFacilityGroups, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
+    MatchControlFacilityLabWorkspaces r;
     r.realism_replay.probe_shot_y = std::numeric_limits<float>::quiet_NaN();
     r.morale_tutorial_clock.input_response_rate = std::numeric_limits<float>::infinity();
     json document = json::object();
-    detail::serialize_recent_lab_workspaces(document, r);
+    detail::write_match_control_facility_groups(document, r);
     EXPECT_EQ(document["realismReplay"]["probeShotY"], -34.0);
     EXPECT_EQ(document["moraleTutorialClock"]["inputResponseRate"], 2.0);
 }

@@ -1,4 +1,4 @@
-// The recent wave's groups from the audio palette on: one field read at a time against the value its rule
+// The match, control and facility groups from the audio palette on: one field read at a time against the value its rule
 // gives, the routes with their fallbacks, and the text rules these groups share.
 #include <string>
 #include <vector>
@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace_waves/recent_wave.h"
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/group_read.h"
 
 namespace quor::jov {
 namespace {
@@ -16,10 +16,10 @@ using nlohmann::json;
 
 // The value a default workspace holds for `key` of `group` after reading {group: {key: value}}, as written.
 json later_read_one(const char* group, const char* key, const json& value) {
-    RecentLabWorkspaces records;
-    detail::parse_recent_lab_workspaces(json{{group, json{{key, value}}}}, records);
+    MatchControlFacilityLabWorkspaces records;
+    detail::read_match_control_facility_groups(json{{group, json{{key, value}}}}, records);
     json document = json::object();
-    detail::serialize_recent_lab_workspaces(document, records);
+    detail::write_match_control_facility_groups(document, records);
     return document.at(group).at(key);
 }
 
@@ -30,22 +30,22 @@ bool later_same_value(const json& written, const json& expected) {
     return written == expected;
 }
 
-struct RecentFieldCase {
+struct LaterGroupFieldCase {
     const char* group;
     const char* key;
     const char* input;     // JSON text
     const char* expected;  // JSON text of the value written afterwards
 };
 
-void check_field_cases(const std::vector<RecentFieldCase>& cases) {
-    for (const RecentFieldCase& c : cases) {
+void check_field_cases(const std::vector<LaterGroupFieldCase>& cases) {
+    for (const LaterGroupFieldCase& c : cases) {
         const json written = later_read_one(c.group, c.key, json::parse(c.input));
         EXPECT_TRUE(later_same_value(written, json::parse(c.expected)))
             << c.group << "." << c.key << " " << c.input << " gave " << written.dump() << ", expected " << c.expected;
     }
 }
 
-TEST(RecentLaterGroups, NumbersAreCutClampedOrSentToTheirLowerBound) {
+TEST(MatchControlFacilityLaterGroups, NumbersAreCutClampedOrSentToTheirLowerBound) {
     check_field_cases({
         {"audioControlPalette", "w12Power", "1.5", "1.0"},
         {"audioControlPalette", "w12Power", "-0.2", "0.0"},
@@ -206,7 +206,7 @@ TEST(RecentLaterGroups, NumbersAreCutClampedOrSentToTheirLowerBound) {
     });
 }
 
-TEST(RecentLaterGroups, VersionsBecomeOneOrTwo) {
+TEST(MatchControlFacilityLaterGroups, VersionsBecomeOneOrTwo) {
     const struct {
         const char* input;
         int version;
@@ -214,11 +214,11 @@ TEST(RecentLaterGroups, VersionsBecomeOneOrTwo) {
                  {"2", 2}, {"3", 2}, {"2.5", 2}, {"99", 2}, {"18446744073709551615", 2}};
     for (const auto& c : cases) {
         for (const int before : {1, 2}) {
-            RecentLabWorkspaces r;
+            MatchControlFacilityLabWorkspaces r;
             r.pad_trace_realism.trace_version = before;
             r.pad_trace_realism.replay_schema_version = before;
             const json value = json::parse(c.input);
-            detail::parse_recent_lab_workspaces(
+            detail::read_match_control_facility_groups(
                 json{{"padTraceRealism", {{"traceVersion", value}, {"replaySchemaVersion", value}}}}, r);
             EXPECT_EQ(r.pad_trace_realism.trace_version, c.version) << c.input;
             EXPECT_EQ(r.pad_trace_realism.replay_schema_version, c.version) << c.input;
@@ -226,7 +226,7 @@ TEST(RecentLaterGroups, VersionsBecomeOneOrTwo) {
     }
 }
 
-TEST(RecentLaterGroups, TextsPassOnlyTheirOwnRule) {
+TEST(MatchControlFacilityLaterGroups, TextsPassOnlyTheirOwnRule) {
     const std::string l28(28, 'L');
     const std::string id36(36, 'i');
     const std::string slash96 = "/" + std::string(95, 'p');
@@ -369,7 +369,7 @@ TEST(RecentLaterGroups, TextsPassOnlyTheirOwnRule) {
     });
 }
 
-TEST(RecentLaterGroups, MutationPathStaysOnTheGamesOwnServer) {
+TEST(MatchControlFacilityLaterGroups, MutationPathStaysOnTheGamesOwnServer) {
     const struct {
         std::string path;
         bool taken;
@@ -391,7 +391,7 @@ TEST(RecentLaterGroups, MutationPathStaysOnTheGamesOwnServer) {
         EXPECT_EQ(MatchHandoffAuthWorkspaceSnapshot::is_valid_mutation_path(c.path), c.taken) << json(c.path).dump();
 }
 
-TEST(RecentLaterGroups, CharacterTestsAdmitOnlyTheirBytes) {
+TEST(MatchControlFacilityLaterGroups, CharacterTestsAdmitOnlyTheirBytes) {
     const struct {
         std::string text;
         bool letter_digit_hyphen;
@@ -409,22 +409,22 @@ TEST(RecentLaterGroups, CharacterTestsAdmitOnlyTheirBytes) {
     EXPECT_FALSE(detail::is_hex_digits("0x12"));
 }
 
-TEST(RecentLaterGroups, GroupsThatAreNotObjectsChangeNothing) {
-    RecentLabWorkspaces r;
+TEST(MatchControlFacilityLaterGroups, GroupsThatAreNotObjectsChangeNothing) {
+    MatchControlFacilityLabWorkspaces r;
     r.wasm_ffi_gpf.role = "GK";
     r.wasm_ffi_gpf.gfr_version = 3;
-    const RecentLabWorkspaces before = r;
+    const MatchControlFacilityLabWorkspaces before = r;
     for (const char* value : {R"([{"role": "DM"}])", R"("{\"role\": \"DM\"}")", "null", "7", "true"}) {
-        detail::parse_recent_lab_workspaces(json{{"wasmFfiGpf", json::parse(value)}}, r);
+        detail::read_match_control_facility_groups(json{{"wasmFfiGpf", json::parse(value)}}, r);
         EXPECT_EQ(r, before) << value;
     }
     // Unknown keys of a group are ignored; the known ones are read.
-    detail::parse_recent_lab_workspaces(json::parse(R"({"wasmFfiGpf": {"roles": "DM", "gfrVersion": 4}})"), r);
+    detail::read_match_control_facility_groups(json::parse(R"({"wasmFfiGpf": {"roles": "DM", "gfrVersion": 4}})"), r);
     EXPECT_EQ(r.wasm_ffi_gpf.role, "GK");
     EXPECT_EQ(r.wasm_ffi_gpf.gfr_version, 4);
 }
 
-TEST(RecentLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
+TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
     std::vector<std::pair<std::string, std::string>> routes;
     {
         AudioControlPaletteWorkspaceSnapshot a;

@@ -1,4 +1,4 @@
-// The recent wave's groups inside the whole workspace document: every one written with its fields, read back
+// The match, control and facility groups inside the whole workspace document: every one written with its fields, read back
 // through the document, and none of them left among the groups still written empty.
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::string_view kRecentGroupKeys[] = {
+constexpr std::string_view kMatchControlFacilityGroupKeys[] = {
     "moraleTutorialClock", "coachCoverage",        "realismReplay",     "playerSkillSetPiece",
     "goalNetPhysics",      "audioControlPalette",  "cameraEmblemLife",  "gamepadFriendlySettlement",
     "modelSavePhone",      "playerMotorPerf",      "facilityMindFocus", "facilityDecorLineup",
@@ -21,7 +21,7 @@ constexpr std::string_view kRecentGroupKeys[] = {
 
 TEST(RecentWaveDocument, EveryRecentGroupIsWritten) {
     const nlohmann::json root = nlohmann::json::parse(JovProjectWorkspace{}.to_json_pretty());
-    for (const std::string_view key : kRecentGroupKeys) {
+    for (const std::string_view key : kMatchControlFacilityGroupKeys) {
         const auto it = root.find(key);
         ASSERT_NE(it, root.end()) << key;
         EXPECT_TRUE(it->is_object() && !it->empty()) << key;

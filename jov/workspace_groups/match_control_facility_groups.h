@@ -1,5 +1,5 @@
-// Snapshot records of the recent labs and the writer and reader of their workspace groups. Every whole number
-// of this wave is cut toward zero (not rounded) before its clamp or mapping; every fraction takes its lower
+// Snapshot records of the match, control and facility labs and the writer and reader of their workspace groups. Every whole number
+// of these labs is cut toward zero (not rounded) before its clamp or mapping; every fraction takes its lower
 // bound when it lies beyond the float range. Each record carries static validators of its word fields and a
 // route builder giving the web game's relative address of its lab.
 #pragma once
@@ -593,8 +593,8 @@ struct WasmFfiGpfWorkspaceSnapshot {
     bool operator==(const WasmFfiGpfWorkspaceSnapshot&) const = default;
 };
 
-/// The recent wave's records as the workspace holds them, one member per group.
-struct RecentLabWorkspaces {
+/// The match, control and facility labs' records as the workspace holds them, one member per group.
+struct MatchControlFacilityLabWorkspaces {
     MoraleTutorialClockWorkspaceSnapshot morale_tutorial_clock;
     CoachCoverageWorkspaceSnapshot coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
@@ -615,15 +615,15 @@ struct RecentLabWorkspaces {
     AiV3DecisionAuditWorkspaceSnapshot ai_v3_decision_audit;
     WasmFfiGpfWorkspaceSnapshot wasm_ffi_gpf;
 
-    bool operator==(const RecentLabWorkspaces&) const = default;
+    bool operator==(const MatchControlFacilityLabWorkspaces&) const = default;
 };
 
 namespace detail {
 
-/// Stores every recent group under its key in the document object, replacing what was there.
-void serialize_recent_lab_workspaces(nlohmann::json& document, const RecentLabWorkspaces& records);
-/// Applies every recent group that is present and an object onto its record; anything else is left alone.
-void parse_recent_lab_workspaces(const nlohmann::json& document, RecentLabWorkspaces& records);
+/// Stores every one of these groups under its key in the document object, replacing what was there.
+void write_match_control_facility_groups(nlohmann::json& document, const MatchControlFacilityLabWorkspaces& records);
+/// Applies every one of these groups that is present and an object onto its record; anything else is left alone.
+void read_match_control_facility_groups(const nlohmann::json& document, MatchControlFacilityLabWorkspaces& records);
 
 }  // namespace detail
 }  // namespace quor::jov

@@ -1,12 +1,12 @@
-#include "jov/workspace_waves/wave_113.h"
+#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "engine/core/text_util.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace_waves/group_fields.h"
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/group_fields.h"
+#include "jov/workspace_groups/group_read.h"
 
 namespace quor::jov {
 namespace {
@@ -197,16 +197,16 @@ constexpr GroupRows<R> kRows{kFields};
 }  // namespace cup_replay_bridge_choreo
 
 /// The value when valid, else the fallback, as it is (every candidate is a fixed word).
-std::string_view w113_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
+std::string_view menu_route_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
     return valid(value) ? std::string_view(value) : fallback;
 }
 
 /// The value when valid, else the fallback, percent-encoded.
-std::string w113_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return detail::percent_encode(w113_word(value, valid, fallback));
+std::string menu_route_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
+    return detail::percent_encode(menu_route_word(value, valid, fallback));
 }
 
-std::string w113_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
+std::string menu_route_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
 
 }  // namespace
 
@@ -240,14 +240,14 @@ bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_career_api_severity(std::str
 }
 std::string ChoreoZavoniMenuApiWorkspaceSnapshot::build_choreo_zavoni_menu_api_route() const {
     if (preset_id == "setpieces-online-422-rejected")
-        return "index.html#career-notifications?from=studio&czma=1&perPage=" + w113_number(career_api_per_page, 1, 100);
+        return "index.html#career-notifications?from=studio&czma=1&perPage=" + menu_route_number(career_api_per_page, 1, 100);
     if (preset_id == "choreo-freekick-zavoni-menu-ok")
         return "choreoedit.html?from=studio&czma=1&choreo=" +
-               w113_value(choreo_key, &is_choreo_key, "ball_place_freekick") +
+               menu_route_value(choreo_key, &is_choreo_key, "ball_place_freekick") +
                "&bone=" + (choreo_bone_mode ? "1" : "0");
-    return "index.html#menu?from=studio&czma=1&scene=" + w113_value(menu_scene, &is_valid_menu_scene, "standard") +
-           "&tab=" + w113_value(menu_tactics_tab, &is_valid_menu_tactics_tab, "lineup") +
-           "&zavoni=" + w113_value(zavoni_library_mode, &is_valid_zavoni_library_mode, "zavoni");
+    return "index.html#menu?from=studio&czma=1&scene=" + menu_route_value(menu_scene, &is_valid_menu_scene, "standard") +
+           "&tab=" + menu_route_value(menu_tactics_tab, &is_valid_menu_tactics_tab, "lineup") +
+           "&zavoni=" + menu_route_value(zavoni_library_mode, &is_valid_zavoni_library_mode, "zavoni");
 }
 
 // --- figure, hub, builder and facilities -------------------------------------------------------------------
@@ -273,14 +273,14 @@ bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_facility_id(std::stri
 std::string FigureHubBuilderFacilitiesWorkspaceSnapshot::build_figure_hub_builder_facilities_route() const {
     if (preset_id == "figure-gk-mirror-kit-clash")
         return "character-studio.html?from=studio&fhbf=1&gk=" +
-               w113_value(figure_gk_archetype, &is_valid_gk_archetype, "dive");
+               menu_route_value(figure_gk_archetype, &is_valid_gk_archetype, "dive");
     if (preset_id == "figure-boots-local-hub-place-only")
         return "index.html#career-club?from=studio&fhbf=1&facility=" +
-               w113_value(facilities_target_id, &is_valid_facility_id, "stadium");
+               menu_route_value(facilities_target_id, &is_valid_facility_id, "stadium");
     if (preset_id == "figure-one-on-one-builder-cap32")
-        return "index.html#career-builder?from=studio&fhbf=1&owned=" + w113_number(builder_owned_count, 0, 32);
-    return "index.html#career?from=studio&fhbf=1&rev=" + w113_number(hub_revision, 0, 99999) +
-           "&receipts=" + w113_number(hub_stored_receipts, 0, 96);
+        return "index.html#career-builder?from=studio&fhbf=1&owned=" + menu_route_number(builder_owned_count, 0, 32);
+    return "index.html#career?from=studio&fhbf=1&rev=" + menu_route_number(hub_revision, 0, 99999) +
+           "&receipts=" + menu_route_number(hub_stored_receipts, 0, 96);
 }
 
 // --- milestones, tactics, boot and probe -------------------------------------------------------------------
@@ -303,15 +303,15 @@ bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_boot_route_mode(std::
     return one_of(mode, {"game", "menu", "training", "fl_recovery"});
 }
 std::string MilestonesTacticsBootProbeWorkspaceSnapshot::build_milestones_tactics_boot_probe_route() const {
-    const std::string formation = w113_value(tactics_formation, &is_valid_formation, "4-3-3");
+    const std::string formation = menu_route_value(tactics_formation, &is_valid_formation, "4-3-3");
     if (boot_route_mode == "fl_recovery")
         return "index.html#football-life?view=development&mtbp=1&drill=" +
-               w113_value(fl_weekly_drill_id, &is_valid_weekly_drill, "drill_freekick");
+               menu_route_value(fl_weekly_drill_id, &is_valid_weekly_drill, "drill_freekick");
     if (boot_route_mode == "training")
-        return "index.html#training?from=studio&mtbp=1&frames=" + w113_number(boot_frame_perf_frames, 128, 7200);
+        return "index.html#training?from=studio&mtbp=1&frames=" + menu_route_number(boot_frame_perf_frames, 128, 7200);
     if (boot_route_mode == "menu") return "index.html#menu?from=studio&mtbp=1&formation=" + formation;
     return "index.html#game?from=studio&mtbp=1&formation=" + formation +
-           "&cadence=" + w113_number(probe_cadence_ticks, 0, 100000);
+           "&cadence=" + menu_route_number(probe_cadence_ticks, 0, 100000);
 }
 
 // --- phone, squads, settings and locker --------------------------------------------------------------------
@@ -337,16 +337,16 @@ bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_teammate_id(std::strin
 }
 std::string PhoneSquadsSettingsLockerWorkspaceSnapshot::build_phone_squads_settings_locker_route() const {
     if (preset_id == "locker-risk-pep-talk-es-phone")
-        return "index.html#football-life?view=locker&pssl=1&chem=" + w113_number(locker_team_chemistry, 0, 100);
+        return "index.html#football-life?view=locker&pssl=1&chem=" + menu_route_number(locker_team_chemistry, 0, 100);
     if (preset_id == "all-white-classic-auto-third-kit")
         return "index.html#team-facility?from=studio&pssl=1&app=" +
-               std::string(w113_word(phone_active_app, &is_valid_phone_app, "home"));
+               std::string(menu_route_word(phone_active_app, &is_valid_phone_app, "home"));
     if (preset_id == "phone-badge99-kit-clash-blocked")
         return "index.html#career-settings?from=studio&pssl=1&locale=" +
-               std::string(w113_word(phone_locale, &is_valid_phone_locale, "tr"));
+               std::string(menu_route_word(phone_locale, &is_valid_phone_locale, "tr"));
     return "index.html#career-opponents?from=studio&pssl=1&identity=" +
-           std::string(w113_word(squads_tactical_identity, &is_valid_tactical_identity, "pressing")) +
-           "&view=" + std::string(w113_word(squads_view_mode, &is_valid_view_mode, "pitch"));
+           std::string(menu_route_word(squads_tactical_identity, &is_valid_tactical_identity, "pressing")) +
+           "&view=" + std::string(menu_route_word(squads_view_mode, &is_valid_view_mode, "pitch"));
 }
 
 // --- contract, hair, launch and penalty --------------------------------------------------------------------
@@ -379,14 +379,14 @@ std::string ContractHairLaunchPenaltyWorkspaceSnapshot::build_contract_hair_laun
                (penalty_sudden_death ? "1" : "0");
     if (preset_id == "free-agent-hair-clear-route-recover-watch-only")
         return "character-studio.html?from=studio&chlp=1&hairTool=" +
-               std::string(w113_word(hair_active_tool, &is_valid_hair_tool, "paint")) +
-               "&brush=" + w113_number(hair_brush_px, 6, 48);
+               std::string(menu_route_word(hair_active_tool, &is_valid_hair_tool, "paint")) +
+               "&brush=" + menu_route_number(hair_brush_px, 6, 48);
     if (preset_id == "contract-rejected-hair-strip-versus-blocked")
         return "index.html#career-transfers?from=studio&chlp=1&role=" +
-               std::string(w113_word(contract_squad_role, &is_valid_squad_role, "star"));
+               std::string(menu_route_word(contract_squad_role, &is_valid_squad_role, "star"));
     return "index.html#game?from=studio&chlp=1&sides=" +
-           std::string(w113_word(launch_side_select_mode, &is_valid_side_select_mode, "free")) +
-           "&lab=" + std::string(w113_word(launch_native_lab, &is_valid_native_lab, "none"));
+           std::string(menu_route_word(launch_side_select_mode, &is_valid_side_select_mode, "free")) +
+           "&lab=" + std::string(menu_route_word(launch_native_lab, &is_valid_native_lab, "none"));
 }
 
 // --- trophies, finances, friendly and media ----------------------------------------------------------------
@@ -417,14 +417,14 @@ std::string TrophiesFinancesFriendlyMediaWorkspaceSnapshot::build_trophies_finan
                (finances_sim_locked || finances_op_waiting ? "1" : "0");
     if (preset_id == "trophies-complete-hof-doc-premiere-national")
         return "index.html#football-life?view=media&tffm=1&chapter=" +
-               std::string(w113_word(media_chapter_id, &is_valid_chapter_id, "ch5_league_glory")) +
-               "&rep=" + w113_number(media_fan_reputation, 0, 100);
+               std::string(menu_route_word(media_chapter_id, &is_valid_chapter_id, "ch5_league_glory")) +
+               "&rep=" + menu_route_number(media_fan_reputation, 0, 100);
     if (preset_id == "friendly-retryable-429-draw-refund-academy")
         return "index.html#career-online?from=studio&tffm=1&status=" +
-               std::string(w113_word(friendly_status, &is_valid_friendly_status, "in_progress")) +
-               "&fee=" + w113_number(friendly_entry_fee, 0, 10000);
-    return "index.html#football-life?view=trophies&tffm=1&trophies=" + w113_number(trophies_unlocked, 0, 7) +
-           "&rank=" + w113_number(trophies_ballon_dor_rank, 1, 5);
+               std::string(menu_route_word(friendly_status, &is_valid_friendly_status, "in_progress")) +
+               "&fee=" + menu_route_number(friendly_entry_fee, 0, 10000);
+    return "index.html#football-life?view=trophies&tffm=1&trophies=" + menu_route_number(trophies_unlocked, 0, 7) +
+           "&rank=" + menu_route_number(trophies_ballon_dor_rank, 1, 5);
 }
 
 // --- cup, replay, bridge and choreography ------------------------------------------------------------------
@@ -451,37 +451,37 @@ std::string CupReplayBridgeChoreoWorkspaceSnapshot::build_cup_replay_bridge_chor
     const std::string teams = std::to_string(is_cup_team_count(cup_team_count) ? cup_team_count : 16);
     if (preset_id == "cup-32-pad-limit-online-lockstep-blocked")
         return "index.html#game?from=studio&crbc=1&set-piece-stinger=" +
-               std::string(w113_word(replay_stinger_mode, &is_valid_stinger_mode, "auto")) +
+               std::string(menu_route_word(replay_stinger_mode, &is_valid_stinger_mode, "auto")) +
                "&slide=v" + (bridge_sliding_version == 1 ? "1" : "2");
     if (preset_id == "cup-groups-fl-authority-stinger-off-choreo-disabled")
         return "choreoedit.html?from=studio&crbc=1&ball=" +
-               std::string(w113_word(choreo_ball_mode, &is_valid_choreo_ball_mode, "hand_r")) +
-               "&ease=" + std::string(w113_word(choreo_ease, &is_valid_choreo_ease, "smooth"));
+               std::string(menu_route_word(choreo_ball_mode, &is_valid_choreo_ball_mode, "hand_r")) +
+               "&ease=" + std::string(menu_route_word(choreo_ease, &is_valid_choreo_ease, "smooth"));
     if (preset_id == "cup-league-14w-qa-halftime-override-choreo-explicit")
         return "index.html#league?from=studio&crbc=1&teams=" + teams + "&halftime=" +
                (replay_halftime_enabled ? "1" : "0");
-    return "index.html#cup?from=studio&crbc=1&teams=" + teams + "&humans=" + w113_number(cup_human_count, 1, 4) +
-           "&mode=" + std::string(w113_word(cup_preview_mode, &is_valid_preview_mode, "bracket"));
+    return "index.html#cup?from=studio&crbc=1&teams=" + teams + "&humans=" + menu_route_number(cup_human_count, 1, 4) +
+           "&mode=" + std::string(menu_route_word(cup_preview_mode, &is_valid_preview_mode, "bracket"));
 }
 
 namespace detail {
 
-constexpr GroupEntry<W113LabWorkspaces> kW113Groups[] = {
-    group<&W113LabWorkspaces::choreo_zavoni_menu_api, choreo_zavoni_menu_api::kRows>("choreoZavoniMenuApi"),
-    group<&W113LabWorkspaces::figure_hub_builder_facilities, figure_hub_builder_facilities::kRows>("figureHubBuilderFacilities"),
-    group<&W113LabWorkspaces::milestones_tactics_boot_probe, milestones_tactics_boot_probe::kRows>("milestonesTacticsBootProbe"),
-    group<&W113LabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),
-    group<&W113LabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),
-    group<&W113LabWorkspaces::trophies_finances_friendly_media, trophies_finances_friendly_media::kRows>("trophiesFinancesFriendlyMedia"),
-    group<&W113LabWorkspaces::cup_replay_bridge_choreo, cup_replay_bridge_choreo::kRows>("cupReplayBridgeChoreo"),
+constexpr GroupEntry<MenuHubClubScreenLabWorkspaces> kMenuHubClubScreenGroups[] = {
+    group<&MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, choreo_zavoni_menu_api::kRows>("choreoZavoniMenuApi"),
+    group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, figure_hub_builder_facilities::kRows>("figureHubBuilderFacilities"),
+    group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, milestones_tactics_boot_probe::kRows>("milestonesTacticsBootProbe"),
+    group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),
+    group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),
+    group<&MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, trophies_finances_friendly_media::kRows>("trophiesFinancesFriendlyMedia"),
+    group<&MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, cup_replay_bridge_choreo::kRows>("cupReplayBridgeChoreo"),
 };
 
-void serialize_w113_lab_workspaces(json& document, const W113LabWorkspaces& records) {
-    write_groups(kW113Groups, records, document);
+void write_menu_hub_club_screen_groups(json& document, const MenuHubClubScreenLabWorkspaces& records) {
+    write_groups(kMenuHubClubScreenGroups, records, document);
 }
 
-void parse_w113_lab_workspaces(const json& document, W113LabWorkspaces& records) {
-    read_groups(kW113Groups, document, records);
+void read_menu_hub_club_screen_groups(const json& document, MenuHubClubScreenLabWorkspaces& records) {
+    read_groups(kMenuHubClubScreenGroups, document, records);
 }
 
 }  // namespace detail

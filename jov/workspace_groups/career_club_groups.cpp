@@ -1,4 +1,4 @@
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "engine/core/text_util.h"
 
 #include <algorithm>
@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace_waves/group_fields.h"
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/group_fields.h"
+#include "jov/workspace_groups/group_read.h"
 
 namespace quor::jov {
 namespace {
@@ -853,11 +853,11 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::character_motion_morph, character_motion_morph::kRows>("characterMotionMorph"),
 };
 
-void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
+void write_career_club_groups(json& document, const CareerLabWorkspaces& records) {
     write_groups(kCareerGroups, records, document);
 }
 
-void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
+void read_career_club_groups(const json& document, CareerLabWorkspaces& records) {
     read_groups(kCareerGroups, document, records);
 }
 

@@ -5,35 +5,35 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace_waves/wave_100.h"
-#include "jov/workspace_waves/wave_107.h"
-#include "jov/workspace_waves/wave_113.h"
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace_groups/group_read.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
 
-/// The three late waves' records, read and written together.
+/// The three combined-lab record sets, read and written together.
 struct LateRecords {
-    W100LabWorkspaces w100;
-    W107LabWorkspaces w107;
-    W113LabWorkspaces w113;
+    MindTrainingPresentationLabWorkspaces mind_training_presentation;
+    RuntimeHostDevtoolsLabWorkspaces runtime_host_devtools;
+    MenuHubClubScreenLabWorkspaces menu_hub_club_screen;
 };
 
 json late_document(const LateRecords& r) {
     json d = json::object();
-    detail::serialize_w100_lab_workspaces(d, r.w100);
-    detail::serialize_w107_lab_workspaces(d, r.w107);
-    detail::serialize_w113_lab_workspaces(d, r.w113);
+    detail::write_mind_training_presentation_groups(d, r.mind_training_presentation);
+    detail::write_runtime_host_devtools_groups(d, r.runtime_host_devtools);
+    detail::write_menu_hub_club_screen_groups(d, r.menu_hub_club_screen);
     return d;
 }
 
 void late_read(const json& d, LateRecords& r) {
-    detail::parse_w100_lab_workspaces(d, r.w100);
-    detail::parse_w107_lab_workspaces(d, r.w107);
-    detail::parse_w113_lab_workspaces(d, r.w113);
+    detail::read_mind_training_presentation_groups(d, r.mind_training_presentation);
+    detail::read_runtime_host_devtools_groups(d, r.runtime_host_devtools);
+    detail::read_menu_hub_club_screen_groups(d, r.menu_hub_club_screen);
 }
 
 /// A float field as the document writes it.
@@ -63,7 +63,7 @@ void expect_reads(const std::vector<FieldCase>& cases) {
     }
 }
 
-TEST(LateWaveRules, WholeNumbersAreCutTowardZeroSaturatedAndClamped) {
+TEST(CombinedLabGroupRules, WholeNumbersAreCutTowardZeroSaturatedAndClamped) {
     expect_reads({
         {"mindManagerTactical", "playerStat99", "120", 99},
         {"mindManagerTactical", "playerStat99", "12", 40},
@@ -97,7 +97,7 @@ TEST(LateWaveRules, WholeNumbersAreCutTowardZeroSaturatedAndClamped) {
     });
 }
 
-TEST(LateWaveRules, MappedSnappedAndSetAcceptingWholeNumbers) {
+TEST(CombinedLabGroupRules, MappedSnappedAndSetAcceptingWholeNumbers) {
     expect_reads({
         {"trainingTeamAiFl", "zavoniKicksVersion", "0", 1},
         {"trainingTeamAiFl", "zavoniKicksVersion", "-5", 1},
@@ -159,7 +159,7 @@ TEST(LateWaveRules, MappedSnappedAndSetAcceptingWholeNumbers) {
     });
 }
 
-TEST(LateWaveRules, FractionsOfWave100TakeTheirLowerBoundWhenNotFiniteAndWave113TheBoundOfTheSign) {
+TEST(CombinedLabGroupRules, FractionsOfWave100TakeTheirLowerBoundWhenNotFiniteAndWave113TheBoundOfTheSign) {
     expect_reads({
         {"mindManagerTactical", "appliedDelta", "-2", f(-0.5f)},
         {"mindManagerTactical", "appliedDelta", "0.25", f(0.25f)},
@@ -190,7 +190,7 @@ TEST(LateWaveRules, FractionsOfWave100TakeTheirLowerBoundWhenNotFiniteAndWave113
     });
 }
 
-TEST(LateWaveRules, FieldsTakeOnlyTheirOwnJsonKind) {
+TEST(CombinedLabGroupRules, FieldsTakeOnlyTheirOwnJsonKind) {
     expect_reads({
         {"trainingTeamAiFl", "trackingReplayActive", "1", false},
         {"trainingTeamAiFl", "trackingReplayActive", "\"true\"", false},
@@ -214,7 +214,7 @@ TEST(LateWaveRules, FieldsTakeOnlyTheirOwnJsonKind) {
     });
 }
 
-TEST(LateWaveRules, TextsAreCheckedByLengthKeyAndColourRules) {
+TEST(CombinedLabGroupRules, TextsAreCheckedByLengthKeyAndColourRules) {
     const std::string b40(40, 'b'), b41(41, 'b'), b48(48, 'c'), b49(49, 'c'), b64(64, 'k'), b65(65, 'k');
     const std::string b32(32, 'i'), b33(33, 'i');
     const auto q = [](const std::string& s) { return json(s).dump(); };
@@ -271,7 +271,7 @@ TEST(LateWaveRules, TextsAreCheckedByLengthKeyAndColourRules) {
     });
 }
 
-TEST(LateWaveRules, ClubCodeAndCountryKeyNormalisers) {
+TEST(CombinedLabGroupRules, ClubCodeAndCountryKeyNormalisers) {
     const struct {
         const char* text;
         const char* code;
@@ -287,7 +287,7 @@ TEST(LateWaveRules, ClubCodeAndCountryKeyNormalisers) {
         EXPECT_EQ(CrowdCharNetGlobeWorkspaceSnapshot::sanitize_country_key(c.text), c.key) << c.text;
 }
 
-TEST(LateWaveRules, ClipKeysStayBelowTheAnimationFolder) {
+TEST(CombinedLabGroupRules, ClipKeysStayBelowTheAnimationFolder) {
     const std::string authored = "authored:kick/shot_power_r";
     const struct {
         std::string key;
@@ -325,7 +325,7 @@ TEST(LateWaveRules, ClipKeysStayBelowTheAnimationFolder) {
         EXPECT_EQ(GfxAnimTacticalAudioWorkspaceSnapshot::is_valid_clip_key(c.key), c.valid) << c.key;
 }
 
-TEST(LateWaveRules, LockedAuthorityForcesTheFixedFrameToZero) {
+TEST(CombinedLabGroupRules, LockedAuthorityForcesTheFixedFrameToZero) {
     const struct {
         bool locked_before;
         const char* group;
@@ -344,20 +344,20 @@ TEST(LateWaveRules, LockedAuthorityForcesTheFixedFrameToZero) {
         TrainingTeamAiFlWorkspaceSnapshot before;
         before.authority_locked = c.locked_before;
         before.effective_fixed_frame_ms = 40;
-        W100LabWorkspaces w;
+        MindTrainingPresentationLabWorkspaces w;
         w.training_team_ai_fl = before;
-        detail::parse_w100_lab_workspaces(json{{"trainingTeamAiFl", json::parse(c.group)}}, w);
+        detail::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", json::parse(c.group)}}, w);
         EXPECT_EQ(w.training_team_ai_fl.effective_fixed_frame_ms, c.frame) << c.group;
         EXPECT_EQ(w.training_team_ai_fl.authority_locked, c.locked) << c.group;
     }
     // Without the group the record is not touched, lock or no lock.
-    W100LabWorkspaces w;
+    MindTrainingPresentationLabWorkspaces w;
     w.training_team_ai_fl.effective_fixed_frame_ms = 40;
-    detail::parse_w100_lab_workspaces(json{{"trainingTeamAiFl", nullptr}}, w);
+    detail::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", nullptr}}, w);
     EXPECT_EQ(w.training_team_ai_fl.effective_fixed_frame_ms, 40);
 }
 
-TEST(LateWaveRules, ShadowMapSnapTiesGoToTheSmallerSize) {
+TEST(CombinedLabGroupRules, ShadowMapSnapTiesGoToTheSmallerSize) {
     const struct {
         int size, snapped;
     } cases[] = {{768, 512},   {769, 1024},  {1536, 1024}, {1537, 2048}, {3072, 2048},
@@ -366,9 +366,9 @@ TEST(LateWaveRules, ShadowMapSnapTiesGoToTheSmallerSize) {
         EXPECT_EQ(GfxAnimTacticalAudioWorkspaceSnapshot::snap_shadow_map_size(c.size), c.snapped) << c.size;
 }
 
-TEST(LateWaveRules, Wave100RoutesFallBackOnUnknownValues) {
+TEST(CombinedLabGroupRules, Wave100RoutesFallBackOnUnknownValues) {
     LateRecords r;
-    auto& mm = r.w100.mind_manager_tactical;
+    auto& mm = r.mind_training_presentation.mind_manager_tactical;
     mm.manager_action = "protect-lead";
     mm.formation_id = "4-1-4-1";
     mm.target_schema = 9;
@@ -376,21 +376,21 @@ TEST(LateWaveRules, Wave100RoutesFallBackOnUnknownValues) {
               "index.html#game?from=studio&centennial=1&action=baseline&formation=4-3-3&schema=5");
     mm.target_schema = -1;
     EXPECT_TRUE(mm.build_mind_manager_tactical_route().ends_with("&schema=3"));
-    auto& tr = r.w100.training_team_ai_fl;
+    auto& tr = r.mind_training_presentation.training_team_ai_fl;
     tr.station_id = "ST";
     tr.player_model = "rig";
     EXPECT_EQ(tr.build_training_teamai_fl_route(), "index.html#game?from=studio&trAiFl=1&station=target&role=CF&model=jov");
-    auto& gfx = r.w100.gfx_anim_tactical_audio;
+    auto& gfx = r.mind_training_presentation.gfx_anim_tactical_audio;
     gfx.gfx_profile = "cinema";
     gfx.announcer_lang = "de";
     EXPECT_EQ(gfx.build_gfx_anim_tactical_audio_route(),
               "index.html#game?from=studio&gata=1&gfx=broadcast120&role=CF&lang=tr");
-    auto& cd = r.w100.career_dev_sim_staff;
+    auto& cd = r.mind_training_presentation.career_dev_sim_staff;
     cd.dev_focus = "Attack";
     cd.staff_pay_period = "fortnightly";
     EXPECT_EQ(cd.build_career_dev_sim_staff_route(),
               "index.html#career-club?from=studio&cdss=1&focus=attack&style=pressing&pay=monthly");
-    auto& ss = r.w100.sound_stadium_mud_pet;
+    auto& ss = r.mind_training_presentation.sound_stadium_mud_pet;
     ss.club_code = "abc";
     EXPECT_EQ(ss.build_sound_stadium_mud_pet_route(), "index.html#game?from=studio&ssmp=1&mud=heavy&club=ABC&pet=dog");
     EXPECT_EQ(ss.club_code, "abc");
@@ -398,12 +398,12 @@ TEST(LateWaveRules, Wave100RoutesFallBackOnUnknownValues) {
     ss.pet_species = "fish";
     ss.club_code = "";
     EXPECT_EQ(ss.build_sound_stadium_mud_pet_route(), "index.html#game?from=studio&ssmp=1&mud=heavy&club=JOV&pet=dog");
-    auto& zv = r.w100.zuzadere_vivi_online_session;
+    auto& zv = r.mind_training_presentation.zuzadere_vivi_online_session;
     zv.session_purpose = "first_1v1";
     zv.position = "cf";
     EXPECT_EQ(zv.build_football_life_online_session_route(),
               "index.html#football-life?from=studio&flos=1&pos=CF&purpose=first_1v1&phase=connecting");
-    auto& cc = r.w100.crowd_char_net_globe;
+    auto& cc = r.mind_training_presentation.crowd_char_net_globe;
     cc.crowd_style = "V2";
     cc.goal_architecture = "trapezoid";
     cc.country_key = "de by";
@@ -411,14 +411,14 @@ TEST(LateWaveRules, Wave100RoutesFallBackOnUnknownValues) {
               "index.html#menu?from=studio&ccng=1&crowd=v2&goal=broadcast-tower&country=DEBY");
 }
 
-TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
+TEST(CombinedLabGroupRules, Wave107RoutesFollowTheirChoosingField) {
     const struct {
-        std::string (*route)(W107LabWorkspaces&);
+        std::string (*route)(RuntimeHostDevtoolsLabWorkspaces&);
         const char* expected;
     } cases[] = {
-        {[](W107LabWorkspaces& w) { w.route_menu_pad_dialogue.route_kind = "career"; return w.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.route_kind = "career"; return w.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route(); },
          "index.html#team-facility?from=studio&rmpd=1&locale=tr&slots=2"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.route_menu_pad_dialogue;
              r.route_kind = "street";
              r.street_side_size = 9;
@@ -426,7 +426,7 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_route_menu_pad_dialogue_route();
          },
          "index.html#game?from=studio&rmpd=1&street=1&size=6&slots=1"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.route_menu_pad_dialogue;
              r.route_kind = "Career";
              r.menu_section = "settings";
@@ -434,25 +434,25 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_route_menu_pad_dialogue_route();
          },
          "index.html#menu?from=studio&rmpd=1&section=matches&locale=tr&slots=2"},
-        {[](W107LabWorkspaces& w) { w.route_menu_pad_dialogue.route_kind = "game"; return w.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.route_kind = "game"; return w.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route(); },
          "index.html#menu?from=studio&rmpd=1&section=matches&locale=tr&slots=2"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.live_match_runtime;
              r.online_career_live = true;
              r.preset_id = "online-pause-tutorial-complete";
              return r.build_live_match_runtime_route();
          },
          "index.html#game?from=studio&lmrt=1&online=1&formation=4-3-3&v3=2"},
-        {[](W107LabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return w.live_match_runtime.build_live_match_runtime_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return w.live_match_runtime.build_live_match_runtime_route(); },
          "index.html#training?from=studio&lmrt=1&tutorial=1&step=beat_defender"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.live_match_runtime;
              r.preset_id = "online-pause-tutorial-complete";
              r.tutorial_completed_steps = 16;
              return r.build_live_match_runtime_route();
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.live_match_runtime;
              r.ai_v3_mode = 7;
              r.formation = "4-1-4-1";
@@ -460,11 +460,11 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_live_match_runtime_route();
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
-        {[](W107LabWorkspaces& w) { w.match_loop_lab_pause.online_lockstep_active = true; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.online_lockstep_active = true; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120&online=1"},
-        {[](W107LabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
          "cppmatch.html?from=studio&mllp=1&lab=tactical-phase&gfx=broadcast120"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.match_loop_lab_pause;
              r.preset_id = "kit-lab-split-keyboard-replay";
              r.active_lab = "kit-lab";
@@ -472,16 +472,16 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_match_loop_lab_pause_route();
          },
          "cppmatch.html?from=studio&mllp=1&lab=kit-lab&gfx=high"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.match_loop_lab_pause;
              r.max_fps = -5;
              r.graphics_profile = "medium";
              return r.build_match_loop_lab_pause_route();
          },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=0"},
-        {[](W107LabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return w.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return w.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route(); },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1&aiMotion=1&aiMotionSeed=3"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
              r.editor_playback_speed_pct = 25;
@@ -489,21 +489,21 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_devtools_diag_anim_editor_route();
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=1&speed=0.25&aiMotion=1&aiMotionSeed=3"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
              r.editor_playback_speed_pct = 150;
              return r.build_devtools_diag_anim_editor_route();
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1.5&aiMotion=1&aiMotionSeed=3"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.debug_naturalness_enabled = false;
              r.debug_naturalness_style = 0;
              return r.build_devtools_diag_anim_editor_route();
          },
          "index.html#game?from=studio&ddae=1&aiMotion=off&aiMotionSeed=1&defAudit=1"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "fl-first-1v1-shot-complete";
              r.fl_active_view = "arena";
@@ -511,7 +511,7 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_master_host_orchestrator_route();
          },
          "index.html#football-life?from=studio&mho=1&view=hub&pos=CF&locale=tr"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "online-lockstep-career-401";
              r.career_season = 0;
@@ -519,7 +519,7 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_master_host_orchestrator_route();
          },
          "index.html#career?from=studio&mho=1&season=1&week=60&online=1"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "startup-aborted-career-retry";
              r.fl_training_purpose = "none";
@@ -527,16 +527,16 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_master_host_orchestrator_route();
          },
          "cppmatch.html?from=studio&mho=1&purpose=none&startup=aborted"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.career_tactics_fl_training;
              r.preset_id = "release-clause-subcap-pending";
              r.subs_used = 9;
              return r.build_career_tactics_fl_training_route();
          },
          "index.html#game?from=studio&ctft=1&tab=lineup&formation=4-3-3&subs=5"},
-        {[](W107LabWorkspaces& w) { w.career_tactics_fl_training.preset_id = "insurance-lapsed-429-quota-unavailable"; return w.career_tactics_fl_training.build_career_tactics_fl_training_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.career_tactics_fl_training.preset_id = "insurance-lapsed-429-quota-unavailable"; return w.career_tactics_fl_training.build_career_tactics_fl_training_route(); },
          "index.html#training?from=studio&ctft=1&type=1v1&focus=finishing"},
-        {[](W107LabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.career_tactics_fl_training;
              r.preset_id = "agent-dispute-loan-injury-hold";
              r.transfer_route = "#my-squad";
@@ -545,79 +545,79 @@ TEST(LateWaveRules, Wave107RoutesFollowTheirChoosingField) {
              return r.build_career_tactics_fl_training_route();
          },
          "index.html#my-squad?from=studio&ctft=1&round=1&sellOn=25"},
-        {[](W107LabWorkspaces& w) { w.career_tactics_fl_training.transfer_route = "#x?a=b&c"; return w.career_tactics_fl_training.build_career_tactics_fl_training_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.career_tactics_fl_training.transfer_route = "#x?a=b&c"; return w.career_tactics_fl_training.build_career_tactics_fl_training_route(); },
          "index.html#career-transfers?from=studio&ctft=1&round=2&sellOn=15"},
     };
     for (const auto& c : cases) {
-        W107LabWorkspaces w;
+        RuntimeHostDevtoolsLabWorkspaces w;
         EXPECT_EQ(c.route(w), c.expected);
     }
 }
 
-TEST(LateWaveRules, Wave113RoutesFollowTheirChoosingField) {
+TEST(CombinedLabGroupRules, Wave113RoutesFollowTheirChoosingField) {
     const struct {
-        std::string (*route)(W113LabWorkspaces&);
+        std::string (*route)(MenuHubClubScreenLabWorkspaces&);
         const char* expected;
     } cases[] = {
-        {[](W113LabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "bone-edit-running-v3-tactics-draft"; w.choreo_zavoni_menu_api.menu_scene = "arcade"; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "bone-edit-running-v3-tactics-draft"; w.choreo_zavoni_menu_api.menu_scene = "arcade"; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
          "index.html#menu?from=studio&czma=1&scene=standard&tab=lineup&zavoni=zavoni"},
-        {[](W113LabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "setpieces-online-422-rejected"; w.choreo_zavoni_menu_api.career_api_per_page = -3; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "setpieces-online-422-rejected"; w.choreo_zavoni_menu_api.career_api_per_page = -3; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
          "index.html#career-notifications?from=studio&czma=1&perPage=1"},
-        {[](W113LabWorkspaces& w) { w.choreo_zavoni_menu_api.choreo_key = "a b"; w.choreo_zavoni_menu_api.choreo_bone_mode = true; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.choreo_key = "a b"; w.choreo_zavoni_menu_api.choreo_bone_mode = true; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
          "choreoedit.html?from=studio&czma=1&choreo=ball_place_freekick&bone=1"},
-        {[](W113LabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-one-on-one-builder-cap32"; w.figure_hub_builder_facilities.builder_owned_count = 40; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-one-on-one-builder-cap32"; w.figure_hub_builder_facilities.builder_owned_count = 40; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
          "index.html#career-builder?from=studio&fhbf=1&owned=32"},
-        {[](W113LabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.figure_gk_archetype = "penalty_center"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.figure_gk_archetype = "penalty_center"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
          "character-studio.html?from=studio&fhbf=1&gk=penalty_center"},
-        {[](W113LabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.figure_gk_archetype = "Dive"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.figure_gk_archetype = "Dive"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
          "character-studio.html?from=studio&fhbf=1&gk=dive"},
-        {[](W113LabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-boots-local-hub-place-only"; w.figure_hub_builder_facilities.facilities_target_id = "moon"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-boots-local-hub-place-only"; w.figure_hub_builder_facilities.facilities_target_id = "moon"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
          "index.html#career-club?from=studio&fhbf=1&facility=stadium"},
-        {[](W113LabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "training"; w.milestones_tactics_boot_probe.boot_frame_perf_frames = 60; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "training"; w.milestones_tactics_boot_probe.boot_frame_perf_frames = 60; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
          "index.html#training?from=studio&mtbp=1&frames=128"},
-        {[](W113LabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.fl_weekly_drill_id = "drill_rondo"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.fl_weekly_drill_id = "drill_rondo"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
          "index.html#football-life?view=development&mtbp=1&drill=drill_rondo"},
-        {[](W113LabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.fl_weekly_drill_id = "drill_x"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.fl_weekly_drill_id = "drill_x"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
          "index.html#football-life?view=development&mtbp=1&drill=drill_freekick"},
-        {[](W113LabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "menu"; w.milestones_tactics_boot_probe.tactics_formation = "4-1-4-1"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "menu"; w.milestones_tactics_boot_probe.tactics_formation = "4-1-4-1"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
          "index.html#menu?from=studio&mtbp=1&formation=4-3-3"},
-        {[](W113LabWorkspaces& w) { w.milestones_tactics_boot_probe.preset_id = "tactics-transient-rain-probe"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.preset_id = "tactics-transient-rain-probe"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
          "index.html#game?from=studio&mtbp=1&formation=4-3-3&cadence=120"},
-        {[](W113LabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "locker-risk-pep-talk-es-phone"; w.phone_squads_settings_locker.locker_team_chemistry = 140; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "locker-risk-pep-talk-es-phone"; w.phone_squads_settings_locker.locker_team_chemistry = 140; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
          "index.html#football-life?view=locker&pssl=1&chem=100"},
-        {[](W113LabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "all-white-classic-auto-third-kit"; w.phone_squads_settings_locker.phone_active_app = "mail"; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "all-white-classic-auto-third-kit"; w.phone_squads_settings_locker.phone_active_app = "mail"; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
          "index.html#team-facility?from=studio&pssl=1&app=home"},
-        {[](W113LabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "phone-badge99-kit-clash-blocked"; w.phone_squads_settings_locker.phone_locale = "zh"; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "phone-badge99-kit-clash-blocked"; w.phone_squads_settings_locker.phone_locale = "zh"; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
          "index.html#career-settings?from=studio&pssl=1&locale=zh"},
-        {[](W113LabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-review-online-live-sudden-death"; w.contract_hair_launch_penalty.penalty_sudden_death = true; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-review-online-live-sudden-death"; w.contract_hair_launch_penalty.penalty_sudden_death = true; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
          "index.html#team-facility?from=studio&chlp=1&minigame=consolePenalty&sd=1"},
-        {[](W113LabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "free-agent-hair-clear-route-recover-watch-only"; w.contract_hair_launch_penalty.hair_active_tool = "cone"; w.contract_hair_launch_penalty.hair_brush_px = 3; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "free-agent-hair-clear-route-recover-watch-only"; w.contract_hair_launch_penalty.hair_active_tool = "cone"; w.contract_hair_launch_penalty.hair_brush_px = 3; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
          "character-studio.html?from=studio&chlp=1&hairTool=cone&brush=6"},
-        {[](W113LabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-rejected-hair-strip-versus-blocked"; w.contract_hair_launch_penalty.contract_squad_role = "captain"; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-rejected-hair-strip-versus-blocked"; w.contract_hair_launch_penalty.contract_squad_role = "captain"; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
          "index.html#career-transfers?from=studio&chlp=1&role=star"},
-        {[](W113LabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; w.trophies_finances_friendly_media.finances_op_waiting = true; return w.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; w.trophies_finances_friendly_media.finances_op_waiting = true; return w.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route(); },
          "index.html#career-finances?from=studio&tffm=1&locked=1"},
-        {[](W113LabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; return w.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; return w.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route(); },
          "index.html#career-finances?from=studio&tffm=1&locked=0"},
-        {[](W113LabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "friendly-retryable-429-draw-refund-academy"; r.friendly_status = "pending"; r.friendly_entry_fee = 12000; return r.build_trophies_finances_friendly_media_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "friendly-retryable-429-draw-refund-academy"; r.friendly_status = "pending"; r.friendly_entry_fee = 12000; return r.build_trophies_finances_friendly_media_route(); },
          "index.html#career-online?from=studio&tffm=1&status=in_progress&fee=10000"},
-        {[](W113LabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "trophies-complete-hof-doc-premiere-national"; r.media_chapter_id = "ch9"; r.media_fan_reputation = -3; return r.build_trophies_finances_friendly_media_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "trophies-complete-hof-doc-premiere-national"; r.media_chapter_id = "ch9"; r.media_fan_reputation = -3; return r.build_trophies_finances_friendly_media_route(); },
          "index.html#football-life?view=media&tffm=1&chapter=ch5_league_glory&rep=0"},
-        {[](W113LabWorkspaces& w) { w.cup_replay_bridge_choreo.cup_team_count = 12; w.cup_replay_bridge_choreo.cup_human_count = 9; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.cup_team_count = 12; w.cup_replay_bridge_choreo.cup_human_count = 9; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
          "index.html#cup?from=studio&crbc=1&teams=16&humans=4&mode=bracket"},
-        {[](W113LabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v2"},
-        {[](W113LabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.bridge_sliding_version = 1; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.bridge_sliding_version = 1; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v1"},
-        {[](W113LabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.bridge_sliding_version = 7; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.bridge_sliding_version = 7; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v2"},
-        {[](W113LabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled"; r.choreo_ball_mode = "pocket"; r.choreo_ease = ""; return r.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled"; r.choreo_ball_mode = "pocket"; r.choreo_ease = ""; return r.build_cup_replay_bridge_choreo_route(); },
          "choreoedit.html?from=studio&crbc=1&ball=hand_r&ease=smooth"},
-        {[](W113LabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit"; r.replay_halftime_enabled = false; return r.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit"; r.replay_halftime_enabled = false; return r.build_cup_replay_bridge_choreo_route(); },
          "index.html#league?from=studio&crbc=1&teams=16&halftime=0"},
     };
     for (const auto& c : cases) {
-        W113LabWorkspaces w;
+        MenuHubClubScreenLabWorkspaces w;
         EXPECT_EQ(c.route(w), c.expected);
     }
 }

@@ -1,4 +1,4 @@
-#include "jov/workspace_waves/recent_wave.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 #include "engine/core/text_util.h"
 
 #include <algorithm>
@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace_waves/group_fields.h"
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/group_fields.h"
+#include "jov/workspace_groups/group_read.h"
 
 namespace quor::jov {
 namespace {
@@ -992,34 +992,34 @@ std::string WasmFfiGpfWorkspaceSnapshot::build_wasm_ffi_gpf_route() const {
 
 namespace detail {
 
-constexpr GroupEntry<RecentLabWorkspaces> kRecentGroups[] = {
-    group<&RecentLabWorkspaces::morale_tutorial_clock, morale_tutorial_clock::kRows>("moraleTutorialClock"),
-    group<&RecentLabWorkspaces::coach_coverage, coach_coverage::kRows>("coachCoverage"),
-    group<&RecentLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
-    group<&RecentLabWorkspaces::player_skill_set_piece, player_skill_set_piece::kRows>("playerSkillSetPiece"),
-    group<&RecentLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
-    group<&RecentLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
-    group<&RecentLabWorkspaces::camera_emblem_life, camera_emblem_life::kRows>("cameraEmblemLife"),
-    group<&RecentLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
-    group<&RecentLabWorkspaces::model_save_phone, model_save_phone::kRows>("modelSavePhone"),
-    group<&RecentLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
-    group<&RecentLabWorkspaces::facility_mind_focus, facility_mind_focus::kRows>("facilityMindFocus"),
-    group<&RecentLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
-    group<&RecentLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
-    group<&RecentLabWorkspaces::career_ops_staff_ticket, career_ops_staff_ticket::kRows>("careerOpsStaffTicket"),
-    group<&RecentLabWorkspaces::pad_trace_realism, pad_trace_realism::kRows>("padTraceRealism"),
-    group<&RecentLabWorkspaces::match_handoff_auth, match_handoff_auth::kRows>("matchHandoffAuth"),
-    group<&RecentLabWorkspaces::workforce_contracts, workforce_contracts::kRows>("workforceContracts"),
-    group<&RecentLabWorkspaces::ai_v3_decision_audit, ai_v3_decision_audit::kRows>("aiV3DecisionAudit"),
-    group<&RecentLabWorkspaces::wasm_ffi_gpf, wasm_ffi_gpf::kRows>("wasmFfiGpf"),
+constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGroups[] = {
+    group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, morale_tutorial_clock::kRows>("moraleTutorialClock"),
+    group<&MatchControlFacilityLabWorkspaces::coach_coverage, coach_coverage::kRows>("coachCoverage"),
+    group<&MatchControlFacilityLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
+    group<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, player_skill_set_piece::kRows>("playerSkillSetPiece"),
+    group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
+    group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
+    group<&MatchControlFacilityLabWorkspaces::camera_emblem_life, camera_emblem_life::kRows>("cameraEmblemLife"),
+    group<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
+    group<&MatchControlFacilityLabWorkspaces::model_save_phone, model_save_phone::kRows>("modelSavePhone"),
+    group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
+    group<&MatchControlFacilityLabWorkspaces::facility_mind_focus, facility_mind_focus::kRows>("facilityMindFocus"),
+    group<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
+    group<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
+    group<&MatchControlFacilityLabWorkspaces::career_ops_staff_ticket, career_ops_staff_ticket::kRows>("careerOpsStaffTicket"),
+    group<&MatchControlFacilityLabWorkspaces::pad_trace_realism, pad_trace_realism::kRows>("padTraceRealism"),
+    group<&MatchControlFacilityLabWorkspaces::match_handoff_auth, match_handoff_auth::kRows>("matchHandoffAuth"),
+    group<&MatchControlFacilityLabWorkspaces::workforce_contracts, workforce_contracts::kRows>("workforceContracts"),
+    group<&MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, ai_v3_decision_audit::kRows>("aiV3DecisionAudit"),
+    group<&MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, wasm_ffi_gpf::kRows>("wasmFfiGpf"),
 };
 
-void serialize_recent_lab_workspaces(json& document, const RecentLabWorkspaces& records) {
-    write_groups(kRecentGroups, records, document);
+void write_match_control_facility_groups(json& document, const MatchControlFacilityLabWorkspaces& records) {
+    write_groups(kMatchControlFacilityGroups, records, document);
 }
 
-void parse_recent_lab_workspaces(const json& document, RecentLabWorkspaces& records) {
-    read_groups(kRecentGroups, document, records);
+void read_match_control_facility_groups(const json& document, MatchControlFacilityLabWorkspaces& records) {
+    read_groups(kMatchControlFacilityGroups, document, records);
 }
 
 }  // namespace detail

@@ -1,4 +1,4 @@
-#include "jov/workspace_waves/wave_100.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "engine/core/text_util.h"
 
 #include <algorithm>
@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/rules/presentation_labs/club_code.h"
-#include "jov/workspace_waves/group_fields.h"
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/group_fields.h"
+#include "jov/workspace_groups/group_read.h"
 
 namespace quor::jov {
 namespace {
@@ -203,7 +203,7 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace crowd_char_net_globe
 
-std::string w100_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
+std::string presentation_route_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
     return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
 }
 
@@ -225,8 +225,8 @@ bool MindManagerTacticalWorkspaceSnapshot::is_valid_formation(std::string_view f
 }
 std::string MindManagerTacticalWorkspaceSnapshot::build_mind_manager_tactical_route() const {
     return "index.html#game?from=studio&centennial=1&action=" +
-           w100_value(manager_action, &is_valid_action, "baseline") +
-           "&formation=" + w100_value(formation_id, &is_valid_formation, "4-3-3") +
+           presentation_route_word(manager_action, &is_valid_action, "baseline") +
+           "&formation=" + presentation_route_word(formation_id, &is_valid_formation, "4-3-3") +
            "&schema=" + std::to_string(std::clamp(target_schema, 3, 5));
 }
 
@@ -251,9 +251,9 @@ bool TrainingTeamAiFlWorkspaceSnapshot::is_valid_player_model(std::string_view m
     return one_of(model, {"fullbody", "jov"});
 }
 std::string TrainingTeamAiFlWorkspaceSnapshot::build_training_teamai_fl_route() const {
-    return "index.html#game?from=studio&trAiFl=1&station=" + w100_value(station_id, &is_valid_station, "target") +
-           "&role=" + w100_value(role, &is_valid_role, "CF") +
-           "&model=" + w100_value(player_model, &is_valid_player_model, "jov");
+    return "index.html#game?from=studio&trAiFl=1&station=" + presentation_route_word(station_id, &is_valid_station, "target") +
+           "&role=" + presentation_route_word(role, &is_valid_role, "CF") +
+           "&model=" + presentation_route_word(player_model, &is_valid_player_model, "jov");
 }
 
 // --- graphics, animation, tactics and audio ----------------------------------------------------------------
@@ -318,9 +318,9 @@ int GfxAnimTacticalAudioWorkspaceSnapshot::snap_shadow_map_size(int size) {
 }
 
 std::string GfxAnimTacticalAudioWorkspaceSnapshot::build_gfx_anim_tactical_audio_route() const {
-    return "index.html#game?from=studio&gata=1&gfx=" + w100_value(gfx_profile, &is_valid_profile, "broadcast120") +
-           "&role=" + w100_value(tac_target_role, &is_valid_role, "CF") +
-           "&lang=" + w100_value(announcer_lang, &is_valid_lang, "tr");
+    return "index.html#game?from=studio&gata=1&gfx=" + presentation_route_word(gfx_profile, &is_valid_profile, "broadcast120") +
+           "&role=" + presentation_route_word(tac_target_role, &is_valid_role, "CF") +
+           "&lang=" + presentation_route_word(announcer_lang, &is_valid_lang, "tr");
 }
 
 // --- career development, simulation and staff --------------------------------------------------------------
@@ -342,9 +342,9 @@ bool CareerDevSimStaffWorkspaceSnapshot::is_valid_pay_period(std::string_view pe
     return one_of(period, {"hourly", "daily", "weekly", "monthly", "annual"});
 }
 std::string CareerDevSimStaffWorkspaceSnapshot::build_career_dev_sim_staff_route() const {
-    return "index.html#career-club?from=studio&cdss=1&focus=" + w100_value(dev_focus, &is_valid_focus, "attack") +
-           "&style=" + w100_value(tactical_identity, &is_valid_tactical_identity, "pressing") +
-           "&pay=" + w100_value(staff_pay_period, &is_valid_pay_period, "monthly");
+    return "index.html#career-club?from=studio&cdss=1&focus=" + presentation_route_word(dev_focus, &is_valid_focus, "attack") +
+           "&style=" + presentation_route_word(tactical_identity, &is_valid_tactical_identity, "pressing") +
+           "&pay=" + presentation_route_word(staff_pay_period, &is_valid_pay_period, "monthly");
 }
 
 // --- sound, stadium, mud and pet ---------------------------------------------------------------------------
@@ -363,9 +363,9 @@ std::string SoundStadiumMudPetWorkspaceSnapshot::sanitize_club_code(std::string_
     return quor::jov::sanitize_club_code(text);
 }
 std::string SoundStadiumMudPetWorkspaceSnapshot::build_sound_stadium_mud_pet_route() const {
-    return "index.html#game?from=studio&ssmp=1&mud=" + w100_value(mud_intensity, &is_valid_mud_intensity, "heavy") +
+    return "index.html#game?from=studio&ssmp=1&mud=" + presentation_route_word(mud_intensity, &is_valid_mud_intensity, "heavy") +
            "&club=" + detail::percent_encode(sanitize_club_code(club_code)) +
-           "&pet=" + w100_value(pet_species, &is_valid_pet_species, "dog");
+           "&pet=" + presentation_route_word(pet_species, &is_valid_pet_species, "dog");
 }
 
 // --- online session of the life mode -----------------------------------------------------------------------
@@ -403,9 +403,9 @@ bool ZuzadereViviOnlineSessionWorkspaceSnapshot::is_valid_online_end_reason(std:
                            "live_disabled"});
 }
 std::string ZuzadereViviOnlineSessionWorkspaceSnapshot::build_football_life_online_session_route() const {
-    return "index.html#football-life?from=studio&flos=1&pos=" + w100_value(position, &is_valid_position, "CF") +
-           "&purpose=" + w100_value(session_purpose, &is_valid_session_purpose, "training") +
-           "&phase=" + w100_value(online_phase, &is_valid_online_phase, "connecting");
+    return "index.html#football-life?from=studio&flos=1&pos=" + presentation_route_word(position, &is_valid_position, "CF") +
+           "&purpose=" + presentation_route_word(session_purpose, &is_valid_session_purpose, "training") +
+           "&phase=" + presentation_route_word(online_phase, &is_valid_online_phase, "connecting");
 }
 
 // --- crowd, character, net and globe -----------------------------------------------------------------------
@@ -439,29 +439,29 @@ std::string CrowdCharNetGlobeWorkspaceSnapshot::sanitize_country_key(std::string
     return key.size() < 2 ? std::string("TR") : key;
 }
 std::string CrowdCharNetGlobeWorkspaceSnapshot::build_crowd_char_net_globe_route() const {
-    return "index.html#menu?from=studio&ccng=1&crowd=" + w100_value(crowd_style, &is_valid_crowd_style, "v2") +
-           "&goal=" + w100_value(goal_architecture, &is_valid_goal_architecture, "broadcast-tower") +
+    return "index.html#menu?from=studio&ccng=1&crowd=" + presentation_route_word(crowd_style, &is_valid_crowd_style, "v2") +
+           "&goal=" + presentation_route_word(goal_architecture, &is_valid_goal_architecture, "broadcast-tower") +
            "&country=" + detail::percent_encode(sanitize_country_key(country_key));
 }
 
 namespace detail {
 
-constexpr GroupEntry<W100LabWorkspaces> kW100Groups[] = {
-    group<&W100LabWorkspaces::mind_manager_tactical, mind_manager_tactical::kRows>("mindManagerTactical"),
-    group<&W100LabWorkspaces::training_team_ai_fl, training_team_ai_fl::kRows>("trainingTeamAiFl"),
-    group<&W100LabWorkspaces::gfx_anim_tactical_audio, gfx_anim_tactical_audio::kRows>("gfxAnimTacticalAudio"),
-    group<&W100LabWorkspaces::career_dev_sim_staff, career_dev_sim_staff::kRows>("careerDevSimStaff"),
-    group<&W100LabWorkspaces::sound_stadium_mud_pet, sound_stadium_mud_pet::kRows>("soundStadiumMudPet"),
-    group<&W100LabWorkspaces::zuzadere_vivi_online_session, zuzadere_vivi_online_session::kRows>("zuzadereViviOnlineSession"),
-    group<&W100LabWorkspaces::crowd_char_net_globe, crowd_char_net_globe::kRows>("crowdCharNetGlobe"),
+constexpr GroupEntry<MindTrainingPresentationLabWorkspaces> kMindTrainingPresentationGroups[] = {
+    group<&MindTrainingPresentationLabWorkspaces::mind_manager_tactical, mind_manager_tactical::kRows>("mindManagerTactical"),
+    group<&MindTrainingPresentationLabWorkspaces::training_team_ai_fl, training_team_ai_fl::kRows>("trainingTeamAiFl"),
+    group<&MindTrainingPresentationLabWorkspaces::gfx_anim_tactical_audio, gfx_anim_tactical_audio::kRows>("gfxAnimTacticalAudio"),
+    group<&MindTrainingPresentationLabWorkspaces::career_dev_sim_staff, career_dev_sim_staff::kRows>("careerDevSimStaff"),
+    group<&MindTrainingPresentationLabWorkspaces::sound_stadium_mud_pet, sound_stadium_mud_pet::kRows>("soundStadiumMudPet"),
+    group<&MindTrainingPresentationLabWorkspaces::zuzadere_vivi_online_session, zuzadere_vivi_online_session::kRows>("zuzadereViviOnlineSession"),
+    group<&MindTrainingPresentationLabWorkspaces::crowd_char_net_globe, crowd_char_net_globe::kRows>("crowdCharNetGlobe"),
 };
 
-void serialize_w100_lab_workspaces(json& document, const W100LabWorkspaces& records) {
-    write_groups(kW100Groups, records, document);
+void write_mind_training_presentation_groups(json& document, const MindTrainingPresentationLabWorkspaces& records) {
+    write_groups(kMindTrainingPresentationGroups, records, document);
 }
 
-void parse_w100_lab_workspaces(const json& document, W100LabWorkspaces& records) {
-    read_groups(kW100Groups, document, records);
+void read_mind_training_presentation_groups(const json& document, MindTrainingPresentationLabWorkspaces& records) {
+    read_groups(kMindTrainingPresentationGroups, document, records);
 }
 
 }  // namespace detail

@@ -1,5 +1,5 @@
-// Snapshot records of the seven labs of wave 113 and the writer and reader of their workspace groups. Whole
-// numbers are cut toward zero before their clamp or set test; the two fractions of the wave are held to their
+// Snapshot records of the seven menu, hub and club-screen labs and their workspace groups. Whole
+// numbers are cut toward zero before their clamp or set test; the two fractions of these labs are held to their
 // range with an infinity going to the bound of its sign. Each record carries static validators and a route
 // builder giving the web game's relative address of its lab.
 #pragma once
@@ -233,8 +233,8 @@ struct CupReplayBridgeChoreoWorkspaceSnapshot {
     bool operator==(const CupReplayBridgeChoreoWorkspaceSnapshot&) const = default;
 };
 
-/// The seven records of wave 113, as the workspace document holds them.
-struct W113LabWorkspaces {
+/// The seven records, as the workspace document holds them.
+struct MenuHubClubScreenLabWorkspaces {
     ChoreoZavoniMenuApiWorkspaceSnapshot choreo_zavoni_menu_api;
     FigureHubBuilderFacilitiesWorkspaceSnapshot figure_hub_builder_facilities;
     MilestonesTacticsBootProbeWorkspaceSnapshot milestones_tactics_boot_probe;
@@ -243,15 +243,15 @@ struct W113LabWorkspaces {
     TrophiesFinancesFriendlyMediaWorkspaceSnapshot trophies_finances_friendly_media;
     CupReplayBridgeChoreoWorkspaceSnapshot cup_replay_bridge_choreo;
 
-    bool operator==(const W113LabWorkspaces&) const = default;
+    bool operator==(const MenuHubClubScreenLabWorkspaces&) const = default;
 };
 
 namespace detail {
 
-/// Stores every wave-113 group under its key in the document object, replacing what was there.
-void serialize_w113_lab_workspaces(nlohmann::json& document, const W113LabWorkspaces& records);
-/// Applies every wave-113 group that is present and an object onto its record; anything else is left alone.
-void parse_w113_lab_workspaces(const nlohmann::json& document, W113LabWorkspaces& records);
+/// Stores every one of these groups under its key in the document object, replacing what was there.
+void write_menu_hub_club_screen_groups(nlohmann::json& document, const MenuHubClubScreenLabWorkspaces& records);
+/// Applies every one of these groups that is present and an object onto its record; anything else is left alone.
+void read_menu_hub_club_screen_groups(const nlohmann::json& document, MenuHubClubScreenLabWorkspaces& records);
 
 }  // namespace detail
 }  // namespace quor::jov

@@ -1,4 +1,4 @@
-#include "jov/workspace_waves/group_fields.h"
+#include "jov/workspace_groups/group_fields.h"
 
 #include <algorithm>
 #include <cmath>

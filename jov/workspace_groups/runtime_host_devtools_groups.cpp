@@ -1,12 +1,12 @@
-#include "jov/workspace_waves/wave_107.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "engine/core/text_util.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace_waves/group_fields.h"
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/group_fields.h"
+#include "jov/workspace_groups/group_read.h"
 
 namespace quor::jov {
 namespace {
@@ -185,11 +185,11 @@ constexpr GroupRows<R> kRows{kFields};
 }  // namespace career_tactics_fl_training
 
 /// The value when valid, else the fallback, percent-encoded.
-std::string w107_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
+std::string runtime_route_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
     return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
 }
 
-std::string w107_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
+std::string runtime_route_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
 
 }  // namespace
 
@@ -228,13 +228,13 @@ bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_dialogue_approach(std::stri
 }
 std::string RouteMenuPadDialogueWorkspaceSnapshot::build_route_menu_pad_dialogue_route() const {
     const std::string_view kind = is_valid_route_kind(route_kind) ? std::string_view(route_kind) : "menu";
-    const std::string locale = w107_value(dialogue_locale, &is_valid_dialogue_locale, "tr");
-    const std::string slots = w107_number(gamepad_slot_count, 1, 12);
+    const std::string locale = runtime_route_word(dialogue_locale, &is_valid_dialogue_locale, "tr");
+    const std::string slots = runtime_route_number(gamepad_slot_count, 1, 12);
     if (kind == "career") return "index.html#team-facility?from=studio&rmpd=1&locale=" + locale + "&slots=" + slots;
     if (kind == "street")
-        return "index.html#game?from=studio&rmpd=1&street=1&size=" + w107_number(street_side_size, 2, 6) +
+        return "index.html#game?from=studio&rmpd=1&street=1&size=" + runtime_route_number(street_side_size, 2, 6) +
                "&slots=" + slots;
-    return "index.html#menu?from=studio&rmpd=1&section=" + w107_value(menu_section, &is_valid_menu_section, "matches") +
+    return "index.html#menu?from=studio&rmpd=1&section=" + runtime_route_word(menu_section, &is_valid_menu_section, "matches") +
            "&locale=" + locale + "&slots=" + slots;
 }
 
@@ -253,9 +253,9 @@ bool LiveMatchRuntimeWorkspaceSnapshot::is_valid_tutorial_step(std::string_view 
                          "penalty_goal", "one_on_one_goal", "beat_defender"});
 }
 std::string LiveMatchRuntimeWorkspaceSnapshot::build_live_match_runtime_route() const {
-    const std::string shape = w107_value(formation, &is_valid_formation, "4-3-3");
-    const std::string step = w107_value(tutorial_step_id, &is_valid_tutorial_step, "beat_defender");
-    const std::string ai = w107_number(ai_v3_mode, 0, 2);
+    const std::string shape = runtime_route_word(formation, &is_valid_formation, "4-3-3");
+    const std::string step = runtime_route_word(tutorial_step_id, &is_valid_tutorial_step, "beat_defender");
+    const std::string ai = runtime_route_number(ai_v3_mode, 0, 2);
     if (online_career_live) return "index.html#game?from=studio&lmrt=1&online=1&formation=" + shape + "&v3=" + ai;
     if (tutorial_completed_steps <= 15 && preset_id == "online-pause-tutorial-complete")
         return "index.html#training?from=studio&lmrt=1&tutorial=1&step=" + step;
@@ -281,12 +281,12 @@ bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_keyboard_mode(std::string_view
     return one_of(mode, {"single", "split"});
 }
 std::string MatchLoopLabPauseWorkspaceSnapshot::build_match_loop_lab_pause_route() const {
-    const std::string gfx = w107_value(graphics_profile, &is_valid_graphics_profile, "broadcast120");
+    const std::string gfx = runtime_route_word(graphics_profile, &is_valid_graphics_profile, "broadcast120");
     if (preset_id == "native-role-profile-ab-lab" || preset_id == "kit-lab-split-keyboard-replay")
         return "cppmatch.html?from=studio&mllp=1&lab=" +
-               w107_value(active_lab, &is_valid_active_lab, "tactical-phase") +
+               runtime_route_word(active_lab, &is_valid_active_lab, "tactical-phase") +
                "&gfx=" + gfx;
-    return "index.html#game?from=studio&mllp=1&gfx=" + gfx + "&fps=" + w107_number(max_fps, 0, 120) +
+    return "index.html#game?from=studio&mllp=1&gfx=" + gfx + "&fps=" + runtime_route_number(max_fps, 0, 120) +
            (online_lockstep_active ? "&online=1" : "");
 }
 
@@ -304,7 +304,7 @@ bool DevtoolsDiagAnimEditorWorkspaceSnapshot::is_valid_speed_pct(int pct) {
 }
 std::string DevtoolsDiagAnimEditorWorkspaceSnapshot::build_devtools_diag_anim_editor_route() const {
     const std::string motion = std::string("&aiMotion=") + (debug_naturalness_enabled ? "1" : "off") +
-                               "&aiMotionSeed=" + w107_number(debug_naturalness_style, 1, 5);
+                               "&aiMotionSeed=" + runtime_route_number(debug_naturalness_style, 1, 5);
     if (preset_id == "mirrored-symmetry-clip-editor") {
         const char* speed = editor_playback_speed_pct == 25   ? "0.25"
                             : editor_playback_speed_pct == 50  ? "0.5"
@@ -353,15 +353,15 @@ bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_sync_status(int status) {
 std::string MasterHostOrchestratorWorkspaceSnapshot::build_master_host_orchestrator_route() const {
     if (preset_id == "fl-first-1v1-shot-complete")
         return "index.html#football-life?from=studio&mho=1&view=" +
-               w107_value(fl_active_view, &is_valid_fl_view, "hub") +
-               "&pos=" + w107_value(fl_position, &is_valid_fl_position, "CF") +
-               "&locale=" + w107_value(fl_locale, &is_valid_fl_locale, "tr");
+               runtime_route_word(fl_active_view, &is_valid_fl_view, "hub") +
+               "&pos=" + runtime_route_word(fl_position, &is_valid_fl_position, "CF") +
+               "&locale=" + runtime_route_word(fl_locale, &is_valid_fl_locale, "tr");
     if (preset_id == "online-lockstep-career-401")
-        return "index.html#career?from=studio&mho=1&season=" + w107_number(career_season, 1, 99) +
-               "&week=" + w107_number(career_week, 1, 60) + "&online=1";
+        return "index.html#career?from=studio&mho=1&season=" + runtime_route_number(career_season, 1, 99) +
+               "&week=" + runtime_route_number(career_week, 1, 60) + "&online=1";
     return "cppmatch.html?from=studio&mho=1&purpose=" +
-           w107_value(fl_training_purpose, &is_valid_purpose, "weekly_objective") +
-           "&startup=" + w107_value(engine_startup_state, &is_valid_startup_state, "ready");
+           runtime_route_word(fl_training_purpose, &is_valid_purpose, "weekly_objective") +
+           "&startup=" + runtime_route_word(engine_startup_state, &is_valid_startup_state, "ready");
 }
 
 // --- career, tactics, life-mode training and contracts -----------------------------------------------------
@@ -415,36 +415,36 @@ bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_clause_status(std::strin
 }
 std::string CareerTacticsFlTrainingWorkspaceSnapshot::build_career_tactics_fl_training_route() const {
     if (preset_id == "insurance-lapsed-429-quota-unavailable")
-        return "index.html#training?from=studio&ctft=1&type=" + w107_value(fl_activity, &is_valid_fl_activity, "1v1") +
-               "&focus=" + w107_value(fl_focus, &is_valid_fl_focus, "finishing");
+        return "index.html#training?from=studio&ctft=1&type=" + runtime_route_word(fl_activity, &is_valid_fl_activity, "1v1") +
+               "&focus=" + runtime_route_word(fl_focus, &is_valid_fl_focus, "finishing");
     if (preset_id == "release-clause-subcap-pending")
-        return "index.html#game?from=studio&ctft=1&tab=" + w107_value(tactics_tab, &is_valid_tactics_tab, "lineup") +
-               "&formation=" + w107_value(formation, &is_valid_formation, "4-3-3") +
-               "&subs=" + w107_number(subs_used, 0, 5);
+        return "index.html#game?from=studio&ctft=1&tab=" + runtime_route_word(tactics_tab, &is_valid_tactics_tab, "lineup") +
+               "&formation=" + runtime_route_word(formation, &is_valid_formation, "4-3-3") +
+               "&subs=" + runtime_route_number(subs_used, 0, 5);
     // The transfer route goes in as it is, only once its validator has accepted it.
     const std::string_view route =
         is_valid_transfer_route(transfer_route) ? std::string_view(transfer_route) : "#career-transfers";
-    return "index.html" + std::string(route) + "?from=studio&ctft=1&round=" + w107_number(negotiation_round, 1, 4) +
-           "&sellOn=" + w107_number(sell_on_percent, 0, 25);
+    return "index.html" + std::string(route) + "?from=studio&ctft=1&round=" + runtime_route_number(negotiation_round, 1, 4) +
+           "&sellOn=" + runtime_route_number(sell_on_percent, 0, 25);
 }
 
 namespace detail {
 
-constexpr GroupEntry<W107LabWorkspaces> kW107Groups[] = {
-    group<&W107LabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
-    group<&W107LabWorkspaces::live_match_runtime, live_match_runtime::kRows>("liveMatchRuntime"),
-    group<&W107LabWorkspaces::match_loop_lab_pause, match_loop_lab_pause::kRows>("matchLoopLabPause"),
-    group<&W107LabWorkspaces::devtools_diag_anim_editor, devtools_diag_anim_editor::kRows>("devtoolsDiagAnimEditor"),
-    group<&W107LabWorkspaces::master_host_orchestrator, master_host_orchestrator::kRows>("masterHostOrchestrator"),
-    group<&W107LabWorkspaces::career_tactics_fl_training, career_tactics_fl_training::kRows>("careerTacticsFlTraining"),
+constexpr GroupEntry<RuntimeHostDevtoolsLabWorkspaces> kRuntimeHostDevtoolsGroups[] = {
+    group<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, live_match_runtime::kRows>("liveMatchRuntime"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, match_loop_lab_pause::kRows>("matchLoopLabPause"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, devtools_diag_anim_editor::kRows>("devtoolsDiagAnimEditor"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, master_host_orchestrator::kRows>("masterHostOrchestrator"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training, career_tactics_fl_training::kRows>("careerTacticsFlTraining"),
 };
 
-void serialize_w107_lab_workspaces(json& document, const W107LabWorkspaces& records) {
-    write_groups(kW107Groups, records, document);
+void write_runtime_host_devtools_groups(json& document, const RuntimeHostDevtoolsLabWorkspaces& records) {
+    write_groups(kRuntimeHostDevtoolsGroups, records, document);
 }
 
-void parse_w107_lab_workspaces(const json& document, W107LabWorkspaces& records) {
-    read_groups(kW107Groups, document, records);
+void read_runtime_host_devtools_groups(const json& document, RuntimeHostDevtoolsLabWorkspaces& records) {
+    read_groups(kRuntimeHostDevtoolsGroups, document, records);
 }
 
 }  // namespace detail

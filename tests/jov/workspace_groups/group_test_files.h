@@ -1,4 +1,4 @@
-// Shared by the wave tests: the hand-written golden texts and the document print they are compared with.
+// Shared by the group tests: the hand-written golden texts and the document print they are compared with.
 #pragma once
 
 #include <fstream>
@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-namespace quor::jov::wave_test {
+namespace quor::jov::group_test {
 
-/// The text of a file under tests/jov/workspace_waves/golden/ (empty when it is missing).
+/// The text of a file under tests/jov/workspace_groups/golden/ (empty when it is missing).
 inline std::string golden(const std::string& name) {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/workspace_waves/golden/" + name, std::ios::binary);
+    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/workspace_groups/golden/" + name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -22,4 +22,4 @@ inline std::string print(const nlohmann::json& document) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-}  // namespace quor::jov::wave_test
+}  // namespace quor::jov::group_test

@@ -1,6 +1,6 @@
 // The read helpers every workspace group uses: numbers clamped in a wide domain, seeds, switches, texts and
 // the percent encoder.
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/group_read.h"
 
 #include <cfloat>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 // {"v": <value text>} parsed from JSON text, so numbers keep the kind the parser gives them.
-json wave_group(const std::string& value_text) { return json::parse("{\"v\": " + value_text + "}"); }
+json group_of(const std::string& value_text) { return json::parse("{\"v\": " + value_text + "}"); }
 
 struct WholeCase {
     const char* value;
@@ -26,7 +26,7 @@ struct WholeCase {
     int truncated;  // after read_truncated_int
 };
 
-TEST(WaveRead, WholeNumbersRoundOrCutThenClampFromTheFullValue) {
+TEST(GroupRead, WholeNumbersRoundOrCutThenClampFromTheFullValue) {
     const WholeCase cases[] = {
         {"2.5", 0, -10, 10, 3, 2},
         {"-2.5", 0, -10, 10, -3, -2},
@@ -49,7 +49,7 @@ TEST(WaveRead, WholeNumbersRoundOrCutThenClampFromTheFullValue) {
         {"[1]", 9, 0, 100, 9, 9},
     };
     for (const WholeCase& c : cases) {
-        const json g = wave_group(c.value);
+        const json g = group_of(c.value);
         int rounded = c.before, truncated = c.before;
         read_rounded_int(g, "v", rounded, c.lo, c.hi);
         read_truncated_int(g, "v", truncated, c.lo, c.hi);
@@ -57,11 +57,11 @@ TEST(WaveRead, WholeNumbersRoundOrCutThenClampFromTheFullValue) {
         EXPECT_EQ(truncated, c.truncated) << c.value;
     }
     int missing = 4;
-    read_rounded_int(wave_group("1"), "w", missing, 0, 10);
+    read_rounded_int(group_of("1"), "w", missing, 0, 10);
     EXPECT_EQ(missing, 4);
 }
 
-TEST(WaveRead, RoundedNumberSaturatesToInt) {
+TEST(GroupRead, RoundedNumberSaturatesToInt) {
     const struct {
         const char* value;
         bool taken;
@@ -70,12 +70,12 @@ TEST(WaveRead, RoundedNumberSaturatesToInt) {
                  {"18446744073709551615", true, INT32_MAX}, {"\"12\"", false, 0}};
     for (const auto& c : cases) {
         int value = 0;
-        EXPECT_EQ(read_rounded_number(wave_group(c.value), "v", value), c.taken) << c.value;
+        EXPECT_EQ(read_rounded_number(group_of(c.value), "v", value), c.taken) << c.value;
         EXPECT_EQ(value, c.result) << c.value;
     }
 }
 
-TEST(WaveRead, FractionsGoToTheLowerBoundBeyondTheFloatRange) {
+TEST(GroupRead, FractionsGoToTheLowerBoundBeyondTheFloatRange) {
     const struct {
         const char* value;
         float lo, hi, result;
@@ -95,12 +95,12 @@ TEST(WaveRead, FractionsGoToTheLowerBoundBeyondTheFloatRange) {
     };
     for (const auto& c : cases) {
         float field = 7.5f;
-        read_fraction(wave_group(c.value), "v", field, c.lo, c.hi);
+        read_fraction(group_of(c.value), "v", field, c.lo, c.hi);
         EXPECT_EQ(field, c.result) << c.value;
     }
 }
 
-TEST(WaveRead, SeedsTakeUnsignedIntegersOnly) {
+TEST(GroupRead, SeedsTakeUnsignedIntegersOnly) {
     const struct {
         const char* value;
         std::uint32_t result;
@@ -109,24 +109,24 @@ TEST(WaveRead, SeedsTakeUnsignedIntegersOnly) {
                  {"4294967295", UINT32_MAX}};
     for (const auto& c : cases) {
         std::uint32_t seed = 99u;
-        read_seed(wave_group(c.value), "v", seed);
+        read_seed(group_of(c.value), "v", seed);
         EXPECT_EQ(seed, c.result) << c.value;
     }
 }
 
-TEST(WaveRead, SwitchesTakeBooleansOnly) {
+TEST(GroupRead, SwitchesTakeBooleansOnly) {
     const struct {
         const char* value;
         bool result;
     } cases[] = {{"false", false}, {"true", true}, {"1", true}, {"0", true}, {"\"false\"", true}, {"null", true}};
     for (const auto& c : cases) {
         bool on = true;
-        read_switch(wave_group(c.value), "v", on);
+        read_switch(group_of(c.value), "v", on);
         EXPECT_EQ(on, c.result) << c.value;
     }
 }
 
-TEST(WaveRead, TextRules) {
+TEST(GroupRead, TextRules) {
     const std::string a60(60, 'a');
     const std::string a47(47, 'A');
     const struct {
@@ -173,21 +173,21 @@ TEST(WaveRead, TextRules) {
     }
 }
 
-bool wave_test_is_ab(std::string_view text) { return text == "a" || text == "b"; }
+bool group_test_is_ab(std::string_view text) { return text == "a" || text == "b"; }
 
-TEST(WaveRead, EnumerationsAreExactAndNeverNormalised) {
+TEST(GroupRead, EnumerationsAreExactAndNeverNormalised) {
     const struct {
         json value;
         std::string result;
     } cases[] = {{json("b"), "b"}, {json("B"), "a"}, {json(" b"), "a"}, {json(1), "a"}, {json(nullptr), "a"}};
     for (const auto& c : cases) {
         std::string field = "a";
-        read_enum(json{{"v", c.value}}, "v", field, &wave_test_is_ab);
+        read_enum(json{{"v", c.value}}, "v", field, &group_test_is_ab);
         EXPECT_EQ(field, c.result) << c.value.dump();
     }
 }
 
-TEST(WaveRead, ReadersLeaveFieldsAloneOnANonObjectGroup) {
+TEST(GroupRead, ReadersLeaveFieldsAloneOnANonObjectGroup) {
     for (const char* text : {"null", "[1,2]", "\"v\"", "3"}) {
         const json g = json::parse(text);
         int n = 4;
@@ -199,7 +199,7 @@ TEST(WaveRead, ReadersLeaveFieldsAloneOnANonObjectGroup) {
     }
 }
 
-TEST(WaveRead, NonFiniteFloatsAreWrittenAsTheReadersValue) {
+TEST(GroupRead, NonFiniteFloatsAreWrittenAsTheReadersValue) {
     EXPECT_EQ(finite_or(std::numeric_limits<float>::quiet_NaN(), 0.1f), static_cast<double>(0.1f));
     EXPECT_EQ(finite_or(std::numeric_limits<float>::infinity(), 2.0f), 2.0);
     EXPECT_EQ(finite_or(1.42f, 0.0f), static_cast<double>(1.42f));
@@ -211,7 +211,7 @@ TEST(WaveRead, NonFiniteFloatsAreWrittenAsTheReadersValue) {
 namespace quor::jov::detail {
 namespace {
 
-TEST(WaveRead, FixedTwoDecimalsRoundTheExactValue) {
+TEST(GroupRead, FixedTwoDecimalsRoundTheExactValue) {
     const struct {
         double value;
         const char* text;

@@ -494,7 +494,7 @@ struct CharacterMotionMorphWorkspaceSnapshot {
     bool operator==(const CharacterMotionMorphWorkspaceSnapshot&) const = default;
 };
 
-/// The career wave's records as the workspace holds them, one member per group.
+/// The career and club labs' records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
     CompetitionKitWorkspaceSnapshot competition_kit;
     FacilityCampusWorkspaceSnapshot facility_campus;
@@ -524,9 +524,9 @@ struct CareerLabWorkspaces {
 namespace detail {
 
 /// Stores every career group under its key in the document object, replacing what was there.
-void serialize_career_lab_workspaces(nlohmann::json& document, const CareerLabWorkspaces& records);
+void write_career_club_groups(nlohmann::json& document, const CareerLabWorkspaces& records);
 /// Applies every career group that is present and an object onto its record; anything else is left alone.
-void parse_career_lab_workspaces(const nlohmann::json& document, CareerLabWorkspaces& records);
+void read_career_club_groups(const nlohmann::json& document, CareerLabWorkspaces& records);
 
 }  // namespace detail
 }  // namespace quor::jov

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the default texts of the groups of waves 100, 107 and 113 (w100_default.json, w107_default.json,
-w113_default.json), typed in from the documented defaults of each record (not taken from the program's
-output), and the expected texts of the hostile fixtures (w*_hostile_expected.json): the defaults with the
+"""Writes the default texts of the three combined-lab group sets (mind_training_presentation_default.json,
+runtime_host_devtools_default.json, menu_hub_club_screen_default.json), typed in from the documented defaults of
+each record (not taken from the program's output), and the expected texts of the hostile fixtures
+(*_hostile_expected.json): the defaults with the
 values each hostile field must leave behind, derived by hand from the reading rules. 32-bit floats are
 widened to double and printed in the shortest form that reads back, as the document prints them.
-Run from this folder: python3 make_late_wave_goldens.py"""
+Run from this folder: python3 make_combined_lab_goldens.py"""
 import json
 import struct
 
@@ -17,7 +18,7 @@ def f32(v):
     return F32(struct.unpack("<f", struct.pack("<f", v))[0])
 
 
-W100 = {
+MIND_TRAINING_PRESENTATION = {
     "mindManagerTactical": {
         "presetId": "centennial-elite-chase", "signalName": "firstTimeFinishBias", "signalValue": f32(0.86),
         "signalStrength": f32(0.72), "appliedDelta": f32(0.13), "managerAction": "chase", "workloadPlan": "normal",
@@ -64,7 +65,7 @@ W100 = {
         "targetLonDeg": f32(28.98), "pinVisible": True},
 }
 
-W107 = {
+RUNTIME_HOST_DEVTOOLS = {
     "routeMenuPadDialogue": {
         "presetId": "home-matches-dual-pad", "routeKind": "menu", "tournamentMode": "none", "streetSideSize": 3,
         "zuzadereViviView": "hub", "soundtrackWidgetVisible": True, "menuSection": "matches",
@@ -109,7 +110,7 @@ W107 = {
         "loanDaysElapsed": 45, "loanActiveInjury": False},
 }
 
-W113 = {
+MENU_HUB_CLUB_SCREEN = {
     "choreoZavoniMenuApi": {
         "presetId": "choreo-freekick-zavoni-menu-ok", "choreoKey": "ball_place_freekick", "choreoVariantIndex": -1,
         "choreoBoneMode": False, "choreoAutoLoop": True, "zavoniLibraryMode": "zavoni",
@@ -160,12 +161,12 @@ W113 = {
         "choreoLeftFootMirror": False, "choreoPhaseDisabled": False},
 }
 
-FIELD_COUNTS = {"w100": [16, 18, 18, 19, 18, 21, 17], "w107": [21, 18, 18, 19, 21, 24],
-                "w113": [18, 16, 16, 16, 17, 17, 17]}
+FIELD_COUNTS = {"mind_training_presentation": [16, 18, 18, 19, 18, 21, 17], "runtime_host_devtools": [21, 18, 18, 19, 21, 24],
+                "menu_hub_club_screen": [18, 16, 16, 16, 17, 17, 17]}
 
 # What each hostile fixture (w*_hostile.json) must leave behind, field by field; fields not named keep their
 # defaults because their hostile value is refused.
-HOSTILE_100 = {
+HOSTILE_MIND_TRAINING_PRESENTATION = {
     "mindManagerTactical": {"signalValue": f32(1.0), "signalStrength": f32(0.0), "appliedDelta": f32(-0.5),
                             "managerAction": "improve-attack", "squadReadiness": f32(0.0),
                             "productionScale": f32(1.32), "playerStat99": 66, "matchFormScale": f32(0.8),
@@ -196,7 +197,7 @@ HOSTILE_100 = {
                           "survivingTriangles": 1000, "countryKey": "UNITEDKI", "targetLatDeg": f32(75),
                           "targetLonDeg": f32(-180)},
 }
-HOSTILE_107 = {
+HOSTILE_RUNTIME_HOST_DEVTOOLS = {
     "routeMenuPadDialogue": {"routeKind": "football-life", "streetSideSize": 4, "characterSlideIndex": 2,
                              "gamepadSlotCount": 1, "gamepadSwapCount": 999, "staffMorale": 100,
                              "staffWorkload": 0, "contractMonthsDelta": 6},
@@ -217,7 +218,7 @@ HOSTILE_107 = {
                                 "installmentCount": 4, "sellOnPercent": 0, "agentMandateStatus": "",
                                 "layoutVersion": 1, "subsUsed": 5, "flHttpStatus": 0, "loanDaysElapsed": 365},
 }
-HOSTILE_113 = {
+HOSTILE_MENU_HUB_CLUB_SCREEN = {
     "choreoZavoniMenuApi": {"choreoVariantIndex": 3, "menuClubId": "", "careerApiHttpStatus": 422,
                             "careerApiPerPage": 100, "menuDraftId": "d" * 48},
     "figureHubBuilderFacilities": {"hubCareerId": -1, "hubRevision": 99999, "hubStoredReceipts": 96,
@@ -261,13 +262,14 @@ def write(name, groups):
         out.write(render(groups, 0) + "\n")
 
 
-for wave, groups, hostile in (("w100", W100, HOSTILE_100), ("w107", W107, HOSTILE_107),
-                              ("w113", W113, HOSTILE_113)):
-    assert [len(g) for g in groups.values()] == FIELD_COUNTS[wave], wave
-    write(f"{wave}_default.json", groups)
+for name, groups, hostile in (("mind_training_presentation", MIND_TRAINING_PRESENTATION, HOSTILE_MIND_TRAINING_PRESENTATION),
+                              ("runtime_host_devtools", RUNTIME_HOST_DEVTOOLS, HOSTILE_RUNTIME_HOST_DEVTOOLS),
+                              ("menu_hub_club_screen", MENU_HUB_CLUB_SCREEN, HOSTILE_MENU_HUB_CLUB_SCREEN)):
+    assert [len(g) for g in groups.values()] == FIELD_COUNTS[name], name
+    write(f"{name}_default.json", groups)
     expected = {key: dict(group) for key, group in groups.items()}
     for key, changes in hostile.items():
         for field, value in changes.items():
             assert field in expected[key], (key, field)
             expected[key][field] = value
-    write(f"{wave}_hostile_expected.json", expected)
+    write(f"{name}_hostile_expected.json", expected)

@@ -1,4 +1,4 @@
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/group_read.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,6 +1,6 @@
 // Field rows of a workspace group: one table drives both the writer and the reader, with start and finish
 // steps around the rows and the number rules the older groups keep (low-32-bit integers, unsigned choices).
-#include "jov/workspace_waves/group_fields.h"
+#include "jov/workspace_groups/group_fields.h"
 
 #include <cstdint>
 #include <limits>

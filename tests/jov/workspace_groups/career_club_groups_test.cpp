@@ -1,6 +1,6 @@
-// The career wave's records: default groups and routes against hand-written texts, round trips of default
+// The career and club labs' records: default groups and routes against hand-written texts, round trips of default
 // and non-default records, a hostile document, and the per-group reading rules.
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 #include <fstream>
 #include <limits>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/jov/workspace_waves/wave_test_files.h"
+#include "tests/jov/workspace_groups/group_test_files.h"
 
 namespace quor::jov {
 namespace {
@@ -20,8 +20,8 @@ using nlohmann::json;
 
 std::string career_written(const CareerLabWorkspaces& records) {
     json document = json::object();
-    detail::serialize_career_lab_workspaces(document, records);
-    return wave_test::print(document);
+    detail::write_career_club_groups(document, records);
+    return group_test::print(document);
 }
 
 // One valid non-default value in every field.
@@ -251,11 +251,11 @@ CareerLabWorkspaces career_perturbed() {
     return r;
 }
 
-TEST(CareerWave, DefaultGroupsMatchTheHandWrittenText) {
-    EXPECT_EQ(career_written(CareerLabWorkspaces{}), wave_test::golden("career_default.json"));
+TEST(CareerClubGroups, DefaultGroupsMatchTheHandWrittenText) {
+    EXPECT_EQ(career_written(CareerLabWorkspaces{}), group_test::golden("career_default.json"));
 }
 
-TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
+TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
     const CareerLabWorkspaces r;
     const std::string routes = r.competition_kit.build_competition_launch_route() + "\n" +
                                r.facility_campus.build_facility_tour_route(false) + "\n" +
@@ -279,12 +279,12 @@ TEST(CareerWave, DefaultRoutesMatchTheHandWrittenList) {
                                r.match_labs.build_match_lab_route() + "\n" +
                                r.street_match.build_street_setup_route() + "\n" +
                                r.character_motion_morph.build_character_motion_route() + "\n";
-    EXPECT_EQ(routes, wave_test::golden("career_default_routes.txt"));
+    EXPECT_EQ(routes, group_test::golden("career_default_routes.txt"));
 }
 
-TEST(CareerWave, EveryGroupHasItsFieldCount) {
+TEST(CareerClubGroups, EveryGroupHasItsFieldCount) {
     json document = json::object();
-    detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
+    detail::write_career_club_groups(document, CareerLabWorkspaces{});
     const std::vector<std::pair<const char*, std::size_t>> groups = {
         {"competitionKit", 15}, {"facilityCampus", 8}, {"zuzadereVivi", 11}, {"clubEconomy", 16},
         {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7},
@@ -301,52 +301,52 @@ TEST(CareerWave, EveryGroupHasItsFieldCount) {
     for (const auto& [key, count] : groups) EXPECT_EQ(document.at(key).size(), count) << key;
 }
 
-TEST(CareerWave, RoundTripsReproduceEveryField) {
+TEST(CareerClubGroups, RoundTripsReproduceEveryField) {
     const CareerLabWorkspaces defaults;
     const CareerLabWorkspaces perturbed = career_perturbed();
     ASSERT_NE(perturbed.competition_kit, defaults.competition_kit);
     // Defaults read into a changed workspace, and a changed workspace read into defaults.
     for (const auto& [from, into] : {std::pair{defaults, perturbed}, std::pair{perturbed, defaults}}) {
         json document = json::object();
-        detail::serialize_career_lab_workspaces(document, from);
+        detail::write_career_club_groups(document, from);
         CareerLabWorkspaces read = into;
-        detail::parse_career_lab_workspaces(json::parse(wave_test::print(document)), read);
+        detail::read_career_club_groups(json::parse(group_test::print(document)), read);
         EXPECT_EQ(read, from);
-        EXPECT_EQ(career_written(read), wave_test::print(document));
+        EXPECT_EQ(career_written(read), group_test::print(document));
     }
 }
 
-TEST(CareerWave, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
+TEST(CareerClubGroups, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
     json document = {{"format", "DUDUDER_IZIVOVEZO_V1"}, {"moraleTutorialClock", {{"x", 1}}}};
-    detail::serialize_career_lab_workspaces(document, CareerLabWorkspaces{});
+    detail::write_career_club_groups(document, CareerLabWorkspaces{});
     EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
     EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
     EXPECT_EQ(document.size(), 23u);
 }
 
-TEST(CareerWave, HostileDocumentReadsToTheHandDerivedGroups) {
+TEST(CareerClubGroups, HostileDocumentReadsToTheHandDerivedGroups) {
     CareerLabWorkspaces r;
-    detail::parse_career_lab_workspaces(json::parse(wave_test::golden("career_hostile.json")), r);
-    EXPECT_EQ(career_written(r), wave_test::golden("career_hostile_expected.json"));
+    detail::read_career_club_groups(json::parse(group_test::golden("career_hostile.json")), r);
+    EXPECT_EQ(career_written(r), group_test::golden("career_hostile_expected.json"));
 }
 
-TEST(CareerWave, NonObjectDocumentsAndGroupsLeaveRecordsUnchanged) {
+TEST(CareerClubGroups, NonObjectDocumentsAndGroupsLeaveRecordsUnchanged) {
     const CareerLabWorkspaces perturbed = career_perturbed();
     for (const char* text : {"null", "[]", "\"competitionKit\"", "{}", R"({"competitionKit": null})",
                              R"({"competitionKit": [1]})", R"({"competitionKit": "cup", "clubEconomy": 3})",
                              R"({"facilityCampus": true, "zuzadereVivi": 1.5})"}) {
         CareerLabWorkspaces r = perturbed;
-        detail::parse_career_lab_workspaces(json::parse(text), r);
+        detail::read_career_club_groups(json::parse(text), r);
         EXPECT_EQ(r, perturbed) << text;
     }
     // One malformed group does not stop the others.
     CareerLabWorkspaces r = perturbed;
-    detail::parse_career_lab_workspaces(json::parse(R"({"competitionKit": null, "clubEconomy": {"month": 3}})"), r);
+    detail::read_career_club_groups(json::parse(R"({"competitionKit": null, "clubEconomy": {"month": 3}})"), r);
     EXPECT_EQ(r.competition_kit, perturbed.competition_kit);
     EXPECT_EQ(r.club_economy.month, 3);
 }
 
-TEST(CareerWave, TeamCountIsHeldToTheFormatWheneverTheGroupIsPresent) {
+TEST(CareerClubGroups, TeamCountIsHeldToTheFormatWheneverTheGroupIsPresent) {
     const struct {
         const char* stored_format;
         int stored_count;
@@ -375,13 +375,13 @@ TEST(CareerWave, TeamCountIsHeldToTheFormatWheneverTheGroupIsPresent) {
         CareerLabWorkspaces r;
         r.competition_kit.format = c.stored_format;
         r.competition_kit.team_count = c.stored_count;
-        detail::parse_career_lab_workspaces(json{{"competitionKit", json::parse(c.group)}}, r);
+        detail::read_career_club_groups(json{{"competitionKit", json::parse(c.group)}}, r);
         EXPECT_EQ(r.competition_kit.format, c.format) << c.group;
         EXPECT_EQ(r.competition_kit.team_count, c.count) << c.group;
     }
 }
 
-TEST(CareerWave, NormaliserTakesAnyIntAndAnyFormatText) {
+TEST(CareerClubGroups, NormaliserTakesAnyIntAndAnyFormatText) {
     const struct {
         const char* format;
         int count, result;
@@ -392,7 +392,7 @@ TEST(CareerWave, NormaliserTakesAnyIntAndAnyFormatText) {
             << c.format << " " << c.count;
 }
 
-TEST(CareerWave, ReadingRulesOfSingleFields) {
+TEST(CareerClubGroups, ReadingRulesOfSingleFields) {
     // {group, document of that group, check}
     const struct {
         const char* group;
@@ -554,12 +554,12 @@ TEST(CareerWave, ReadingRulesOfSingleFields) {
     };
     for (const auto& c : cases) {
         CareerLabWorkspaces r;
-        detail::parse_career_lab_workspaces(json{{c.group, json::parse(c.body)}}, r);
+        detail::read_career_club_groups(json{{c.group, json::parse(c.body)}}, r);
         EXPECT_TRUE(c.check(r)) << c.group << " " << c.body;
     }
 }
 
-TEST(CareerWave, RoutesFallBackAndEncode) {
+TEST(CareerClubGroups, RoutesFallBackAndEncode) {
     CareerLabWorkspaces r;
     r.competition_kit.format = "League";
     EXPECT_EQ(r.competition_kit.build_competition_launch_route(), "index.html#menu?scene=league&step=setup");
@@ -622,7 +622,7 @@ TEST(CareerWave, RoutesFallBackAndEncode) {
     }
 }
 
-TEST(CareerWave, StadiumSizesSnapToTheFourCapacities) {
+TEST(CareerClubGroups, StadiumSizesSnapToTheFourCapacities) {
     const struct {
         const char* value;
         int seats;
@@ -631,7 +631,7 @@ TEST(CareerWave, StadiumSizesSnapToTheFourCapacities) {
                  {"18446744073709551615", 2000}};
     for (const auto& c : cases) {
         CareerLabWorkspaces r;
-        detail::parse_career_lab_workspaces(json::parse(std::string(R"({"stadiumArchitect": {"seatCapacity": )") +
+        detail::read_career_club_groups(json::parse(std::string(R"({"stadiumArchitect": {"seatCapacity": )") +
                                                         c.value + "}}"),
                                             r);
         EXPECT_EQ(r.stadium_architect.seat_capacity, c.seats) << c.value;
@@ -640,7 +640,7 @@ TEST(CareerWave, StadiumSizesSnapToTheFourCapacities) {
     EXPECT_EQ(StadiumArchitectWorkspaceSnapshot::normalize_capacity(INT32_MAX), 2000);
 }
 
-TEST(CareerWave, StadiumAndMediaRoutes) {
+TEST(CareerClubGroups, StadiumAndMediaRoutes) {
     CareerLabWorkspaces r;
     const struct {
         const char* target;
@@ -665,7 +665,7 @@ TEST(CareerWave, StadiumAndMediaRoutes) {
     }
 }
 
-TEST(CareerWave, TrainingSimAndCalendarRoutes) {
+TEST(CareerClubGroups, TrainingSimAndCalendarRoutes) {
     CareerLabWorkspaces r;
     r.player_development.target_screen = "development";
     EXPECT_EQ(r.player_development.build_training_route(), "index.html#career-development");
@@ -703,7 +703,7 @@ TEST(CareerWave, TrainingSimAndCalendarRoutes) {
     }
 }
 
-TEST(CareerWave, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
+TEST(CareerClubGroups, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
     const struct {
         const char* document;
         int version;
@@ -713,14 +713,14 @@ TEST(CareerWave, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
     for (const auto& c : cases) {
         CareerLabWorkspaces r;
         r.tactics_plan_v3.schema_version = 3;
-        detail::parse_career_lab_workspaces(json::parse(c.document), r);
+        detail::read_career_club_groups(json::parse(c.document), r);
         EXPECT_EQ(r.tactics_plan_v3.schema_version, c.version) << c.document;
         r.tactics_plan_v3.schema_version = 5;
         EXPECT_EQ(r.tactics_plan_v3, TacticsPlanV3Schema5Snapshot{}) << c.document;
     }
 }
 
-TEST(CareerWave, BuilderAndTacticsRoutes) {
+TEST(CareerClubGroups, BuilderAndTacticsRoutes) {
     CareerLabWorkspaces r;
     const struct {
         const char* target;
@@ -740,7 +740,7 @@ TEST(CareerWave, BuilderAndTacticsRoutes) {
     EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=");
 }
 
-TEST(CareerWave, ManagerAndAnimationRoutes) {
+TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
     CareerLabWorkspaces r;
     r.manager_discipline.last_action = "";
     EXPECT_EQ(r.manager_discipline.build_manager_route(), "index.html#game?managerAction=&skip=1");
@@ -774,7 +774,7 @@ TEST(CareerWave, ManagerAndAnimationRoutes) {
     for (const auto& s : speeds) EXPECT_EQ(AnimTuningWorkspaceSnapshot::is_valid_speed(s.speed), s.valid) << s.speed;
 }
 
-TEST(CareerWave, MatchStreetAndStudioRoutes) {
+TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
     CareerLabWorkspaces r;
     auto& sp = r.set_piece_probe;
     sp.kind = "corner";
@@ -853,7 +853,7 @@ TEST(CareerWave, MatchStreetAndStudioRoutes) {
               "character-studio.html?morphPreset=goal%20roar&animState=&aerial=bicycle&gkArchetype=kick_save");
 }
 
-TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
+TEST(CareerClubGroups, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     CareerLabWorkspaces r;
     r.broadcast_analytics.home_xg = std::numeric_limits<float>::quiet_NaN();
     r.broadcast_analytics.mvp_rating = std::numeric_limits<float>::infinity();
@@ -867,7 +867,7 @@ TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     r.match_labs.gk_line_distance_bias = std::numeric_limits<float>::quiet_NaN();
     r.character_motion_morph.aerial_power = -std::numeric_limits<float>::infinity();
     json document = json::object();
-    detail::serialize_career_lab_workspaces(document, r);
+    detail::write_career_club_groups(document, r);
     EXPECT_EQ(document["broadcastAnalytics"]["homeXg"], 0.0);
     EXPECT_EQ(document["broadcastAnalytics"]["mvpRating"], 3.5);
     EXPECT_EQ(document["onlineNetcode"]["jitterMs"], 0.0);
@@ -879,19 +879,19 @@ TEST(CareerWave, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     EXPECT_EQ(document["setPieceProbe"]["sidespinRadS"], -60.0);
     EXPECT_EQ(document["matchLabs"]["gkLineDistanceBias"], -2.0);
     EXPECT_EQ(document["characterMotionMorph"]["aerialPower"], static_cast<double>(0.35f));
-    EXPECT_EQ(wave_test::print(document).find("null"), std::string::npos);
+    EXPECT_EQ(group_test::print(document).find("null"), std::string::npos);
 }
 
-TEST(CareerWave, AUtf8CutLabelPrintsAndReloadsIdentically) {
+TEST(CareerClubGroups, AUtf8CutLabelPrintsAndReloadsIdentically) {
     CareerLabWorkspaces r;
-    detail::parse_career_lab_workspaces(
+    detail::read_career_club_groups(
         json{{"competitionKit", {{"competitionLabel", std::string(47, 'x') + "\xc3\xa7"}}}}, r);
     EXPECT_EQ(r.competition_kit.competition_label, std::string(47, 'x'));
     json document = json::object();
-    detail::serialize_career_lab_workspaces(document, r);
+    detail::write_career_club_groups(document, r);
     const std::string strict = document.dump(2);  // strict printing: raises on an invalid UTF-8 text
     CareerLabWorkspaces again;
-    detail::parse_career_lab_workspaces(json::parse(strict), again);
+    detail::read_career_club_groups(json::parse(strict), again);
     EXPECT_EQ(again, r);
 }
 

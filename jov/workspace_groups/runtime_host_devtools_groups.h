@@ -1,4 +1,4 @@
-// Snapshot records of the six labs of wave 107 and the writer and reader of their workspace groups. The
+// Snapshot records of the six runtime, host and developer-tool labs and their workspace groups. The
 // records hold texts, whole numbers and switches only; a whole number is cut toward zero before its clamp,
 // mapping or set test. Each record carries static validators and a route builder giving the web game's
 // relative address of its lab.
@@ -234,8 +234,8 @@ struct CareerTacticsFlTrainingWorkspaceSnapshot {
     bool operator==(const CareerTacticsFlTrainingWorkspaceSnapshot&) const = default;
 };
 
-/// The six records of wave 107, as the workspace document holds them.
-struct W107LabWorkspaces {
+/// The six records, as the workspace document holds them.
+struct RuntimeHostDevtoolsLabWorkspaces {
     RouteMenuPadDialogueWorkspaceSnapshot route_menu_pad_dialogue;
     LiveMatchRuntimeWorkspaceSnapshot live_match_runtime;
     MatchLoopLabPauseWorkspaceSnapshot match_loop_lab_pause;
@@ -243,15 +243,15 @@ struct W107LabWorkspaces {
     MasterHostOrchestratorWorkspaceSnapshot master_host_orchestrator;
     CareerTacticsFlTrainingWorkspaceSnapshot career_tactics_fl_training;
 
-    bool operator==(const W107LabWorkspaces&) const = default;
+    bool operator==(const RuntimeHostDevtoolsLabWorkspaces&) const = default;
 };
 
 namespace detail {
 
-/// Stores every wave-107 group under its key in the document object, replacing what was there.
-void serialize_w107_lab_workspaces(nlohmann::json& document, const W107LabWorkspaces& records);
-/// Applies every wave-107 group that is present and an object onto its record; anything else is left alone.
-void parse_w107_lab_workspaces(const nlohmann::json& document, W107LabWorkspaces& records);
+/// Stores every one of these groups under its key in the document object, replacing what was there.
+void write_runtime_host_devtools_groups(nlohmann::json& document, const RuntimeHostDevtoolsLabWorkspaces& records);
+/// Applies every one of these groups that is present and an object onto its record; anything else is left alone.
+void read_runtime_host_devtools_groups(const nlohmann::json& document, RuntimeHostDevtoolsLabWorkspaces& records);
 
 }  // namespace detail
 }  // namespace quor::jov

@@ -25,7 +25,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/common/field_table.h"
-#include "jov/workspace_waves/wave_read.h"
+#include "jov/workspace_groups/group_read.h"
 
 namespace quor::jov::detail {
 

@@ -1,4 +1,4 @@
-// Snapshot records of the seven labs of wave 100 and the writer and reader of their workspace groups. Whole
+// Snapshot records of the seven manager-mind, training and presentation labs and their workspace groups. Whole
 // numbers are cut toward zero before their clamp or rule; a fraction that is not finite as a 32-bit float
 // takes its lower bound. Each record carries static validators of its word fields and a route builder giving
 // the web game's relative address of its lab.
@@ -255,8 +255,8 @@ struct CrowdCharNetGlobeWorkspaceSnapshot {
     bool operator==(const CrowdCharNetGlobeWorkspaceSnapshot&) const = default;
 };
 
-/// The seven records of wave 100, as the workspace document holds them.
-struct W100LabWorkspaces {
+/// The seven records, as the workspace document holds them.
+struct MindTrainingPresentationLabWorkspaces {
     MindManagerTacticalWorkspaceSnapshot mind_manager_tactical;
     TrainingTeamAiFlWorkspaceSnapshot training_team_ai_fl;
     GfxAnimTacticalAudioWorkspaceSnapshot gfx_anim_tactical_audio;
@@ -265,15 +265,15 @@ struct W100LabWorkspaces {
     ZuzadereViviOnlineSessionWorkspaceSnapshot zuzadere_vivi_online_session;
     CrowdCharNetGlobeWorkspaceSnapshot crowd_char_net_globe;
 
-    bool operator==(const W100LabWorkspaces&) const = default;
+    bool operator==(const MindTrainingPresentationLabWorkspaces&) const = default;
 };
 
 namespace detail {
 
-/// Stores every wave-100 group under its key in the document object, replacing what was there.
-void serialize_w100_lab_workspaces(nlohmann::json& document, const W100LabWorkspaces& records);
-/// Applies every wave-100 group that is present and an object onto its record; anything else is left alone.
-void parse_w100_lab_workspaces(const nlohmann::json& document, W100LabWorkspaces& records);
+/// Stores every one of these groups under its key in the document object, replacing what was there.
+void write_mind_training_presentation_groups(nlohmann::json& document, const MindTrainingPresentationLabWorkspaces& records);
+/// Applies every one of these groups that is present and an object onto its record; anything else is left alone.
+void read_mind_training_presentation_groups(const nlohmann::json& document, MindTrainingPresentationLabWorkspaces& records);
 
 }  // namespace detail
 }  // namespace quor::jov

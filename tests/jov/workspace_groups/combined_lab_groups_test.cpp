@@ -1,0 +1,305 @@
+// Waves 100, 107 and 113: default groups and routes against hand-written texts, round trips of default and
+// fully non-default records, a hostile document per record set, and the sets sharing one document.
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/jov/workspace_groups/group_test_files.h"
+
+#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+
+namespace quor::jov {
+namespace {
+
+using nlohmann::json;
+
+/// The three combined-lab record sets together, each with its writer and reader.
+struct CombinedLabGroups {
+    MindTrainingPresentationLabWorkspaces mind_training_presentation;
+    RuntimeHostDevtoolsLabWorkspaces runtime_host_devtools;
+    MenuHubClubScreenLabWorkspaces menu_hub_club_screen;
+    bool operator==(const CombinedLabGroups&) const = default;
+};
+
+std::string written(const MindTrainingPresentationLabWorkspaces& r) {
+    json d = json::object();
+    detail::write_mind_training_presentation_groups(d, r);
+    return group_test::print(d);
+}
+std::string written(const RuntimeHostDevtoolsLabWorkspaces& r) {
+    json d = json::object();
+    detail::write_runtime_host_devtools_groups(d, r);
+    return group_test::print(d);
+}
+std::string written(const MenuHubClubScreenLabWorkspaces& r) {
+    json d = json::object();
+    detail::write_menu_hub_club_screen_groups(d, r);
+    return group_test::print(d);
+}
+void read_into(const json& d, MindTrainingPresentationLabWorkspaces& r) { detail::read_mind_training_presentation_groups(d, r); }
+void read_into(const json& d, RuntimeHostDevtoolsLabWorkspaces& r) { detail::read_runtime_host_devtools_groups(d, r); }
+void read_into(const json& d, MenuHubClubScreenLabWorkspaces& r) { detail::read_menu_hub_club_screen_groups(d, r); }
+
+// One valid non-default value in every field.
+CombinedLabGroups late_perturbed() {
+    CombinedLabGroups w;
+    w.mind_training_presentation.mind_manager_tactical = {"schema3-to-5-rebase", std::string(40, 's'), 0.0f, 1.0f, -0.5f, "improve-attack",
+                                    "protect-structure", 1.0f, 0.68f, 40, 1.15f, 0.01f, 3, 4, 999999, "5-3-2"};
+    w.mind_training_presentation.training_team_ai_fl = {"freekick-teamai-offside-trap", "free-practice", "continuous", "GK", 1.0f, 20.0f,
+                                  0.0f, "fullbody", false, 100, 600, 1, 1.125f, 4.0f, 4, true, 32, 120000};
+    w.mind_training_presentation.gfx_anim_tactical_audio = {"ultra-cinematic-4k-grade", "custom", "classic", "neutral", 1.0f, 4096, 120000,
+                                      "autogen:locomotion_sprint_turn", 14, 12, -18.0f, "GK", 0.2f, 0.88f, 15,
+                                      "tr-browser", 1, true};
+    w.mind_training_presentation.career_dev_sim_staff = {"uncoached-regression-severance", "goalkeeper", "rest", 45, 2.39f, 365, "possession",
+                                   66.0f, 4.2f, 19.0f, 3.5f, "Head of \xC3\x87" "ekirdek", "annual", 42, 12, 1.28f,
+                                   1.0f, 0.18f, 200};
+    w.mind_training_presentation.sound_stadium_mud_pet = {"clean-training-bullseye", true, true, 0.5f, 1.0f, 0.74f, "ABC", 32, 16777216, 16,
+                                    "extreme", 64, 512, "other", false, 0, 15.0f, 20.0f};
+    w.mind_training_presentation.zuzadere_vivi_online_session = {
+        "cas-supersede-import-race", "corrupt-v7-failclosed", "CMF", "penthouse", 10000000, true, "weekly_objective",
+        360000, false, "verification_unavailable", "authentication-required", 9999, true, true, "ai", "expired",
+        "live_disabled", false, false, 90000, 1000};
+    w.mind_training_presentation.crowd_char_net_globe = {"neighborhood-scrap-torn-net", "v1", false, "JOV", 4, 99, true, 999, "jov-trapezoid",
+                                   "braided", true, 1000, "DE-BY_1", false, -75.0f, 180.0f, false};
+    w.runtime_host_devtools.route_menu_pad_dialogue = {"career-facility-staff-fire", "football-life", "nations-cup", 6, "development",
+                                      false, "career", 2, true, 12, "custom", "dpad", true, 999, "zh", "encourage",
+                                      "challenge", 0, 100, -12, 90};
+    w.runtime_host_devtools.live_match_runtime = {"online-pause-tutorial-complete", 0, 100000, 3, true, true, -1, true, true, true,
+                                 "4-2-3-1", 9999, 5, false, true, "pressured_through_pass", 16, 3};
+    w.runtime_host_devtools.match_loop_lab_pause = {"kit-lab-split-keyboard-replay", "classic", "low", 0, 50, true, true, true, true, 8,
+                                   "goalkeeper-press", true, true, true, true, "split", 1800, 12};
+    w.runtime_host_devtools.devtools_diag_anim_editor = {"gameplay-lab-conflict-locked", false, "scope", 2, true, false, 12, 32, false,
+                                        14, 7, false, 5, true, true, false, 1, 600, 25};
+    w.runtime_host_devtools.master_host_orchestrator = {"startup-aborted-career-retry", "none", 100000, true, true, 8, "starting",
+                                       "skipped", true, -1, 63, "story_dialog", "transfers", "CMF", "zh", "", false,
+                                       99, 60, 503, true};
+    w.runtime_host_devtools.career_tactics_fl_training = {"insurance-lapsed-429-quota-unavailable", "#career-incoming-offers", 4, 25, 6,
+                                         0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
+                                         "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
+                                         "continental-cup", "goals", "due", 365, true};
+    w.menu_hub_club_screen.choreo_zavoni_menu_api = {"setpieces-online-422-rejected", std::string(64, 'k'), 15, true, false,
+                                     "setpieces", "tackle-reaction", true, true, "audio", "environment", "", std::string(64, 'n'),
+                                     std::string(48, 'd'), false, 503, 100, "danger"};
+    w.menu_hub_club_screen.figure_hub_builder_facilities = {"figure-boots-local-hub-place-only", std::string(48, 'm'), "penalty_center",
+                                            false, -1, 99999, "schedule_incomplete", 96, 32, 7, 0, "similar_taken",
+                                            "console", 9999999, 0, 90};
+    w.menu_hub_club_screen.milestones_tactics_boot_probe = {"tactics-transient-rain-probe", "drill_rondo", "hyperbaric_chamber", 100,
+                                            1000000, "5-3-2", 1, 0, true, "fl_recovery", true, 7200, 16, 100000,
+                                            89.5f, 2.0f};
+    w.menu_hub_club_screen.phone_squads_settings_locker = {"locker-risk-pep-talk-es-phone", "zh", "notifications", 999, false, "direct",
+                                           "CDM", 99, "list", "#000000", "#abcdef", true, true, 0, 100,
+                                           "playmaker_lirbo"};
+    w.menu_hub_club_screen.contract_hair_launch_penalty = {"free-agent-hair-clear-route-recover-watch-only", "rotation", 500000, 5,
+                                           true, "short", "removePart", 48, 64, "tactical-phase", "versus", true,
+                                           true, "save", 20, 20, true};
+    w.menu_hub_club_screen.trophies_finances_friendly_media = {"trophies-complete-hof-doc-premiere-national", 7, 8, 5, "director",
+                                               50000000, 0, true, true, "expired", "challenger", 10000, 599,
+                                               "ch6_national", 100, "post_night_training", true};
+    w.menu_hub_club_screen.cup_replay_bridge_choreo = {"cup-league-14w-qa-halftime-override-choreo-explicit", 32, 4, "league", 100,
+                                       "curtain", false, false, 2, true, true, 1, false, "linear", "both_hands", true,
+                                       true};
+    return w;
+}
+
+TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
+    const CombinedLabGroups w;
+    EXPECT_EQ(written(w.mind_training_presentation), group_test::golden("mind_training_presentation_default.json"));
+    EXPECT_EQ(written(w.runtime_host_devtools), group_test::golden("runtime_host_devtools_default.json"));
+    EXPECT_EQ(written(w.menu_hub_club_screen), group_test::golden("menu_hub_club_screen_default.json"));
+    const std::string routes = w.mind_training_presentation.mind_manager_tactical.build_mind_manager_tactical_route() + "\n" +
+                               w.mind_training_presentation.training_team_ai_fl.build_training_teamai_fl_route() + "\n" +
+                               w.mind_training_presentation.gfx_anim_tactical_audio.build_gfx_anim_tactical_audio_route() + "\n" +
+                               w.mind_training_presentation.career_dev_sim_staff.build_career_dev_sim_staff_route() + "\n" +
+                               w.mind_training_presentation.sound_stadium_mud_pet.build_sound_stadium_mud_pet_route() + "\n" +
+                               w.mind_training_presentation.zuzadere_vivi_online_session.build_football_life_online_session_route() + "\n" +
+                               w.mind_training_presentation.crowd_char_net_globe.build_crowd_char_net_globe_route() + "\n" +
+                               w.runtime_host_devtools.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route() + "\n" +
+                               w.runtime_host_devtools.live_match_runtime.build_live_match_runtime_route() + "\n" +
+                               w.runtime_host_devtools.match_loop_lab_pause.build_match_loop_lab_pause_route() + "\n" +
+                               w.runtime_host_devtools.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route() + "\n" +
+                               w.runtime_host_devtools.master_host_orchestrator.build_master_host_orchestrator_route() + "\n" +
+                               w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
+                               w.menu_hub_club_screen.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route() + "\n" +
+                               w.menu_hub_club_screen.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route() + "\n" +
+                               w.menu_hub_club_screen.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route() + "\n" +
+                               w.menu_hub_club_screen.phone_squads_settings_locker.build_phone_squads_settings_locker_route() + "\n" +
+                               w.menu_hub_club_screen.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
+                               w.menu_hub_club_screen.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route() +
+                               "\n" + w.menu_hub_club_screen.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route() + "\n";
+    EXPECT_EQ(routes, group_test::golden("combined_lab_default_routes.txt"));
+}
+
+TEST(CombinedLabGroups, GroupsHoldTheirDocumentedFieldCounts) {
+    const CombinedLabGroups w;
+    const struct {
+        std::string text;
+        std::vector<std::pair<std::string, std::size_t>> groups;
+    } group_sets[] = {
+        {written(w.mind_training_presentation),
+         {{"mindManagerTactical", 16}, {"trainingTeamAiFl", 18}, {"gfxAnimTacticalAudio", 18}, {"careerDevSimStaff", 19},
+          {"soundStadiumMudPet", 18}, {"zuzadereViviOnlineSession", 21}, {"crowdCharNetGlobe", 17}}},
+        {written(w.runtime_host_devtools),
+         {{"routeMenuPadDialogue", 21}, {"liveMatchRuntime", 18}, {"matchLoopLabPause", 18},
+          {"devtoolsDiagAnimEditor", 19}, {"masterHostOrchestrator", 21}, {"careerTacticsFlTraining", 24}}},
+        {written(w.menu_hub_club_screen),
+         {{"choreoZavoniMenuApi", 18}, {"figureHubBuilderFacilities", 16}, {"milestonesTacticsBootProbe", 16},
+          {"phoneSquadsSettingsLocker", 16}, {"contractHairLaunchPenalty", 17}, {"trophiesFinancesFriendlyMedia", 17},
+          {"cupReplayBridgeChoreo", 17}}},
+    };
+    std::size_t fields = 0;
+    for (const auto& group_set : group_sets) {
+        const json d = json::parse(group_set.text);
+        ASSERT_EQ(d.size(), group_set.groups.size());
+        for (const auto& [key, count] : group_set.groups) {
+            ASSERT_TRUE(d.contains(key)) << key;
+            EXPECT_EQ(d[key].size(), count) << key;
+            fields += count;
+        }
+    }
+    EXPECT_EQ(fields, 365u);
+}
+
+template <class Wave>
+void expect_round_trips(const Wave& defaults, const Wave& perturbed) {
+    for (const auto& [from, into] : {std::pair{defaults, perturbed}, std::pair{perturbed, defaults}}) {
+        const std::string text = written(from);
+        Wave read = into;
+        read_into(json::parse(text), read);
+        EXPECT_EQ(read, from);
+        EXPECT_EQ(written(read), text);
+    }
+}
+
+TEST(CombinedLabGroups, RoundTripsReproduceEveryField) {
+    const CombinedLabGroups defaults;
+    const CombinedLabGroups perturbed = late_perturbed();
+    // Every field of the perturbed records differs from its default, so a field a writer or reader misses shows.
+    const json d = json::parse(written(defaults.mind_training_presentation)), p = json::parse(written(perturbed.mind_training_presentation));
+    for (const auto& [group, fields] : d.items())
+        for (const auto& [key, value] : fields.items()) EXPECT_NE(value, p[group][key]) << group << "." << key;
+    const json d7 = json::parse(written(defaults.runtime_host_devtools)), p7 = json::parse(written(perturbed.runtime_host_devtools));
+    for (const auto& [group, fields] : d7.items())
+        for (const auto& [key, value] : fields.items()) EXPECT_NE(value, p7[group][key]) << group << "." << key;
+    const json d13 = json::parse(written(defaults.menu_hub_club_screen)), p13 = json::parse(written(perturbed.menu_hub_club_screen));
+    for (const auto& [group, fields] : d13.items())
+        for (const auto& [key, value] : fields.items()) EXPECT_NE(value, p13[group][key]) << group << "." << key;
+
+    expect_round_trips(defaults.mind_training_presentation, perturbed.mind_training_presentation);
+    expect_round_trips(defaults.runtime_host_devtools, perturbed.runtime_host_devtools);
+    expect_round_trips(defaults.menu_hub_club_screen, perturbed.menu_hub_club_screen);
+}
+
+TEST(CombinedLabGroups, HostileDocumentsReadToTheHandDerivedGroups) {
+    MindTrainingPresentationLabWorkspaces mind_training_presentation;
+    read_into(json::parse(group_test::golden("mind_training_presentation_hostile.json")), mind_training_presentation);
+    EXPECT_EQ(written(mind_training_presentation), group_test::golden("mind_training_presentation_hostile_expected.json"));
+    RuntimeHostDevtoolsLabWorkspaces runtime_host_devtools;
+    read_into(json::parse(group_test::golden("runtime_host_devtools_hostile.json")), runtime_host_devtools);
+    EXPECT_EQ(written(runtime_host_devtools), group_test::golden("runtime_host_devtools_hostile_expected.json"));
+    MenuHubClubScreenLabWorkspaces menu_hub_club_screen;
+    read_into(json::parse(group_test::golden("menu_hub_club_screen_hostile.json")), menu_hub_club_screen);
+    EXPECT_EQ(written(menu_hub_club_screen), group_test::golden("menu_hub_club_screen_hostile_expected.json"));
+}
+
+TEST(CombinedLabGroups, WavesOnOneRootLeaveEachOthersRecordsAlone) {
+    const CombinedLabGroups perturbed = late_perturbed();
+    json document = json::object();
+    detail::write_career_club_groups(document, CareerLabWorkspaces{});
+    detail::write_match_control_facility_groups(document, MatchControlFacilityLabWorkspaces{});
+    const std::size_t older = document.size();
+    detail::write_mind_training_presentation_groups(document, perturbed.mind_training_presentation);
+    detail::write_runtime_host_devtools_groups(document, perturbed.runtime_host_devtools);
+    detail::write_menu_hub_club_screen_groups(document, perturbed.menu_hub_club_screen);
+    EXPECT_EQ(document.size(), older + 7u + 6u + 7u);
+
+    // Each reader fills its own records only.
+    CombinedLabGroups read;
+    read_into(document, read.mind_training_presentation);
+    EXPECT_EQ(read.mind_training_presentation, perturbed.mind_training_presentation);
+    EXPECT_EQ(read.runtime_host_devtools, RuntimeHostDevtoolsLabWorkspaces{});
+    EXPECT_EQ(read.menu_hub_club_screen, MenuHubClubScreenLabWorkspaces{});
+    read_into(document, read.runtime_host_devtools);
+    EXPECT_EQ(read.runtime_host_devtools, perturbed.runtime_host_devtools);
+    EXPECT_EQ(read.menu_hub_club_screen, MenuHubClubScreenLabWorkspaces{});
+    read_into(document, read.menu_hub_club_screen);
+    EXPECT_EQ(read, perturbed);
+    CareerLabWorkspaces career;
+    MatchControlFacilityLabWorkspaces recent;
+    detail::read_career_club_groups(document, career);
+    detail::read_match_control_facility_groups(document, recent);
+    EXPECT_EQ(career, CareerLabWorkspaces{});
+    EXPECT_EQ(recent, MatchControlFacilityLabWorkspaces{});
+
+    // Each writer replaces only its own keys, whatever the others wrote.
+    json again = document;
+    detail::write_runtime_host_devtools_groups(again, RuntimeHostDevtoolsLabWorkspaces{});
+    for (const auto& [key, value] : document.items()) {
+        if (key == "routeMenuPadDialogue" || key == "liveMatchRuntime" || key == "matchLoopLabPause" ||
+            key == "devtoolsDiagAnimEditor" || key == "masterHostOrchestrator" || key == "careerTacticsFlTraining")
+            EXPECT_NE(again[key], value) << key;
+        else
+            EXPECT_EQ(again[key], value) << key;
+    }
+}
+
+TEST(CombinedLabGroups, RootsAndGroupsThatAreNotObjectsChangeNothing) {
+    const CombinedLabGroups perturbed = late_perturbed();
+    for (const char* root : {"[]", "\"text\"", "null", "7", "[{\"mindManagerTactical\": {\"playerStat99\": 50}}]"}) {
+        CombinedLabGroups w = perturbed;
+        read_into(json::parse(root), w.mind_training_presentation);
+        read_into(json::parse(root), w.runtime_host_devtools);
+        read_into(json::parse(root), w.menu_hub_club_screen);
+        EXPECT_EQ(w, perturbed) << root;
+    }
+    for (const char* value : {"null", "[]", "\"x\"", "3", "true", "{}"}) {
+        json document = json::object();
+        for (const char* key : {"mindManagerTactical", "careerDevSimStaff", "crowdCharNetGlobe", "liveMatchRuntime",
+                                "careerTacticsFlTraining", "choreoZavoniMenuApi", "cupReplayBridgeChoreo"})
+            document[key] = json::parse(value);
+        CombinedLabGroups w = perturbed;
+        read_into(document, w.mind_training_presentation);
+        read_into(document, w.runtime_host_devtools);
+        read_into(document, w.menu_hub_club_screen);
+        EXPECT_EQ(w, perturbed) << value;
+    }
+    // A partly read group keeps the rest of its values.
+    CombinedLabGroups w = perturbed;
+    read_into(json::parse(R"({"careerDevSimStaff": {"staffQuality": 100}})"), w.mind_training_presentation);
+    CareerDevSimStaffWorkspaceSnapshot expected = perturbed.mind_training_presentation.career_dev_sim_staff;
+    expected.staff_quality = 94;
+    EXPECT_EQ(w.mind_training_presentation.career_dev_sim_staff, expected);
+}
+
+TEST(CombinedLabGroups, NonFiniteFloatsAreWrittenAsTheValueTheReaderStores) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    CombinedLabGroups w;
+    w.mind_training_presentation.mind_manager_tactical.applied_delta = inf;
+    w.mind_training_presentation.career_dev_sim_staff.home_possession_pct = nan;
+    w.mind_training_presentation.crowd_char_net_globe.target_lon_deg = -inf;
+    w.menu_hub_club_screen.milestones_tactics_boot_probe.probe_inspect_fov = inf;
+    w.menu_hub_club_screen.milestones_tactics_boot_probe.probe_rain_intensity = nan;
+    const json d100 = json::parse(written(w.mind_training_presentation));
+    EXPECT_EQ(d100["mindManagerTactical"]["appliedDelta"].get<double>(), -0.5);
+    EXPECT_EQ(d100["careerDevSimStaff"]["homePossessionPct"].get<double>(), 34.0);
+    EXPECT_EQ(d100["crowdCharNetGlobe"]["targetLonDeg"].get<double>(), -180.0);
+    const json d113 = json::parse(written(w.menu_hub_club_screen));
+    EXPECT_EQ(d113["milestonesTacticsBootProbe"]["probeInspectFov"].get<double>(), 90.0);
+    EXPECT_EQ(d113["milestonesTacticsBootProbe"]["probeRainIntensity"].get<double>(), 0.0);
+    EXPECT_EQ(written(w.mind_training_presentation).find("null"), std::string::npos);
+    EXPECT_EQ(written(w.menu_hub_club_screen).find("null"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quor::jov
