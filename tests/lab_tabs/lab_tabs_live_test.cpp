@@ -56,6 +56,7 @@
 #include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
+#include "editor/lab_tabs/media_press_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
@@ -93,6 +94,7 @@
 #include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/club_media.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
@@ -279,6 +281,36 @@ TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
     EXPECT_EQ(saved->career_sim.home_identity, "direct");
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_career_sim", career_sim_payload(f.jov_workspace.career_sim)}));
+}
+
+TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+                            f.jov_workspace.media_press,           f.jov_workspace.football_life,
+                            f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                            f.broadcast_hud.lower_third_text};
+    MediaPressTabState tab;
+    tab.post_caption = "Canlı yayın";
+    publish_media_post(lab, tab, false);
+    ASSERT_TRUE(answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, false).has_value());
+    const lab::LabStatus status =
+        push_media_press(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+    EXPECT_EQ(status.text, "✓ Pushed media & press live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->media_press, f.jov_workspace.media_press);
+    EXPECT_EQ(saved->media_press.press_tone, "ambitious");
+    EXPECT_EQ(saved->football_life.fan_reputation, f.jov_workspace.football_life.fan_reputation);
+    EXPECT_EQ(saved->broadcast_analytics.lower_third_headline, "Canlı yayın");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_media_press", media_press_payload(f.jov_workspace.media_press)}));
+
+    open_media_screen(lab, lab::studio_live_link(state), "notifications", true);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1],
+              (std::pair<std::string, std::string>{"open_media_screen", "{\"targetScreen\":\"notifications\"}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#career-notifications");
 }
 
 TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {

@@ -41,6 +41,8 @@
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/media_press_tab.h"
+#include "jov/rules/club/club_media.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
@@ -935,6 +937,48 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(matchday, 5);
     EXPECT_GE(reports, 1u);
+}
+
+// The media lab opened by its plugin command, a post published, a press question answered and a deal signed: the
+// feed, the inbox, the press room and the signed deal captured in the game manager tab.
+TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
+    const auto home = fresh_home("media-press");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::string banner;
+    bool signed_deal = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_media_press_lab").has_value());
+            FootballFeatures& f = s.features;
+            const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+                                    f.jov_workspace.media_press,           f.jov_workspace.football_life,
+                                    f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                                    f.broadcast_hud.lower_third_text};
+            publish_media_post(lab, media_press_tab_state(), false);
+            answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, false);
+            sign_media_sponsorship(lab, jov::all_sponsorship_deals()[0], false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            banner = s.features.broadcast_hud.lower_third_text;
+            signed_deal = s.features.directors.club_media_press_director.is_sponsorship_signed("torvex_speed");
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_media_press_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(banner, "Kaan PROMISES TROPHY: 'I AM HERE TO WRITE HISTORY!'");
+    EXPECT_TRUE(signed_deal);
 }
 
 // The skill, motor, adapter, coach and pad tabs opened one after another by their plugin commands over the stadium,

@@ -56,6 +56,7 @@
 #include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
+#include "editor/lab_tabs/media_press_tab.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
@@ -183,6 +184,7 @@ protected:
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
+        media_press_tab_state() = MediaPressTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -196,7 +198,7 @@ protected:
         lab::ui::id_ledger().items.clear();
         ImGuiContext& g = *ImGui::GetCurrentContext();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1460, 900));
+        ImGui::SetNextWindowSize(ImVec2(1460, window_height_));
         ImGui::Begin("Game Manager");
         const int colours = g.ColorStack.Size, vars = g.StyleVarStack.Size, ids = g.CurrentWindow->IDStack.Size;
         draw_jov_game_manager_tab(*state_, shell_, nullptr);
@@ -293,6 +295,7 @@ protected:
         keys({ImGuiKey_Enter});
     }
 
+    float window_height_ = 900.0f;
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     std::vector<lab::ui::LedgerItem> items_;
@@ -369,7 +372,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"},
                         {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
                         {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"},
-                        {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"}};
+                        {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"},
+                        {false, 22, "###JovMediaPressTab"},       {true, 22, "###JovMediaPressTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1763,6 +1767,71 @@ TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsSc
     frame();
     click(widget("Kontra Atak##AId3"));  // the same ids in Turkish
     EXPECT_EQ(group.away_identity, "counter");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
+TEST_F(GameManagerTabFrames, TheMediaTabsRightColumnStartsAtTheTopInAShortPanel) {
+    window_height_ = 260.0f;  // the feed, the inbox and their child regions reach below the panel
+    state_->plugins.requested_game_manager_subtab = 22;
+    frames_until_taken();
+    // The press room's switch sits on the header line, above the post type row of the left column.
+    EXPECT_LT(widget("← Breakout Q").y, widget("Match Result").y);
+    EXPECT_LT(widget("Step by Step").y, widget("📢 Publish & Push to 3D Lower-Third").y);
+    EXPECT_TRUE(balanced_);
+}
+
+TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
+    FootballFeatures& f = state_->features;
+    jov::MediaPressWorkspaceSnapshot& group = f.jov_workspace.media_press;
+    jov::ZuzadereViviWorkspaceSnapshot& story = f.jov_workspace.football_life;
+    story.fan_reputation = 10;
+    story.chapter_id = "ch1_street";
+    state_->plugins.requested_game_manager_subtab = 22;
+    frames_until_taken();
+    click(widget("Official Announcement"));
+    EXPECT_EQ(group.post_type, "announcement");
+    click(widget("📢 Publish & Push to 3D Lower-Third"));
+    EXPECT_EQ(f.broadcast_hud.lower_third_text, "Derbi galibiyetiyle taraftarımızı coşturduk! #JOV2027");
+    EXPECT_EQ(f.jov_workspace.broadcast_analytics.lower_third_headline, f.broadcast_hud.lower_third_text);
+    EXPECT_EQ(f.directors.club_media_press_director.posts.front().type, jov::SocialPostType::Announcement);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Post published: +", 0), 0u) << shell_.build_status;
+
+    click(widget("← Breakout Q"));
+    EXPECT_EQ(media_press_tab_state().press_question_index, 0);
+    const int trust = story.coach_trust;
+    click(widget("Focus on the Team"));
+    EXPECT_EQ(group.press_tone, "humble");
+    EXPECT_EQ(story.coach_trust, trust + 5);
+    EXPECT_EQ(f.directors.story_campaign.coach_trust, story.coach_trust);
+    EXPECT_EQ(f.broadcast_hud.lower_third_text, "Kaan: 'VICTORY BELONGS TO THE TEAM, NOT JUST ME!'");
+
+    click(widget("Locked"));  // the first locked deal needs reputation 40
+    EXPECT_FALSE(shell_.build_status_ok);
+    EXPECT_EQ(shell_.build_status.rfind("⚠ Need Rep ≥ 40 & ch2_scout (", 0), 0u) << shell_.build_status;
+    click(widget("Sign"));
+    EXPECT_TRUE(f.directors.club_media_press_director.is_sponsorship_signed("torvex_speed"));
+    EXPECT_EQ(group.weekly_sponsorship_income, 350);
+
+    click(widget("Finance"));
+    EXPECT_EQ(group.notif_category, "finance");
+    EXPECT_EQ(media_press_tab_state().notification_filter, 4);
+    click(widget("✓ Mark All Read"));
+    EXPECT_EQ(group.unread_notifications, 0);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Marked notifications read: ", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Media & Press Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed media & press live (rev ", 0), 0u) << shell_.build_status;
+    click(widget("📱 Career Social"));
+    EXPECT_EQ(group.target_screen, "social");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Social Feed: index.html#career-social (", 0), 0u) << shell_.build_status;
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Kilitli"));
+    EXPECT_EQ(shell_.build_status.rfind("⚠ Yetersiz şöhret veya bölüm: Rep ≥ 40 & ch2_scout (", 0), 0u)
+        << shell_.build_status;
+    click(widget("Tümü##Notif"));
+    EXPECT_EQ(group.notif_category, "all");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
