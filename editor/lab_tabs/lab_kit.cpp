@@ -10,9 +10,9 @@
 
 namespace quor::editor::lab {
 
-std::string_view option_label(std::span<const LabOption> options, std::string_view bound, bool turkish) {
+std::string_view option_label(std::span<const LabOption> options, std::string_view bound, Language lang) {
     for (const LabOption& option : options)
-        if (option.id == bound) return pick(option.label, turkish);
+        if (option.id == bound) return pick(option.label, lang);
     return bound;
 }
 
@@ -229,9 +229,9 @@ void set_table_route_status(LabStatus& status, std::string_view route) {
     set_table_status(status, "\xE2\x9C\x93 Canli rota acildi", " -> " + std::string(route));
 }
 
-LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish, const LabText& failed) {
-    std::string text(pick(outcome.saved ? synced : failed, turkish));
-    if (!outcome.queued) text += pick(kNotQueued, turkish);
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, Language lang, const LabText& failed) {
+    std::string text(pick(outcome.saved ? synced : failed, lang));
+    if (!outcome.queued) text += pick(kNotQueued, lang);
     return LabStatus{outcome.saved && outcome.queued, std::move(text)};
 }
 
@@ -249,38 +249,38 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
     return r;
 }
 
-void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish) {
+void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, Language lang) {
     if (row >= steps.presets.size()) return;
     const std::string_view id = steps.presets[row];
     if (steps.apply_preset) steps.apply_preset(id);
     if (steps.copy) steps.copy();
-    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->preset_applied, turkish)) + std::string(id));
+    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->preset_applied, lang)) + std::string(id));
 }
 
-std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
+std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, Language lang) {
     const std::optional<std::size_t> staged = try_stage_lab(target, steps.stage_template, steps.stage, steps.reload_stage_template);
     if (!staged) {
-        set_status(status, kColumnFrame.stamp, false, pick(kStageHeld, turkish));
+        set_status(status, kColumnFrame.stamp, false, pick(kStageHeld, lang));
         return 0;
     }
     const std::size_t placed = *staged;
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,
-               std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) +
+               std::string(pick(steps.reports->staged, lang)) + std::to_string(placed) +
                    std::string(steps.reports->staged_suffix));
     return placed;
 }
 
-bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
+bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
-    const LabStatus report = sync_report(outcome, steps.reports->synced, turkish, steps.reports->sync_failed);
+    const LabStatus report = sync_report(outcome, steps.reports->synced, lang, steps.reports->sync_failed);
     set_status(status, kColumnFrame.stamp, report.ok, report.text);
     return outcome.saved;
 }
 
-std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
+std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const std::string route = open_lab_route(link, steps.copy, steps.route);
-    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->opened, turkish)) + route);
+    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->opened, lang)) + route);
     return route;
 }
 

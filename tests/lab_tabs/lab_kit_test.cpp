@@ -294,9 +294,9 @@ TEST(LabKit, ACombosShownItemFallsBackForAValueOutsideIt) {
 TEST(LabKit, TextsPickTheStudioLanguage) {
     constexpr LabText both{"Duty", "Görev"};
     constexpr LabText once{"MindSignals", ""};
-    EXPECT_EQ(pick(both, false), "Duty");
-    EXPECT_EQ(pick(both, true), "Görev");
-    EXPECT_EQ(pick(once, true), "MindSignals");
+    EXPECT_EQ(pick(both, Language::English), "Duty");
+    EXPECT_EQ(pick(both, Language::Turkish), "Görev");
+    EXPECT_EQ(pick(once, Language::Turkish), "MindSignals");
 }
 
 }  // namespace
