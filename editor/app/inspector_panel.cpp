@@ -161,7 +161,7 @@ void draw_identity_row(EditorState& s, Entity& e) {
     }
     const ImGuiStyle& style = ImGui::GetStyle();
     same_line_if_fits(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(ui_text(s, InspectorText::Visible)).x);
-    tracked(s, e.visible, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::Visible), &e.visible); });
+    tracked(s.document, e.visible, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::Visible), &e.visible); });
     note(ui_text(s, InspectorText::Visible));
 }
 
@@ -219,7 +219,7 @@ void draw_parent_section(EditorState& s, std::uint64_t id) {
 void draw_transform_section(EditorState& s, Entity& e) {
     if (!section_header(1, s.language, true)) return;
     Transform64& t = e.transform;
-    tracked(s, t, [&] {
+    tracked(s.document, t, [&] {
         float p[3] = {static_cast<float>(t.position.x), static_cast<float>(t.position.y), static_cast<float>(t.position.z)};
         fit_next_to_label("Position");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Position", p, 0.25f, 0.0f, 0.0f, "%.3f");
@@ -228,7 +228,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
         t.position = DVec3{p[0], p[1], p[2]};
         return true;
     });
-    tracked(s, t, [&] {
+    tracked(s.document, t, [&] {
         const Vec3 euler = t.euler_degrees();
         float r[3] = {euler.x, euler.y, euler.z};
         fit_next_to_label("Rotation");  // three numbers need the room
@@ -238,7 +238,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
         t.rotation = Quat::from_euler_yxz_deg(Vec3{r[0], r[1], r[2]});
         return true;
     });
-    tracked(s, t, [&] {
+    tracked(s.document, t, [&] {
         float sc[3] = {t.scale.x, t.scale.y, t.scale.z};
         fit_next_to_label("Scale");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Scale", sc, 0.05f, 0.05f, 500.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
@@ -248,26 +248,26 @@ void draw_transform_section(EditorState& s, Entity& e) {
         return true;
     });
     if (small_button(ui_text(s, InspectorText::ResetTransform)))
-        commit(s, [&] { reset_transform_keep_position(t); });
+        commit(s.document, [&] { reset_transform_keep_position(t); });
 }
 
 void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
     if (!section_header(2, s.language, true)) return;
     MaterialPbr& m = e.material;
     constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
-    tracked(s, m.base_color, [&] { return ImGui::ColorEdit4("Base Color", m.base_color.data()); });
-    tracked(s, m.metallic, [&] { return ImGui::SliderFloat("Metallic", &m.metallic, 0.0f, 1.0f, "%.3f", clamp); });
+    tracked(s.document, m.base_color, [&] { return ImGui::ColorEdit4("Base Color", m.base_color.data()); });
+    tracked(s.document, m.metallic, [&] { return ImGui::SliderFloat("Metallic", &m.metallic, 0.0f, 1.0f, "%.3f", clamp); });
     note("Metallic");
-    tracked(s, m.roughness, [&] { return ImGui::SliderFloat("Roughness", &m.roughness, 0.04f, 1.0f, "%.3f", clamp); });
-    tracked(s, m.emissive, [&] { return ImGui::ColorEdit3("Emissive", m.emissive.data()); });
-    tracked(s, m.uv_scale, [&] { return ImGui::SliderFloat("UV Scale", &m.uv_scale, 0.1f, 32.0f, "%.3f", clamp); });
-    tracked(s, m.is_water, [&] { return ImGui::Checkbox("Animated Water", &m.is_water); });
+    tracked(s.document, m.roughness, [&] { return ImGui::SliderFloat("Roughness", &m.roughness, 0.04f, 1.0f, "%.3f", clamp); });
+    tracked(s.document, m.emissive, [&] { return ImGui::ColorEdit3("Emissive", m.emissive.data()); });
+    tracked(s.document, m.uv_scale, [&] { return ImGui::SliderFloat("UV Scale", &m.uv_scale, 0.1f, 32.0f, "%.3f", clamp); });
+    tracked(s.document, m.is_water, [&] { return ImGui::Checkbox("Animated Water", &m.is_water); });
 
     const char* none = "(None / Embedded)";
     if (ImGui::BeginCombo("PBR Texture", m.texture_id.empty() ? none : m.texture_id.c_str())) {
         const auto row = [&](const std::string& label, const std::string& value, const char* hidden_id) {
             const std::string shown = label + hidden_id;
-            if (ImGui::Selectable(shown.c_str(), m.texture_id == value)) commit(s, [&] { m.texture_id = value; });
+            if (ImGui::Selectable(shown.c_str(), m.texture_id == value)) commit(s.document, [&] { m.texture_id = value; });
         };
         row(none, std::string(), "##none");
         if (!s.services.pbr_texture_ids.empty()) {
@@ -292,49 +292,49 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
 void draw_collider_section(EditorState& s, Entity& e) {
     if (!section_header(3, s.language, true)) return;
     if (!e.physics) {
-        if (button("+ Add Static Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, false); });
+        if (button("+ Add Static Box")) commit(s.document, [&] { e.physics = make_box_collider(e.transform.scale, false); });
         same_line_if_fits("+ Add Dynamic Box");
-        if (button("+ Add Dynamic Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, true); });
+        if (button("+ Add Dynamic Box")) commit(s.document, [&] { e.physics = make_box_collider(e.transform.scale, true); });
         return;
     }
     PhysicsBodyComponent& b = *e.physics;
     constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
     static const char* const kKinds[] = {"Static", "Dynamic", "Kinematic"};
     static const char* const kShapes[] = {"Box", "Sphere", "CapsuleY"};
-    tracked(s, b.kind, [&] {
+    tracked(s.document, b.kind, [&] {
         int k = static_cast<int>(b.kind);
         if (!ImGui::Combo("Body Kind", &k, kKinds, 3)) return false;
         b.kind = static_cast<RigidBodyKind>(k);
         return true;
     });
-    tracked(s, b.shape, [&] {
+    tracked(s.document, b.shape, [&] {
         int k = static_cast<int>(b.shape);
         if (!ImGui::Combo("Shape", &k, kShapes, 3)) return false;
         b.shape = static_cast<ColliderKind>(k);
         return true;
     });
     if (b.shape == ColliderKind::Sphere) {
-        tracked(s, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 100.0f, "%.3f", clamp); });
+        tracked(s.document, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 100.0f, "%.3f", clamp); });
     } else if (b.shape == ColliderKind::CapsuleY) {
-        tracked(s, b.half_height,
+        tracked(s.document, b.half_height,
                 [&] { return ImGui::DragFloat("Half Height", &b.half_height, 0.05f, 0.05f, 100.0f, "%.3f", clamp); });
-        tracked(s, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 50.0f, "%.3f", clamp); });
+        tracked(s.document, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 50.0f, "%.3f", clamp); });
     } else {
-        tracked(s, b.half_extents, [&] {
+        tracked(s.document, b.half_extents, [&] {
             fit_next_to_label("Half Extents");
             return ImGui::DragFloat3("Half Extents", &b.half_extents.x, 0.05f, 0.05f, 500.0f, "%.3f", clamp);
         });
     }
-    tracked(s, b.mass_kg, [&] { return ImGui::DragFloat("Mass (kg)", &b.mass_kg, 5.0f, 0.0f, 25000.0f, "%.3f", clamp); });
-    tracked(s, b.friction, [&] { return ImGui::SliderFloat("Friction", &b.friction, 0.0f, 1.5f, "%.3f", clamp); });
-    tracked(s, b.restitution, [&] { return ImGui::SliderFloat("Restitution", &b.restitution, 0.0f, 1.0f, "%.3f", clamp); });
+    tracked(s.document, b.mass_kg, [&] { return ImGui::DragFloat("Mass (kg)", &b.mass_kg, 5.0f, 0.0f, 25000.0f, "%.3f", clamp); });
+    tracked(s.document, b.friction, [&] { return ImGui::SliderFloat("Friction", &b.friction, 0.0f, 1.5f, "%.3f", clamp); });
+    tracked(s.document, b.restitution, [&] { return ImGui::SliderFloat("Restitution", &b.restitution, 0.0f, 1.0f, "%.3f", clamp); });
     if (button("Fit Bounds")) {
-        commit(s, [&] { fit_collider_bounds(b, e.transform.scale); });
+        commit(s.document, [&] { fit_collider_bounds(b, e.transform.scale); });
         s.services.physics.reset();
     }
     ImGui::SameLine();
     if (button("Remove Physics")) {
-        commit(s, [&] { e.physics.reset(); });
+        commit(s.document, [&] { e.physics.reset(); });
         s.services.physics.reset();
     }
 }
@@ -346,7 +346,7 @@ void draw_animation_section(EditorState& s, Entity& e) {
     if (!section_header(4, s.language, true)) return;
     ImGui::TextDisabled("Rig: %zu bones | %zu clips", asset->skeleton.bones.size(), asset->skeleton.clips.size());
     if (!e.animation) {
-        if (button("+ Enable Animation Player")) commit(s, [&] { e.animation = default_animation_player(); });
+        if (button("+ Enable Animation Player")) commit(s.document, [&] { e.animation = default_animation_player(); });
         return;
     }
     AnimationPlayerComponent& p = *e.animation;
@@ -354,24 +354,24 @@ void draw_animation_section(EditorState& s, Entity& e) {
         for (std::size_t i = 0; i < asset->skeleton.clips.size(); ++i) {
             const std::string& clip = asset->skeleton.clips[i].name;
             const std::string label = clip + "##clip" + std::to_string(i);
-            if (ImGui::Selectable(label.c_str(), clip == p.active_clip)) commit(s, [&] { p.active_clip = clip; });
+            if (ImGui::Selectable(label.c_str(), clip == p.active_clip)) commit(s.document, [&] { p.active_clip = clip; });
         }
         ImGui::EndCombo();
     }
-    tracked(s, p.speed, [&] { return ImGui::SliderFloat("Speed", &p.speed, 0.0f, 3.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp); });
-    tracked(s, p.playing, [&] { return ImGui::Checkbox("Playing", &p.playing); });
+    tracked(s.document, p.speed, [&] { return ImGui::SliderFloat("Speed", &p.speed, 0.0f, 3.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp); });
+    tracked(s.document, p.playing, [&] { return ImGui::Checkbox("Playing", &p.playing); });
     ImGui::SameLine();
-    tracked(s, p.looping, [&] { return ImGui::Checkbox("Loop", &p.looping); });
+    tracked(s.document, p.looping, [&] { return ImGui::Checkbox("Loop", &p.looping); });
 }
 
-void draw_clip_field(EditorState& s, const char* label, std::string& clip) {
+void draw_clip_field(StudioDocument& document, const char* label, std::string& clip) {
     char buffer[64];
     fill_buffer(buffer, clip);
     const bool changed = ImGui::InputText(label, buffer, sizeof buffer);
-    if (ImGui::IsItemActivated()) s.push_undo();
+    if (ImGui::IsItemActivated()) push_undo(document);
     if (changed) {
         clip = utf8_cut(buffer, sizeof buffer - 1);
-        s.mark_scene_dirty();
+        document.scene_dirty = true;
     }
 }
 
@@ -380,29 +380,29 @@ void draw_animator_section(EditorState& s, Entity& e) {
     if (!e.animator) {
         // As wide as the window: the Turkish text is longer than the window is wide.
         if (wide_button(ui_text(s, InspectorText::AddAnimatorStateMachine)))
-            commit(s, [&] { add_animator_state_machine(e); });
+            commit(s.document, [&] { add_animator_state_machine(e); });
         return;
     }
     AnimatorStateMachineComponent& a = *e.animator;
     constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
-    tracked(s, a.enabled, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::AnimatorEnabled), &a.enabled); });
+    tracked(s.document, a.enabled, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::AnimatorEnabled), &a.enabled); });
     if (e.animation) {
         ImGui::SameLine();
         ImGui::TextColored(ImVec4(0.35f, 0.92f, 1.0f, 1.0f), "[%s]", e.animation->active_clip.c_str());
     }
-    draw_clip_field(s, "Idle Clip", a.idle_clip);
-    draw_clip_field(s, "Walk Clip", a.walk_clip);
-    draw_clip_field(s, "Run Clip", a.run_clip);
-    draw_clip_field(s, "Action Clip", a.action_clip);
-    tracked(s, a.walk_speed_threshold, [&] {
+    draw_clip_field(s.document, "Idle Clip", a.idle_clip);
+    draw_clip_field(s.document, "Walk Clip", a.walk_clip);
+    draw_clip_field(s.document, "Run Clip", a.run_clip);
+    draw_clip_field(s.document, "Action Clip", a.action_clip);
+    tracked(s.document, a.walk_speed_threshold, [&] {
         return ImGui::SliderFloat(ui_text(s, InspectorText::WalkThresholdMS), &a.walk_speed_threshold, 0.1f,
                                   8.0f, "%.3f", clamp);
     });
-    tracked(s, a.run_speed_threshold, [&] {
+    tracked(s.document, a.run_speed_threshold, [&] {
         return ImGui::SliderFloat(ui_text(s, InspectorText::RunThresholdMS), &a.run_speed_threshold, 1.0f,
                                   18.0f, "%.3f", clamp);
     });
-    tracked(s, a.blend_duration_sec, [&] {
+    tracked(s.document, a.blend_duration_sec, [&] {
         return ImGui::SliderFloat(ui_text(s, InspectorText::CrossfadeS), &a.blend_duration_sec, 0.04f, 0.8f,
                                   "%.3f", clamp);
     });
@@ -411,7 +411,7 @@ void draw_animator_section(EditorState& s, Entity& e) {
                        clamp);
     if (small_button(ui_text(s, InspectorText::TriggerActionClip))) trigger_animator_action(a);
     ImGui::SameLine();
-    if (small_button(ui_text(s, InspectorText::RemoveAnimator))) commit(s, [&] { e.animator.reset(); });
+    if (small_button(ui_text(s, InspectorText::RemoveAnimator))) commit(s.document, [&] { e.animator.reset(); });
 }
 
 /// The inspector of one entity below the selection checks.

@@ -63,12 +63,12 @@ constexpr auto kSectionTexts = text_table<SectionText>({
 const char* ui_text(const EditorState& s, SectionText key) { return kSectionTexts(key, s.language).data(); }
 
 bool slider(EditorState& s, const char* label, float& value, float lo, float hi, const char* format = "%.3f") {
-    const bool changed = tracked(s, value, [&] { return ImGui::SliderFloat(label, &value, lo, hi, format, kClamp); });
+    const bool changed = tracked(s.document, value, [&] { return ImGui::SliderFloat(label, &value, lo, hi, format, kClamp); });
     note(label);
     return changed;
 }
 bool checkbox(EditorState& s, const char* label, bool& value) {
-    const bool changed = tracked(s, value, [&] { return ImGui::Checkbox(label, &value); });
+    const bool changed = tracked(s.document, value, [&] { return ImGui::Checkbox(label, &value); });
     note(label);
     return changed;
 }
@@ -81,7 +81,7 @@ bool enum_combo(EditorState& s, const char* label, Enum& value, std::string_view
     if (ImGui::BeginCombo(label, shown.c_str())) {
         for (std::size_t i = 0; i < N; ++i) {
             if (ImGui::Selectable(rows[i], static_cast<std::size_t>(value) == i)) {
-                commit(s, [&] { value = static_cast<Enum>(i); });
+                commit(s.document, [&] { value = static_cast<Enum>(i); });
                 chosen = true;
             }
         }
@@ -93,7 +93,7 @@ bool enum_combo(EditorState& s, const char* label, Enum& value, std::string_view
 void behavior_section(EditorState& s, Entity& e) {
     if (!section_header(6, s.language, e.behavior.has_value())) return;
     if (!e.behavior) {
-        if (wide_button("+ Add Behavior Rule")) commit(s, [&] { e.behavior = BehaviorComponent{}; });
+        if (wide_button("+ Add Behavior Rule")) commit(s.document, [&] { e.behavior = BehaviorComponent{}; });
         return;
     }
     BehaviorComponent& b = *e.behavior;
@@ -102,17 +102,17 @@ void behavior_section(EditorState& s, Entity& e) {
     slider(s, "Speed", b.speed, 0.1f, 8.0f);
     slider(s, "Amplitude", b.amplitude, 0.05f, 8.0f);
     slider(s, "Trigger Radius (m)", b.trigger_radius_m, 2.0f, 120.0f);
-    if (wide_button("Remove Behavior")) commit(s, [&] { e.behavior.reset(); });
+    if (wide_button("Remove Behavior")) commit(s.document, [&] { e.behavior.reset(); });
 }
 
 void light_section(EditorState& s, Entity& e) {
     if (!section_header(7, s.language, e.point_light.has_value())) return;
     if (!e.point_light) {
-        if (wide_button("+ Add Point Light")) commit(s, [&] { e.point_light = PointLightComponent{}; });
+        if (wide_button("+ Add Point Light")) commit(s.document, [&] { e.point_light = PointLightComponent{}; });
         return;
     }
     PointLightComponent& l = *e.point_light;
-    tracked(s, l.color, [&] { return ImGui::ColorEdit3("Light Color", l.color.data()); });
+    tracked(s.document, l.color, [&] { return ImGui::ColorEdit3("Light Color", l.color.data()); });
     slider(s, "Intensity", l.intensity, 0.5f, 80.0f);
     slider(s, "Radius (m)", l.radius_m, 2.0f, 160.0f);
     slider(s, "Pulse Hz", l.pulse_hz, 0.0f, 8.0f);
@@ -121,40 +121,40 @@ void light_section(EditorState& s, Entity& e) {
     checkbox(s, "Directional SpotLight", l.is_spot);
     if (l.is_spot) {
         slider(s, "Spot Cone (deg)", l.spot_cone_deg, 10.0f, 80.0f);
-        tracked(s, l.spot_dir, [&] {
+        tracked(s.document, l.spot_dir, [&] {
             fit_next_to_label("Spot Dir");
             return ImGui::DragFloat3("Spot Dir", &l.spot_dir.x, 0.05f, -1.0f, 1.0f, "%.3f", kClamp); });
     }
-    if (wide_button("Remove Light")) commit(s, [&] { e.point_light.reset(); });
+    if (wide_button("Remove Light")) commit(s.document, [&] { e.point_light.reset(); });
 }
 
 void trigger_section(EditorState& s, Entity& e) {
     if (!section_header(8, s.language, e.trigger_volume.has_value())) return;
     if (!e.trigger_volume) {
-        if (wide_button("+ Add Trigger Volume")) commit(s, [&] { e.trigger_volume = TriggerVolumeComponent{}; });
+        if (wide_button("+ Add Trigger Volume")) commit(s.document, [&] { e.trigger_volume = TriggerVolumeComponent{}; });
         return;
     }
     TriggerVolumeComponent& t = *e.trigger_volume;
     checkbox(s, "Trigger Enabled", t.enabled);
     enum_combo(s, "Trigger Kind", t.kind, trigger_kind_preview(t.kind), kTriggerKindRows);
-    tracked(s, t.half_extents,
+    tracked(s.document, t.half_extents,
             [&] {
                 fit_next_to_label("Half Extents");
                 return ImGui::DragFloat3("Half Extents", &t.half_extents.x, 0.25f, 0.5f, 40.0f, "%.3f", kClamp); });
     slider(s, "Magnitude", t.magnitude, 1.0f, 80.0f);
     slider(s, "Cooldown (s)", t.cooldown_sec, 0.2f, 10.0f);
-    if (wide_button("Remove Trigger")) commit(s, [&] { e.trigger_volume.reset(); });
+    if (wide_button("Remove Trigger")) commit(s.document, [&] { e.trigger_volume.reset(); });
 }
 
 void destructible_section(EditorState& s, Entity& e) {
     if (!section_header(9, s.language, e.destructible.has_value())) return;
     if (!e.destructible) {
-        if (wide_button("+ Make Destructible (Bullet Shards)")) commit(s, [&] { e.destructible = DestructibleComponent{}; });
+        if (wide_button("+ Make Destructible (Bullet Shards)")) commit(s.document, [&] { e.destructible = DestructibleComponent{}; });
         return;
     }
     DestructibleComponent& d = *e.destructible;
     slider(s, "Integrity HP", d.health, 1.0f, 150.0f);
-    tracked(s, d.shard_count, [&] {
+    tracked(s.document, d.shard_count, [&] {
         int shards = d.shard_count;
         if (!ImGui::SliderInt("Shard Count", &shards, 3, 10, "%d", kClamp)) return false;
         d.shard_count = static_cast<std::uint8_t>(shards);
@@ -164,30 +164,30 @@ void destructible_section(EditorState& s, Entity& e) {
         const bool restore = ImGui::Button("Restore Fractured Prop");
         note("Restore Fractured Prop");
         if (restore) {
-            commit(s, [&] {
+            commit(s.document, [&] {
                 d.fractured = false;
                 d.health = d.max_health;
                 e.visible = true;
             });
         }
     }
-    if (wide_button("Remove Destructible")) commit(s, [&] { e.destructible.reset(); });
+    if (wide_button("Remove Destructible")) commit(s.document, [&] { e.destructible.reset(); });
 }
 
 void pickup_section(EditorState& s, Entity& e) {
     if (!section_header(10, s.language, e.pickup.has_value())) return;
     if (!e.pickup) {
-        if (wide_button("+ Add 3D Loot Pickup")) commit(s, [&] { e.pickup = PickupComponent{}; });
+        if (wide_button("+ Add 3D Loot Pickup")) commit(s.document, [&] { e.pickup = PickupComponent{}; });
         return;
     }
     PickupComponent& p = *e.pickup;
     checkbox(s, "Pickup Enabled", p.enabled);
     if (ImGui::BeginCombo("Catalog Item", p.item_id.c_str())) {
         for (const char* item : kCatalogItems)
-            if (ImGui::Selectable(item, p.item_id == item)) commit(s, [&] { p.item_id = item; });
+            if (ImGui::Selectable(item, p.item_id == item)) commit(s.document, [&] { p.item_id = item; });
         ImGui::EndCombo();
     }
-    tracked(s, p.quantity, [&] {
+    tracked(s.document, p.quantity, [&] {
         int q = static_cast<int>(std::min<std::uint32_t>(p.quantity, 1000000u));
         if (!ImGui::SliderInt("Quantity", &q, 1, 10, "%d", kClamp)) return false;
         p.quantity = static_cast<std::uint32_t>(q);
@@ -195,13 +195,13 @@ void pickup_section(EditorState& s, Entity& e) {
     });
     slider(s, "Pickup Radius (m)", p.pickup_radius_m, 1.0f, 12.0f);
     slider(s, "Respawn Delay (s)", p.respawn_sec, 0.0f, 60.0f);
-    if (wide_button("Remove Pickup")) commit(s, [&] { e.pickup.reset(); });
+    if (wide_button("Remove Pickup")) commit(s.document, [&] { e.pickup.reset(); });
 }
 
 void ai_section(EditorState& s, Entity& e) {
     if (!section_header(11, s.language, e.ai_brain.has_value())) return;
     if (!e.ai_brain) {
-        if (wide_button("+ Add AI Brain (FSM + Vision Cone)")) commit(s, [&] { e.ai_brain = AiBrainComponent{}; });
+        if (wide_button("+ Add AI Brain (FSM + Vision Cone)")) commit(s.document, [&] { e.ai_brain = AiBrainComponent{}; });
         return;
     }
     AiBrainComponent& a = *e.ai_brain;
@@ -214,14 +214,14 @@ void ai_section(EditorState& s, Entity& e) {
     slider(s, "Vision FOV (deg)", a.fov_deg, 25.0f, 240.0f);
     slider(s, "Patrol Speed", a.patrol_speed_mps, 1.0f, 15.0f);
     slider(s, "Chase Speed", a.chase_speed_mps, 2.0f, 24.0f);
-    if (wide_button("Remove AI Brain")) commit(s, [&] { e.ai_brain.reset(); });
+    if (wide_button("Remove AI Brain")) commit(s.document, [&] { e.ai_brain.reset(); });
 }
 
 void joint_section(EditorState& s, Entity& e) {
     if (!section_header(12, s.language, e.joint.has_value())) return;
     if (!e.joint) {
         if (wide_button("+ Add 3D Physics Joint")) {
-            commit(s, [&] { e.joint = default_joint(e.transform); });
+            commit(s.document, [&] { e.joint = default_joint(e.transform); });
             s.services.physics.reset();
         }
         return;
@@ -235,7 +235,7 @@ void joint_section(EditorState& s, Entity& e) {
         slider(s, "Damping", j.damping, 0.0f, 1.5f);
     }
     if (wide_button("Remove Joint")) {
-        commit(s, [&] { e.joint.reset(); });
+        commit(s.document, [&] { e.joint.reset(); });
         s.services.physics.reset();
     }
 }
@@ -271,11 +271,11 @@ void camera_section(EditorState& s, std::uint64_t id) {
     ImGui::SameLine();
     checkbox(s, ui_text(s, SectionText::Enabled), c.enabled);
     slider(s, "FOV (deg)", c.fov_y_deg, 25.0f, 115.0f, "%.0f°");
-    tracked(s, c.near_clip, [&] { return ImGui::DragFloat("Near Clip", &c.near_clip, 0.05f, 0.05f, 10.0f, "%.2f m", kClamp); });
-    tracked(s, c.far_clip, [&] { return ImGui::DragFloat("Far Clip", &c.far_clip, 10.0f, 30.0f, 6000.0f, "%.0f m", kClamp); });
+    tracked(s.document, c.near_clip, [&] { return ImGui::DragFloat("Near Clip", &c.near_clip, 0.05f, 0.05f, 10.0f, "%.2f m", kClamp); });
+    tracked(s.document, c.far_clip, [&] { return ImGui::DragFloat("Far Clip", &c.far_clip, 10.0f, 30.0f, 6000.0f, "%.0f m", kClamp); });
     checkbox(s, ui_text(s, SectionText::FollowPlayer), c.follow_player);
     if (c.follow_player) {
-        tracked(s, c.follow_offset, [&] {
+        tracked(s.document, c.follow_offset, [&] {
             fit_next_to_label(ui_text(s, SectionText::FollowOffset));
             return ImGui::DragFloat3(ui_text(s, SectionText::FollowOffset), &c.follow_offset.x, 0.25f, -60.0f, 60.0f,
                                      "%.3f", kClamp);
@@ -289,7 +289,7 @@ void camera_section(EditorState& s, std::uint64_t id) {
 void audio_section(EditorState& s, Entity& e) {
     if (!section_header(14, s.language, e.audio_emitter.has_value())) return;
     if (!e.audio_emitter) {
-        if (wide_button("+ Add 3D Audio Emitter")) commit(s, [&] { e.audio_emitter = AudioEmitterComponent{}; });
+        if (wide_button("+ Add 3D Audio Emitter")) commit(s.document, [&] { e.audio_emitter = AudioEmitterComponent{}; });
         return;
     }
     AudioEmitterComponent& a = *e.audio_emitter;
@@ -306,11 +306,11 @@ void audio_section(EditorState& s, Entity& e) {
     }
     const char* builtin = "(Use Built-in SFX Preset)";
     if (ImGui::BeginCombo(ui_text(s, SectionText::CustomWAVClip), a.clip_id.empty() ? builtin : a.clip_id.c_str())) {
-        if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s, [&] { a.clip_id.clear(); });
+        if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s.document, [&] { a.clip_id.clear(); });
         const std::vector<std::string> clips = s.services.audio.registered_clip_ids();
         for (std::size_t i = 0; i < clips.size(); ++i) {
             const std::string label = clips[i] + "##clip" + std::to_string(i);
-            if (ImGui::Selectable(label.c_str(), a.clip_id == clips[i])) commit(s, [&] { a.clip_id = clips[i]; });
+            if (ImGui::Selectable(label.c_str(), a.clip_id == clips[i])) commit(s.document, [&] { a.clip_id = clips[i]; });
         }
         ImGui::EndCombo();
     }
@@ -319,7 +319,7 @@ void audio_section(EditorState& s, Entity& e) {
         if (ImGui::BeginCombo("SFX Preset", preview.c_str())) {
             for (std::uint8_t p = 0; p < 10; ++p) {
                 const std::string label = std::string(sfx_preset_label(static_cast<SfxPreset>(p))) + "##sfx" + std::to_string(p);
-                if (ImGui::Selectable(label.c_str(), a.preset_index == p)) commit(s, [&] { a.preset_index = p; });
+                if (ImGui::Selectable(label.c_str(), a.preset_index == p)) commit(s.document, [&] { a.preset_index = p; });
             }
             ImGui::EndCombo();
         }
@@ -327,7 +327,7 @@ void audio_section(EditorState& s, Entity& e) {
     slider(s, "Gain", a.gain, 0.05f, 1.2f);
     slider(s, "Max Range (m)", a.max_dist_m, 8.0f, 180.0f);
     slider(s, "Interval (s)", a.interval_sec, 0.4f, 15.0f);
-    if (wide_button("Remove Audio Emitter")) commit(s, [&] { e.audio_emitter.reset(); });
+    if (wide_button("Remove Audio Emitter")) commit(s.document, [&] { e.audio_emitter.reset(); });
 }
 
 void particle_section(EditorState& s, Entity& e) {
@@ -336,7 +336,7 @@ void particle_section(EditorState& s, Entity& e) {
         const bool add = ImGui::Button(ui_text(s, SectionText::Add3DParticleEmitter));
         note(ui_text(s, SectionText::Add3DParticleEmitter));
         if (add)
-            commit(s, [&] { e.particle_emitter = default_particle_emitter(); });
+            commit(s.document, [&] { e.particle_emitter = default_particle_emitter(); });
         return;
     }
     ParticleEmitterComponent& p = *e.particle_emitter;
@@ -350,17 +350,17 @@ void particle_section(EditorState& s, Entity& e) {
             const std::string label(particle_preset_label(kind));
             const bool chosen = ImGui::Selectable(label.c_str(), p.preset == kind);
             note(label);
-            if (chosen) commit(s, [&] { apply_particle_preset(p, kind); });
+            if (chosen) commit(s.document, [&] { apply_particle_preset(p, kind); });
         }
         ImGui::EndCombo();
     }
-    tracked(s, p.color_start, [&] { return ImGui::ColorEdit4(ui_text(s, SectionText::ParticleColor), p.color_start.data()); });
+    tracked(s.document, p.color_start, [&] { return ImGui::ColorEdit4(ui_text(s, SectionText::ParticleColor), p.color_start.data()); });
     slider(s, ui_text(s, SectionText::EmitRateS), p.emit_rate, 1.0f, 120.0f, "%.0f");
     slider(s, ui_text(s, SectionText::SpeedMS), p.speed_mps, 0.2f, 25.0f);
     slider(s, ui_text(s, SectionText::SpreadRadius), p.spread_radius, 0.0f, 12.0f);
     slider(s, ui_text(s, SectionText::Size), p.particle_size, 0.05f, 1.5f);
     slider(s, ui_text(s, SectionText::LifetimeS), p.lifetime_sec, 0.15f, 5.0f);
-    if (ImGui::SmallButton(ui_text(s, SectionText::RemoveVFX))) commit(s, [&] { e.particle_emitter.reset(); });
+    if (ImGui::SmallButton(ui_text(s, SectionText::RemoveVFX))) commit(s.document, [&] { e.particle_emitter.reset(); });
 }
 
 }  // namespace
