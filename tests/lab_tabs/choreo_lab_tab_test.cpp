@@ -18,6 +18,7 @@
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
