@@ -203,6 +203,7 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
     apply_broadcast_atmosphere_to_studio(*this);
     apply_stadium_environment_3d(renderer, false);
     apply_audio_mix_to_studio(*this);
+    apply_studio_audio_to_engine();
     apply_match_ball_style_3d(renderer);
     apply_replay_moment_to_studio(*this);
     apply_shootout_snapshot_to_studio(*this);

@@ -19,6 +19,7 @@
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
+#include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
@@ -60,6 +61,7 @@
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/media_press_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
@@ -99,11 +101,11 @@ constexpr LabSubTabSlot kSlots[] = {
     {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},
     {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
     {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, &draw_jov_stadium_architect_lab_subtab},
-    {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, nullptr},
+    {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, &draw_jov_media_press_lab_subtab},
     {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, nullptr},
     {25, {"Career League Simulator", "Kariyer Lig Simülatörü"}, SubTabCount::None, &draw_jov_career_sim_lab_subtab},
     {26, {"Calendar & 3D Replay", "Takvim & 3B Tekrar"}, SubTabCount::None, &draw_jov_calendar_replay_lab_subtab},
-    {27, {"Club Builder & Store", "Takım Kurucu & Mağaza"}, SubTabCount::None, nullptr},
+    {27, {"Club Builder & Store", "Takım Kurucu & Mağaza"}, SubTabCount::None, &draw_jov_builder_store_lab_subtab},
     {28, {"Tactics V3 (33 Roles)", "Taktik V3 (33 Rol)"}, SubTabCount::None, &draw_jov_tactics_v3_lab_subtab},
     {29, {"Manager V3 & Discipline", "Menajer V3 & Disiplin"}, SubTabCount::None, &draw_jov_manager_brain_lab_subtab},
     {30, {"3D Rig & Anim Tuning", "3B İskelet & Tuning"}, SubTabCount::None, &draw_jov_anim_tuning_lab_subtab},

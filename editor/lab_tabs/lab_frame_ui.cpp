@@ -7,6 +7,7 @@
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "jov/rules/common/text_cut.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::editor::lab::ui {
@@ -308,7 +309,9 @@ bool int_input(std::string_view label, std::int32_t& value) {
 
 bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity) {
     std::vector<char> buffer(std::max<std::size_t>(capacity, 1), '\0');
-    text.copy(buffer.data(), std::min(text.size(), buffer.size() - 1));
+    // A longer text is cut before a whole character, never inside one.
+    const std::string_view kept = jov::utf8_cut(text, buffer.size() - 1);
+    kept.copy(buffer.data(), kept.size());
     const bool changed = ImGui::InputTextWithHint(z(label).c_str(), z(hint).c_str(), buffer.data(), buffer.size());
     note_item(label);
     if (changed) text = buffer.data();

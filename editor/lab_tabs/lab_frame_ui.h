@@ -199,7 +199,7 @@ bool sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, Language l
 /// An integer input with step 1 and fast step 100.
 bool int_input(std::string_view label, std::int32_t& value);
 /// A text field with a hint shown while it is empty, editing at most `capacity` − 1 bytes of `text` (a longer text
-/// is cut to that on its first edit).
+/// is cut to that, before a whole UTF-8 character, on its first edit).
 bool text_input(std::string_view label, std::string_view hint, std::string& text, std::size_t capacity);
 /// A check box.
 bool check_box(std::string_view label, bool& value);

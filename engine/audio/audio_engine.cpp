@@ -405,6 +405,10 @@ MusicTheme AudioEngine::music_theme() const {
     return impl_ ? static_cast<MusicTheme>(impl_->music_theme.load(std::memory_order_relaxed)) : MusicTheme::Off;
 }
 
+float AudioEngine::music_intensity() const {
+    return impl_ ? impl_->music_intensity.load(std::memory_order_relaxed) : 0.0f;
+}
+
 void AudioEngine::play_samples(std::span<const float> samples, float gain) {
     if (!impl_ || !impl_->ready.load() || impl_->muted.load() || samples.empty()) return;
     ActiveVoice voice{std::vector<float>(samples.begin(), samples.end()), 0, gain, gain};

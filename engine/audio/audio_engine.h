@@ -99,6 +99,7 @@ public:
     /// Music theme with its intensity clamped to 0..1.
     void set_music_theme(MusicTheme theme, float intensity);
     MusicTheme music_theme() const;
+    float music_intensity() const;
 
     // --- voices (only while ready and not muted; otherwise nothing happens) ------------------------
     void play_samples(std::span<const float> samples, float gain);

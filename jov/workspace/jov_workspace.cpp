@@ -11,11 +11,13 @@
 
 #include "engine/core/json_util.h"
 #include "jov/rules/common/text_cut.h"
+#include "jov/workspace_waves/group_fields.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
+using namespace detail;
 
 
 // --- writing -------------------------------------------------------------------------------------------------
@@ -47,23 +49,6 @@ void read_f32(const json& o, const char* key, float& out, float lo, float hi) {
     else out = f < lo ? lo : (f > hi ? hi : f);
 }
 
-/// Any number: an integer keeps its low 32 bits, a fraction is cut toward zero and held to the int32
-/// limits; then held to lo..hi.
-void read_i32(const json& o, const char* key, std::int32_t& out, std::int32_t lo, std::int32_t hi) {
-    const json* v = member(o, key);
-    if (!v || !v->is_number()) return;
-    std::int32_t n;
-    if (v->is_number_unsigned()) n = static_cast<std::int32_t>(static_cast<std::uint32_t>(v->get<std::uint64_t>()));
-    else if (v->is_number_integer()) n = static_cast<std::int32_t>(static_cast<std::uint32_t>(v->get<std::int64_t>()));
-    else {
-        const double d = std::trunc(v->get<double>());
-        n = d <= -2147483648.0 ? std::numeric_limits<std::int32_t>::min()
-            : d >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max()
-                                : static_cast<std::int32_t>(d);
-    }
-    out = n < lo ? lo : (n > hi ? hi : n);
-}
-
 /// Only an unsigned integer: its low 32 bits, held at `cap`.
 void read_u32(const json& o, const char* key, std::uint32_t& out,
               std::uint32_t cap = std::numeric_limits<std::uint32_t>::max()) {
@@ -87,322 +72,395 @@ const std::string* read_text(const json& o, const char* key) {
     return v && v->is_string() ? &v->get_ref<const std::string&>() : nullptr;
 }
 
-const json* group(const json& root, const char* key) {
-    const json* g = member(root, key);
-    return g && g->is_object() ? g : nullptr;
-}
-
 // --- groups --------------------------------------------------------------------------------------------------
 
-// One float field of a group: its key, member and range; the lower bound is also what a non-finite value
-// is written as.
-template <class T>
-struct F32Field {
-    const char* key;
-    float T::*member;
-    float lo;
-    float hi;
+// Field rows of the groups, fields in the order the records declare them.
+
+namespace ball_physics {
+using R = BallPhysicsConfig;
+constexpr GroupField<R> kFields[] = {
+    field("dragCoeffBase", &R::drag_coeff_base, fraction(0.05f, 0.55f)),
+    field("magnusScale", &R::magnus_scale, fraction(0.0f, 0.25f)),
+    field("turfRestitution", &R::turf_restitution, fraction(0.15f, 0.9f)),
+    field("turfRollDrag", &R::turf_roll_drag, fraction(0.2f, 4.0f)),
 };
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace ball_physics
 
-template <class T, std::size_t N>
-void put_f32s(json& o, const T& v, const F32Field<T> (&fields)[N]) {
-    for (const F32Field<T>& f : fields) put_f32(o, f.key, v.*f.member, f.lo);
-}
-
-template <class T, std::size_t N>
-void read_f32s(const json& g, T& v, const F32Field<T> (&fields)[N]) {
-    for (const F32Field<T>& f : fields) read_f32(g, f.key, v.*f.member, f.lo, f.hi);
-}
-
-constexpr F32Field<BallPhysicsConfig> kBallFloats[] = {
-    {"dragCoeffBase", &BallPhysicsConfig::drag_coeff_base, 0.05f, 0.55f},
-    {"magnusScale", &BallPhysicsConfig::magnus_scale, 0.0f, 0.25f},
-    {"turfRestitution", &BallPhysicsConfig::turf_restitution, 0.15f, 0.9f},
-    {"turfRollDrag", &BallPhysicsConfig::turf_roll_drag, 0.2f, 4.0f},
+namespace ai_weights {
+using R = AiDecisionWeights;
+constexpr GroupField<R> kFields[] = {
+    field("mindInfluenceScale", &R::mind_influence_scale, fraction(0.0f, 2.0f)),
+    field("shotMaxDistM", &R::shot_max_dist_m, fraction(14.0f, 40.0f)),
+    field("passProgressWeight", &R::pass_progress_weight, fraction(0.0f, 2.0f)),
+    field("dribbleSpaceWeight", &R::dribble_space_weight, fraction(0.0f, 2.0f)),
 };
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace ai_weights
 
-json write_ball(const BallPhysicsConfig& b) {
-    json o = json::object();
+namespace referee {
+using R = RefereeConfig;
+constexpr GroupField<R> kFields[] = {
+    field("strictness", &R::strictness, fraction(0.05f, 1.0f)),
+    field("advantageWindowSec", &R::advantage_window_sec, fraction(0.5f, 6.0f)),
+    field("offsideToleranceM", &R::offside_tolerance_m, fraction(0.0f, 0.5f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace referee
+
+namespace dribbling {
+using R = DribblingTuningSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("profileId", &R::profile_id, read_by_group<std::string>()),
+    field("lowSpeedBallOffset", &R::low_speed_ball_offset, fraction(0.15f, 1.0f)),
+    field("runBallOffset", &R::run_ball_offset, fraction(0.3f, 1.8f)),
+    field("sprintBallOffset", &R::sprint_ball_offset, fraction(0.6f, 2.8f)),
+    field("tetherSpring", &R::tether_spring, fraction(0.5f, 12.0f)),
+    field("ballAutonomy", &R::ball_autonomy, fraction(0.0f, 1.0f)),
+    field("footRhythmWeight", &R::foot_rhythm_weight, fraction(0.0f, 1.0f)),
+    field("ballisticTouchModel", &R::ballistic_touch_model, fraction(0.0f, 1.0f)),
+    field("knockChaseGain", &R::knock_chase_gain, fraction(0.0f, 1.0f)),
+};
+// The profile replaces the whole record first; the numbers that follow override single values.
+void start(const json& g, R& r) {
+    if (const std::string* id = read_text(g, "profileId"); id && R::is_valid_profile_id(*id)) r = R::preset_by_id(*id);
+}
+constexpr GroupRows<R> kRows{.fields = kFields, .start = &start};
+}  // namespace dribbling
+
+namespace tactics_v3 {
+using R = TacticsV3Snapshot;
+constexpr GroupField<R> kFields[] = {
+    field("formation", &R::formation, word(&is_known_formation)),
+    field("defensiveWidth", &R::defensive_width, wrapped(1, 100)),
+    field("defensiveDepth", &R::defensive_depth, wrapped(1, 100)),
+    field("offensiveWidth", &R::offensive_width, wrapped(1, 100)),
+    field("pressingIntensity", &R::pressing_intensity, wrapped(1, 100)),
+    field("buildUpTempo", &R::build_up_tempo, wrapped(1, 100)),
+    field("rosterFingerprint", &R::roster_fingerprint, unsigned_range(0, UINT32_MAX)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace tactics_v3
+
+namespace studio_bridge {
+using R = StudioBridgeSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("gameSpeedGear", &R::game_speed_gear, wrapped(1, 4)),
+    field("watchMode", &R::watch_mode, on_off()),
+    field("skipCeremony", &R::skip_ceremony, on_off()),
+    field("activeZavoniCategory", &R::active_zavoni_category, free_text_or_empty(32)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace studio_bridge
+
+namespace club_override {
+using R = ClubOverrideSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("clubName", &R::club_name, free_text(48)),
+    field("shortCode", &R::short_code, text_through(&sanitize_short_code)),
+    field("primaryHex", &R::primary_hex, word(&R::is_valid_hex_color)),
+    field("secondaryHex", &R::secondary_hex, word(&R::is_valid_hex_color)),
+    field("accentHex", &R::accent_hex, word(&R::is_valid_hex_color)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace club_override
+
+namespace animation_bank {
+using R = AnimationBankSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("totalClips", &R::total_clips, unsigned_range(0, 100000)),
+    field("loopedClips", &R::looped_clips, unsigned_range(0, 100000)),
+    field("contactMarkedClips", &R::contact_marked_clips, unsigned_range(0, 100000)),
+    field("familiesCount", &R::families_count, unsigned_range(0, 10000)),
+    field("goalkeeperClips", &R::goalkeeper_clips, unsigned_range(0, 100000)),
+    field("celebrationClips", &R::celebration_clips, unsigned_range(0, 100000)),
+    field("locomotionClips", &R::locomotion_clips, unsigned_range(0, 100000)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace animation_bank
+
+namespace broadcast_atmosphere {
+using R = BroadcastAtmosphereSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("cameraPreset", &R::camera_preset, word(&R::is_valid_camera_preset)),
+    field("cameraHeightM", &R::camera_height_m, fraction(8.0f, 38.0f)),
+    field("cameraZoom", &R::camera_zoom, fraction(0.6f, 1.6f)),
+    field("timeOfDay", &R::time_of_day, word(&R::is_valid_time_of_day)),
+    field("weather", &R::weather, word(&R::is_valid_weather)),
+    field("pitchWetness", &R::pitch_wetness, fraction(0.0f, 1.0f)),
+    field("floodlightIntensity", &R::floodlight_intensity, fraction(0.2f, 2.5f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace broadcast_atmosphere
+
+namespace match_telemetry {
+using R = MatchTelemetrySnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("homeGoals", &R::home_goals, unsigned_range(0, 99)),
+    field("awayGoals", &R::away_goals, unsigned_range(0, 99)),
+    field("matchMinute", &R::match_minute, unsigned_range(0, 120)),
+    field("homePossessionPct", &R::home_possession_pct, fraction(0.0f, 100.0f)),
+    field("homeShots", &R::home_shots, unsigned_range(0, 999)),
+    field("awayShots", &R::away_shots, unsigned_range(0, 999)),
+    field("homeXg", &R::home_xg, fraction(0.0f, 20.0f)),
+    field("awayXg", &R::away_xg, fraction(0.0f, 20.0f)),
+    field("homePasses", &R::home_passes, unsigned_range(0, 9999)),
+    field("awayPasses", &R::away_passes, unsigned_range(0, 9999)),
+    field("homeFouls", &R::home_fouls, unsigned_range(0, 999)),
+    field("awayFouls", &R::away_fouls, unsigned_range(0, 999)),
+    field("offsides", &R::offsides, unsigned_range(0, 999)),
+    field("saves", &R::saves, unsigned_range(0, 999)),
+    field("replayBookmarkSec", &R::replay_bookmark_sec, fraction(0.0f, 7200.0f)),
+    field("lastEventSummary", &R::last_event_summary, free_text_or_empty(120)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace match_telemetry
+
+/// "away", or "home" for any other text.
+std::string home_or_away(std::string_view side) { return side == "away" ? "away" : "home"; }
+
+namespace set_piece_scenario {
+using R = SetPieceScenarioSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("kind", &R::kind, word(&R::is_valid_kind)),
+    field("attackingSide", &R::attacking_side, text_through(&home_or_away)),
+    field("takerShirtNumber", &R::taker_shirt_number, unsigned_range(1, 99)),
+    field("ballSpotXM", &R::ball_spot_x_m, fraction(-52.5f, 52.5f)),
+    field("ballSpotYM", &R::ball_spot_y_m, fraction(-34.0f, 34.0f)),
+    field("wallCount", &R::wall_count, unsigned_range(0, 6)),
+    field("targetPowerPct", &R::target_power_pct, fraction(10.0f, 100.0f)),
+    field("targetCurvePct", &R::target_curve_pct, fraction(-100.0f, 100.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace set_piece_scenario
+
+namespace audio_mix {
+using R = AudioMixSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("muted", &R::muted, on_off()),
+    field("masterGain", &R::master_gain, fraction(0.0f, 1.0f)),
+    field("sfxGain", &R::sfx_gain, fraction(0.0f, 1.0f)),
+    field("crowdGain", &R::crowd_gain, fraction(0.0f, 1.0f)),
+    field("commentaryGain", &R::commentary_gain, fraction(0.0f, 1.0f)),
+    field("musicGain", &R::music_gain, fraction(0.0f, 1.0f)),
+    field("crowdExcitement", &R::crowd_excitement, fraction(0.0f, 1.0f)),
+    field("commentaryLang", &R::commentary_lang, word(&R::is_valid_commentary_lang)),
+    field("musicTheme", &R::music_theme, word(&R::is_valid_music_theme)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace audio_mix
+
+namespace replay_moment {
+using R = ReplayMomentSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("kind", &R::kind, word(&R::is_valid_kind)),
+    field("cameraAngle", &R::camera_angle, word(&R::is_valid_camera_angle)),
+    field("matchMinute", &R::match_minute, unsigned_range(0, 120)),
+    field("playheadSec", &R::playhead_sec, fraction(0.0f, 7200.0f)),
+    field("windowSec", &R::window_sec, fraction(1.5f, 15.0f)),
+    field("playbackSpeed", &R::playback_speed, fraction(0.1f, 2.0f)),
+    field("slowMotion", &R::slow_motion, on_off()),
+    field("ballCam", &R::ball_cam, on_off()),
+    field("focusShirtNumber", &R::focus_shirt_number, unsigned_range(1, 99)),
+    field("title", &R::title, free_text(64)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace replay_moment
+
+bool is_shadow_quality(std::string_view quality) {
+    return quality == "off" || quality == "basic" || quality == "soft";
+}
+constexpr int kMaxFpsChoices[] = {0, 30, 60, 90, 120};
+constexpr int kShadowMapChoices[] = {512, 1024, 2048, 4096};
+
+namespace graphics_profile {
+using R = GraphicsProfileSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("profile", &R::profile, read_by_group<std::string>()),
+    field("renderStyle", &R::render_style, word(&R::is_valid_render_style)),
+    field("maxFps", &R::max_fps, unsigned_choice(kMaxFpsChoices, 120)),
+    field("shadowQuality", &R::shadow_quality, word(&is_shadow_quality)),
+    field("shadowMapSize", &R::shadow_map_size, unsigned_choice(kShadowMapChoices, 2048)),
+    field("fxaaEnabled", &R::fxaa_enabled, on_off()),
+    field("sharpening", &R::sharpening, fraction(0.0f, 1.0f)),
+    field("grassFeel", &R::grass_feel, fraction(0.0f, 1.0f)),
+    field("stadiumHdTextures", &R::stadium_hd_textures, on_off()),
+    field("crowdV2", &R::crowd_v2, on_off()),
+    field("secondaryArticulation", &R::secondary_articulation, on_off()),
+};
+// The profile replaces the whole record first; the keys that follow override single values.
+void start(const json& g, R& r) {
+    if (const std::string* name = read_text(g, "profile"); name && R::is_valid_profile(*name))
+        r = R::preset_by_name(*name);
+}
+constexpr GroupRows<R> kRows{.fields = kFields, .start = &start};
+}  // namespace graphics_profile
+
+constexpr int kTeamSizeChoices[] = {5, 7};
+
+namespace venue_preset {
+using R = VenueMatchPresetSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("venue", &R::venue, word(&R::is_valid_venue)),
+    field("teamSize", &R::team_size, unsigned_choice(kTeamSizeChoices, 11)),
+    field("homeClub", &R::home_club, free_text(48)),
+    field("awayClub", &R::away_club, free_text(48)),
+    field("nightFloodlights", &R::night_floodlights, on_off()),
+    field("v3TacticalRoutes", &R::v3_tactical_routes, on_off()),
+    field("v3MindSignals", &R::v3_mind_signals, on_off()),
+    field("v3AeroBall", &R::v3_aero_ball, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace venue_preset
+
+namespace stadium_environment {
+using R = StadiumEnvironmentSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("pitchStyle", &R::pitch_style, text_through_keyed(&normalize_stadium_text)),
+    field("grassStyle", &R::grass_style, text_through_keyed(&normalize_stadium_text)),
+    field("pitchCondition", &R::pitch_condition, text_through_keyed(&normalize_stadium_text)),
+    field("pitchLineColor", &R::pitch_line_color, text_through_keyed(&normalize_stadium_text)),
+    field("weather", &R::weather, text_through_keyed(&normalize_stadium_text)),
+    field("timeOfDay", &R::time_of_day, text_through_keyed(&normalize_stadium_text)),
+    field("goalStyle", &R::goal_style, text_through_keyed(&normalize_stadium_text)),
+    field("goalNetSystem", &R::goal_net_system, text_through_keyed(&normalize_stadium_text)),
+    field("netTension", &R::net_tension, fraction(0.4f, 2.0f)),
+    field("netDamping", &R::net_damping, fraction(0.4f, 2.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace stadium_environment
+
+/// 1..64 ASCII letters, digits, "-" and "_".
+bool is_choreography_id(std::string_view id) { return is_identifier(id, 64); }
+/// "anim", or "scene" for any other text.
+std::string anim_or_scene(std::string_view type) { return type == "anim" ? "anim" : "scene"; }
+
+namespace choreography {
+using R = ChoreographyWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("activeId", &R::active_id, cut_checked(64, &is_choreography_id)),
+    field("type", &R::type, text_through(&anim_or_scene)),
+    field("ballMode", &R::ball_mode, read_by_group<std::string>()),
+    field("speedScale", &R::speed_scale, fraction(0.25f, 2.5f)),
+    field("sideSign", &R::side_sign, read_by_group<int>()),
+    field("loop", &R::loop, on_off()),
+    field("retimeEnabled", &R::retime_enabled, on_off()),
+    field("phaseCount", &R::phase_count, unsigned_range(1, 32)),
+    field("durationSec", &R::duration_sec, fraction(0.1f, 60.0f)),
+};
+// A ball mode of the list, or the older "hands" (the right hand); a side sign from an integer's low 32 bits.
+void finish(const json& g, R& r) {
+    if (const std::string* m = read_text(g, "ballMode")) {
+        if (R::is_valid_ball_mode(*m))
+            r.ball_mode = *m;
+        else if (*m == "hands")
+            r.ball_mode = "hand_r";
+    }
+    if (const json* v = member(g, "sideSign"); v && v->is_number_integer()) {
+        const auto bits =
+            v->is_number_unsigned() ? v->get<std::uint64_t>() : static_cast<std::uint64_t>(v->get<std::int64_t>());
+        r.side_sign = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)) < 0 ? -1 : 1;
+    }
+}
+constexpr GroupRows<R> kRows{kFields, &finish};
+}  // namespace choreography
+
+namespace crowd_tifo {
+using R = CrowdTifoSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("bannerCode", &R::banner_code, text_through(&sanitize_banner_code)),
+    field("pattern", &R::pattern, word(&R::is_valid_pattern)),
+    field("waveMode", &R::wave_mode, word(&R::is_valid_wave_mode)),
+    field("density", &R::density, fraction(0.35f, 1.0f)),
+    field("primaryHex", &R::primary_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
+    field("secondaryHex", &R::secondary_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
+    field("accentHex", &R::accent_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
+    field("awayHex", &R::away_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace crowd_tifo
+
+namespace character_studio {
+using R = CharacterAppearanceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("hairStyle", &R::hair_style, word(&R::is_valid_hair_style)),
+    field("beardStyle", &R::beard_style, word(&R::is_valid_beard_style)),
+    field("hairHex", &R::hair_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
+    field("skinHex", &R::skin_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
+    field("bootsHex", &R::boots_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
+    field("heightM", &R::height_m, fraction(1.65f, 2.06f)),
+    field("buildWidth", &R::build_width, fraction(0.85f, 1.18f)),
+    field("shirtNumber", &R::shirt_number, unsigned_range(1, 99)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace character_studio
+
+namespace studio_audio {
+using R = StudioAudioProfileSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("masterVolume", &R::master_volume, fraction(0.0f, 1.0f)),
+    field("effectsVolume", &R::effects_volume, fraction(0.0f, 1.0f)),
+    field("ballSoundsVolume", &R::ball_sounds_volume, fraction(0.0f, 1.0f)),
+    field("announcerVolume", &R::announcer_volume, fraction(0.0f, 1.0f)),
+    field("crowdVolume", &R::crowd_volume, fraction(0.0f, 1.0f)),
+    field("refereeVolume", &R::referee_volume, fraction(0.0f, 1.0f)),
+    field("playerVoicesVolume", &R::player_voices_volume, fraction(0.0f, 1.0f)),
+    field("announcerLanguage", &R::announcer_language, word(&R::is_valid_announcer_language)),
+    field("stadiumReverbWet", &R::stadium_reverb_wet, fraction(0.0f, 0.85f)),
+    field("crowdDuckStrength", &R::crowd_duck_strength, fraction(0.0f, 1.0f)),
+    field("goalMusicEnabled", &R::goal_music_enabled, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace studio_audio
+
+namespace camera_rig {
+using R = CameraRigWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("context", &R::context, word(&R::is_valid_context)),
+    field("mode", &R::mode, word(&R::is_valid_mode)),
+    field("preset", &R::preset, word(&R::is_valid_preset)),
+    field("height", &R::height, step(-10, 10)),
+    field("zoom", &R::zoom, step(-10, 10)),
+    field("trackingSpeed", &R::tracking_speed, step(0, 20)),
+    field("ballFocus", &R::ball_focus, step(0, 20)),
+    field("lateralOffset", &R::lateral_offset, step(-10, 10)),
+    field("pitchAngle", &R::pitch_angle, step(-10, 10)),
+    field("dynamicZoom", &R::dynamic_zoom, step(0, 10)),
+    field("powerShotZoom", &R::power_shot_zoom, on_off()),
+    field("shotCameraMode", &R::shot_camera_mode, word(&R::is_valid_shot_camera_mode)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace camera_rig
+
+namespace ball_training {
+using R = BallTrainingWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("ballStyle", &R::ball_style, word(&R::is_valid_ball_style)),
+    field("trainingScenario", &R::training_scenario, word(&R::is_valid_training_scenario)),
+    field("streetVenue", &R::street_venue, word(&R::is_valid_street_venue)),
+    field("streetGoalSize", &R::street_goal_size, word(&R::is_valid_street_goal_size)),
+    field("streetSideSize", &R::street_side_size, step(1, 6)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace ball_training
+
+// Groups written and read by hand: a number stored as a word, lists and nested objects.
+
+void write_ball(const BallPhysicsConfig& b, json& o) {
     o["model"] = b.model != 0 ? "classic" : "realistic";
-    put_f32s(o, b, kBallFloats);
-    return o;
+    write_rows(ball_physics::kRows, b, o);
 }
 
 void read_ball(const json& g, BallPhysicsConfig& b) {
     if (const std::string* m = read_text(g, "model")) b.model = (*m == "classic" || *m == "engine") ? 1 : 0;
-    read_f32s(g, b, kBallFloats);
-}
-
-constexpr F32Field<AiDecisionWeights> kAiFloats[] = {
-    {"mindInfluenceScale", &AiDecisionWeights::mind_influence_scale, 0.0f, 2.0f},
-    {"shotMaxDistM", &AiDecisionWeights::shot_max_dist_m, 14.0f, 40.0f},
-    {"passProgressWeight", &AiDecisionWeights::pass_progress_weight, 0.0f, 2.0f},
-    {"dribbleSpaceWeight", &AiDecisionWeights::dribble_space_weight, 0.0f, 2.0f},
-};
-
-json write_ai(const AiDecisionWeights& a) {
-    json o = json::object();
-    put_f32s(o, a, kAiFloats);
-    return o;
-}
-
-void read_ai(const json& g, AiDecisionWeights& a) {
-    read_f32s(g, a, kAiFloats);
-}
-
-constexpr F32Field<RefereeConfig> kRefereeFloats[] = {
-    {"strictness", &RefereeConfig::strictness, 0.05f, 1.0f},
-    {"advantageWindowSec", &RefereeConfig::advantage_window_sec, 0.5f, 6.0f},
-    {"offsideToleranceM", &RefereeConfig::offside_tolerance_m, 0.0f, 0.5f},
-};
-
-json write_referee(const RefereeConfig& r) {
-    json o = json::object();
-    put_f32s(o, r, kRefereeFloats);
-    return o;
-}
-
-void read_referee(const json& g, RefereeConfig& r) {
-    read_f32s(g, r, kRefereeFloats);
-}
-
-constexpr F32Field<DribblingTuningSnapshot> kDribblingFloats[] = {
-    {"lowSpeedBallOffset", &DribblingTuningSnapshot::low_speed_ball_offset, 0.15f, 1.0f},
-    {"runBallOffset", &DribblingTuningSnapshot::run_ball_offset, 0.3f, 1.8f},
-    {"sprintBallOffset", &DribblingTuningSnapshot::sprint_ball_offset, 0.6f, 2.8f},
-    {"tetherSpring", &DribblingTuningSnapshot::tether_spring, 0.5f, 12.0f},
-    {"ballAutonomy", &DribblingTuningSnapshot::ball_autonomy, 0.0f, 1.0f},
-    {"footRhythmWeight", &DribblingTuningSnapshot::foot_rhythm_weight, 0.0f, 1.0f},
-    {"ballisticTouchModel", &DribblingTuningSnapshot::ballistic_touch_model, 0.0f, 1.0f},
-    {"knockChaseGain", &DribblingTuningSnapshot::knock_chase_gain, 0.0f, 1.0f},
-};
-
-json write_dribbling(const DribblingTuningSnapshot& d) {
-    json o = json::object();
-    o["profileId"] = d.profile_id;
-    put_f32s(o, d, kDribblingFloats);
-    return o;
-}
-
-void read_dribbling(const json& g, DribblingTuningSnapshot& d) {
-    // The profile replaces the whole record first; the numbers that follow override single values.
-    if (const std::string* id = read_text(g, "profileId"); id && DribblingTuningSnapshot::is_valid_profile_id(*id))
-        d = DribblingTuningSnapshot::preset_by_id(*id);
-    read_f32s(g, d, kDribblingFloats);
-}
-
-json write_tactics(const TacticsV3Snapshot& t) {
-    json o = json::object();
-    o["formation"] = t.formation;
-    o["defensiveWidth"] = t.defensive_width;
-    o["defensiveDepth"] = t.defensive_depth;
-    o["offensiveWidth"] = t.offensive_width;
-    o["pressingIntensity"] = t.pressing_intensity;
-    o["buildUpTempo"] = t.build_up_tempo;
-    o["rosterFingerprint"] = t.roster_fingerprint;
-    return o;
-}
-
-void read_tactics(const json& g, TacticsV3Snapshot& t) {
-    if (const std::string* f = read_text(g, "formation"); f && is_known_formation(*f)) t.formation = *f;
-    read_i32(g, "defensiveWidth", t.defensive_width, 1, 100);
-    read_i32(g, "defensiveDepth", t.defensive_depth, 1, 100);
-    read_i32(g, "offensiveWidth", t.offensive_width, 1, 100);
-    read_i32(g, "pressingIntensity", t.pressing_intensity, 1, 100);
-    read_i32(g, "buildUpTempo", t.build_up_tempo, 1, 100);
-    read_u32(g, "rosterFingerprint", t.roster_fingerprint);
-}
-
-constexpr F32Field<BroadcastAtmosphereSnapshot> kAtmosphereFloats[] = {
-    {"cameraHeightM", &BroadcastAtmosphereSnapshot::camera_height_m, 8.0f, 38.0f},
-    {"cameraZoom", &BroadcastAtmosphereSnapshot::camera_zoom, 0.6f, 1.6f},
-};
-
-json write_atmosphere(const BroadcastAtmosphereSnapshot& a) {
-    json o = json::object();
-    o["cameraPreset"] = a.camera_preset;
-    put_f32s(o, a, kAtmosphereFloats);
-    o["timeOfDay"] = a.time_of_day;
-    o["weather"] = a.weather;
-    put_f32(o, "pitchWetness", a.pitch_wetness, 0.0f);
-    put_f32(o, "floodlightIntensity", a.floodlight_intensity, 0.2f);
-    return o;
-}
-
-void read_atmosphere(const json& g, BroadcastAtmosphereSnapshot& a) {
-    using S = BroadcastAtmosphereSnapshot;
-    if (const std::string* s = read_text(g, "cameraPreset"); s && S::is_valid_camera_preset(*s)) a.camera_preset = *s;
-    read_f32s(g, a, kAtmosphereFloats);
-    if (const std::string* s = read_text(g, "timeOfDay"); s && S::is_valid_time_of_day(*s)) a.time_of_day = *s;
-    if (const std::string* s = read_text(g, "weather"); s && S::is_valid_weather(*s)) a.weather = *s;
-    read_f32(g, "pitchWetness", a.pitch_wetness, 0.0f, 1.0f);
-    read_f32(g, "floodlightIntensity", a.floodlight_intensity, 0.2f, 2.5f);
-}
-
-json write_telemetry(const MatchTelemetrySnapshot& t) {
-    json o = json::object();
-    o["homeGoals"] = t.home_goals;
-    o["awayGoals"] = t.away_goals;
-    o["matchMinute"] = t.match_minute;
-    put_f32(o, "homePossessionPct", t.home_possession_pct, 0.0f);
-    o["homeShots"] = t.home_shots;
-    o["awayShots"] = t.away_shots;
-    put_f32(o, "homeXg", t.home_xg, 0.0f);
-    put_f32(o, "awayXg", t.away_xg, 0.0f);
-    o["homePasses"] = t.home_passes;
-    o["awayPasses"] = t.away_passes;
-    o["homeFouls"] = t.home_fouls;
-    o["awayFouls"] = t.away_fouls;
-    o["offsides"] = t.offsides;
-    o["saves"] = t.saves;
-    put_f32(o, "replayBookmarkSec", t.replay_bookmark_sec, 0.0f);
-    o["lastEventSummary"] = t.last_event_summary;
-    return o;
-}
-
-void read_telemetry(const json& g, MatchTelemetrySnapshot& t) {
-    read_u32(g, "homeGoals", t.home_goals, 99);
-    read_u32(g, "awayGoals", t.away_goals, 99);
-    read_u32(g, "matchMinute", t.match_minute, 120);
-    read_f32(g, "homePossessionPct", t.home_possession_pct, 0.0f, 100.0f);
-    read_u32(g, "homeShots", t.home_shots, 999);
-    read_u32(g, "awayShots", t.away_shots, 999);
-    read_f32(g, "homeXg", t.home_xg, 0.0f, 20.0f);
-    read_f32(g, "awayXg", t.away_xg, 0.0f, 20.0f);
-    read_u32(g, "homePasses", t.home_passes, 9999);
-    read_u32(g, "awayPasses", t.away_passes, 9999);
-    read_u32(g, "homeFouls", t.home_fouls, 999);
-    read_u32(g, "awayFouls", t.away_fouls, 999);
-    read_u32(g, "offsides", t.offsides, 999);
-    read_u32(g, "saves", t.saves, 999);
-    read_f32(g, "replayBookmarkSec", t.replay_bookmark_sec, 0.0f, 7200.0f);
-    if (const std::string* s = read_text(g, "lastEventSummary")) t.last_event_summary = utf8_cut_copy(*s, 120);
-}
-
-json write_bridge(const StudioBridgeSnapshot& b) {
-    json o = json::object();
-    o["gameSpeedGear"] = b.game_speed_gear;
-    o["watchMode"] = b.watch_mode;
-    o["skipCeremony"] = b.skip_ceremony;
-    o["activeZavoniCategory"] = b.active_zavoni_category;
-    return o;
+    read_rows(ball_physics::kRows, g, b);
 }
 
 void read_flag(const json& o, const char* key, bool& out) {
     if (const json* v = member(o, key); v && v->is_boolean()) out = v->get<bool>();
 }
 
-void read_bridge(const json& g, StudioBridgeSnapshot& b) {
-    read_i32(g, "gameSpeedGear", b.game_speed_gear, 1, 4);
-    read_flag(g, "watchMode", b.watch_mode);
-    read_flag(g, "skipCeremony", b.skip_ceremony);
-    if (const std::string* c = read_text(g, "activeZavoniCategory")) b.active_zavoni_category = utf8_cut_copy(*c, 32);
-}
-
-json write_club(const ClubOverrideSnapshot& c) {
-    json o = json::object();
-    o["clubName"] = c.club_name;
-    o["shortCode"] = c.short_code;
-    o["primaryHex"] = c.primary_hex;
-    o["secondaryHex"] = c.secondary_hex;
-    o["accentHex"] = c.accent_hex;
-    return o;
-}
-
-void read_colour(const json& g, const char* key, std::string& out) {
-    if (const std::string* h = read_text(g, key); h && ClubOverrideSnapshot::is_valid_hex_color(*h)) out = *h;
-}
-
-void read_club(const json& g, ClubOverrideSnapshot& c) {
-    if (const std::string* n = read_text(g, "clubName"); n && !n->empty()) c.club_name = utf8_cut_copy(*n, 48);
-    if (const std::string* s = read_text(g, "shortCode")) c.short_code = sanitize_short_code(*s);
-    read_colour(g, "primaryHex", c.primary_hex);
-    read_colour(g, "secondaryHex", c.secondary_hex);
-    read_colour(g, "accentHex", c.accent_hex);
-}
-
-json write_bank(const AnimationBankSnapshot& a) {
-    json o = json::object();
-    o["totalClips"] = a.total_clips;
-    o["loopedClips"] = a.looped_clips;
-    o["contactMarkedClips"] = a.contact_marked_clips;
-    o["familiesCount"] = a.families_count;
-    o["goalkeeperClips"] = a.goalkeeper_clips;
-    o["celebrationClips"] = a.celebration_clips;
-    o["locomotionClips"] = a.locomotion_clips;
-    return o;
-}
-
-void read_bank(const json& g, AnimationBankSnapshot& a) {
-    read_u32(g, "totalClips", a.total_clips, 100000);
-    read_u32(g, "loopedClips", a.looped_clips, 100000);
-    read_u32(g, "contactMarkedClips", a.contact_marked_clips, 100000);
-    read_u32(g, "familiesCount", a.families_count, 10000);
-    read_u32(g, "goalkeeperClips", a.goalkeeper_clips, 100000);
-    read_u32(g, "celebrationClips", a.celebration_clips, 100000);
-    read_u32(g, "locomotionClips", a.locomotion_clips, 100000);
-}
-
-constexpr F32Field<AudioMixSnapshot> kAudioFloats[] = {
-    {"masterGain", &AudioMixSnapshot::master_gain, 0.0f, 1.0f},
-    {"sfxGain", &AudioMixSnapshot::sfx_gain, 0.0f, 1.0f},
-    {"crowdGain", &AudioMixSnapshot::crowd_gain, 0.0f, 1.0f},
-    {"commentaryGain", &AudioMixSnapshot::commentary_gain, 0.0f, 1.0f},
-    {"musicGain", &AudioMixSnapshot::music_gain, 0.0f, 1.0f},
-    {"crowdExcitement", &AudioMixSnapshot::crowd_excitement, 0.0f, 1.0f},
-};
-
-json write_audio(const AudioMixSnapshot& m) {
-    json o = json::object();
-    o["muted"] = m.muted;
-    put_f32s(o, m, kAudioFloats);
-    o["commentaryLang"] = m.commentary_lang;
-    o["musicTheme"] = m.music_theme;
-    return o;
-}
-
-void read_audio(const json& g, AudioMixSnapshot& m) {
-    read_flag(g, "muted", m.muted);
-    read_f32s(g, m, kAudioFloats);
-    if (const std::string* l = read_text(g, "commentaryLang"); l && AudioMixSnapshot::is_valid_commentary_lang(*l))
-        m.commentary_lang = *l;
-    if (const std::string* t = read_text(g, "musicTheme"); t && AudioMixSnapshot::is_valid_music_theme(*t))
-        m.music_theme = *t;
-}
-
-constexpr F32Field<ReplayMomentSnapshot> kReplayFloats[] = {
-    {"playheadSec", &ReplayMomentSnapshot::playhead_sec, 0.0f, 7200.0f},
-    {"windowSec", &ReplayMomentSnapshot::window_sec, 1.5f, 15.0f},
-    {"playbackSpeed", &ReplayMomentSnapshot::playback_speed, 0.1f, 2.0f},
-};
-
-json write_replay(const ReplayMomentSnapshot& r) {
-    json o = json::object();
-    o["kind"] = r.kind;
-    o["cameraAngle"] = r.camera_angle;
-    o["matchMinute"] = r.match_minute;
-    put_f32s(o, r, kReplayFloats);
-    o["slowMotion"] = r.slow_motion;
-    o["ballCam"] = r.ball_cam;
-    o["focusShirtNumber"] = r.focus_shirt_number;
-    o["title"] = r.title;
-    return o;
-}
-
-void read_replay(const json& g, ReplayMomentSnapshot& r) {
-    if (const std::string* k = read_text(g, "kind"); k && ReplayMomentSnapshot::is_valid_kind(*k)) r.kind = *k;
-    if (const std::string* a = read_text(g, "cameraAngle"); a && ReplayMomentSnapshot::is_valid_camera_angle(*a))
-        r.camera_angle = *a;
-    read_u32(g, "matchMinute", r.match_minute, 120);
-    read_f32s(g, r, kReplayFloats);
-    read_flag(g, "slowMotion", r.slow_motion);
-    read_flag(g, "ballCam", r.ball_cam);
-    read_shirt(g, "focusShirtNumber", r.focus_shirt_number);
-    if (const std::string* t = read_text(g, "title"); t && !t->empty()) r.title = utf8_cut_copy(*t, 64);
-}
-
-json write_shootout(const PenaltyShootoutSnapshot& p) {
-    json o = json::object();
+void write_shootout(const PenaltyShootoutSnapshot& p, json& o) {
     o["active"] = p.active;
     o["finished"] = p.finished;
     o["suddenDeath"] = p.sudden_death;
@@ -417,7 +475,6 @@ json write_shootout(const PenaltyShootoutSnapshot& p) {
     for (const bool k : p.away_kicks) away.push_back(k);
     o["homeKicks"] = std::move(home);
     o["awayKicks"] = std::move(away);
-    return o;
 }
 
 void read_kicks(const json& g, const char* key, std::vector<bool>& out) {
@@ -453,8 +510,7 @@ void read_shootout(const json& g, PenaltyShootoutSnapshot& p) {
     }
 }
 
-json write_momentum(const MatchMomentumSnapshot& m) {
-    json o = json::object();
+void write_momentum(const MatchMomentumSnapshot& m, json& o) {
     put_f32(o, "currentBalance", m.current_balance, 0.0f);
     put_f32(o, "peakHomeDominance", m.peak_home_dominance, 0.0f);
     put_f32(o, "peakAwayDominance", m.peak_away_dominance, 0.0f);
@@ -468,7 +524,6 @@ json write_momentum(const MatchMomentumSnapshot& m) {
         samples.push_back(std::move(e));
     }
     o["samples"] = std::move(samples);
-    return o;
 }
 
 void read_momentum(const json& g, MatchMomentumSnapshot& m) {
@@ -485,425 +540,7 @@ void read_momentum(const json& g, MatchMomentumSnapshot& m) {
     m = MatchMomentumSnapshot::from_samples(std::move(samples));
 }
 
-constexpr F32Field<GraphicsProfileSnapshot> kGraphicsFloats[] = {
-    {"sharpening", &GraphicsProfileSnapshot::sharpening, 0.0f, 1.0f},
-    {"grassFeel", &GraphicsProfileSnapshot::grass_feel, 0.0f, 1.0f},
-};
-
-json write_graphics(const GraphicsProfileSnapshot& g) {
-    json o = json::object();
-    o["profile"] = g.profile;
-    o["renderStyle"] = g.render_style;
-    o["maxFps"] = g.max_fps;
-    o["shadowQuality"] = g.shadow_quality;
-    o["shadowMapSize"] = g.shadow_map_size;
-    o["fxaaEnabled"] = g.fxaa_enabled;
-    put_f32s(o, g, kGraphicsFloats);
-    o["stadiumHdTextures"] = g.stadium_hd_textures;
-    o["crowdV2"] = g.crowd_v2;
-    o["secondaryArticulation"] = g.secondary_articulation;
-    return o;
-}
-
-void read_graphics(const json& g, GraphicsProfileSnapshot& p) {
-    // The profile replaces the whole record first; the keys that follow override single values.
-    if (const std::string* n = read_text(g, "profile"); n && GraphicsProfileSnapshot::is_valid_profile(*n))
-        p = GraphicsProfileSnapshot::preset_by_name(*n);
-    if (const std::string* s = read_text(g, "renderStyle"); s && GraphicsProfileSnapshot::is_valid_render_style(*s))
-        p.render_style = *s;
-    if (const json* v = member(g, "maxFps"); v && v->is_number_unsigned()) {
-        const auto fps = static_cast<std::uint32_t>(v->get<std::uint64_t>());
-        p.max_fps = (fps == 0 || fps == 30 || fps == 60 || fps == 90 || fps == 120) ? fps : 120;
-    }
-    if (const std::string* q = read_text(g, "shadowQuality"); q && (*q == "off" || *q == "basic" || *q == "soft"))
-        p.shadow_quality = *q;
-    if (const json* v = member(g, "shadowMapSize"); v && v->is_number_unsigned()) {
-        const auto size = static_cast<std::uint32_t>(v->get<std::uint64_t>());
-        p.shadow_map_size = (size == 512 || size == 1024 || size == 2048 || size == 4096) ? size : 2048;
-    }
-    read_flag(g, "fxaaEnabled", p.fxaa_enabled);
-    read_f32s(g, p, kGraphicsFloats);
-    read_flag(g, "stadiumHdTextures", p.stadium_hd_textures);
-    read_flag(g, "crowdV2", p.crowd_v2);
-    read_flag(g, "secondaryArticulation", p.secondary_articulation);
-}
-
-constexpr F32Field<StudioAudioProfileSnapshot> kStudioAudioFloats[] = {
-    {"masterVolume", &StudioAudioProfileSnapshot::master_volume, 0.0f, 1.0f},
-    {"effectsVolume", &StudioAudioProfileSnapshot::effects_volume, 0.0f, 1.0f},
-    {"ballSoundsVolume", &StudioAudioProfileSnapshot::ball_sounds_volume, 0.0f, 1.0f},
-    {"announcerVolume", &StudioAudioProfileSnapshot::announcer_volume, 0.0f, 1.0f},
-    {"crowdVolume", &StudioAudioProfileSnapshot::crowd_volume, 0.0f, 1.0f},
-    {"refereeVolume", &StudioAudioProfileSnapshot::referee_volume, 0.0f, 1.0f},
-    {"playerVoicesVolume", &StudioAudioProfileSnapshot::player_voices_volume, 0.0f, 1.0f},
-};
-
-json write_studio_audio(const StudioAudioProfileSnapshot& a) {
-    json o = json::object();
-    put_f32s(o, a, kStudioAudioFloats);
-    o["announcerLanguage"] = a.announcer_language;
-    put_f32(o, "stadiumReverbWet", a.stadium_reverb_wet, 0.0f);
-    put_f32(o, "crowdDuckStrength", a.crowd_duck_strength, 0.0f);
-    o["goalMusicEnabled"] = a.goal_music_enabled;
-    return o;
-}
-
-void read_studio_audio(const json& g, StudioAudioProfileSnapshot& a) {
-    read_f32s(g, a, kStudioAudioFloats);
-    if (const std::string* l = read_text(g, "announcerLanguage");
-        l && StudioAudioProfileSnapshot::is_valid_announcer_language(*l))
-        a.announcer_language = *l;
-    read_f32(g, "stadiumReverbWet", a.stadium_reverb_wet, 0.0f, 0.85f);
-    read_f32(g, "crowdDuckStrength", a.crowd_duck_strength, 0.0f, 1.0f);
-    read_flag(g, "goalMusicEnabled", a.goal_music_enabled);
-}
-
-/// A camera step: the number rounded half away from zero to a 64-bit integer (saturating), its low 32 bits
-/// as a signed integer, then held to lo..hi.
-void read_step(const json& o, const char* key, std::int32_t& out, std::int32_t lo, std::int32_t hi) {
-    const json* v = member(o, key);
-    if (!v || !v->is_number()) return;
-    const double r = std::round(v->get<double>());
-    const std::int64_t n = r >= 9223372036854775807.0    ? std::numeric_limits<std::int64_t>::max()
-                           : r <= -9223372036854775808.0 ? std::numeric_limits<std::int64_t>::min()
-                                                         : static_cast<std::int64_t>(r);
-    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(n)));
-    out = low < lo ? lo : (low > hi ? hi : low);
-}
-
-json write_camera_rig(const CameraRigWorkspaceSnapshot& r) {
-    json o = json::object();
-    o["context"] = r.context;
-    o["mode"] = r.mode;
-    o["preset"] = r.preset;
-    o["height"] = r.height;
-    o["zoom"] = r.zoom;
-    o["trackingSpeed"] = r.tracking_speed;
-    o["ballFocus"] = r.ball_focus;
-    o["lateralOffset"] = r.lateral_offset;
-    o["pitchAngle"] = r.pitch_angle;
-    o["dynamicZoom"] = r.dynamic_zoom;
-    o["powerShotZoom"] = r.power_shot_zoom;
-    o["shotCameraMode"] = r.shot_camera_mode;
-    return o;
-}
-
-void read_camera_rig(const json& g, CameraRigWorkspaceSnapshot& r) {
-    using C = CameraRigWorkspaceSnapshot;
-    if (const std::string* s = read_text(g, "context"); s && C::is_valid_context(*s)) r.context = *s;
-    if (const std::string* s = read_text(g, "mode"); s && C::is_valid_mode(*s)) r.mode = *s;
-    if (const std::string* s = read_text(g, "preset"); s && C::is_valid_preset(*s)) r.preset = *s;
-    read_step(g, "height", r.height, -10, 10);
-    read_step(g, "zoom", r.zoom, -10, 10);
-    read_step(g, "trackingSpeed", r.tracking_speed, 0, 20);
-    read_step(g, "ballFocus", r.ball_focus, 0, 20);
-    read_step(g, "lateralOffset", r.lateral_offset, -10, 10);
-    read_step(g, "pitchAngle", r.pitch_angle, -10, 10);
-    read_step(g, "dynamicZoom", r.dynamic_zoom, 0, 10);
-    read_flag(g, "powerShotZoom", r.power_shot_zoom);
-    if (const std::string* s = read_text(g, "shotCameraMode"); s && C::is_valid_shot_camera_mode(*s))
-        r.shot_camera_mode = *s;
-}
-
-json write_gameplay(const GameplayControlSnapshot& g) {
-    json o = json::object();
-    json assist = json::object();
-    assist["defence"] = g.assist.defence;
-    assist["sliding"] = g.assist.sliding;
-    assist["switching"] = g.assist.switching;
-    assist["pass"] = g.assist.pass;
-    assist["throughPass"] = g.assist.through_pass;
-    assist["shot"] = g.assist.shot;
-    o["assist"] = std::move(assist);
-    o["nextSwitchIndicator"] = g.next_switch_indicator;
-    o["difficulty"] = g.difficulty;
-    // A gear that is not finite is written as the gear a reader would make of it.
-    o["gameSpeedGear"] = static_cast<double>(
-        std::isfinite(g.game_speed_gear) ? g.game_speed_gear : GameplayControlSnapshot::normalize_speed_gear(g.game_speed_gear));
-    json haptics = json::object();
-    haptics["enabled"] = g.haptics.enabled;
-    put_f32(haptics, "intensity", g.haptics.intensity, 0.0f);
-    haptics["ballFeedback"] = g.haptics.ball_feedback;
-    haptics["tackleFeedback"] = g.haptics.tackle_feedback;
-    haptics["duelFeedback"] = g.haptics.duel_feedback;
-    o["haptics"] = std::move(haptics);
-    return o;
-}
-
-void read_assist_level(const json& a, const char* key, std::string& out) {
-    if (const std::string* l = read_text(a, key); l && GameplayControlSnapshot::is_valid_assist_level(*l)) out = *l;
-}
-
-void read_gameplay(const json& g, GameplayControlSnapshot& c) {
-    if (const json* a = member(g, "assist"); a && a->is_object()) {
-        read_assist_level(*a, "defence", c.assist.defence);
-        read_assist_level(*a, "sliding", c.assist.sliding);
-        read_assist_level(*a, "switching", c.assist.switching);
-        read_assist_level(*a, "pass", c.assist.pass);
-        read_assist_level(*a, "throughPass", c.assist.through_pass);
-        read_assist_level(*a, "shot", c.assist.shot);
-    }
-    if (const std::string* n = read_text(g, "nextSwitchIndicator")) c.next_switch_indicator = *n == "off" ? "off" : "on";
-    if (const std::string* d = read_text(g, "difficulty"); d && GameplayControlSnapshot::is_valid_difficulty(*d))
-        c.difficulty = *d;
-    if (const json* v = member(g, "gameSpeedGear"); v && v->is_number()) {
-        float gear = std::numeric_limits<float>::infinity();
-        read_f32(g, "gameSpeedGear", gear, -std::numeric_limits<float>::infinity(),
-                 std::numeric_limits<float>::infinity());
-        c.game_speed_gear = GameplayControlSnapshot::normalize_speed_gear(gear);
-    }
-    if (const json* h = member(g, "haptics"); h && h->is_object()) {
-        read_flag(*h, "enabled", c.haptics.enabled);
-        read_f32(*h, "intensity", c.haptics.intensity, 0.0f, 1.0f);
-        read_flag(*h, "ballFeedback", c.haptics.ball_feedback);
-        read_flag(*h, "tackleFeedback", c.haptics.tackle_feedback);
-        read_flag(*h, "duelFeedback", c.haptics.duel_feedback);
-    }
-}
-
-json write_training(const BallTrainingWorkspaceSnapshot& t) {
-    json o = json::object();
-    o["ballStyle"] = t.ball_style;
-    o["trainingScenario"] = t.training_scenario;
-    o["streetVenue"] = t.street_venue;
-    o["streetGoalSize"] = t.street_goal_size;
-    o["streetSideSize"] = t.street_side_size;
-    return o;
-}
-
-void read_training(const json& g, BallTrainingWorkspaceSnapshot& t) {
-    using T = BallTrainingWorkspaceSnapshot;
-    if (const std::string* s = read_text(g, "ballStyle"); s && T::is_valid_ball_style(*s)) t.ball_style = *s;
-    if (const std::string* s = read_text(g, "trainingScenario"); s && T::is_valid_training_scenario(*s))
-        t.training_scenario = *s;
-    if (const std::string* s = read_text(g, "streetVenue"); s && T::is_valid_street_venue(*s)) t.street_venue = *s;
-    if (const std::string* s = read_text(g, "streetGoalSize"); s && T::is_valid_street_goal_size(*s))
-        t.street_goal_size = *s;
-    read_step(g, "streetSideSize", t.street_side_size, 1, 6);
-}
-
-json write_choreography(const ChoreographyWorkspaceSnapshot& c) {
-    json o = json::object();
-    o["activeId"] = c.active_id;
-    o["type"] = c.type;
-    o["ballMode"] = c.ball_mode;
-    put_f32(o, "speedScale", c.speed_scale, 0.25f);
-    o["sideSign"] = c.side_sign;
-    o["loop"] = c.loop;
-    o["retimeEnabled"] = c.retime_enabled;
-    o["phaseCount"] = c.phase_count;
-    put_f32(o, "durationSec", c.duration_sec, 0.1f);
-    return o;
-}
-
-void read_choreography(const json& g, ChoreographyWorkspaceSnapshot& c) {
-    if (const std::string* id = read_text(g, "activeId")) {
-        const std::string_view cut = std::string_view(*id).substr(0, 64);
-        bool ok = !cut.empty();
-        for (const char ch : cut)
-            ok = ok && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' ||
-                        ch == '_');
-        if (ok) c.active_id = std::string(cut);
-    }
-    if (const std::string* t = read_text(g, "type")) c.type = *t == "anim" ? "anim" : "scene";
-    if (const std::string* m = read_text(g, "ballMode")) {
-        if (ChoreographyWorkspaceSnapshot::is_valid_ball_mode(*m)) c.ball_mode = *m;
-        else if (*m == "hands") c.ball_mode = "hand_r";
-    }
-    read_f32(g, "speedScale", c.speed_scale, 0.25f, 2.5f);
-    if (const json* v = member(g, "sideSign"); v && v->is_number_integer()) {
-        const auto bits = v->is_number_unsigned() ? v->get<std::uint64_t>() : static_cast<std::uint64_t>(v->get<std::int64_t>());
-        c.side_sign = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)) < 0 ? -1 : 1;
-    }
-    read_flag(g, "loop", c.loop);
-    read_flag(g, "retimeEnabled", c.retime_enabled);
-    if (const json* v = member(g, "phaseCount"); v && v->is_number_unsigned()) {
-        const auto n = static_cast<std::uint32_t>(v->get<std::uint64_t>());
-        c.phase_count = n == 0 ? 1 : (n > 32 ? 32 : n);
-    }
-    read_f32(g, "durationSec", c.duration_sec, 0.1f, 60.0f);
-}
-
-json write_tifo(const CrowdTifoSnapshot& t) {
-    json o = json::object();
-    o["bannerCode"] = t.banner_code;
-    o["pattern"] = t.pattern;
-    o["waveMode"] = t.wave_mode;
-    put_f32(o, "density", t.density, 0.35f);
-    o["primaryHex"] = t.primary_hex;
-    o["secondaryHex"] = t.secondary_hex;
-    o["accentHex"] = t.accent_hex;
-    o["awayHex"] = t.away_hex;
-    return o;
-}
-
-void read_tifo(const json& g, CrowdTifoSnapshot& t) {
-    if (const std::string* b = read_text(g, "bannerCode")) {
-        std::string code = sanitize_banner_code(*b);
-        if (!code.empty()) t.banner_code = std::move(code);
-    }
-    if (const std::string* p = read_text(g, "pattern"); p && CrowdTifoSnapshot::is_valid_pattern(*p)) t.pattern = *p;
-    if (const std::string* w = read_text(g, "waveMode"); w && CrowdTifoSnapshot::is_valid_wave_mode(*w)) t.wave_mode = *w;
-    read_f32(g, "density", t.density, 0.35f, 1.0f);
-    read_colour(g, "primaryHex", t.primary_hex);
-    read_colour(g, "secondaryHex", t.secondary_hex);
-    read_colour(g, "accentHex", t.accent_hex);
-    read_colour(g, "awayHex", t.away_hex);
-}
-
-constexpr F32Field<CharacterAppearanceSnapshot> kCharacterFloats[] = {
-    {"heightM", &CharacterAppearanceSnapshot::height_m, 1.65f, 2.06f},
-    {"buildWidth", &CharacterAppearanceSnapshot::build_width, 0.85f, 1.18f},
-};
-
-json write_character(const CharacterAppearanceSnapshot& c) {
-    json o = json::object();
-    o["hairStyle"] = c.hair_style;
-    o["beardStyle"] = c.beard_style;
-    o["hairHex"] = c.hair_hex;
-    o["skinHex"] = c.skin_hex;
-    o["bootsHex"] = c.boots_hex;
-    put_f32s(o, c, kCharacterFloats);
-    o["shirtNumber"] = c.shirt_number;
-    return o;
-}
-
-void read_character(const json& g, CharacterAppearanceSnapshot& c) {
-    using C = CharacterAppearanceSnapshot;
-    if (const std::string* h = read_text(g, "hairStyle"); h && C::is_valid_hair_style(*h)) c.hair_style = *h;
-    if (const std::string* b = read_text(g, "beardStyle"); b && C::is_valid_beard_style(*b)) c.beard_style = *b;
-    read_colour(g, "hairHex", c.hair_hex);
-    read_colour(g, "skinHex", c.skin_hex);
-    read_colour(g, "bootsHex", c.boots_hex);
-    read_f32s(g, c, kCharacterFloats);
-    read_shirt(g, "shirtNumber", c.shirt_number);
-}
-
-json write_venue(const VenueMatchPresetSnapshot& v) {
-    json o = json::object();
-    o["venue"] = v.venue;
-    o["teamSize"] = v.team_size;
-    o["homeClub"] = v.home_club;
-    o["awayClub"] = v.away_club;
-    o["nightFloodlights"] = v.night_floodlights;
-    o["v3TacticalRoutes"] = v.v3_tactical_routes;
-    o["v3MindSignals"] = v.v3_mind_signals;
-    o["v3AeroBall"] = v.v3_aero_ball;
-    return o;
-}
-
-void read_venue(const json& g, VenueMatchPresetSnapshot& v) {
-    if (const std::string* s = read_text(g, "venue"); s && VenueMatchPresetSnapshot::is_valid_venue(*s)) v.venue = *s;
-    if (const json* n = member(g, "teamSize"); n && n->is_number_unsigned()) {
-        const auto size = static_cast<std::uint32_t>(n->get<std::uint64_t>());
-        v.team_size = (size == 5 || size == 7) ? size : 11;
-    }
-    if (const std::string* s = read_text(g, "homeClub"); s && !s->empty()) v.home_club = utf8_cut_copy(*s, 48);
-    if (const std::string* s = read_text(g, "awayClub"); s && !s->empty()) v.away_club = utf8_cut_copy(*s, 48);
-    read_flag(g, "nightFloodlights", v.night_floodlights);
-    read_flag(g, "v3TacticalRoutes", v.v3_tactical_routes);
-    read_flag(g, "v3MindSignals", v.v3_mind_signals);
-    read_flag(g, "v3AeroBall", v.v3_aero_ball);
-}
-
-json write_v3_flags(const V3FlagOverridesSnapshot& f) {
-    json overrides = json::object();
-    for (const auto& [name, on] : f.overrides)
-        if (V3FlagOverridesSnapshot::is_valid_flag_name(name)) overrides[name] = on;
-    json o = json::object();
-    o["overrides"] = std::move(overrides);
-    o["homeOff"] = f.home_off;
-    o["awayOff"] = f.away_off;
-    return o;
-}
-
-constexpr std::size_t kMaxV3Overrides = 128;
-
-void read_v3_side(const json& g, const char* key, bool home, V3FlagOverridesSnapshot& f) {
-    const json* list = member(g, key);
-    if (!list || !list->is_array()) return;
-    for (const json& e : *list)
-        if (e.is_string()) f.set_side_off(home, e.get_ref<const std::string&>(), true);
-}
-
-/// Starts from an empty record whatever the group holds.
-void read_v3_flags(const json& g, V3FlagOverridesSnapshot& f) {
-    f.clear();
-    if (const json* o = member(g, "overrides"); o && o->is_object()) {
-        // Entries come in key order; stop once the record is full.
-        for (auto it = o->begin(); it != o->end() && f.overrides.size() < kMaxV3Overrides; ++it) {
-            if (it.value().is_boolean() && V3FlagOverridesSnapshot::is_valid_flag_name(it.key()))
-                f.overrides[it.key()] = it.value().get<bool>();
-        }
-    }
-    read_v3_side(g, "homeOff", true, f);
-    read_v3_side(g, "awayOff", false, f);
-}
-
-constexpr F32Field<StadiumEnvironmentSnapshot> kStadiumFloats[] = {
-    {"netTension", &StadiumEnvironmentSnapshot::net_tension, 0.4f, 2.0f},
-    {"netDamping", &StadiumEnvironmentSnapshot::net_damping, 0.4f, 2.0f},
-};
-
-json write_stadium(const StadiumEnvironmentSnapshot& s) {
-    json o = json::object();
-    o["pitchStyle"] = s.pitch_style;
-    o["grassStyle"] = s.grass_style;
-    o["pitchCondition"] = s.pitch_condition;
-    o["pitchLineColor"] = s.pitch_line_color;
-    o["weather"] = s.weather;
-    o["timeOfDay"] = s.time_of_day;
-    o["goalStyle"] = s.goal_style;
-    o["goalNetSystem"] = s.goal_net_system;
-    put_f32s(o, s, kStadiumFloats);
-    return o;
-}
-
-void read_stadium_text(const json& g, const char* key, std::string& out) {
-    if (const std::string* s = read_text(g, key)) out = normalize_stadium_text(key, *s);
-}
-
-void read_stadium(const json& g, StadiumEnvironmentSnapshot& s) {
-    read_stadium_text(g, "pitchStyle", s.pitch_style);
-    read_stadium_text(g, "grassStyle", s.grass_style);
-    read_stadium_text(g, "pitchCondition", s.pitch_condition);
-    read_stadium_text(g, "pitchLineColor", s.pitch_line_color);
-    read_stadium_text(g, "weather", s.weather);
-    read_stadium_text(g, "timeOfDay", s.time_of_day);
-    read_stadium_text(g, "goalStyle", s.goal_style);
-    read_stadium_text(g, "goalNetSystem", s.goal_net_system);
-    read_f32s(g, s, kStadiumFloats);
-}
-
-constexpr F32Field<SetPieceScenarioSnapshot> kSetPieceFloats[] = {
-    {"ballSpotXM", &SetPieceScenarioSnapshot::ball_spot_x_m, -52.5f, 52.5f},
-    {"ballSpotYM", &SetPieceScenarioSnapshot::ball_spot_y_m, -34.0f, 34.0f},
-};
-
-json write_set_piece(const SetPieceScenarioSnapshot& s) {
-    json o = json::object();
-    o["kind"] = s.kind;
-    o["attackingSide"] = s.attacking_side;
-    o["takerShirtNumber"] = s.taker_shirt_number;
-    put_f32s(o, s, kSetPieceFloats);
-    o["wallCount"] = s.wall_count;
-    put_f32(o, "targetPowerPct", s.target_power_pct, 10.0f);
-    put_f32(o, "targetCurvePct", s.target_curve_pct, -100.0f);
-    return o;
-}
-
-void read_set_piece(const json& g, SetPieceScenarioSnapshot& s) {
-    if (const std::string* k = read_text(g, "kind"); k && SetPieceScenarioSnapshot::is_valid_kind(*k)) s.kind = *k;
-    if (const std::string* side = read_text(g, "attackingSide")) s.attacking_side = *side == "away" ? "away" : "home";
-    read_shirt(g, "takerShirtNumber", s.taker_shirt_number);
-    read_f32s(g, s, kSetPieceFloats);
-    read_u32(g, "wallCount", s.wall_count, 6);
-    read_f32(g, "targetPowerPct", s.target_power_pct, 10.0f, 100.0f);
-    read_f32(g, "targetCurvePct", s.target_curve_pct, -100.0f, 100.0f);
-}
-
-json write_lineup(const SquadLineupSnapshot& l) {
-    json o = json::object();
+void write_lineup(const SquadLineupSnapshot& l, json& o) {
     o["teamName"] = l.team_name;
     o["formation"] = l.formation;
     put_f32(o, "averageOverall", l.average_overall(), 0.0f);
@@ -920,7 +557,6 @@ json write_lineup(const SquadLineupSnapshot& l) {
         starters.push_back(std::move(e));
     }
     o["starters"] = std::move(starters);
-    return o;
 }
 
 void read_lineup(const json& g, SquadLineupSnapshot& l) {
@@ -955,6 +591,124 @@ void read_lineup(const json& g, SquadLineupSnapshot& l) {
     if (!starters.empty()) l.starters = std::move(starters);
 }
 
+void write_v3_flags(const V3FlagOverridesSnapshot& f, json& o) {
+    json overrides = json::object();
+    for (const auto& [name, on] : f.overrides)
+        if (V3FlagOverridesSnapshot::is_valid_flag_name(name)) overrides[name] = on;
+    o["overrides"] = std::move(overrides);
+    o["homeOff"] = f.home_off;
+    o["awayOff"] = f.away_off;
+}
+
+constexpr std::size_t kMaxV3Overrides = 128;
+
+void read_v3_side(const json& g, const char* key, bool home, V3FlagOverridesSnapshot& f) {
+    const json* list = member(g, key);
+    if (!list || !list->is_array()) return;
+    for (const json& e : *list)
+        if (e.is_string()) f.set_side_off(home, e.get_ref<const std::string&>(), true);
+}
+
+/// Starts from an empty record whatever the group holds.
+void read_v3_flags(const json& g, V3FlagOverridesSnapshot& f) {
+    f.clear();
+    if (const json* o = member(g, "overrides"); o && o->is_object()) {
+        // Entries come in key order; stop once the record is full.
+        for (auto it = o->begin(); it != o->end() && f.overrides.size() < kMaxV3Overrides; ++it) {
+            if (it.value().is_boolean() && V3FlagOverridesSnapshot::is_valid_flag_name(it.key()))
+                f.overrides[it.key()] = it.value().get<bool>();
+        }
+    }
+    read_v3_side(g, "homeOff", true, f);
+    read_v3_side(g, "awayOff", false, f);
+}
+
+void write_gameplay(const GameplayControlSnapshot& g, json& o) {
+    json assist = json::object();
+    assist["defence"] = g.assist.defence;
+    assist["sliding"] = g.assist.sliding;
+    assist["switching"] = g.assist.switching;
+    assist["pass"] = g.assist.pass;
+    assist["throughPass"] = g.assist.through_pass;
+    assist["shot"] = g.assist.shot;
+    o["assist"] = std::move(assist);
+    o["nextSwitchIndicator"] = g.next_switch_indicator;
+    o["difficulty"] = g.difficulty;
+    // A gear that is not finite is written as the gear a reader would make of it.
+    o["gameSpeedGear"] = static_cast<double>(
+        std::isfinite(g.game_speed_gear) ? g.game_speed_gear : GameplayControlSnapshot::normalize_speed_gear(g.game_speed_gear));
+    json haptics = json::object();
+    haptics["enabled"] = g.haptics.enabled;
+    put_f32(haptics, "intensity", g.haptics.intensity, 0.0f);
+    haptics["ballFeedback"] = g.haptics.ball_feedback;
+    haptics["tackleFeedback"] = g.haptics.tackle_feedback;
+    haptics["duelFeedback"] = g.haptics.duel_feedback;
+    o["haptics"] = std::move(haptics);
+}
+
+void read_assist_level(const json& a, const char* key, std::string& out) {
+    if (const std::string* l = read_text(a, key); l && GameplayControlSnapshot::is_valid_assist_level(*l)) out = *l;
+}
+
+void read_gameplay(const json& g, GameplayControlSnapshot& c) {
+    if (const json* a = member(g, "assist"); a && a->is_object()) {
+        read_assist_level(*a, "defence", c.assist.defence);
+        read_assist_level(*a, "sliding", c.assist.sliding);
+        read_assist_level(*a, "switching", c.assist.switching);
+        read_assist_level(*a, "pass", c.assist.pass);
+        read_assist_level(*a, "throughPass", c.assist.through_pass);
+        read_assist_level(*a, "shot", c.assist.shot);
+    }
+    if (const std::string* n = read_text(g, "nextSwitchIndicator")) c.next_switch_indicator = *n == "off" ? "off" : "on";
+    if (const std::string* d = read_text(g, "difficulty"); d && GameplayControlSnapshot::is_valid_difficulty(*d))
+        c.difficulty = *d;
+    if (const json* v = member(g, "gameSpeedGear"); v && v->is_number()) {
+        float gear = std::numeric_limits<float>::infinity();
+        read_f32(g, "gameSpeedGear", gear, -std::numeric_limits<float>::infinity(),
+                 std::numeric_limits<float>::infinity());
+        c.game_speed_gear = GameplayControlSnapshot::normalize_speed_gear(gear);
+    }
+    if (const json* h = member(g, "haptics"); h && h->is_object()) {
+        read_flag(*h, "enabled", c.haptics.enabled);
+        read_f32(*h, "intensity", c.haptics.intensity, 0.0f, 1.0f);
+        read_flag(*h, "ballFeedback", c.haptics.ball_feedback);
+        read_flag(*h, "tackleFeedback", c.haptics.tackle_feedback);
+        read_flag(*h, "duelFeedback", c.haptics.duel_feedback);
+    }
+}
+
+// The document's groups; JSON objects keep their keys sorted, so the order of the rows changes nothing in
+// the text.
+constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
+    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball>("ball"),
+    group<&JovProjectWorkspace::ai, ai_weights::kRows>("ai"),
+    group<&JovProjectWorkspace::referee, referee::kRows>("referee"),
+    group<&JovProjectWorkspace::dribbling, dribbling::kRows>("dribbling"),
+    group<&JovProjectWorkspace::tactics_v3, tactics_v3::kRows>("tacticsV3"),
+    group<&JovProjectWorkspace::studio_bridge, studio_bridge::kRows>("studioBridge"),
+    group<&JovProjectWorkspace::club_override, club_override::kRows>("clubOverride"),
+    group<&JovProjectWorkspace::animation_bank, animation_bank::kRows>("animationBank"),
+    group<&JovProjectWorkspace::broadcast_atmosphere, broadcast_atmosphere::kRows>("broadcastAtmosphere"),
+    group<&JovProjectWorkspace::match_telemetry, match_telemetry::kRows>("matchTelemetry"),
+    group<&JovProjectWorkspace::set_piece_scenario, set_piece_scenario::kRows>("setPieceScenario"),
+    group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup>("squadLineup"),
+    group<&JovProjectWorkspace::audio_mix, audio_mix::kRows>("audioMix"),
+    group<&JovProjectWorkspace::replay_moment, replay_moment::kRows>("replayMoment"),
+    group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout>("penaltyShootout"),
+    group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum>("matchMomentum"),
+    group<&JovProjectWorkspace::graphics_profile, graphics_profile::kRows>("graphicsProfile"),
+    group<&JovProjectWorkspace::venue_preset, venue_preset::kRows>("venuePreset"),
+    group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
+    group<&JovProjectWorkspace::stadium_environment, stadium_environment::kRows>("stadiumEnvironment"),
+    group<&JovProjectWorkspace::choreography, choreography::kRows>("choreography"),
+    group<&JovProjectWorkspace::crowd_tifo, crowd_tifo::kRows>("crowdTifo"),
+    group<&JovProjectWorkspace::character_studio, character_studio::kRows>("characterStudio"),
+    group<&JovProjectWorkspace::studio_audio, studio_audio::kRows>("studioAudio"),
+    group<&JovProjectWorkspace::camera_rig, camera_rig::kRows>("cameraRig"),
+    group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay>("gameplayControl"),
+    group<&JovProjectWorkspace::ball_training, ball_training::kRows>("ballTraining"),
+};
+
 }  // namespace
 
 std::string JovProjectWorkspace::to_json_pretty() const {
@@ -964,33 +718,7 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     root["projectName"] = project_name;
     root["sourceApp"] = source_app;
     root["revision"] = revision;
-    root["ball"] = write_ball(ball);
-    root["ai"] = write_ai(ai);
-    root["referee"] = write_referee(referee);
-    root["dribbling"] = write_dribbling(dribbling);
-    root["tacticsV3"] = write_tactics(tactics_v3);
-    root["studioBridge"] = write_bridge(studio_bridge);
-    root["clubOverride"] = write_club(club_override);
-    root["animationBank"] = write_bank(animation_bank);
-    root["broadcastAtmosphere"] = write_atmosphere(broadcast_atmosphere);
-    root["matchTelemetry"] = write_telemetry(match_telemetry);
-    root["setPieceScenario"] = write_set_piece(set_piece_scenario);
-    root["squadLineup"] = write_lineup(squad_lineup);
-    root["audioMix"] = write_audio(audio_mix);
-    root["replayMoment"] = write_replay(replay_moment);
-    root["penaltyShootout"] = write_shootout(penalty_shootout);
-    root["matchMomentum"] = write_momentum(match_momentum);
-    root["graphicsProfile"] = write_graphics(graphics_profile);
-    root["venuePreset"] = write_venue(venue_preset);
-    root["v3Flags"] = write_v3_flags(v3_flags);
-    root["stadiumEnvironment"] = write_stadium(stadium_environment);
-    root["choreography"] = write_choreography(choreography);
-    root["crowdTifo"] = write_tifo(crowd_tifo);
-    root["characterStudio"] = write_character(character_studio);
-    root["studioAudio"] = write_studio_audio(studio_audio);
-    root["cameraRig"] = write_camera_rig(camera_rig);
-    root["gameplayControl"] = write_gameplay(gameplay_control);
-    root["ballTraining"] = write_training(ball_training);
+    write_groups(kWorkspaceGroups, *this, root);
     detail::serialize_career_lab_workspaces(root, *this);
     detail::serialize_recent_lab_workspaces(root, *this);
     detail::serialize_w100_lab_workspaces(root, *this);
@@ -1014,33 +742,7 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
             const auto n = static_cast<std::uint32_t>(r->get<std::uint64_t>());
             revision = n == 0 ? 1 : n;
         }
-        if (const json* g = group(root, "ball")) read_ball(*g, ball);
-        if (const json* g = group(root, "ai")) read_ai(*g, ai);
-        if (const json* g = group(root, "referee")) read_referee(*g, referee);
-        if (const json* g = group(root, "dribbling")) read_dribbling(*g, dribbling);
-        if (const json* g = group(root, "tacticsV3")) read_tactics(*g, tactics_v3);
-        if (const json* g = group(root, "studioBridge")) read_bridge(*g, studio_bridge);
-        if (const json* g = group(root, "clubOverride")) read_club(*g, club_override);
-        if (const json* g = group(root, "animationBank")) read_bank(*g, animation_bank);
-        if (const json* g = group(root, "broadcastAtmosphere")) read_atmosphere(*g, broadcast_atmosphere);
-        if (const json* g = group(root, "matchTelemetry")) read_telemetry(*g, match_telemetry);
-        if (const json* g = group(root, "setPieceScenario")) read_set_piece(*g, set_piece_scenario);
-        if (const json* g = group(root, "squadLineup")) read_lineup(*g, squad_lineup);
-        if (const json* g = group(root, "audioMix")) read_audio(*g, audio_mix);
-        if (const json* g = group(root, "replayMoment")) read_replay(*g, replay_moment);
-        if (const json* g = group(root, "penaltyShootout")) read_shootout(*g, penalty_shootout);
-        if (const json* g = group(root, "matchMomentum")) read_momentum(*g, match_momentum);
-        if (const json* g = group(root, "graphicsProfile")) read_graphics(*g, graphics_profile);
-        if (const json* g = group(root, "venuePreset")) read_venue(*g, venue_preset);
-        if (const json* g = group(root, "v3Flags")) read_v3_flags(*g, v3_flags);
-        if (const json* g = group(root, "stadiumEnvironment")) read_stadium(*g, stadium_environment);
-        if (const json* g = group(root, "choreography")) read_choreography(*g, choreography);
-        if (const json* g = group(root, "crowdTifo")) read_tifo(*g, crowd_tifo);
-        if (const json* g = group(root, "characterStudio")) read_character(*g, character_studio);
-        if (const json* g = group(root, "studioAudio")) read_studio_audio(*g, studio_audio);
-        if (const json* g = group(root, "cameraRig")) read_camera_rig(*g, camera_rig);
-        if (const json* g = group(root, "gameplayControl")) read_gameplay(*g, gameplay_control);
-        if (const json* g = group(root, "ballTraining")) read_training(*g, ball_training);
+        read_groups(kWorkspaceGroups, root, *this);
         detail::parse_career_lab_workspaces(root, *this);
         detail::parse_recent_lab_workspaces(root, *this);
         detail::parse_w100_lab_workspaces(root, *this);

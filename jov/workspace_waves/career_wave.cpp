@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/workspace_waves/group_fields.h"
 #include "jov/workspace_waves/wave_read.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
+using namespace detail;
 
 template <std::size_t N>
 bool one_of(std::string_view text, const std::array<std::string_view, N>& words) {
@@ -134,10 +136,6 @@ bool is_mascot_or_empty(std::string_view text) {
     return text.empty() || StadiumArchitectWorkspaceSnapshot::is_valid_mascot_id(text);
 }
 
-void read_mascot_field(const json& g, std::string_view key, std::string& field) {
-    detail::read_enum(g, key, field, &is_mascot_or_empty);
-}
-
 // "@" and at least one more byte, each an ASCII letter, digit, "." or "_".
 bool is_club_handle(std::string_view text) {
     if (text.size() < 2 || text[0] != '@') return false;
@@ -151,563 +149,366 @@ bool is_club_handle(std::string_view text) {
 
 bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
 
-// Writers and readers of the groups, fields in record order.
+// The groups' field rows, fields in record order.
 
-json write_group(const CompetitionKitWorkspaceSnapshot& r) {
-    return json{{"format", r.format},
-                {"teamCount", r.team_count},
-                {"seed", r.seed},
-                {"competitionLabel", r.competition_label},
-                {"homePattern", r.home_pattern},
-                {"awayPattern", r.away_pattern},
-                {"homeShirtHex", r.home_shirt_hex},
-                {"homeShortsHex", r.home_shorts_hex},
-                {"homeSocksHex", r.home_socks_hex},
-                {"homePatternHex", r.home_pattern_hex},
-                {"awayShirtHex", r.away_shirt_hex},
-                {"awayShortsHex", r.away_shorts_hex},
-                {"awaySocksHex", r.away_socks_hex},
-                {"awayPatternHex", r.away_pattern_hex},
-                {"autoResolveClash", r.auto_resolve_clash}};
-}
+namespace competition_kit {
+using R = CompetitionKitWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("format", &R::format, word(&R::is_valid_format)),
+    field("teamCount", &R::team_count, rounded_any()),
+    field("seed", &R::seed, seed()),
+    field("competitionLabel", &R::competition_label, free_text(48)),
+    field("homePattern", &R::home_pattern, rounded(0, 13)),
+    field("awayPattern", &R::away_pattern, rounded(0, 13)),
+    field("homeShirtHex", &R::home_shirt_hex, hex_color()),
+    field("homeShortsHex", &R::home_shorts_hex, hex_color()),
+    field("homeSocksHex", &R::home_socks_hex, hex_color()),
+    field("homePatternHex", &R::home_pattern_hex, hex_color()),
+    field("awayShirtHex", &R::away_shirt_hex, hex_color()),
+    field("awayShortsHex", &R::away_shorts_hex, hex_color()),
+    field("awaySocksHex", &R::away_socks_hex, hex_color()),
+    field("awayPatternHex", &R::away_pattern_hex, hex_color()),
+    field("autoResolveClash", &R::auto_resolve_clash, on_off()),
+};
+// The count is held to the format as it stands now, whether or not a count came with the group.
+void finish(const json&, R& r) { r.team_count = R::normalize_team_count(r.format, r.team_count); }
+constexpr GroupRows<R> kRows{kFields, &finish};
+}  // namespace competition_kit
 
-void read_group(const json& g, CompetitionKitWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "format", r.format, &CompetitionKitWorkspaceSnapshot::is_valid_format);
-    // The count is held to the format as it stands now, whether or not a count came with the group.
-    int count = r.team_count;
-    read_rounded_number(g, "teamCount", count);
-    r.team_count = CompetitionKitWorkspaceSnapshot::normalize_team_count(r.format, count);
-    read_seed(g, "seed", r.seed);
-    read_free_text(g, "competitionLabel", r.competition_label, 48);
-    read_rounded_int(g, "homePattern", r.home_pattern, 0, 13);
-    read_rounded_int(g, "awayPattern", r.away_pattern, 0, 13);
-    read_hex_color_field(g, "homeShirtHex", r.home_shirt_hex);
-    read_hex_color_field(g, "homeShortsHex", r.home_shorts_hex);
-    read_hex_color_field(g, "homeSocksHex", r.home_socks_hex);
-    read_hex_color_field(g, "homePatternHex", r.home_pattern_hex);
-    read_hex_color_field(g, "awayShirtHex", r.away_shirt_hex);
-    read_hex_color_field(g, "awayShortsHex", r.away_shorts_hex);
-    read_hex_color_field(g, "awaySocksHex", r.away_socks_hex);
-    read_hex_color_field(g, "awayPatternHex", r.away_pattern_hex);
-    read_switch(g, "autoResolveClash", r.auto_resolve_clash);
-}
+namespace facility_campus {
+using R = FacilityCampusWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("unlockedFloors", &R::unlocked_floors, rounded(1, 4)),
+    field("activeFloor", &R::active_floor, rounded(0, 3)),
+    field("cutawayFloor", &R::cutaway_floor, rounded(0, 4)),
+    field("showRoof", &R::show_roof, on_off()),
+    field("includeTrainingPitch", &R::include_training_pitch, on_off()),
+    field("presidentOfficeTier", &R::president_office_tier, word(&R::is_valid_president_tier)),
+    field("focusRoomId", &R::focus_room_id, identifier()),
+    field("activeMinigameId", &R::active_minigame_id, identifier()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace facility_campus
 
-json write_group(const FacilityCampusWorkspaceSnapshot& r) {
-    return json{{"unlockedFloors", r.unlocked_floors},
-                {"activeFloor", r.active_floor},
-                {"cutawayFloor", r.cutaway_floor},
-                {"showRoof", r.show_roof},
-                {"includeTrainingPitch", r.include_training_pitch},
-                {"presidentOfficeTier", r.president_office_tier},
-                {"focusRoomId", r.focus_room_id},
-                {"activeMinigameId", r.active_minigame_id}};
-}
+namespace zuzadere_vivi {
+using R = ZuzadereViviWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("chapterId", &R::chapter_id, word(&R::is_valid_chapter_id)),
+    field("episodeId", &R::episode_id, identifier()),
+    field("heightCm", &R::height_cm, rounded(168, 198)),
+    field("weightKg", &R::weight_kg, rounded(60, 95)),
+    field("trainingFocus", &R::training_focus, word(&R::is_valid_training_focus)),
+    field("coachTrust", &R::coach_trust, rounded(0, 100)),
+    field("fanReputation", &R::fan_reputation, rounded(0, 100)),
+    field("teamChemistry", &R::team_chemistry, rounded(0, 100)),
+    field("playerMorale", &R::player_morale, rounded(0, 100)),
+    field("hasCoach", &R::has_coach, on_off()),
+    field("hasDoctor", &R::has_doctor, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace zuzadere_vivi
 
-void read_group(const json& g, FacilityCampusWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_rounded_int(g, "unlockedFloors", r.unlocked_floors, 1, 4);
-    read_rounded_int(g, "activeFloor", r.active_floor, 0, 3);
-    read_rounded_int(g, "cutawayFloor", r.cutaway_floor, 0, 4);
-    read_switch(g, "showRoof", r.show_roof);
-    read_switch(g, "includeTrainingPitch", r.include_training_pitch);
-    read_enum(g, "presidentOfficeTier", r.president_office_tier,
-              &FacilityCampusWorkspaceSnapshot::is_valid_president_tier);
-    read_identifier_field(g, "focusRoomId", r.focus_room_id);
-    read_identifier_field(g, "activeMinigameId", r.active_minigame_id);
-}
+namespace club_economy {
+using R = ClubEconomyWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("divisionLevel", &R::division_level, rounded(1, 5)),
+    field("month", &R::month, rounded(1, 12)),
+    field("stadiumCapacity", &R::stadium_capacity, rounded(600, 2000)),
+    field("ticketPrice", &R::ticket_price, rounded(1, 40)),
+    field("teamOverall", &R::team_overall, rounded(40, 99)),
+    field("opponentStrength", &R::opponent_strength, rounded(1, 5)),
+    field("liveMascotCount", &R::live_mascot_count, rounded(0, 4)),
+    field("activeDepartment", &R::active_department, word(&R::is_valid_department)),
+    field("focusRoleId", &R::focus_role_id, identifier()),
+    field("careerScreen", &R::career_screen, word(&R::is_valid_career_screen)),
+    field("hasStadium", &R::has_stadium, on_off()),
+    field("hasTrainingGround", &R::has_training_ground, on_off()),
+    field("hasClubMarket", &R::has_club_market, on_off()),
+    field("hasClubRestaurant", &R::has_club_restaurant, on_off()),
+    field("hasSponsorships", &R::has_sponsorships, on_off()),
+    field("hasYouthCenter", &R::has_youth_center, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace club_economy
 
-json write_group(const ZuzadereViviWorkspaceSnapshot& r) {
-    return json{{"chapterId", r.chapter_id},         {"episodeId", r.episode_id},
-                {"heightCm", r.height_cm},           {"weightKg", r.weight_kg},
-                {"trainingFocus", r.training_focus}, {"coachTrust", r.coach_trust},
-                {"fanReputation", r.fan_reputation}, {"teamChemistry", r.team_chemistry},
-                {"playerMorale", r.player_morale},   {"hasCoach", r.has_coach},
-                {"hasDoctor", r.has_doctor}};
-}
+namespace broadcast_analytics {
+using R = BroadcastAnalyticsWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("stingerVariant", &R::stinger_variant, word(&R::is_valid_stinger_variant)),
+    field("stingerAutoCycle", &R::stinger_auto_cycle, on_off()),
+    field("stingerHoldMs", &R::stinger_hold_ms, rounded(0, 1000)),
+    field("showShotMap", &R::show_shot_map, on_off()),
+    field("showRatingsHud", &R::show_ratings_hud, on_off()),
+    field("showLowerThird", &R::show_lower_third, on_off()),
+    field("lowerThirdHeadline", &R::lower_third_headline, free_text(96)),
+    field("venueMode", &R::venue_mode, word(&R::is_valid_venue_mode)),
+    field("homeXg", &R::home_xg, fraction(0.0f, 15.0f)),
+    field("awayXg", &R::away_xg, fraction(0.0f, 15.0f)),
+    field("mvpName", &R::mvp_name, free_text(40)),
+    field("mvpRating", &R::mvp_rating, fraction(3.5f, 10.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace broadcast_analytics
 
-void read_group(const json& g, ZuzadereViviWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "chapterId", r.chapter_id, &ZuzadereViviWorkspaceSnapshot::is_valid_chapter_id);
-    read_identifier_field(g, "episodeId", r.episode_id);
-    read_rounded_int(g, "heightCm", r.height_cm, 168, 198);
-    read_rounded_int(g, "weightKg", r.weight_kg, 60, 95);
-    read_enum(g, "trainingFocus", r.training_focus, &ZuzadereViviWorkspaceSnapshot::is_valid_training_focus);
-    read_rounded_int(g, "coachTrust", r.coach_trust, 0, 100);
-    read_rounded_int(g, "fanReputation", r.fan_reputation, 0, 100);
-    read_rounded_int(g, "teamChemistry", r.team_chemistry, 0, 100);
-    read_rounded_int(g, "playerMorale", r.player_morale, 0, 100);
-    read_switch(g, "hasCoach", r.has_coach);
-    read_switch(g, "hasDoctor", r.has_doctor);
-}
+namespace online_netcode {
+using R = OnlineNetcodeWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("impairmentPreset", &R::impairment_preset, word(&R::is_valid_preset)),
+    field("baseRttMs", &R::base_rtt_ms, fraction(0.0f, 450.0f)),
+    field("jitterMs", &R::jitter_ms, fraction(0.0f, 120.0f)),
+    field("packetLossPct", &R::packet_loss_pct, fraction(0.0f, 25.0f)),
+    field("inputDelayFrames", &R::input_delay_frames, rounded(1, 6)),
+    field("clockSyncEnabled", &R::clock_sync_enabled, on_off()),
+    field("networkScope", &R::network_scope, word(&R::is_valid_network_scope)),
+    field("controlMode", &R::control_mode, word(&R::is_valid_control_mode)),
+    field("side", &R::side, word(&is_online_side)),
+    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace online_netcode
 
-json write_group(const ClubEconomyWorkspaceSnapshot& r) {
-    return json{{"divisionLevel", r.division_level},
-                {"month", r.month},
-                {"stadiumCapacity", r.stadium_capacity},
-                {"ticketPrice", r.ticket_price},
-                {"teamOverall", r.team_overall},
-                {"opponentStrength", r.opponent_strength},
-                {"liveMascotCount", r.live_mascot_count},
-                {"activeDepartment", r.active_department},
-                {"focusRoleId", r.focus_role_id},
-                {"careerScreen", r.career_screen},
-                {"hasStadium", r.has_stadium},
-                {"hasTrainingGround", r.has_training_ground},
-                {"hasClubMarket", r.has_club_market},
-                {"hasClubRestaurant", r.has_club_restaurant},
-                {"hasSponsorships", r.has_sponsorships},
-                {"hasYouthCenter", r.has_youth_center}};
-}
+namespace transfer_scout {
+using R = TransferScoutWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("scoutRoleId", &R::scout_role_id, word(&R::is_valid_scout_role)),
+    field("scoutQuality", &R::scout_quality, rounded(40, 99)),
+    field("baseAccuracyPct", &R::base_accuracy_pct, rounded(40, 95)),
+    field("baseCandidateCapacity", &R::base_candidate_capacity, rounded(1, 20)),
+    field("regionFocus", &R::region_focus, word(&R::is_valid_region_focus)),
+    field("transferBudget", &R::transfer_budget, rounded(0, 10000000)),
+    field("marketScreen", &R::market_screen, word(&R::is_valid_market_screen)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace transfer_scout
 
-void read_group(const json& g, ClubEconomyWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_rounded_int(g, "divisionLevel", r.division_level, 1, 5);
-    read_rounded_int(g, "month", r.month, 1, 12);
-    read_rounded_int(g, "stadiumCapacity", r.stadium_capacity, 600, 2000);
-    read_rounded_int(g, "ticketPrice", r.ticket_price, 1, 40);
-    read_rounded_int(g, "teamOverall", r.team_overall, 40, 99);
-    read_rounded_int(g, "opponentStrength", r.opponent_strength, 1, 5);
-    read_rounded_int(g, "liveMascotCount", r.live_mascot_count, 0, 4);
-    read_enum(g, "activeDepartment", r.active_department, &ClubEconomyWorkspaceSnapshot::is_valid_department);
-    read_identifier_field(g, "focusRoleId", r.focus_role_id);
-    read_enum(g, "careerScreen", r.career_screen, &ClubEconomyWorkspaceSnapshot::is_valid_career_screen);
-    read_switch(g, "hasStadium", r.has_stadium);
-    read_switch(g, "hasTrainingGround", r.has_training_ground);
-    read_switch(g, "hasClubMarket", r.has_club_market);
-    read_switch(g, "hasClubRestaurant", r.has_club_restaurant);
-    read_switch(g, "hasSponsorships", r.has_sponsorships);
-    read_switch(g, "hasYouthCenter", r.has_youth_center);
-}
+namespace stadium_architect {
+using R = StadiumArchitectWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("seatCapacity", &R::seat_capacity, rounded_through(&R::normalize_capacity)),
+    field("seatColorHex", &R::seat_color_hex, hex_color()),
+    field("lineQuality", &R::line_quality, rounded(0, 100)),
+    field("mascotNw", &R::mascot_nw, word(&is_mascot_or_empty)),
+    field("mascotNe", &R::mascot_ne, word(&is_mascot_or_empty)),
+    field("mascotSw", &R::mascot_sw, word(&is_mascot_or_empty)),
+    field("mascotSe", &R::mascot_se, word(&is_mascot_or_empty)),
+    field("budget", &R::budget, rounded(0, 10000000)),
+    field("targetRoute", &R::target_route, word(&is_stadium_target)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace stadium_architect
 
-json write_group(const BroadcastAnalyticsWorkspaceSnapshot& r) {
-    using detail::finite_or;
-    return json{{"stingerVariant", r.stinger_variant},
-                {"stingerAutoCycle", r.stinger_auto_cycle},
-                {"stingerHoldMs", r.stinger_hold_ms},
-                {"showShotMap", r.show_shot_map},
-                {"showRatingsHud", r.show_ratings_hud},
-                {"showLowerThird", r.show_lower_third},
-                {"lowerThirdHeadline", r.lower_third_headline},
-                {"venueMode", r.venue_mode},
-                {"homeXg", finite_or(r.home_xg, 0.0f)},
-                {"awayXg", finite_or(r.away_xg, 0.0f)},
-                {"mvpName", r.mvp_name},
-                {"mvpRating", finite_or(r.mvp_rating, 3.5f)}};
-}
+namespace media_press {
+using R = MediaPressWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("clubHandle", &R::club_handle, cut_checked(32, &is_club_handle)),
+    field("verified", &R::verified, on_off()),
+    field("followers", &R::followers, rounded(0, 50000000)),
+    field("postType", &R::post_type, word(&R::is_valid_post_type)),
+    field("pressTone", &R::press_tone, word(&R::is_valid_press_tone)),
+    field("notifCategory", &R::notif_category, word(&R::is_valid_notif_category)),
+    field("unreadNotifications", &R::unread_notifications, rounded(0, 999)),
+    field("weeklySponsorshipIncome", &R::weekly_sponsorship_income, rounded(0, 1000000)),
+    field("latestHeadline", &R::latest_headline, free_text(120)),
+    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace media_press
 
-void read_group(const json& g, BroadcastAnalyticsWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "stingerVariant", r.stinger_variant, &BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant);
-    read_switch(g, "stingerAutoCycle", r.stinger_auto_cycle);
-    read_rounded_int(g, "stingerHoldMs", r.stinger_hold_ms, 0, 1000);
-    read_switch(g, "showShotMap", r.show_shot_map);
-    read_switch(g, "showRatingsHud", r.show_ratings_hud);
-    read_switch(g, "showLowerThird", r.show_lower_third);
-    read_free_text(g, "lowerThirdHeadline", r.lower_third_headline, 96);
-    read_enum(g, "venueMode", r.venue_mode, &BroadcastAnalyticsWorkspaceSnapshot::is_valid_venue_mode);
-    read_fraction(g, "homeXg", r.home_xg, 0.0f, 15.0f);
-    read_fraction(g, "awayXg", r.away_xg, 0.0f, 15.0f);
-    read_free_text(g, "mvpName", r.mvp_name, 40);
-    read_fraction(g, "mvpRating", r.mvp_rating, 3.5f, 10.0f);
-}
+namespace player_development {
+using R = PlayerDevelopmentWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("focus", &R::focus, word(&R::is_valid_focus)),
+    field("intensity", &R::intensity, word(&R::is_valid_intensity)),
+    field("coachTemperament", &R::coach_temperament, word(&R::is_valid_temperament)),
+    field("hasTrainingGround", &R::has_training_ground, on_off()),
+    field("hasGym", &R::has_gym, on_off()),
+    field("renderLodBias", &R::render_lod_bias, fraction(0.4f, 2.2f)),
+    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace player_development
 
-json write_group(const OnlineNetcodeWorkspaceSnapshot& r) {
-    using detail::finite_or;
-    return json{{"impairmentPreset", r.impairment_preset},
-                {"baseRttMs", finite_or(r.base_rtt_ms, 0.0f)},
-                {"jitterMs", finite_or(r.jitter_ms, 0.0f)},
-                {"packetLossPct", finite_or(r.packet_loss_pct, 0.0f)},
-                {"inputDelayFrames", r.input_delay_frames},
-                {"clockSyncEnabled", r.clock_sync_enabled},
-                {"networkScope", r.network_scope},
-                {"controlMode", r.control_mode},
-                {"side", r.side},
-                {"targetScreen", r.target_screen}};
-}
+namespace career_sim {
+using R = CareerSimWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("divisionLevel", &R::division_level, rounded(1, 5)),
+    field("homeIdentity", &R::home_identity, word(&R::is_valid_identity)),
+    field("awayIdentity", &R::away_identity, word(&R::is_valid_identity)),
+    field("matchday", &R::matchday, rounded(0, 38)),
+    field("seed", &R::seed, seed()),
+    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace career_sim
 
-void read_group(const json& g, OnlineNetcodeWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "impairmentPreset", r.impairment_preset, &OnlineNetcodeWorkspaceSnapshot::is_valid_preset);
-    read_fraction(g, "baseRttMs", r.base_rtt_ms, 0.0f, 450.0f);
-    read_fraction(g, "jitterMs", r.jitter_ms, 0.0f, 120.0f);
-    read_fraction(g, "packetLossPct", r.packet_loss_pct, 0.0f, 25.0f);
-    read_rounded_int(g, "inputDelayFrames", r.input_delay_frames, 1, 6);
-    read_switch(g, "clockSyncEnabled", r.clock_sync_enabled);
-    read_enum(g, "networkScope", r.network_scope, &OnlineNetcodeWorkspaceSnapshot::is_valid_network_scope);
-    read_enum(g, "controlMode", r.control_mode, &OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode);
-    read_enum(g, "side", r.side, &is_online_side);
-    read_enum(g, "targetScreen", r.target_screen, &OnlineNetcodeWorkspaceSnapshot::is_valid_target_screen);
-}
+namespace calendar_replay {
+using R = CalendarReplayWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("season", &R::season, rounded(1, 25)),
+    field("totalMatchdays", &R::total_matchdays, rounded(6, 46)),
+    field("elapsedDays", &R::elapsed_days, rounded(0, 10000)),
+    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
+    field("replaySpeed", &R::replay_speed, fraction(0.1f, 2.0f)),
+    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace calendar_replay
 
-json write_group(const TransferScoutWorkspaceSnapshot& r) {
-    return json{{"scoutRoleId", r.scout_role_id},
-                {"scoutQuality", r.scout_quality},
-                {"baseAccuracyPct", r.base_accuracy_pct},
-                {"baseCandidateCapacity", r.base_candidate_capacity},
-                {"regionFocus", r.region_focus},
-                {"transferBudget", r.transfer_budget},
-                {"marketScreen", r.market_screen}};
-}
+namespace club_builder {
+using R = ClubBuilderWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("clubName", &R::club_name, free_text(48)),
+    field("homeShirtHex", &R::home_shirt_hex, hex_color()),
+    field("homeShortsHex", &R::home_shorts_hex, hex_color()),
+    field("awayShirtHex", &R::away_shirt_hex, hex_color()),
+    field("thirdShirtHex", &R::third_shirt_hex, hex_color()),
+    field("startingBudget", &R::starting_budget, rounded(0, 50000000)),
+    field("ownedCount", &R::owned_count, rounded(0, 32)),
+    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace club_builder
 
-void read_group(const json& g, TransferScoutWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "scoutRoleId", r.scout_role_id, &TransferScoutWorkspaceSnapshot::is_valid_scout_role);
-    read_rounded_int(g, "scoutQuality", r.scout_quality, 40, 99);
-    read_rounded_int(g, "baseAccuracyPct", r.base_accuracy_pct, 40, 95);
-    read_rounded_int(g, "baseCandidateCapacity", r.base_candidate_capacity, 1, 20);
-    read_enum(g, "regionFocus", r.region_focus, &TransferScoutWorkspaceSnapshot::is_valid_region_focus);
-    read_rounded_int(g, "transferBudget", r.transfer_budget, 0, 10000000);
-    read_enum(g, "marketScreen", r.market_screen, &TransferScoutWorkspaceSnapshot::is_valid_market_screen);
-}
+namespace tactics_plan_v3_schema5 {
+using R = TacticsPlanV3Schema5Snapshot;
+constexpr GroupField<R> kFields[] = {
+    field("schemaVersion", &R::schema_version, fixed(5)),  // read as schema 5 whatever version it names
+    field("activeMoment", &R::active_moment, word(&R::is_valid_moment)),
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("focusArchetype", &R::focus_archetype, whole_text(1, 40)),
+    field("tempo", &R::tempo, word(&is_tempo)),
+    field("lineHeight", &R::line_height, word(&is_line_height)),
+    field("pressingIntensity", &R::pressing_intensity, word(&is_pressing_intensity)),
+    field("passingDirectness", &R::passing_directness, word(&is_passing_directness)),
+    field("offsideTrap", &R::offside_trap, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace tactics_plan_v3_schema5
 
-json write_group(const StadiumArchitectWorkspaceSnapshot& r) {
-    return json{{"seatCapacity", r.seat_capacity}, {"seatColorHex", r.seat_color_hex},
-                {"lineQuality", r.line_quality},   {"mascotNw", r.mascot_nw},
-                {"mascotNe", r.mascot_ne},         {"mascotSw", r.mascot_sw},
-                {"mascotSe", r.mascot_se},         {"budget", r.budget},
-                {"targetRoute", r.target_route}};
-}
+namespace manager_discipline {
+using R = ManagerDisciplineWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("lastAction", &R::last_action, word(&R::is_valid_action)),
+    field("evidenceQuality", &R::evidence_quality, fraction(0.0f, 1.0f)),
+    field("cooldownMs", &R::cooldown_ms, truncated(30000, 180000)),
+    field("substitutionsUsed", &R::substitutions_used, truncated(0, 3)),
+    field("yellowCards", &R::yellow_cards, truncated(0, 11)),
+    field("redCards", &R::red_cards, truncated(0, 5)),
+    field("ownerSubLocked", &R::owner_sub_locked, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace manager_discipline
 
-void read_group(const json& g, StadiumArchitectWorkspaceSnapshot& r) {
-    using namespace detail;
-    if (int seats = 0; read_rounded_number(g, "seatCapacity", seats))
-        r.seat_capacity = StadiumArchitectWorkspaceSnapshot::normalize_capacity(seats);
-    read_hex_color_field(g, "seatColorHex", r.seat_color_hex);
-    read_rounded_int(g, "lineQuality", r.line_quality, 0, 100);
-    read_mascot_field(g, "mascotNw", r.mascot_nw);
-    read_mascot_field(g, "mascotNe", r.mascot_ne);
-    read_mascot_field(g, "mascotSw", r.mascot_sw);
-    read_mascot_field(g, "mascotSe", r.mascot_se);
-    read_rounded_int(g, "budget", r.budget, 0, 10000000);
-    read_enum(g, "targetRoute", r.target_route, &is_stadium_target);
-}
-
-json write_group(const MediaPressWorkspaceSnapshot& r) {
-    return json{{"clubHandle", r.club_handle},
-                {"verified", r.verified},
-                {"followers", r.followers},
-                {"postType", r.post_type},
-                {"pressTone", r.press_tone},
-                {"notifCategory", r.notif_category},
-                {"unreadNotifications", r.unread_notifications},
-                {"weeklySponsorshipIncome", r.weekly_sponsorship_income},
-                {"latestHeadline", r.latest_headline},
-                {"targetScreen", r.target_screen}};
-}
-
-void read_group(const json& g, MediaPressWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_cut_checked(g, "clubHandle", r.club_handle, 32, &is_club_handle);
-    read_switch(g, "verified", r.verified);
-    read_rounded_int(g, "followers", r.followers, 0, 50000000);
-    read_enum(g, "postType", r.post_type, &MediaPressWorkspaceSnapshot::is_valid_post_type);
-    read_enum(g, "pressTone", r.press_tone, &MediaPressWorkspaceSnapshot::is_valid_press_tone);
-    read_enum(g, "notifCategory", r.notif_category, &MediaPressWorkspaceSnapshot::is_valid_notif_category);
-    read_rounded_int(g, "unreadNotifications", r.unread_notifications, 0, 999);
-    read_rounded_int(g, "weeklySponsorshipIncome", r.weekly_sponsorship_income, 0, 1000000);
-    read_free_text(g, "latestHeadline", r.latest_headline, 120);
-    read_enum(g, "targetScreen", r.target_screen, &MediaPressWorkspaceSnapshot::is_valid_target_screen);
-}
-
-json write_group(const PlayerDevelopmentWorkspaceSnapshot& r) {
-    return json{{"focus", r.focus},
-                {"intensity", r.intensity},
-                {"coachTemperament", r.coach_temperament},
-                {"hasTrainingGround", r.has_training_ground},
-                {"hasGym", r.has_gym},
-                {"renderLodBias", detail::finite_or(r.render_lod_bias, 0.4f)},
-                {"targetScreen", r.target_screen}};
-}
-
-void read_group(const json& g, PlayerDevelopmentWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "focus", r.focus, &PlayerDevelopmentWorkspaceSnapshot::is_valid_focus);
-    read_enum(g, "intensity", r.intensity, &PlayerDevelopmentWorkspaceSnapshot::is_valid_intensity);
-    read_enum(g, "coachTemperament", r.coach_temperament, &PlayerDevelopmentWorkspaceSnapshot::is_valid_temperament);
-    read_switch(g, "hasTrainingGround", r.has_training_ground);
-    read_switch(g, "hasGym", r.has_gym);
-    read_fraction(g, "renderLodBias", r.render_lod_bias, 0.4f, 2.2f);
-    read_enum(g, "targetScreen", r.target_screen, &PlayerDevelopmentWorkspaceSnapshot::is_valid_target_screen);
-}
-
-json write_group(const CareerSimWorkspaceSnapshot& r) {
-    return json{{"divisionLevel", r.division_level}, {"homeIdentity", r.home_identity},
-                {"awayIdentity", r.away_identity},   {"matchday", r.matchday},
-                {"seed", r.seed},                    {"targetScreen", r.target_screen}};
-}
-
-void read_group(const json& g, CareerSimWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_rounded_int(g, "divisionLevel", r.division_level, 1, 5);
-    read_enum(g, "homeIdentity", r.home_identity, &CareerSimWorkspaceSnapshot::is_valid_identity);
-    read_enum(g, "awayIdentity", r.away_identity, &CareerSimWorkspaceSnapshot::is_valid_identity);
-    read_rounded_int(g, "matchday", r.matchday, 0, 38);
-    read_seed(g, "seed", r.seed);
-    read_enum(g, "targetScreen", r.target_screen, &CareerSimWorkspaceSnapshot::is_valid_target_screen);
-}
-
-json write_group(const CalendarReplayWorkspaceSnapshot& r) {
-    return json{{"season", r.season},
-                {"totalMatchdays", r.total_matchdays},
-                {"elapsedDays", r.elapsed_days},
-                {"replayAngle", r.replay_angle},
-                {"replaySpeed", detail::finite_or(r.replay_speed, 0.1f)},
-                {"targetScreen", r.target_screen}};
-}
-
-void read_group(const json& g, CalendarReplayWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_rounded_int(g, "season", r.season, 1, 25);
-    read_rounded_int(g, "totalMatchdays", r.total_matchdays, 6, 46);
-    read_rounded_int(g, "elapsedDays", r.elapsed_days, 0, 10000);
-    read_enum(g, "replayAngle", r.replay_angle, &CalendarReplayWorkspaceSnapshot::is_valid_replay_angle);
-    read_fraction(g, "replaySpeed", r.replay_speed, 0.1f, 2.0f);
-    read_enum(g, "targetScreen", r.target_screen, &CalendarReplayWorkspaceSnapshot::is_valid_target_screen);
-}
-
-json write_group(const ClubBuilderWorkspaceSnapshot& r) {
-    return json{{"clubName", r.club_name},           {"homeShirtHex", r.home_shirt_hex},
-                {"homeShortsHex", r.home_shorts_hex}, {"awayShirtHex", r.away_shirt_hex},
-                {"thirdShirtHex", r.third_shirt_hex}, {"startingBudget", r.starting_budget},
-                {"ownedCount", r.owned_count},        {"targetScreen", r.target_screen}};
-}
-
-void read_group(const json& g, ClubBuilderWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_free_text(g, "clubName", r.club_name, 48);
-    read_hex_color_field(g, "homeShirtHex", r.home_shirt_hex);
-    read_hex_color_field(g, "homeShortsHex", r.home_shorts_hex);
-    read_hex_color_field(g, "awayShirtHex", r.away_shirt_hex);
-    read_hex_color_field(g, "thirdShirtHex", r.third_shirt_hex);
-    read_rounded_int(g, "startingBudget", r.starting_budget, 0, 50000000);
-    read_rounded_int(g, "ownedCount", r.owned_count, 0, 32);
-    read_enum(g, "targetScreen", r.target_screen, &ClubBuilderWorkspaceSnapshot::is_valid_target_screen);
-}
-
-json write_group(const TacticsPlanV3Schema5Snapshot& r) {
-    return json{{"schemaVersion", r.schema_version},
-                {"activeMoment", r.active_moment},
-                {"presetId", r.preset_id},
-                {"focusArchetype", r.focus_archetype},
-                {"tempo", r.tempo},
-                {"lineHeight", r.line_height},
-                {"pressingIntensity", r.pressing_intensity},
-                {"passingDirectness", r.passing_directness},
-                {"offsideTrap", r.offside_trap}};
-}
-
-void read_group(const json& g, TacticsPlanV3Schema5Snapshot& r) {
-    using namespace detail;
-    r.schema_version = 5;  // the group is read as schema 5 whatever version it names
-    read_enum(g, "activeMoment", r.active_moment, &TacticsPlanV3Schema5Snapshot::is_valid_moment);
-    read_enum(g, "presetId", r.preset_id, &TacticsPlanV3Schema5Snapshot::is_valid_preset);
-    read_whole_text(g, "focusArchetype", r.focus_archetype, 1, 40);
-    read_enum(g, "tempo", r.tempo, &is_tempo);
-    read_enum(g, "lineHeight", r.line_height, &is_line_height);
-    read_enum(g, "pressingIntensity", r.pressing_intensity, &is_pressing_intensity);
-    read_enum(g, "passingDirectness", r.passing_directness, &is_passing_directness);
-    read_switch(g, "offsideTrap", r.offside_trap);
-}
-
-json write_group(const ManagerDisciplineWorkspaceSnapshot& r) {
-    return json{{"lastAction", r.last_action},
-                {"evidenceQuality", detail::finite_or(r.evidence_quality, 0.0f)},
-                {"cooldownMs", r.cooldown_ms},
-                {"substitutionsUsed", r.substitutions_used},
-                {"yellowCards", r.yellow_cards},
-                {"redCards", r.red_cards},
-                {"ownerSubLocked", r.owner_sub_locked}};
-}
-
-void read_group(const json& g, ManagerDisciplineWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "lastAction", r.last_action, &ManagerDisciplineWorkspaceSnapshot::is_valid_action);
-    read_fraction(g, "evidenceQuality", r.evidence_quality, 0.0f, 1.0f);
-    read_truncated_int(g, "cooldownMs", r.cooldown_ms, 30000, 180000);
-    read_truncated_int(g, "substitutionsUsed", r.substitutions_used, 0, 3);
-    read_truncated_int(g, "yellowCards", r.yellow_cards, 0, 11);
-    read_truncated_int(g, "redCards", r.red_cards, 0, 5);
-    read_switch(g, "ownerSubLocked", r.owner_sub_locked);
-}
-
-json write_group(const AnimTuningWorkspaceSnapshot& r) {
-    using detail::finite_or;
-    return json{{"clipPath", r.clip_path},
-                {"speed", finite_or(r.speed, 1.0f)},
-                {"mirrored", r.mirrored},
-                {"symmetry", r.symmetry},
-                {"aiMotionEnabled", r.ai_motion_enabled},
-                {"aiMotionAmount", finite_or(r.ai_motion_amount, 0.0f)},
-                {"aiMotionSeed", r.ai_motion_seed},
-                {"aiMotionClass", r.ai_motion_class},
-                {"windowStart", finite_or(r.window_start, 0.0f)},
-                {"windowEnd", finite_or(r.window_end, 1.0f)},
-                {"windowFeather", finite_or(r.window_feather, 0.0f)},
-                {"activeOffsets", r.active_offsets}};
-}
-
-void read_group(const json& g, AnimTuningWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "clipPath", r.clip_path, &is_clip_path);
-    if (float speed = 0.0f; read_float_number(g, "speed", speed) && AnimTuningWorkspaceSnapshot::is_valid_speed(speed))
-        r.speed = speed;
-    read_switch(g, "mirrored", r.mirrored);
-    read_switch(g, "symmetry", r.symmetry);
-    read_switch(g, "aiMotionEnabled", r.ai_motion_enabled);
-    read_fraction(g, "aiMotionAmount", r.ai_motion_amount, 0.0f, 1.0f);
-    read_truncated_int(g, "aiMotionSeed", r.ai_motion_seed, 0, 5);
-    read_truncated_int(g, "aiMotionClass", r.ai_motion_class, 1, 13);
-    read_fraction(g, "windowStart", r.window_start, 0.0f, 0.99f);
-    // The end is held above the start as it stands now (read just before, or kept).
+namespace anim_tuning {
+using R = AnimTuningWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("clipPath", &R::clip_path, word(&is_clip_path)),
+    field("speed", &R::speed, float_if(&R::is_valid_speed, 1.0f)),
+    field("mirrored", &R::mirrored, on_off()),
+    field("symmetry", &R::symmetry, on_off()),
+    field("aiMotionEnabled", &R::ai_motion_enabled, on_off()),
+    field("aiMotionAmount", &R::ai_motion_amount, fraction(0.0f, 1.0f)),
+    field("aiMotionSeed", &R::ai_motion_seed, truncated(0, 5)),
+    field("aiMotionClass", &R::ai_motion_class, truncated(1, 13)),
+    field("windowStart", &R::window_start, fraction(0.0f, 0.99f)),
+    field("windowEnd", &R::window_end, read_by_group<float>(1.0f)),
+    field("windowFeather", &R::window_feather, fraction(0.0f, 0.5f)),
+    field("activeOffsets", &R::active_offsets, truncated(0, 39)),
+};
+// The end is held above the start as it stands now (read from the group, or kept).
+void finish(const json& g, R& r) {
     if (float end = 0.0f; read_float_number(g, "windowEnd", end)) {
         const float lo = r.window_start + 0.01f;
         r.window_end = !std::isfinite(end) || end < lo ? lo : (end > 1.0f ? 1.0f : end);
     }
-    read_fraction(g, "windowFeather", r.window_feather, 0.0f, 0.5f);
-    read_truncated_int(g, "activeOffsets", r.active_offsets, 0, 39);
 }
+constexpr GroupRows<R> kRows{kFields, &finish};
+}  // namespace anim_tuning
 
-json write_group(const SetPieceProbeWorkspaceSnapshot& r) {
-    using detail::finite_or;
-    return json{{"kind", r.kind},
-                {"side", r.side},
-                {"wallBand", r.wall_band},
-                {"keeperRestart", r.keeper_restart},
-                {"wallCount", r.wall_count},
-                {"launchSpeedMps", finite_or(r.launch_speed_mps, 8.0f)},
-                {"sidespinRadS", finite_or(r.sidespin_rad_s, -60.0f)},
-                {"contactFrame", r.contact_frame},
-                {"hold", r.hold}};
-}
+namespace set_piece_probe {
+using R = SetPieceProbeWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("kind", &R::kind, word(&R::is_valid_kind)),
+    field("side", &R::side, word(&is_set_piece_side)),
+    field("wallBand", &R::wall_band, word(&R::is_valid_wall_band)),
+    field("keeperRestart", &R::keeper_restart, word(&is_keeper_restart)),
+    field("wallCount", &R::wall_count, truncated(0, 6)),
+    field("launchSpeedMps", &R::launch_speed_mps, fraction(8.0f, 40.0f)),
+    field("sidespinRadS", &R::sidespin_rad_s, fraction(-60.0f, 60.0f)),
+    field("contactFrame", &R::contact_frame, truncated(6, 180)),
+    field("hold", &R::hold, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace set_piece_probe
 
-void read_group(const json& g, SetPieceProbeWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "kind", r.kind, &SetPieceProbeWorkspaceSnapshot::is_valid_kind);
-    read_enum(g, "side", r.side, &is_set_piece_side);
-    read_enum(g, "wallBand", r.wall_band, &SetPieceProbeWorkspaceSnapshot::is_valid_wall_band);
-    read_enum(g, "keeperRestart", r.keeper_restart, &is_keeper_restart);
-    read_truncated_int(g, "wallCount", r.wall_count, 0, 6);
-    read_fraction(g, "launchSpeedMps", r.launch_speed_mps, 8.0f, 40.0f);
-    read_fraction(g, "sidespinRadS", r.sidespin_rad_s, -60.0f, 60.0f);
-    read_truncated_int(g, "contactFrame", r.contact_frame, 6, 180);
-    read_switch(g, "hold", r.hold);
-}
+namespace play_style_adapter {
+using R = PlayStyleAdapterWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("formation", &R::formation, word(&R::is_valid_formation)),
+    field("focusPlayingStyle", &R::focus_playing_style, whole_text(1, 48)),
+    field("focusPlayStyle", &R::focus_play_style, whole_text(1, 48)),
+    field("activePlayStyleCount", &R::active_play_style_count, truncated(0, 30)),
+    field("totalAffinityCost", &R::total_affinity_cost, truncated(0, 66)),
+    field("preserveSquadOrder", &R::preserve_squad_order, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace play_style_adapter
 
-json write_group(const PlayStyleAdapterWorkspaceSnapshot& r) {
-    return json{{"formation", r.formation},
-                {"focusPlayingStyle", r.focus_playing_style},
-                {"focusPlayStyle", r.focus_play_style},
-                {"activePlayStyleCount", r.active_play_style_count},
-                {"totalAffinityCost", r.total_affinity_cost},
-                {"preserveSquadOrder", r.preserve_squad_order}};
-}
+namespace match_labs {
+using R = MatchLabsWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("labKind", &R::lab_kind, word(&R::is_valid_lab_kind)),
+    field("auditCase", &R::audit_case, word(&R::is_valid_audit_case)),
+    field("runContext", &R::run_context, word(&is_run_context)),
+    field("gameplayPreset", &R::gameplay_preset, whole_text(1, 40)),
+    field("roleProfileDefensive", &R::role_profile_defensive, on_off()),
+    field("playersInBox", &R::players_in_box, truncated(1, 10)),
+    field("auditSeed", &R::audit_seed, truncated(0, 9999999)),
+    field("targetSpeed", &R::target_speed, truncated(1, 24)),
+    field("gkLineDistanceBias", &R::gk_line_distance_bias, fraction(-2.0f, 2.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace match_labs
 
-void read_group(const json& g, PlayStyleAdapterWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "formation", r.formation, &PlayStyleAdapterWorkspaceSnapshot::is_valid_formation);
-    read_whole_text(g, "focusPlayingStyle", r.focus_playing_style, 1, 48);
-    read_whole_text(g, "focusPlayStyle", r.focus_play_style, 1, 48);
-    read_truncated_int(g, "activePlayStyleCount", r.active_play_style_count, 0, 30);
-    read_truncated_int(g, "totalAffinityCost", r.total_affinity_cost, 0, 66);
-    read_switch(g, "preserveSquadOrder", r.preserve_squad_order);
-}
+namespace street_match {
+using R = StreetMatchWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("sideSize", &R::side_size, truncated(1, 6)),
+    field("goalkeeperEnabled", &R::goalkeeper_enabled, on_off()),
+    field("venueId", &R::venue_id, word(&R::is_valid_venue_id)),
+    field("goalSize", &R::goal_size, word(&is_goal_size)),
+    field("controlMode", &R::control_mode, word(&is_street_control)),
+    field("useZuzadereViviPlayer", &R::use_zuzadere_vivi_player, on_off()),
+    field("offside", &R::offside, on_off()),
+    field("throwIns", &R::throw_ins, on_off()),
+    field("ballPhysicsId", &R::ball_physics_id, word(&R::is_valid_ball_physics_id)),
+    field("pitchCondition", &R::pitch_condition, word(&is_pitch_condition)),
+    field("weatherId", &R::weather_id, word(&is_weather)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace street_match
 
-json write_group(const MatchLabsWorkspaceSnapshot& r) {
-    return json{{"labKind", r.lab_kind},
-                {"auditCase", r.audit_case},
-                {"runContext", r.run_context},
-                {"gameplayPreset", r.gameplay_preset},
-                {"roleProfileDefensive", r.role_profile_defensive},
-                {"playersInBox", r.players_in_box},
-                {"auditSeed", r.audit_seed},
-                {"targetSpeed", r.target_speed},
-                {"gkLineDistanceBias", detail::finite_or(r.gk_line_distance_bias, -2.0f)}};
-}
-
-void read_group(const json& g, MatchLabsWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "labKind", r.lab_kind, &MatchLabsWorkspaceSnapshot::is_valid_lab_kind);
-    read_enum(g, "auditCase", r.audit_case, &MatchLabsWorkspaceSnapshot::is_valid_audit_case);
-    read_enum(g, "runContext", r.run_context, &is_run_context);
-    read_whole_text(g, "gameplayPreset", r.gameplay_preset, 1, 40);
-    read_switch(g, "roleProfileDefensive", r.role_profile_defensive);
-    read_truncated_int(g, "playersInBox", r.players_in_box, 1, 10);
-    read_truncated_int(g, "auditSeed", r.audit_seed, 0, 9999999);
-    read_truncated_int(g, "targetSpeed", r.target_speed, 1, 24);
-    read_fraction(g, "gkLineDistanceBias", r.gk_line_distance_bias, -2.0f, 2.0f);
-}
-
-json write_group(const StreetMatchWorkspaceSnapshot& r) {
-    return json{{"sideSize", r.side_size},
-                {"goalkeeperEnabled", r.goalkeeper_enabled},
-                {"venueId", r.venue_id},
-                {"goalSize", r.goal_size},
-                {"controlMode", r.control_mode},
-                {"useZuzadereViviPlayer", r.use_zuzadere_vivi_player},
-                {"offside", r.offside},
-                {"throwIns", r.throw_ins},
-                {"ballPhysicsId", r.ball_physics_id},
-                {"pitchCondition", r.pitch_condition},
-                {"weatherId", r.weather_id}};
-}
-
-void read_group(const json& g, StreetMatchWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_truncated_int(g, "sideSize", r.side_size, 1, 6);
-    read_switch(g, "goalkeeperEnabled", r.goalkeeper_enabled);
-    read_enum(g, "venueId", r.venue_id, &StreetMatchWorkspaceSnapshot::is_valid_venue_id);
-    read_enum(g, "goalSize", r.goal_size, &is_goal_size);
-    read_enum(g, "controlMode", r.control_mode, &is_street_control);
-    read_switch(g, "useZuzadereViviPlayer", r.use_zuzadere_vivi_player);
-    read_switch(g, "offside", r.offside);
-    read_switch(g, "throwIns", r.throw_ins);
-    read_enum(g, "ballPhysicsId", r.ball_physics_id, &StreetMatchWorkspaceSnapshot::is_valid_ball_physics_id);
-    read_enum(g, "pitchCondition", r.pitch_condition, &is_pitch_condition);
-    read_enum(g, "weatherId", r.weather_id, &is_weather);
-}
-
-json write_group(const CharacterMotionMorphWorkspaceSnapshot& r) {
-    using detail::finite_or;
-    return json{{"mode", r.mode},
-                {"morphPreset", r.morph_preset},
-                {"fromAnimState", r.from_anim_state},
-                {"animState", r.anim_state},
-                {"animOnce", r.anim_once},
-                {"aerialKind", r.aerial_kind},
-                {"aerialProgress", finite_or(r.aerial_progress, 0.0f)},
-                {"aerialPower", finite_or(r.aerial_power, 0.35f)},
-                {"gkArchetype", r.gk_archetype},
-                {"gkPhase", r.gk_phase},
-                {"gkProgress", finite_or(r.gk_progress, 0.0f)},
-                {"smileWeight", finite_or(r.smile_weight, -1.0f)},
-                {"mouthOpenWeight", finite_or(r.mouth_open_weight, -1.0f)}};
-}
-
-void read_group(const json& g, CharacterMotionMorphWorkspaceSnapshot& r) {
-    using namespace detail;
-    read_enum(g, "mode", r.mode, &is_motion_mode);
-    read_enum(g, "morphPreset", r.morph_preset, &is_morph_preset);
-    read_whole_text(g, "fromAnimState", r.from_anim_state, 1, 48);
-    read_whole_text(g, "animState", r.anim_state, 1, 48);
-    read_switch(g, "animOnce", r.anim_once);
-    read_enum(g, "aerialKind", r.aerial_kind, &CharacterMotionMorphWorkspaceSnapshot::is_valid_aerial_kind);
-    read_fraction(g, "aerialProgress", r.aerial_progress, 0.0f, 1.0f);
-    read_fraction(g, "aerialPower", r.aerial_power, 0.35f, 1.0f);
-    read_enum(g, "gkArchetype", r.gk_archetype, &CharacterMotionMorphWorkspaceSnapshot::is_valid_gk_archetype);
-    read_enum(g, "gkPhase", r.gk_phase, &is_gk_phase);
-    read_fraction(g, "gkProgress", r.gk_progress, 0.0f, 1.0f);
-    read_fraction(g, "smileWeight", r.smile_weight, -1.0f, 1.0f);
-    read_fraction(g, "mouthOpenWeight", r.mouth_open_weight, -1.0f, 1.0f);
-}
+namespace character_motion_morph {
+using R = CharacterMotionMorphWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("mode", &R::mode, word(&is_motion_mode)),
+    field("morphPreset", &R::morph_preset, word(&is_morph_preset)),
+    field("fromAnimState", &R::from_anim_state, whole_text(1, 48)),
+    field("animState", &R::anim_state, whole_text(1, 48)),
+    field("animOnce", &R::anim_once, on_off()),
+    field("aerialKind", &R::aerial_kind, word(&R::is_valid_aerial_kind)),
+    field("aerialProgress", &R::aerial_progress, fraction(0.0f, 1.0f)),
+    field("aerialPower", &R::aerial_power, fraction(0.35f, 1.0f)),
+    field("gkArchetype", &R::gk_archetype, word(&R::is_valid_gk_archetype)),
+    field("gkPhase", &R::gk_phase, word(&is_gk_phase)),
+    field("gkProgress", &R::gk_progress, fraction(0.0f, 1.0f)),
+    field("smileWeight", &R::smile_weight, fraction(-1.0f, 1.0f)),
+    field("mouthOpenWeight", &R::mouth_open_weight, fraction(-1.0f, 1.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace character_motion_morph
 
 // Reads the group under `key` when it is present and an object.
-template <class Record>
-void apply_group(const json& document, const char* key, Record& record) {
-    const auto it = document.find(key);
-    if (it != document.end() && it->is_object()) read_group(*it, record);
-}
-
 }  // namespace
 
 bool CompetitionKitWorkspaceSnapshot::is_valid_format(std::string_view format) {
@@ -1028,53 +829,36 @@ std::string CharacterMotionMorphWorkspaceSnapshot::build_character_motion_route(
 
 namespace detail {
 
+constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
+    group<&CareerLabWorkspaces::competition_kit, competition_kit::kRows>("competitionKit"),
+    group<&CareerLabWorkspaces::facility_campus, facility_campus::kRows>("facilityCampus"),
+    group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kRows>("zuzadereVivi"),
+    group<&CareerLabWorkspaces::club_economy, club_economy::kRows>("clubEconomy"),
+    group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
+    group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
+    group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kRows>("transferScout"),
+    group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),
+    group<&CareerLabWorkspaces::media_press, media_press::kRows>("mediaPress"),
+    group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
+    group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
+    group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
+    group<&CareerLabWorkspaces::club_builder, club_builder::kRows>("clubBuilder"),
+    group<&CareerLabWorkspaces::tactics_plan_v3, tactics_plan_v3_schema5::kRows>("tacticsPlanV3"),
+    group<&CareerLabWorkspaces::manager_discipline, manager_discipline::kRows>("managerDiscipline"),
+    group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
+    group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
+    group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),
+    group<&CareerLabWorkspaces::match_labs, match_labs::kRows>("matchLabs"),
+    group<&CareerLabWorkspaces::street_match, street_match::kRows>("streetMatch"),
+    group<&CareerLabWorkspaces::character_motion_morph, character_motion_morph::kRows>("characterMotionMorph"),
+};
+
 void serialize_career_lab_workspaces(json& document, const CareerLabWorkspaces& records) {
-    document["competitionKit"] = write_group(records.competition_kit);
-    document["facilityCampus"] = write_group(records.facility_campus);
-    document["zuzadereVivi"] = write_group(records.football_life);
-    document["clubEconomy"] = write_group(records.club_economy);
-    document["broadcastAnalytics"] = write_group(records.broadcast_analytics);
-    document["onlineNetcode"] = write_group(records.online_netcode);
-    document["transferScout"] = write_group(records.transfer_scout);
-    document["stadiumArchitect"] = write_group(records.stadium_architect);
-    document["mediaPress"] = write_group(records.media_press);
-    document["playerDevelopment"] = write_group(records.player_development);
-    document["careerSim"] = write_group(records.career_sim);
-    document["calendarReplay"] = write_group(records.calendar_replay);
-    document["clubBuilder"] = write_group(records.club_builder);
-    document["tacticsPlanV3"] = write_group(records.tactics_plan_v3);
-    document["managerDiscipline"] = write_group(records.manager_discipline);
-    document["animTuning"] = write_group(records.anim_tuning);
-    document["setPieceProbe"] = write_group(records.set_piece_probe);
-    document["playStyleAdapter"] = write_group(records.play_style_adapter);
-    document["matchLabs"] = write_group(records.match_labs);
-    document["streetMatch"] = write_group(records.street_match);
-    document["characterMotionMorph"] = write_group(records.character_motion_morph);
+    write_groups(kCareerGroups, records, document);
 }
 
 void parse_career_lab_workspaces(const json& document, CareerLabWorkspaces& records) {
-    if (!document.is_object()) return;
-    apply_group(document, "competitionKit", records.competition_kit);
-    apply_group(document, "facilityCampus", records.facility_campus);
-    apply_group(document, "zuzadereVivi", records.football_life);
-    apply_group(document, "clubEconomy", records.club_economy);
-    apply_group(document, "broadcastAnalytics", records.broadcast_analytics);
-    apply_group(document, "onlineNetcode", records.online_netcode);
-    apply_group(document, "transferScout", records.transfer_scout);
-    apply_group(document, "stadiumArchitect", records.stadium_architect);
-    apply_group(document, "mediaPress", records.media_press);
-    apply_group(document, "playerDevelopment", records.player_development);
-    apply_group(document, "careerSim", records.career_sim);
-    apply_group(document, "calendarReplay", records.calendar_replay);
-    apply_group(document, "clubBuilder", records.club_builder);
-    apply_group(document, "tacticsPlanV3", records.tactics_plan_v3);
-    apply_group(document, "managerDiscipline", records.manager_discipline);
-    apply_group(document, "animTuning", records.anim_tuning);
-    apply_group(document, "setPieceProbe", records.set_piece_probe);
-    apply_group(document, "playStyleAdapter", records.play_style_adapter);
-    apply_group(document, "matchLabs", records.match_labs);
-    apply_group(document, "streetMatch", records.street_match);
-    apply_group(document, "characterMotionMorph", records.character_motion_morph);
+    read_groups(kCareerGroups, document, records);
 }
 
 }  // namespace detail

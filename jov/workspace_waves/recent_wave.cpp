@@ -3,20 +3,20 @@
 
 #include <algorithm>
 #include <array>
-#include <concepts>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "jov/workspace_waves/group_fields.h"
 #include "jov/workspace_waves/wave_read.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
+using namespace detail;
 
 template <std::size_t N>
 bool in_list(std::string_view text, const std::array<std::string_view, N>& words) {
@@ -226,420 +226,389 @@ std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view
     return valid(value) ? value : fallback;
 }
 
-// Every group is walked field by field in record order by one function per record, shared by the writer (which
-// puts each value into the group object) and the reader (which applies each field's rule), so every key, rule
-// and bound is named once for both directions.
+// The groups' field rows, fields in record order.
 
-class GroupWriter {
-public:
-    explicit GroupWriter(json& group) : group_(group) {}
-    void text(const char* key, const std::string& value, detail::TextValidator) { group_[key] = value; }
-    void whole(const char* key, int value, int, int) { group_[key] = value; }
-    void version(const char* key, int value) { group_[key] = value; }
-    void fraction(const char* key, float value, float lo, float) { group_[key] = detail::finite_or(value, lo); }
-    void flag(const char* key, bool value) { group_[key] = value; }
-    void letter_pair(const char* key, const std::string& value) { group_[key] = value; }
-    void cut_text(const char* key, const std::string& value, std::size_t) { group_[key] = value; }
-    void match_length(const char* key, int value) { group_[key] = value; }
-
-private:
-    json& group_;
+namespace morale_tutorial_clock {
+using R = MoraleTutorialClockWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("season", &R::season, truncated(1, 99)),
+    field("week", &R::week, truncated(1, 52)),
+    field("fixtureId", &R::fixture_id, word(&is_any_text_1_to_64)),
+    field("matchLengthMinutes", &R::match_length_minutes, truncated_through(&R::normalize_match_length)),
+    field("secondHalf", &R::second_half, on_off()),
+    field("matchState", &R::match_state, word(&is_match_state)),
+    field("tutorialCompletedCount", &R::tutorial_completed_count, truncated(0, 16)),
+    field("activeTutorialStep", &R::active_tutorial_step, word(&R::is_valid_tutorial_step)),
+    field("inputDeadzone", &R::input_deadzone, fraction(0.05f, 0.4f)),
+    field("inputResponseRate", &R::input_response_rate, fraction(2.0f, 30.0f)),
+    field("showHeavyRainPuddles", &R::show_heavy_rain_puddles, on_off()),
 };
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace morale_tutorial_clock
 
-class GroupReader {
-public:
-    explicit GroupReader(const json& group) : group_(group) {}
-    void text(const char* key, std::string& field, detail::TextValidator valid) {
-        detail::read_enum(group_, key, field, valid);
-    }
-    void whole(const char* key, int& field, int lo, int hi) { detail::read_truncated_int(group_, key, field, lo, hi); }
-    /// A format version of 1 or 2: 2 or more gives 2, anything lower 1.
-    void version(const char* key, int& field) {
-        if (int v = 0; detail::read_truncated_number(group_, key, v)) field = v >= 2 ? 2 : 1;
-    }
-    void fraction(const char* key, float& field, float lo, float hi) { detail::read_fraction(group_, key, field, lo, hi); }
-    void flag(const char* key, bool& field) { detail::read_switch(group_, key, field); }
-    void letter_pair(const char* key, std::string& field) { detail::read_lowered_letters(group_, key, field, 2); }
-    /// Any text cut to max_bytes on a character boundary, the empty text included.
-    void cut_text(const char* key, std::string& field, std::size_t max_bytes) {
-        detail::read_free_text_or_empty(group_, key, field, max_bytes);
-    }
-    /// Any number, saturated to int, then the nearest allowed match length.
-    void match_length(const char* key, int& field) {
-        if (int minutes = 0; detail::read_truncated_number(group_, key, minutes))
-            field = MoraleTutorialClockWorkspaceSnapshot::normalize_match_length(minutes);
-    }
-
-private:
-    const json& group_;
+namespace coach_coverage {
+using R = CoachCoverageWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("clubName", &R::club_name, word(&is_any_text_1_to_48)),
+    field("managerName", &R::manager_name, free_text_or_empty(48)),
+    field("personalitySlug", &R::personality_slug, word(&is_personality)),
+    field("defensiveStyle", &R::defensive_style, word(&R::is_valid_defensive_style)),
+    field("defensiveDepth", &R::defensive_depth, truncated(1, 100)),
+    field("buildUpPlay", &R::build_up_play, word(&R::is_valid_build_up)),
+    field("chanceCreation", &R::chance_creation, word(&R::is_valid_chance_creation)),
+    field("narrowAttackingWidth", &R::narrow_attacking_width, on_off()),
+    field("ballFlightModel", &R::ball_flight_model, word(&is_ball_flight_model)),
+    field("uniformPattern", &R::uniform_pattern, truncated(0, 13)),
+    field("coverageViolations", &R::coverage_violations, truncated(0, 9)),
 };
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace coach_coverage
 
-template <class R, class T>
-concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+namespace realism_replay {
+using R = RealismReplayWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("profileId", &R::profile_id, word(&R::is_valid_profile_id)),
+    field("realTimebase", &R::real_timebase, on_off()),
+    field("overallScore", &R::overall_score, fraction(0.0f, 100.0f)),
+    field("probeShotX", &R::probe_shot_x, fraction(50.0f, 105.0f)),
+    field("probeShotY", &R::probe_shot_y, fraction(-34.0f, 34.0f)),
+    field("probeIsHeader", &R::probe_is_header, on_off()),
+    field("probePassKind", &R::probe_pass_kind, truncated(0, 6)),
+    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
+    field("replayLoops", &R::replay_loops, truncated(1, 4)),
+    field("varOffsideDepthM", &R::var_offside_depth_m, fraction(0.0f, 50.0f)),
+    field("hapticEvent", &R::haptic_event, word(&R::is_valid_haptic_event)),
+    field("hapticIntensity", &R::haptic_intensity, fraction(0.0f, 1.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace realism_replay
 
-template <class F, RecordOf<MoraleTutorialClockWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = MoraleTutorialClockWorkspaceSnapshot;
-    f.whole("season", r.season, 1, 99);
-    f.whole("week", r.week, 1, 52);
-    f.text("fixtureId", r.fixture_id, &is_any_text_1_to_64);
-    f.match_length("matchLengthMinutes", r.match_length_minutes);
-    f.flag("secondHalf", r.second_half);
-    f.text("matchState", r.match_state, &is_match_state);
-    f.whole("tutorialCompletedCount", r.tutorial_completed_count, 0, 16);
-    f.text("activeTutorialStep", r.active_tutorial_step, &S::is_valid_tutorial_step);
-    f.fraction("inputDeadzone", r.input_deadzone, 0.05f, 0.4f);
-    f.fraction("inputResponseRate", r.input_response_rate, 2.0f, 30.0f);
-    f.flag("showHeavyRainPuddles", r.show_heavy_rain_puddles);
-}
+namespace player_skill_set_piece {
+using R = PlayerSkillSetPieceWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("archetypePreset", &R::archetype_preset, word(&R::is_valid_archetype_preset)),
+    field("role", &R::role, word(&is_skill_role)),
+    field("primaryPosition", &R::primary_position, word(&is_position_code)),
+    field("overall", &R::overall, truncated(40, 99)),
+    field("dribblingStat", &R::dribbling_stat, truncated(40, 99)),
+    field("tightPossessionStat", &R::tight_possession_stat, truncated(40, 99)),
+    field("finishingStat", &R::finishing_stat, truncated(40, 99)),
+    field("lowPassStat", &R::low_pass_stat, truncated(40, 99)),
+    field("touchLengthScale", &R::touch_length_scale, fraction(0.74f, 1.48f)),
+    field("activeRoutine", &R::active_routine, word(&R::is_valid_routine_kind)),
+    field("primaryTakerId", &R::primary_taker_id, word(&is_any_text_1_to_32)),
+    field("hasPlaystylePlus", &R::has_playstyle_plus, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace player_skill_set_piece
 
-template <class F, RecordOf<CoachCoverageWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = CoachCoverageWorkspaceSnapshot;
-    f.text("clubName", r.club_name, &is_any_text_1_to_48);
-    f.cut_text("managerName", r.manager_name, 48);
-    f.text("personalitySlug", r.personality_slug, &is_personality);
-    f.text("defensiveStyle", r.defensive_style, &S::is_valid_defensive_style);
-    f.whole("defensiveDepth", r.defensive_depth, 1, 100);
-    f.text("buildUpPlay", r.build_up_play, &S::is_valid_build_up);
-    f.text("chanceCreation", r.chance_creation, &S::is_valid_chance_creation);
-    f.flag("narrowAttackingWidth", r.narrow_attacking_width);
-    f.text("ballFlightModel", r.ball_flight_model, &is_ball_flight_model);
-    f.whole("uniformPattern", r.uniform_pattern, 0, 13);
-    f.whole("coverageViolations", r.coverage_violations, 0, 9);
-}
+namespace goal_net_physics {
+using R = GoalNetPhysicsWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("goalStyle", &R::goal_style, word(&R::is_valid_goal_style)),
+    field("netSystem", &R::net_system, word(&R::is_valid_net_system)),
+    field("contactPanel", &R::contact_panel, word(&is_contact_panel)),
+    field("shotKind", &R::shot_kind, word(&R::is_valid_shot_kind)),
+    field("shotSpeedMps", &R::shot_speed_mps, fraction(5.0f, 55.0f)),
+    field("ballPhysicsId", &R::ball_physics_id, word(&is_net_ball_physics)),
+    field("pitchCondition", &R::pitch_condition, word(&is_net_pitch_condition)),
+    field("pitchStyle", &R::pitch_style, word(&is_any_text_1_to_24)),
+    field("grassStyle", &R::grass_style, word(&is_any_text_1_to_24)),
+    field("pitchLineColor", &R::pitch_line_color, word(&is_line_color)),
+    field("timeOfDay", &R::time_of_day, word(&is_time_of_day)),
+    field("weather", &R::weather, word(&is_net_weather)),
+    field("peakPocketBulgeM", &R::peak_pocket_bulge_m, fraction(0.0f, 2.0f)),
+    field("floodlightsActive", &R::floodlights_active, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace goal_net_physics
 
-template <class F, RecordOf<RealismReplayWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = RealismReplayWorkspaceSnapshot;
-    f.text("profileId", r.profile_id, &S::is_valid_profile_id);
-    f.flag("realTimebase", r.real_timebase);
-    f.fraction("overallScore", r.overall_score, 0.0f, 100.0f);
-    f.fraction("probeShotX", r.probe_shot_x, 50.0f, 105.0f);
-    f.fraction("probeShotY", r.probe_shot_y, -34.0f, 34.0f);
-    f.flag("probeIsHeader", r.probe_is_header);
-    f.whole("probePassKind", r.probe_pass_kind, 0, 6);
-    f.text("replayAngle", r.replay_angle, &S::is_valid_replay_angle);
-    f.whole("replayLoops", r.replay_loops, 1, 4);
-    f.fraction("varOffsideDepthM", r.var_offside_depth_m, 0.0f, 50.0f);
-    f.text("hapticEvent", r.haptic_event, &S::is_valid_haptic_event);
-    f.fraction("hapticIntensity", r.haptic_intensity, 0.0f, 1.0f);
-}
+namespace audio_control_palette {
+using R = AudioControlPaletteWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("w12Cue", &R::w12_cue, word(&R::is_valid_w12_cue)),
+    field("w12Power", &R::w12_power, fraction(0.0f, 1.0f)),
+    field("whistleCue", &R::whistle_cue, word(&R::is_valid_whistle_cue)),
+    field("announcerLang", &R::announcer_lang, word(&is_announcer_lang)),
+    field("voiceGender", &R::voice_gender, word(&is_voice_gender)),
+    field("homeHuman", &R::home_human, on_off()),
+    field("awayHuman", &R::away_human, on_off()),
+    field("connectedGamepads", &R::connected_gamepads, truncated(0, 4)),
+    field("reverseSides", &R::reverse_sides, on_off()),
+    field("controlComplete", &R::control_complete, on_off()),
+    field("paletteId", &R::palette_id, word(&R::is_valid_palette_id)),
+    field("accentHex", &R::accent_hex, word(&is_hash_seven)),
+    field("bgHex", &R::bg_hex, word(&is_hash_seven)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace audio_control_palette
 
-template <class F, RecordOf<PlayerSkillSetPieceWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = PlayerSkillSetPieceWorkspaceSnapshot;
-    f.text("archetypePreset", r.archetype_preset, &S::is_valid_archetype_preset);
-    f.text("role", r.role, &is_skill_role);
-    f.text("primaryPosition", r.primary_position, &is_position_code);
-    f.whole("overall", r.overall, 40, 99);
-    f.whole("dribblingStat", r.dribbling_stat, 40, 99);
-    f.whole("tightPossessionStat", r.tight_possession_stat, 40, 99);
-    f.whole("finishingStat", r.finishing_stat, 40, 99);
-    f.whole("lowPassStat", r.low_pass_stat, 40, 99);
-    f.fraction("touchLengthScale", r.touch_length_scale, 0.74f, 1.48f);
-    f.text("activeRoutine", r.active_routine, &S::is_valid_routine_kind);
-    f.text("primaryTakerId", r.primary_taker_id, &is_any_text_1_to_32);
-    f.flag("hasPlaystylePlus", r.has_playstyle_plus);
-}
+namespace camera_emblem_life {
+using R = CameraEmblemLifeWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("cameraModeId", &R::camera_mode_id, word(&R::is_valid_camera_mode)),
+    field("resolvedFovDeg", &R::resolved_fov_deg, fraction(20.0f, 68.0f)),
+    field("radarClearanceM", &R::radar_clearance_m, fraction(0.0f, 20.0f)),
+    field("fieldScale", &R::field_scale, fraction(0.4f, 1.0f)),
+    field("emblemShape", &R::emblem_shape, word(&is_emblem_word)),
+    field("emblemSymbol", &R::emblem_symbol, word(&is_emblem_word)),
+    field("emblemPrimary", &R::emblem_primary, word(&is_hash_seven)),
+    field("emblemSecondary", &R::emblem_secondary, word(&is_hash_seven)),
+    field("monthlyStatPoints", &R::monthly_stat_points, truncated(0, 2)),
+    field("monthlyCapReached", &R::monthly_cap_reached, on_off()),
+    field("coachHired", &R::coach_hired, on_off()),
+    field("doctorHired", &R::doctor_hired, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace camera_emblem_life
 
-template <class F, RecordOf<GoalNetPhysicsWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = GoalNetPhysicsWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("goalStyle", r.goal_style, &S::is_valid_goal_style);
-    f.text("netSystem", r.net_system, &S::is_valid_net_system);
-    f.text("contactPanel", r.contact_panel, &is_contact_panel);
-    f.text("shotKind", r.shot_kind, &S::is_valid_shot_kind);
-    f.fraction("shotSpeedMps", r.shot_speed_mps, 5.0f, 55.0f);
-    f.text("ballPhysicsId", r.ball_physics_id, &is_net_ball_physics);
-    f.text("pitchCondition", r.pitch_condition, &is_net_pitch_condition);
-    f.text("pitchStyle", r.pitch_style, &is_any_text_1_to_24);
-    f.text("grassStyle", r.grass_style, &is_any_text_1_to_24);
-    f.text("pitchLineColor", r.pitch_line_color, &is_line_color);
-    f.text("timeOfDay", r.time_of_day, &is_time_of_day);
-    f.text("weather", r.weather, &is_net_weather);
-    f.fraction("peakPocketBulgeM", r.peak_pocket_bulge_m, 0.0f, 2.0f);
-    f.flag("floodlightsActive", r.floodlights_active);
-}
+namespace gamepad_friendly_settlement {
+using R = GamepadFriendlySettlementWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("gamepadPreset", &R::gamepad_preset, word(&R::is_valid_gamepad_preset)),
+    field("movementMode", &R::movement_mode, word(&is_movement_mode)),
+    field("activeSlot", &R::active_slot, truncated(0, 11)),
+    field("connectedSlots", &R::connected_slots, truncated(0, 12)),
+    field("friendlyClubName", &R::friendly_club_name, word(&is_any_text_1_to_48)),
+    field("friendlyStrength", &R::friendly_strength, fraction(1.0f, 5.0f)),
+    field("friendlyRosterSize", &R::friendly_roster_size, truncated(18, 40)),
+    field("matchType", &R::match_type, word(&R::is_valid_match_type)),
+    field("nationsStage", &R::nations_stage, word(&is_nations_stage)),
+    field("isKnockout", &R::is_knockout, on_off()),
+    field("settlementOutcome", &R::settlement_outcome, word(&is_settlement_outcome)),
+    field("onlineFriendly", &R::online_friendly, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace gamepad_friendly_settlement
 
-template <class F, RecordOf<AudioControlPaletteWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = AudioControlPaletteWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("w12Cue", r.w12_cue, &S::is_valid_w12_cue);
-    f.fraction("w12Power", r.w12_power, 0.0f, 1.0f);
-    f.text("whistleCue", r.whistle_cue, &S::is_valid_whistle_cue);
-    f.text("announcerLang", r.announcer_lang, &is_announcer_lang);
-    f.text("voiceGender", r.voice_gender, &is_voice_gender);
-    f.flag("homeHuman", r.home_human);
-    f.flag("awayHuman", r.away_human);
-    f.whole("connectedGamepads", r.connected_gamepads, 0, 4);
-    f.flag("reverseSides", r.reverse_sides);
-    f.flag("controlComplete", r.control_complete);
-    f.text("paletteId", r.palette_id, &S::is_valid_palette_id);
-    f.text("accentHex", r.accent_hex, &is_hash_seven);
-    f.text("bgHex", r.bg_hex, &is_hash_seven);
-}
+namespace model_save_phone {
+using R = ModelSavePhoneWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("modelCategory", &R::model_category, word(&R::is_valid_category)),
+    field("modelId", &R::model_id, word(&is_id36)),
+    field("modelView", &R::model_view, word(&is_model_view)),
+    field("squadTeamId", &R::squad_team_id, word(&is_id32)),
+    field("squadPlayerId", &R::squad_player_id, word(&is_id32)),
+    field("saveSlot", &R::save_slot, word(&is_id28)),
+    field("saveSchemaVersion", &R::save_schema_version, truncated(1, 99)),
+    field("backupRecovered", &R::backup_recovered, on_off()),
+    field("phoneLocale", &R::phone_locale, word(&R::is_valid_phone_locale)),
+    field("phoneApp", &R::phone_app, word(&R::is_valid_phone_app)),
+    field("preMatchGlyph", &R::pre_match_glyph, word(&is_pre_match_glyph)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace model_save_phone
 
-template <class F, RecordOf<CameraEmblemLifeWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = CameraEmblemLifeWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("cameraModeId", r.camera_mode_id, &S::is_valid_camera_mode);
-    f.fraction("resolvedFovDeg", r.resolved_fov_deg, 20.0f, 68.0f);
-    f.fraction("radarClearanceM", r.radar_clearance_m, 0.0f, 20.0f);
-    f.fraction("fieldScale", r.field_scale, 0.4f, 1.0f);
-    f.text("emblemShape", r.emblem_shape, &is_emblem_word);
-    f.text("emblemSymbol", r.emblem_symbol, &is_emblem_word);
-    f.text("emblemPrimary", r.emblem_primary, &is_hash_seven);
-    f.text("emblemSecondary", r.emblem_secondary, &is_hash_seven);
-    f.whole("monthlyStatPoints", r.monthly_stat_points, 0, 2);
-    f.flag("monthlyCapReached", r.monthly_cap_reached);
-    f.flag("coachHired", r.coach_hired);
-    f.flag("doctorHired", r.doctor_hired);
-}
+namespace player_motor_perf {
+using R = PlayerMotorPerfWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("dribbleMode", &R::dribble_mode, word(&R::is_valid_dribble_mode)),
+    field("targetSpeedMps", &R::target_speed_mps, fraction(0.0f, 7.6f)),
+    field("turnAngleDeg", &R::turn_angle_deg, fraction(0.0f, 180.0f)),
+    field("gait", &R::gait, word(&R::is_valid_gait)),
+    field("pivotActive", &R::pivot_active, on_off()),
+    field("capsuleSeparated", &R::capsule_separated, on_off()),
+    field("finalDuelDistanceM", &R::final_duel_distance_m, fraction(0.0f, 5.0f)),
+    field("pocketDistanceM", &R::pocket_distance_m, fraction(0.34f, 0.95f)),
+    field("ballLaunchSpeedMps", &R::ball_launch_speed_mps, fraction(0.0f, 40.0f)),
+    field("frameP95Ms", &R::frame_p95_ms, fraction(1.0f, 50.0f)),
+    field("meets120FpsBudget", &R::meets120_fps_budget, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace player_motor_perf
 
-template <class F, RecordOf<GamepadFriendlySettlementWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = GamepadFriendlySettlementWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("gamepadPreset", r.gamepad_preset, &S::is_valid_gamepad_preset);
-    f.text("movementMode", r.movement_mode, &is_movement_mode);
-    f.whole("activeSlot", r.active_slot, 0, 11);
-    f.whole("connectedSlots", r.connected_slots, 0, 12);
-    f.text("friendlyClubName", r.friendly_club_name, &is_any_text_1_to_48);
-    f.fraction("friendlyStrength", r.friendly_strength, 1.0f, 5.0f);
-    f.whole("friendlyRosterSize", r.friendly_roster_size, 18, 40);
-    f.text("matchType", r.match_type, &S::is_valid_match_type);
-    f.text("nationsStage", r.nations_stage, &is_nations_stage);
-    f.flag("isKnockout", r.is_knockout);
-    f.text("settlementOutcome", r.settlement_outcome, &is_settlement_outcome);
-    f.flag("onlineFriendly", r.online_friendly);
-}
+namespace facility_mind_focus {
+using R = FacilityMindFocusWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("previewHour", &R::preview_hour, fraction(0.0f, 23.99f)),
+    field("dayPeriod", &R::day_period, word(&R::is_valid_day_period)),
+    field("facilityOpen", &R::facility_open, on_off()),
+    field("petLoyalty", &R::pet_loyalty, truncated(0, 100)),
+    field("petBlockReason", &R::pet_block_reason, word(&is_pet_block_reason)),
+    field("marketReputation", &R::market_reputation, truncated(0, 100)),
+    field("keeperHandling100", &R::keeper_handling100, truncated(0, 100)),
+    field("businessId", &R::business_id, word(&R::is_valid_business_id)),
+    field("businessStatus", &R::business_status, word(&is_business_status)),
+    field("businessNetWeekly", &R::business_net_weekly, fraction(-5000.0f, 50000.0f)),
+    field("focusDirection", &R::focus_direction, word(&R::is_valid_focus_direction)),
+    field("focusTargetId", &R::focus_target_id, word(&is_any_text_1_to_32)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace facility_mind_focus
 
-template <class F, RecordOf<ModelSavePhoneWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = ModelSavePhoneWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("modelCategory", r.model_category, &S::is_valid_category);
-    f.text("modelId", r.model_id, &is_id36);
-    f.text("modelView", r.model_view, &is_model_view);
-    f.text("squadTeamId", r.squad_team_id, &is_id32);
-    f.text("squadPlayerId", r.squad_player_id, &is_id32);
-    f.text("saveSlot", r.save_slot, &is_id28);
-    f.whole("saveSchemaVersion", r.save_schema_version, 1, 99);
-    f.flag("backupRecovered", r.backup_recovered);
-    f.text("phoneLocale", r.phone_locale, &S::is_valid_phone_locale);
-    f.text("phoneApp", r.phone_app, &S::is_valid_phone_app);
-    f.text("preMatchGlyph", r.pre_match_glyph, &is_pre_match_glyph);
-}
+namespace facility_decor_lineup {
+using R = FacilityDecorLineupWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("nearestFloorY", &R::nearest_floor_y, fraction(0.0f, 11.76f)),
+    field("accessoryId", &R::accessory_id, word(&is_id36)),
+    field("surfaceId", &R::surface_id, word(&is_id36)),
+    field("placementFits", &R::placement_fits, on_off()),
+    field("accessoryPriceEur", &R::accessory_price_eur, truncated(30, 20000)),
+    field("moraleValue", &R::morale_value, truncated(0, 100)),
+    field("moraleArrow", &R::morale_arrow, word(&R::is_valid_morale_arrow)),
+    field("moneyLocale", &R::money_locale, word(&R::is_valid_money_locale)),
+    field("nameFingerprint", &R::name_fingerprint, word(&is_fingerprint)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace facility_decor_lineup
 
-template <class F, RecordOf<PlayerMotorPerfWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = PlayerMotorPerfWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("dribbleMode", r.dribble_mode, &S::is_valid_dribble_mode);
-    f.fraction("targetSpeedMps", r.target_speed_mps, 0.0f, 7.6f);
-    f.fraction("turnAngleDeg", r.turn_angle_deg, 0.0f, 180.0f);
-    f.text("gait", r.gait, &S::is_valid_gait);
-    f.flag("pivotActive", r.pivot_active);
-    f.flag("capsuleSeparated", r.capsule_separated);
-    f.fraction("finalDuelDistanceM", r.final_duel_distance_m, 0.0f, 5.0f);
-    f.fraction("pocketDistanceM", r.pocket_distance_m, 0.34f, 0.95f);
-    f.fraction("ballLaunchSpeedMps", r.ball_launch_speed_mps, 0.0f, 40.0f);
-    f.fraction("frameP95Ms", r.frame_p95_ms, 1.0f, 50.0f);
-    f.flag("meets120FpsBudget", r.meets120_fps_budget);
-}
+namespace match_broadcast_offside {
+using R = MatchBroadcastOffsideWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("stationId", &R::station_id, word(&R::is_valid_station)),
+    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
+    field("stationFovDeg", &R::station_fov_deg, fraction(2.4f, 30.0f)),
+    field("offsideMarginCm", &R::offside_margin_cm, truncated(-200, 500)),
+    field("offsideBodyPart", &R::offside_body_part, truncated(0, 10)),
+    field("offsideMarginal", &R::offside_marginal, on_off()),
+    field("commentaryCue", &R::commentary_cue, word(&R::is_valid_commentary_cue)),
+    field("commentaryAllowed", &R::commentary_allowed, on_off()),
+    field("turfRollCount", &R::turf_roll_count, truncated(2, 8)),
+    field("turfStagedBytes", &R::turf_staged_bytes, truncated(65536, 4194304)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace match_broadcast_offside
 
-template <class F, RecordOf<FacilityMindFocusWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = FacilityMindFocusWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.fraction("previewHour", r.preview_hour, 0.0f, 23.99f);
-    f.text("dayPeriod", r.day_period, &S::is_valid_day_period);
-    f.flag("facilityOpen", r.facility_open);
-    f.whole("petLoyalty", r.pet_loyalty, 0, 100);
-    f.text("petBlockReason", r.pet_block_reason, &is_pet_block_reason);
-    f.whole("marketReputation", r.market_reputation, 0, 100);
-    f.whole("keeperHandling100", r.keeper_handling100, 0, 100);
-    f.text("businessId", r.business_id, &S::is_valid_business_id);
-    f.text("businessStatus", r.business_status, &is_business_status);
-    f.fraction("businessNetWeekly", r.business_net_weekly, -5000.0f, 50000.0f);
-    f.text("focusDirection", r.focus_direction, &S::is_valid_focus_direction);
-    f.text("focusTargetId", r.focus_target_id, &is_any_text_1_to_32);
-}
+namespace career_ops_staff_ticket {
+using R = CareerOpsStaffTicketWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("devFocus", &R::dev_focus, word(&R::is_valid_dev_focus)),
+    field("roleFit", &R::role_fit, fraction(0.0f, 1.25f)),
+    field("attackStrengthMult", &R::attack_strength_mult, fraction(0.968f, 1.032f)),
+    field("ticketPrice", &R::ticket_price, truncated(1, 100)),
+    field("recommendedTicketPrice", &R::recommended_ticket_price, truncated(1, 100)),
+    field("projectedAttendance", &R::projected_attendance, truncated(0, 120000)),
+    field("projectedRevenue", &R::projected_revenue, truncated(0, 12000000)),
+    field("negotiationRound", &R::negotiation_round, truncated(1, 4)),
+    field("upfrontPct", &R::upfront_pct, truncated(25, 100)),
+    field("trainingFocus", &R::training_focus, word(&R::is_valid_training_focus)),
+    field("refreshMode", &R::refresh_mode, word(&R::is_valid_refresh_mode)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace career_ops_staff_ticket
 
-template <class F, RecordOf<FacilityDecorLineupWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = FacilityDecorLineupWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.fraction("nearestFloorY", r.nearest_floor_y, 0.0f, 11.76f);
-    f.text("accessoryId", r.accessory_id, &is_id36);
-    f.text("surfaceId", r.surface_id, &is_id36);
-    f.flag("placementFits", r.placement_fits);
-    f.whole("accessoryPriceEur", r.accessory_price_eur, 30, 20000);
-    f.whole("moraleValue", r.morale_value, 0, 100);
-    f.text("moraleArrow", r.morale_arrow, &S::is_valid_morale_arrow);
-    f.text("moneyLocale", r.money_locale, &S::is_valid_money_locale);
-    f.text("nameFingerprint", r.name_fingerprint, &is_fingerprint);
-}
+namespace pad_trace_realism {
+using R = PadTraceRealismWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("secondSeatHuman", &R::second_seat_human, on_off()),
+    field("keyboardMode", &R::keyboard_mode, word(&R::is_valid_keyboard_mode)),
+    field("padStalled", &R::pad_stalled, on_off()),
+    field("traceVersion", &R::trace_version, truncated_through(&one_or_two)),
+    field("tracePurpose", &R::trace_purpose, word(&R::is_valid_trace_purpose)),
+    field("traceShotMask", &R::trace_shot_mask, truncated(0, 15)),
+    field("aimStickValid", &R::aim_stick_valid, on_off()),
+    field("realismScore", &R::realism_score, fraction(0.0f, 100.0f)),
+    field("replaySchemaVersion", &R::replay_schema_version, truncated_through(&one_or_two)),
+    field("replayPlayerModel", &R::replay_player_model, word(&R::is_valid_player_model)),
+    field("authorityValid", &R::authority_valid, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace pad_trace_realism
 
-template <class F, RecordOf<MatchBroadcastOffsideWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = MatchBroadcastOffsideWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("stationId", r.station_id, &S::is_valid_station);
-    f.text("replayAngle", r.replay_angle, &S::is_valid_replay_angle);
-    f.fraction("stationFovDeg", r.station_fov_deg, 2.4f, 30.0f);
-    f.whole("offsideMarginCm", r.offside_margin_cm, -200, 500);
-    f.whole("offsideBodyPart", r.offside_body_part, 0, 10);
-    f.flag("offsideMarginal", r.offside_marginal);
-    f.text("commentaryCue", r.commentary_cue, &S::is_valid_commentary_cue);
-    f.flag("commentaryAllowed", r.commentary_allowed);
-    f.whole("turfRollCount", r.turf_roll_count, 2, 8);
-    f.whole("turfStagedBytes", r.turf_staged_bytes, 65536, 4194304);
-}
+namespace match_handoff_auth {
+using R = MatchHandoffAuthWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("gameMode", &R::game_mode, word(&R::is_valid_game_mode)),
+    field("clipSource", &R::clip_source, truncated(0, 2)),
+    field("handoffMode", &R::handoff_mode, word(&R::is_valid_handoff_mode)),
+    field("matchOutcome", &R::match_outcome, word(&R::is_valid_match_outcome)),
+    field("postMatchAction", &R::post_match_action, word(&R::is_valid_post_match_action)),
+    field("telemetryValid", &R::telemetry_valid, on_off()),
+    field("playedSteps", &R::played_steps, truncated(0, 360000)),
+    field("gameDurationSteps", &R::game_duration_steps, truncated(1, 360000)),
+    field("finalFatigue", &R::final_fatigue, fraction(0.0f, 1.0f)),
+    field("careerGeneration", &R::career_generation, truncated(1, 9999)),
+    field("hasCareerId", &R::has_career_id, on_off()),
+    field("mutationPath", &R::mutation_path, word(&R::is_valid_mutation_path)),
+    field("authorityValid", &R::authority_valid, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace match_handoff_auth
 
-template <class F, RecordOf<CareerOpsStaffTicketWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = CareerOpsStaffTicketWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("devFocus", r.dev_focus, &S::is_valid_dev_focus);
-    f.fraction("roleFit", r.role_fit, 0.0f, 1.25f);
-    f.fraction("attackStrengthMult", r.attack_strength_mult, 0.968f, 1.032f);
-    f.whole("ticketPrice", r.ticket_price, 1, 100);
-    f.whole("recommendedTicketPrice", r.recommended_ticket_price, 1, 100);
-    f.whole("projectedAttendance", r.projected_attendance, 0, 120000);
-    f.whole("projectedRevenue", r.projected_revenue, 0, 12000000);
-    f.whole("negotiationRound", r.negotiation_round, 1, 4);
-    f.whole("upfrontPct", r.upfront_pct, 25, 100);
-    f.text("trainingFocus", r.training_focus, &S::is_valid_training_focus);
-    f.text("refreshMode", r.refresh_mode, &S::is_valid_refresh_mode);
-}
+namespace workforce_contracts {
+using R = WorkforceContractsWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("staffDepartment", &R::staff_department, word(&R::is_valid_department)),
+    field("staffDomain", &R::staff_domain, word(&R::is_valid_domain)),
+    field("staffPayPeriod", &R::staff_pay_period, word(&R::is_valid_pay_period)),
+    field("staffEffectStrength", &R::staff_effect_strength, fraction(0.7f, 1.3f)),
+    field("procCountryCode", &R::proc_country_code, letters(2)),
+    field("procPosition", &R::proc_position, word(&R::is_valid_position)),
+    field("procFocus", &R::proc_focus, word(&R::is_valid_focus)),
+    field("offerStatus", &R::offer_status, word(&R::is_valid_offer_status)),
+    field("offerSquadRole", &R::offer_squad_role, word(&R::is_valid_squad_role)),
+    field("offerMedicalStatus", &R::offer_medical_status, word(&R::is_valid_medical_status)),
+    field("installmentIntervalDays", &R::installment_interval_days, truncated(1, 365)),
+    field("contractDurationYears", &R::contract_duration_years, truncated(1, 5)),
+    field("agentCareerSuccessRate", &R::agent_career_success_rate, fraction(0.0f, 100.0f)),
+    field("agentReputationDelta", &R::agent_reputation_delta, truncated(-6, 8)),
+    field("injuryInsurancePercent", &R::injury_insurance_percent, truncated(0, 90)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace workforce_contracts
 
-template <class F, RecordOf<PadTraceRealismWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = PadTraceRealismWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.flag("secondSeatHuman", r.second_seat_human);
-    f.text("keyboardMode", r.keyboard_mode, &S::is_valid_keyboard_mode);
-    f.flag("padStalled", r.pad_stalled);
-    f.version("traceVersion", r.trace_version);
-    f.text("tracePurpose", r.trace_purpose, &S::is_valid_trace_purpose);
-    f.whole("traceShotMask", r.trace_shot_mask, 0, 15);
-    f.flag("aimStickValid", r.aim_stick_valid);
-    f.fraction("realismScore", r.realism_score, 0.0f, 100.0f);
-    f.version("replaySchemaVersion", r.replay_schema_version);
-    f.text("replayPlayerModel", r.replay_player_model, &S::is_valid_player_model);
-    f.flag("authorityValid", r.authority_valid);
-}
+namespace ai_v3_decision_audit {
+using R = AiV3DecisionAuditWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("overrideReasonCode", &R::override_reason_code, truncated(0, 8)),
+    field("controllerMode", &R::controller_mode, truncated(0, 4)),
+    field("zavoniKickContext", &R::zavoni_kick_context, word(&R::is_valid_kick_context)),
+    field("shotReactionRole", &R::shot_reaction_role, word(&R::is_valid_shot_role)),
+    field("matchPhase", &R::match_phase, truncated(0, 2)),
+    field("drillRejectReason", &R::drill_reject_reason, truncated(0, 6)),
+    field("carryPressureReachM", &R::carry_pressure_reach_m, fraction(0.3f, 1.1f)),
+    field("throughAimConeDeg", &R::through_aim_cone_deg, fraction(2.0f, 24.0f)),
+    field("forcedShotType", &R::forced_shot_type, truncated(0, 4)),
+    field("conditionGrade", &R::condition_grade, word(&R::is_valid_condition_grade)),
+    field("formValue", &R::form_value, truncated(1, 8)),
+    field("initialEnergy", &R::initial_energy, fraction(0.76f, 1.0f)),
+    field("expressionScore", &R::expression_score, fraction(0.72f, 1.0f)),
+    field("tacticalDelivery", &R::tactical_delivery, word(&R::is_valid_delivery)),
+    field("assignmentDuty", &R::assignment_duty, word(&R::is_valid_duty)),
+    field("assignmentLane", &R::assignment_lane, fraction(-0.75f, 0.75f)),
+    field("anchorRadius", &R::anchor_radius, fraction(0.02f, 0.35f)),
+    field("anchorAuthority", &R::anchor_authority, fraction(0.0f, 0.85f)),
+    field("runnerCount", &R::runner_count, truncated(1, 5)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace ai_v3_decision_audit
 
-template <class F, RecordOf<MatchHandoffAuthWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = MatchHandoffAuthWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("gameMode", r.game_mode, &S::is_valid_game_mode);
-    f.whole("clipSource", r.clip_source, 0, 2);
-    f.text("handoffMode", r.handoff_mode, &S::is_valid_handoff_mode);
-    f.text("matchOutcome", r.match_outcome, &S::is_valid_match_outcome);
-    f.text("postMatchAction", r.post_match_action, &S::is_valid_post_match_action);
-    f.flag("telemetryValid", r.telemetry_valid);
-    f.whole("playedSteps", r.played_steps, 0, 360000);
-    f.whole("gameDurationSteps", r.game_duration_steps, 1, 360000);
-    f.fraction("finalFatigue", r.final_fatigue, 0.0f, 1.0f);
-    f.whole("careerGeneration", r.career_generation, 1, 9999);
-    f.flag("hasCareerId", r.has_career_id);
-    f.text("mutationPath", r.mutation_path, &S::is_valid_mutation_path);
-    f.flag("authorityValid", r.authority_valid);
-}
-
-template <class F, RecordOf<WorkforceContractsWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = WorkforceContractsWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.text("staffDepartment", r.staff_department, &S::is_valid_department);
-    f.text("staffDomain", r.staff_domain, &S::is_valid_domain);
-    f.text("staffPayPeriod", r.staff_pay_period, &S::is_valid_pay_period);
-    f.fraction("staffEffectStrength", r.staff_effect_strength, 0.7f, 1.3f);
-    f.letter_pair("procCountryCode", r.proc_country_code);
-    f.text("procPosition", r.proc_position, &S::is_valid_position);
-    f.text("procFocus", r.proc_focus, &S::is_valid_focus);
-    f.text("offerStatus", r.offer_status, &S::is_valid_offer_status);
-    f.text("offerSquadRole", r.offer_squad_role, &S::is_valid_squad_role);
-    f.text("offerMedicalStatus", r.offer_medical_status, &S::is_valid_medical_status);
-    f.whole("installmentIntervalDays", r.installment_interval_days, 1, 365);
-    f.whole("contractDurationYears", r.contract_duration_years, 1, 5);
-    f.fraction("agentCareerSuccessRate", r.agent_career_success_rate, 0.0f, 100.0f);
-    f.whole("agentReputationDelta", r.agent_reputation_delta, -6, 8);
-    f.whole("injuryInsurancePercent", r.injury_insurance_percent, 0, 90);
-}
-
-template <class F, RecordOf<AiV3DecisionAuditWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = AiV3DecisionAuditWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.whole("overrideReasonCode", r.override_reason_code, 0, 8);
-    f.whole("controllerMode", r.controller_mode, 0, 4);
-    f.text("zavoniKickContext", r.zavoni_kick_context, &S::is_valid_kick_context);
-    f.text("shotReactionRole", r.shot_reaction_role, &S::is_valid_shot_role);
-    f.whole("matchPhase", r.match_phase, 0, 2);
-    f.whole("drillRejectReason", r.drill_reject_reason, 0, 6);
-    f.fraction("carryPressureReachM", r.carry_pressure_reach_m, 0.3f, 1.1f);
-    f.fraction("throughAimConeDeg", r.through_aim_cone_deg, 2.0f, 24.0f);
-    f.whole("forcedShotType", r.forced_shot_type, 0, 4);
-    f.text("conditionGrade", r.condition_grade, &S::is_valid_condition_grade);
-    f.whole("formValue", r.form_value, 1, 8);
-    f.fraction("initialEnergy", r.initial_energy, 0.76f, 1.0f);
-    f.fraction("expressionScore", r.expression_score, 0.72f, 1.0f);
-    f.text("tacticalDelivery", r.tactical_delivery, &S::is_valid_delivery);
-    f.text("assignmentDuty", r.assignment_duty, &S::is_valid_duty);
-    f.fraction("assignmentLane", r.assignment_lane, -0.75f, 0.75f);
-    f.fraction("anchorRadius", r.anchor_radius, 0.02f, 0.35f);
-    f.fraction("anchorAuthority", r.anchor_authority, 0.0f, 0.85f);
-    f.whole("runnerCount", r.runner_count, 1, 5);
-}
-
-template <class F, RecordOf<WasmFfiGpfWorkspaceSnapshot> R>
-void walk(F& f, R& r) {
-    using S = WasmFfiGpfWorkspaceSnapshot;
-    f.text("presetId", r.preset_id, &S::is_valid_preset);
-    f.whole("gfrVersion", r.gfr_version, 1, 5);
-    f.whole("activeRunnerCount", r.active_runner_count, 0, 3);
-    f.flag("offsideShadowEnabled", r.offside_shadow_enabled);
-    f.flag("exactReplayRestore", r.exact_replay_restore);
-    f.fraction("tiredFactor", r.tired_factor, 0.0f, 1.0f);
-    f.fraction("physicalVelocity", r.physical_velocity, 0.0f, 1.0f);
-    f.fraction("maxVelocityMps", r.max_velocity_mps, 4.0f, 10.0f);
-    f.fraction("usualTimeMs", r.usual_time_ms, 0.0f, 15000.0f);
-    f.flag("needDefendMove", r.need_defend_move);
-    f.text("role", r.role, &S::is_valid_role);
-    f.text("strategyKind", r.strategy_kind, &S::is_valid_strategy_kind);
-    f.fraction("mindset", r.mindset, 0.0f, 1.0f);
-    f.fraction("offsideTrapXM", r.offside_trap_xm, -55.0f, 55.0f);
-    f.fraction("compressedXM", r.compressed_xm, -55.0f, 55.0f);
-    f.fraction("forceFieldSpeedMps", r.force_field_speed_mps, 0.0f, 8.0f);
-}
-
-template <class Record>
-json write_group(const Record& r) {
-    json group = json::object();
-    GroupWriter writer(group);
-    walk(writer, r);
-    return group;
-}
-
-template <class Record>
-void read_group(const json& g, Record& r) {
-    GroupReader reader(g);
-    walk(reader, r);
-}
-
-template <class Record>
-void apply_recent_group(const json& document, const char* key, Record& record) {
-    const auto it = document.find(key);
-    if (it != document.end() && it->is_object()) read_group(*it, record);
-}
+namespace wasm_ffi_gpf {
+using R = WasmFfiGpfWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("gfrVersion", &R::gfr_version, truncated(1, 5)),
+    field("activeRunnerCount", &R::active_runner_count, truncated(0, 3)),
+    field("offsideShadowEnabled", &R::offside_shadow_enabled, on_off()),
+    field("exactReplayRestore", &R::exact_replay_restore, on_off()),
+    field("tiredFactor", &R::tired_factor, fraction(0.0f, 1.0f)),
+    field("physicalVelocity", &R::physical_velocity, fraction(0.0f, 1.0f)),
+    field("maxVelocityMps", &R::max_velocity_mps, fraction(4.0f, 10.0f)),
+    field("usualTimeMs", &R::usual_time_ms, fraction(0.0f, 15000.0f)),
+    field("needDefendMove", &R::need_defend_move, on_off()),
+    field("role", &R::role, word(&R::is_valid_role)),
+    field("strategyKind", &R::strategy_kind, word(&R::is_valid_strategy_kind)),
+    field("mindset", &R::mindset, fraction(0.0f, 1.0f)),
+    field("offsideTrapXM", &R::offside_trap_xm, fraction(-55.0f, 55.0f)),
+    field("compressedXM", &R::compressed_xm, fraction(-55.0f, 55.0f)),
+    field("forceFieldSpeedMps", &R::force_field_speed_mps, fraction(0.0f, 8.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace wasm_ffi_gpf
 
 }  // namespace
 
@@ -1023,49 +992,34 @@ std::string WasmFfiGpfWorkspaceSnapshot::build_wasm_ffi_gpf_route() const {
 
 namespace detail {
 
+constexpr GroupEntry<RecentLabWorkspaces> kRecentGroups[] = {
+    group<&RecentLabWorkspaces::morale_tutorial_clock, morale_tutorial_clock::kRows>("moraleTutorialClock"),
+    group<&RecentLabWorkspaces::coach_coverage, coach_coverage::kRows>("coachCoverage"),
+    group<&RecentLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
+    group<&RecentLabWorkspaces::player_skill_set_piece, player_skill_set_piece::kRows>("playerSkillSetPiece"),
+    group<&RecentLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
+    group<&RecentLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
+    group<&RecentLabWorkspaces::camera_emblem_life, camera_emblem_life::kRows>("cameraEmblemLife"),
+    group<&RecentLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
+    group<&RecentLabWorkspaces::model_save_phone, model_save_phone::kRows>("modelSavePhone"),
+    group<&RecentLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
+    group<&RecentLabWorkspaces::facility_mind_focus, facility_mind_focus::kRows>("facilityMindFocus"),
+    group<&RecentLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
+    group<&RecentLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
+    group<&RecentLabWorkspaces::career_ops_staff_ticket, career_ops_staff_ticket::kRows>("careerOpsStaffTicket"),
+    group<&RecentLabWorkspaces::pad_trace_realism, pad_trace_realism::kRows>("padTraceRealism"),
+    group<&RecentLabWorkspaces::match_handoff_auth, match_handoff_auth::kRows>("matchHandoffAuth"),
+    group<&RecentLabWorkspaces::workforce_contracts, workforce_contracts::kRows>("workforceContracts"),
+    group<&RecentLabWorkspaces::ai_v3_decision_audit, ai_v3_decision_audit::kRows>("aiV3DecisionAudit"),
+    group<&RecentLabWorkspaces::wasm_ffi_gpf, wasm_ffi_gpf::kRows>("wasmFfiGpf"),
+};
+
 void serialize_recent_lab_workspaces(json& document, const RecentLabWorkspaces& records) {
-    document["moraleTutorialClock"] = write_group(records.morale_tutorial_clock);
-    document["coachCoverage"] = write_group(records.coach_coverage);
-    document["realismReplay"] = write_group(records.realism_replay);
-    document["playerSkillSetPiece"] = write_group(records.player_skill_set_piece);
-    document["goalNetPhysics"] = write_group(records.goal_net_physics);
-    document["audioControlPalette"] = write_group(records.audio_control_palette);
-    document["cameraEmblemLife"] = write_group(records.camera_emblem_life);
-    document["gamepadFriendlySettlement"] = write_group(records.gamepad_friendly_settlement);
-    document["modelSavePhone"] = write_group(records.model_save_phone);
-    document["playerMotorPerf"] = write_group(records.player_motor_perf);
-    document["facilityMindFocus"] = write_group(records.facility_mind_focus);
-    document["facilityDecorLineup"] = write_group(records.facility_decor_lineup);
-    document["matchBroadcastOffside"] = write_group(records.match_broadcast_offside);
-    document["careerOpsStaffTicket"] = write_group(records.career_ops_staff_ticket);
-    document["padTraceRealism"] = write_group(records.pad_trace_realism);
-    document["matchHandoffAuth"] = write_group(records.match_handoff_auth);
-    document["workforceContracts"] = write_group(records.workforce_contracts);
-    document["aiV3DecisionAudit"] = write_group(records.ai_v3_decision_audit);
-    document["wasmFfiGpf"] = write_group(records.wasm_ffi_gpf);
+    write_groups(kRecentGroups, records, document);
 }
 
 void parse_recent_lab_workspaces(const json& document, RecentLabWorkspaces& records) {
-    if (!document.is_object()) return;
-    apply_recent_group(document, "moraleTutorialClock", records.morale_tutorial_clock);
-    apply_recent_group(document, "coachCoverage", records.coach_coverage);
-    apply_recent_group(document, "realismReplay", records.realism_replay);
-    apply_recent_group(document, "playerSkillSetPiece", records.player_skill_set_piece);
-    apply_recent_group(document, "goalNetPhysics", records.goal_net_physics);
-    apply_recent_group(document, "audioControlPalette", records.audio_control_palette);
-    apply_recent_group(document, "cameraEmblemLife", records.camera_emblem_life);
-    apply_recent_group(document, "gamepadFriendlySettlement", records.gamepad_friendly_settlement);
-    apply_recent_group(document, "modelSavePhone", records.model_save_phone);
-    apply_recent_group(document, "playerMotorPerf", records.player_motor_perf);
-    apply_recent_group(document, "facilityMindFocus", records.facility_mind_focus);
-    apply_recent_group(document, "facilityDecorLineup", records.facility_decor_lineup);
-    apply_recent_group(document, "matchBroadcastOffside", records.match_broadcast_offside);
-    apply_recent_group(document, "careerOpsStaffTicket", records.career_ops_staff_ticket);
-    apply_recent_group(document, "padTraceRealism", records.pad_trace_realism);
-    apply_recent_group(document, "matchHandoffAuth", records.match_handoff_auth);
-    apply_recent_group(document, "workforceContracts", records.workforce_contracts);
-    apply_recent_group(document, "aiV3DecisionAudit", records.ai_v3_decision_audit);
-    apply_recent_group(document, "wasmFfiGpf", records.wasm_ffi_gpf);
+    read_groups(kRecentGroups, document, records);
 }
 
 }  // namespace detail

@@ -7,346 +7,201 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/rules/presentation_labs/club_code.h"
+#include "jov/workspace_waves/group_fields.h"
 #include "jov/workspace_waves/wave_read.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
-using detail::finite_or;
+using namespace detail;
 using detail::one_of;
 
-// Writers and readers of the groups, fields in record order. A fraction that is not finite is written as its
-// lower bound, the value the reader would store for it.
+// The groups' field rows, fields in record order.
 
-json write_group(const MindManagerTacticalWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"signalName", r.signal_name},
-                {"signalValue", finite_or(r.signal_value, 0.0f)},
-                {"signalStrength", finite_or(r.signal_strength, 0.0f)},
-                {"appliedDelta", finite_or(r.applied_delta, -0.5f)},
-                {"managerAction", r.manager_action},
-                {"workloadPlan", r.workload_plan},
-                {"squadReadiness", finite_or(r.squad_readiness, 0.0f)},
-                {"productionScale", finite_or(r.production_scale, 0.68f)},
-                {"playerStat99", r.player_stat99},
-                {"matchFormScale", finite_or(r.match_form_scale, 0.8f)},
-                {"managerComm", finite_or(r.manager_comm, 0.0f)},
-                {"sourceSchema", r.source_schema},
-                {"targetSchema", r.target_schema},
-                {"planRevision", r.plan_revision},
-                {"formationId", r.formation_id}};
-}
+namespace mind_manager_tactical {
+using R = MindManagerTacticalWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("signalName", &R::signal_name, whole_text(1, 40)),
+    field("signalValue", &R::signal_value, fraction(0.0f, 1.0f)),
+    field("signalStrength", &R::signal_strength, fraction(0.0f, 1.0f)),
+    field("appliedDelta", &R::applied_delta, fraction(-0.5f, 0.5f)),
+    field("managerAction", &R::manager_action, word(&R::is_valid_action)),
+    field("workloadPlan", &R::workload_plan, word(&R::is_valid_workload)),
+    field("squadReadiness", &R::squad_readiness, fraction(0.0f, 1.0f)),
+    field("productionScale", &R::production_scale, fraction(0.68f, 1.32f)),
+    field("playerStat99", &R::player_stat99, truncated(40, 99)),
+    field("matchFormScale", &R::match_form_scale, fraction(0.8f, 1.15f)),
+    field("managerComm", &R::manager_comm, fraction(0.0f, 1.0f)),
+    field("sourceSchema", &R::source_schema, truncated(3, 5)),
+    field("targetSchema", &R::target_schema, truncated(3, 5)),
+    field("planRevision", &R::plan_revision, truncated(1, 999999)),
+    field("formationId", &R::formation_id, word(&R::is_valid_formation)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace mind_manager_tactical
 
-void read_group(const json& g, MindManagerTacticalWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = MindManagerTacticalWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_whole_text(g, "signalName", r.signal_name, 1, 40);
-    read_fraction(g, "signalValue", r.signal_value, 0.0f, 1.0f);
-    read_fraction(g, "signalStrength", r.signal_strength, 0.0f, 1.0f);
-    read_fraction(g, "appliedDelta", r.applied_delta, -0.5f, 0.5f);
-    read_enum(g, "managerAction", r.manager_action, &R::is_valid_action);
-    read_enum(g, "workloadPlan", r.workload_plan, &R::is_valid_workload);
-    read_fraction(g, "squadReadiness", r.squad_readiness, 0.0f, 1.0f);
-    read_fraction(g, "productionScale", r.production_scale, 0.68f, 1.32f);
-    read_truncated_int(g, "playerStat99", r.player_stat99, 40, 99);
-    read_fraction(g, "matchFormScale", r.match_form_scale, 0.8f, 1.15f);
-    read_fraction(g, "managerComm", r.manager_comm, 0.0f, 1.0f);
-    read_truncated_int(g, "sourceSchema", r.source_schema, 3, 5);
-    read_truncated_int(g, "targetSchema", r.target_schema, 3, 5);
-    read_truncated_int(g, "planRevision", r.plan_revision, 1, 999999);
-    read_enum(g, "formationId", r.formation_id, &R::is_valid_formation);
-}
-
-json write_group(const TrainingTeamAiFlWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"stationId", r.station_id},
-                {"stationFlow", r.station_flow},
-                {"role", r.role},
-                {"offensivenessBias", finite_or(r.offensiveness_bias, 0.0f)},
-                {"trapOffsetXM", finite_or(r.trap_offset_xm, 20.0f)},
-                {"markingQuality", finite_or(r.marking_quality, 0.0f)},
-                {"playerModel", r.player_model},
-                {"authorityLocked", r.authority_locked},
-                {"effectiveFixedFrameMs", r.effective_fixed_frame_ms},
-                {"shotInputBufferMs", r.shot_input_buffer_ms},
-                {"zavoniKicksVersion", r.zavoni_kicks_version},
-                {"fullSprintTouchScale", finite_or(r.full_sprint_touch_scale, 1.0f)},
-                {"defenceJockeyGapM", finite_or(r.defence_jockey_gap_m, 0.5f)},
-                {"forcedShotType", r.forced_shot_type},
-                {"trackingReplayActive", r.tracking_replay_active},
-                {"savedReplaySlots", r.saved_replay_slots},
-                {"crowdSpectators", r.crowd_spectators}};
-}
-
-void read_group(const json& g, TrainingTeamAiFlWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = TrainingTeamAiFlWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "stationId", r.station_id, &R::is_valid_station);
-    read_enum(g, "stationFlow", r.station_flow, &R::is_valid_flow);
-    read_enum(g, "role", r.role, &R::is_valid_role);
-    read_fraction(g, "offensivenessBias", r.offensiveness_bias, 0.0f, 1.0f);
-    read_fraction(g, "trapOffsetXM", r.trap_offset_xm, 20.0f, 30.0f);
-    read_fraction(g, "markingQuality", r.marking_quality, 0.0f, 1.0f);
-    read_enum(g, "playerModel", r.player_model, &R::is_valid_player_model);
-    read_switch(g, "authorityLocked", r.authority_locked);
-    read_truncated_int(g, "effectiveFixedFrameMs", r.effective_fixed_frame_ms, 0, 100);
+namespace training_team_ai_fl {
+using R = TrainingTeamAiFlWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("stationId", &R::station_id, word(&R::is_valid_station)),
+    field("stationFlow", &R::station_flow, word(&R::is_valid_flow)),
+    field("role", &R::role, word(&R::is_valid_role)),
+    field("offensivenessBias", &R::offensiveness_bias, fraction(0.0f, 1.0f)),
+    field("trapOffsetXM", &R::trap_offset_xm, fraction(20.0f, 30.0f)),
+    field("markingQuality", &R::marking_quality, fraction(0.0f, 1.0f)),
+    field("playerModel", &R::player_model, word(&R::is_valid_player_model)),
+    field("authorityLocked", &R::authority_locked, on_off()),
+    field("effectiveFixedFrameMs", &R::effective_fixed_frame_ms, truncated(0, 100)),
+    field("shotInputBufferMs", &R::shot_input_buffer_ms, truncated(0, 600)),
+    field("zavoniKicksVersion", &R::zavoni_kicks_version, truncated_through(&one_or_two)),
+    field("fullSprintTouchScale", &R::full_sprint_touch_scale, fraction(1.0f, 1.125f)),
+    field("defenceJockeyGapM", &R::defence_jockey_gap_m, fraction(0.5f, 4.0f)),
+    field("forcedShotType", &R::forced_shot_type, truncated(0, 4)),
+    field("trackingReplayActive", &R::tracking_replay_active, on_off()),
+    field("savedReplaySlots", &R::saved_replay_slots, truncated(0, 32)),
+    field("crowdSpectators", &R::crowd_spectators, truncated(0, 120000)),
+};
+// A locked authority runs without a fixed frame, whatever the group says.
+void finish(const json&, R& r) {
     if (r.authority_locked) r.effective_fixed_frame_ms = 0;
-    read_truncated_int(g, "shotInputBufferMs", r.shot_input_buffer_ms, 0, 600);
-    if (int version = 0; read_truncated_number(g, "zavoniKicksVersion", version))
-        r.zavoni_kicks_version = version < 2 ? 1 : 2;
-    read_fraction(g, "fullSprintTouchScale", r.full_sprint_touch_scale, 1.0f, 1.125f);
-    read_fraction(g, "defenceJockeyGapM", r.defence_jockey_gap_m, 0.5f, 4.0f);
-    read_truncated_int(g, "forcedShotType", r.forced_shot_type, 0, 4);
-    read_switch(g, "trackingReplayActive", r.tracking_replay_active);
-    read_truncated_int(g, "savedReplaySlots", r.saved_replay_slots, 0, 32);
-    read_truncated_int(g, "crowdSpectators", r.crowd_spectators, 0, 120000);
 }
+constexpr GroupRows<R> kRows{kFields, &finish};
+}  // namespace training_team_ai_fl
 
-json write_group(const GfxAnimTacticalAudioWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"gfxProfile", r.gfx_profile},
-                {"renderStyle", r.render_style},
-                {"colorStyle", r.color_style},
-                {"effectiveSharpening", finite_or(r.effective_sharpening, 0.0f)},
-                {"shadowMapSize", r.shadow_map_size},
-                {"crowdRenderCount", r.crowd_render_count},
-                {"animClipKey", r.anim_clip_key},
-                {"animScopeId", r.anim_scope_id},
-                {"animJointId", r.anim_joint_id},
-                {"animDegrees", finite_or(r.anim_degrees, -18.0f)},
-                {"tacTargetRole", r.tac_target_role},
-                {"tacFamiliarity", finite_or(r.tac_familiarity, 0.2f)},
-                {"tacRoleSuitability", finite_or(r.tac_role_suitability, 0.88f)},
-                {"tacPressTriggerMask", r.tac_press_trigger_mask},
-                {"announcerLang", r.announcer_lang},
-                {"announcerPriority", r.announcer_priority},
-                {"varCancelActive", r.var_cancel_active}};
-}
+namespace gfx_anim_tactical_audio {
+using R = GfxAnimTacticalAudioWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("gfxProfile", &R::gfx_profile, word(&R::is_valid_profile)),
+    field("renderStyle", &R::render_style, word(&R::is_valid_render_style)),
+    field("colorStyle", &R::color_style, word(&R::is_valid_color_style)),
+    field("effectiveSharpening", &R::effective_sharpening, fraction(0.0f, 1.0f)),
+    field("shadowMapSize", &R::shadow_map_size, truncated_through(&R::snap_shadow_map_size)),
+    field("crowdRenderCount", &R::crowd_render_count, truncated(0, 120000)),
+    field("animClipKey", &R::anim_clip_key, word(&R::is_valid_clip_key)),
+    field("animScopeId", &R::anim_scope_id, truncated(0, 14)),
+    field("animJointId", &R::anim_joint_id, truncated(0, 12)),
+    field("animDegrees", &R::anim_degrees, fraction(-18.0f, 18.0f)),
+    field("tacTargetRole", &R::tac_target_role, word(&R::is_valid_role)),
+    field("tacFamiliarity", &R::tac_familiarity, fraction(0.2f, 1.0f)),
+    field("tacRoleSuitability", &R::tac_role_suitability, fraction(0.88f, 1.0f)),
+    field("tacPressTriggerMask", &R::tac_press_trigger_mask, truncated(0, 15)),
+    field("announcerLang", &R::announcer_lang, word(&R::is_valid_lang)),
+    field("announcerPriority", &R::announcer_priority, truncated(1, 10)),
+    field("varCancelActive", &R::var_cancel_active, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace gfx_anim_tactical_audio
 
-void read_group(const json& g, GfxAnimTacticalAudioWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = GfxAnimTacticalAudioWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "gfxProfile", r.gfx_profile, &R::is_valid_profile);
-    read_enum(g, "renderStyle", r.render_style, &R::is_valid_render_style);
-    read_enum(g, "colorStyle", r.color_style, &R::is_valid_color_style);
-    read_fraction(g, "effectiveSharpening", r.effective_sharpening, 0.0f, 1.0f);
-    if (int size = 0; read_truncated_number(g, "shadowMapSize", size))
-        r.shadow_map_size = R::snap_shadow_map_size(size);
-    read_truncated_int(g, "crowdRenderCount", r.crowd_render_count, 0, 120000);
-    read_enum(g, "animClipKey", r.anim_clip_key, &R::is_valid_clip_key);
-    read_truncated_int(g, "animScopeId", r.anim_scope_id, 0, 14);
-    read_truncated_int(g, "animJointId", r.anim_joint_id, 0, 12);
-    read_fraction(g, "animDegrees", r.anim_degrees, -18.0f, 18.0f);
-    read_enum(g, "tacTargetRole", r.tac_target_role, &R::is_valid_role);
-    read_fraction(g, "tacFamiliarity", r.tac_familiarity, 0.2f, 1.0f);
-    read_fraction(g, "tacRoleSuitability", r.tac_role_suitability, 0.88f, 1.0f);
-    read_truncated_int(g, "tacPressTriggerMask", r.tac_press_trigger_mask, 0, 15);
-    read_enum(g, "announcerLang", r.announcer_lang, &R::is_valid_lang);
-    read_truncated_int(g, "announcerPriority", r.announcer_priority, 1, 10);
-    read_switch(g, "varCancelActive", r.var_cancel_active);
-}
+namespace career_dev_sim_staff {
+using R = CareerDevSimStaffWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("devFocus", &R::dev_focus, word(&R::is_valid_focus)),
+    field("devIntensity", &R::dev_intensity, word(&R::is_valid_intensity)),
+    field("playerAge", &R::player_age, truncated(15, 45)),
+    field("dailyDevRate", &R::daily_dev_rate, fraction(0.0f, 2.39f)),
+    field("uncoachedDays", &R::uncoached_days, truncated(0, 365)),
+    field("tacticalIdentity", &R::tactical_identity, word(&R::is_valid_tactical_identity)),
+    field("homePossessionPct", &R::home_possession_pct, fraction(34.0f, 66.0f)),
+    field("expectedShots", &R::expected_shots, fraction(4.2f, 20.5f)),
+    field("injuryRiskPct", &R::injury_risk_pct, fraction(4.5f, 19.0f)),
+    field("playerMatchRating", &R::player_match_rating, fraction(3.5f, 10.0f)),
+    field("staffRoleId", &R::staff_role_id, whole_text(1, 40)),
+    field("staffPayPeriod", &R::staff_pay_period, word(&R::is_valid_pay_period)),
+    field("staffQuality", &R::staff_quality, truncated(42, 94)),
+    field("staffRoleCapacity", &R::staff_role_capacity, truncated(0, 12)),
+    field("staffWorkInfluence", &R::staff_work_influence, fraction(0.72f, 1.28f)),
+    field("severanceWeeks", &R::severance_weeks, fraction(1.0f, 3.25f)),
+    field("effectiveImpactDelta", &R::effective_impact_delta, fraction(0.0f, 0.18f)),
+    field("projectedCycleDays", &R::projected_cycle_days, truncated(1, 200)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace career_dev_sim_staff
 
-json write_group(const CareerDevSimStaffWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"devFocus", r.dev_focus},
-                {"devIntensity", r.dev_intensity},
-                {"playerAge", r.player_age},
-                {"dailyDevRate", finite_or(r.daily_dev_rate, 0.0f)},
-                {"uncoachedDays", r.uncoached_days},
-                {"tacticalIdentity", r.tactical_identity},
-                {"homePossessionPct", finite_or(r.home_possession_pct, 34.0f)},
-                {"expectedShots", finite_or(r.expected_shots, 4.2f)},
-                {"injuryRiskPct", finite_or(r.injury_risk_pct, 4.5f)},
-                {"playerMatchRating", finite_or(r.player_match_rating, 3.5f)},
-                {"staffRoleId", r.staff_role_id},
-                {"staffPayPeriod", r.staff_pay_period},
-                {"staffQuality", r.staff_quality},
-                {"staffRoleCapacity", r.staff_role_capacity},
-                {"staffWorkInfluence", finite_or(r.staff_work_influence, 0.72f)},
-                {"severanceWeeks", finite_or(r.severance_weeks, 1.0f)},
-                {"effectiveImpactDelta", finite_or(r.effective_impact_delta, 0.0f)},
-                {"projectedCycleDays", r.projected_cycle_days}};
-}
-
-void read_group(const json& g, CareerDevSimStaffWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = CareerDevSimStaffWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "devFocus", r.dev_focus, &R::is_valid_focus);
-    read_enum(g, "devIntensity", r.dev_intensity, &R::is_valid_intensity);
-    read_truncated_int(g, "playerAge", r.player_age, 15, 45);
-    read_fraction(g, "dailyDevRate", r.daily_dev_rate, 0.0f, 2.39f);
-    read_truncated_int(g, "uncoachedDays", r.uncoached_days, 0, 365);
-    read_enum(g, "tacticalIdentity", r.tactical_identity, &R::is_valid_tactical_identity);
-    read_fraction(g, "homePossessionPct", r.home_possession_pct, 34.0f, 66.0f);
-    read_fraction(g, "expectedShots", r.expected_shots, 4.2f, 20.5f);
-    read_fraction(g, "injuryRiskPct", r.injury_risk_pct, 4.5f, 19.0f);
-    read_fraction(g, "playerMatchRating", r.player_match_rating, 3.5f, 10.0f);
-    read_whole_text(g, "staffRoleId", r.staff_role_id, 1, 40);
-    read_enum(g, "staffPayPeriod", r.staff_pay_period, &R::is_valid_pay_period);
-    read_truncated_int(g, "staffQuality", r.staff_quality, 42, 94);
-    read_truncated_int(g, "staffRoleCapacity", r.staff_role_capacity, 0, 12);
-    read_fraction(g, "staffWorkInfluence", r.staff_work_influence, 0.72f, 1.28f);
-    read_fraction(g, "severanceWeeks", r.severance_weeks, 1.0f, 3.25f);
-    read_fraction(g, "effectiveImpactDelta", r.effective_impact_delta, 0.0f, 0.18f);
-    read_truncated_int(g, "projectedCycleDays", r.projected_cycle_days, 1, 200);
-}
-
-json write_group(const SoundStadiumMudPetWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"runtimeMuted", r.runtime_muted},
-                {"announcerDucked", r.announcer_ducked},
-                {"crowdIntensity", finite_or(r.crowd_intensity, 0.5f)},
-                {"crowdLoopVolume", finite_or(r.crowd_loop_volume, 0.0f)},
-                {"postClangVolume", finite_or(r.post_clang_volume, 0.34f)},
-                {"clubCode", r.club_code},
-                {"stadiumTextureCount", r.stadium_texture_count},
-                {"stadiumTotalTexels", r.stadium_total_texels},
-                {"seatVariants", r.seat_variants},
-                {"mudIntensity", r.mud_intensity},
-                {"mudWaterPockets", r.mud_water_pockets},
-                {"mudStudClusters", r.mud_stud_clusters},
-                {"petSpecies", r.pet_species},
-                {"petAdopted", r.pet_adopted},
-                {"petLoyalty", r.pet_loyalty},
-                {"petMoraleBonus", finite_or(r.pet_morale_bonus, 0.0f)},
-                {"petWanderRadiusM", finite_or(r.pet_wander_radius_m, 0.5f)}};
-}
-
-/// A string always stored through its normaliser, so an unusable text becomes the normaliser's fallback.
-void read_w100_code(const json& g, std::string_view key, std::string& field,
-                    std::string (*sanitize)(std::string_view)) {
-    if (const auto it = g.find(key); it != g.end() && it->is_string())
-        field = sanitize(it->get_ref<const std::string&>());
-}
-
-void read_group(const json& g, SoundStadiumMudPetWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = SoundStadiumMudPetWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_switch(g, "runtimeMuted", r.runtime_muted);
-    read_switch(g, "announcerDucked", r.announcer_ducked);
-    read_fraction(g, "crowdIntensity", r.crowd_intensity, 0.5f, 1.6f);
-    read_fraction(g, "crowdLoopVolume", r.crowd_loop_volume, 0.0f, 1.0f);
-    read_fraction(g, "postClangVolume", r.post_clang_volume, 0.34f, 0.74f);
-    read_w100_code(g, "clubCode", r.club_code, &R::sanitize_club_code);
-    read_truncated_int(g, "stadiumTextureCount", r.stadium_texture_count, 1, 32);
-    read_truncated_int(g, "stadiumTotalTexels", r.stadium_total_texels, 1024, 16777216);
-    read_truncated_int(g, "seatVariants", r.seat_variants, 1, 16);
-    read_enum(g, "mudIntensity", r.mud_intensity, &R::is_valid_mud_intensity);
-    read_truncated_int(g, "mudWaterPockets", r.mud_water_pockets, 0, 64);
-    read_truncated_int(g, "mudStudClusters", r.mud_stud_clusters, 0, 512);
-    read_enum(g, "petSpecies", r.pet_species, &R::is_valid_pet_species);
-    read_switch(g, "petAdopted", r.pet_adopted);
-    read_truncated_int(g, "petLoyalty", r.pet_loyalty, 0, 100);
-    read_fraction(g, "petMoraleBonus", r.pet_morale_bonus, 0.0f, 15.0f);
-    read_fraction(g, "petWanderRadiusM", r.pet_wander_radius_m, 0.5f, 20.0f);
-}
-
-json write_group(const ZuzadereViviOnlineSessionWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"migrationSource", r.migration_source},
-                {"position", r.position},
-                {"homeTier", r.home_tier},
-                {"canonicalEurBalance", r.canonical_eur_balance},
-                {"failClosedBlocked", r.fail_closed_blocked},
-                {"sessionPurpose", r.session_purpose},
-                {"reservedPhysicsTicks", r.reserved_physics_ticks},
-                {"browserAuthorityBound", r.browser_authority_bound},
-                {"verificationStatus", r.verification_status},
-                {"repoStatus", r.repo_status},
-                {"profileRevision", r.profile_revision},
-                {"supersedeActiveSession", r.supersede_active_session},
-                {"resolvedImportRace", r.resolved_import_race},
-                {"onlineMode", r.online_mode},
-                {"onlinePhase", r.online_phase},
-                {"onlineEndReason", r.online_end_reason},
-                {"dualEngineBarrierOpen", r.dual_engine_barrier_open},
-                {"liveRouteValid", r.live_route_valid},
-                {"heartbeatSilenceMs", r.heartbeat_silence_ms},
-                {"peerRttMs", r.peer_rtt_ms}};
-}
+namespace sound_stadium_mud_pet {
+using R = SoundStadiumMudPetWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("runtimeMuted", &R::runtime_muted, on_off()),
+    field("announcerDucked", &R::announcer_ducked, on_off()),
+    field("crowdIntensity", &R::crowd_intensity, fraction(0.5f, 1.6f)),
+    field("crowdLoopVolume", &R::crowd_loop_volume, fraction(0.0f, 1.0f)),
+    field("postClangVolume", &R::post_clang_volume, fraction(0.34f, 0.74f)),
+    field("clubCode", &R::club_code, text_through(&R::sanitize_club_code)),
+    field("stadiumTextureCount", &R::stadium_texture_count, truncated(1, 32)),
+    field("stadiumTotalTexels", &R::stadium_total_texels, truncated(1024, 16777216)),
+    field("seatVariants", &R::seat_variants, truncated(1, 16)),
+    field("mudIntensity", &R::mud_intensity, word(&R::is_valid_mud_intensity)),
+    field("mudWaterPockets", &R::mud_water_pockets, truncated(0, 64)),
+    field("mudStudClusters", &R::mud_stud_clusters, truncated(0, 512)),
+    field("petSpecies", &R::pet_species, word(&R::is_valid_pet_species)),
+    field("petAdopted", &R::pet_adopted, on_off()),
+    field("petLoyalty", &R::pet_loyalty, truncated(0, 100)),
+    field("petMoraleBonus", &R::pet_morale_bonus, fraction(0.0f, 15.0f)),
+    field("petWanderRadiusM", &R::pet_wander_radius_m, fraction(0.5f, 20.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace sound_stadium_mud_pet
 
 bool is_migration_source(std::string_view source) {
     return one_of(source, {"v7-backup", "v6-converted-backup", "corrupt-v7-failclosed", "empty"});
 }
 
-void read_group(const json& g, ZuzadereViviOnlineSessionWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = ZuzadereViviOnlineSessionWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "migrationSource", r.migration_source, &is_migration_source);
-    read_enum(g, "position", r.position, &R::is_valid_position);
-    read_enum(g, "homeTier", r.home_tier, &R::is_valid_home_tier);
-    read_truncated_int(g, "canonicalEurBalance", r.canonical_eur_balance, 0, 10000000);
-    read_switch(g, "failClosedBlocked", r.fail_closed_blocked);
-    read_enum(g, "sessionPurpose", r.session_purpose, &R::is_valid_session_purpose);
-    read_truncated_int(g, "reservedPhysicsTicks", r.reserved_physics_ticks, 1, 360000);
-    read_switch(g, "browserAuthorityBound", r.browser_authority_bound);
-    read_enum(g, "verificationStatus", r.verification_status, &R::is_valid_verification_status);
-    read_enum(g, "repoStatus", r.repo_status, &R::is_valid_repo_status);
-    read_truncated_int(g, "profileRevision", r.profile_revision, 1, 9999);
-    read_switch(g, "supersedeActiveSession", r.supersede_active_session);
-    read_switch(g, "resolvedImportRace", r.resolved_import_race);
-    read_enum(g, "onlineMode", r.online_mode, &R::is_valid_online_mode);
-    read_enum(g, "onlinePhase", r.online_phase, &R::is_valid_online_phase);
-    read_enum(g, "onlineEndReason", r.online_end_reason, &R::is_valid_online_end_reason);
-    read_switch(g, "dualEngineBarrierOpen", r.dual_engine_barrier_open);
-    read_switch(g, "liveRouteValid", r.live_route_valid);
-    read_truncated_int(g, "heartbeatSilenceMs", r.heartbeat_silence_ms, 0, 90000);
-    read_truncated_int(g, "peerRttMs", r.peer_rtt_ms, 0, 1000);
-}
+namespace zuzadere_vivi_online_session {
+using R = ZuzadereViviOnlineSessionWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("migrationSource", &R::migration_source, word(&is_migration_source)),
+    field("position", &R::position, word(&R::is_valid_position)),
+    field("homeTier", &R::home_tier, word(&R::is_valid_home_tier)),
+    field("canonicalEurBalance", &R::canonical_eur_balance, truncated(0, 10000000)),
+    field("failClosedBlocked", &R::fail_closed_blocked, on_off()),
+    field("sessionPurpose", &R::session_purpose, word(&R::is_valid_session_purpose)),
+    field("reservedPhysicsTicks", &R::reserved_physics_ticks, truncated(1, 360000)),
+    field("browserAuthorityBound", &R::browser_authority_bound, on_off()),
+    field("verificationStatus", &R::verification_status, word(&R::is_valid_verification_status)),
+    field("repoStatus", &R::repo_status, word(&R::is_valid_repo_status)),
+    field("profileRevision", &R::profile_revision, truncated(1, 9999)),
+    field("supersedeActiveSession", &R::supersede_active_session, on_off()),
+    field("resolvedImportRace", &R::resolved_import_race, on_off()),
+    field("onlineMode", &R::online_mode, word(&R::is_valid_online_mode)),
+    field("onlinePhase", &R::online_phase, word(&R::is_valid_online_phase)),
+    field("onlineEndReason", &R::online_end_reason, word(&R::is_valid_online_end_reason)),
+    field("dualEngineBarrierOpen", &R::dual_engine_barrier_open, on_off()),
+    field("liveRouteValid", &R::live_route_valid, on_off()),
+    field("heartbeatSilenceMs", &R::heartbeat_silence_ms, truncated(0, 90000)),
+    field("peerRttMs", &R::peer_rtt_ms, truncated(0, 1000)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace zuzadere_vivi_online_session
 
-json write_group(const CrowdCharNetGlobeWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"crowdStyle", r.crowd_style},
-                {"adBoardsHd", r.ad_boards_hd},
-                {"clubCode", r.club_code},
-                {"sloganVariant", r.slogan_variant},
-                {"shirtNumber", r.shirt_number},
-                {"darkInkOnShirt", r.dark_ink_on_shirt},
-                {"customHairMaskVersion", r.custom_hair_mask_version},
-                {"goalArchitecture", r.goal_architecture},
-                {"netWeave", r.net_weave},
-                {"damagedNet", r.damaged_net},
-                {"survivingTriangles", r.surviving_triangles},
-                {"countryKey", r.country_key},
-                {"usingPhotoTexture", r.using_photo_texture},
-                {"targetLatDeg", finite_or(r.target_lat_deg, -75.0f)},
-                {"targetLonDeg", finite_or(r.target_lon_deg, -180.0f)},
-                {"pinVisible", r.pin_visible}};
-}
-
-void read_group(const json& g, CrowdCharNetGlobeWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = CrowdCharNetGlobeWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "crowdStyle", r.crowd_style, &R::is_valid_crowd_style);
-    read_switch(g, "adBoardsHd", r.ad_boards_hd);
-    read_w100_code(g, "clubCode", r.club_code, &SoundStadiumMudPetWorkspaceSnapshot::sanitize_club_code);
-    read_truncated_int(g, "sloganVariant", r.slogan_variant, 0, 4);
-    read_truncated_int(g, "shirtNumber", r.shirt_number, 1, 99);
-    read_switch(g, "darkInkOnShirt", r.dark_ink_on_shirt);
-    read_truncated_int(g, "customHairMaskVersion", r.custom_hair_mask_version, 0, 999);
-    read_enum(g, "goalArchitecture", r.goal_architecture, &R::is_valid_goal_architecture);
-    read_enum(g, "netWeave", r.net_weave, &R::is_valid_net_weave);
-    read_switch(g, "damagedNet", r.damaged_net);
-    read_truncated_int(g, "survivingTriangles", r.surviving_triangles, 1000, 5536);
-    read_w100_code(g, "countryKey", r.country_key, &R::sanitize_country_key);
-    read_switch(g, "usingPhotoTexture", r.using_photo_texture);
-    read_fraction(g, "targetLatDeg", r.target_lat_deg, -75.0f, 75.0f);
-    read_fraction(g, "targetLonDeg", r.target_lon_deg, -180.0f, 180.0f);
-    read_switch(g, "pinVisible", r.pin_visible);
-}
-
-template <class Record>
-void apply_w100_group(const json& document, std::string_view key, Record& record) {
-    if (const json* group = detail::find_group(document, key)) read_group(*group, record);
-}
+namespace crowd_char_net_globe {
+using R = CrowdCharNetGlobeWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("crowdStyle", &R::crowd_style, word(&R::is_valid_crowd_style)),
+    field("adBoardsHd", &R::ad_boards_hd, on_off()),
+    field("clubCode", &R::club_code, text_through(&SoundStadiumMudPetWorkspaceSnapshot::sanitize_club_code)),
+    field("sloganVariant", &R::slogan_variant, truncated(0, 4)),
+    field("shirtNumber", &R::shirt_number, truncated(1, 99)),
+    field("darkInkOnShirt", &R::dark_ink_on_shirt, on_off()),
+    field("customHairMaskVersion", &R::custom_hair_mask_version, truncated(0, 999)),
+    field("goalArchitecture", &R::goal_architecture, word(&R::is_valid_goal_architecture)),
+    field("netWeave", &R::net_weave, word(&R::is_valid_net_weave)),
+    field("damagedNet", &R::damaged_net, on_off()),
+    field("survivingTriangles", &R::surviving_triangles, truncated(1000, 5536)),
+    field("countryKey", &R::country_key, text_through(&R::sanitize_country_key)),
+    field("usingPhotoTexture", &R::using_photo_texture, on_off()),
+    field("targetLatDeg", &R::target_lat_deg, fraction(-75.0f, 75.0f)),
+    field("targetLonDeg", &R::target_lon_deg, fraction(-180.0f, 180.0f)),
+    field("pinVisible", &R::pin_visible, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace crowd_char_net_globe
 
 std::string w100_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
     return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
@@ -591,25 +446,22 @@ std::string CrowdCharNetGlobeWorkspaceSnapshot::build_crowd_char_net_globe_route
 
 namespace detail {
 
+constexpr GroupEntry<W100LabWorkspaces> kW100Groups[] = {
+    group<&W100LabWorkspaces::mind_manager_tactical, mind_manager_tactical::kRows>("mindManagerTactical"),
+    group<&W100LabWorkspaces::training_team_ai_fl, training_team_ai_fl::kRows>("trainingTeamAiFl"),
+    group<&W100LabWorkspaces::gfx_anim_tactical_audio, gfx_anim_tactical_audio::kRows>("gfxAnimTacticalAudio"),
+    group<&W100LabWorkspaces::career_dev_sim_staff, career_dev_sim_staff::kRows>("careerDevSimStaff"),
+    group<&W100LabWorkspaces::sound_stadium_mud_pet, sound_stadium_mud_pet::kRows>("soundStadiumMudPet"),
+    group<&W100LabWorkspaces::zuzadere_vivi_online_session, zuzadere_vivi_online_session::kRows>("zuzadereViviOnlineSession"),
+    group<&W100LabWorkspaces::crowd_char_net_globe, crowd_char_net_globe::kRows>("crowdCharNetGlobe"),
+};
+
 void serialize_w100_lab_workspaces(json& document, const W100LabWorkspaces& records) {
-    document["mindManagerTactical"] = write_group(records.mind_manager_tactical);
-    document["trainingTeamAiFl"] = write_group(records.training_team_ai_fl);
-    document["gfxAnimTacticalAudio"] = write_group(records.gfx_anim_tactical_audio);
-    document["careerDevSimStaff"] = write_group(records.career_dev_sim_staff);
-    document["soundStadiumMudPet"] = write_group(records.sound_stadium_mud_pet);
-    document["zuzadereViviOnlineSession"] = write_group(records.zuzadere_vivi_online_session);
-    document["crowdCharNetGlobe"] = write_group(records.crowd_char_net_globe);
+    write_groups(kW100Groups, records, document);
 }
 
 void parse_w100_lab_workspaces(const json& document, W100LabWorkspaces& records) {
-    if (!document.is_object()) return;
-    apply_w100_group(document, "mindManagerTactical", records.mind_manager_tactical);
-    apply_w100_group(document, "trainingTeamAiFl", records.training_team_ai_fl);
-    apply_w100_group(document, "gfxAnimTacticalAudio", records.gfx_anim_tactical_audio);
-    apply_w100_group(document, "careerDevSimStaff", records.career_dev_sim_staff);
-    apply_w100_group(document, "soundStadiumMudPet", records.sound_stadium_mud_pet);
-    apply_w100_group(document, "zuzadereViviOnlineSession", records.zuzadere_vivi_online_session);
-    apply_w100_group(document, "crowdCharNetGlobe", records.crowd_char_net_globe);
+    read_groups(kW100Groups, document, records);
 }
 
 }  // namespace detail

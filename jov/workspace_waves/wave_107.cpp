@@ -5,314 +5,184 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/workspace_waves/group_fields.h"
 #include "jov/workspace_waves/wave_read.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
+using namespace detail;
 using detail::one_of;
 
-// Writers and readers of the groups, fields in record order.
+// The groups' field rows, fields in record order.
 
-json write_group(const RouteMenuPadDialogueWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"routeKind", r.route_kind},
-                {"tournamentMode", r.tournament_mode},
-                {"streetSideSize", r.street_side_size},
-                {"zuzadereViviView", r.football_life_view},
-                {"soundtrackWidgetVisible", r.soundtrack_widget_visible},
-                {"menuSection", r.menu_section},
-                {"characterSlideIndex", r.character_slide_index},
-                {"reducedMotion", r.reduced_motion},
-                {"gamepadSlotCount", r.gamepad_slot_count},
-                {"gamepadPreset", r.gamepad_preset},
-                {"movementMode", r.movement_mode},
-                {"readOnlyTest", r.read_only_test},
-                {"gamepadSwapCount", r.gamepad_swap_count},
-                {"dialogueLocale", r.dialogue_locale},
-                {"dialogueView", r.dialogue_view},
-                {"dialogueApproach", r.dialogue_approach},
-                {"staffMorale", r.staff_morale},
-                {"staffWorkload", r.staff_workload},
-                {"contractMonthsDelta", r.contract_months_delta},
-                {"contractPayPercent", r.contract_pay_percent}};
-}
+namespace route_menu_pad_dialogue {
+using R = RouteMenuPadDialogueWorkspaceSnapshot;
+constexpr int kContractMonthsDeltaChoices[] = {-12, -6, 6, 12, 24};
+constexpr int kContractPayPercentChoices[] = {90, 100, 110, 120};
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("routeKind", &R::route_kind, word(&R::is_valid_route_kind)),
+    field("tournamentMode", &R::tournament_mode, word(&R::is_valid_tournament_mode)),
+    field("streetSideSize", &R::street_side_size, truncated(2, 6)),
+    field("zuzadereViviView", &R::football_life_view, word(&R::is_valid_football_life_view)),
+    field("soundtrackWidgetVisible", &R::soundtrack_widget_visible, on_off()),
+    field("menuSection", &R::menu_section, word(&R::is_valid_menu_section)),
+    field("characterSlideIndex", &R::character_slide_index, truncated(0, 2)),
+    field("reducedMotion", &R::reduced_motion, on_off()),
+    field("gamepadSlotCount", &R::gamepad_slot_count, truncated(1, 12)),
+    field("gamepadPreset", &R::gamepad_preset, word(&R::is_valid_gamepad_preset)),
+    field("movementMode", &R::movement_mode, word(&R::is_valid_movement_mode)),
+    field("readOnlyTest", &R::read_only_test, on_off()),
+    field("gamepadSwapCount", &R::gamepad_swap_count, truncated(0, 999)),
+    field("dialogueLocale", &R::dialogue_locale, word(&R::is_valid_dialogue_locale)),
+    field("dialogueView", &R::dialogue_view, word(&R::is_valid_dialogue_view)),
+    field("dialogueApproach", &R::dialogue_approach, word(&R::is_valid_dialogue_approach)),
+    field("staffMorale", &R::staff_morale, truncated(0, 100)),
+    field("staffWorkload", &R::staff_workload, truncated(0, 100)),
+    field("contractMonthsDelta", &R::contract_months_delta, truncated_choice(kContractMonthsDeltaChoices)),
+    field("contractPayPercent", &R::contract_pay_percent, truncated_choice(kContractPayPercentChoices)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace route_menu_pad_dialogue
 
-void read_group(const json& g, RouteMenuPadDialogueWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = RouteMenuPadDialogueWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "routeKind", r.route_kind, &R::is_valid_route_kind);
-    read_enum(g, "tournamentMode", r.tournament_mode, &R::is_valid_tournament_mode);
-    read_truncated_int(g, "streetSideSize", r.street_side_size, 2, 6);
-    read_enum(g, "zuzadereViviView", r.football_life_view, &R::is_valid_football_life_view);
-    read_switch(g, "soundtrackWidgetVisible", r.soundtrack_widget_visible);
-    read_enum(g, "menuSection", r.menu_section, &R::is_valid_menu_section);
-    read_truncated_int(g, "characterSlideIndex", r.character_slide_index, 0, 2);
-    read_switch(g, "reducedMotion", r.reduced_motion);
-    read_truncated_int(g, "gamepadSlotCount", r.gamepad_slot_count, 1, 12);
-    read_enum(g, "gamepadPreset", r.gamepad_preset, &R::is_valid_gamepad_preset);
-    read_enum(g, "movementMode", r.movement_mode, &R::is_valid_movement_mode);
-    read_switch(g, "readOnlyTest", r.read_only_test);
-    read_truncated_int(g, "gamepadSwapCount", r.gamepad_swap_count, 0, 999);
-    read_enum(g, "dialogueLocale", r.dialogue_locale, &R::is_valid_dialogue_locale);
-    read_enum(g, "dialogueView", r.dialogue_view, &R::is_valid_dialogue_view);
-    read_enum(g, "dialogueApproach", r.dialogue_approach, &R::is_valid_dialogue_approach);
-    read_truncated_int(g, "staffMorale", r.staff_morale, 0, 100);
-    read_truncated_int(g, "staffWorkload", r.staff_workload, 0, 100);
-    read_truncated_choice(g, "contractMonthsDelta", r.contract_months_delta, {-12, -6, 6, 12, 24});
-    read_truncated_choice(g, "contractPayPercent", r.contract_pay_percent, {90, 100, 110, 120});
-}
+namespace live_match_runtime {
+using R = LiveMatchRuntimeWorkspaceSnapshot;
+constexpr int kSetPieceModeChoices[] = {-1, 3, 4, 6};
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("aiV3Mode", &R::ai_v3_mode, truncated(0, 2)),
+    field("matchStep", &R::match_step, truncated(0, 100000)),
+    field("matchPhase", &R::match_phase, truncated(0, 3)),
+    field("zuzadereViviSession", &R::football_life_session, on_off()),
+    field("onlineCareerLive", &R::online_career_live, on_off()),
+    field("setPieceMode", &R::set_piece_mode, truncated_choice(kSetPieceModeChoices)),
+    field("goalCelebrationActive", &R::goal_celebration_active, on_off()),
+    field("insideGoalReplayActive", &R::inside_goal_replay_active, on_off()),
+    field("realBroadcastLive", &R::real_broadcast_live, on_off()),
+    field("formation", &R::formation, word(&R::is_valid_formation)),
+    field("planRevision", &R::plan_revision, truncated(1, 9999)),
+    field("substitutionsUsed", &R::substitutions_used, truncated(0, 5)),
+    field("w12SubBoardEnabled", &R::w12_sub_board_enabled, on_off()),
+    field("flOwnerSubBlocked", &R::fl_owner_sub_blocked, on_off()),
+    field("tutorialStepId", &R::tutorial_step_id, word(&R::is_valid_tutorial_step)),
+    field("tutorialCompletedSteps", &R::tutorial_completed_steps, truncated(0, 16)),
+    field("tutorialActionSuccesses", &R::tutorial_action_successes, truncated(0, 3)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace live_match_runtime
 
-json write_group(const LiveMatchRuntimeWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"aiV3Mode", r.ai_v3_mode},
-                {"matchStep", r.match_step},
-                {"matchPhase", r.match_phase},
-                {"zuzadereViviSession", r.football_life_session},
-                {"onlineCareerLive", r.online_career_live},
-                {"setPieceMode", r.set_piece_mode},
-                {"goalCelebrationActive", r.goal_celebration_active},
-                {"insideGoalReplayActive", r.inside_goal_replay_active},
-                {"realBroadcastLive", r.real_broadcast_live},
-                {"formation", r.formation},
-                {"planRevision", r.plan_revision},
-                {"substitutionsUsed", r.substitutions_used},
-                {"w12SubBoardEnabled", r.w12_sub_board_enabled},
-                {"flOwnerSubBlocked", r.fl_owner_sub_blocked},
-                {"tutorialStepId", r.tutorial_step_id},
-                {"tutorialCompletedSteps", r.tutorial_completed_steps},
-                {"tutorialActionSuccesses", r.tutorial_action_successes}};
-}
+namespace match_loop_lab_pause {
+using R = MatchLoopLabPauseWorkspaceSnapshot;
+constexpr int kMaxFpsChoices[] = {0, 30, 60, 90, 120};
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("renderStyle", &R::render_style, word(&R::is_valid_render_style)),
+    field("graphicsProfile", &R::graphics_profile, word(&R::is_valid_graphics_profile)),
+    field("maxFps", &R::max_fps, truncated_choice(kMaxFpsChoices)),
+    field("fixedFrameMs", &R::fixed_frame_ms, truncated(0, 50)),
+    field("zuzadereViviAuthority", &R::football_life_authority, on_off()),
+    field("onlineLockstepActive", &R::online_lockstep_active, on_off()),
+    field("instantReplayActive", &R::instant_replay_active, on_off()),
+    field("paused", &R::paused, on_off()),
+    field("highRefreshConfidence", &R::high_refresh_confidence, truncated(0, 8)),
+    field("activeLab", &R::active_lab, word(&R::is_valid_active_lab)),
+    field("roleProfileDefensive", &R::role_profile_defensive, on_off()),
+    field("kitLabArtificial", &R::kit_lab_artificial, on_off()),
+    field("pauseMenuOpen", &R::pause_menu_open, on_off()),
+    field("gameplayMutationsLocked", &R::gameplay_mutations_locked, on_off()),
+    field("keyboardMode", &R::keyboard_mode, word(&R::is_valid_keyboard_mode)),
+    field("savedReplayFrames", &R::saved_replay_frames, truncated(0, 1800)),
+    field("replayCardUsed", &R::replay_card_used, truncated(0, 12)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace match_loop_lab_pause
 
-void read_group(const json& g, LiveMatchRuntimeWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = LiveMatchRuntimeWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_truncated_int(g, "aiV3Mode", r.ai_v3_mode, 0, 2);
-    read_truncated_int(g, "matchStep", r.match_step, 0, 100000);
-    read_truncated_int(g, "matchPhase", r.match_phase, 0, 3);
-    read_switch(g, "zuzadereViviSession", r.football_life_session);
-    read_switch(g, "onlineCareerLive", r.online_career_live);
-    read_truncated_choice(g, "setPieceMode", r.set_piece_mode, {-1, 3, 4, 6});
-    read_switch(g, "goalCelebrationActive", r.goal_celebration_active);
-    read_switch(g, "insideGoalReplayActive", r.inside_goal_replay_active);
-    read_switch(g, "realBroadcastLive", r.real_broadcast_live);
-    read_enum(g, "formation", r.formation, &R::is_valid_formation);
-    read_truncated_int(g, "planRevision", r.plan_revision, 1, 9999);
-    read_truncated_int(g, "substitutionsUsed", r.substitutions_used, 0, 5);
-    read_switch(g, "w12SubBoardEnabled", r.w12_sub_board_enabled);
-    read_switch(g, "flOwnerSubBlocked", r.fl_owner_sub_blocked);
-    read_enum(g, "tutorialStepId", r.tutorial_step_id, &R::is_valid_tutorial_step);
-    read_truncated_int(g, "tutorialCompletedSteps", r.tutorial_completed_steps, 0, 16);
-    read_truncated_int(g, "tutorialActionSuccesses", r.tutorial_action_successes, 0, 3);
-}
+namespace devtools_diag_anim_editor {
+using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("tuningPanelOpen", &R::tuning_panel_open, on_off()),
+    field("tuningTargetKind", &R::tuning_target_kind, word(&R::is_valid_target_kind)),
+    field("tuningClipSource", &R::tuning_clip_source, truncated(0, 2)),
+    field("tuningMirroredView", &R::tuning_mirrored_view, on_off()),
+    field("tuningSymmetryEnabled", &R::tuning_symmetry_enabled, on_off()),
+    field("tuningActiveJoint", &R::tuning_active_joint, truncated(0, 12)),
+    field("tuningUndoDepth", &R::tuning_undo_depth, truncated(0, 32)),
+    field("debugPanelOpen", &R::debug_panel_open, on_off()),
+    field("debugFunctionCode", &R::debug_function_code, truncated(0, 14)),
+    field("debugPhaseCode", &R::debug_phase_code, truncated(0, 7)),
+    field("debugNaturalnessEnabled", &R::debug_naturalness_enabled, on_off()),
+    field("debugNaturalnessStyle", &R::debug_naturalness_style, truncated(1, 5)),
+    field("debugProfileDirty", &R::debug_profile_dirty, on_off()),
+    field("debugProfileConflict", &R::debug_profile_conflict, on_off()),
+    field("defenseAuditEnabled", &R::defense_audit_enabled, on_off()),
+    field("defenseTargetPhase", &R::defense_target_phase, truncated(0, 1)),
+    field("editorCurrentFrame", &R::editor_current_frame, truncated(0, 600)),
+    field("editorPlaybackSpeedPct", &R::editor_playback_speed_pct, truncated_if(&R::is_valid_speed_pct)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace devtools_diag_anim_editor
 
-json write_group(const MatchLoopLabPauseWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"renderStyle", r.render_style},
-                {"graphicsProfile", r.graphics_profile},
-                {"maxFps", r.max_fps},
-                {"fixedFrameMs", r.fixed_frame_ms},
-                {"zuzadereViviAuthority", r.football_life_authority},
-                {"onlineLockstepActive", r.online_lockstep_active},
-                {"instantReplayActive", r.instant_replay_active},
-                {"paused", r.paused},
-                {"highRefreshConfidence", r.high_refresh_confidence},
-                {"activeLab", r.active_lab},
-                {"roleProfileDefensive", r.role_profile_defensive},
-                {"kitLabArtificial", r.kit_lab_artificial},
-                {"pauseMenuOpen", r.pause_menu_open},
-                {"gameplayMutationsLocked", r.gameplay_mutations_locked},
-                {"keyboardMode", r.keyboard_mode},
-                {"savedReplayFrames", r.saved_replay_frames},
-                {"replayCardUsed", r.replay_card_used}};
-}
+namespace master_host_orchestrator {
+using R = MasterHostOrchestratorWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("flTrainingPurpose", &R::fl_training_purpose, word(&R::is_valid_purpose)),
+    field("nativeStep", &R::native_step, truncated(0, 100000)),
+    field("reloadInvalidated", &R::reload_invalidated, on_off()),
+    field("shotOutcomeMatched", &R::shot_outcome_matched, on_off()),
+    field("quietPauseLeases", &R::quiet_pause_leases, truncated(0, 8)),
+    field("engineStartupState", &R::engine_startup_state, word(&R::is_valid_startup_state)),
+    field("engineLocalCelebrations", &R::engine_local_celebrations, word(&R::is_valid_local_celebrations)),
+    field("engineOnlineLockstep", &R::engine_online_lockstep, on_off()),
+    field("engineFinalizedEpisodes", &R::engine_finalized_episodes, truncated(-1, 64)),
+    field("engineValidSlotMask", &R::engine_valid_slot_mask, truncated(0, 63)),
+    field("flActiveView", &R::fl_active_view, word(&R::is_valid_fl_view)),
+    field("flActiveHubTab", &R::fl_active_hub_tab, word(&R::is_valid_fl_hub_tab)),
+    field("flPosition", &R::fl_position, word(&R::is_valid_fl_position)),
+    field("flLocale", &R::fl_locale, word(&R::is_valid_fl_locale)),
+    field("flTrainingReturnStatus", &R::fl_training_return_status, word(&R::is_valid_fl_return_status)),
+    field("flRewardVerificationAvailable", &R::fl_reward_verification_available, on_off()),
+    field("careerSeason", &R::career_season, truncated(1, 99)),
+    field("careerWeek", &R::career_week, truncated(1, 60)),
+    field("careerSyncHttpStatus", &R::career_sync_http_status, truncated_if(&R::is_valid_sync_status)),
+    field("careerOnlinePyramid", &R::career_online_pyramid, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace master_host_orchestrator
 
-void read_group(const json& g, MatchLoopLabPauseWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = MatchLoopLabPauseWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "renderStyle", r.render_style, &R::is_valid_render_style);
-    read_enum(g, "graphicsProfile", r.graphics_profile, &R::is_valid_graphics_profile);
-    read_truncated_choice(g, "maxFps", r.max_fps, {0, 30, 60, 90, 120});
-    read_truncated_int(g, "fixedFrameMs", r.fixed_frame_ms, 0, 50);
-    read_switch(g, "zuzadereViviAuthority", r.football_life_authority);
-    read_switch(g, "onlineLockstepActive", r.online_lockstep_active);
-    read_switch(g, "instantReplayActive", r.instant_replay_active);
-    read_switch(g, "paused", r.paused);
-    read_truncated_int(g, "highRefreshConfidence", r.high_refresh_confidence, 0, 8);
-    read_enum(g, "activeLab", r.active_lab, &R::is_valid_active_lab);
-    read_switch(g, "roleProfileDefensive", r.role_profile_defensive);
-    read_switch(g, "kitLabArtificial", r.kit_lab_artificial);
-    read_switch(g, "pauseMenuOpen", r.pause_menu_open);
-    read_switch(g, "gameplayMutationsLocked", r.gameplay_mutations_locked);
-    read_enum(g, "keyboardMode", r.keyboard_mode, &R::is_valid_keyboard_mode);
-    read_truncated_int(g, "savedReplayFrames", r.saved_replay_frames, 0, 1800);
-    read_truncated_int(g, "replayCardUsed", r.replay_card_used, 0, 12);
-}
-
-json write_group(const DevtoolsDiagAnimEditorWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"tuningPanelOpen", r.tuning_panel_open},
-                {"tuningTargetKind", r.tuning_target_kind},
-                {"tuningClipSource", r.tuning_clip_source},
-                {"tuningMirroredView", r.tuning_mirrored_view},
-                {"tuningSymmetryEnabled", r.tuning_symmetry_enabled},
-                {"tuningActiveJoint", r.tuning_active_joint},
-                {"tuningUndoDepth", r.tuning_undo_depth},
-                {"debugPanelOpen", r.debug_panel_open},
-                {"debugFunctionCode", r.debug_function_code},
-                {"debugPhaseCode", r.debug_phase_code},
-                {"debugNaturalnessEnabled", r.debug_naturalness_enabled},
-                {"debugNaturalnessStyle", r.debug_naturalness_style},
-                {"debugProfileDirty", r.debug_profile_dirty},
-                {"debugProfileConflict", r.debug_profile_conflict},
-                {"defenseAuditEnabled", r.defense_audit_enabled},
-                {"defenseTargetPhase", r.defense_target_phase},
-                {"editorCurrentFrame", r.editor_current_frame},
-                {"editorPlaybackSpeedPct", r.editor_playback_speed_pct}};
-}
-
-void read_group(const json& g, DevtoolsDiagAnimEditorWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_switch(g, "tuningPanelOpen", r.tuning_panel_open);
-    read_enum(g, "tuningTargetKind", r.tuning_target_kind, &R::is_valid_target_kind);
-    read_truncated_int(g, "tuningClipSource", r.tuning_clip_source, 0, 2);
-    read_switch(g, "tuningMirroredView", r.tuning_mirrored_view);
-    read_switch(g, "tuningSymmetryEnabled", r.tuning_symmetry_enabled);
-    read_truncated_int(g, "tuningActiveJoint", r.tuning_active_joint, 0, 12);
-    read_truncated_int(g, "tuningUndoDepth", r.tuning_undo_depth, 0, 32);
-    read_switch(g, "debugPanelOpen", r.debug_panel_open);
-    read_truncated_int(g, "debugFunctionCode", r.debug_function_code, 0, 14);
-    read_truncated_int(g, "debugPhaseCode", r.debug_phase_code, 0, 7);
-    read_switch(g, "debugNaturalnessEnabled", r.debug_naturalness_enabled);
-    read_truncated_int(g, "debugNaturalnessStyle", r.debug_naturalness_style, 1, 5);
-    read_switch(g, "debugProfileDirty", r.debug_profile_dirty);
-    read_switch(g, "debugProfileConflict", r.debug_profile_conflict);
-    read_switch(g, "defenseAuditEnabled", r.defense_audit_enabled);
-    read_truncated_int(g, "defenseTargetPhase", r.defense_target_phase, 0, 1);
-    read_truncated_int(g, "editorCurrentFrame", r.editor_current_frame, 0, 600);
-    if (int pct = 0; read_truncated_number(g, "editorPlaybackSpeedPct", pct) && R::is_valid_speed_pct(pct))
-        r.editor_playback_speed_pct = pct;
-}
-
-json write_group(const MasterHostOrchestratorWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"flTrainingPurpose", r.fl_training_purpose},
-                {"nativeStep", r.native_step},
-                {"reloadInvalidated", r.reload_invalidated},
-                {"shotOutcomeMatched", r.shot_outcome_matched},
-                {"quietPauseLeases", r.quiet_pause_leases},
-                {"engineStartupState", r.engine_startup_state},
-                {"engineLocalCelebrations", r.engine_local_celebrations},
-                {"engineOnlineLockstep", r.engine_online_lockstep},
-                {"engineFinalizedEpisodes", r.engine_finalized_episodes},
-                {"engineValidSlotMask", r.engine_valid_slot_mask},
-                {"flActiveView", r.fl_active_view},
-                {"flActiveHubTab", r.fl_active_hub_tab},
-                {"flPosition", r.fl_position},
-                {"flLocale", r.fl_locale},
-                {"flTrainingReturnStatus", r.fl_training_return_status},
-                {"flRewardVerificationAvailable", r.fl_reward_verification_available},
-                {"careerSeason", r.career_season},
-                {"careerWeek", r.career_week},
-                {"careerSyncHttpStatus", r.career_sync_http_status},
-                {"careerOnlinePyramid", r.career_online_pyramid}};
-}
-
-void read_group(const json& g, MasterHostOrchestratorWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = MasterHostOrchestratorWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "flTrainingPurpose", r.fl_training_purpose, &R::is_valid_purpose);
-    read_truncated_int(g, "nativeStep", r.native_step, 0, 100000);
-    read_switch(g, "reloadInvalidated", r.reload_invalidated);
-    read_switch(g, "shotOutcomeMatched", r.shot_outcome_matched);
-    read_truncated_int(g, "quietPauseLeases", r.quiet_pause_leases, 0, 8);
-    read_enum(g, "engineStartupState", r.engine_startup_state, &R::is_valid_startup_state);
-    read_enum(g, "engineLocalCelebrations", r.engine_local_celebrations, &R::is_valid_local_celebrations);
-    read_switch(g, "engineOnlineLockstep", r.engine_online_lockstep);
-    read_truncated_int(g, "engineFinalizedEpisodes", r.engine_finalized_episodes, -1, 64);
-    read_truncated_int(g, "engineValidSlotMask", r.engine_valid_slot_mask, 0, 63);
-    read_enum(g, "flActiveView", r.fl_active_view, &R::is_valid_fl_view);
-    read_enum(g, "flActiveHubTab", r.fl_active_hub_tab, &R::is_valid_fl_hub_tab);
-    read_enum(g, "flPosition", r.fl_position, &R::is_valid_fl_position);
-    read_enum(g, "flLocale", r.fl_locale, &R::is_valid_fl_locale);
-    read_enum(g, "flTrainingReturnStatus", r.fl_training_return_status, &R::is_valid_fl_return_status);
-    read_switch(g, "flRewardVerificationAvailable", r.fl_reward_verification_available);
-    read_truncated_int(g, "careerSeason", r.career_season, 1, 99);
-    read_truncated_int(g, "careerWeek", r.career_week, 1, 60);
-    if (int status = 0; read_truncated_number(g, "careerSyncHttpStatus", status) && R::is_valid_sync_status(status))
-        r.career_sync_http_status = status;
-    read_switch(g, "careerOnlinePyramid", r.career_online_pyramid);
-}
-
-json write_group(const CareerTacticsFlTrainingWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"transferRoute", r.transfer_route},
-                {"negotiationRound", r.negotiation_round},
-                {"upfrontPercent", r.upfront_percent},
-                {"installmentCount", r.installment_count},
-                {"sellOnPercent", r.sell_on_percent},
-                {"releaseClauseTriggered", r.release_clause_triggered},
-                {"insuranceStatus", r.insurance_status},
-                {"agentMandateStatus", r.agent_mandate_status},
-                {"tacticsTab", r.tactics_tab},
-                {"formation", r.formation},
-                {"isPreGame", r.is_pre_game},
-                {"layoutVersion", r.layout_version},
-                {"subsUsed", r.subs_used},
-                {"flPurpose", r.fl_purpose},
-                {"flFocus", r.fl_focus},
-                {"flActivity", r.fl_activity},
-                {"flVerifyStatus", r.fl_verify_status},
-                {"flHttpStatus", r.fl_http_status},
-                {"honourKind", r.honour_kind},
-                {"clauseType", r.clause_type},
-                {"clauseStatus", r.clause_status},
-                {"loanDaysElapsed", r.loan_days_elapsed},
-                {"loanActiveInjury", r.loan_active_injury}};
-}
-
-void read_group(const json& g, CareerTacticsFlTrainingWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = CareerTacticsFlTrainingWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "transferRoute", r.transfer_route, &R::is_valid_transfer_route);
-    read_truncated_int(g, "negotiationRound", r.negotiation_round, 1, 4);
-    read_truncated_int(g, "upfrontPercent", r.upfront_percent, 25, 100);
-    if (int count = 0; read_truncated_number(g, "installmentCount", count) && R::is_valid_installment_count(count))
-        r.installment_count = count;
-    read_truncated_int(g, "sellOnPercent", r.sell_on_percent, 0, 25);
-    read_switch(g, "releaseClauseTriggered", r.release_clause_triggered);
-    read_enum(g, "insuranceStatus", r.insurance_status, &R::is_valid_insurance_status);
-    read_whole_text(g, "agentMandateStatus", r.agent_mandate_status, 0, 48);
-    read_enum(g, "tacticsTab", r.tactics_tab, &R::is_valid_tactics_tab);
-    read_enum(g, "formation", r.formation, &R::is_valid_formation);
-    read_switch(g, "isPreGame", r.is_pre_game);
-    if (int version = 0; read_truncated_number(g, "layoutVersion", version)) r.layout_version = version >= 2 ? 2 : 1;
-    read_truncated_int(g, "subsUsed", r.subs_used, 0, 5);
-    read_enum(g, "flPurpose", r.fl_purpose, &R::is_valid_fl_purpose);
-    read_enum(g, "flFocus", r.fl_focus, &R::is_valid_fl_focus);
-    read_enum(g, "flActivity", r.fl_activity, &R::is_valid_fl_activity);
-    read_enum(g, "flVerifyStatus", r.fl_verify_status, &R::is_valid_fl_verify_status);
-    if (int status = 0; read_truncated_number(g, "flHttpStatus", status) && R::is_valid_fl_http_status(status))
-        r.fl_http_status = status;
-    read_enum(g, "honourKind", r.honour_kind, &R::is_valid_honour_kind);
-    read_enum(g, "clauseType", r.clause_type, &R::is_valid_clause_type);
-    read_enum(g, "clauseStatus", r.clause_status, &R::is_valid_clause_status);
-    read_truncated_int(g, "loanDaysElapsed", r.loan_days_elapsed, 0, 365);
-    read_switch(g, "loanActiveInjury", r.loan_active_injury);
-}
-
-template <class Record>
-void apply_w107_group(const json& document, std::string_view key, Record& record) {
-    if (const json* group = detail::find_group(document, key)) read_group(*group, record);
-}
+namespace career_tactics_fl_training {
+using R = CareerTacticsFlTrainingWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("transferRoute", &R::transfer_route, word(&R::is_valid_transfer_route)),
+    field("negotiationRound", &R::negotiation_round, truncated(1, 4)),
+    field("upfrontPercent", &R::upfront_percent, truncated(25, 100)),
+    field("installmentCount", &R::installment_count, truncated_if(&R::is_valid_installment_count)),
+    field("sellOnPercent", &R::sell_on_percent, truncated(0, 25)),
+    field("releaseClauseTriggered", &R::release_clause_triggered, on_off()),
+    field("insuranceStatus", &R::insurance_status, word(&R::is_valid_insurance_status)),
+    field("agentMandateStatus", &R::agent_mandate_status, whole_text(0, 48)),
+    field("tacticsTab", &R::tactics_tab, word(&R::is_valid_tactics_tab)),
+    field("formation", &R::formation, word(&R::is_valid_formation)),
+    field("isPreGame", &R::is_pre_game, on_off()),
+    field("layoutVersion", &R::layout_version, truncated_through(&one_or_two)),
+    field("subsUsed", &R::subs_used, truncated(0, 5)),
+    field("flPurpose", &R::fl_purpose, word(&R::is_valid_fl_purpose)),
+    field("flFocus", &R::fl_focus, word(&R::is_valid_fl_focus)),
+    field("flActivity", &R::fl_activity, word(&R::is_valid_fl_activity)),
+    field("flVerifyStatus", &R::fl_verify_status, word(&R::is_valid_fl_verify_status)),
+    field("flHttpStatus", &R::fl_http_status, truncated_if(&R::is_valid_fl_http_status)),
+    field("honourKind", &R::honour_kind, word(&R::is_valid_honour_kind)),
+    field("clauseType", &R::clause_type, word(&R::is_valid_clause_type)),
+    field("clauseStatus", &R::clause_status, word(&R::is_valid_clause_status)),
+    field("loanDaysElapsed", &R::loan_days_elapsed, truncated(0, 365)),
+    field("loanActiveInjury", &R::loan_active_injury, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace career_tactics_fl_training
 
 /// The value when valid, else the fallback, percent-encoded.
 std::string w107_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
@@ -560,23 +430,21 @@ std::string CareerTacticsFlTrainingWorkspaceSnapshot::build_career_tactics_fl_tr
 
 namespace detail {
 
+constexpr GroupEntry<W107LabWorkspaces> kW107Groups[] = {
+    group<&W107LabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
+    group<&W107LabWorkspaces::live_match_runtime, live_match_runtime::kRows>("liveMatchRuntime"),
+    group<&W107LabWorkspaces::match_loop_lab_pause, match_loop_lab_pause::kRows>("matchLoopLabPause"),
+    group<&W107LabWorkspaces::devtools_diag_anim_editor, devtools_diag_anim_editor::kRows>("devtoolsDiagAnimEditor"),
+    group<&W107LabWorkspaces::master_host_orchestrator, master_host_orchestrator::kRows>("masterHostOrchestrator"),
+    group<&W107LabWorkspaces::career_tactics_fl_training, career_tactics_fl_training::kRows>("careerTacticsFlTraining"),
+};
+
 void serialize_w107_lab_workspaces(json& document, const W107LabWorkspaces& records) {
-    document["routeMenuPadDialogue"] = write_group(records.route_menu_pad_dialogue);
-    document["liveMatchRuntime"] = write_group(records.live_match_runtime);
-    document["matchLoopLabPause"] = write_group(records.match_loop_lab_pause);
-    document["devtoolsDiagAnimEditor"] = write_group(records.devtools_diag_anim_editor);
-    document["masterHostOrchestrator"] = write_group(records.master_host_orchestrator);
-    document["careerTacticsFlTraining"] = write_group(records.career_tactics_fl_training);
+    write_groups(kW107Groups, records, document);
 }
 
 void parse_w107_lab_workspaces(const json& document, W107LabWorkspaces& records) {
-    if (!document.is_object()) return;
-    apply_w107_group(document, "routeMenuPadDialogue", records.route_menu_pad_dialogue);
-    apply_w107_group(document, "liveMatchRuntime", records.live_match_runtime);
-    apply_w107_group(document, "matchLoopLabPause", records.match_loop_lab_pause);
-    apply_w107_group(document, "devtoolsDiagAnimEditor", records.devtools_diag_anim_editor);
-    apply_w107_group(document, "masterHostOrchestrator", records.master_host_orchestrator);
-    apply_w107_group(document, "careerTacticsFlTraining", records.career_tactics_fl_training);
+    read_groups(kW107Groups, document, records);
 }
 
 }  // namespace detail

@@ -5,12 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/workspace_waves/group_fields.h"
 #include "jov/workspace_waves/wave_read.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
+using namespace detail;
 using detail::one_of;
 
 bool is_choreo_key(std::string_view key) { return detail::is_identifier(key, 64); }
@@ -24,305 +26,175 @@ bool is_squad_position_code(std::string_view code) {
 
 bool is_cup_team_count(int count) { return count == 4 || count == 8 || count == 16 || count == 32; }
 
-// Writers and readers of the groups, fields in record order.
+// The groups' field rows, fields in record order.
 
-json write_group(const ChoreoZavoniMenuApiWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"choreoKey", r.choreo_key},
-                {"choreoVariantIndex", r.choreo_variant_index},
-                {"choreoBoneMode", r.choreo_bone_mode},
-                {"choreoAutoLoop", r.choreo_auto_loop},
-                {"zavoniLibraryMode", r.zavoni_library_mode},
-                {"zavoniCategory", r.zavoni_category},
-                {"zavoniMirror", r.zavoni_mirror},
-                {"zavoniCelebrationPending", r.zavoni_celebration_pending},
-                {"menuScene", r.menu_scene},
-                {"menuTacticsTab", r.menu_tactics_tab},
-                {"menuClubId", r.menu_club_id},
-                {"menuClubName", r.menu_club_name},
-                {"menuDraftId", r.menu_draft_id},
-                {"careerApiAuthenticated", r.career_api_authenticated},
-                {"careerApiHttpStatus", r.career_api_http_status},
-                {"careerApiPerPage", r.career_api_per_page},
-                {"careerApiSeverity", r.career_api_severity}};
-}
+namespace choreo_zavoni_menu_api {
+using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("choreoKey", &R::choreo_key, word(&is_choreo_key)),
+    field("choreoVariantIndex", &R::choreo_variant_index, truncated(-1, 15)),
+    field("choreoBoneMode", &R::choreo_bone_mode, on_off()),
+    field("choreoAutoLoop", &R::choreo_auto_loop, on_off()),
+    field("zavoniLibraryMode", &R::zavoni_library_mode, word(&R::is_valid_zavoni_library_mode)),
+    field("zavoniCategory", &R::zavoni_category, word(&R::is_valid_zavoni_category)),
+    field("zavoniMirror", &R::zavoni_mirror, on_off()),
+    field("zavoniCelebrationPending", &R::zavoni_celebration_pending, on_off()),
+    field("menuScene", &R::menu_scene, word(&R::is_valid_menu_scene)),
+    field("menuTacticsTab", &R::menu_tactics_tab, word(&R::is_valid_menu_tactics_tab)),
+    field("menuClubId", &R::menu_club_id, whole_text(0, 32)),
+    field("menuClubName", &R::menu_club_name, whole_text(1, 64)),
+    field("menuDraftId", &R::menu_draft_id, word(&is_draft_id)),
+    field("careerApiAuthenticated", &R::career_api_authenticated, on_off()),
+    field("careerApiHttpStatus", &R::career_api_http_status, truncated_if(&R::is_valid_career_api_http_status)),
+    field("careerApiPerPage", &R::career_api_per_page, truncated(1, 100)),
+    field("careerApiSeverity", &R::career_api_severity, word(&R::is_valid_career_api_severity)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace choreo_zavoni_menu_api
 
-void read_group(const json& g, ChoreoZavoniMenuApiWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "choreoKey", r.choreo_key, &is_choreo_key);
-    read_truncated_int(g, "choreoVariantIndex", r.choreo_variant_index, -1, 15);
-    read_switch(g, "choreoBoneMode", r.choreo_bone_mode);
-    read_switch(g, "choreoAutoLoop", r.choreo_auto_loop);
-    read_enum(g, "zavoniLibraryMode", r.zavoni_library_mode, &R::is_valid_zavoni_library_mode);
-    read_enum(g, "zavoniCategory", r.zavoni_category, &R::is_valid_zavoni_category);
-    read_switch(g, "zavoniMirror", r.zavoni_mirror);
-    read_switch(g, "zavoniCelebrationPending", r.zavoni_celebration_pending);
-    read_enum(g, "menuScene", r.menu_scene, &R::is_valid_menu_scene);
-    read_enum(g, "menuTacticsTab", r.menu_tactics_tab, &R::is_valid_menu_tactics_tab);
-    read_whole_text(g, "menuClubId", r.menu_club_id, 0, 32);
-    read_whole_text(g, "menuClubName", r.menu_club_name, 1, 64);
-    read_enum(g, "menuDraftId", r.menu_draft_id, &is_draft_id);
-    read_switch(g, "careerApiAuthenticated", r.career_api_authenticated);
-    if (int status = 0; read_truncated_number(g, "careerApiHttpStatus", status) &&
-                        R::is_valid_career_api_http_status(status))
-        r.career_api_http_status = status;
-    read_truncated_int(g, "careerApiPerPage", r.career_api_per_page, 1, 100);
-    read_enum(g, "careerApiSeverity", r.career_api_severity, &R::is_valid_career_api_severity);
-}
+namespace figure_hub_builder_facilities {
+using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("figureMeshName", &R::figure_mesh_name, word(&is_mesh_name)),
+    field("figureGkArchetype", &R::figure_gk_archetype, word(&R::is_valid_gk_archetype)),
+    field("figureLoop", &R::figure_loop, on_off()),
+    field("hubCareerId", &R::hub_career_id, truncated(-1, 999999)),
+    field("hubRevision", &R::hub_revision, truncated(0, 99999)),
+    field("hubSeasonSyncState", &R::hub_season_sync_state, word(&R::is_valid_season_sync_state)),
+    field("hubStoredReceipts", &R::hub_stored_receipts, truncated(0, 96)),
+    field("builderOwnedCount", &R::builder_owned_count, truncated(0, 32)),
+    field("builderPrimaryKitIndex", &R::builder_primary_kit_index, truncated(0, 7)),
+    field("builderSecondaryKitIndex", &R::builder_secondary_kit_index, truncated(0, 7)),
+    field("builderNameErrorKind", &R::builder_name_error_kind, word(&R::is_valid_name_error_kind)),
+    field("facilitiesTargetId", &R::facilities_target_id, word(&R::is_valid_facility_id)),
+    field("facilitiesClubBudget", &R::facilities_club_budget, truncated(0, 9999999)),
+    field("facilitiesTerminationDue", &R::facilities_termination_due, truncated(0, 9999999)),
+    field("facilitiesVacancyDays", &R::facilities_vacancy_days, truncated(0, 90)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace figure_hub_builder_facilities
 
-json write_group(const FigureHubBuilderFacilitiesWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"figureMeshName", r.figure_mesh_name},
-                {"figureGkArchetype", r.figure_gk_archetype},
-                {"figureLoop", r.figure_loop},
-                {"hubCareerId", r.hub_career_id},
-                {"hubRevision", r.hub_revision},
-                {"hubSeasonSyncState", r.hub_season_sync_state},
-                {"hubStoredReceipts", r.hub_stored_receipts},
-                {"builderOwnedCount", r.builder_owned_count},
-                {"builderPrimaryKitIndex", r.builder_primary_kit_index},
-                {"builderSecondaryKitIndex", r.builder_secondary_kit_index},
-                {"builderNameErrorKind", r.builder_name_error_kind},
-                {"facilitiesTargetId", r.facilities_target_id},
-                {"facilitiesClubBudget", r.facilities_club_budget},
-                {"facilitiesTerminationDue", r.facilities_termination_due},
-                {"facilitiesVacancyDays", r.facilities_vacancy_days}};
-}
+namespace milestones_tactics_boot_probe {
+using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("flWeeklyDrillId", &R::fl_weekly_drill_id, word(&R::is_valid_weekly_drill)),
+    field("flMedicalTreatmentId", &R::fl_medical_treatment_id, word(&R::is_valid_medical_treatment)),
+    field("flFatiguePct", &R::fl_fatigue_pct, truncated(0, 100)),
+    field("flBalance", &R::fl_balance, truncated(0, 1000000)),
+    field("tacticsFormation", &R::tactics_formation, word(&R::is_valid_formation)),
+    field("tacticsDefensiveDepth", &R::tactics_defensive_depth, truncated(1, 100)),
+    field("tacticsPlayerStat", &R::tactics_player_stat, truncated(0, 99)),
+    field("tacticsOutOfPosition", &R::tactics_out_of_position, on_off()),
+    field("bootRouteMode", &R::boot_route_mode, word(&R::is_valid_boot_route_mode)),
+    field("bootDraftCorrupted", &R::boot_draft_corrupted, on_off()),
+    field("bootFramePerfFrames", &R::boot_frame_perf_frames, truncated(128, 7200)),
+    field("probeRosterMismatches", &R::probe_roster_mismatches, truncated(0, 16)),
+    field("probeCadenceTicks", &R::probe_cadence_ticks, truncated(0, 100000)),
+    field("probeInspectFov", &R::probe_inspect_fov, signed_fraction(10.0f, 90.0f)),
+    field("probeRainIntensity", &R::probe_rain_intensity, signed_fraction(0.0f, 2.0f)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace milestones_tactics_boot_probe
 
-void read_group(const json& g, FigureHubBuilderFacilitiesWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "figureMeshName", r.figure_mesh_name, &is_mesh_name);
-    read_enum(g, "figureGkArchetype", r.figure_gk_archetype, &R::is_valid_gk_archetype);
-    read_switch(g, "figureLoop", r.figure_loop);
-    read_truncated_int(g, "hubCareerId", r.hub_career_id, -1, 999999);
-    read_truncated_int(g, "hubRevision", r.hub_revision, 0, 99999);
-    read_enum(g, "hubSeasonSyncState", r.hub_season_sync_state, &R::is_valid_season_sync_state);
-    read_truncated_int(g, "hubStoredReceipts", r.hub_stored_receipts, 0, 96);
-    read_truncated_int(g, "builderOwnedCount", r.builder_owned_count, 0, 32);
-    read_truncated_int(g, "builderPrimaryKitIndex", r.builder_primary_kit_index, 0, 7);
-    read_truncated_int(g, "builderSecondaryKitIndex", r.builder_secondary_kit_index, 0, 7);
-    read_enum(g, "builderNameErrorKind", r.builder_name_error_kind, &R::is_valid_name_error_kind);
-    read_enum(g, "facilitiesTargetId", r.facilities_target_id, &R::is_valid_facility_id);
-    read_truncated_int(g, "facilitiesClubBudget", r.facilities_club_budget, 0, 9999999);
-    read_truncated_int(g, "facilitiesTerminationDue", r.facilities_termination_due, 0, 9999999);
-    read_truncated_int(g, "facilitiesVacancyDays", r.facilities_vacancy_days, 0, 90);
-}
+namespace phone_squads_settings_locker {
+using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("phoneLocale", &R::phone_locale, word(&R::is_valid_phone_locale)),
+    field("phoneActiveApp", &R::phone_active_app, word(&R::is_valid_phone_app)),
+    field("phoneUnread", &R::phone_unread, truncated(0, 999)),
+    field("phoneSocialAvailable", &R::phone_social_available, on_off()),
+    field("squadsTacticalIdentity", &R::squads_tactical_identity, word(&R::is_valid_tactical_identity)),
+    field("squadsPlayerPosition", &R::squads_player_position, word(&is_squad_position_code)),
+    field("squadsPlayerOvr", &R::squads_player_ovr, truncated(40, 99)),
+    field("squadsViewMode", &R::squads_view_mode, word(&R::is_valid_view_mode)),
+    field("settingsHomeShirtHex", &R::settings_home_shirt_hex, hex_color_lowered()),
+    field("settingsHomeShortsHex", &R::settings_home_shorts_hex, hex_color_lowered()),
+    field("settingsPaletteChanged", &R::settings_palette_changed, on_off()),
+    field("settingsOfflineAi", &R::settings_offline_ai, on_off()),
+    field("lockerTeamChemistry", &R::locker_team_chemistry, truncated(0, 100)),
+    field("lockerCoachTrust", &R::locker_coach_trust, truncated(0, 100)),
+    field("lockerTeammateId", &R::locker_teammate_id, word(&R::is_valid_teammate_id)),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace phone_squads_settings_locker
 
-json write_group(const MilestonesTacticsBootProbeWorkspaceSnapshot& r) {
-    using detail::finite_within;
-    return json{{"presetId", r.preset_id},
-                {"flWeeklyDrillId", r.fl_weekly_drill_id},
-                {"flMedicalTreatmentId", r.fl_medical_treatment_id},
-                {"flFatiguePct", r.fl_fatigue_pct},
-                {"flBalance", r.fl_balance},
-                {"tacticsFormation", r.tactics_formation},
-                {"tacticsDefensiveDepth", r.tactics_defensive_depth},
-                {"tacticsPlayerStat", r.tactics_player_stat},
-                {"tacticsOutOfPosition", r.tactics_out_of_position},
-                {"bootRouteMode", r.boot_route_mode},
-                {"bootDraftCorrupted", r.boot_draft_corrupted},
-                {"bootFramePerfFrames", r.boot_frame_perf_frames},
-                {"probeRosterMismatches", r.probe_roster_mismatches},
-                {"probeCadenceTicks", r.probe_cadence_ticks},
-                {"probeInspectFov", finite_within(r.probe_inspect_fov, 10.0f, 90.0f)},
-                {"probeRainIntensity", finite_within(r.probe_rain_intensity, 0.0f, 2.0f)}};
-}
+namespace contract_hair_launch_penalty {
+using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("contractSquadRole", &R::contract_squad_role, word(&R::is_valid_squad_role)),
+    field("contractWeeklyWage", &R::contract_weekly_wage, truncated(0, 500000)),
+    field("contractDurationYears", &R::contract_duration_years, truncated(1, 5)),
+    field("contractFreeAgent", &R::contract_free_agent, on_off()),
+    field("hairBaseMode", &R::hair_base_mode, word(&R::is_valid_hair_base)),
+    field("hairActiveTool", &R::hair_active_tool, word(&R::is_valid_hair_tool)),
+    field("hairBrushPx", &R::hair_brush_px, truncated(6, 48)),
+    field("hairPartCount", &R::hair_part_count, truncated(0, 64)),
+    field("launchNativeLab", &R::launch_native_lab, word(&R::is_valid_native_lab)),
+    field("launchSideSelectMode", &R::launch_side_select_mode, word(&R::is_valid_side_select_mode)),
+    field("launchOnlineCareerLive", &R::launch_online_career_live, on_off()),
+    field("launchFlAuthority", &R::launch_fl_authority, on_off()),
+    field("penaltyRole", &R::penalty_role, word(&R::is_valid_penalty_role)),
+    field("penaltyPlayerScore", &R::penalty_player_score, truncated(0, 20)),
+    field("penaltyOpponentScore", &R::penalty_opponent_score, truncated(0, 20)),
+    field("penaltySuddenDeath", &R::penalty_sudden_death, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace contract_hair_launch_penalty
 
-void read_group(const json& g, MilestonesTacticsBootProbeWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "flWeeklyDrillId", r.fl_weekly_drill_id, &R::is_valid_weekly_drill);
-    read_enum(g, "flMedicalTreatmentId", r.fl_medical_treatment_id, &R::is_valid_medical_treatment);
-    read_truncated_int(g, "flFatiguePct", r.fl_fatigue_pct, 0, 100);
-    read_truncated_int(g, "flBalance", r.fl_balance, 0, 1000000);
-    read_enum(g, "tacticsFormation", r.tactics_formation, &R::is_valid_formation);
-    read_truncated_int(g, "tacticsDefensiveDepth", r.tactics_defensive_depth, 1, 100);
-    read_truncated_int(g, "tacticsPlayerStat", r.tactics_player_stat, 0, 99);
-    read_switch(g, "tacticsOutOfPosition", r.tactics_out_of_position);
-    read_enum(g, "bootRouteMode", r.boot_route_mode, &R::is_valid_boot_route_mode);
-    read_switch(g, "bootDraftCorrupted", r.boot_draft_corrupted);
-    read_truncated_int(g, "bootFramePerfFrames", r.boot_frame_perf_frames, 128, 7200);
-    read_truncated_int(g, "probeRosterMismatches", r.probe_roster_mismatches, 0, 16);
-    read_truncated_int(g, "probeCadenceTicks", r.probe_cadence_ticks, 0, 100000);
-    read_signed_fraction(g, "probeInspectFov", r.probe_inspect_fov, 10.0f, 90.0f);
-    read_signed_fraction(g, "probeRainIntensity", r.probe_rain_intensity, 0.0f, 2.0f);
-}
+namespace trophies_finances_friendly_media {
+using R = TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("trophiesUnlocked", &R::trophies_unlocked, truncated(0, 7)),
+    field("trophiesMilestones", &R::trophies_milestones, truncated(0, 8)),
+    field("trophiesBallonDorRank", &R::trophies_ballon_dor_rank, truncated(1, 5)),
+    field("trophiesAfterlifePath", &R::trophies_afterlife_path, word(&R::is_valid_afterlife_path)),
+    field("financesSeasonGross", &R::finances_season_gross, truncated(0, 50000000)),
+    field("financesOpDue", &R::finances_op_due, truncated(0, 50000000)),
+    field("financesSimLocked", &R::finances_sim_locked, on_off()),
+    field("financesOpWaiting", &R::finances_op_waiting, on_off()),
+    field("friendlyStatus", &R::friendly_status, word(&R::is_valid_friendly_status)),
+    field("friendlyRole", &R::friendly_role, word(&R::is_valid_friendly_role)),
+    field("friendlyEntryFee", &R::friendly_entry_fee, truncated(0, 10000)),
+    field("friendlyHttpStatus", &R::friendly_http_status, truncated(200, 599)),
+    field("mediaChapterId", &R::media_chapter_id, word(&R::is_valid_chapter_id)),
+    field("mediaFanReputation", &R::media_fan_reputation, truncated(0, 100)),
+    field("mediaPostId", &R::media_post_id, word(&R::is_valid_post_id)),
+    field("mediaDocPremiered", &R::media_doc_premiered, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace trophies_finances_friendly_media
 
-json write_group(const PhoneSquadsSettingsLockerWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"phoneLocale", r.phone_locale},
-                {"phoneActiveApp", r.phone_active_app},
-                {"phoneUnread", r.phone_unread},
-                {"phoneSocialAvailable", r.phone_social_available},
-                {"squadsTacticalIdentity", r.squads_tactical_identity},
-                {"squadsPlayerPosition", r.squads_player_position},
-                {"squadsPlayerOvr", r.squads_player_ovr},
-                {"squadsViewMode", r.squads_view_mode},
-                {"settingsHomeShirtHex", r.settings_home_shirt_hex},
-                {"settingsHomeShortsHex", r.settings_home_shorts_hex},
-                {"settingsPaletteChanged", r.settings_palette_changed},
-                {"settingsOfflineAi", r.settings_offline_ai},
-                {"lockerTeamChemistry", r.locker_team_chemistry},
-                {"lockerCoachTrust", r.locker_coach_trust},
-                {"lockerTeammateId", r.locker_teammate_id}};
-}
-
-void read_group(const json& g, PhoneSquadsSettingsLockerWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "phoneLocale", r.phone_locale, &R::is_valid_phone_locale);
-    read_enum(g, "phoneActiveApp", r.phone_active_app, &R::is_valid_phone_app);
-    read_truncated_int(g, "phoneUnread", r.phone_unread, 0, 999);
-    read_switch(g, "phoneSocialAvailable", r.phone_social_available);
-    read_enum(g, "squadsTacticalIdentity", r.squads_tactical_identity, &R::is_valid_tactical_identity);
-    read_enum(g, "squadsPlayerPosition", r.squads_player_position, &is_squad_position_code);
-    read_truncated_int(g, "squadsPlayerOvr", r.squads_player_ovr, 40, 99);
-    read_enum(g, "squadsViewMode", r.squads_view_mode, &R::is_valid_view_mode);
-    read_hex_color_lowered(g, "settingsHomeShirtHex", r.settings_home_shirt_hex);
-    read_hex_color_lowered(g, "settingsHomeShortsHex", r.settings_home_shorts_hex);
-    read_switch(g, "settingsPaletteChanged", r.settings_palette_changed);
-    read_switch(g, "settingsOfflineAi", r.settings_offline_ai);
-    read_truncated_int(g, "lockerTeamChemistry", r.locker_team_chemistry, 0, 100);
-    read_truncated_int(g, "lockerCoachTrust", r.locker_coach_trust, 0, 100);
-    read_enum(g, "lockerTeammateId", r.locker_teammate_id, &R::is_valid_teammate_id);
-}
-
-json write_group(const ContractHairLaunchPenaltyWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"contractSquadRole", r.contract_squad_role},
-                {"contractWeeklyWage", r.contract_weekly_wage},
-                {"contractDurationYears", r.contract_duration_years},
-                {"contractFreeAgent", r.contract_free_agent},
-                {"hairBaseMode", r.hair_base_mode},
-                {"hairActiveTool", r.hair_active_tool},
-                {"hairBrushPx", r.hair_brush_px},
-                {"hairPartCount", r.hair_part_count},
-                {"launchNativeLab", r.launch_native_lab},
-                {"launchSideSelectMode", r.launch_side_select_mode},
-                {"launchOnlineCareerLive", r.launch_online_career_live},
-                {"launchFlAuthority", r.launch_fl_authority},
-                {"penaltyRole", r.penalty_role},
-                {"penaltyPlayerScore", r.penalty_player_score},
-                {"penaltyOpponentScore", r.penalty_opponent_score},
-                {"penaltySuddenDeath", r.penalty_sudden_death}};
-}
-
-void read_group(const json& g, ContractHairLaunchPenaltyWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_enum(g, "contractSquadRole", r.contract_squad_role, &R::is_valid_squad_role);
-    read_truncated_int(g, "contractWeeklyWage", r.contract_weekly_wage, 0, 500000);
-    read_truncated_int(g, "contractDurationYears", r.contract_duration_years, 1, 5);
-    read_switch(g, "contractFreeAgent", r.contract_free_agent);
-    read_enum(g, "hairBaseMode", r.hair_base_mode, &R::is_valid_hair_base);
-    read_enum(g, "hairActiveTool", r.hair_active_tool, &R::is_valid_hair_tool);
-    read_truncated_int(g, "hairBrushPx", r.hair_brush_px, 6, 48);
-    read_truncated_int(g, "hairPartCount", r.hair_part_count, 0, 64);
-    read_enum(g, "launchNativeLab", r.launch_native_lab, &R::is_valid_native_lab);
-    read_enum(g, "launchSideSelectMode", r.launch_side_select_mode, &R::is_valid_side_select_mode);
-    read_switch(g, "launchOnlineCareerLive", r.launch_online_career_live);
-    read_switch(g, "launchFlAuthority", r.launch_fl_authority);
-    read_enum(g, "penaltyRole", r.penalty_role, &R::is_valid_penalty_role);
-    read_truncated_int(g, "penaltyPlayerScore", r.penalty_player_score, 0, 20);
-    read_truncated_int(g, "penaltyOpponentScore", r.penalty_opponent_score, 0, 20);
-    read_switch(g, "penaltySuddenDeath", r.penalty_sudden_death);
-}
-
-json write_group(const TrophiesFinancesFriendlyMediaWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"trophiesUnlocked", r.trophies_unlocked},
-                {"trophiesMilestones", r.trophies_milestones},
-                {"trophiesBallonDorRank", r.trophies_ballon_dor_rank},
-                {"trophiesAfterlifePath", r.trophies_afterlife_path},
-                {"financesSeasonGross", r.finances_season_gross},
-                {"financesOpDue", r.finances_op_due},
-                {"financesSimLocked", r.finances_sim_locked},
-                {"financesOpWaiting", r.finances_op_waiting},
-                {"friendlyStatus", r.friendly_status},
-                {"friendlyRole", r.friendly_role},
-                {"friendlyEntryFee", r.friendly_entry_fee},
-                {"friendlyHttpStatus", r.friendly_http_status},
-                {"mediaChapterId", r.media_chapter_id},
-                {"mediaFanReputation", r.media_fan_reputation},
-                {"mediaPostId", r.media_post_id},
-                {"mediaDocPremiered", r.media_doc_premiered}};
-}
-
-void read_group(const json& g, TrophiesFinancesFriendlyMediaWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_truncated_int(g, "trophiesUnlocked", r.trophies_unlocked, 0, 7);
-    read_truncated_int(g, "trophiesMilestones", r.trophies_milestones, 0, 8);
-    read_truncated_int(g, "trophiesBallonDorRank", r.trophies_ballon_dor_rank, 1, 5);
-    read_enum(g, "trophiesAfterlifePath", r.trophies_afterlife_path, &R::is_valid_afterlife_path);
-    read_truncated_int(g, "financesSeasonGross", r.finances_season_gross, 0, 50000000);
-    read_truncated_int(g, "financesOpDue", r.finances_op_due, 0, 50000000);
-    read_switch(g, "financesSimLocked", r.finances_sim_locked);
-    read_switch(g, "financesOpWaiting", r.finances_op_waiting);
-    read_enum(g, "friendlyStatus", r.friendly_status, &R::is_valid_friendly_status);
-    read_enum(g, "friendlyRole", r.friendly_role, &R::is_valid_friendly_role);
-    read_truncated_int(g, "friendlyEntryFee", r.friendly_entry_fee, 0, 10000);
-    read_truncated_int(g, "friendlyHttpStatus", r.friendly_http_status, 200, 599);
-    read_enum(g, "mediaChapterId", r.media_chapter_id, &R::is_valid_chapter_id);
-    read_truncated_int(g, "mediaFanReputation", r.media_fan_reputation, 0, 100);
-    read_enum(g, "mediaPostId", r.media_post_id, &R::is_valid_post_id);
-    read_switch(g, "mediaDocPremiered", r.media_doc_premiered);
-}
-
-json write_group(const CupReplayBridgeChoreoWorkspaceSnapshot& r) {
-    return json{{"presetId", r.preset_id},
-                {"cupTeamCount", r.cup_team_count},
-                {"cupHumanCount", r.cup_human_count},
-                {"cupPreviewMode", r.cup_preview_mode},
-                {"cupFeaturedRating", r.cup_featured_rating},
-                {"replayStingerMode", r.replay_stinger_mode},
-                {"replayFoulEnabled", r.replay_foul_enabled},
-                {"replayHalftimeEnabled", r.replay_halftime_enabled},
-                {"replayCutStyle", r.replay_cut_style},
-                {"bridgeOnlineLockstep", r.bridge_online_lockstep},
-                {"bridgeFlAuthority", r.bridge_fl_authority},
-                {"bridgeSlidingVersion", r.bridge_sliding_version},
-                {"bridgeJointTuning", r.bridge_joint_tuning},
-                {"choreoEase", r.choreo_ease},
-                {"choreoBallMode", r.choreo_ball_mode},
-                {"choreoLeftFootMirror", r.choreo_left_foot_mirror},
-                {"choreoPhaseDisabled", r.choreo_phase_disabled}};
-}
-
-void read_group(const json& g, CupReplayBridgeChoreoWorkspaceSnapshot& r) {
-    using namespace detail;
-    using R = CupReplayBridgeChoreoWorkspaceSnapshot;
-    read_enum(g, "presetId", r.preset_id, &R::is_valid_preset);
-    read_truncated_choice(g, "cupTeamCount", r.cup_team_count, {4, 8, 16, 32});
-    read_truncated_int(g, "cupHumanCount", r.cup_human_count, 1, 4);
-    read_enum(g, "cupPreviewMode", r.cup_preview_mode, &R::is_valid_preview_mode);
-    read_truncated_int(g, "cupFeaturedRating", r.cup_featured_rating, 1, 100);
-    read_enum(g, "replayStingerMode", r.replay_stinger_mode, &R::is_valid_stinger_mode);
-    read_switch(g, "replayFoulEnabled", r.replay_foul_enabled);
-    read_switch(g, "replayHalftimeEnabled", r.replay_halftime_enabled);
-    read_truncated_int(g, "replayCutStyle", r.replay_cut_style, 0, 2);
-    read_switch(g, "bridgeOnlineLockstep", r.bridge_online_lockstep);
-    read_switch(g, "bridgeFlAuthority", r.bridge_fl_authority);
-    read_truncated_choice(g, "bridgeSlidingVersion", r.bridge_sliding_version, {1, 2});
-    read_switch(g, "bridgeJointTuning", r.bridge_joint_tuning);
-    read_enum(g, "choreoEase", r.choreo_ease, &R::is_valid_choreo_ease);
-    read_enum(g, "choreoBallMode", r.choreo_ball_mode, &R::is_valid_choreo_ball_mode);
-    read_switch(g, "choreoLeftFootMirror", r.choreo_left_foot_mirror);
-    read_switch(g, "choreoPhaseDisabled", r.choreo_phase_disabled);
-}
-
-template <class Record>
-void apply_w113_group(const json& document, std::string_view key, Record& record) {
-    if (const json* group = detail::find_group(document, key)) read_group(*group, record);
-}
+namespace cup_replay_bridge_choreo {
+using R = CupReplayBridgeChoreoWorkspaceSnapshot;
+constexpr int kCupTeamCountChoices[] = {4, 8, 16, 32};
+constexpr int kBridgeSlidingVersionChoices[] = {1, 2};
+constexpr GroupField<R> kFields[] = {
+    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
+    field("cupTeamCount", &R::cup_team_count, truncated_choice(kCupTeamCountChoices)),
+    field("cupHumanCount", &R::cup_human_count, truncated(1, 4)),
+    field("cupPreviewMode", &R::cup_preview_mode, word(&R::is_valid_preview_mode)),
+    field("cupFeaturedRating", &R::cup_featured_rating, truncated(1, 100)),
+    field("replayStingerMode", &R::replay_stinger_mode, word(&R::is_valid_stinger_mode)),
+    field("replayFoulEnabled", &R::replay_foul_enabled, on_off()),
+    field("replayHalftimeEnabled", &R::replay_halftime_enabled, on_off()),
+    field("replayCutStyle", &R::replay_cut_style, truncated(0, 2)),
+    field("bridgeOnlineLockstep", &R::bridge_online_lockstep, on_off()),
+    field("bridgeFlAuthority", &R::bridge_fl_authority, on_off()),
+    field("bridgeSlidingVersion", &R::bridge_sliding_version, truncated_choice(kBridgeSlidingVersionChoices)),
+    field("bridgeJointTuning", &R::bridge_joint_tuning, on_off()),
+    field("choreoEase", &R::choreo_ease, word(&R::is_valid_choreo_ease)),
+    field("choreoBallMode", &R::choreo_ball_mode, word(&R::is_valid_choreo_ball_mode)),
+    field("choreoLeftFootMirror", &R::choreo_left_foot_mirror, on_off()),
+    field("choreoPhaseDisabled", &R::choreo_phase_disabled, on_off()),
+};
+constexpr GroupRows<R> kRows{kFields};
+}  // namespace cup_replay_bridge_choreo
 
 /// The value when valid, else the fallback, as it is (every candidate is a fixed word).
 std::string_view w113_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
@@ -594,25 +466,22 @@ std::string CupReplayBridgeChoreoWorkspaceSnapshot::build_cup_replay_bridge_chor
 
 namespace detail {
 
+constexpr GroupEntry<W113LabWorkspaces> kW113Groups[] = {
+    group<&W113LabWorkspaces::choreo_zavoni_menu_api, choreo_zavoni_menu_api::kRows>("choreoZavoniMenuApi"),
+    group<&W113LabWorkspaces::figure_hub_builder_facilities, figure_hub_builder_facilities::kRows>("figureHubBuilderFacilities"),
+    group<&W113LabWorkspaces::milestones_tactics_boot_probe, milestones_tactics_boot_probe::kRows>("milestonesTacticsBootProbe"),
+    group<&W113LabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),
+    group<&W113LabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),
+    group<&W113LabWorkspaces::trophies_finances_friendly_media, trophies_finances_friendly_media::kRows>("trophiesFinancesFriendlyMedia"),
+    group<&W113LabWorkspaces::cup_replay_bridge_choreo, cup_replay_bridge_choreo::kRows>("cupReplayBridgeChoreo"),
+};
+
 void serialize_w113_lab_workspaces(json& document, const W113LabWorkspaces& records) {
-    document["choreoZavoniMenuApi"] = write_group(records.choreo_zavoni_menu_api);
-    document["figureHubBuilderFacilities"] = write_group(records.figure_hub_builder_facilities);
-    document["milestonesTacticsBootProbe"] = write_group(records.milestones_tactics_boot_probe);
-    document["phoneSquadsSettingsLocker"] = write_group(records.phone_squads_settings_locker);
-    document["contractHairLaunchPenalty"] = write_group(records.contract_hair_launch_penalty);
-    document["trophiesFinancesFriendlyMedia"] = write_group(records.trophies_finances_friendly_media);
-    document["cupReplayBridgeChoreo"] = write_group(records.cup_replay_bridge_choreo);
+    write_groups(kW113Groups, records, document);
 }
 
 void parse_w113_lab_workspaces(const json& document, W113LabWorkspaces& records) {
-    if (!document.is_object()) return;
-    apply_w113_group(document, "choreoZavoniMenuApi", records.choreo_zavoni_menu_api);
-    apply_w113_group(document, "figureHubBuilderFacilities", records.figure_hub_builder_facilities);
-    apply_w113_group(document, "milestonesTacticsBootProbe", records.milestones_tactics_boot_probe);
-    apply_w113_group(document, "phoneSquadsSettingsLocker", records.phone_squads_settings_locker);
-    apply_w113_group(document, "contractHairLaunchPenalty", records.contract_hair_launch_penalty);
-    apply_w113_group(document, "trophiesFinancesFriendlyMedia", records.trophies_finances_friendly_media);
-    apply_w113_group(document, "cupReplayBridgeChoreo", records.cup_replay_bridge_choreo);
+    read_groups(kW113Groups, document, records);
 }
 
 }  // namespace detail

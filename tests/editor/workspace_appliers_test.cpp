@@ -280,5 +280,133 @@ TEST_F(WorkspaceAppliers, TheMixMutesSwitchesTheCrowdBedAndNamesTheLanguageExact
     }
 }
 
+TEST_F(WorkspaceAppliers, TheCameraRigTakesDistancePitchAndViewAndKeepsTheRest) {
+    struct Row {
+        const char* preset;
+        float zoom;
+        float distance;
+        float pitch;
+        float fov;
+    };
+    const Row rows[] = {
+        {"broadcast", 1.0f, 46.0f, 0.49f, 48.0f},
+        {"tele", 2.0f, 35.0f, 0.56f, 42.0f},       // the zoom is held to 1.6
+        {"dynamic", 1.0f, 34.0f, 0.42f, 54.0f},
+        {"pro", 1.0f, 22.0f, 0.24f, 60.0f},
+        {"end_to_end", 0.5f, 40.0f / 0.6f, 0.46f, 52.0f},  // and to 0.6 below
+        {"Pro", 1.0f, 46.0f, 0.49f, 48.0f},        // exact names only: the default rig
+    };
+    ViewportCamera& cam = state.viewport.camera;
+    cam.target = DVec3{3.0, 4.0, 5.0};
+    cam.yaw = 1.25f;
+    cam.trauma = 0.5f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.preset);
+        jov::BroadcastAtmosphereSnapshot& a = state.features.jov_workspace.broadcast_atmosphere;
+        a.camera_preset = row.preset;
+        a.camera_zoom = row.zoom;
+        apply_broadcast_atmosphere_to_studio(state);
+        EXPECT_FLOAT_EQ(cam.distance, row.distance);
+        EXPECT_FLOAT_EQ(cam.pitch, row.pitch);
+        EXPECT_FLOAT_EQ(cam.fov_deg, row.fov);
+        EXPECT_EQ(cam.target.x, 3.0);
+        EXPECT_EQ(cam.target.z, 5.0);
+        EXPECT_FLOAT_EQ(cam.yaw, 1.25f);
+        EXPECT_FLOAT_EQ(cam.trauma, 0.5f);
+    }
+}
+
+TEST_F(WorkspaceAppliers, TheMixSetsFourBusesTheCrowdBedLevelAndTheMusicGain) {
+    struct Row {
+        bool muted;
+        float master, sfx, crowd, music, excitement;
+        float bed_level;
+        float music_gain;
+    };
+    const Row rows[] = {
+        {true, 0.9f, 0.7f, 0.8f, 0.6f, 0.4f, 0.192f, 0.0f},  // muted: the bed keeps its level, the music goes silent
+        {false, 0.5f, 0.25f, 0.5f, 0.3f, 0.9f, 0.12f, 0.3f},
+        {false, 1.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+    };
+    AudioEngine& audio = state.services.audio;
+    audio.set_bus_gain(AudioBus::Engine, 0.33f);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.master);
+        jov::AudioMixSnapshot& m = state.features.jov_workspace.audio_mix;
+        m.muted = row.muted;
+        m.master_gain = row.master;
+        m.sfx_gain = row.sfx;
+        m.crowd_gain = row.crowd;
+        m.music_gain = row.music;
+        m.crowd_excitement = row.excitement;
+        m.music_theme = "stadium";
+        apply_audio_mix_to_studio(state);
+        EXPECT_FLOAT_EQ(audio.bus_gain(AudioBus::Master), row.master);
+        EXPECT_FLOAT_EQ(audio.bus_gain(AudioBus::Sfx), row.sfx);
+        EXPECT_FLOAT_EQ(audio.bus_gain(AudioBus::Ambience), row.crowd);
+        EXPECT_FLOAT_EQ(audio.bus_gain(AudioBus::Music), row.music);
+        EXPECT_FLOAT_EQ(audio.bus_gain(AudioBus::Engine), 0.33f);  // never touched
+        EXPECT_FLOAT_EQ(audio.ambience_level(), row.bed_level);
+        EXPECT_FLOAT_EQ(state.gameplay.ambience_intensity, row.excitement);
+        EXPECT_EQ(audio.music_theme(), MusicTheme::Stadium);
+        EXPECT_FLOAT_EQ(audio.music_intensity(), row.music_gain);
+    }
+}
+
+TEST_F(WorkspaceAppliers, AReplayMomentPlaysTheWindowOnlyOverARecording) {
+    Entity ball;
+    ball.id = 77;
+    ball.name = "Ball";
+    ball.tag = "Ball";
+    state.document.scene.entities.push_back(ball);
+    jov::ReplayRecorder& rec = state.features.replay;
+    jov::ReplayMomentSnapshot& r = state.features.jov_workspace.replay_moment;
+    r.playback_speed = 9.0f;  // held to 4 by the recorder
+    r.window_sec = 4.0f;
+    r.ball_cam = true;
+    r.playhead_sec = 2.5f;
+    r.title = "Goal";
+    r.camera_angle = "high";
+
+    // One frame only: the speed, the flag, the bookmark and the caption change, nothing plays.
+    rec.force_record(10.0, state.document.scene);
+    apply_replay_moment_to_studio(state);
+    EXPECT_FALSE(rec.playing);
+    EXPECT_FLOAT_EQ(rec.speed, 4.0f);
+    EXPECT_TRUE(state.features.replay_ball_cam);
+    EXPECT_FLOAT_EQ(state.features.jov_workspace.match_telemetry.replay_bookmark_sec, 2.5f);
+    EXPECT_EQ(state.features.broadcast_hud.lower_third_text, "Goal (high)");
+
+    // Two frames 10 s apart: playback starts 4 s before the end.
+    rec.force_record(20.0, state.document.scene);
+    r.playback_speed = 0.5f;
+    apply_replay_moment_to_studio(state);
+    EXPECT_TRUE(rec.playing);
+    EXPECT_FLOAT_EQ(rec.speed, 0.5f);
+    EXPECT_DOUBLE_EQ(rec.cursor_sec, 16.0);
+    // A window longer than the recording starts at its first frame.
+    r.window_sec = 60.0f;
+    apply_replay_moment_to_studio(state);
+    EXPECT_DOUBLE_EQ(rec.cursor_sec, 10.0);
+}
+
+TEST_F(WorkspaceAppliers, APullTakesTheStudioAudioProfileAfterTheMix) {
+    jov::JovProjectWorkspace doc;
+    doc.audio_mix.master_gain = 0.9f;
+    doc.audio_mix.crowd_gain = 0.6f;
+    doc.audio_mix.commentary_lang = "en";
+    doc.studio_audio.master_volume = 0.3f;
+    doc.studio_audio.crowd_volume = 0.2f;
+    doc.studio_audio.announcer_language = "tr";
+    pull(doc);
+    // The profile comes second, so its volumes are the ones the buses keep.
+    EXPECT_FLOAT_EQ(state.services.audio.bus_gain(AudioBus::Master), 0.3f);
+    EXPECT_FLOAT_EQ(state.services.audio.bus_gain(AudioBus::Ambience), 0.2f);
+    EXPECT_FLOAT_EQ(state.features.jov_workspace.audio_mix.master_gain, 0.3f);
+    // The studio's language came from the mix, before the profile rewrote the mix's commentary language.
+    EXPECT_EQ(state.language, Language::English);
+    EXPECT_EQ(state.features.jov_workspace.audio_mix.commentary_lang, "tr");
+}
+
 }  // namespace
 }  // namespace quor::editor

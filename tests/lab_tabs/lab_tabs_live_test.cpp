@@ -35,6 +35,7 @@
 #include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
+#include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
@@ -55,6 +56,7 @@
 #include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
+#include "editor/lab_tabs/media_press_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
@@ -92,6 +94,8 @@
 #include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/club_media.h"
+#include "jov/rules/club/club_builder.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/lab/v3_mechanism_catalog.h"
@@ -279,6 +283,36 @@ TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
               (std::pair<std::string, std::string>{"apply_career_sim", career_sim_payload(f.jov_workspace.career_sim)}));
 }
 
+TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+                            f.jov_workspace.media_press,           f.jov_workspace.football_life,
+                            f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                            f.broadcast_hud.lower_third_text};
+    MediaPressTabState tab;
+    tab.post_caption = "Canlı yayın";
+    publish_media_post(lab, tab, false);
+    ASSERT_TRUE(answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, false).has_value());
+    const lab::LabStatus status =
+        push_media_press(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+    EXPECT_EQ(status.text, "✓ Pushed media & press live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->media_press, f.jov_workspace.media_press);
+    EXPECT_EQ(saved->media_press.press_tone, "ambitious");
+    EXPECT_EQ(saved->football_life.fan_reputation, f.jov_workspace.football_life.fan_reputation);
+    EXPECT_EQ(saved->broadcast_analytics.lower_third_headline, "Canlı yayın");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_media_press", media_press_payload(f.jov_workspace.media_press)}));
+
+    open_media_screen(lab, lab::studio_live_link(state), "notifications", true);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1],
+              (std::pair<std::string, std::string>{"open_media_screen", "{\"targetScreen\":\"notifications\"}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#career-notifications");
+}
+
 TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
     FootballFeatures& f = state.features;
     const CalendarReplayLab lab{f.directors.career_calendar,     f.replay, f.jov_workspace.calendar_replay,
@@ -347,6 +381,7 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     auto& directors = state.features.directors;
     const RealismReplayLab realism{directors.match_realism_replay_haptics_director, w.realism_replay};
     const GamepadSettlementLab gamepad{directors.gamepad_friendly_settlement_director, w.gamepad_friendly_settlement};
+    const ClubBuilderLab builder{directors.club_builder_director, w.club_builder};
     struct Row {
         const char* command;
         std::function<void()> edit;  ///< a preset or control change made before the sync
@@ -379,6 +414,18 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
              return f.gamepad_friendly_settlement == w.gamepad_friendly_settlement &&
                     f.gamepad_friendly_settlement.online_friendly && f.gamepad_friendly_settlement.gamepad_preset == "fluid";
          }},
+        {"apply_club_builder",
+         [&] {
+             claim_club_builder_pack(builder, club_builder_tab_state(), "club-pack", false);
+             draft_club_builder_player(builder, club_builder_tab_state(), "bld-mid-1", false);
+             edit_club_builder_text(directors.club_builder_director.identity.club_name, "Kuzey Yıldızı SK");
+         },
+         [&] { return sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), false); },
+         [&] { return club_builder_payload(w.club_builder); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return f.club_builder == w.club_builder && f.club_builder.club_name == "Kuzey Yıldızı SK" &&
+                    f.club_builder.owned_count == 5;
+         }},
     };
     for (const Row& row : rows) {
         state.features.live_server.clear_commands();
@@ -392,6 +439,30 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
         EXPECT_EQ(commands[0].first, row.command);
         EXPECT_EQ(nlohmann::json::parse(commands[0].second), nlohmann::json::parse(row.payload())) << row.command;
     }
+}
+
+TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
+    auto& w = state.features.jov_workspace;
+    jov::ClubBuilderDirector& d = state.features.directors.club_builder_director;
+    const ClubBuilderLab builder{d, w.club_builder};
+    edit_club_builder_text(d.identity.club_name, "Kuzey SK");
+    edit_club_builder_text(d.identity.club_code, "KSK");
+    edit_club_builder_colour(builder, 0, {0.0f, 0.2f, 0.6f});
+    edit_club_builder_colour(builder, 1, {1.0f, 1.0f, 1.0f});
+    ClubIdentityStage stage = club_identity_stage(LabTabContext{state, shell, nullptr, nullptr});
+    ASSERT_TRUE(apply_club_identity_3d(builder, club_builder_tab_state(), stage, false));
+    ASSERT_TRUE(sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), false));
+    // The push writes the override again from the home squad: the saved one is still the club's.
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->club_override.club_name, "Kuzey SK");
+    EXPECT_EQ(saved->club_override.short_code, "KSK");
+    EXPECT_EQ(saved->club_override.primary_hex, "#003399");
+    EXPECT_EQ(saved->club_override.secondary_hex, "#ffffff");
+    EXPECT_EQ(saved->club_override.accent_hex, d.identity.third_shirt_hex);
+    EXPECT_EQ(saved->club_builder.club_name, "Kuzey SK");
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_club_builder", club_builder_payload(w.club_builder)}));
 }
 
 TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {

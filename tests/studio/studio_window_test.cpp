@@ -34,12 +34,15 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
+#include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/media_press_tab.h"
+#include "jov/rules/club/club_media.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
@@ -936,6 +939,48 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
     EXPECT_GE(reports, 1u);
 }
 
+// The media lab opened by its plugin command, a post published, a press question answered and a deal signed: the
+// feed, the inbox, the press room and the signed deal captured in the game manager tab.
+TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
+    const auto home = fresh_home("media-press");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::string banner;
+    bool signed_deal = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_media_press_lab").has_value());
+            FootballFeatures& f = s.features;
+            const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+                                    f.jov_workspace.media_press,           f.jov_workspace.football_life,
+                                    f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                                    f.broadcast_hud.lower_third_text};
+            publish_media_post(lab, media_press_tab_state(), false);
+            answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, false);
+            sign_media_sponsorship(lab, jov::all_sponsorship_deals()[0], false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            banner = s.features.broadcast_hud.lower_third_text;
+            signed_deal = s.features.directors.club_media_press_director.is_sponsorship_signed("torvex_speed");
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_media_press_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(banner, "Kaan PROMISES TROPHY: 'I AM HERE TO WRITE HISTORY!'");
+    EXPECT_TRUE(signed_deal);
+}
+
 // The skill, motor, adapter, coach and pad tabs opened one after another by their plugin commands over the stadium,
 // each staged into the viewport and captured.
 TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
@@ -1301,6 +1346,50 @@ TEST_F(StudioWindow, TheTournamentsTabDrawsItsKitsAndLeagueOverTheStadium) {
     EXPECT_EQ(teams, 8u);          // the tab's first frame drew the league
     EXPECT_EQ(played, 4u);         // one round of eight teams
     EXPECT_EQ(status.rfind("✓ Simulated round (4 matches · ", 0), 0u) << status;
+}
+
+// The club builder lab opened by its plugin command over the stadium: a pack claimed, a player drafted, the club's
+// identity dressed on the home side, and the window captured with the tab in the game manager.
+TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
+    const auto home = fresh_home("club-builder");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::string status;
+    std::string home_name;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const ClubBuilderLab lab{s.features.directors.club_builder_director, s.features.jov_workspace.club_builder};
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::FootballStadium);
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_builder_store_lab").has_value());
+        } else if (probe.frame == 10) {
+            claim_club_builder_pack(lab, club_builder_tab_state(), "pro-pack", false);
+            draft_club_builder_player(lab, club_builder_tab_state(), "bld-mid-1", false);
+            edit_club_builder_text(lab.director.identity.club_name, "Kuzey Yildizi SK");
+            edit_club_builder_text(lab.director.identity.club_code, "KYS");
+            edit_club_builder_colour(lab, 0, {0.05f, 0.25f, 0.75f});
+            ClubIdentityStage stage = club_identity_stage(LabTabContext{s, *probe.shell, nullptr, nullptr});
+            apply_club_identity_3d(lab, club_builder_tab_state(), stage, false);
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            status = club_builder_tab_state().status.text;
+            home_name = s.features.lab_home_squad.name;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_club_builder_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(home_name, "Kuzey Yildizi SK");
+    EXPECT_NE(status.find("Applied club identity in 3D: Kuzey Yildizi SK (#0d40bf / 3rd "), std::string::npos) << status;
 }
 
 /// Asks the tab bar holding the tab `label` to select it, as a click on the tab does; false when no bar holds it.

@@ -22,6 +22,7 @@
 #include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
+#include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
@@ -55,6 +56,7 @@
 #include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
+#include "editor/lab_tabs/media_press_tab.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
@@ -113,6 +115,7 @@
 #include "engine/world/team_kit.h"
 #include "jov/rules/career/competition.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/club_builder.h"
 #include "jov/workspace_waves/recent_wave.h"
 #include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
 #include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
@@ -163,6 +166,7 @@ protected:
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
+        club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
@@ -180,6 +184,7 @@ protected:
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
+        media_press_tab_state() = MediaPressTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -193,7 +198,7 @@ protected:
         lab::ui::id_ledger().items.clear();
         ImGuiContext& g = *ImGui::GetCurrentContext();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1460, 900));
+        ImGui::SetNextWindowSize(ImVec2(1460, window_height_));
         ImGui::Begin("Game Manager");
         const int colours = g.ColorStack.Size, vars = g.StyleVarStack.Size, ids = g.CurrentWindow->IDStack.Size;
         draw_jov_game_manager_tab(*state_, shell_, nullptr);
@@ -290,6 +295,7 @@ protected:
         keys({ImGuiKey_Enter});
     }
 
+    float window_height_ = 900.0f;
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     std::vector<lab::ui::LedgerItem> items_;
@@ -337,6 +343,7 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
+                        {false, 26, "###JovBuilderStoreTab"},     {true, 26, "###JovBuilderStoreTab"},
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
                         {false, 57, "###JovCdssTab"},             {true, 57, "###JovCdssTab"},
                         {false, 72, "###JovTffmTab"},             {true, 72, "###JovTffmTab"},
@@ -365,7 +372,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 9, "###JovChoreoLabTab"},         {true, 9, "###JovChoreoLabTab"},
                         {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
                         {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"},
-                        {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"}};
+                        {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"},
+                        {false, 22, "###JovMediaPressTab"},       {true, 22, "###JovMediaPressTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1763,6 +1771,71 @@ TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsSc
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheMediaTabsRightColumnStartsAtTheTopInAShortPanel) {
+    window_height_ = 260.0f;  // the feed, the inbox and their child regions reach below the panel
+    state_->plugins.requested_game_manager_subtab = 22;
+    frames_until_taken();
+    // The press room's switch sits on the header line, above the post type row of the left column.
+    EXPECT_LT(widget("← Breakout Q").y, widget("Match Result").y);
+    EXPECT_LT(widget("Step by Step").y, widget("📢 Publish & Push to 3D Lower-Third").y);
+    EXPECT_TRUE(balanced_);
+}
+
+TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
+    FootballFeatures& f = state_->features;
+    jov::MediaPressWorkspaceSnapshot& group = f.jov_workspace.media_press;
+    jov::ZuzadereViviWorkspaceSnapshot& story = f.jov_workspace.football_life;
+    story.fan_reputation = 10;
+    story.chapter_id = "ch1_street";
+    state_->plugins.requested_game_manager_subtab = 22;
+    frames_until_taken();
+    click(widget("Official Announcement"));
+    EXPECT_EQ(group.post_type, "announcement");
+    click(widget("📢 Publish & Push to 3D Lower-Third"));
+    EXPECT_EQ(f.broadcast_hud.lower_third_text, "Derbi galibiyetiyle taraftarımızı coşturduk! #JOV2027");
+    EXPECT_EQ(f.jov_workspace.broadcast_analytics.lower_third_headline, f.broadcast_hud.lower_third_text);
+    EXPECT_EQ(f.directors.club_media_press_director.posts.front().type, jov::SocialPostType::Announcement);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Post published: +", 0), 0u) << shell_.build_status;
+
+    click(widget("← Breakout Q"));
+    EXPECT_EQ(media_press_tab_state().press_question_index, 0);
+    const int trust = story.coach_trust;
+    click(widget("Focus on the Team"));
+    EXPECT_EQ(group.press_tone, "humble");
+    EXPECT_EQ(story.coach_trust, trust + 5);
+    EXPECT_EQ(f.directors.story_campaign.coach_trust, story.coach_trust);
+    EXPECT_EQ(f.broadcast_hud.lower_third_text, "Kaan: 'VICTORY BELONGS TO THE TEAM, NOT JUST ME!'");
+
+    click(widget("Locked"));  // the first locked deal needs reputation 40
+    EXPECT_FALSE(shell_.build_status_ok);
+    EXPECT_EQ(shell_.build_status.rfind("⚠ Need Rep ≥ 40 & ch2_scout (", 0), 0u) << shell_.build_status;
+    click(widget("Sign"));
+    EXPECT_TRUE(f.directors.club_media_press_director.is_sponsorship_signed("torvex_speed"));
+    EXPECT_EQ(group.weekly_sponsorship_income, 350);
+
+    click(widget("Finance"));
+    EXPECT_EQ(group.notif_category, "finance");
+    EXPECT_EQ(media_press_tab_state().notification_filter, 4);
+    click(widget("✓ Mark All Read"));
+    EXPECT_EQ(group.unread_notifications, 0);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Marked notifications read: ", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Media & Press Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed media & press live (rev ", 0), 0u) << shell_.build_status;
+    click(widget("📱 Career Social"));
+    EXPECT_EQ(group.target_screen, "social");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Social Feed: index.html#career-social (", 0), 0u) << shell_.build_status;
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Kilitli"));
+    EXPECT_EQ(shell_.build_status.rfind("⚠ Yetersiz şöhret veya bölüm: Rep ≥ 40 & ch2_scout (", 0), 0u)
+        << shell_.build_status;
+    click(widget("Tümü##Notif"));
+    EXPECT_EQ(group.notif_category, "all");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBookmarks) {
     jov::CareerCalendarDirector& calendar = state_->features.directors.career_calendar;
     jov::ReplayRecorder& replay = state_->features.replay;
@@ -2215,6 +2288,65 @@ TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirector
         << career_ops_tab_state().status.text;
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+// The club builder tab: a claim, a draft from the market table, the role filter, the reset, the screen and sync
+// buttons and the identity button answer the mouse; a typed name over a long text never keeps half a character.
+TEST_F(GameManagerTabFrames, TheClubBuilderTabsPacksDraftsFilterScreensAndIdentityAnswerTheMouse) {
+    jov::ClubBuilderDirector& director = state_->features.directors.club_builder_director;
+    const jov::ClubBuilderWorkspaceSnapshot& group = state_->features.jov_workspace.club_builder;
+    const ClubBuilderTabState& tab = club_builder_tab_state();
+    for (const bool tr : {false, true}) {
+        state_->language = language_of(tr);
+        state_->plugins.requested_game_manager_subtab = 26;
+        frames_until_taken();
+        EXPECT_TRUE(balanced_);
+        EXPECT_FALSE(duplicates_);
+        EXPECT_TRUE(tab.status.text.empty());  // no status line before the first action
+    }
+    state_->language = Language::English;
+    frame();
+    click(widget("Claim##legend-pack"));
+    EXPECT_EQ(director.approved_credits, 440000);
+    EXPECT_EQ(director.credit_orders, 1);
+    EXPECT_NE(tab.status.text.find("Claimed credit package: +440000"), std::string::npos) << tab.status.text;
+    click(widget("Draft##bld-mid-1"));
+    EXPECT_TRUE(director.is_owned("bld-mid-1"));
+    EXPECT_EQ(group.owned_count, 5);
+    frame();
+    for (const lab::ui::LedgerItem& item : items_) EXPECT_NE(item.label, "Draft##bld-mid-1");  // left the list
+    click(widget("Role"));
+    click(widget("GK"));
+    EXPECT_EQ(tab.role, 1);
+    frame();
+    std::size_t rows = 0;
+    for (const lab::ui::LedgerItem& item : items_) rows += item.label.rfind("Draft##", 0) == 0;
+    EXPECT_EQ(rows, 1u);  // "bld-gk-1": the other keeper is owned
+    click(widget("Store (#career-store)"));
+    EXPECT_EQ(group.target_screen, "store");
+    EXPECT_EQ(tab.status.text.substr(11), "Opened live route: index.html#career-store");
+    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
+    EXPECT_NE(tab.status.text.find("Synced Club Builder & Store state to live game."), std::string::npos)
+        << tab.status.text;
+    click(widget("Reset Draft"));
+    EXPECT_EQ(director.approved_credits, 0);
+    EXPECT_EQ(group.owned_count, 4);
+
+    // A name whose 64th byte falls inside a character: the field keeps the whole ones, a typed letter follows.
+    director.identity.club_name = std::string(62, 'a') + "\xC4\xB1" + "b";
+    frame();
+    click(widget("Club Name"));
+    keys({ImGuiKey_End});
+    type("z");
+    EXPECT_EQ(director.identity.club_name, std::string(62, 'a') + "z");
+    keys({ImGuiKey_Escape});
+
+    click(widget("Apply Club Identity to 3D Squad"));
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(state_->features.lab_home_squad.name, director.identity.club_name);
+    EXPECT_EQ(state_->features.jov_workspace.club_override.primary_hex, director.identity.home_shirt_hex);
+    EXPECT_NE(tab.status.text.find("Applied club identity in 3D: "), std::string::npos) << tab.status.text;
+    expect_draws_cleanly_in_both_languages("###JovBuilderStoreTab");
 }
 
 // The workforce tab: a preset press and the release clause check box reach the director and the group.

@@ -1,0 +1,396 @@
+#include "editor/lab_tabs/club_builder_tab.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/world/team_kit.h"
+#include "imgui.h"
+#include "jov/lab/lab_squads.h"
+#include "jov/rules/club/club_builder.h"
+#include "jov/workspace/studio_club_snapshots.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+
+using Director = jov::ClubBuilderDirector;
+using Snapshot = jov::ClubBuilderWorkspaceSnapshot;
+
+constexpr std::string_view kRoles[] = {"ALL", "GK", "DEF", "MID", "FWD"};
+
+constexpr lab::PayloadKey<Snapshot> kPayload[] = {
+    {"clubName", &Snapshot::club_name},
+    {"homeShirtHex", &Snapshot::home_shirt_hex},
+    {"homeShortsHex", &Snapshot::home_shorts_hex},
+    {"awayShirtHex", &Snapshot::away_shirt_hex},
+    {"thirdShirtHex", &Snapshot::third_shirt_hex},
+    {"startingBudget", &Snapshot::starting_budget},
+    {"ownedCount", &Snapshot::owned_count},
+    {"targetScreen", &Snapshot::target_screen},
+};
+
+/// The green a colour editor shows for a text that is not a colour.
+constexpr std::uint32_t kFallbackGreen = 0x16A34A;
+/// The starting budget a reset installs.
+constexpr int kResetBudget = 120000;
+
+/// One screen button: its label and the screen it sets.
+struct ScreenButton {
+    LabText label;
+    std::string_view screen;
+};
+constexpr ScreenButton kScreens[] = {
+    {{"Builder (#career-builder)", "Kurucu (#career-builder)"}, "builder"},
+    {{"Store (#career-store)", "Mağaza (#career-store)"}, "store"},
+    {{"Settings (#career-settings)", "Ayarlar (#career-settings)"}, "settings"},
+};
+
+constexpr struct {
+    LabText title{"Club Builder, 3rd-Kit Clash Guard, Starter Squad Draft Market & Credit Store",
+                  "Kulüp Kurucu, 3. Forma Çakışma Koruması, Taslak Kadro Pazarı & Kredi Mağazası"};
+    LabText source{"1:1 QuorJOV builderPolicy + settingsPolicy + storeScreen · Apply live to 3D Stadium kits in one click.",
+                   "1:1 QuorJOV builderPolicy + settingsPolicy + storeScreen · Tek tıkla 3B Stadyum formalarına uygula."};
+    LabText identity{"1) Club Identity & Kit Clash Guard", "1) Kulüp Kimliği & Forma Çakışma Koruması"};
+    LabText name{"Club Name", "Kulüp Adı"};
+    LabText code{"Code", "Kod"};
+    LabText colours[3]{{"Home Shirt", "Ev Forma"}, {"Home Shorts", "Ev Şort"}, {"Away Shirt", "Dep Forma"}};
+    LabText clash{"⚠ Clash: Non-white Home Shirt & Shorts cannot share the same hex!",
+                  "⚠ Çakışma: Beyaz hariç Ev Forma & Şort aynı renk olamaz!"};
+    LabText contrast{"✓ Kit contrast valid · Text: %s · Auto 3rd Kit: %s",
+                     "✓ Forma kontrastı geçerli · Yazı: %s · Oto 3. Forma: %s"};
+    LabText apply{"Apply Club Identity to 3D Squad", "3B Stadyum Kadrosuna Giy"};
+    LabText applied{"Applied club identity in 3D: ", "Kulüp kimliği 3B sahaya uygulandı: "};
+    LabText store{"2) Credit Store (Approved Credits: +%d · Orders: %d)",
+                  "2) Kredi Mağazası (Onaylı Kredi: +%d · Sipariş: %d)"};
+    const char* pack_line = "%s — %d (+%d bonus) · %d TL";
+    LabText claim{"Claim", "Yükle"};
+    LabText claimed{"Claimed credit package: +", "Kredi paketi bütçeye eklendi: +"};
+    LabText market{"3) Starter Squad Draft Market (%zu/%zu · Avg OVR %.1f)",
+                   "3) Taslak Kadro Pazarı (%zu/%zu · Ort OVR %.1f)"};
+    LabText budget{"Available: %d € · Committed: %d € · Starting: %d €",
+                   "Kalan Bütçe: %d € · Harcanan: %d € · Başlangıç: %d €"};
+    LabText role{"Role", "Mevki"};
+    LabText sort{"Sort", "Sırala"};
+    LabText sorts[3]{{"OVR (High)", "OVR (Yüksek)"}, {"Price (Low)", "Fiyat (Ucuz)"}, {"Age (Young)", "Yaş (Genç)"}};
+    LabText reset{"Reset Draft", "Taslağı Sıfırla"};
+    LabText reset_done{"Starter draft & budget reset.", "Taslak kadro ve başlangıç bütçesi sıfırlandı."};
+    LabText player{"Player", "Oyuncu"};
+    LabText price{"Price", "Fiyat"};
+    LabText draft{"Draft", "Seç"};
+    LabText drafted{"Drafted: ", "Kadroya alındı: "};
+    LabText refused{"Insufficient budget or 32-player squad cap!", "Yetersiz bütçe veya 32 kişi kadro sınırı!"};
+    LabText synced{"Synced Club Builder & Store state to live game.",
+                   "Kulüp Kurucu & Mağaza durumu canlı oyuna eşitlendi."};
+    LabText sync_failed{"Workspace sync failed.", "Çalışma alanı eşitlemesi başarısız."};
+    LabText opened{"Opened live route: ", "Canlı rota açıldı: "};
+} kText;
+
+constexpr LabColour kTitleColour{0.25f, 0.90f, 0.72f, 1.0f};
+constexpr LabColour kIdentityColour{0.35f, 0.85f, 1.0f, 1.0f};
+constexpr LabColour kClashColour{1.0f, 0.42f, 0.35f, 1.0f};
+constexpr LabColour kContrastColour{0.40f, 0.94f, 0.65f, 1.0f};
+constexpr LabColour kStoreColour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr LabColour kMarketColour{0.38f, 0.92f, 0.68f, 1.0f};
+
+constexpr lab::ui::TableColumn kMarketColumns[] = {
+    {{"Player", "Oyuncu"}, 0.0f, 1.0f}, {{"Role", "Mevki"}, 42.0f}, {{"OVR", ""}, 34.0f},
+    {{"Price", "Fiyat"}, 62.0f},        {{"", ""}, 54.0f},
+};
+constexpr float kMarketHeight = 155.0f;
+/// Bytes of the name and code fields, the terminating zero included.
+constexpr std::size_t kNameBytes = 64;
+constexpr std::size_t kCodeBytes = 8;
+
+void report(ClubBuilderTabState& tab, bool ok, std::string_view message) {
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+}
+
+jov::BuilderMarketSort market_sort(std::int32_t index) {
+    return static_cast<jov::BuilderMarketSort>(std::clamp(index, 0, 2));
+}
+
+std::string_view role_filter(std::int32_t index) {
+    return kRoles[static_cast<std::size_t>(std::clamp<std::int32_t>(index, 0, std::size(kRoles) - 1))];
+}
+
+Vec3 vec_of(const std::array<float, 3>& rgb) { return Vec3{rgb[0], rgb[1], rgb[2]}; }
+
+/// A text field over a copy of the director's text; the director takes a typed text that is not empty.
+void director_text_field(std::string_view label, std::string& field, std::size_t bytes, float width) {
+    std::string typed = field;
+    lab::ui::item_width(width);
+    if (lab::ui::text_input(label, "", typed, bytes)) edit_club_builder_text(field, typed);
+}
+
+void draw_identity(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const LabTabContext& ctx, bool tr) {
+    jov::ClubIdentitySettings& id = lab.director.identity;
+    lab::ui::coloured_line(pick(kText.identity, tr), kIdentityColour);
+    director_text_field(pick(kText.name, tr), id.club_name, kNameBytes, 220.0f);
+    lab::ui::same_line();
+    director_text_field(pick(kText.code, tr), id.club_code, kCodeBytes, 60.0f);
+
+    const std::string* colours[] = {&id.home_shirt_hex, &id.home_shorts_hex, &id.away_shirt_hex};
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        if (i > 0) lab::ui::same_line();
+        std::array<float, 3> rgb = builder_colour_channels(*colours[i]);
+        float edit[3] = {rgb[0], rgb[1], rgb[2]};
+        if (lab::ui::colour_edit(pick(kText.colours[i], tr), edit))
+            edit_club_builder_colour(lab, i, {edit[0], edit[1], edit[2]});
+    }
+    const lab::StatusLine clash = club_builder_clash_line(lab.director, tr);
+    lab::ui::coloured_line(clash.text, clash.colour);
+
+    if (lab::ui::button(pick(kText.apply, tr))) {
+        ClubIdentityStage stage = club_identity_stage(ctx);
+        apply_club_identity_3d(lab, tab, stage, tr);
+    }
+}
+
+void draw_store(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool tr) {
+    lab::ui::spacing();
+    lab::ui::column_separator();
+    lab::ui::coloured_line(lab::format_text(pick(kText.store, tr).data(), lab.director.approved_credits,
+                                            lab.director.credit_orders),
+                           kStoreColour);
+    for (const jov::StoreCreditPackage& pack : jov::all_store_credit_packages()) {
+        const std::string line =
+            lab::format_text(kText.pack_line, tr ? pack.name_tr : pack.name_en, pack.credits, pack.bonus_credits,
+                             pack.display_price);
+        ImGui::BulletText("%s", line.c_str());
+        lab::ui::same_line();
+        if (lab::ui::small_button(std::string(pick(kText.claim, tr)) + "##" + pack.id))
+            claim_club_builder_pack(lab, tab, pack.id, tr);
+    }
+}
+
+void draw_market(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool tr) {
+    const Director& d = lab.director;
+    lab::ui::coloured_line(lab::format_text(pick(kText.market, tr).data(), d.owned_ids.size(), jov::kBuilderSquadCap,
+                                            d.owned_avg_overall()),
+                           kMarketColour);
+    lab::ui::plain_line(lab::format_text(pick(kText.budget, tr).data(), d.available_budget(), d.committed_spend(),
+                                         d.starting_budget));
+
+    const std::vector<std::string> roles(kRoles, kRoles + std::size(kRoles));
+    std::size_t role = static_cast<std::size_t>(std::clamp<std::int32_t>(tab.role, 0, std::size(kRoles) - 1));
+    lab::ui::item_width(90.0f);
+    if (lab::ui::combo(pick(kText.role, tr), roles[role], roles, role)) tab.role = static_cast<std::int32_t>(role);
+    lab::ui::same_line();
+    const std::array<std::string, 3> sort_labels = club_builder_sort_labels(tr);
+    std::size_t sort = static_cast<std::size_t>(market_sort(tab.sort));
+    lab::ui::item_width(120.0f);
+    if (lab::ui::combo(pick(kText.sort, tr), sort_labels[sort], sort_labels, sort))
+        tab.sort = static_cast<std::int32_t>(sort);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.reset, tr))) reset_club_builder_draft(lab, tab, tr);
+
+    // The list is taken before the rows draw: a draft shows in it from the next frame.
+    const std::vector<jov::BuilderMarketPlayer> shown = d.filtered_market(role_filter(tab.role), market_sort(tab.sort));
+    if (!lab::ui::begin_fixed_table("BuilderMarketTbl", kMarketColumns, tr, kMarketHeight)) return;
+    const std::string draft(pick(kText.draft, tr));
+    std::optional<std::string> pressed;
+    for (const jov::BuilderMarketPlayer& p : shown) {
+        const std::string cells[] = {lab::format_text("%s (%d)", p.name.c_str(), p.age), p.position,
+                                     std::to_string(p.overall), std::to_string(p.price) + "€"};
+        ImGui::TableNextRow();
+        for (const std::string& cell : cells) {
+            ImGui::TableNextColumn();
+            lab::ui::plain_line(cell);
+        }
+        ImGui::TableNextColumn();
+        if (lab::ui::small_button(draft + "##" + p.id)) pressed = p.id;
+    }
+    lab::ui::end_table();
+    if (pressed) draft_club_builder_player(lab, tab, *pressed, tr);
+}
+
+void draw_live_buttons(const ClubBuilderLab& lab, ClubBuilderTabState& tab, EditorState& state, bool tr) {
+    lab::ui::column_separator();
+    if (lab::ui::button(pick(lab::kSyncLabel, tr))) sync_club_builder(lab, tab, lab::studio_live_link(state), tr);
+    for (const ScreenButton& b : kScreens) {
+        lab::ui::same_line();
+        if (lab::ui::button(pick(b.label, tr)))
+            open_club_builder_screen(lab, tab, lab::studio_live_link(state), b.screen, tr);
+    }
+}
+
+}  // namespace
+
+ClubBuilderTabState& club_builder_tab_state() {
+    static ClubBuilderTabState state;
+    return state;
+}
+
+std::span<const std::string_view> club_builder_roles() { return kRoles; }
+
+std::array<std::string, 3> club_builder_sort_labels(bool turkish) {
+    return {std::string(pick(kText.sorts[0], turkish)), std::string(pick(kText.sorts[1], turkish)),
+            std::string(pick(kText.sorts[2], turkish))};
+}
+
+void copy_club_builder(const ClubBuilderLab& lab) {
+    const Director& d = lab.director;
+    Snapshot& s = lab.snapshot;
+    s.club_name = d.identity.club_name;
+    s.home_shirt_hex = d.identity.home_shirt_hex;
+    s.home_shorts_hex = d.identity.home_shorts_hex;
+    s.away_shirt_hex = d.identity.away_shirt_hex;
+    s.third_shirt_hex = d.identity.third_shirt_hex;
+    s.starting_budget = d.starting_budget;
+    s.owned_count = static_cast<int>(d.owned_ids.size());
+}
+
+std::string club_builder_payload(const Snapshot& snapshot) {
+    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+}
+
+std::array<float, 3> builder_colour_channels(std::string_view hex) {
+    const KitRgb01 rgb = kit_hex_to_rgb01(jov::parse_hex_color_to_int(hex, kFallbackGreen));
+    return {rgb.r, rgb.g, rgb.b};
+}
+
+std::string builder_colour_hex(const std::array<float, 3>& rgb) { return jov::ClubOverrideSnapshot::rgb01_to_hex(rgb); }
+
+bool edit_club_builder_text(std::string& field, const std::string& typed) {
+    if (typed.empty()) return false;
+    field = typed;
+    return true;
+}
+
+void edit_club_builder_colour(const ClubBuilderLab& lab, std::size_t editor, const std::array<float, 3>& rgb) {
+    jov::ClubIdentitySettings& id = lab.director.identity;
+    std::string* fields[] = {&id.home_shirt_hex, &id.home_shorts_hex, &id.away_shirt_hex};
+    if (editor >= std::size(fields)) return;
+    *fields[editor] = builder_colour_hex(rgb);
+    lab.director.regenerate_third_kit();
+}
+
+lab::StatusLine club_builder_clash_line(const Director& director, bool turkish) {
+    const jov::ClubIdentitySettings& id = director.identity;
+    if (jov::has_home_kit_color_clash(id.home_shirt_hex, id.home_shorts_hex))
+        return {std::string(pick(kText.clash, turkish)), kClashColour};
+    return {lab::format_text(pick(kText.contrast, turkish).data(),
+                             jov::resolve_contrasting_kit_text_color(id.home_shirt_hex), id.third_shirt_hex.c_str()),
+            kContrastColour};
+}
+
+ClubIdentityStage club_identity_stage(const LabTabContext& ctx) {
+    EditorState& state = ctx.state;
+    const RendererLink* renderer = ctx.renderer;
+    FootballFeatures& f = state.features;
+    return ClubIdentityStage{f.jov_workspace.club_override, f.lab_home_squad,
+                             [&state, &f, renderer] {
+                                 state.apply_jov_club_matchup(f.lab_home_squad, f.lab_away_squad, renderer);
+                             },
+                             lab::studio_stage_target(ctx)};
+}
+
+bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab, ClubIdentityStage& stage,
+                            bool turkish) {
+    // Away from a football venue the match-up loads the stadium: unsaved work goes through the guard first.
+    if (lab::stage_needs_template(stage.target.current_template) && stage.target.unsaved_work &&
+        stage.target.unsaved_work()) {
+        if (stage.target.ask_to_load) stage.target.ask_to_load(ProjectTemplate::FootballStadium);
+        report(tab, false, pick(lab::kStageHeld, turkish));
+        return false;
+    }
+    const jov::ClubIdentitySettings& id = lab.director.identity;
+    jov::ClubOverrideSnapshot& o = stage.club_override;
+    o.club_name = id.club_name;
+    o.short_code = id.club_code;
+    o.primary_hex = id.home_shirt_hex;
+    o.secondary_hex = id.home_shorts_hex;
+    o.accent_hex = id.third_shirt_hex;
+    jov::ClubSquad& home = stage.home_squad;
+    home.name = id.club_name;
+    home.short_code = id.club_code;
+    home.kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(id.home_shirt_hex));
+    home.gk_kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(id.third_shirt_hex));
+    if (stage.matchup) stage.matchup();
+    if (stage.target.live_view != nullptr) *stage.target.live_view = false;
+    copy_club_builder(lab);
+    report(tab, true,
+           std::string(pick(kText.applied, turkish)) + id.club_name + " (" + id.home_shirt_hex + " / 3rd " +
+               id.third_shirt_hex + ")");
+    return true;
+}
+
+int claim_club_builder_pack(const ClubBuilderLab& lab, ClubBuilderTabState& tab, std::string_view pack_id,
+                            bool turkish) {
+    const int added = lab.director.claim_credit_package(pack_id);
+    copy_club_builder(lab);
+    report(tab, added > 0, std::string(pick(kText.claimed, turkish)) + std::to_string(added));
+    return added;
+}
+
+bool draft_club_builder_player(const ClubBuilderLab& lab, ClubBuilderTabState& tab, std::string_view player_id,
+                               bool turkish) {
+    const std::optional<jov::BuilderMarketPlayer> player = lab.director.find_player(player_id);
+    const bool drafted = lab.director.select_player(player_id);
+    copy_club_builder(lab);
+    if (drafted && player)
+        report(tab, true,
+               std::string(pick(kText.drafted, turkish)) + player->name + " (-" + std::to_string(player->price) + "€)");
+    else
+        report(tab, false, pick(kText.refused, turkish));
+    return drafted;
+}
+
+void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool turkish) {
+    lab.director.reset_default_draft(kResetBudget);
+    copy_club_builder(lab);
+    report(tab, true, pick(kText.reset_done, turkish));
+}
+
+bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
+                       bool turkish) {
+    const lab::LabSendOutcome outcome =
+        lab::send_lab(link, "apply_club_builder", [&lab] { copy_club_builder(lab); },
+                      [&lab] { return club_builder_payload(lab.snapshot); });
+    const lab::LabStatus said = lab::sync_report(outcome, kText.synced, turkish, kText.sync_failed);
+    report(tab, said.ok, said.text);
+    return outcome.saved;
+}
+
+std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
+                                     std::string_view screen, bool turkish) {
+    copy_club_builder(lab);
+    lab.snapshot.target_screen = std::string(screen);
+    const std::string route = lab.snapshot.build_club_builder_route();
+    if (link.navigate) link.navigate(route);
+    const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
+    lab::queue_lab_command(link, "open_club_builder_screen", lab::build_payload(entries));
+    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    return route;
+}
+
+void draw_jov_builder_store_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    ClubBuilderTabState& tab = club_builder_tab_state();
+    const ClubBuilderLab lab{s.features.directors.club_builder_director, s.features.jov_workspace.club_builder};
+
+    lab::ui::coloured_line(pick(kText.title, tr), kTitleColour);
+    lab::ui::dim_line(pick(kText.source, tr));
+    lab::ui::status(tab.status, lab::LabLayout::Columns);
+    lab::ui::separator();
+
+    lab::ui::begin_columns("JovClubBuilderCols");
+    draw_identity(lab, tab, ctx, tr);
+    draw_store(lab, tab, tr);
+    lab::ui::next_column();
+    draw_market(lab, tab, tr);
+    draw_live_buttons(lab, tab, s, tr);
+    lab::ui::end_columns();
+}
+
+}  // namespace quor::editor

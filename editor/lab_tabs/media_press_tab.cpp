@@ -1,0 +1,459 @@
+#include "editor/lab_tabs/media_press_tab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/core/text_util.h"
+#include "imgui.h"
+#include "jov/rules/career/story_campaign.h"
+#include "jov/rules/club/club_media.h"
+#include "jov/rules/club/staff_roles.h"
+#include "jov/rules/common/sample_names.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::NotificationCategory;
+using jov::SocialPostType;
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+
+constexpr LabColour kSocialTitleColour{0.28f, 0.92f, 1.00f, 1.0f};
+constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kPublishColour{0.10f, 0.56f, 0.36f, 1.0f};
+constexpr LabColour kPostHeadColour{0.95f, 0.85f, 0.40f, 1.0f};
+constexpr LabColour kInboxTitleColour{0.98f, 0.72f, 0.24f, 1.0f};
+constexpr LabColour kSuccessColour{0.34f, 0.96f, 0.66f, 1.0f};
+constexpr LabColour kWarningColour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr LabColour kDangerColour{1.00f, 0.42f, 0.42f, 1.0f};
+constexpr LabColour kInfoColour{0.36f, 0.82f, 1.00f, 1.0f};
+constexpr LabColour kPressTitleColour{0.84f, 0.58f, 1.00f, 1.0f};
+constexpr LabColour kSponsorTitleColour{0.34f, 0.96f, 0.66f, 1.0f};
+constexpr LabColour kSignedColour{0.10f, 0.50f, 0.32f, 1.0f};
+
+/// The publish message's buffer, its terminating zero included.
+constexpr std::size_t kPublishStatusBytes = 180;
+
+constexpr struct {
+    LabText social_title{"1. Club Social Media Studio", "1. Kulüp Sosyal Medya Stüdyosu"};
+    LabText followers{"followers", "takipçi"};
+    LabText reach_line{"Reach: %d · Engagement: %.1f%% · Comms Team Q%d (%s)",
+                       "Erişim: %d · Etkileşim: %%%.1f · İletişim Ekibi Q%d (%s)"};
+    LabText moderated{"Moderation Active", "Moderatör Aktif"};
+    LabText unmoderated{"No Moderator", "Moderatör Yok"};
+    LabText publish{"📢 Publish & Push to 3D Lower-Third", "📢 Paylaş & 3B Alt Banda Gönder"};
+    LabText published{"✓ Post published: +%d followers · %d reach · %.1f%% eng (%s)",
+                      "✓ Gönderi yayınlandı: +%d takipçi · %d erişim · %%%.1f etkileşim (%s)"};
+    LabText inbox_title{"2. Club Notifications Inbox (7 Categories)", "2. Kulüp Bildirim Kutusu (7 Kategori)"};
+    LabText unread{"unread", "okunmamış"};
+    LabText mark_all{"✓ Mark All Read", "✓ Tümünü Okundu İşaretle"};
+    LabText marked{"✓ Marked notifications read: ", "✓ Okundu işaretlenen bildirim: "};
+    LabText all{"All##Notif", "Tümü##Notif"};
+    LabText press_title{"3. Press Conference Q&A", "3. Basın Toplantısı Odası"};
+    LabText to_derby{"Derby Q →", "Derbi Sorusu →"};
+    LabText to_breakout{"← Breakout Q", "← Çıkış Sorusu"};
+    LabText headline{"✓ Press headline published: ", "✓ Basın manşeti yayınlandı: "};
+    LabText sponsor_title{"4. 5-Brand Sponsorship Portfolio", "4. 5-Markalı Sponsorluk Portföyü"};
+    LabText signed_button{"SIGNED", "İMZALI"};
+    LabText sign{"Sign", "İmzala"};
+    LabText locked{"Locked", "Kilitli"};
+    LabText signed_sponsor{"✓ Signed sponsor: ", "✓ Sponsorluk imzalandı: "};
+    LabText refused{"⚠ Need Rep ≥ ", "⚠ Yetersiz şöhret veya bölüm: Rep ≥ "};
+    LabText push{"⚡ Push Media & Press Live", "⚡ Medya & Basın Durumunu Gönder"};
+    LabText pushed{"✓ Pushed media & press live (rev ", "✓ Medya & Basın durumu canlı oyuna gönderildi (rev "};
+    LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
+} kText;
+
+/// One media screen button: its label, screen key and message.
+struct MediaScreen {
+    LabText label;
+    std::string_view screen;
+    LabText opened;
+};
+constexpr MediaScreen kScreens[] = {
+    {{"📱 Career Social", "📱 Kariyer Sosyal Medya"}, "social", {"✓ Opened Social Feed: ", "✓ Sosyal Medya açıldı: "}},
+    {{"🔔 Notifications", "🔔 Bildirimler"}, "notifications", {"✓ Opened Notifications: ", "✓ Bildirimler açıldı: "}},
+};
+
+std::string str(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+
+lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
+
+/// "(" + time + ")" after the words.
+std::string timed(std::string words) { return words + " (" + lab::now_hms() + ")"; }
+
+const char* post_type_label(SocialPostType type, bool turkish) {
+    return turkish ? jov::social_post_type_label_tr(type) : jov::social_post_type_label_en(type);
+}
+
+const char* category_label(NotificationCategory category, bool turkish) {
+    return turkish ? jov::notification_category_label_tr(category) : jov::notification_category_label_en(category);
+}
+
+int clamp_percent(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, 100)); }
+
+}  // namespace
+
+MediaPressTabState& media_press_tab_state() {
+    static MediaPressTabState state;
+    return state;
+}
+
+int media_comms_quality(double bonus) {
+    // Held before the cast: a bonus far outside the staff's range must not overflow the integer.
+    const double scaled = std::isnan(bonus) ? 0.0 : std::clamp(bonus * 120.0, -1000.0, 1000.0);
+    const int q = static_cast<int>(scaled);
+    return q < -18 ? 50 : std::min(q, 30) + 68;
+}
+
+MediaComms media_comms(const jov::ClubManagementDirector& club) {
+    return MediaComms{club.assigned_count("community-manager"),
+                      media_comms_quality(club.aggregated_effect_bonus("fanEngagement"))};
+}
+
+void sync_media_snapshot_from_director(const jov::ClubMediaPressDirector& m, jov::MediaPressWorkspaceSnapshot& s) {
+    s.club_handle = m.club_handle;
+    s.verified = m.verified;
+    s.followers = m.followers;
+    s.latest_headline = m.latest_headline;
+    s.unread_notifications = m.unread_notification_count();
+    s.weekly_sponsorship_income = m.total_weekly_sponsorship_income();
+}
+
+std::string media_header(const jov::ClubMediaPressDirector& m, bool tr) {
+    return lab::format_text("%s (%s%s · %d %s)", str(kText.social_title, tr).c_str(), m.club_handle.c_str(),
+                            m.verified ? " ✓" : "", m.followers, str(kText.followers, tr).c_str());
+}
+
+std::string media_reach_line(const jov::ClubMediaPressDirector& m, const MediaComms& comms, bool tr) {
+    return lab::format_text(pick(kText.reach_line, tr).data(), m.total_reach, m.average_engagement_pct(),
+                            comms.quality, str(comms.moderators > 0 ? kText.moderated : kText.unmoderated, tr).c_str());
+}
+
+std::vector<std::string> media_post_lines(const jov::SocialMediaPost& p, bool tr) {
+    // "takipçi" and "gizlendi" read the same in both languages.
+    return {lab::format_text("[%s] Q%d · +%d takipçi", post_type_label(p.type, tr), p.quality, p.follower_gain),
+            p.text,
+            lab::format_text("❤ %d · 💬 %d (+%d/-%d · %d gizlendi) · 🔁 %d", p.likes, p.comments, p.positive_comments,
+                             p.negative_comments, p.hidden_comments, p.shares)};
+}
+
+void press_media_post_type(MediaPressTabState& tab, jov::MediaPressWorkspaceSnapshot& snapshot, int type) {
+    tab.selected_post_type = type;
+    snapshot.post_type = jov::social_post_type_id(static_cast<SocialPostType>(std::clamp(type, 0, 3)));
+}
+
+lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabState& tab, bool tr) {
+    const MediaComms comms = media_comms(lab.club);
+    const auto type = static_cast<SocialPostType>(std::clamp(tab.selected_post_type, 0, 3));
+    const jov::SocialMediaPost post =
+        lab.media.publish_post(type, tab.post_caption, comms.quality, comms.moderators > 0, tab.post_viral);
+    lab.banner = post.text;
+    lab.broadcast.lower_third_headline = post.text;
+    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    const std::string text = lab::format_text(pick(kText.published, tr).data(), post.follower_gain, post.reach,
+                                              post.engagement_pct, lab::now_hms().c_str());
+    return ok_status(std::string(detail::utf8_truncate(text, kPublishStatusBytes - 1)));
+}
+
+std::string media_inbox_header(const jov::ClubMediaPressDirector& m, bool tr) {
+    return lab::format_text("%s (%d %s)", str(kText.inbox_title, tr).c_str(), m.unread_notification_count(),
+                            str(kText.unread, tr).c_str());
+}
+
+lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, bool tr) {
+    const int n = lab.media.mark_all_notifications_read();
+    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    return ok_status(timed(str(kText.marked, tr) + std::to_string(n)));
+}
+
+void mark_media_notification_read(const MediaPressLab& lab, std::uint32_t id) {
+    lab.media.mark_notification_read(id);
+    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+}
+
+void press_notification_filter(MediaPressTabState& tab, jov::MediaPressWorkspaceSnapshot& snapshot, int filter) {
+    tab.notification_filter = filter < 0 ? -1 : filter;
+    snapshot.notif_category =
+        filter < 0 ? "all" : jov::notification_category_id(static_cast<NotificationCategory>(std::min(filter, 6)));
+}
+
+std::vector<const jov::ClubNotificationItem*> filtered_notifications(const jov::ClubMediaPressDirector& m, int filter) {
+    std::vector<const jov::ClubNotificationItem*> shown;
+    for (const jov::ClubNotificationItem& n : m.notifications)
+        if (filter < 0 || static_cast<int>(n.category) == filter) shown.push_back(&n);
+    return shown;
+}
+
+lab::StatusLine notification_title_line(const jov::ClubNotificationItem& n, bool tr) {
+    LabColour colour = kInfoColour;
+    switch (n.severity) {
+        case jov::NotificationSeverity::Success: colour = kSuccessColour; break;
+        case jov::NotificationSeverity::Warning: colour = kWarningColour; break;
+        case jov::NotificationSeverity::Danger: colour = kDangerColour; break;
+        default: break;
+    }
+    return lab::StatusLine{lab::format_text("[%s] %s", category_label(n.category, tr), n.title.c_str()), colour};
+}
+
+const jov::PressQuestion& shown_press_question(int index) {
+    const auto questions = jov::all_press_questions();
+    return questions[index > 0 ? 1 : 0];
+}
+
+std::string press_header(const jov::PressQuestion& q, bool tr) {
+    return lab::format_text("%s (%s · %s)", str(kText.press_title, tr).c_str(), std::string(q.journalist).c_str(),
+                            tr ? q.outlet_tr : q.outlet_en);
+}
+
+std::string_view press_switch_label(int index, bool tr) { return pick(index > 0 ? kText.to_breakout : kText.to_derby, tr); }
+
+void switch_press_question(MediaPressTabState& tab) {
+    // 1 minus the index, computed wide: an index far below 0 must not overflow.
+    tab.press_question_index = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(1 - static_cast<std::int64_t>(tab.press_question_index), INT32_MIN, INT32_MAX));
+}
+
+std::string press_answer_deltas(int chemistry, int trust, int reputation, int morale) {
+    return lab::format_text("Chem %+d · Trust %+d · Rep %+d · Mor %+d", chemistry, trust, reputation, morale);
+}
+
+std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::string_view question_id,
+                                                 jov::PressAnswerTone tone, bool tr) {
+    const jov::PressAnswerResult r = lab.media.answer_press_question(question_id, tone, jov::kSamplePressFallbackName);
+    if (!r.answered) return std::nullopt;
+    lab.snapshot.press_tone = jov::press_tone_id(static_cast<jov::PressAnswerTone>(r.tone));
+    jov::ZuzadereViviWorkspaceSnapshot& g = lab.story_group;
+    g.coach_trust = clamp_percent(std::int64_t{g.coach_trust} + r.trust_delta);
+    g.fan_reputation = clamp_percent(std::int64_t{g.fan_reputation} + r.reputation_delta);
+    g.team_chemistry = clamp_percent(std::int64_t{g.team_chemistry} + r.chemistry_delta);
+    g.player_morale = clamp_percent(std::int64_t{g.player_morale} + r.morale_delta);
+    lab.story.set_state_from_workspace(g.chapter_id, g.episode_id, g.coach_trust, g.fan_reputation, g.team_chemistry,
+                                       g.player_morale);
+    const std::string& headline = tr ? r.headline_tr : r.headline_en;
+    lab.banner = headline;
+    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    return ok_status(timed(str(kText.headline, tr) + headline));
+}
+
+std::string sponsorship_header(const MediaPressLab& lab, bool tr) {
+    return lab::format_text("%s (%d€/hf · Rep %d · %s)", str(kText.sponsor_title, tr).c_str(),
+                            lab.media.total_weekly_sponsorship_income(), lab.story_group.fan_reputation,
+                            lab.story_group.chapter_id.c_str());
+}
+
+SponsorButton sponsor_button(const MediaPressLab& lab, const jov::SponsorshipDeal& deal) {
+    if (lab.media.is_sponsorship_signed(deal.id)) return SponsorButton::Signed;
+    return lab.media.can_sign_sponsorship(deal.id, lab.story_group.fan_reputation, lab.story_group.chapter_id)
+               ? SponsorButton::Sign
+               : SponsorButton::Locked;
+}
+
+std::string sponsorship_deal_line(const jov::SponsorshipDeal& d) {
+    return lab::format_text("%s · +%d€ / +%d€hf (Rep≥%d)", d.brand_name, d.signing_bonus, d.weekly_income,
+                            d.required_reputation);
+}
+
+lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::SponsorshipDeal& d, bool tr) {
+    if (!lab.media.sign_sponsorship(d.id, lab.story_group.fan_reputation, lab.story_group.chapter_id))
+        return lab::LabStatus{false, str(kText.refused, tr) + std::to_string(d.required_reputation) + " & " +
+                                         d.required_chapter_id + " (" + lab::now_hms() + ")"};
+    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    return ok_status(str(kText.signed_sponsor, tr) + d.brand_name + " (+" + std::to_string(d.signing_bonus) + "€ · +" +
+                     std::to_string(d.weekly_income) + "€/hf · " + lab::now_hms() + ")");
+}
+
+std::string media_press_payload(const jov::MediaPressWorkspaceSnapshot& s) {
+    const lab::PayloadEntry entries[] = {
+        {"clubHandle", s.club_handle},
+        {"verified", s.verified},
+        {"followers", std::int64_t{s.followers}},
+        {"postType", s.post_type},
+        {"pressTone", s.press_tone},
+        {"notifCategory", s.notif_category},
+        {"unreadNotifications", std::int64_t{s.unread_notifications}},
+        {"weeklySponsorshipIncome", std::int64_t{s.weekly_sponsorship_income}},
+        {"latestHeadline", s.latest_headline},
+        {"targetScreen", s.target_screen},
+    };
+    return lab::build_payload(entries);
+}
+
+lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,
+                                const std::function<std::uint32_t()>& revision, bool tr) {
+    const bool saved = lab::sync_lab(
+        link, "apply_media_press", [&lab] { sync_media_snapshot_from_director(lab.media, lab.snapshot); },
+        [&lab] { return media_press_payload(lab.snapshot); });
+    if (!saved) return lab::LabStatus{false, str(kText.push_failed, tr)};
+    return ok_status(str(kText.pushed, tr) + std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() + ")");
+}
+
+lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLink& link, std::string_view screen,
+                                 bool tr) {
+    lab.snapshot.target_screen = std::string(screen);
+    if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
+    const std::string route = lab.snapshot.build_media_route();
+    const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
+    lab::queue_lab_command(link, "open_media_screen", lab::build_payload(entries));
+    if (link.navigate) link.navigate(route);
+    const MediaScreen* shown = &kScreens[0];
+    for (const MediaScreen& s : kScreens)
+        if (s.screen == screen) shown = &s;
+    return ok_status(timed(str(shown->opened, tr) + route));
+}
+
+// --- drawing -----------------------------------------------------------------------------------------------------
+
+namespace {
+
+void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_studio_status(ctx, status, false); }
+
+void wrapped_line(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
+
+void draw_social(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, bool tr) {
+    const MediaComms comms = media_comms(lab.club);
+    lab::ui::coloured_line(media_header(lab.media, tr), kSocialTitleColour);
+    lab::ui::dim_line(media_reach_line(lab.media, comms, tr));
+    for (int type = 0; type <= 3; ++type) {
+        if (type > 0) lab::ui::same_line();
+        const std::optional<LabColour> fill = tab.selected_post_type == type ? std::optional(kChosenColour) : std::nullopt;
+        if (lab::ui::small_button(post_type_label(static_cast<SocialPostType>(type), tr), fill))
+            press_media_post_type(tab, lab.snapshot, type);
+    }
+    lab::ui::item_width(ImGui::GetContentRegionAvail().x - 120.0f);
+    lab::ui::text_input("##SocialCaption", "", tab.post_caption, kMediaCaptionBytes);
+    lab::ui::same_line();
+    lab::ui::check_box("Viral", tab.post_viral);
+    if (lab::ui::button(pick(kText.publish, tr), kPublishColour)) report(ctx, publish_media_post(lab, tab, tr));
+
+    if (lab::ui::begin_child("SocialPostsChild", 0.0f, 94.0f)) {
+        for (const jov::SocialMediaPost& post : lab.media.posts) {
+            const std::vector<std::string> lines = media_post_lines(post, tr);
+            lab::ui::coloured_line(lines[0], kPostHeadColour);
+            wrapped_line(lines[1]);
+            lab::ui::dim_line(lines[2]);
+            lab::ui::separator();
+        }
+    }
+    lab::ui::end_child();
+}
+
+void draw_inbox(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, bool tr) {
+    lab::ui::column_separator();
+    lab::ui::coloured_line(media_inbox_header(lab.media, tr), kInboxTitleColour);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.mark_all, tr))) report(ctx, mark_all_media_notifications_read(lab, tr));
+
+    for (int filter = -1; filter <= 6; ++filter) {
+        if (filter != -1 && filter != 3) lab::ui::same_line();  // two lines of four
+        const std::optional<LabColour> fill =
+            tab.notification_filter == filter ? std::optional(kChosenColour) : std::nullopt;
+        const std::string label = filter < 0 ? str(kText.all, tr)
+                                             : category_label(static_cast<NotificationCategory>(filter), tr);
+        if (lab::ui::small_button(label, fill)) press_notification_filter(tab, lab.snapshot, filter);
+    }
+
+    if (lab::ui::begin_child("ClubNotifChild", 0.0f, 84.0f)) {
+        // Marking one read changes only its flag, so the rows stay valid while the list is drawn.
+        for (const jov::ClubNotificationItem* n : filtered_notifications(lab.media, tab.notification_filter)) {
+            ImGui::PushID(static_cast<int>(n->id));
+            if (!n->read) {
+                if (lab::ui::small_button("●")) mark_media_notification_read(lab, n->id);
+                lab::ui::same_line();
+            }
+            const lab::StatusLine title = notification_title_line(*n, tr);
+            lab::ui::coloured_line(title.text, title.colour);
+            lab::ui::dim_line("  " + n->body);
+            ImGui::PopID();
+        }
+    }
+    lab::ui::end_child();
+}
+
+void draw_press(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, bool tr) {
+    const jov::PressQuestion& q = shown_press_question(tab.press_question_index);
+    lab::ui::coloured_line(press_header(q, tr), kPressTitleColour);
+    lab::ui::same_line();
+    if (lab::ui::small_button(press_switch_label(tab.press_question_index, tr))) switch_press_question(tab);
+    wrapped_line("\"" + std::string(tr ? q.question_tr : q.question_en) + "\"");
+    for (const jov::PressAnswerOption& a : q.answers) {
+        ImGui::PushID(a.id);
+        if (lab::ui::small_button(tr ? a.label_tr : a.label_en)) {
+            if (const auto status = answer_media_press(lab, q.id, a.tone, tr)) report(ctx, *status);
+        }
+        lab::ui::same_line();
+        lab::ui::dim_line(press_answer_deltas(a.chemistry_delta, a.trust_delta, a.reputation_delta, a.morale_delta));
+        ImGui::PopID();
+    }
+}
+
+void draw_sponsors(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
+    lab::ui::column_separator();
+    lab::ui::coloured_line(sponsorship_header(lab, tr), kSponsorTitleColour);
+    if (lab::ui::begin_child("SponsorshipDealsChild", 0.0f, 114.0f)) {
+        for (const jov::SponsorshipDeal& deal : jov::all_sponsorship_deals()) {
+            ImGui::PushID(deal.id);
+            switch (sponsor_button(lab, deal)) {
+                case SponsorButton::Signed:
+                    lab::ui::small_button(pick(kText.signed_button, tr), kSignedColour);  // pressing it does nothing
+                    break;
+                case SponsorButton::Sign:
+                    if (lab::ui::small_button(pick(kText.sign, tr), kChosenColour))
+                        report(ctx, sign_media_sponsorship(lab, deal, tr));
+                    break;
+                case SponsorButton::Locked:
+                    if (lab::ui::small_button(pick(kText.locked, tr))) report(ctx, sign_media_sponsorship(lab, deal, tr));
+                    break;
+            }
+            lab::ui::same_line();
+            lab::ui::plain_line(sponsorship_deal_line(deal));
+            ImGui::PopID();
+        }
+    }
+    lab::ui::end_child();
+}
+
+void draw_actions(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
+    EditorState& s = ctx.state;
+    lab::ui::column_separator();
+    if (lab::ui::button(pick(kText.push, tr), kPublishColour)) {
+        FootballFeatures& f = s.features;
+        report(ctx, push_media_press(lab, lab::studio_live_link(s), [&f] { return f.workspace_revision; }, tr));
+    }
+    for (const MediaScreen& screen : kScreens) {
+        lab::ui::same_line();
+        if (lab::ui::button(pick(screen.label, tr)))
+            report(ctx, open_media_screen(lab, lab::studio_live_link(s), screen.screen, tr));
+    }
+}
+
+}  // namespace
+
+void draw_jov_media_press_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const bool tr = is_turkish(s.language);
+    FootballFeatures& f = s.features;
+    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+                            f.jov_workspace.media_press,           f.jov_workspace.football_life,
+                            f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                            f.broadcast_hud.lower_third_text};
+    MediaPressTabState& tab = media_press_tab_state();
+
+    lab::ui::begin_columns("JovMediaPressCols");
+    draw_social(ctx, lab, tab, tr);
+    draw_inbox(ctx, lab, tab, tr);
+    lab::ui::next_column();
+    draw_press(ctx, lab, tab, tr);
+    draw_sponsors(ctx, lab, tr);
+    draw_actions(ctx, lab, tr);
+    lab::ui::end_columns();
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,177 @@
+// Field rows of a workspace group: one table drives both the writer and the reader, with start and finish
+// steps around the rows and the number rules the older groups keep (low-32-bit integers, unsigned choices).
+#include "jov/workspace_waves/group_fields.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace quor::jov::detail {
+namespace {
+
+using nlohmann::json;
+
+struct Probe {
+    std::string name = "keep";
+    std::string code = "ABC";
+    bool on = false;
+    int level = 5;
+    int wrapped_level = 5;
+    int stepped_level = 5;
+    int version = 1;
+    int schema = 3;
+    float gain = 0.5f;
+    float tilt = 0.0f;
+    std::uint32_t fps = 60;
+    std::uint32_t shirt = 9;
+    std::uint32_t seed = 7;
+    int finished = 0;  ///< set by the finish step from the key "late"
+    int started = 0;   ///< the start step's mark, seen by the finish step
+
+    bool operator==(const Probe&) const = default;
+};
+
+bool is_word(std::string_view text) { return text == "alpha" || text == "beta"; }
+std::string upper_or_empty(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        if (c >= 'a' && c <= 'z')
+            out.push_back(static_cast<char>(c - 'a' + 'A'));
+        else if (c >= 'A' && c <= 'Z')
+            out.push_back(c);
+    return out;
+}
+constexpr int kFps[] = {30, 60, 120};
+
+constexpr GroupField<Probe> kProbeFields[] = {
+    field("name", &Probe::name, word(&is_word)),
+    field("code", &Probe::code, text_through(&upper_or_empty)),
+    field("on", &Probe::on, on_off()),
+    field("level", &Probe::level, truncated(0, 10)),
+    field("wrappedLevel", &Probe::wrapped_level, wrapped(-10, 10)),
+    field("steppedLevel", &Probe::stepped_level, step(-10, 10)),
+    field("version", &Probe::version, truncated_through(&one_or_two)),
+    field("schema", &Probe::schema, fixed(5)),
+    field("gain", &Probe::gain, fraction(0.25f, 1.0f)),
+    field("tilt", &Probe::tilt, signed_fraction(-2.0f, 2.0f)),
+    field("fps", &Probe::fps, unsigned_choice(kFps, 120)),
+    field("shirt", &Probe::shirt, unsigned_range(1, 99)),
+    field("seed", &Probe::seed, seed()),
+    field("late", &Probe::finished, read_by_group<int>()),
+};
+
+void mark_start(const json&, Probe& p) { p.started = 1; }
+void finish_late(const json& g, Probe& p) {
+    if (const auto it = g.find("late"); it != g.end() && it->is_number_integer()) p.finished = it->get<int>() + p.started;
+}
+constexpr GroupRows<Probe> kProbeRows{.fields = kProbeFields, .finish = &finish_late, .start = &mark_start};
+
+Probe read_probe(const std::string& group_text) {
+    Probe p;
+    read_rows(kProbeRows, json::parse(group_text), p);
+    return p;
+}
+
+TEST(GroupFields, WriterPutsEveryRowUnderItsKeyAndNonFiniteFloatsAsTheirReadValue) {
+    Probe p;
+    p.name = "beta";
+    p.gain = std::numeric_limits<float>::quiet_NaN();
+    p.tilt = std::numeric_limits<float>::infinity();
+    json g = json::object();
+    write_rows(kProbeRows, p, g);
+    EXPECT_EQ(g.size(), 14u);
+    EXPECT_EQ(g["name"], "beta");
+    EXPECT_EQ(g["gain"].get<double>(), 0.25);  // NaN is read as the lower bound
+    EXPECT_EQ(g["tilt"].get<double>(), 2.0);   // +inf is read as the upper bound
+    EXPECT_TRUE(g["fps"].is_number_unsigned());
+    EXPECT_EQ(g["schema"], 3);  // written as held, read as 5
+    EXPECT_EQ(g["late"], 0);
+
+    // What the writer puts, the reader takes back (the fixed row aside).
+    Probe back;
+    back.name = "alpha";
+    read_rows(kProbeRows, g, back);
+    EXPECT_EQ(back.name, "beta");
+    EXPECT_EQ(back.code, "ABC");
+    EXPECT_EQ(back.gain, 0.25f);
+    EXPECT_EQ(back.tilt, 2.0f);
+    EXPECT_EQ(back.schema, 5);
+    EXPECT_EQ(back.finished, 1);  // the finish step ran after the start step
+}
+
+struct ReadCase {
+    const char* group;
+    Probe expected;
+};
+
+Probe with(auto change) {
+    Probe p;
+    p.started = 1;
+    p.schema = 5;
+    change(p);
+    return p;
+}
+
+TEST(GroupFields, EachRuleTakesOnlyWhatItAccepts) {
+    const ReadCase cases[] = {
+        {R"({})", with([](Probe&) {})},
+        {R"({"name": "beta", "on": true})", with([](Probe& p) {
+             p.name = "beta";
+             p.on = true;
+         })},
+        {R"({"name": "gamma", "on": 1})", with([](Probe&) {})},
+        {R"({"code": "x1y"})", with([](Probe& p) { p.code = "XY"; })},
+        {R"({"code": "123"})", with([](Probe&) {})},  // an empty result keeps the text
+        {R"({"level": 7.9})", with([](Probe& p) { p.level = 7; })},
+        {R"({"level": -1e300})", with([](Probe& p) { p.level = 0; })},
+        {R"({"wrappedLevel": 4294967295})", with([](Probe& p) { p.wrapped_level = -1; })},
+        {R"({"wrappedLevel": 4294967303})", with([](Probe& p) { p.wrapped_level = 7; })},
+        {R"({"steppedLevel": 2.5})", with([](Probe& p) { p.stepped_level = 3; })},
+        {R"({"steppedLevel": 4294967298.4})", with([](Probe& p) { p.stepped_level = 2; })},
+        {R"({"version": 9})", with([](Probe& p) { p.version = 2; })},
+        {R"({"version": -3})", with([](Probe& p) { p.version = 1; })},
+        {R"({"gain": 7})", with([](Probe& p) { p.gain = 1.0f; })},
+        {R"({"gain": 1e300})", with([](Probe& p) { p.gain = 0.25f; })},
+        {R"({"tilt": 1e300})", with([](Probe& p) { p.tilt = 2.0f; })},
+        {R"({"tilt": -1e300})", with([](Probe& p) { p.tilt = -2.0f; })},
+        {R"({"fps": 30})", with([](Probe& p) { p.fps = 30; })},
+        {R"({"fps": 45})", with([](Probe& p) { p.fps = 120; })},
+        {R"({"fps": -30})", with([](Probe&) {})},
+        {R"({"fps": 30.0})", with([](Probe&) {})},
+        {R"({"shirt": 0})", with([](Probe& p) { p.shirt = 1; })},
+        {R"({"shirt": 4294967396})", with([](Probe& p) { p.shirt = 99; })},
+        {R"({"seed": 4294967297})", with([](Probe& p) { p.seed = 1; })},
+        {R"({"late": 41})", with([](Probe& p) { p.finished = 42; })},
+    };
+    for (const ReadCase& c : cases) EXPECT_EQ(read_probe(c.group), c.expected) << c.group;
+}
+
+struct Holder {
+    Probe first;
+    Probe second;
+};
+
+constexpr GroupEntry<Holder> kHolderGroups[] = {
+    group<&Holder::first, kProbeRows>("first"),
+    group<&Holder::second, kProbeRows>("second"),
+};
+
+TEST(GroupFields, GroupTableWritesEveryGroupAndReadsOnlyObjects) {
+    Holder h;
+    h.first.level = 2;
+    json document = json::object();
+    write_groups(kHolderGroups, h, document);
+    EXPECT_EQ(document["first"]["level"], 2);
+    EXPECT_EQ(document["second"]["level"], 5);
+
+    Holder back;
+    read_groups(kHolderGroups, json::parse(R"({"first": {"level": 9}, "second": [1]})"), back);
+    EXPECT_EQ(back.first.level, 9);
+    EXPECT_EQ(back.second, Probe{});  // not an object: untouched, no step run
+}
+
+}  // namespace
+}  // namespace quor::jov::detail
