@@ -291,10 +291,10 @@ TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
                             f.broadcast_hud.lower_third_text};
     MediaPressTabState tab;
     tab.post_caption = "Canlı yayın";
-    publish_media_post(lab, tab, false);
-    ASSERT_TRUE(answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, false).has_value());
+    publish_media_post(lab, tab, Language::English);
+    ASSERT_TRUE(answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, Language::English).has_value());
     const lab::LabStatus status =
-        push_media_press(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+        push_media_press(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, Language::English);
     EXPECT_EQ(status.text, "✓ Pushed media & press live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -305,7 +305,7 @@ TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_media_press", media_press_payload(f.jov_workspace.media_press)}));
 
-    open_media_screen(lab, lab::studio_live_link(state), "notifications", true);
+    open_media_screen(lab, lab::studio_live_link(state), "notifications", Language::Turkish);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1],
@@ -416,11 +416,11 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_club_builder",
          [&] {
-             claim_club_builder_pack(builder, club_builder_tab_state(), "club-pack", false);
-             draft_club_builder_player(builder, club_builder_tab_state(), "bld-mid-1", false);
+             claim_club_builder_pack(builder, club_builder_tab_state(), "club-pack", Language::English);
+             draft_club_builder_player(builder, club_builder_tab_state(), "bld-mid-1", Language::English);
              edit_club_builder_text(directors.club_builder_director.identity.club_name, "Kuzey Yıldızı SK");
          },
-         [&] { return sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), false); },
+         [&] { return sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), Language::English); },
          [&] { return club_builder_payload(w.club_builder); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.club_builder == w.club_builder && f.club_builder.club_name == "Kuzey Yıldızı SK" &&
@@ -450,8 +450,8 @@ TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
     edit_club_builder_colour(builder, 0, {0.0f, 0.2f, 0.6f});
     edit_club_builder_colour(builder, 1, {1.0f, 1.0f, 1.0f});
     ClubIdentityStage stage = club_identity_stage(LabTabContext{state, shell, nullptr, nullptr});
-    ASSERT_TRUE(apply_club_identity_3d(builder, club_builder_tab_state(), stage, false));
-    ASSERT_TRUE(sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), false));
+    ASSERT_TRUE(apply_club_identity_3d(builder, club_builder_tab_state(), stage, Language::English));
+    ASSERT_TRUE(sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), Language::English));
     // The push writes the override again from the home squad: the saved one is still the club's.
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());

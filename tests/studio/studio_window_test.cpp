@@ -958,9 +958,9 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
                                     f.jov_workspace.media_press,           f.jov_workspace.football_life,
                                     f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
                                     f.broadcast_hud.lower_third_text};
-            publish_media_post(lab, media_press_tab_state(), false);
-            answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, false);
-            sign_media_sponsorship(lab, jov::all_sponsorship_deals()[0], false);
+            publish_media_post(lab, media_press_tab_state(), Language::English);
+            answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, Language::English);
+            sign_media_sponsorship(lab, jov::all_sponsorship_deals()[0], Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             banner = s.features.broadcast_hud.lower_third_text;
@@ -1365,13 +1365,13 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_builder_store_lab").has_value());
         } else if (probe.frame == 10) {
-            claim_club_builder_pack(lab, club_builder_tab_state(), "pro-pack", false);
-            draft_club_builder_player(lab, club_builder_tab_state(), "bld-mid-1", false);
+            claim_club_builder_pack(lab, club_builder_tab_state(), "pro-pack", Language::English);
+            draft_club_builder_player(lab, club_builder_tab_state(), "bld-mid-1", Language::English);
             edit_club_builder_text(lab.director.identity.club_name, "Kuzey Yildizi SK");
             edit_club_builder_text(lab.director.identity.club_code, "KYS");
             edit_club_builder_colour(lab, 0, {0.05f, 0.25f, 0.75f});
             ClubIdentityStage stage = club_identity_stage(LabTabContext{s, *probe.shell, nullptr, nullptr});
-            apply_club_identity_3d(lab, club_builder_tab_state(), stage, false);
+            apply_club_identity_3d(lab, club_builder_tab_state(), stage, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
             status = club_builder_tab_state().status.text;
