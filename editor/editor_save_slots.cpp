@@ -74,7 +74,10 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
         toast(std::string(kSaveSlotTexts(SaveSlotText::SceneParseError, language)) + error);
         return false;
     }
+    // The scene the load replaces stays one undo away, and the loaded one counts as unsaved work.
+    push_undo();
     document.scene = std::move(*loaded);
+    mark_scene_dirty();
     if (!payload->inventory_json.empty()) gameplay.inventory.apply_json(payload->inventory_json);
     if (!payload->quests_json.empty()) gameplay.quests.apply_json(payload->quests_json);
     if (!payload->achievements_json.empty()) gameplay.achievements.apply_json(payload->achievements_json);

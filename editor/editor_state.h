@@ -247,6 +247,9 @@ public:
     /// scene, the cage included), the 3D view shown, the group's banner code sanitised; returns the crowd members
     /// placed. The crowd batch is replaced, never stacked.
     std::size_t apply_crowd_tifo_3d(const RendererLink* renderer);
+    /// Fills the stadium crowd to the club economy's home attendance: the fill of a simulated home 2-1 win, held
+    /// to 0.35..1, becomes the crowd tifo group's density, then `apply_crowd_tifo_3d`; returns the figures placed.
+    std::size_t apply_club_economy_attendance_3d(const RendererLink* renderer);
     /// Scales one player to the character group's height and build: the player it last scaled while that one is
     /// still a player, else the tenth home player, else the first one. False, with nothing changed, without one.
     bool apply_character_appearance_3d();

@@ -10,6 +10,7 @@
 #include "editor/blueprint_execution.h"
 #include "editor/command_palette.h"
 #include "editor/editor_state.h"
+#include "editor/modular_lab_rules.h"
 #include "editor/palette_commands.h"
 #include "editor/services/renderer_link.h"
 #include "editor/studio_build.h"
@@ -247,10 +248,8 @@ bool export_commentary_json(EditorState& s, std::string_view saved_toast) {
 
 void run_palette_lab_match(EditorState& s) {
     FootballFeatures& f = s.features;
-    f.lab_match_report = jov::run_modular_lab_match(f.lab_home_squad, f.lab_away_squad, f.lab_ball_config,
-                                                    f.lab_ai_weights, f.lab_referee.config, 900, 2027);
-    s.toast("Modular JOV Match -> " + std::to_string(f.lab_match_report->home_goals) + "-" +
-            std::to_string(f.lab_match_report->away_goals));
+    const jov::ModularLabMatchReport& report = run_stored_lab_match(f);
+    s.toast("Modular JOV Match -> " + std::to_string(report.home_goals) + "-" + std::to_string(report.away_goals));
 }
 
 void toggle_lab_ball_model(EditorState& s) {

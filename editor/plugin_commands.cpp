@@ -1,7 +1,6 @@
 #include "editor/plugin_commands.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -15,6 +14,8 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/directors/director.h"
+#include "jov/directors/director_registry.h"
 #include "plugins/builtin_studio_plugins.h"
 
 namespace quor::editor {
@@ -88,134 +89,78 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
 
 // --- arena builder staging ------------------------------------------------------------------------------
 
-struct StagingOperation {
-    std::string_view command;
-    std::function<std::size_t(EditorState&)> stage;
-    ProjectTemplate venue = ProjectTemplate::FootballStadium;  ///< loaded unless a football venue shows
+// The studio's accessor of each staged director, by registry id; the command and venue come from its registry row.
+struct StagedDirectorRow {
+    std::string_view id;
+    StagingPlan (*plan)(const FootballDirectors&);
+    void (*prepare)(FootballDirectors&) = nullptr;  ///< sets the state the staging shows, when it has one
 };
 
-const std::array<StagingOperation, 39>& staging_operations() {
-    static const std::array<StagingOperation, 39> kOps{{
-        {"stage_freekick_arc_3d",
-         [](EditorState& s) {
-             s.features.directors.set_piece_kick_probe_director.apply_preset("free-kick");
-             return apply_staging_plan(s.document.scene, s.features.directors.set_piece_kick_probe_director.staging_plan());
-         }},
-        {"stage_heavy_rain_puddles_3d",
-         [](EditorState& s) {
-             s.features.directors.morale_tutorial_clock_director.config.show_heavy_rain_puddles = true;
-             return apply_staging_plan(s.document.scene, s.features.directors.morale_tutorial_clock_director.staging_plan());
-         }},
-        {"stage_xg_heatmap_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.match_realism_replay_haptics_director.staging_plan());
-         }},
-        {"stage_skill_radar_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.player_skill_set_piece_director.staging_plan());
-         }},
-        {"stage_goal_net_cloth_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.goal_net_physics_atmosphere_director.staging_plan());
-         }},
-        {"stage_audio_palette_rig_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.match_audio_control_palette_director.staging_plan());
-         }},
-        {"stage_camera_emblem_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.camera_geometry_emblem_life_director.staging_plan());
-         }},
-        {"stage_player_motor_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.player_motor_ball_perf_director.staging_plan());
-         }},
-        {"stage_match_broadcast_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.match_broadcast_offside_turf_director.staging_plan());
-         }},
-        {"stage_pad_trace_realism_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.pad_trace_realism_authority_director.staging_plan());
-         }},
-        {"stage_ai_v3_decision_audit_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.ai_v3_tactical_decision_audit_director.staging_plan());
-         }},
-        {"stage_wasm_ffi_gpf_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.wasm_ffi_gpf_telemetry_director.staging_plan()); }},
-        {"stage_mind_manager_tactical_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.mind_manager_tactical_adapter_director.staging_plan());
-         }},
-        {"stage_training_teamai_fl_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.training_team_ai_fl_replay_director.staging_plan());
-         }},
-        {"stage_gfx_anim_tactical_audio_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.graphics_anim_tactical_audio_director.staging_plan());
-         }},
-        {"stage_sound_stadium_mud_pet_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.sound_stadium_mud_pet_director.staging_plan());
-         }},
-        {"stage_crowd_char_net_globe_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.crowd_char_net_globe_director.staging_plan());
-         }},
-        {"stage_devtools_diag_anim_editor_3d",
-         [](EditorState& s) {
-             return apply_staging_plan(s.document.scene, s.features.directors.devtools_diag_anim_editor_director.staging_plan());
-         }},
-        {"stage_career_dev_sim_staff_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.career_dev_sim_staff_director.staging_plan()); }},
-        {"stage_career_ops_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.career_ops_staff_ticket_session_director.staging_plan()); },
-         ProjectTemplate::ClubFacilityCampus},
-        {"stage_career_tactics_fl_training_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.career_tactics_fl_training_director.staging_plan()); }},
-        {"stage_choreo_zavoni_menu_api_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.choreo_zavoni_menu_api_director.staging_plan()); }},
-        {"stage_contract_hair_launch_penalty_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.contract_hair_launch_penalty_director.staging_plan()); }},
-        {"stage_cup_replay_bridge_choreo_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.cup_replay_bridge_choreo_director.staging_plan()); }},
-        {"stage_facility_decor_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.facility_decor_lineup_guard_director.staging_plan()); },
-         ProjectTemplate::ClubFacilityCampus},
-        {"stage_facility_mind_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.facility_mind_business_focus_director.staging_plan()); },
-         ProjectTemplate::ClubFacilityCampus},
-        {"stage_figure_hub_builder_facilities_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.figure_hub_builder_facilities_director.staging_plan()); }},
-        {"stage_football_life_online_session_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.zuzadere_vivi_storage_online_session_director.staging_plan()); }},
-        {"stage_gamepad_settlement_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.gamepad_friendly_settlement_director.staging_plan()); }},
-        {"stage_live_match_runtime_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.live_match_runtime_director.staging_plan()); }},
-        {"stage_master_host_orchestrator_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.master_host_orchestrator_director.staging_plan()); }},
-        {"stage_match_handoff_auth_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.match_result_handoff_gen_auth_director.staging_plan()); }},
-        {"stage_match_loop_lab_pause_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.match_loop_lab_pause_director.staging_plan()); }},
-        {"stage_milestones_tactics_boot_probe_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.milestones_tactics_boot_probe_director.staging_plan()); }},
-        {"stage_model_viewer_phone_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.model_viewer_save_phone_director.staging_plan()); }},
-        {"stage_phone_squads_settings_locker_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.phone_squads_settings_locker_director.staging_plan()); }},
-        {"stage_route_menu_pad_dialogue_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.route_menu_pad_dialogue_director.staging_plan()); }},
-        {"stage_trophies_finances_friendly_media_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.trophies_finances_friendly_media_director.staging_plan()); }},
-        {"stage_workforce_contracts_3d",
-         [](EditorState& s) { return apply_staging_plan(s.document.scene, s.features.directors.workforce_contracts_procgen_director.staging_plan()); },
-         ProjectTemplate::ClubFacilityCampus},
-    }};
-    return kOps;
+void prepare_free_kick(FootballDirectors& d) { d.set_piece_kick_probe_director.apply_preset("free-kick"); }
+void prepare_heavy_rain(FootballDirectors& d) { d.morale_tutorial_clock_director.config.show_heavy_rain_puddles = true; }
+
+template <auto Member>
+constexpr auto plan_of = &jov::staging_plan_of<Member, FootballDirectors>;
+
+using FD = FootballDirectors;
+constexpr StagedDirectorRow kStagedDirectors[] = {
+    {"SetPieceBallisticsKickProbe", plan_of<&FD::set_piece_kick_probe_director>, &prepare_free_kick},
+    {"MoraleTutorialClockPuddles", plan_of<&FD::morale_tutorial_clock_director>, &prepare_heavy_rain},
+    {"WyscoutRealismReplayHaptics", plan_of<&FD::match_realism_replay_haptics_director>},
+    {"PlayerSkillSetPieceResolver", plan_of<&FD::player_skill_set_piece_director>},
+    {"GoalNetClothPhysicsAtmosphere", plan_of<&FD::goal_net_physics_atmosphere_director>},
+    {"MatchAudioControlPaletteDSP", plan_of<&FD::match_audio_control_palette_director>},
+    {"CameraGeometryEmblemLife", plan_of<&FD::camera_geometry_emblem_life_director>},
+    {"GamepadFriendlySettlement", plan_of<&FD::gamepad_friendly_settlement_director>},
+    {"ModelViewerSavePhone", plan_of<&FD::model_viewer_save_phone_director>},
+    {"PlayerMotorBallPerf", plan_of<&FD::player_motor_ball_perf_director>},
+    {"FacilityMindBusinessFocus", plan_of<&FD::facility_mind_business_focus_director>},
+    {"FacilityDecorLineupGuard", plan_of<&FD::facility_decor_lineup_guard_director>},
+    {"MatchBroadcastOffsideTurf", plan_of<&FD::match_broadcast_offside_turf_director>},
+    {"CareerOpsStaffTicketSession", plan_of<&FD::career_ops_staff_ticket_session_director>},
+    {"PadTraceRealismAuthority", plan_of<&FD::pad_trace_realism_authority_director>},
+    {"MatchResultHandoffGenAuth", plan_of<&FD::match_result_handoff_gen_auth_director>},
+    {"WorkforceContractsProcgen", plan_of<&FD::workforce_contracts_procgen_director>},
+    {"AiV3TacticalDecisionAudit", plan_of<&FD::ai_v3_tactical_decision_audit_director>},
+    {"WasmFfiGpfTelemetry", plan_of<&FD::wasm_ffi_gpf_telemetry_director>},
+    {"MindManagerTacticalAdapter", plan_of<&FD::mind_manager_tactical_adapter_director>},
+    {"TrainingTeamAiFlReplay", plan_of<&FD::training_team_ai_fl_replay_director>},
+    {"GfxAnimTacticalAudio", plan_of<&FD::graphics_anim_tactical_audio_director>},
+    {"CareerDevSimStaff", plan_of<&FD::career_dev_sim_staff_director>},
+    {"SoundStadiumMudPet", plan_of<&FD::sound_stadium_mud_pet_director>},
+    {"ZuzadereViviStorageOnlineSession", plan_of<&FD::zuzadere_vivi_storage_online_session_director>},
+    {"CrowdCharNetGlobe", plan_of<&FD::crowd_char_net_globe_director>},
+    {"RouteMenuPadDialogue", plan_of<&FD::route_menu_pad_dialogue_director>},
+    {"LiveMatchRuntime", plan_of<&FD::live_match_runtime_director>},
+    {"MatchLoopLabPause", plan_of<&FD::match_loop_lab_pause_director>},
+    {"DevtoolsDiagAnimEditor", plan_of<&FD::devtools_diag_anim_editor_director>},
+    {"MasterHostOrchestrator", plan_of<&FD::master_host_orchestrator_director>},
+    {"CareerTacticsFlTraining", plan_of<&FD::career_tactics_fl_training_director>},
+    {"ChoreoZavoniMenuApi", plan_of<&FD::choreo_zavoni_menu_api_director>},
+    {"FigureHubBuilderFacilities", plan_of<&FD::figure_hub_builder_facilities_director>},
+    {"MilestonesTacticsBootProbe", plan_of<&FD::milestones_tactics_boot_probe_director>},
+    {"PhoneSquadsSettingsLocker", plan_of<&FD::phone_squads_settings_locker_director>},
+    {"ContractHairLaunchPenalty", plan_of<&FD::contract_hair_launch_penalty_director>},
+    {"TrophiesFinancesFriendlyMedia", plan_of<&FD::trophies_finances_friendly_media_director>},
+    {"CupReplayBridgeChoreo", plan_of<&FD::cup_replay_bridge_choreo_director>},
+};
+
+// The registry row whose staging command that is, or null.
+const jov::DirectorEntry* staging_entry(std::string_view command) {
+    if (command.empty()) return nullptr;
+    for (const jov::DirectorEntry& entry : jov::director_registry())
+        if (entry.staging_command == command) return &entry;
+    return nullptr;
+}
+
+const StagedDirectorRow* staged_director(std::string_view id) {
+    for (const StagedDirectorRow& d : kStagedDirectors)
+        if (d.id == id) return &d;
+    return nullptr;
+}
+
+ProjectTemplate staging_venue(jov::StagingVenue venue) {
+    return venue == jov::StagingVenue::ClubCampus ? ProjectTemplate::ClubFacilityCampus : ProjectTemplate::FootballStadium;
 }
 
 // --- arena builder venue and effect commands ----------------------------------------------------------
@@ -421,10 +366,13 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         return reply(state, true, "WebGPU Render Budget " + tail, "WebGPU Render Bütçesi " + tail);
     }
     if (auto answer = dispatch_arena_effect_command(state, renderer, command)) return answer;
-    for (const auto& op : staging_operations()) {
-        if (op.command != command) continue;
-        venue_guard(state, renderer, op.venue);
-        const std::string n = std::to_string(op.stage(state));
+    if (const jov::DirectorEntry* entry = staging_entry(command)) {
+        const StagedDirectorRow* director = staged_director(entry->id);
+        if (director == nullptr) return not_available(state, command);
+        venue_guard(state, renderer, staging_venue(entry->venue));
+        FootballDirectors& directors = state.features.directors;
+        if (director->prepare != nullptr) director->prepare(directors);
+        const std::string n = std::to_string(apply_staging_plan(state.document.scene, director->plan(directors)));
         for (const auto& text : builtin_staging_replies()) {
             if (text.command == command) {
                 return reply(state, true, std::string(text.prefix_en) + n + " objs)",

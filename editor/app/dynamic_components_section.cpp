@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
 #include "editor/dynamic_components_rules.h"
 #include "editor/editor_state.h"
+#include "editor/inspector_rules.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
 
@@ -151,10 +153,60 @@ bool edit_enum(const char* label, const FieldDesc* field, FieldValue& value, boo
     return changed;
 }
 
+/// Editors of a hinted field: 32-bit widgets over the hint's range, as the inspector drew them by hand.
+bool edit_hinted(const char* label, FieldKind kind, const FieldDesc* field, const FieldEditorHint& hint, FieldValue& value,
+                 bool* activated) {
+    const ImGuiSliderFlags clamp = hint.lo == hint.hi ? ImGuiSliderFlags_None : ImGuiSliderFlags_AlwaysClamp;
+    const auto lo = static_cast<float>(hint.lo), hi = static_cast<float>(hint.hi);
+    bool changed = false;
+    switch (hint.widget) {
+        case FieldWidget::Choice: return edit_enum(label, field, value, activated);
+        case FieldWidget::Colour: {
+            FieldColor v = current_or<FieldColor>(value, FieldColor{1.0f, 1.0f, 1.0f, 1.0f});
+            changed = hint.channels == 3 ? ImGui::ColorEdit3(label, v.data()) : ImGui::ColorEdit4(label, v.data());
+            if (changed) value = v;
+            break;
+        }
+        case FieldWidget::Text: {
+            std::vector<char> buffer(std::max<std::size_t>(hint.text_bytes, 2), '\0');
+            const std::string start = utf8_cut(current_or<std::string>(value, std::string()), buffer.size() - 1);
+            std::copy(start.begin(), start.end(), buffer.begin());
+            changed = ImGui::InputText(label, buffer.data(), buffer.size());
+            if (changed) value = utf8_cut(buffer.data(), buffer.size() - 1);
+            break;
+        }
+        case FieldWidget::Slider:
+        case FieldWidget::Drag:
+            if (kind == FieldKind::Int) {
+                int v = static_cast<int>(std::clamp<std::int64_t>(current_or<std::int64_t>(value, 0), -1000000, 1000000));
+                changed = ImGui::SliderInt(label, &v, static_cast<int>(hint.lo), static_cast<int>(hint.hi), hint.format, clamp);
+                if (changed) value = static_cast<std::int64_t>(v);
+            } else if (kind == FieldKind::Vec3) {
+                const FieldVec3 d = current_or<FieldVec3>(value, FieldVec3{0.0, 0.0, 0.0});
+                float v[3] = {static_cast<float>(d[0]), static_cast<float>(d[1]), static_cast<float>(d[2])};
+                fit_next_to_label(label);  // three numbers need the room
+                changed = ImGui::DragFloat3(label, v, hint.speed, lo, hi, hint.format, clamp);
+                if (changed) value = FieldVec3{v[0], v[1], v[2]};
+            } else {
+                auto v = static_cast<float>(current_or<double>(value, 0.0));
+                changed = hint.widget == FieldWidget::Slider ? ImGui::SliderFloat(label, &v, lo, hi, hint.format, clamp)
+                                                             : ImGui::DragFloat(label, &v, hint.speed, lo, hi, hint.format, clamp);
+                if (changed) value = static_cast<double>(v);
+            }
+            break;
+        case FieldWidget::Checkbox:
+        case FieldWidget::None: break;
+    }
+    if (activated != nullptr && ImGui::IsItemActivated()) *activated = true;
+    return changed;
+}
+
 }  // namespace
 
 bool edit_field_value(const char* label, FieldKind kind, const FieldDesc* field, FieldValue& value, const Scene& scene,
-                      Language language, bool* activated) {
+                      Language language, bool* activated, const FieldEditorHint* hint) {
+    if (hint != nullptr && hint->widget != FieldWidget::None && hint->widget != FieldWidget::Checkbox)
+        return edit_hinted(label, kind, field, *hint, value, activated);
     switch (kind) {
         case FieldKind::Bool: {
             bool v = current_or<bool>(value, false);

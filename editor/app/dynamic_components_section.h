@@ -9,6 +9,7 @@
 
 #include "editor/component_types.h"
 #include "editor/studio_layout.h"
+#include "engine/components/component_type.h"
 #include "engine/components/field.h"
 
 namespace quor {
@@ -26,9 +27,10 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
 
 /// One editor for a value of the kind; true when the user changed it this frame. `activated` (when given) is set
 /// when the user started editing: for the checkbox and the combos exactly when the value changed, for the other
-/// widgets when the widget became active this frame.
+/// widgets when the widget became active this frame. A hint (the inspector's rows of the built-in parts) picks
+/// the widget, its range, step and format; without one, or with no widget in it, the kind's own editor is drawn.
 bool edit_field_value(const char* label, FieldKind kind, const FieldDesc* field, FieldValue& value, const Scene& scene,
-                      Language language, bool* activated = nullptr);
+                      Language language, bool* activated = nullptr, const FieldEditorHint* hint = nullptr);
 
 /// Screen rectangles of the last section's widgets: "field:<type id>/<field name>" per field editor,
 /// "remove:<type id>", "add" (the add combo), "types_button", and "item:<text>" for the items of an open combo; read

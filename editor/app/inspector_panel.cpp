@@ -57,6 +57,8 @@ bool button(const char* label) {
 namespace {
 
 using inspector_ui::commit;
+using inspector_ui::field_row;
+using inspector_ui::field_rows;
 using inspector_ui::section_header;
 using inspector_ui::tracked;
 using inspector_ui::wide_button;
@@ -75,10 +77,6 @@ enum class InspectorText : std::uint16_t {
     ImportPNGJPGTexture,
     SaveQuormat,
     AddAnimatorStateMachine,
-    AnimatorEnabled,
-    WalkThresholdMS,
-    RunThresholdMS,
-    CrossfadeS,
     PreviewSpeedMS,
     TriggerActionClip,
     RemoveAnimator,
@@ -96,10 +94,6 @@ constexpr auto kInspectorTexts = text_table<InspectorText>({
     {InspectorText::ImportPNGJPGTexture, "+ Import PNG/JPG Texture...", "+ PNG/JPG Doku İçe Aktar..."},
     {InspectorText::SaveQuormat, "Save .quormat", "Kaydet (.quormat)"},
     {InspectorText::AddAnimatorStateMachine, "+ Add Animator State Machine", "+ Animatör Durum Makinesi Ekle"},
-    {InspectorText::AnimatorEnabled, "Animator Enabled", "Durum Makinesi Aktif"},
-    {InspectorText::WalkThresholdMS, "Walk Threshold (m/s)", "Yürüme Eşiği (m/s)"},
-    {InspectorText::RunThresholdMS, "Run Threshold (m/s)", "Koşu Eşiği (m/s)"},
-    {InspectorText::CrossfadeS, "Crossfade (s)", "Geçiş Süresi (sn)"},
     {InspectorText::PreviewSpeedMS, "Preview Speed (m/s)", "Önizleme Hızı (m/s)"},
     {InspectorText::TriggerActionClip, "Trigger Action Clip", "Aksiyonu Tetikle (Kick)"},
     {InspectorText::RemoveAnimator, "Remove Animator", "Animatörü Kaldır"},
@@ -218,26 +212,8 @@ void draw_parent_section(EditorState& s, std::uint64_t id) {
 
 void draw_transform_section(EditorState& s, Entity& e) {
     if (!section_header(1, s.language, true)) return;
+    field_rows(s, e, "quor.Transform", {"position", "rotation_euler_deg"});
     Transform64& t = e.transform;
-    tracked(s.document, t, [&] {
-        float p[3] = {static_cast<float>(t.position.x), static_cast<float>(t.position.y), static_cast<float>(t.position.z)};
-        fit_next_to_label("Position");  // three numbers need the room
-        const bool changed = ImGui::DragFloat3("Position", p, 0.25f, 0.0f, 0.0f, "%.3f");
-        note("Position");
-        if (!changed) return false;
-        t.position = DVec3{p[0], p[1], p[2]};
-        return true;
-    });
-    tracked(s.document, t, [&] {
-        const Vec3 euler = t.euler_degrees();
-        float r[3] = {euler.x, euler.y, euler.z};
-        fit_next_to_label("Rotation");  // three numbers need the room
-        const bool changed = ImGui::DragFloat3("Rotation", r, 1.0f, 0.0f, 0.0f, "%.3f");
-        note("Rotation");
-        if (!changed) return false;
-        t.rotation = Quat::from_euler_yxz_deg(Vec3{r[0], r[1], r[2]});
-        return true;
-    });
     tracked(s.document, t, [&] {
         float sc[3] = {t.scale.x, t.scale.y, t.scale.z};
         fit_next_to_label("Scale");  // three numbers need the room
@@ -254,14 +230,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
 void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
     if (!section_header(2, s.language, true)) return;
     MaterialPbr& m = e.material;
-    constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
-    tracked(s.document, m.base_color, [&] { return ImGui::ColorEdit4("Base Color", m.base_color.data()); });
-    tracked(s.document, m.metallic, [&] { return ImGui::SliderFloat("Metallic", &m.metallic, 0.0f, 1.0f, "%.3f", clamp); });
-    note("Metallic");
-    tracked(s.document, m.roughness, [&] { return ImGui::SliderFloat("Roughness", &m.roughness, 0.04f, 1.0f, "%.3f", clamp); });
-    tracked(s.document, m.emissive, [&] { return ImGui::ColorEdit3("Emissive", m.emissive.data()); });
-    tracked(s.document, m.uv_scale, [&] { return ImGui::SliderFloat("UV Scale", &m.uv_scale, 0.1f, 32.0f, "%.3f", clamp); });
-    tracked(s.document, m.is_water, [&] { return ImGui::Checkbox("Animated Water", &m.is_water); });
+    field_rows(s, e, "quor.Material", {"base_color", "metallic", "roughness", "emissive", "uv_scale", "is_water"});
 
     const char* none = "(None / Embedded)";
     if (ImGui::BeginCombo("PBR Texture", m.texture_id.empty() ? none : m.texture_id.c_str())) {
@@ -297,37 +266,21 @@ void draw_collider_section(EditorState& s, Entity& e) {
         if (button("+ Add Dynamic Box")) commit(s.document, [&] { e.physics = make_box_collider(e.transform.scale, true); });
         return;
     }
+    constexpr std::string_view type = "quor.Physics";
+    field_rows(s, e, type, {"kind", "shape"});
     PhysicsBodyComponent& b = *e.physics;
-    constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
-    static const char* const kKinds[] = {"Static", "Dynamic", "Kinematic"};
-    static const char* const kShapes[] = {"Box", "Sphere", "CapsuleY"};
-    tracked(s.document, b.kind, [&] {
-        int k = static_cast<int>(b.kind);
-        if (!ImGui::Combo("Body Kind", &k, kKinds, 3)) return false;
-        b.kind = static_cast<RigidBodyKind>(k);
-        return true;
-    });
-    tracked(s.document, b.shape, [&] {
-        int k = static_cast<int>(b.shape);
-        if (!ImGui::Combo("Shape", &k, kShapes, 3)) return false;
-        b.shape = static_cast<ColliderKind>(k);
-        return true;
-    });
     if (b.shape == ColliderKind::Sphere) {
-        tracked(s.document, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 100.0f, "%.3f", clamp); });
+        field_row(s, e, type, "radius");
     } else if (b.shape == ColliderKind::CapsuleY) {
-        tracked(s.document, b.half_height,
-                [&] { return ImGui::DragFloat("Half Height", &b.half_height, 0.05f, 0.05f, 100.0f, "%.3f", clamp); });
-        tracked(s.document, b.radius, [&] { return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 50.0f, "%.3f", clamp); });
-    } else {
-        tracked(s.document, b.half_extents, [&] {
-            fit_next_to_label("Half Extents");
-            return ImGui::DragFloat3("Half Extents", &b.half_extents.x, 0.05f, 0.05f, 500.0f, "%.3f", clamp);
+        field_row(s, e, type, "half_height");
+        // A capsule's radius stops at half the sphere's.
+        tracked(s.document, b.radius, [&] {
+            return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 50.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
         });
+    } else {
+        field_row(s, e, type, "half_extents");
     }
-    tracked(s.document, b.mass_kg, [&] { return ImGui::DragFloat("Mass (kg)", &b.mass_kg, 5.0f, 0.0f, 25000.0f, "%.3f", clamp); });
-    tracked(s.document, b.friction, [&] { return ImGui::SliderFloat("Friction", &b.friction, 0.0f, 1.5f, "%.3f", clamp); });
-    tracked(s.document, b.restitution, [&] { return ImGui::SliderFloat("Restitution", &b.restitution, 0.0f, 1.0f, "%.3f", clamp); });
+    field_rows(s, e, type, {"mass_kg", "friction", "restitution"});
     if (button("Fit Bounds")) {
         commit(s.document, [&] { fit_collider_bounds(b, e.transform.scale); });
         s.services.physics.reset();
@@ -358,21 +311,9 @@ void draw_animation_section(EditorState& s, Entity& e) {
         }
         ImGui::EndCombo();
     }
-    tracked(s.document, p.speed, [&] { return ImGui::SliderFloat("Speed", &p.speed, 0.0f, 3.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp); });
-    tracked(s.document, p.playing, [&] { return ImGui::Checkbox("Playing", &p.playing); });
+    field_rows(s, e, "quor.Animation", {"speed", "playing"});
     ImGui::SameLine();
-    tracked(s.document, p.looping, [&] { return ImGui::Checkbox("Loop", &p.looping); });
-}
-
-void draw_clip_field(StudioDocument& document, const char* label, std::string& clip) {
-    char buffer[64];
-    fill_buffer(buffer, clip);
-    const bool changed = ImGui::InputText(label, buffer, sizeof buffer);
-    if (ImGui::IsItemActivated()) push_undo(document);
-    if (changed) {
-        clip = utf8_cut(buffer, sizeof buffer - 1);
-        document.scene_dirty = true;
-    }
+    field_row(s, e, "quor.Animation", "looping");
 }
 
 void draw_animator_section(EditorState& s, Entity& e) {
@@ -384,31 +325,17 @@ void draw_animator_section(EditorState& s, Entity& e) {
         return;
     }
     AnimatorStateMachineComponent& a = *e.animator;
-    constexpr ImGuiSliderFlags clamp = ImGuiSliderFlags_AlwaysClamp;
-    tracked(s.document, a.enabled, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::AnimatorEnabled), &a.enabled); });
+    constexpr std::string_view type = "quor.Animator";
+    field_row(s, e, type, "enabled");
     if (e.animation) {
         ImGui::SameLine();
         ImGui::TextColored(ImVec4(0.35f, 0.92f, 1.0f, 1.0f), "[%s]", e.animation->active_clip.c_str());
     }
-    draw_clip_field(s.document, "Idle Clip", a.idle_clip);
-    draw_clip_field(s.document, "Walk Clip", a.walk_clip);
-    draw_clip_field(s.document, "Run Clip", a.run_clip);
-    draw_clip_field(s.document, "Action Clip", a.action_clip);
-    tracked(s.document, a.walk_speed_threshold, [&] {
-        return ImGui::SliderFloat(ui_text(s, InspectorText::WalkThresholdMS), &a.walk_speed_threshold, 0.1f,
-                                  8.0f, "%.3f", clamp);
-    });
-    tracked(s.document, a.run_speed_threshold, [&] {
-        return ImGui::SliderFloat(ui_text(s, InspectorText::RunThresholdMS), &a.run_speed_threshold, 1.0f,
-                                  18.0f, "%.3f", clamp);
-    });
-    tracked(s.document, a.blend_duration_sec, [&] {
-        return ImGui::SliderFloat(ui_text(s, InspectorText::CrossfadeS), &a.blend_duration_sec, 0.04f, 0.8f,
-                                  "%.3f", clamp);
-    });
+    field_rows(s, e, type, {"idle_clip", "walk_clip", "run_clip", "action_clip", "walk_speed_threshold",
+                            "run_speed_threshold", "blend_duration_sec"});
     // The preview speed drives the animator only while editing; it is not part of the saved scene.
     ImGui::SliderFloat(ui_text(s, InspectorText::PreviewSpeedMS), &a.current_speed_mps, 0.0f, 12.0f, "%.3f",
-                       clamp);
+                       ImGuiSliderFlags_AlwaysClamp);
     if (small_button(ui_text(s, InspectorText::TriggerActionClip))) trigger_animator_action(a);
     ImGui::SameLine();
     if (small_button(ui_text(s, InspectorText::RemoveAnimator))) commit(s.document, [&] { e.animator.reset(); });

@@ -2,38 +2,27 @@
 // scene camera, spatial audio emitter and particle emitter.
 #include <string>
 
+#include "editor/app/dynamic_components_section.h"
 #include "editor/app/font_text.h"
 #include "editor/app/inspector_widgets.h"
 #include "editor/editor_state.h"
 #include "editor/inspector_rules.h"
+#include "engine/components/builtin_catalog.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
 
 namespace quor::editor::inspector_ui {
 namespace {
 
-constexpr ImGuiSliderFlags kClamp = ImGuiSliderFlags_AlwaysClamp;
-
 enum class SectionText : std::uint16_t {
     AddSceneCamera,
     ExitPilotViewPilot,
     PilotCameraPilot,
     AlignToView,
-    PrimaryCamera,
-    Enabled,
-    FollowPlayer,
-    FollowOffset,
     RemoveCamera,
     CustomWAVClip,
     Add3DParticleEmitter,
-    VFXEnabled,
     VFXPreset,
-    ParticleColor,
-    EmitRateS,
-    SpeedMS,
-    SpreadRadius,
-    Size,
-    LifetimeS,
     RemoveVFX,
 };
 
@@ -42,36 +31,15 @@ constexpr auto kSectionTexts = text_table<SectionText>({
     {SectionText::ExitPilotViewPilot, "Exit Pilot View###Pilot", "Kameradan Çık###Pilot"},
     {SectionText::PilotCameraPilot, "Pilot Camera###Pilot", "Kameradan Bak (Pilot)###Pilot"},
     {SectionText::AlignToView, "Align to View", "Görünüme Hizala"},
-    {SectionText::PrimaryCamera, "Primary Camera", "Ana Kamera (Primary)"},
-    {SectionText::Enabled, "Enabled", "Aktif"},
-    {SectionText::FollowPlayer, "Follow Player", "Oyuncuyu Takip Et"},
-    {SectionText::FollowOffset, "Follow Offset", "Takip Ofseti"},
     {SectionText::RemoveCamera, "Remove Camera", "Kamerayı Kaldır"},
     {SectionText::CustomWAVClip, "Custom WAV Clip", "Özel WAV Ses"},
     {SectionText::Add3DParticleEmitter, "+ Add 3D Particle Emitter", "+ 3B Parçacık Yayıcı Ekle"},
-    {SectionText::VFXEnabled, "VFX Enabled", "VFX Aktif"},
     {SectionText::VFXPreset, "VFX Preset", "VFX Şablonu"},
-    {SectionText::ParticleColor, "Particle Color", "Parçacık Rengi"},
-    {SectionText::EmitRateS, "Emit Rate (/s)", "Hız (parçacık/sn)"},
-    {SectionText::SpeedMS, "Speed (m/s)", "Fırlatma Hızı"},
-    {SectionText::SpreadRadius, "Spread Radius", "Yayılma Yarıçapı"},
-    {SectionText::Size, "Size", "Boyut"},
-    {SectionText::LifetimeS, "Lifetime (s)", "Ömür (sn)"},
     {SectionText::RemoveVFX, "Remove VFX", "VFX Kaldır"},
 });
 
 const char* ui_text(const EditorState& s, SectionText key) { return kSectionTexts(key, s.language).data(); }
 
-bool slider(EditorState& s, const char* label, float& value, float lo, float hi, const char* format = "%.3f") {
-    const bool changed = tracked(s.document, value, [&] { return ImGui::SliderFloat(label, &value, lo, hi, format, kClamp); });
-    note(label);
-    return changed;
-}
-bool checkbox(EditorState& s, const char* label, bool& value) {
-    const bool changed = tracked(s.document, value, [&] { return ImGui::Checkbox(label, &value); });
-    note(label);
-    return changed;
-}
 /// A combo over an enumeration stored in one byte: the preview, then one row per listed value.
 template <class Enum, std::size_t N>
 bool enum_combo(EditorState& s, const char* label, Enum& value, std::string_view preview,
@@ -97,11 +65,9 @@ void behavior_section(EditorState& s, Entity& e) {
         return;
     }
     BehaviorComponent& b = *e.behavior;
-    checkbox(s, "Behavior Active", b.enabled);
+    field_row(s, e, "quor.Behavior", "enabled");
     enum_combo(s, "Behavior Kind", b.kind, behavior_kind_preview(b.kind), kBehaviorKindRows);
-    slider(s, "Speed", b.speed, 0.1f, 8.0f);
-    slider(s, "Amplitude", b.amplitude, 0.05f, 8.0f);
-    slider(s, "Trigger Radius (m)", b.trigger_radius_m, 2.0f, 120.0f);
+    field_rows(s, e, "quor.Behavior", {"speed", "amplitude", "trigger_radius_m"});
     if (wide_button("Remove Behavior")) commit(s.document, [&] { e.behavior.reset(); });
 }
 
@@ -111,20 +77,11 @@ void light_section(EditorState& s, Entity& e) {
         if (wide_button("+ Add Point Light")) commit(s.document, [&] { e.point_light = PointLightComponent{}; });
         return;
     }
-    PointLightComponent& l = *e.point_light;
-    tracked(s.document, l.color, [&] { return ImGui::ColorEdit3("Light Color", l.color.data()); });
-    slider(s, "Intensity", l.intensity, 0.5f, 80.0f);
-    slider(s, "Radius (m)", l.radius_m, 2.0f, 160.0f);
-    slider(s, "Pulse Hz", l.pulse_hz, 0.0f, 8.0f);
-    checkbox(s, "Police Strobe", l.police_strobe);
+    constexpr std::string_view type = "quor.PointLight";
+    field_rows(s, e, type, {"color", "intensity", "radius_m", "pulse_hz", "police_strobe"});
     ImGui::SameLine();
-    checkbox(s, "Directional SpotLight", l.is_spot);
-    if (l.is_spot) {
-        slider(s, "Spot Cone (deg)", l.spot_cone_deg, 10.0f, 80.0f);
-        tracked(s.document, l.spot_dir, [&] {
-            fit_next_to_label("Spot Dir");
-            return ImGui::DragFloat3("Spot Dir", &l.spot_dir.x, 0.05f, -1.0f, 1.0f, "%.3f", kClamp); });
-    }
+    field_row(s, e, type, "is_spot");
+    if (e.point_light->is_spot) field_rows(s, e, type, {"spot_cone_deg", "spot_dir"});
     if (wide_button("Remove Light")) commit(s.document, [&] { e.point_light.reset(); });
 }
 
@@ -135,14 +92,9 @@ void trigger_section(EditorState& s, Entity& e) {
         return;
     }
     TriggerVolumeComponent& t = *e.trigger_volume;
-    checkbox(s, "Trigger Enabled", t.enabled);
+    field_row(s, e, "quor.TriggerVolume", "enabled");
     enum_combo(s, "Trigger Kind", t.kind, trigger_kind_preview(t.kind), kTriggerKindRows);
-    tracked(s.document, t.half_extents,
-            [&] {
-                fit_next_to_label("Half Extents");
-                return ImGui::DragFloat3("Half Extents", &t.half_extents.x, 0.25f, 0.5f, 40.0f, "%.3f", kClamp); });
-    slider(s, "Magnitude", t.magnitude, 1.0f, 80.0f);
-    slider(s, "Cooldown (s)", t.cooldown_sec, 0.2f, 10.0f);
+    field_rows(s, e, "quor.TriggerVolume", {"half_extents", "magnitude", "cooldown_sec"});
     if (wide_button("Remove Trigger")) commit(s.document, [&] { e.trigger_volume.reset(); });
 }
 
@@ -152,14 +104,8 @@ void destructible_section(EditorState& s, Entity& e) {
         if (wide_button("+ Make Destructible (Bullet Shards)")) commit(s.document, [&] { e.destructible = DestructibleComponent{}; });
         return;
     }
+    field_rows(s, e, "quor.Destructible", {"health", "shard_count"});
     DestructibleComponent& d = *e.destructible;
-    slider(s, "Integrity HP", d.health, 1.0f, 150.0f);
-    tracked(s.document, d.shard_count, [&] {
-        int shards = d.shard_count;
-        if (!ImGui::SliderInt("Shard Count", &shards, 3, 10, "%d", kClamp)) return false;
-        d.shard_count = static_cast<std::uint8_t>(shards);
-        return true;
-    });
     if (d.fractured) {
         const bool restore = ImGui::Button("Restore Fractured Prop");
         note("Restore Fractured Prop");
@@ -181,20 +127,13 @@ void pickup_section(EditorState& s, Entity& e) {
         return;
     }
     PickupComponent& p = *e.pickup;
-    checkbox(s, "Pickup Enabled", p.enabled);
+    field_row(s, e, "quor.Pickup", "enabled");
     if (ImGui::BeginCombo("Catalog Item", p.item_id.c_str())) {
         for (const char* item : kCatalogItems)
             if (ImGui::Selectable(item, p.item_id == item)) commit(s.document, [&] { p.item_id = item; });
         ImGui::EndCombo();
     }
-    tracked(s.document, p.quantity, [&] {
-        int q = static_cast<int>(std::min<std::uint32_t>(p.quantity, 1000000u));
-        if (!ImGui::SliderInt("Quantity", &q, 1, 10, "%d", kClamp)) return false;
-        p.quantity = static_cast<std::uint32_t>(q);
-        return true;
-    });
-    slider(s, "Pickup Radius (m)", p.pickup_radius_m, 1.0f, 12.0f);
-    slider(s, "Respawn Delay (s)", p.respawn_sec, 0.0f, 60.0f);
+    field_rows(s, e, "quor.Pickup", {"quantity", "pickup_radius_m", "respawn_sec"});
     if (wide_button("Remove Pickup")) commit(s.document, [&] { e.pickup.reset(); });
 }
 
@@ -207,13 +146,9 @@ void ai_section(EditorState& s, Entity& e) {
     AiBrainComponent& a = *e.ai_brain;
     const std::string state(ai_state_label(a.state));
     ImGui::TextColored(ImVec4(0.3f, 0.88f, 1.0f, 1.0f), "Active State: [%s]", state.c_str());
-    checkbox(s, "AI Brain Enabled", a.enabled);
+    field_row(s, e, "quor.AiBrain", "enabled");
     ImGui::SameLine();
-    checkbox(s, "Hostile (Chase vs Flee)", a.hostile);
-    slider(s, "Sight Range (m)", a.sight_range_m, 4.0f, 65.0f);
-    slider(s, "Vision FOV (deg)", a.fov_deg, 25.0f, 240.0f);
-    slider(s, "Patrol Speed", a.patrol_speed_mps, 1.0f, 15.0f);
-    slider(s, "Chase Speed", a.chase_speed_mps, 2.0f, 24.0f);
+    field_rows(s, e, "quor.AiBrain", {"hostile", "sight_range_m", "fov_deg", "patrol_speed_mps", "chase_speed_mps"});
     if (wide_button("Remove AI Brain")) commit(s.document, [&] { e.ai_brain.reset(); });
 }
 
@@ -227,13 +162,9 @@ void joint_section(EditorState& s, Entity& e) {
         return;
     }
     PhysicsJointComponent& j = *e.joint;
-    checkbox(s, "Joint Enabled", j.enabled);
+    field_row(s, e, "quor.Joint", "enabled");
     if (enum_combo(s, "Joint Type", j.kind, joint_kind_preview(j.kind), kJointKindRows)) s.services.physics.reset();
-    if (j.kind == JointKind::DistanceSpring) {
-        slider(s, "Max Tether (m)", j.max_dist_m, 0.5f, 30.0f);
-        slider(s, "Spring Hz", j.spring_hz, 0.0f, 12.0f);
-        slider(s, "Damping", j.damping, 0.0f, 1.5f);
-    }
+    if (j.kind == JointKind::DistanceSpring) field_rows(s, e, "quor.Joint", {"max_dist_m", "spring_hz", "damping"});
     if (wide_button("Remove Joint")) {
         commit(s.document, [&] { e.joint.reset(); });
         s.services.physics.reset();
@@ -250,7 +181,6 @@ void camera_section(EditorState& s, std::uint64_t id) {
         if (add) add_scene_camera(s.document, s.viewport, id);
         return;
     }
-    CameraComponent& c = *e.camera;
     const bool piloted = s.viewport.camera_view_entity == id;
     ImGui::PushStyleColor(ImGuiCol_Button, piloted ? ImVec4(0.72f, 0.22f, 0.24f, 1.0f) : ImVec4(0.14f, 0.52f, 0.78f, 1.0f));
     const char* pilot_label = piloted ? ui_text(s, SectionText::ExitPilotViewPilot)
@@ -267,20 +197,11 @@ void camera_section(EditorState& s, std::uint64_t id) {
     }
     ImGui::SameLine();
     if (ImGui::SmallButton(ui_text(s, SectionText::AlignToView))) s.align_camera_entity_to_viewport(id);
-    checkbox(s, ui_text(s, SectionText::PrimaryCamera), c.is_primary);
+    constexpr std::string_view type = "quor.Camera";
+    field_row(s, e, type, "is_primary");
     ImGui::SameLine();
-    checkbox(s, ui_text(s, SectionText::Enabled), c.enabled);
-    slider(s, "FOV (deg)", c.fov_y_deg, 25.0f, 115.0f, "%.0f°");
-    tracked(s.document, c.near_clip, [&] { return ImGui::DragFloat("Near Clip", &c.near_clip, 0.05f, 0.05f, 10.0f, "%.2f m", kClamp); });
-    tracked(s.document, c.far_clip, [&] { return ImGui::DragFloat("Far Clip", &c.far_clip, 10.0f, 30.0f, 6000.0f, "%.0f m", kClamp); });
-    checkbox(s, ui_text(s, SectionText::FollowPlayer), c.follow_player);
-    if (c.follow_player) {
-        tracked(s.document, c.follow_offset, [&] {
-            fit_next_to_label(ui_text(s, SectionText::FollowOffset));
-            return ImGui::DragFloat3(ui_text(s, SectionText::FollowOffset), &c.follow_offset.x, 0.25f, -60.0f, 60.0f,
-                                     "%.3f", kClamp);
-        });
-    }
+    field_rows(s, e, type, {"enabled", "fov_y_deg", "near_clip", "far_clip", "follow_player"});
+    if (e.camera->follow_player) field_row(s, e, type, "follow_offset");
     const bool remove = ImGui::SmallButton(ui_text(s, SectionText::RemoveCamera));
     note(ui_text(s, SectionText::RemoveCamera));
     if (remove) remove_scene_camera(s.document, s.viewport, id);
@@ -293,7 +214,7 @@ void audio_section(EditorState& s, Entity& e) {
         return;
     }
     AudioEmitterComponent& a = *e.audio_emitter;
-    checkbox(s, "Emitter Enabled", a.enabled);
+    field_row(s, e, "quor.AudioEmitter", "enabled");
     ImGui::SameLine();
     if (ImGui::SmallButton("Test 3D")) {
         const DVec3 at = s.document.scene.world_transform(e.id).position;
@@ -324,9 +245,7 @@ void audio_section(EditorState& s, Entity& e) {
             ImGui::EndCombo();
         }
     }
-    slider(s, "Gain", a.gain, 0.05f, 1.2f);
-    slider(s, "Max Range (m)", a.max_dist_m, 8.0f, 180.0f);
-    slider(s, "Interval (s)", a.interval_sec, 0.4f, 15.0f);
+    field_rows(s, e, "quor.AudioEmitter", {"gain", "max_dist_m", "interval_sec"});
     if (wide_button("Remove Audio Emitter")) commit(s.document, [&] { e.audio_emitter.reset(); });
 }
 
@@ -340,7 +259,7 @@ void particle_section(EditorState& s, Entity& e) {
         return;
     }
     ParticleEmitterComponent& p = *e.particle_emitter;
-    checkbox(s, ui_text(s, SectionText::VFXEnabled), p.enabled);
+    field_row(s, e, "quor.ParticleEmitter", "enabled");
     const std::string preview(particle_preset_label(p.preset));
     const bool preset_open = ImGui::BeginCombo(ui_text(s, SectionText::VFXPreset), preview.c_str());
     note(ui_text(s, SectionText::VFXPreset));
@@ -354,16 +273,39 @@ void particle_section(EditorState& s, Entity& e) {
         }
         ImGui::EndCombo();
     }
-    tracked(s.document, p.color_start, [&] { return ImGui::ColorEdit4(ui_text(s, SectionText::ParticleColor), p.color_start.data()); });
-    slider(s, ui_text(s, SectionText::EmitRateS), p.emit_rate, 1.0f, 120.0f, "%.0f");
-    slider(s, ui_text(s, SectionText::SpeedMS), p.speed_mps, 0.2f, 25.0f);
-    slider(s, ui_text(s, SectionText::SpreadRadius), p.spread_radius, 0.0f, 12.0f);
-    slider(s, ui_text(s, SectionText::Size), p.particle_size, 0.05f, 1.5f);
-    slider(s, ui_text(s, SectionText::LifetimeS), p.lifetime_sec, 0.15f, 5.0f);
+    field_rows(s, e, "quor.ParticleEmitter",
+               {"color_start", "emit_rate", "speed_mps", "spread_radius", "particle_size", "lifetime_sec"});
     if (ImGui::SmallButton(ui_text(s, SectionText::RemoveVFX))) commit(s.document, [&] { e.particle_emitter.reset(); });
 }
 
 }  // namespace
+
+bool field_row(EditorState& s, Entity& e, std::string_view type_id, std::string_view name) {
+    const ComponentTypeDesc* type = component_registry()->find(type_id);
+    if (type == nullptr || !type->binding) return false;
+    const std::int32_t index = type->find_field(name);
+    const NativeBinding& binding = *type->binding;
+    if (index < 0 || static_cast<std::size_t>(index) >= binding.editors.size()) return false;
+    const auto i = static_cast<std::size_t>(index);
+    const FieldEditorHint& hint = binding.editors[i];
+    const char* label = s.language == Language::Turkish && hint.label_tr != nullptr ? hint.label_tr : hint.label_en;
+    FieldValue value = binding.getters[i](e);
+    bool activated = false;
+    const bool changed =
+        edit_field_value(label, type->fields[i].kind, &type->fields[i], value, s.document.scene, s.language, &activated, &hint);
+    note(label);
+    // The snapshot is taken before the new value is stored, so it holds the scene as it was before the widget.
+    if (activated) s.push_undo();
+    if (changed) {
+        binding.setters[i](e, value);
+        s.mark_scene_dirty();
+    }
+    return changed;
+}
+
+void field_rows(EditorState& s, Entity& e, std::string_view type_id, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) field_row(s, e, type_id, name);
+}
 
 void draw_part_sections(EditorState& s, std::uint64_t id) {
     // Each section in an id scope of its own (equal labels in two sections stay two widgets).

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "editor/app/panel_items.h"
 #include "editor/document/studio_document.h"
@@ -48,6 +50,13 @@ void commit(StudioDocument& document, Change&& change) {
 
 /// Records the last item for the panel tests under its visible label.
 inline void note(std::string_view label) { inspector_items().note(label); }
+
+/// Draws the row of field `name` of the built-in type `type_id` as the type's field row describes it (widget,
+/// label by language, range), through the generic field editor; the edit is tracked for undo and the modified
+/// flag like `tracked`. True when the user changed the value; nothing is drawn for an unknown type or field.
+bool field_row(EditorState& s, Entity& e, std::string_view type_id, std::string_view name);
+/// field_row for each name, in order.
+void field_rows(EditorState& s, Entity& e, std::string_view type_id, std::initializer_list<std::string_view> names);
 
 /// A collapsing header whose starting state follows the section table.
 bool section_header(std::size_t index, Language language, bool part_present);

@@ -46,6 +46,9 @@ struct GlyphStandIn {
 };
 // A standing person (newer than the fallback font) is drawn as the pedestrian, a test tube as the alembic.
 constexpr GlyphStandIn kGlyphStandIns[] = {{0x1F9CD, 0x1F6B6}, {0x1F9EA, 0x2697}};
+// Marks that only choose how the symbol before them is presented (the emoji variation selector) take no room and
+// draw nothing.
+constexpr ImWchar kZeroWidthMarks[] = {0xFE0F};
 
 
 /// Places a main window at its area of the fixed layout; the layout is applied on the first frame and
@@ -82,6 +85,9 @@ void setup_studio_fonts_and_style(float content_scale) {
     io.Fonts->Build();
     // Pictographs neither font has borrow the nearest one that is there.
     ImFont* font = io.Fonts->Fonts.front();
+    for (const ImWchar mark : kZeroWidthMarks)
+        if (font->FindGlyphNoFallback(mark) == nullptr) font->AddGlyph(nullptr, mark, 0, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    font->BuildLookupTable();
     for (const GlyphStandIn& s : kGlyphStandIns)
         if (font->FindGlyphNoFallback(s.missing) == nullptr && font->FindGlyphNoFallback(s.stand_in) != nullptr)
             font->AddRemapChar(s.missing, s.stand_in);

@@ -48,6 +48,7 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
         case ToolTab::SaveTimeTrial: draw_gameplay_and_saves_tab(ctx); break;
         case ToolTab::TacticsNav: draw_tactics_and_nav_tab(ctx); break;
         case ToolTab::ProTools: draw_pro_tools_tab(ctx); break;
+        case ToolTab::JovModularLab: draw_jov_modular_lab_tab(s, ctx.link); break;
         default: break;  // tabs whose content is drawn by their own panels once those exist
     }
 }

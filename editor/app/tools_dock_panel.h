@@ -85,5 +85,7 @@ void draw_gameplay_and_saves_tab(ToolsDockContext& ctx);
 void draw_tactics_and_nav_tab(ToolsDockContext& ctx);
 /// Pro Tools: input presets and bindings, the proximity scanner, gameplans, architecture props, momentum chart.
 void draw_pro_tools_tab(ToolsDockContext& ctx);
+/// The JOV Modular Lab tab: match-ups, tuners, workspace groups, player minds and the quick lab match.
+void draw_jov_modular_lab_tab(EditorState& state, const RendererLink* renderer);
 
 }  // namespace quor::editor

@@ -49,10 +49,10 @@
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/rules/club/club_media.h"
-#include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/rules/club/staff_roles.h"
+#include "jov/rules/club/transfer_scouting.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
@@ -102,8 +102,6 @@ struct FootballDirectors {
     quor::jov::CareerOpsStaffTicketSessionDirector career_ops_staff_ticket_session_director;
     quor::jov::ClubBuilderDirector club_builder_director;
     quor::jov::ClubMediaPressDirector club_media_press_director;
-    /// The club's hired staff (the stadium architect's maintenance asks for its groundskeepers).
-    quor::jov::ClubManagementDirector club_management_director;
     quor::jov::CareerTacticsFlTrainingDirector career_tactics_fl_training_director;
     /// The studio competition (league, knockout cup or nations cup) the tournaments lab rebuilds and plays.
     quor::jov::CompetitionDirector competition_director;
@@ -126,13 +124,15 @@ struct FootballDirectors {
     quor::jov::WorkforceContractsProcgenDirector workforce_contracts_procgen_director;
     quor::jov::ZuzadereViviStorageOnlineSessionDirector zuzadere_vivi_storage_online_session_director;
 
-    // The career division season, calendar, squad development and story, and the club's hired staff, shared by the
-    // career labs.
+    // The career division season, calendar, squad development and story, the club's hired staff (the one staff the
+    // club economy lab hires into, the career labs read bonuses from and the stadium architect's maintenance asks
+    // for its groundskeepers) and the transfer market's budget, squad and shortlist, shared by the career labs.
     quor::jov::CareerMatchSimDirector career_match_sim;
     quor::jov::CareerCalendarDirector career_calendar;
     quor::jov::PlayerDevelopmentDirector player_development;
     quor::jov::StoryCampaignDirector story_campaign;
     quor::jov::ClubManagementDirector club_management;
+    quor::jov::TransferScoutDirector transfer_scout;
 };
 
 }  // namespace quor::editor

@@ -118,6 +118,9 @@ struct FootballFeatures {
     jov::BallPhysicsConfig lab_ball_config;
     jov::AiDecisionWeights lab_ai_weights;
     jov::RefereeEngine lab_referee;
+    /// The home player whose mind the modular lab shows (0..10) and its last explained carrier decision.
+    std::int32_t lab_mind_player = 9;
+    std::optional<jov::CarrierDecision> lab_last_decision;
     /// Why the last pull loaded nothing, for the status line; empty after a successful one.
     std::string workspace_pull_problem;
     ClothNetSolver home_goal_net;

@@ -1,5 +1,6 @@
 #include "editor/lab_tabs/audio_palette_tab.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,9 +161,13 @@ void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, 
 
 std::size_t stage_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, lab::LabStageTarget& target,
                                 Language lang) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t placed = *staged;
     copy_audio_palette(lab);
     report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
@@ -229,7 +234,7 @@ void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
     if (preset) press_audio_palette_preset(lab, tab, *preset, tr);
     if (synth) synth_audio_palette(lab, tab, tr);
     if (stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_audio_palette(lab, tab, target, tr);
     }
 

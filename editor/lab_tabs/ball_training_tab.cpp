@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,8 @@ std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, la
 std::string apply_ball_to_arena(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status,
                                 Language lang) {
     const std::string id(ball_style_spec(lab.group.ball_style).id);
-    lab::stage_lab(target, ProjectTemplate::FootballStadium, nullptr);
+    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, nullptr, status, lab::StampPlace::End, lang))
+        return status.text;
     if (lab.apply_ball_style) lab.apply_ball_style();
     post(status, true, stamp_end(std::string(pick(kText.rebuilt, lang)) + id));
     return status.text;
@@ -223,17 +225,20 @@ bool press_drill_success(BallTrainingTabState& tab, const std::function<void()>&
 }
 
 std::string drill_hud_line(const jov::TrainingDrillSession& session, Language lang) {
-    const jov::TrainingDrillHud hud = session.hud(is_turkish(lang));
+    const jov::TrainingDrillHud hud = session.hud(lang);
     return hud.primary_label + ": " + hud.score_text + "  |  " + hud.detail_text;
 }
 
 std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status, Language lang) {
-    const std::size_t props = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         if (lab.apply_ball_style) lab.apply_ball_style();
         return apply_staging_plan(scene, jov::training_drill_plan(lab.group.training_scenario));
-    });
+    };
+    const std::optional<std::size_t> props =
+        lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::StampPlace::End, lang);
+    if (!props) return status.text;
     post(status, true,
-         std::string(pick(kText.staged, lang)) + lab.group.training_scenario + " (" + std::to_string(props) +
+         std::string(pick(kText.staged, lang)) + lab.group.training_scenario + " (" + std::to_string(*props) +
              " props · " + lab::now_hms() + ")");
     return status.text;
 }
@@ -307,7 +312,7 @@ void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
                            kStyleNameColour);
     for (const std::string& line : ball_style_info_lines(style)) lab::ui::dim_line(line);
     if (lab::ui::small_button(pick(kText.apply, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         s.toast(apply_ball_to_arena(lab, target, status, tr));
     }
     ImGui::EndGroup();
@@ -330,11 +335,11 @@ void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
     lab::ui::begin_child("##JovDrillsScroll", 0.0f, 128.0f);
     for (const jov::TrainingScenarioSpec* drill : listed_drills(tab.category)) {
         const bool selected = group.training_scenario == drill->id;
-        const std::string label = std::string(is_turkish(tr) ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]";
+        const std::string label = std::string(tr ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]";
         if (lab::ui::selectable(label, selected)) choose_drill(group, tab, drill->id);
         if (selected) {
             ImGui::Indent(12.0f);
-            lab::ui::dim_line(is_turkish(tr) ? drill->description_tr : drill->description_en);
+            lab::ui::dim_line(tr ? drill->description_tr : drill->description_en);
             ImGui::Unindent(12.0f);
         }
     }
@@ -350,7 +355,7 @@ void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
 
     ImGui::Spacing();
     if (lab::ui::small_button(pick(kText.stage, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         s.toast(stage_drill(lab, target, status, tr));
     }
     lab::ui::same_line();

@@ -159,7 +159,7 @@ void draw_replay_column(const CalendarReplayLab& lab, LabTabContext& ctx, lab::L
     lab::ui::coloured_line(pick(kText.replay, tr), kReplayColour);
     lab::ui::plain_line(replay_state_text(recorder, tr));
     if (lab::ui::button(pick(kText.capture, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         capture_replay_clip(lab, target, s.viewport.camera, status, tr);
     }
     lab::ui::same_line();
@@ -305,12 +305,14 @@ void follow_replay_camera(ViewportCamera& camera, std::uint8_t angle, DVec3 focu
 std::size_t capture_replay_clip(const CalendarReplayLab& lab, lab::LabStageTarget& target, ViewportCamera& camera,
                                 lab::LabStatus& status, Language lang) {
     std::size_t frames = 0;
-    lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         frames = lab.recorder.synthesize_highlight_clip(scene, 4.0f, 30.0f);
         lab.recorder.start_replay(0.35f, 4.0f);
         pose_and_follow(lab.recorder, ReplayView{scene, camera}, lab.recorder.angle);
         return frames;
-    });
+    };
+    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::kColumnFrame.stamp, lang))
+        return 0;
     copy_calendar_replay(lab);
     report(status, true, str(kText.captured, lang) + std::to_string(frames) + str(kText.captured_end, lang));
     return frames;

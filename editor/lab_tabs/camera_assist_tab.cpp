@@ -128,10 +128,13 @@ void reapply(const CameraAssistLab& lab) {
     if (lab.live_follow && lab.frame_camera) lab.frame_camera(false);
 }
 
-/// The venue the context plays on, unless a football venue is loaded; the 3D scene shown.
-void camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& target) {
-    lab::stage_lab(target, lab.rig.context == "street" ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium,
-                   nullptr);
+/// The venue the context plays on, unless a football venue is loaded; the 3D scene shown. False when unsaved work
+/// held the load back (the guard asks instead).
+bool camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& target) {
+    return lab::try_stage_lab(target,
+                              lab.rig.context == "street" ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium,
+                              nullptr)
+        .has_value();
 }
 
 /// A coordinate's place on the map, held to its margins (NaN lands on the low margin).
@@ -181,14 +184,16 @@ void camera_tuning_changed(const CameraAssistLab& lab) {
 }
 
 void camera_live_follow_changed(const CameraAssistLab& lab, lab::LabStageTarget& target) {
-    if (!lab.live_follow) return;
-    camera_template_rule(lab, target);
+    if (!lab.live_follow || !camera_template_rule(lab, target)) return;
     if (lab.frame_camera) lab.frame_camera(true);
 }
 
 std::string snap_camera_assist(const CameraAssistLab& lab, lab::LabStageTarget& target, float shot_fov_deg,
                                lab::LabStatus& status, Language lang) {
-    camera_template_rule(lab, target);
+    if (!camera_template_rule(lab, target)) {
+        lab::set_status(status, lab::StampPlace::End, false, pick(lab::kStageHeld, lang));
+        return status.text;
+    }
     if (lab.frame_camera) lab.frame_camera(true);
     status.ok = true;
     status.text = std::string(pick(kText.framed, lang)) + lab.rig.mode + " (FOV " +
@@ -336,7 +341,7 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     GameplayControlSnapshot& control = lab.control;
     lab::LabStatus status = lab::studio_status(ctx.shell);
     const lab::LabStatus before = status;
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(ctx);
 
     lab::ui::begin_columns("JovCameraAssistCols");
     lab::ui::coloured_line(pick(kText.heading1, tr), kHeading1Colour);
@@ -350,11 +355,11 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     const jov::BroadcastCameraModeId mode_id = jov::broadcast_camera_mode_from_key(rig.mode);
     const auto modes = jov::all_broadcast_camera_modes();
     std::vector<std::string> mode_labels;
-    for (const auto& m : modes) mode_labels.emplace_back(is_turkish(tr) ? m.label_tr : m.label_en);
+    for (const auto& m : modes) mode_labels.emplace_back(tr ? m.label_tr : m.label_en);
     std::size_t mode_row = mode_id;
     const auto& spec = jov::broadcast_camera_mode_spec(mode_id);
     lab::ui::item_width(205.0f);
-    if (lab::ui::combo(pick(kText.mode_combo, tr), is_turkish(tr) ? spec.label_tr : spec.label_en, mode_labels, mode_row))
+    if (lab::ui::combo(pick(kText.mode_combo, tr), tr ? spec.label_tr : spec.label_en, mode_labels, mode_row))
         choose_camera_mode(lab, modes[mode_row].key);
     lab::ui::same_line();
     std::vector<std::string> shot_labels;

@@ -1,5 +1,6 @@
 #include "editor/lab_tabs/character_motion_tab.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,9 +214,13 @@ void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel,
 
 std::size_t stage_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
                                    lab::LabStageTarget& target, Language lang) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&lab](Scene& scene) {
+    const auto stage = [&lab](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t placed = *staged;
     copy_character_motion(lab);
     // The ending reads the same in both languages.
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
@@ -250,7 +255,7 @@ void draw_jov_character_motion_lab_subtab(LabTabContext& ctx) {
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) press_character_motion_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_character_motion(lab, tab, target, tr);
     }
 

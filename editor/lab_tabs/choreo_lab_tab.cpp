@@ -172,7 +172,7 @@ void draw_timeline_column(LabTabContext& ctx, ChoreoLabTabState& tab, Language t
     if (player.playing) {
         if (lab::ui::small_button(pick(kText.pause, tr), kPauseColour)) player.pause();
     } else if (lab::ui::small_button(pick(kText.play, tr), kPlayColour)) {
-        play_choreo_3d(ctx.state, ctx.renderer);
+        play_choreo_3d(ctx.state, ctx.renderer, &ctx.shell);
     }
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.reset, tr))) reset_choreo(player, ctx.state.document);
@@ -373,12 +373,15 @@ std::string choreo_phase_button_label(std::size_t index, std::string_view name) 
     return head + std::string(quor::detail::utf8_truncate(name, room)) + id;
 }
 
-void play_choreo_3d(EditorState& state, const RendererLink* renderer) {
-    if (lab::stage_needs_template(state.document.current_template))
-        state.load_template(ProjectTemplate::FootballStadium, renderer);
+bool play_choreo_3d(EditorState& state, const RendererLink* renderer, StudioShell* shell) {
+    lab::LabStageTarget target = lab::studio_stage_target(state, shell, renderer);
+    if (lab::stage_needs_template(state.document.current_template) &&
+        !lab::load_for_stage(target, ProjectTemplate::FootballStadium))
+        return false;
     state.features.match_demo_enabled = false;
     state.session.live_view = false;
     state.features.choreo_player.play();
+    return true;
 }
 
 void reset_choreo(jov::ChoreographyPlayer& player, StudioDocument& document) {

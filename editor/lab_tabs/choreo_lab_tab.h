@@ -32,6 +32,7 @@ class EditorState;
 struct LabTabContext;
 struct RendererLink;
 struct StudioDocument;
+struct StudioShell;
 
 /// The tab's own values, kept for the life of the process and never saved.
 struct ChoreoLabTabState {
@@ -104,8 +105,9 @@ std::string choreo_info_line(const jov::ChoreoSamplePose& pose, const jov::Chore
 std::string choreo_phase_button_label(std::size_t index, std::string_view name);
 
 /// "▶ Play 3D": the stadium unless a football venue is loaded, the match simulation and the live view off, then
-/// play (a finished choreography starts again).
-void play_choreo_3d(EditorState& state, const RendererLink* renderer);
+/// play (a finished choreography starts again). With a shell, a stadium load over unsaved work goes to its
+/// unsaved-changes guard instead and nothing plays (false).
+bool play_choreo_3d(EditorState& state, const RendererLink* renderer, StudioShell* shell = nullptr);
 /// "⏹ Reset": time 0, not playing, the actor (and ball) posed there when there is one.
 void reset_choreo(jov::ChoreographyPlayer& player, StudioDocument& document);
 /// Scrub: the time moved to the fraction, the actor posed when there is one; the playing flag stays.

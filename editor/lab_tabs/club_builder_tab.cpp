@@ -163,7 +163,7 @@ void draw_store(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language tr
                            kStoreColour);
     for (const jov::StoreCreditPackage& pack : jov::all_store_credit_packages()) {
         const std::string line =
-            lab::format_text(kText.pack_line, is_turkish(tr) ? pack.name_tr : pack.name_en, pack.credits, pack.bonus_credits,
+            lab::format_text(kText.pack_line, tr ? pack.name_tr : pack.name_en, pack.credits, pack.bonus_credits,
                              pack.display_price);
         ImGui::BulletText("%s", line.c_str());
         lab::ui::same_line();
@@ -363,10 +363,11 @@ bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, cons
 
 std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
                                      std::string_view screen, Language lang) {
-    copy_club_builder(lab);
-    lab.snapshot.target_screen = std::string(screen);
-    const std::string route = lab.snapshot.build_club_builder_route();
-    if (link.navigate) link.navigate(route);
+    const auto copy = [&] {
+        copy_club_builder(lab);
+        lab.snapshot.target_screen = std::string(screen);
+    };
+    const std::string route = lab::open_lab_route(link, copy, [&] { return lab.snapshot.build_club_builder_route(); });
     const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
     lab::queue_lab_command(link, "open_club_builder_screen", lab::build_payload(entries));
     report(tab, true, std::string(pick(kText.opened, lang)) + route);

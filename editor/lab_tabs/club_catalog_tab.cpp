@@ -194,11 +194,18 @@ void draw_jov_club_catalog_subtab(LabTabContext& ctx) {
     lab::ui::coloured_line(lab.venue.away_club, kAwayColour);
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.apply, tr), kApplyColour)) {
-        const auto [home_squad, away_squad] = club_matchup_squads(lab);
-        apply_jov_club_matchup(s, home_squad, away_squad, ctx.renderer);
-        s.session.live_view = false;
-        const lab::LabStatus status = club_kits_status(home_squad, away_squad, tr);
-        lab::set_studio_status(ctx.shell, status.ok, status.text);
+        // Away from a football venue the match-up loads the stadium: over unsaved work the guard asks first.
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+        if (lab::stage_needs_template(target.current_template) &&
+            !lab::load_for_stage(target, ProjectTemplate::FootballStadium)) {
+            lab::set_studio_status(ctx.shell, false, stamp_end(std::string(pick(lab::kStageHeld, tr))));
+        } else {
+            const auto [home_squad, away_squad] = club_matchup_squads(lab);
+            apply_jov_club_matchup(s, home_squad, away_squad, ctx.renderer);
+            s.session.live_view = false;
+            const lab::LabStatus status = club_kits_status(home_squad, away_squad, tr);
+            lab::set_studio_status(ctx.shell, status.ok, status.text);
+        }
     }
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.launch, tr), kLaunchColour)) {

@@ -214,7 +214,7 @@ void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx) {
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) press_coach_coverage_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_coach_coverage(lab, tab, target, tr);
     }
 

@@ -59,8 +59,9 @@ void apply_venue_match_settings(const jov::VenueMatchPresetSnapshot& venue, jov:
 void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSettings* renderer);
 /// Opens a plugin route; "✓ Opened route: …" only when the view shows the game afterwards, else "✗ …".
 void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view route);
-/// Loads the venue's 3D template (the cage pitch on turf, else the stadium) and shows the scene.
-void open_venue_scene_3d(EditorState& state, StudioShell& shell, const lab::LabStageTarget& target);
+/// Loads the venue's 3D template (the cage pitch on turf, else the stadium) and shows the scene; over unsaved work
+/// the target's guard asks instead and the status says so.
+void open_venue_scene_3d(EditorState& state, StudioShell& shell, lab::LabStageTarget target);
 /// Queues "toggle_overlay" and runs the page's drawer script.
 void toggle_live_drawer(EditorState& state);
 

@@ -176,7 +176,11 @@ void store_kit_colour(std::string& text, const float (&rgb)[3]) {
 
 std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
-    if (lab::stage_needs_template(s.document.current_template)) s.load_template(ProjectTemplate::FootballStadium, lab.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(s, lab.shell, lab.renderer);
+    if (lab::stage_needs_template(s.document.current_template) && !lab::load_for_stage(target, ProjectTemplate::FootballStadium)) {
+        status = lab::LabStatus{false, timed(std::string(pick(lab::kStageHeld, lang)) + " (")};
+        return 0;
+    }
     const std::size_t n = s.apply_studio_kits_3d(lab.renderer);
     s.session.live_view = false;
     report(status, timed(std::string(pick(kText.dressed, lang)) + std::to_string(n) +
@@ -621,7 +625,7 @@ void draw_jov_competition_kit_lab_subtab(LabTabContext& ctx) {
 
     rebuild_competition_when_empty(s, tab);
     lab::ui::begin_columns("JovCompKitCols", 2);
-    draw_kit_forge(CompetitionKitLab{s, ctx.renderer}, tab, status, tr);
+    draw_kit_forge(CompetitionKitLab{s, ctx.renderer, &ctx.shell}, tab, status, tr);
     lab::ui::next_column();
     draw_competition_engine(ctx, status, tr);
     lab::ui::end_columns();

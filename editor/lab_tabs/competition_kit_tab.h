@@ -34,6 +34,7 @@ namespace quor::editor {
 class EditorState;
 struct RendererLink;
 struct LabTabContext;
+struct StudioShell;
 
 /// The tab's own values for the life of the process (never saved).
 struct CompetitionKitTabState {
@@ -47,6 +48,8 @@ CompetitionKitTabState& competition_kit_tab_state();
 struct CompetitionKitLab {
     EditorState& state;
     const RendererLink* renderer = nullptr;
+    /// The shell whose unsaved-changes guard asks before the stadium replaces unsaved work; none: loads at once.
+    StudioShell* shell = nullptr;
 };
 
 // --- kit forge ---------------------------------------------------------------------------------------------------

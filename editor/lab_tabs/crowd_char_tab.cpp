@@ -217,7 +217,17 @@ void randomize_character(jov::CharacterAppearanceSnapshot& look, std::uint32_t& 
     look.height_m = 1.70f + 0.01f * static_cast<float>(lcg_step(rng) % 28);
 }
 
+/// The stadium may be loaded for the tifo: it is loaded or nothing unsaved is lost; else the guard asks, the status
+/// says so (false).
+bool tifo_stadium_cleared(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
+    if (lab::template_load_cleared(lab.state, lab.shell, ProjectTemplate::FootballStadium)) return true;
+    crowd_report(lab.state, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
+                 true);
+    return false;
+}
+
 std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
+    if (!tifo_stadium_cleared(lab, status, lang)) return 0;
     const std::size_t n = lab.state.apply_crowd_tifo_3d(lab.renderer);
     crowd_report(lab.state, status, true,
                  std::string(pick(kText.tifo_applied, lang)) + std::to_string(n) + " GPU instances [" +
@@ -228,6 +238,7 @@ std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& statu
 
 std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     tifo_group(lab.state).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
+    if (!tifo_stadium_cleared(lab, status, lang)) return 0;
     const std::size_t n = lab.state.apply_crowd_tifo_3d(lab.renderer);
     crowd_report(lab.state, status, true,
                  std::string(pick(kText.wave_active, lang)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")",
@@ -283,10 +294,10 @@ void id_combo(std::string_view label, float width, std::string& bound, int count
               std::string_view (*id_of)(Value), std::string_view (*label_of)(Value, bool), Language tr) {
     const Value current = from_id(bound);
     std::vector<std::string> items;
-    for (int i = 0; i < count; ++i) items.emplace_back(label_of(static_cast<Value>(i), is_turkish(tr)));
+    for (int i = 0; i < count; ++i) items.emplace_back(label_of(static_cast<Value>(i), tr));
     std::size_t selected = static_cast<std::size_t>(current);
     lab::ui::item_width(width);
-    if (lab::ui::combo(label, label_of(current, is_turkish(tr)), items, selected))
+    if (lab::ui::combo(label, label_of(current, tr), items, selected))
         bound = std::string(id_of(static_cast<Value>(selected)));
 }
 
@@ -365,7 +376,7 @@ void draw_character_column(const CrowdCharLab& lab, lab::LabStatus& status, Lang
 void draw_jov_crowd_char_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
-    const CrowdCharLab lab{s, ctx.renderer};
+    const CrowdCharLab lab{s, ctx.renderer, &ctx.shell};
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;
     lab::ui::begin_columns("JovCrowdCharCols");

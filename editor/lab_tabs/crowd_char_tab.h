@@ -24,6 +24,7 @@ namespace quor::editor {
 
 class EditorState;
 struct RendererLink;
+struct StudioShell;
 struct LabTabContext;
 
 /// What the tab acts on: the studio state (its two workspace groups, squads and scene) and the renderer (null
@@ -31,6 +32,8 @@ struct LabTabContext;
 struct CrowdCharLab {
     EditorState& state;
     const RendererLink* renderer = nullptr;
+    /// The shell whose unsaved-changes guard asks before the stadium replaces unsaved work; none: loads at once.
+    StudioShell* shell = nullptr;
 };
 
 /// The Randomize button's generator state, kept for the life of the process.

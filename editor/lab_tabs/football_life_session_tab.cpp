@@ -1,5 +1,6 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,9 +194,13 @@ void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, st
 
 std::size_t stage_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, lab::LabStageTarget& target,
                              Language lang) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t placed = *staged;
     copy_fl_session(lab);
     report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
@@ -226,7 +231,7 @@ void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {
                            s.features.jov_workspace.zuzadere_vivi_online_session};
     ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
     const lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(ctx);
 
     const lab::StatusLine summary[] = {{fl_session_summary(d), lab::kSummaryColour}};
     std::vector<std::string> presets;

@@ -21,12 +21,14 @@
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
@@ -68,6 +70,7 @@
 #include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/lab_tabs/transfer_scout_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
@@ -96,13 +99,13 @@ constexpr LabSubTabSlot kSlots[] = {
     {15, {"Tournaments & Kits", "Turnuva & Forma"}, SubTabCount::None, &draw_jov_competition_kit_lab_subtab},
     {16, {"Facility & 3D Campus", "Tesis & 3B Kampüs"}, SubTabCount::None, &draw_jov_facility_lab_subtab},
     {17, {"Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"}, SubTabCount::None, &draw_jov_football_life_lab_subtab},
-    {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, nullptr},
+    {18, {"Club Economy & Staff", "Kulüp Ekonomisi & Personel"}, SubTabCount::None, &draw_jov_club_economy_lab_subtab},
     {19, {"Broadcast, Ratings & xG", "Yayın, Reyting & xG"}, SubTabCount::None, &draw_jov_broadcast_analytics_lab_subtab},
     {20, {"Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"}, SubTabCount::None, &draw_jov_netcode_lab_subtab},
-    {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, nullptr},
+    {21, {"Transfers, Contracts & Scout", "Transfer, Sözleşme & Scout"}, SubTabCount::None, &draw_jov_transfer_scout_lab_subtab},
     {22, {"3D Stadium Architect", "3B Stadyum Mimarı"}, SubTabCount::None, &draw_jov_stadium_architect_lab_subtab},
     {23, {"Media, Press & Sponsors", "Medya, Basın & Sponsor"}, SubTabCount::None, &draw_jov_media_press_lab_subtab},
-    {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, nullptr},
+    {24, {"Development & GPU Budget", "Gelişim & GPU Bütçesi"}, SubTabCount::None, &draw_jov_development_lab_subtab},
     {25, {"Career League Simulator", "Kariyer Lig Simülatörü"}, SubTabCount::None, &draw_jov_career_sim_lab_subtab},
     {26, {"Calendar & 3D Replay", "Takvim & 3B Tekrar"}, SubTabCount::None, &draw_jov_calendar_replay_lab_subtab},
     {27, {"Club Builder & Store", "Takım Kurucu & Mağaza"}, SubTabCount::None, &draw_jov_builder_store_lab_subtab},

@@ -1,6 +1,7 @@
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,9 +172,13 @@ void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSet
 
 std::size_t stage_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
                                      lab::LabStageTarget& target, Language lang) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t placed = *staged;
     copy_gamepad_settlement(lab);
     report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
@@ -232,7 +237,7 @@ void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx) {
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) press_gamepad_settlement_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_gamepad_settlement(lab, tab, target, tr);
     }
 

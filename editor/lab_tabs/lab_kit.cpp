@@ -172,6 +172,14 @@ std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate
     return stage && target.scene ? stage(target.scene()) : 0;
 }
 
+std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
+                                         const std::function<std::size_t(Scene&)>& stage, LabStatus& status,
+                                         StampPlace place, Language lang, bool reload_when_loaded) {
+    const std::optional<std::size_t> staged = try_stage_lab(target, tab_template, stage, reload_when_loaded);
+    if (!staged) set_status(status, place, false, pick(kStageHeld, lang));
+    return staged;
+}
+
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded) {
     return try_stage_lab(target, tab_template, stage, reload_when_loaded).value_or(0);
@@ -249,6 +257,24 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
     return r;
 }
 
+LabStatus first_generation_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+                                const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
+                                const LabText& pushed, const LabText& failed, Language lang) {
+    if (!sync_lab(link, command, copy, payload)) return LabStatus{false, std::string(pick(failed, lang))};
+    return LabStatus{true, std::string(pick(pushed, lang)) + std::to_string(revision ? revision() : 0u) +
+                               " \xC2\xB7 " + now_hms() + ")"};
+}
+
+LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
+                                       const std::function<std::string()>& route, const LabText& opened, Language lang) {
+    if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
+    const std::string r = route ? route() : std::string();
+    const PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
+    queue_lab_command(link, command, build_payload(entries));
+    if (link.navigate) link.navigate(r);
+    return LabStatus{true, std::string(pick(opened, lang)) + r + " (" + now_hms() + ")"};
+}
+
 void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, Language lang) {
     if (row >= steps.presets.size()) return;
     const std::string_view id = steps.presets[row];
@@ -258,11 +284,9 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, Language lang) {
-    const std::optional<std::size_t> staged = try_stage_lab(target, steps.stage_template, steps.stage, steps.reload_stage_template);
-    if (!staged) {
-        set_status(status, kColumnFrame.stamp, false, pick(kStageHeld, lang));
-        return 0;
-    }
+    const std::optional<std::size_t> staged = stage_or_hold(target, steps.stage_template, steps.stage, status,
+                                                            kColumnFrame.stamp, lang, steps.reload_stage_template);
+    if (!staged) return 0;
     const std::size_t placed = *staged;
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,

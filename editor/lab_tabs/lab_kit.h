@@ -298,6 +298,11 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage,
                                          bool reload_when_loaded = false);
+/// `try_stage_lab` for a tab that reports into a status of its own: when unsaved work held the template load back,
+/// the status says so (`kStageHeld` stamped at `place`, the ok flag clear) and none comes back.
+std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
+                                         const std::function<std::size_t(Scene&)>& stage, LabStatus& status,
+                                         StampPlace place, Language lang, bool reload_when_loaded = false);
 /// The tab's staging built again on the scene already loaded, and only while that is a football venue (the
 /// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
 /// follow a tab's controls live. What the staging placed, or none when it did not run.
@@ -377,6 +382,17 @@ std::optional<std::size_t> preset_index(const Ids& ids, std::string_view id) {
 /// The frame's open step: copy, build the route from the group, navigate. Returns the route.
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,
                            const std::function<std::string()>& route);
+
+/// A first-generation tab's push: copy, save, queue the command whatever the save did. Ok when saved, with the tab's
+/// pushed text, the workspace revision after the save and the time: "<pushed><rev> · HH:MM:SS)"; else the tab's
+/// failure text alone.
+LabStatus first_generation_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+                                const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
+                                const LabText& pushed, const LabText& failed, Language lang);
+/// A first-generation tab's screen button, after the tab stored the screen in its group: save (its result unused),
+/// queue the command with {"targetScreen": screen}, show the group's route; always ok: "<opened><route> (HH:MM:SS)".
+LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
+                                       const std::function<std::string()>& route, const LabText& opened, Language lang);
 
 // --- the column tabs whose director takes a preset by id -------------------------------------------------------
 

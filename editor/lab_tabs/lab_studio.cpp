@@ -47,6 +47,19 @@ LabStageTarget studio_stage_target(const LabTabContext& ctx) {
     return target;
 }
 
+LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer) {
+    if (shell == nullptr) return studio_stage_target(state, renderer);
+    return studio_stage_target(LabTabContext{state, *shell, renderer, nullptr});
+}
+
+bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTemplate tpl) {
+    if (state.document.current_template == static_cast<std::uint8_t>(tpl)) return true;
+    LabStageTarget target = studio_stage_target(state, shell, nullptr);
+    if (!target.unsaved_work || !target.unsaved_work()) return true;
+    if (target.ask_to_load) target.ask_to_load(tpl);
+    return false;
+}
+
 LabStatus studio_status(const StudioShell& shell) { return LabStatus{shell.build_status_ok, shell.build_status}; }
 
 void set_studio_status(StudioShell& shell, bool ok, std::string message) {

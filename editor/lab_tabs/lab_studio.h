@@ -30,6 +30,12 @@ LabStageTarget studio_stage_target(EditorState& state, const RendererLink* rende
 /// The same, with the shell's unsaved-changes guard in front of template loads: while the scene or a code file
 /// is unsaved, a stage's load is parked behind the guard's question instead.
 LabStageTarget studio_stage_target(const LabTabContext& ctx);
+/// The guarded target over the shell when there is one, else the plain one (template loads at once).
+LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer);
+/// Whether an operation that loads `tpl` unless exactly that template is loaded may go ahead: yes when it is
+/// loaded or no unsaved work would be lost; else the shell's unsaved-changes guard (when there is a shell) is asked
+/// to load it and the answer is no.
+bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTemplate tpl);
 /// The studio's shared status line (the first-generation tabs and the cockpit write it).
 LabStatus studio_status(const StudioShell& shell);
 /// Writes the studio's shared status line.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,7 @@ std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& d, 
     const std::string clock = jov::format_fl_clutch_match_clock(450, 75);
     std::snprintf(buf, sizeof buf, std::string(pick(kText.summary, lang)).c_str(), d.active_on_pitch_count(),
                   d.substitutions_used, d.yellows, d.reds, clock.c_str(),
-                  std::string(jov::manager_action_v3_label(d.last_decision.action, is_turkish(lang))).c_str(),
+                  std::string(jov::manager_action_v3_label(d.last_decision.action, lang)).c_str(),
                   d.last_decision.confidence * 100.0);
     return buf;
 }
@@ -176,7 +177,7 @@ void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
     report(tab, true, std::string(pick(kText.evaluated, lang)) +
-                          std::string(jov::manager_action_v3_label(decision.action, is_turkish(lang))) + " (" +
+                          std::string(jov::manager_action_v3_label(decision.action, lang)) + " (" +
                           std::to_string(manager_confidence_percent(decision.confidence)) + "%)");
 }
 
@@ -185,7 +186,7 @@ void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
     report(tab, true, std::string(pick(kText.decision, lang)) +
-                          std::string(jov::manager_action_v3_label(decision.action, is_turkish(lang))) + " · " + decision.reason);
+                          std::string(jov::manager_action_v3_label(decision.action, lang)) + " · " + decision.reason);
 }
 
 bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
@@ -197,9 +198,13 @@ bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& 
 
 std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
                                 Language lang) {
-    const std::size_t updated = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t updated = *staged;
     copy_manager_brain(lab, tab);
     report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(updated) + " HomePlayer)");
     return updated;
@@ -285,7 +290,7 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
                               s.features.directors.tactical_plan_v3_director};
     jov::MatchManagerDisciplineDirector& d = lab.director;
     lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(ctx);
 
     const lab::StatusLine summary[] = {{manager_brain_summary(d, tr), kSummaryColour}};
     lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);

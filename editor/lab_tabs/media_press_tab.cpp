@@ -86,8 +86,8 @@ std::string str(const LabText& text, Language lang) { return std::string(pick(te
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
-/// "(" + time + ")" after the words.
-std::string timed(std::string words) { return words + " (" + lab::now_hms() + ")"; }
+/// The words, then the time in parentheses (the first generation's stamp).
+std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
 
 const char* post_type_label(SocialPostType type, Language lang) {
     return is_turkish(lang) ? jov::social_post_type_label_tr(type) : jov::social_post_type_label_en(type);
@@ -210,7 +210,7 @@ const jov::PressQuestion& shown_press_question(int index) {
 
 std::string press_header(const jov::PressQuestion& q, Language tr) {
     return lab::format_text("%s (%s · %s)", str(kText.press_title, tr).c_str(), std::string(q.journalist).c_str(),
-                            is_turkish(tr) ? q.outlet_tr : q.outlet_en);
+                            tr ? q.outlet_tr : q.outlet_en);
 }
 
 std::string_view press_switch_label(int index, Language tr) { return pick(index > 0 ? kText.to_breakout : kText.to_derby, tr); }
@@ -237,7 +237,7 @@ std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::
     g.player_morale = clamp_percent(std::int64_t{g.player_morale} + r.morale_delta);
     lab.story.set_state_from_workspace(g.chapter_id, g.episode_id, g.coach_trust, g.fan_reputation, g.team_chemistry,
                                        g.player_morale);
-    const std::string& headline = is_turkish(tr) ? r.headline_tr : r.headline_en;
+    const std::string& headline = tr ? r.headline_tr : r.headline_en;
     lab.banner = headline;
     sync_media_snapshot_from_director(lab.media, lab.snapshot);
     return ok_status(timed(str(kText.headline, tr) + headline));
@@ -288,25 +288,19 @@ std::string media_press_payload(const jov::MediaPressWorkspaceSnapshot& s) {
 
 lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,
                                 const std::function<std::uint32_t()>& revision, Language tr) {
-    const bool saved = lab::sync_lab(
+    return lab::first_generation_push(
         link, "apply_media_press", [&lab] { sync_media_snapshot_from_director(lab.media, lab.snapshot); },
-        [&lab] { return media_press_payload(lab.snapshot); });
-    if (!saved) return lab::LabStatus{false, str(kText.push_failed, tr)};
-    return ok_status(str(kText.pushed, tr) + std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() + ")");
+        [&lab] { return media_press_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
 }
 
 lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                  Language tr) {
     lab.snapshot.target_screen = std::string(screen);
-    if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
-    const std::string route = lab.snapshot.build_media_route();
-    const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
-    lab::queue_lab_command(link, "open_media_screen", lab::build_payload(entries));
-    if (link.navigate) link.navigate(route);
     const MediaScreen* shown = &kScreens[0];
     for (const MediaScreen& s : kScreens)
         if (s.screen == screen) shown = &s;
-    return ok_status(timed(str(shown->opened, tr) + route));
+    return lab::open_first_generation_screen(
+        link, "open_media_screen", screen, [&lab] { return lab.snapshot.build_media_route(); }, shown->opened, tr);
 }
 
 // --- drawing -----------------------------------------------------------------------------------------------------
@@ -382,10 +376,10 @@ void draw_press(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState
     lab::ui::coloured_line(press_header(q, tr), kPressTitleColour);
     lab::ui::same_line();
     if (lab::ui::small_button(press_switch_label(tab.press_question_index, tr))) switch_press_question(tab);
-    wrapped_line("\"" + std::string(is_turkish(tr) ? q.question_tr : q.question_en) + "\"");
+    wrapped_line("\"" + std::string(tr ? q.question_tr : q.question_en) + "\"");
     for (const jov::PressAnswerOption& a : q.answers) {
         ImGui::PushID(a.id);
-        if (lab::ui::small_button(is_turkish(tr) ? a.label_tr : a.label_en)) {
+        if (lab::ui::small_button(tr ? a.label_tr : a.label_en)) {
             if (const auto status = answer_media_press(lab, q.id, a.tone, tr)) report(ctx, *status);
         }
         lab::ui::same_line();
@@ -440,7 +434,7 @@ void draw_jov_media_press_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;
-    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
                             f.jov_workspace.media_press,           f.jov_workspace.football_life,
                             f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
                             f.broadcast_hud.lower_third_text};

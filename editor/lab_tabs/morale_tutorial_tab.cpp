@@ -1,5 +1,6 @@
 #include "editor/lab_tabs/morale_tutorial_tab.h"
 
+#include <optional>
 #include <string>
 
 #include "editor/editor_state.h"
@@ -142,9 +143,13 @@ void change_morale_tutorial_input(const MoraleTutorialLab& lab) { copy_morale_tu
 
 std::size_t stage_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
                                   lab::LabStageTarget& target, Language lang) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&lab](Scene& scene) {
+    const auto stage = [&lab](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t placed = *staged;
     copy_morale_tutorial(lab);
     // The ending reads the same in both languages.
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
@@ -175,7 +180,7 @@ void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx) {
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) press_morale_tutorial_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_morale_tutorial(lab, tab, target, tr);
     }
 

@@ -179,7 +179,7 @@ void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx) {
                             pick(kText.stage, tr));
     if (top.preset) press_pad_trace_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_pad_trace(lab, tab, target, tr);
     }
 

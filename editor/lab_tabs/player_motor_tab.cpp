@@ -188,7 +188,7 @@ void draw_jov_player_motor_lab_subtab(LabTabContext& ctx) {
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) press_player_motor_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_player_motor(lab, tab, target, tr);
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,9 +208,13 @@ void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTab
 
 std::size_t apply_adapter_squad(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
                                 lab::LabStageTarget& target, Language lang) {
-    const std::size_t moved = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t moved = *staged;
     copy_playstyle_adapter(lab, tab.focus);
     report(tab, true, std::string(pick(kText.squad_applied, lang)) + std::to_string(moved) + " HomePlayer)");
     return moved;
@@ -339,7 +344,7 @@ void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx) {
     const bool squad = lab::ui::small_button(pick(kText.squad, tr));
     if (pressed) press_adapter_formation(lab, tab, *pressed, tr);
     if (squad) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         apply_adapter_squad(lab, tab, target, tr);
     }
 

@@ -1,5 +1,6 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -189,9 +190,13 @@ void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& ta
 
 std::size_t stage_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, lab::LabStageTarget& target,
                                  Language lang) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t placed = *staged;
     copy_realism_replay(lab);
     report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
@@ -247,7 +252,7 @@ void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) press_realism_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_realism_replay(lab, tab, target, tr);
     }
 

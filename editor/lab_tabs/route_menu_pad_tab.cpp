@@ -1,5 +1,6 @@
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,9 +225,13 @@ void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState&
 
 std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
                                  Language lang) {
-    const std::size_t placed = lab::stage_lab(target, ProjectTemplate::FootballStadium, [&](Scene& scene) {
+    const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
-    });
+    };
+    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
+                                                              tab.status, lab::kCollapsingFrame.stamp, lang);
+    if (!staged) return 0;
+    const std::size_t placed = *staged;
     copy_route_menu_pad(lab);
     report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
@@ -266,7 +271,7 @@ void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {
     RouteMenuPadDialogueDirector& d = lab.director;
     jov::RouteMenuPadDialogueConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+    lab::LabStageTarget target = lab::studio_stage_target(ctx);
 
     // Every line of this frame reads the summaries as they were before its controls.
     const lab::StatusLine summary[] = {{route_menu_pad_summary(d), lab::kSummaryColour}};

@@ -220,7 +220,7 @@ void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
     const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         press_setpiece_preset(lab, tab, target, *top.preset, tr);
     }
     if (top.stage) {
@@ -231,7 +231,7 @@ void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovSetPieceProbeCols");
     sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
     if (lab::ui::sliders<Config>(kSliders, d.config, tr, 0.0f)) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         change_setpiece_config(lab, tab, target);
     }
 

@@ -211,7 +211,7 @@ void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx) {
                                                        tab.status, presets, pick(kText.stage, tr));
     if (top.preset) press_skill_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_skill_setpiece(lab, tab, target, tr);
     }
 

@@ -94,6 +94,14 @@ void report(lab::LabStatus& status, bool ok, std::string text) {
     status.text = std::move(text);
 }
 
+/// The stadium may be loaded for the build: it is loaded or nothing unsaved is lost; else the guard asks, the status
+/// says so (false).
+bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
+    if (lab::template_load_cleared(lab.state, lab.shell, ProjectTemplate::FootballStadium)) return true;
+    report(status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()));
+    return false;
+}
+
 std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
 
 StadiumArchitectDirector& architect(const StadiumArchitectLab& lab) {
@@ -139,7 +147,7 @@ std::string stadium_item_line(const StadiumUpgradeItemDef& item, Language lang) 
 }
 
 int stadium_groundskeepers(const EditorState& state) {
-    return state.features.directors.club_management_director.assigned_count("groundskeeper");
+    return state.features.directors.club_management.assigned_count("groundskeeper");
 }
 
 StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state) {
@@ -226,6 +234,7 @@ int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& stat
 }
 
 StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
+    if (!architect_stadium_cleared(lab, status, lang)) return StadiumSceneUpgradeResult{};
     const StadiumSceneUpgradeResult r = lab.state.apply_stadium_architect_3d(lab.renderer);
     lab.state.session.live_view = false;
     const std::string text = lab::format_text(pick(kText.built_3d, lang).data(), static_cast<int>(r.tier), r.spawned,
@@ -239,6 +248,8 @@ void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& 
     d.budget = 100000;
     for (const ElitePurchase& p : kElite) d.start_upgrade_project(p.id, p.corner, true);  // an active item is skipped
     sync_groups(lab);
+    // The purchases stand; the build waits for the scene.
+    if (!architect_stadium_cleared(lab, status, lang)) return;
     lab.state.apply_stadium_architect_3d(lab.renderer);
     lab.state.session.live_view = false;
     report(status, true, std::string(pick(kText.elite_built, lang)) + lab::now_hms() + ")");
@@ -277,7 +288,7 @@ std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLive
 void draw_jov_stadium_architect_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
-    const StadiumArchitectLab lab{s, ctx.renderer};
+    const StadiumArchitectLab lab{s, ctx.renderer, &ctx.shell};
     StadiumArchitectTabState& tab = stadium_architect_tab_state();
     StadiumArchitectDirector& d = s.features.directors.stadium_architect_director;
     const lab::LabStatus before = lab::studio_status(ctx.shell);

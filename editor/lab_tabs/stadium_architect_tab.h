@@ -29,6 +29,7 @@ namespace quor::editor {
 
 class EditorState;
 struct RendererLink;
+struct StudioShell;
 struct LabTabContext;
 
 /// What the tab acts on: the studio state (the architect, the club's staff, the workspace groups, the scene) and
@@ -36,6 +37,8 @@ struct LabTabContext;
 struct StadiumArchitectLab {
     EditorState& state;
     const RendererLink* renderer = nullptr;
+    /// The shell whose unsaved-changes guard asks before the stadium replaces unsaved work; none: loads at once.
+    StudioShell* shell = nullptr;
 };
 
 /// The tab's own choices for the life of the process (never saved).

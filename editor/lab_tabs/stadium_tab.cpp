@@ -175,17 +175,30 @@ bool stadium_on_cage(const EditorState& state) {
     return state.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
 }
 
-/// The stadium unless a football venue is loaded, then the environment applied with a bake and the 3D view shown.
-void stadium_apply_on_venue(const StadiumLab& lab) {
-    if (!stadium_on_football_venue(lab.state)) lab.state.load_template(ProjectTemplate::FootballStadium, lab.renderer);
-    lab.state.apply_stadium_environment_3d(lab.renderer, true);
-    lab.state.session.live_view = false;
-}
-
 void stadium_report(EditorState& state, lab::LabStatus& status, bool ok, std::string text, bool toast) {
     status.ok = ok;
     status.text = std::move(text);
     if (toast) state.toast(status.text);
+}
+
+/// The stadium unless a football venue is loaded; over unsaved work the guard asks instead and the status says so
+/// (false).
+bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
+    if (stadium_on_football_venue(lab.state)) return true;
+    lab::LabStageTarget target = lab::studio_stage_target(lab.state, lab.shell, lab.renderer);
+    if (lab::load_for_stage(target, ProjectTemplate::FootballStadium)) return true;
+    stadium_report(lab.state, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
+                   true);
+    return false;
+}
+
+/// The stadium unless a football venue is loaded, then the environment applied with a bake and the 3D view shown;
+/// false when the guard held the load back.
+bool stadium_apply_on_venue(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
+    if (!stadium_venue_ready(lab, status, lang)) return false;
+    lab.state.apply_stadium_environment_3d(lab.renderer, true);
+    lab.state.session.live_view = false;
+    return true;
 }
 
 PitchPhysicsModifiers stadium_mods(const EditorState& state) {
@@ -302,7 +315,7 @@ void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStat
 }
 
 void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
-    stadium_apply_on_venue(lab);
+    if (!stadium_apply_on_venue(lab, status, lang)) return;
     const jov::StadiumEnvironmentSnapshot& env = lab.state.features.jov_workspace.stadium_environment;
     stadium_report(lab.state, status, true,
                    lab::stamped(lab::StampPlace::End,
@@ -312,14 +325,14 @@ void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language 
 }
 
 void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
-    stadium_apply_on_venue(lab);
+    if (!stadium_apply_on_venue(lab, status, lang)) return;
     stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.applied, lang), lab::now_hms()),
                    true);
 }
 
 bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
-    if (!stadium_on_football_venue(s)) s.load_template(ProjectTemplate::FootballStadium, lab.renderer);
+    if (!stadium_venue_ready(lab, status, lang)) return false;
     const bool cage = stadium_on_cage(s);
     s.session.live_view = false;
     // Into the east goal, in the net's own coordinates.
@@ -407,7 +420,7 @@ bool stadium_combo_column(std::span<const StadiumCombo> combos, jov::StadiumEnvi
 void draw_jov_stadium_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
-    const StadiumLab lab{s, ctx.renderer};
+    const StadiumLab lab{s, ctx.renderer, &ctx.shell};
     jov::StadiumEnvironmentSnapshot& env = s.features.jov_workspace.stadium_environment;
     const PitchPhysicsModifiers mods = stadium_mods(s);
     const GoalNetStyleProfile profile = goal_net_profile_by_style(env.goal_style);

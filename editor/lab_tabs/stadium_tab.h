@@ -28,12 +28,15 @@ namespace quor::editor {
 class EditorState;
 struct RendererLink;
 struct LabTabContext;
+struct StudioShell;
 
 /// What the tab acts on: the studio state (its stadium environment, nets, scene and camera) and the renderer
 /// (null headless).
 struct StadiumLab {
     EditorState& state;
     const RendererLink* renderer = nullptr;
+    /// The shell whose unsaved-changes guard asks before the stadium replaces unsaved work; none: loads at once.
+    StudioShell* shell = nullptr;
 };
 
 /// One combo of the tab: its label, its options and the environment text it edits.
@@ -92,7 +95,8 @@ std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& e
 /// Preset button: the environment replaced by the preset, applied to the scene with a bake; status and toast.
 void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, Language lang);
 /// Bake button: the stadium unless a football venue is loaded, the environment applied with a bake, the 3D view
-/// shown; status and toast.
+/// shown; status and toast. Over unsaved work the stadium load goes to the unsaved-changes guard and nothing else
+/// happens (the status says so); the same for the apply-all button and the test shot.
 void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language lang);
 /// Apply-all button: as the bake, with its own message.
 void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, Language lang);

@@ -216,7 +216,8 @@ std::string apply_tactics_board_shape(const TacticsBoardLab& lab, lab::LabStageT
     lab.simulator.set_custom_formation_from_norm(true, shape);
     lab.simulator.tempo = tactics_board_sim_tempo(lab.tactics.build_up_tempo);
     lab.simulator.press_intensity = tactics_board_sim_pressing(lab.tactics.pressing_intensity);
-    lab::stage_lab(target, ProjectTemplate::FootballStadium, nullptr);
+    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, nullptr, status, lab::StampPlace::End, lang))
+        return status.text;
     status.ok = true;
     status.text = std::string(pick(kText.applied, lang)) + lab.lineup.formation + " · " + lab::now_hms() + ")";
     return status.text;
@@ -312,7 +313,7 @@ void draw_jov_tactics_board_subtab(LabTabContext& ctx) {
 
     ImGui::Spacing();
     if (lab::ui::small_button(pick(kText.apply, tr), kApplyColour)) {
-        lab::LabStageTarget target = lab::studio_stage_target(s, ctx.renderer);
+        lab::LabStageTarget target = lab::studio_stage_target(ctx);
         s.toast(apply_tactics_board_shape(lab, target, status, tr));
     }
     lab::ui::same_line();

@@ -5,21 +5,25 @@ namespace quor {
 
 using detail::at_least;
 using detail::between;
+using detail::edited;
+using detail::shown;
+using detail::slider;
 using detail::runtime;
 
 void register_ai(ComponentRegistry& registry) {
     using B = AiBrainComponent;
     install(registry, detail::builtin_optional("quor.AiBrain", &Entity::ai_brain)
-                          .enum_field("state", &B::state, {"Idle", "Patrol", "Alert", "Chase", "Flee"})
-                          .field("sight_range_m", &B::sight_range_m, at_least(0.0))
-                          .field("fov_deg", &B::fov_deg, between(1.0, 360.0))
-                          .field("patrol_speed_mps", &B::patrol_speed_mps, at_least(0.0))
-                          .field("chase_speed_mps", &B::chase_speed_mps, at_least(0.0))
+                          .enum_field("state", &B::state, {"Idle", "Patrol", "Alert", "Chase", "Flee"},
+                                      FieldSpec{}.held_on_read())
+                          .field("sight_range_m", &B::sight_range_m, at_least(0.0).edited(slider("Sight Range (m)", 4.0, 65.0)))
+                          .field("fov_deg", &B::fov_deg, between(1.0, 360.0).edited(slider("Vision FOV (deg)", 25.0, 240.0)))
+                          .field("patrol_speed_mps", &B::patrol_speed_mps, at_least(0.0).edited(slider("Patrol Speed", 1.0, 15.0)))
+                          .field("chase_speed_mps", &B::chase_speed_mps, at_least(0.0).edited(slider("Chase Speed", 2.0, 24.0)))
                           .field("alert_timer", &B::alert_timer, runtime())
                           .field("home_pos", &B::home_pos)
                           .field("patrol_target", &B::patrol_target)
-                          .field("hostile", &B::hostile)
-                          .field("enabled", &B::enabled)
+                          .field("hostile", &B::hostile, edited(shown(FieldWidget::Checkbox, "Hostile (Chase vs Flee)")))
+                          .field("enabled", &B::enabled, edited(shown(FieldWidget::Checkbox, "AI Brain Enabled")))
                           .finish());
 
     using N = NavAgentComponent;

@@ -39,4 +39,37 @@ inline FieldSpec runtime() { return FieldSpec{std::nullopt, std::nullopt, true, 
 /// Field settings of a text member that names an asset.
 inline FieldSpec asset() { return FieldSpec{std::nullopt, std::nullopt, false, true}; }
 
+/// Inspector slider over lo..hi.
+inline FieldEditorHint slider(const char* label, double lo, double hi, const char* format = "%.3f") {
+    FieldEditorHint h;
+    h.widget = FieldWidget::Slider;
+    h.label_en = label;
+    h.lo = lo;
+    h.hi = hi;
+    h.format = format;
+    return h;
+}
+/// Inspector drag over lo..hi (lo == hi: unbounded) at `speed` per pixel.
+inline FieldEditorHint drag(const char* label, float speed, double lo, double hi, const char* format = "%.3f") {
+    FieldEditorHint h = slider(label, lo, hi, format);
+    h.widget = FieldWidget::Drag;
+    h.speed = speed;
+    return h;
+}
+/// Inspector row of a widget without a range (checkbox, choice, colour).
+inline FieldEditorHint shown(FieldWidget widget, const char* label) {
+    FieldEditorHint h;
+    h.widget = widget;
+    h.label_en = label;
+    return h;
+}
+/// Inspector text line of at most `bytes` - 1 bytes.
+inline FieldEditorHint text_line(const char* label, std::uint16_t bytes) {
+    FieldEditorHint h = shown(FieldWidget::Text, label);
+    h.text_bytes = bytes;
+    return h;
+}
+/// Field settings carrying only an inspector hint.
+inline FieldSpec edited(FieldEditorHint hint) { return FieldSpec{}.edited(hint); }
+
 }  // namespace quor::detail

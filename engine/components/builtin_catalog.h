@@ -10,40 +10,43 @@
 
 namespace quor {
 
-/// Id, display names and category of one built-in component type.
+/// Id, display names, category and entity-document key of one built-in component type.
 struct BuiltinComponentInfo {
     const char* id;
     const char* label_en;
     const char* label_tr;
     const char* category;
+    /// Key of the part's object in the entity document; "" for the entity record, whose fields sit in the
+    /// entity object itself; null for a part the document does not keep.
+    const char* document_key;
 };
 
 /// The built-in types in registration order: core (4), rendering (6), physics (3), gameplay (6), AI (5).
 inline constexpr std::array<BuiltinComponentInfo, 24> kBuiltinComponents{{
-    {"quor.Entity", "Entity", "Varlık", "Core"},
-    {"quor.Transform", "Transform", "Dönüşüm", "Core"},
-    {"quor.Material", "Material", "Malzeme", "Rendering"},
-    {"quor.Mesh", "Mesh", "Mesh", "Rendering"},
-    {"quor.PointLight", "Point Light", "Nokta Işık", "Rendering"},
-    {"quor.Camera", "Camera", "Kamera", "Rendering"},
-    {"quor.ParticleEmitter", "Particle Emitter", "Parçacık Yayıcı", "Rendering"},
-    {"quor.Animation", "Animation Player", "Animasyon Oynatıcı", "Animation"},
-    {"quor.Animator", "Animator State Machine", "Animatör Durum Makinesi", "Animation"},
-    {"quor.AudioEmitter", "Audio Emitter", "Ses Yayıcı", "Audio"},
-    {"quor.Physics", "Physics Body", "Fizik Gövdesi", "Physics"},
-    {"quor.Joint", "Physics Joint", "Fizik Eklemi", "Physics"},
-    {"quor.Destructible", "Destructible", "Kırılabilir", "Physics"},
-    {"quor.Vehicle", "Vehicle", "Araç", "Gameplay"},
-    {"quor.Character", "Character", "Karakter", "Gameplay"},
-    {"quor.Behavior", "Behavior", "Davranış", "Gameplay"},
-    {"quor.TriggerVolume", "Trigger Volume", "Tetikleyici Hacim", "Gameplay"},
-    {"quor.Pickup", "Pickup", "Toplanabilir", "Gameplay"},
-    {"quor.DialogueTrigger", "Dialogue Trigger", "Diyalog Tetikleyici", "Gameplay"},
-    {"quor.AiBrain", "AI Brain", "Yapay Zekâ Beyni", "AI"},
-    {"quor.NavAgent", "Nav Agent", "Navigasyon Ajanı", "AI"},
-    {"quor.NpcTraffic", "NPC Traffic", "NPC Trafik", "AI"},
-    {"quor.NpcPedestrian", "NPC Pedestrian", "NPC Yaya", "AI"},
-    {"quor.PolicePursuit", "Police Pursuit", "Polis Takibi", "AI"},
+    {"quor.Entity", "Entity", "Varlık", "Core", ""},
+    {"quor.Transform", "Transform", "Dönüşüm", "Core", "transform"},
+    {"quor.Material", "Material", "Malzeme", "Rendering", "material"},
+    {"quor.Mesh", "Mesh", "Mesh", "Rendering", "mesh"},
+    {"quor.PointLight", "Point Light", "Nokta Işık", "Rendering", "point_light"},
+    {"quor.Camera", "Camera", "Kamera", "Rendering", "camera"},
+    {"quor.ParticleEmitter", "Particle Emitter", "Parçacık Yayıcı", "Rendering", "particle_emitter"},
+    {"quor.Animation", "Animation Player", "Animasyon Oynatıcı", "Animation", "animation"},
+    {"quor.Animator", "Animator State Machine", "Animatör Durum Makinesi", "Animation", "animator"},
+    {"quor.AudioEmitter", "Audio Emitter", "Ses Yayıcı", "Audio", "audio_emitter"},
+    {"quor.Physics", "Physics Body", "Fizik Gövdesi", "Physics", "physics"},
+    {"quor.Joint", "Physics Joint", "Fizik Eklemi", "Physics", "joint"},
+    {"quor.Destructible", "Destructible", "Kırılabilir", "Physics", "destructible"},
+    {"quor.Vehicle", "Vehicle", "Araç", "Gameplay", "vehicle"},
+    {"quor.Character", "Character", "Karakter", "Gameplay", "character"},
+    {"quor.Behavior", "Behavior", "Davranış", "Gameplay", "behavior"},
+    {"quor.TriggerVolume", "Trigger Volume", "Tetikleyici Hacim", "Gameplay", "trigger_volume"},
+    {"quor.Pickup", "Pickup", "Toplanabilir", "Gameplay", "pickup"},
+    {"quor.DialogueTrigger", "Dialogue Trigger", "Diyalog Tetikleyici", "Gameplay", "dialogue_trigger"},
+    {"quor.AiBrain", "AI Brain", "Yapay Zekâ Beyni", "AI", "ai_brain"},
+    {"quor.NavAgent", "Nav Agent", "Navigasyon Ajanı", "AI", "nav_agent"},
+    {"quor.NpcTraffic", "NPC Traffic", "NPC Trafik", "AI", nullptr},
+    {"quor.NpcPedestrian", "NPC Pedestrian", "NPC Yaya", "AI", nullptr},
+    {"quor.PolicePursuit", "Police Pursuit", "Polis Takibi", "AI", "police_pursuit"},
 }};
 
 /// The catalogue row of a built-in id; null for any other id.

@@ -8,10 +8,14 @@ namespace quor {
 using detail::asset;
 using detail::at_least;
 using detail::between;
+using detail::drag;
+using detail::edited;
+using detail::shown;
+using detail::slider;
 
 void register_core(ComponentRegistry& registry) {
     install(registry, detail::builtin_fixed<Entity>("quor.Entity", [](Entity& e) { return &e; })
-                          .field("name", &Entity::name)
+                          .field("name", &Entity::name, FieldSpec{}.absent_reads(std::string("Entity")))
                           .field("tag", &Entity::tag)
                           .field("visible", &Entity::visible)
                           .field("persistent", &Entity::persistent)
@@ -30,19 +34,20 @@ void register_core(ComponentRegistry& registry) {
     };
     install(registry,
             detail::builtin_fixed<Transform64>("quor.Transform", [](Entity& e) { return &e.transform; })
-                .field("position", &Transform64::position)
-                .computed("rotation_euler_deg", FieldKind::Vec3, FieldVec3{0.0, 0.0, 0.0}, read_euler, write_euler)
+                .field("position", &Transform64::position, edited(drag("Position", 0.25f, 0.0, 0.0)))
+                .computed("rotation_euler_deg", FieldKind::Vec3, FieldVec3{0.0, 0.0, 0.0}, read_euler, write_euler,
+                          drag("Rotation", 1.0f, 0.0, 0.0))
                 .field("scale", &Transform64::scale)
                 .finish());
 
     install(registry, detail::builtin_fixed<MaterialPbr>("quor.Material", [](Entity& e) { return &e.material; })
-                          .field("base_color", &MaterialPbr::base_color)
-                          .field("metallic", &MaterialPbr::metallic, between(0.0, 1.0))
-                          .field("roughness", &MaterialPbr::roughness, between(0.04, 1.0))
-                          .field("emissive", &MaterialPbr::emissive)
+                          .field("base_color", &MaterialPbr::base_color, edited(shown(FieldWidget::Colour, "Base Color")))
+                          .field("metallic", &MaterialPbr::metallic, between(0.0, 1.0).edited(slider("Metallic", 0.0, 1.0)))
+                          .field("roughness", &MaterialPbr::roughness, between(0.04, 1.0).edited(slider("Roughness", 0.04, 1.0)))
+                          .field("emissive", &MaterialPbr::emissive, edited(shown(FieldWidget::Colour, "Emissive")))
                           .field("texture_id", &MaterialPbr::texture_id, asset())
-                          .field("uv_scale", &MaterialPbr::uv_scale, between(0.05, 64.0))
-                          .field("is_water", &MaterialPbr::is_water)
+                          .field("uv_scale", &MaterialPbr::uv_scale, between(0.05, 64.0).edited(slider("UV Scale", 0.1, 32.0)))
+                          .field("is_water", &MaterialPbr::is_water, edited(shown(FieldWidget::Checkbox, "Animated Water")))
                           .finish());
 
     install(registry, detail::builtin_optional("quor.Mesh", &Entity::mesh)

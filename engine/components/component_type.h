@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,62 @@ constexpr const char* component_origin_key(ComponentOrigin origin) {
     return "data";
 }
 
+/// How a built-in field's member is stored; it decides the member's form in the entity document.
+enum class MemberShape : std::uint8_t {
+    Flag,      ///< bool
+    Real,      ///< 32-bit float
+    Count,     ///< unsigned integer
+    Choice,    ///< one-byte enumeration
+    Text,      ///< text
+    Vec3f,     ///< three 32-bit floats
+    Vec3d,     ///< three 64-bit floats
+    Rgb,       ///< three 32-bit colour channels
+    Rgba,      ///< four 32-bit colour channels
+    Ref,       ///< entity id
+    Computed,  ///< derived from the whole part; never saved
+};
+
+/// The entity-document form of one built-in field.
+struct FieldDocument {
+    std::string key;                  ///< key in the part's object; empty: the field is not saved
+    MemberShape shape = MemberShape::Real;
+    bool held = false;                ///< the reader holds a number to the field's bounds (a choice: to its options)
+    bool whole_only = false;          ///< a colour is read only from an array of exactly all its channels
+    std::optional<FieldValue> absent; ///< value when the document lacks the key; none: the part's default
+};
+
+/// The widget the studio's inspector draws for a built-in field.
+enum class FieldWidget : std::uint8_t {
+    None,      ///< no generic inspector row
+    Slider,    ///< clamped slider over lo..hi (an integer slider for integer fields)
+    Drag,      ///< clamped drag over lo..hi at `speed` per pixel (lo == hi: unbounded); three of them for a vector
+    Checkbox,  ///< flag
+    Choice,    ///< combo over the field's options
+    Colour,    ///< colour picker over `channels` channels
+    Text,      ///< one text line of at most `text_bytes` - 1 bytes
+};
+
+/// How the studio's inspector edits a built-in field: the widget, its label and its own range, which
+/// may be narrower than the field's bounds.
+struct FieldEditorHint {
+    FieldWidget widget = FieldWidget::None;
+    const char* label_en = "";      ///< label (also the widget's id)
+    const char* label_tr = nullptr; ///< Turkish label; null: the English one
+    double lo = 0.0;                ///< lower end of the widget's range
+    double hi = 0.0;                ///< upper end of the widget's range
+    float speed = 1.0f;             ///< drag step per pixel
+    const char* format = "%.3f";    ///< number format
+    std::uint8_t channels = 4;      ///< colour channels shown (set from the member)
+    std::uint16_t text_bytes = 512; ///< text buffer size
+
+    /// This hint with a Turkish label.
+    FieldEditorHint in_turkish(const char* label) const {
+        FieldEditorHint h = *this;
+        h.label_tr = label;
+        return h;
+    }
+};
+
 /// Accessors of a built-in type over the entity's part; getter and setter i serve field i.
 /// Created once per built-in type and shared, unchanged, by every copy of its description.
 struct NativeBinding {
@@ -47,6 +104,10 @@ struct NativeBinding {
     std::vector<std::function<FieldValue(const Entity&)>> getters;
     /// Setter i writes field i; does nothing when the entity has no such part.
     std::vector<std::function<void(Entity&, const FieldValue&)>> setters;
+    /// Document i is the entity-document form of field i.
+    std::vector<FieldDocument> documents;
+    /// Editor i is how the studio's inspector edits field i.
+    std::vector<FieldEditorHint> editors;
     /// The part may be taken away.
     bool removable = true;
 };

@@ -23,10 +23,58 @@ namespace quor {
 
 /// Registration options of one bound field.
 struct FieldSpec {
+    FieldSpec() = default;
+    /// Bounds, runtime and asset flags; the document settings keep their defaults.
+    FieldSpec(std::optional<double> lo, std::optional<double> hi, bool is_transient, bool is_asset)
+        : min(lo), max(hi), transient(is_transient), asset(is_asset) {}
+
     std::optional<double> min;  ///< lower bound copied into the field
     std::optional<double> max;  ///< upper bound copied into the field
-    bool transient = false;     ///< runtime state written by the simulation
+    bool transient = false;     ///< runtime state written by the simulation (never saved)
     bool asset = false;         ///< a text member that names an asset: kind "asset" instead of "string"
+    const char* document_key = nullptr;  ///< key in the entity document; null: the field name
+    bool unsaved = false;                ///< left out of the entity document though not runtime state
+    bool held = false;                   ///< the document reader holds the value to the bounds or options
+    bool whole_only = false;             ///< a colour is read only from an array of all its channels
+    std::optional<FieldValue> absent;    ///< value read when the document lacks the key
+    FieldEditorHint editor;              ///< the studio inspector's widget for the field
+
+    /// These settings, saved under another document key.
+    FieldSpec saved_as(const char* key) const {
+        FieldSpec s = *this;
+        s.document_key = key;
+        return s;
+    }
+    /// These settings, left out of the document.
+    FieldSpec not_saved() const {
+        FieldSpec s = *this;
+        s.unsaved = true;
+        return s;
+    }
+    /// These settings, the document reader holding the value in range.
+    FieldSpec held_on_read() const {
+        FieldSpec s = *this;
+        s.held = true;
+        return s;
+    }
+    /// These settings, a colour read only when the document gives every channel.
+    FieldSpec whole_colour_only() const {
+        FieldSpec s = *this;
+        s.whole_only = true;
+        return s;
+    }
+    /// These settings, edited in the inspector with `hint`.
+    FieldSpec edited(FieldEditorHint hint) const {
+        FieldSpec s = *this;
+        s.editor = hint;
+        return s;
+    }
+    /// These settings, reading `value` when the document lacks the key.
+    FieldSpec absent_reads(FieldValue value) const {
+        FieldSpec s = *this;
+        s.absent = std::move(value);
+        return s;
+    }
 };
 
 namespace detail {
@@ -53,6 +101,7 @@ struct MemberConv;
 
 template <>
 struct MemberConv<bool> {
+    static constexpr MemberShape shape = MemberShape::Flag;
     static constexpr FieldKind kind = FieldKind::Bool;
     static FieldValue read(bool m) { return m; }
     static void write(bool& m, const FieldValue& v) {
@@ -63,6 +112,7 @@ struct MemberConv<bool> {
 
 template <>
 struct MemberConv<float> {
+    static constexpr MemberShape shape = MemberShape::Real;
     static constexpr FieldKind kind = FieldKind::Float;
     static FieldValue read(float m) { return static_cast<double>(m); }
     static void write(float& m, const FieldValue& v) {
@@ -73,6 +123,7 @@ struct MemberConv<float> {
 
 template <class U>
 struct UnsignedConv {
+    static constexpr MemberShape shape = MemberShape::Count;
     static constexpr FieldKind kind = FieldKind::Int;
     static FieldValue read(U m) { return static_cast<std::int64_t>(m); }
     static void write(U& m, const FieldValue& v) {
@@ -87,6 +138,7 @@ struct MemberConv<std::uint32_t> : UnsignedConv<std::uint32_t> {};
 
 template <>
 struct MemberConv<std::string> {
+    static constexpr MemberShape shape = MemberShape::Text;
     static constexpr FieldKind kind = FieldKind::String;
     static FieldValue read(const std::string& m) { return m; }
     static void write(std::string& m, const FieldValue& v) {
@@ -100,6 +152,7 @@ struct MemberConv<std::string> {
 
 template <>
 struct MemberConv<Vec3> {
+    static constexpr MemberShape shape = MemberShape::Vec3f;
     static constexpr FieldKind kind = FieldKind::Vec3;
     static FieldValue read(const Vec3& m) {
         return FieldVec3{static_cast<double>(m.x), static_cast<double>(m.y), static_cast<double>(m.z)};
@@ -113,6 +166,7 @@ struct MemberConv<Vec3> {
 
 template <>
 struct MemberConv<DVec3> {
+    static constexpr MemberShape shape = MemberShape::Vec3d;
     static constexpr FieldKind kind = FieldKind::Vec3;
     static FieldValue read(const DVec3& m) { return FieldVec3{m.x, m.y, m.z}; }
     static void write(DVec3& m, const FieldValue& v) {
@@ -124,6 +178,7 @@ struct MemberConv<DVec3> {
 // A three-float colour shows as a colour with alpha 1; the alpha of a written colour is dropped.
 template <>
 struct MemberConv<Rgb> {
+    static constexpr MemberShape shape = MemberShape::Rgb;
     static constexpr FieldKind kind = FieldKind::Color;
     static FieldValue read(const Rgb& m) { return FieldColor{m[0], m[1], m[2], 1.0f}; }
     static void write(Rgb& m, const FieldValue& v) {
@@ -134,6 +189,7 @@ struct MemberConv<Rgb> {
 
 template <>
 struct MemberConv<Rgba> {
+    static constexpr MemberShape shape = MemberShape::Rgba;
     static constexpr FieldKind kind = FieldKind::Color;
     static FieldValue read(const Rgba& m) { return m; }
     static void write(Rgba& m, const FieldValue& v) {
@@ -175,15 +231,19 @@ public:
         Setter set = [loc, member](Entity& e, const FieldValue& v) {
             if (T* part = loc(e)) Conv::write(part->*member, v);
         };
-        return push(std::move(desc_field), std::move(get), std::move(set));
+        FieldDocument doc = document(Conv::shape, spec, desc_field.name);
+        FieldEditorHint hint = spec.editor;
+        if (Conv::shape == MemberShape::Rgb) hint.channels = 3;
+        return push(std::move(desc_field), std::move(get), std::move(set), std::move(doc), hint);
     }
 
     /// Enumeration field over a one-byte enumeration member; option i names value i. The setter stores
     /// the low eight bits of an integer and ignores every other alternative. Cannot fail.
     template <class E>
-    NativeType& enum_field(std::string key, E T::*member, std::vector<std::string> options) {
+    NativeType& enum_field(std::string key, E T::*member, std::vector<std::string> options, FieldSpec spec = {}) {
         static_assert(std::is_enum_v<E> && sizeof(E) == 1, "enum_field binds one-byte enumerations");
         FieldDesc f = describe(std::move(key), FieldKind::Enum, enum_index(detail::default_part<T>().*member), {});
+        FieldDocument doc = document(MemberShape::Choice, spec, f.name);
         f.options = std::move(options);
         Locate loc = locate;
         Getter get = [loc, member](const Entity& e) -> FieldValue {
@@ -195,7 +255,7 @@ public:
             const std::int64_t* i = std::get_if<std::int64_t>(&v);
             if (part && i) part->*member = static_cast<E>(static_cast<std::uint8_t>(static_cast<std::uint64_t>(*i) & 0xFFu));
         };
-        return push(std::move(f), std::move(get), std::move(set));
+        return push(std::move(f), std::move(get), std::move(set), std::move(doc), spec.editor);
     }
 
     /// Entity-reference field over an unsigned 64-bit id member; other alternatives leave it unchanged.
@@ -211,13 +271,14 @@ public:
             const EntityRef* r = std::get_if<EntityRef>(&v);
             if (part && r) part->*member = r->id;
         };
-        return push(std::move(f), std::move(get), std::move(set));
+        FieldDocument doc = document(MemberShape::Ref, {}, f.name);
+        return push(std::move(f), std::move(get), std::move(set), std::move(doc), {});
     }
 
     /// Field computed from the whole part. Without the part the getter gives the kind's default (not
     /// `def`) and the setter does nothing.
     NativeType& computed(std::string key, FieldKind kind, FieldValue def, std::function<FieldValue(const T&)> get_fn,
-                         std::function<void(T&, const FieldValue&)> set_fn) {
+                         std::function<void(T&, const FieldValue&)> set_fn, FieldEditorHint hint = {}) {
         FieldDesc f = describe(std::move(key), kind, std::move(def), {});
         Locate loc = locate;
         Getter get = [loc, get_fn = std::move(get_fn), kind](const Entity& e) {
@@ -227,7 +288,7 @@ public:
         Setter set = [loc, set_fn = std::move(set_fn)](Entity& e, const FieldValue& v) {
             if (T* part = loc(e)) set_fn(*part, v);
         };
-        return push(std::move(f), std::move(get), std::move(set));
+        return push(std::move(f), std::move(get), std::move(set), computed_document(), hint);
     }
 
     /// Field description from a key, a kind, a default and field settings (the asset flag has already chosen
@@ -243,11 +304,33 @@ public:
         return f;
     }
 
-    /// Appends a field with its getter and setter, keeping the three lists parallel; checks nothing.
-    NativeType& push(FieldDesc f, Getter get, Setter set) {
+    /// Document form of a computed field: never saved.
+    static FieldDocument computed_document() {
+        FieldDocument d;
+        d.shape = MemberShape::Computed;
+        return d;
+    }
+
+    /// Document form of a field of the shape under the settings: saved under the settings' key or the
+    /// field's name unless runtime or unsaved. Cannot fail.
+    static FieldDocument document(MemberShape shape, const FieldSpec& spec, const std::string& name) {
+        FieldDocument d;
+        if (!spec.transient && !spec.unsaved) d.key = spec.document_key ? spec.document_key : name;
+        d.shape = shape;
+        d.held = spec.held;
+        d.whole_only = spec.whole_only;
+        d.absent = spec.absent;
+        return d;
+    }
+
+    /// Appends a field with its getter, setter, document form and inspector hint, keeping the five lists
+    /// parallel; checks nothing.
+    NativeType& push(FieldDesc f, Getter get, Setter set, FieldDocument doc, FieldEditorHint hint) {
         desc.fields.push_back(std::move(f));
         binding->getters.push_back(std::move(get));
         binding->setters.push_back(std::move(set));
+        binding->documents.push_back(std::move(doc));
+        binding->editors.push_back(hint);
         return *this;
     }
 

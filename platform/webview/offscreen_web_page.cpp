@@ -39,6 +39,9 @@ const EngineStart& engine_start() {
             s.why = "the WPE backend could not set up shared-memory frames";
             return s;
         }
+        // The studio shows one page with no browsing: no cache of pages or of idle web processes. A cached web
+        // process outlives its page and, when the studio quits, can be left running on its own.
+        webkit_web_context_set_cache_model(webkit_web_context_get_default(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
         s.ok = true;
         return s;
     }();
@@ -299,6 +302,8 @@ OffscreenWebPage::~OffscreenWebPage() {
     p.sink->release_pending();
     p.sink->detached = true;
     webkit_web_view_stop_loading(p.view);
+    // End the page's web process with the page, so none is left behind when the studio quits right after.
+    webkit_web_view_terminate_web_process(p.view);
     // The view destroys the exportable and the sink when its last reference goes.
     g_object_unref(p.view);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/archive_file.h"
 #include "engine/core/job_system.h"
 #include "engine/core/text_util.h"
+#include "jov/directors/director_registry.h"
 #include "jov/rules/common/audit_lines.h"
 #include "runtime/cli/ci_scene_audits.h"
 #include "runtime/cli/descriptor_output.h"
@@ -45,7 +46,8 @@ constexpr std::string_view kUsageTail[] = {
     "  quor-runtime --info-json                   (Emit QUORINFO1 machine-readable engine & capability JSON)",
 };
 
-constexpr std::string_view kFeatures[] = {
+/// Runtime features before the directors.
+constexpr std::string_view kFeaturesBeforeDirectors[] = {
     "WebGPU", "BulletPhysics3.24", "StudioProjectManifest", "MultiSceneDirtyGuard", "Exact3DGizmosWorldLocal",
     "TreeHierarchyDragDrop", "DiskContentBrowserImport", "MultiTabSyntaxCodeEditor", "ProjectFileCrud",
     "BlueprintVM2VariablesBranchDelay", "CustomPbrImageImport", "CustomWavAudioClipBank",
@@ -60,21 +62,12 @@ constexpr std::string_view kFeatures[] = {
     "Sub1KZeroMonolithStudio", "Sub1K110KMilestone", "Sub1K115KMilestone", "Sub1K120KMilestone",
     "StadiumArchitect3D", "ClubMediaPress", "PlayerDevelopmentSportsScience", "WebGpuRenderBudgetAudit",
     "CareerPoissonMatchSimulator", "CareerCalendarSeasonFlow", "MultiAngleReplayTimeline",
-    "ClubBuilderDraftStore", "TacticsV3Schema5", "ManagerBrainV3Discipline", "QuietPauseLeaseStack",
-    "SkeletalAnimTuningFK14", "SetPieceBallisticsKickProbe", "PlayStyle30AffinityAdapter",
-    "MatchLabsRolePhaseDiag", "StreetMatchSurfacePhysics", "CharacterMotionMorphIK122",
-    "MoraleTutorialClockPuddles", "CoachCoverageExplainV3", "WyscoutRealismReplayHaptics",
-    "PlayerSkillSetPieceResolver", "GoalNetClothPhysicsAtmosphere", "MatchAudioControlPaletteDSP",
-    "CameraGeometryEmblemLife", "GamepadFriendlySettlement", "ModelViewerSavePhone", "PlayerMotorBallPerf",
-    "FacilityMindBusinessFocus", "FacilityDecorLineupGuard", "MatchBroadcastOffsideTurf",
-    "CareerOpsStaffTicketSession", "PadTraceRealismAuthority", "MatchResultHandoffGenAuth",
-    "WorkforceContractsProcgen", "AiV3TacticalDecisionAudit", "WasmFfiGpfTelemetry",
-    "MindManagerTacticalAdapter", "TrainingTeamAiFlReplay", "GfxAnimTacticalAudio", "CareerDevSimStaff",
-    "SoundStadiumMudPet", "ZuzadereViviStorageOnlineSession", "CrowdCharNetGlobe", "RouteMenuPadDialogue",
-    "LiveMatchRuntime", "MatchLoopLabPause", "DevtoolsDiagAnimEditor", "MasterHostOrchestrator",
-    "CareerTacticsFlTraining", "ChoreoZavoniMenuApi", "FigureHubBuilderFacilities",
-    "MilestonesTacticsBootProbe", "PhoneSquadsSettingsLocker", "ContractHairLaunchPenalty",
-    "TrophiesFinancesFriendlyMedia", "CupReplayBridgeChoreo", "EconomyShop", "SceneDiff", "InputMap",
+    "ClubBuilderDraftStore", "TacticsV3Schema5",
+};
+
+/// Runtime features after the directors (whose ids come from the registry, in its order).
+constexpr std::string_view kFeaturesAfterDirectors[] = {
+    "EconomyShop", "SceneDiff", "InputMap",
     "SpatialHashGrid", "SaveSlots", "EmscriptenWASM",
 };
 
@@ -144,14 +137,33 @@ void print_usage(std::ostream& out) {
     out.flush();
 }
 
-std::size_t runtime_feature_count() { return std::size(kFeatures); }
+namespace {
+
+/// The pause lease stack the first director (the manager's) brought along; listed right after it.
+constexpr std::string_view kFeatureAfterFirstDirector = "QuietPauseLeaseStack";
+
+/// Every runtime feature in the information document's order: the directors' ids sit between the features
+/// before and after them.
+std::vector<std::string_view> runtime_features() {
+    std::vector<std::string_view> features(std::begin(kFeaturesBeforeDirectors), std::end(kFeaturesBeforeDirectors));
+    for (const jov::DirectorEntry& entry : jov::director_registry()) {
+        features.push_back(entry.id);
+        if (&entry == &jov::director_registry().front()) features.push_back(kFeatureAfterFirstDirector);
+    }
+    features.insert(features.end(), std::begin(kFeaturesAfterDirectors), std::end(kFeaturesAfterDirectors));
+    return features;
+}
+
+}  // namespace
+
+std::size_t runtime_feature_count() { return runtime_features().size(); }
 
 std::string runtime_info_document() {
     std::string features = "[";
-    for (std::size_t i = 0; i < std::size(kFeatures); ++i) {
-        if (i > 0) features += ',';
+    for (const std::string_view feature : runtime_features()) {
+        if (features.size() > 1) features += ',';
         features += '"';
-        features += jov::json_escape(kFeatures[i]);
+        features += jov::json_escape(feature);
         features += '"';
     }
     features += ']';

@@ -52,6 +52,81 @@ const std::vector<Expected>& expected_types() {
     return rows;
 }
 
+// The widget of each kind an inspector row may use.
+bool widget_suits_kind(quor::FieldWidget widget, quor::FieldKind kind) {
+    using W = quor::FieldWidget;
+    using K = quor::FieldKind;
+    switch (widget) {
+        case W::None: return true;
+        case W::Slider: return kind == K::Float || kind == K::Int;
+        case W::Drag: return kind == K::Float || kind == K::Vec3;
+        case W::Checkbox: return kind == K::Bool;
+        case W::Choice: return kind == K::Enum;
+        case W::Colour: return kind == K::Color;
+        case W::Text: return kind == K::String || kind == K::Asset;
+    }
+    return false;
+}
+
+TEST(ComponentsBuiltinCatalog, InspectorRowsSuitTheirFieldsAndStayInsideTheBounds) {
+    quor::ComponentRegistry r;
+    quor::register_builtin_components(r);
+    std::size_t rows = 0;
+    for (const auto& info : quor::kBuiltinComponents) {
+        const quor::ComponentTypeDesc* t = r.find(info.id);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->binding->editors.size(), t->fields.size()) << info.id;
+        ASSERT_EQ(t->binding->documents.size(), t->fields.size()) << info.id;
+        for (std::size_t i = 0; i < t->fields.size(); ++i) {
+            const quor::FieldDesc& f = t->fields[i];
+            const quor::FieldEditorHint& h = t->binding->editors[i];
+            const std::string where = std::string(info.id) + "." + f.name;
+            EXPECT_TRUE(widget_suits_kind(h.widget, f.kind)) << where;
+            if (h.widget == quor::FieldWidget::None) continue;
+            ++rows;
+            EXPECT_FALSE(std::string(h.label_en).empty()) << where;
+            // Runtime state is not edited through a tracked row: an undo step would not restore a saved value.
+            EXPECT_FALSE(f.transient) << where;
+            // A widget that could store a value outside the field's bounds would write what a document reader
+            // then changes.
+            if (h.lo != h.hi) {
+                EXPECT_LT(h.lo, h.hi) << where;
+                if (f.min) {
+                    EXPECT_GE(h.lo, *f.min) << where;
+                }
+                if (f.max) {
+                    EXPECT_LE(h.hi, *f.max) << where;
+                }
+            }
+            if (h.widget == quor::FieldWidget::Colour) {
+                const bool rgb = t->binding->documents[i].shape == quor::MemberShape::Rgb;
+                EXPECT_EQ(h.channels, rgb ? 3 : 4) << where;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 77u);
+}
+
+TEST(ComponentsBuiltinCatalog, DocumentKeysAreUniqueWithinAPartAndRuntimeFieldsAreNotSaved) {
+    quor::ComponentRegistry r;
+    quor::register_builtin_components(r);
+    std::set<std::string> part_keys;
+    for (const auto& info : quor::kBuiltinComponents) {
+        if (info.document_key != nullptr) {
+            EXPECT_TRUE(part_keys.insert(info.document_key).second) << info.id;
+        }
+        const quor::ComponentTypeDesc* t = r.find(info.id);
+        std::set<std::string> keys;
+        for (std::size_t i = 0; i < t->fields.size(); ++i) {
+            const quor::FieldDocument& d = t->binding->documents[i];
+            const std::string where = std::string(info.id) + "." + t->fields[i].name;
+            EXPECT_TRUE(!t->fields[i].transient || d.key.empty()) << where;
+            EXPECT_TRUE(d.key.empty() || keys.insert(d.key).second) << where;
+            EXPECT_TRUE(!d.held || t->fields[i].min || !t->fields[i].options.empty()) << where;
+        }
+    }
+}
+
 TEST(ComponentsBuiltinCatalog, FreshRegistryHoldsTheTwentyFourTypesInRegistrationOrder) {
     quor::ComponentRegistry registry;
     quor::register_builtin_components(registry);

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <tuple>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/editor_state.h"
@@ -21,6 +21,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/world/facility_campus.h"
 #include "engine/world/team_kit.h"
+#include "jov/directors/director_registry.h"
 #include "jov/match/broadcast_camera.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
@@ -336,6 +337,16 @@ TEST_F(PluginCommandsTest, EveryStagingCommandRepliesWithItsPrefixAndCountAndSta
         }
     }
     EXPECT_EQ(rows, 2u * 39);
+}
+
+// A director registered with a staging command is staged by the studio and has a reply text, in both directions.
+TEST_F(PluginCommandsTest, EveryRegisteredStagingCommandHasAReplyRowAndEveryReplyRowARegistryRow) {
+    std::set<std::string_view> registered;
+    for (const jov::DirectorEntry& entry : jov::director_registry())
+        if (!entry.staging_command.empty()) registered.insert(entry.staging_command);
+    std::set<std::string_view> replied;
+    for (const auto& text : builtin_staging_replies()) replied.insert(text.command);
+    EXPECT_EQ(registered, replied);
 }
 
 TEST_F(PluginCommandsTest, FacilityStagingLoadsTheCampusUnlessAFootballVenueShows) {

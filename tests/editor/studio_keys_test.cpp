@@ -285,7 +285,9 @@ TEST_F(StudioKeys, QuickSaveAndLoadThroughF5AndF9) {
     state_.gameplay.combo.count = 3;
     state_.gameplay.combo.last_label = "hit";
     state_.select_single(added);
+    const std::string edited_text = state_.document.scene.to_json_pretty();
     state_.document.scene_dirty = false;
+    const std::size_t undo_steps = state_.document.undo_stack.size();
     apply_studio_key(state_, shell_, press("F9"), nullptr);
     EXPECT_EQ(state_.services.log.toast_text, "Loaded slot: quicksave");
     EXPECT_EQ(state_.document.scene.get(added), nullptr) << "the cube spawned after the save is gone";
@@ -298,7 +300,12 @@ TEST_F(StudioKeys, QuickSaveAndLoadThroughF5AndF9) {
     EXPECT_TRUE(state_.gameplay.combo.last_label.empty());
     EXPECT_FALSE(state_.document.selected_entity);
     EXPECT_TRUE(state_.document.multi_selection.empty());
-    EXPECT_FALSE(state_.document.scene_dirty) << "a load is not an edit";
+    // The load replaced the edited scene: it is marked unsaved, and one undo brings the edited scene back.
+    EXPECT_TRUE(state_.document.scene_dirty) << "the loaded scene is not what is saved";
+    EXPECT_EQ(state_.document.undo_stack.size(), undo_steps + 1);
+    state_.undo();
+    EXPECT_EQ(state_.document.scene.to_json_pretty(), edited_text);
+    EXPECT_NE(state_.document.scene.get(added), nullptr) << "the cube spawned after the save is back";
 }
 
 TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
@@ -322,7 +329,11 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
     ASSERT_TRUE(SaveSlotManager::save_slot(dir, broken));
     const std::string before = state_.document.scene.to_json_pretty();
     state_.services.missions.score = 5;
+    state_.document.scene_dirty = false;
+    const std::size_t undo_steps = state_.document.undo_stack.size();
     EXPECT_FALSE(state_.quick_load_slot("broken"));
+    EXPECT_EQ(state_.document.undo_stack.size(), undo_steps) << "a refused load leaves no undo step";
+    EXPECT_FALSE(state_.document.scene_dirty) << "a refused load marks nothing unsaved";
     EXPECT_EQ(state_.services.log.toast_text.rfind("Scene parse error: ", 0), 0u) << state_.services.log.toast_text;
     EXPECT_EQ(state_.document.scene.to_json_pretty(), before);
     EXPECT_EQ(state_.services.missions.score, 5u) << "nothing changes on a refused load";

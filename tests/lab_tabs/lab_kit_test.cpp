@@ -2,6 +2,7 @@
 // the stage template rule and the order of the sync and open steps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -245,6 +246,57 @@ TEST(LabKit, SyncQueuesTheCommandWhateverTheSaveDid) {
             });
         EXPECT_EQ(route, "index.html#game?x=1");
         EXPECT_EQ(steps, (std::vector<std::string>{"copy", "route", "navigate index.html#game?x=1"}));
+    }
+}
+
+TEST(LabKit, FirstGenerationPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTheSave) {
+    const ScopedLabClock clock([] { return ClockTime{14, 15, 0}; });
+    constexpr LabText kPushed{"✓ Pushed x (rev ", "✓ x gönderildi (rev "};
+    constexpr LabText kFailed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
+    constexpr LabText kOpened{"✓ Opened X: ", "✓ X açıldı: "};
+    struct Row {
+        bool save_ok;
+        bool turkish;
+        bool ok;
+        const char* text;
+    };
+    const Row rows[] = {{true, false, true, "✓ Pushed x (rev 1 · 14:15:00)"},
+                        {true, true, true, "✓ x gönderildi (rev 1 · 14:15:00)"},
+                        {false, false, false, "✗ Workspace write failed"},
+                        {false, true, false, "✗ Çalışma alanı yazılamadı"}};
+    for (const Row& row : rows) {
+        std::vector<std::string> steps;
+        std::uint32_t revision = 0;
+        LabLiveLink link;
+        link.push_workspace = [&] {
+            steps.push_back("push");
+            ++revision;  // every save raises the revision, a failed one too
+            return row.save_ok;
+        };
+        link.queue_command = [&](std::string_view command, std::string payload) {
+            steps.push_back("queue " + std::string(command) + " " + payload);
+        };
+        link.navigate = [&](std::string_view route) { steps.push_back("navigate " + std::string(route)); };
+        const LabStatus pushed = first_generation_push(
+            link, "apply_x", [&] { steps.push_back("copy"); }, [] { return std::string(R"({"a":1})"); },
+            [&] { return revision; }, kPushed, kFailed, row.turkish);
+        EXPECT_EQ(pushed.ok, row.ok);
+        EXPECT_EQ(pushed.text, row.text);
+        EXPECT_EQ(steps, (std::vector<std::string>{"copy", "push", R"(queue apply_x {"a":1})"}));
+
+        steps.clear();
+        const LabStatus opened = open_first_generation_screen(
+            link, "open_x_screen", "fixtures",
+            [&] {
+                steps.push_back("route");
+                return std::string("index.html#career-fixtures");
+            },
+            kOpened, row.turkish);
+        EXPECT_TRUE(opened.ok);  // whatever the save did
+        EXPECT_EQ(opened.text, std::string(row.turkish ? "✓ X açıldı: " : "✓ Opened X: ") +
+                                   "index.html#career-fixtures (14:15:00)");
+        EXPECT_EQ(steps, (std::vector<std::string>{"push", "route", R"(queue open_x_screen {"targetScreen":"fixtures"})",
+                                                   "navigate index.html#career-fixtures"}));
     }
 }
 

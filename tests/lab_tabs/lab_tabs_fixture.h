@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/editor_state.h"
@@ -52,6 +54,25 @@ struct RecordedLink {
             return game_shown;
         };
         return l;
+    }
+
+    /// `link()` whose save first raises `revision`, as the studio raises the workspace revision on every save, a
+    /// failed one too.
+    lab::LabLiveLink revision_link(std::uint32_t& revision) {
+        lab::LabLiveLink l = link();
+        l.push_workspace = [this, &revision] {
+            ++revision;
+            ++saves;
+            return save_ok;
+        };
+        return l;
+    }
+
+    /// The one command sent with its payload; a failure, and nothing, unless exactly one was sent.
+    std::pair<std::string, std::string> only_command() const {
+        if (commands.size() == 1) return commands[0];
+        ADD_FAILURE() << commands.size() << " commands sent";
+        return {};
     }
 };
 

@@ -47,7 +47,9 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
@@ -70,6 +72,7 @@
 #include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
+#include "editor/lab_tabs/transfer_scout_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
@@ -285,7 +288,7 @@ TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
     FootballFeatures& f = state.features;
-    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
                             f.jov_workspace.media_press,           f.jov_workspace.football_life,
                             f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
                             f.broadcast_hud.lower_third_text};
@@ -311,6 +314,37 @@ TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
     EXPECT_EQ(commands[1],
               (std::pair<std::string, std::string>{"open_media_screen", "{\"targetScreen\":\"notifications\"}"}));
     EXPECT_EQ(state.session.live_route, "index.html#career-notifications");
+}
+
+TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGame) {
+    FootballFeatures& f = state.features;
+    RenderSettings render;
+    render.lod_bias = 1.75f;
+    const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
+                             f.jov_workspace.player_development, render};
+    press_development_focus(lab, 0, 2);
+    press_development_intensity(lab, 0, 3);
+    f.jov_workspace.player_development.has_gym = true;
+    const lab::LabStatus status =
+        push_player_development(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+    EXPECT_EQ(status.text, "✓ Pushed development & LOD live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->player_development, f.jov_workspace.player_development);
+    EXPECT_EQ(saved->player_development.focus, "physical");
+    EXPECT_EQ(saved->player_development.render_lod_bias, 1.75f);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_player_development",
+                                                   "{\"coachTemperament\":\"mentor\",\"focus\":\"physical\","
+                                                   "\"hasGym\":true,\"hasTrainingGround\":true,\"intensity\":\"intense\","
+                                                   "\"renderLodBias\":1.75,\"targetScreen\":\"training\"}"}));
+
+    open_training_screen(lab, lab::studio_live_link(state), "development", false);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1],
+              (std::pair<std::string, std::string>{"open_training_screen", "{\"targetScreen\":\"development\"}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#career-development");
 }
 
 TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
@@ -1261,6 +1295,58 @@ TEST_F(LabTabsLive, TheKitSyncAndTheCompetitionHubReachTheFileAndTheWebGame) {
     EXPECT_EQ(commands[1],
               (std::pair<std::string, std::string>{"open_competition_mode", "{\"format\":\"cup\",\"teamCount\":16}"}));
     EXPECT_EQ(state.session.live_route, "index.html#menu?scene=cup&step=setup");
+}
+
+TEST_F(LabTabsLive, TheClubEconomyPushAndACareerScreenReachTheFileAndTheWebGame) {
+    jov::ClubEconomyWorkspaceSnapshot& group = state.features.jov_workspace.club_economy;
+    group.division_level = 2;
+    group.ticket_price = 19;
+    group.has_youth_center = true;
+    lab::LabStatus status;
+    const std::uint32_t revision_before = state.features.workspace_revision;
+    EXPECT_TRUE(push_club_economy(group, lab::studio_live_link(state), state.features.workspace_revision, 120, status,
+                                  false));
+    EXPECT_EQ(state.features.workspace_revision, revision_before + 1);
+    EXPECT_EQ(status.text, "✓ Pushed club economy live (Div 2 · Net 120€ · rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->club_economy, group);
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_club_economy", club_economy_payload(group)}));
+
+    open_club_career_screen(group, lab::studio_live_link(state), "squad", status, true);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{
+                               "open_career_screen", "{\"activeDepartment\":\"technical\",\"careerScreen\":\"squad\","
+                                                     "\"divisionLevel\":2,\"focusRoleId\":\"head-coach\"}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#career-squad");
+    EXPECT_EQ(jov::load_jov_workspace(jov::default_jov_workspace_file())->club_economy.career_screen, "squad");
+}
+
+TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
+    jov::TransferScoutWorkspaceSnapshot& group = state.features.jov_workspace.transfer_scout;
+    group.scout_role_id = "regional-scout";
+    group.scout_quality = 88;
+    group.transfer_budget = 120000;
+    lab::LabStatus status;
+    EXPECT_TRUE(push_transfer_scout(group, lab::studio_live_link(state), state.features.workspace_revision, status, true));
+    EXPECT_EQ(status.text, "✓ Transfer & Scout ayarları canlı oyuna gönderildi (regional-scout · rev " +
+                               std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+    EXPECT_TRUE(status.ok);
+    const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->transfer_scout, group);
+    EXPECT_EQ(only_fetched_command(),
+              (std::pair<std::string, std::string>{"apply_transfer_scout", transfer_scout_payload(group)}));
+
+    open_transfer_market_screen(group, lab::studio_live_link(state), "incoming-offers", status, false);
+    const auto commands = fetched_commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{
+                               "open_transfer_screen",
+                               "{\"marketScreen\":\"incoming-offers\",\"scoutRoleId\":\"regional-scout\"}"}));
+    EXPECT_EQ(state.session.live_route, "index.html#career-incoming-offers");
 }
 
 TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {

@@ -25,7 +25,7 @@ public:
     StadiumArchitectTabState& tab() { return stadium_architect_tab_state(); }
     jov::StadiumArchitectWorkspaceSnapshot& arch() { return state.features.jov_workspace.stadium_architect; }
     void fire_groundskeepers() {
-        while (state.features.directors.club_management_director.fire_last_in_role("groundskeeper")) {
+        while (state.features.directors.club_management.fire_last_in_role("groundskeeper")) {
         }
     }
 

@@ -1,11 +1,16 @@
 #include "engine/scene/entity_json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <limits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/components/builtin_catalog.h"
 #include "engine/core/json_util.h"
 
 namespace quor {
@@ -197,6 +202,87 @@ TEST(EntityJson, TrafficAndPedestrianPartsAreNotKeptByTheEntityDocument) {
     EXPECT_EQ(back.ai_brain->sight_range_m, 40.0f);
     EXPECT_TRUE(back.nav_agent);
     EXPECT_TRUE(back.police_pursuit);
+}
+
+// One row per part the entity document keeps: its object with every saved member away from its default,
+// keys in byte order, numbers exact in 32 bits.
+struct PartCase {
+    const char* key;
+    const char* text;
+};
+
+constexpr PartCase kPartCases[] = {
+    {"ai_brain", R"({"chase_speed_mps":9.5,"enabled":false,"fov_deg":120.0,"home_pos":[1.0,2.0,3.0],"hostile":false,)"
+                 R"("patrol_speed_mps":4.5,"patrol_target":[-4.0,0.0,8.5],"sight_range_m":40.0,"state":3})"},
+    {"animation", R"({"active_clip":"Run","looping":false,"playing":false,"speed":1.5})"},
+    {"animator", R"({"action_clip":"Wave","blend_duration_sec":0.25,"enabled":false,"idle_clip":"Stand",)"
+                 R"("run_clip":"Sprint","run_speed_threshold":6.5,"walk_clip":"Stroll","walk_speed_threshold":1.25})"},
+    {"audio_emitter", R"({"clip_id":"horn.wav","enabled":false,"gain":1.25,"interval_sec":2.5,"max_dist_m":80.0,)"
+                      R"("preset_index":7})"},
+    {"behavior", R"({"amplitude":1.5,"enabled":false,"kind":3,"speed":2.5,"trigger_radius_m":12.0})"},
+    {"camera", R"({"enabled":false,"far_clip":800.0,"follow_offset":[0.0,3.0,-6.5],"follow_player":true,)"
+               R"("fov_y_deg":75.0,"is_primary":false,"near_clip":0.5})"},
+    {"character", R"({"jump_velocity":9.0,"player":true,"sprint_speed_mps":12.5,"walk_speed_mps":5.0})"},
+    {"destructible", R"({"fractured":true,"health":12.5,"max_health":50.0,"shard_count":9})"},
+    {"dialogue_trigger", R"({"radius_m":6.5,"speaker_label":"Coach","start_node_id":"start"})"},
+    {"joint", R"({"damping":0.5,"enabled":false,"kind":0,"max_dist_m":8.0,"min_dist_m":1.5,"spring_hz":3.5,)"
+              R"("target_entity":42,"world_anchor":[1.5,0.0,-2.0]})"},
+    {"material", R"({"base_color":[0.5,0.25,1.0,0.75],"emissive":[0.0,0.5,2.0],"is_water":true,"metallic":0.75,)"
+                 R"("roughness":0.25,"texture_id":"grass.png","uv_scale":4.0})"},
+    {"mesh", R"({"asset_id":"goal.glb","kind":7})"},
+    {"nav_agent", R"({"active":true,"arrival_radius_m":2.5,"goal":[5.0,0.0,-5.0],"loop_patrol":false,"speed_mps":3.5,)"
+                  R"("start_anchor":[1.0,0.0,1.0]})"},
+    {"particle_emitter", R"({"color_start":[0.5,0.5,1.0,0.25],"emit_rate":40.0,"enabled":false,"lifetime_sec":2.5,)"
+                         R"("particle_size":0.5,"preset":4,"speed_mps":6.5,"spread_radius":1.5})"},
+    {"physics", R"({"friction":0.5,"half_extents":[1.0,0.5,2.0],"half_height":1.25,"kind":1,"mass_kg":80.0,)"
+                R"("radius":0.75,"restitution":0.5,"shape":2})"},
+    {"pickup", R"({"enabled":false,"item_id":"ball","pickup_radius_m":2.5,"quantity":3,"respawn_sec":30.0})"},
+    {"point_light", R"({"color":[1.0,0.5,0.25],"intensity":20.0,"is_spot":true,"police_strobe":true,"pulse_hz":2.0,)"
+                    R"("radius_m":16.0,"spot_cone_deg":30.0,"spot_dir":[0.0,-0.5,1.0]})"},
+    {"police_pursuit", R"({"active":false,"max_speed_mps":40.0})"},
+    {"transform", R"({"position":[1.5,-2.0,3.25],"rotation":[0.0,1.0,0.0,0.0],"scale":[2.0,2.0,0.5]})"},
+    {"trigger_volume", R"({"cooldown_sec":2.5,"enabled":false,"half_extents":[1.0,2.0,3.0],"kind":2,"label":"Portal",)"
+                       R"("magnitude":10.0,"target_pos":[4.0,5.0,6.0]})"},
+    {"vehicle", R"({"acceleration":30.0,"brake_force":40.0,"health":75.0,"max_health":150.0,"max_speed_kmh":180.0,)"
+                R"("player":true,"steer_speed":2.5})"},
+};
+
+TEST(EntityJson, EveryKeptPartWritesBackTheObjectItWasReadFrom) {
+    for (const PartCase& c : kPartCases) {
+        const nlohmann::json part = nlohmann::json::parse(c.text);
+        const Entity e = entity_from_json(nlohmann::json{{c.key, part}});
+        const nlohmann::json written = entity_to_json(e);
+        ASSERT_TRUE(written.contains(c.key)) << c.key;
+        EXPECT_EQ(written.at(c.key).dump(), c.text) << c.key;
+        EXPECT_EQ(entity_from_json(written), e) << c.key;
+        // Every member above differs from its default, so a member the reader skipped shows.
+        const nlohmann::json fresh = entity_to_json(entity_from_json(nlohmann::json{{c.key, nlohmann::json::object()}}));
+        for (const auto& [member, value] : part.items())
+            EXPECT_NE(fresh.at(c.key).at(member), value) << c.key << "." << member;
+    }
+}
+
+TEST(EntityJson, PartTableCoversEveryPartTheCatalogueKeeps) {
+    for (const BuiltinComponentInfo& row : kBuiltinComponents) {
+        if (row.document_key == nullptr || *row.document_key == '\0') continue;
+        const bool listed = std::any_of(std::begin(kPartCases), std::end(kPartCases),
+                                        [&](const PartCase& c) { return std::string_view(c.key) == row.document_key; });
+        EXPECT_TRUE(listed) << row.id;
+    }
+}
+
+TEST(EntityJson, RecordMembersSitInTheEntityObjectInKeyOrder) {
+    const char* text = R"({"id":5,"name":"Ball","parent":2,"persistent":false,"tag":"Goal","visible":false})";
+    const Entity e = entity_from_json(nlohmann::json::parse(text));
+    nlohmann::json written = entity_to_json(e);
+    written.erase("material");
+    written.erase("transform");
+    EXPECT_EQ(written.dump(), text);
+    std::string direct;
+    detail::JsonTextWriter w(direct, -1);
+    const nlohmann::json components = {{"game.score", {{"points", 3}}}};
+    write_entity_json(w, e, &components);
+    EXPECT_TRUE(direct.starts_with(R"({"components":{"game.score":{"points":3}},"id":5,"material":{)")) << direct;
 }
 
 }  // namespace

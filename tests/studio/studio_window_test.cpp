@@ -22,6 +22,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "editor/modular_lab_rules.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_app.h"
@@ -39,7 +40,10 @@
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
+#include "jov/rules/club/club_finances.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/media_press_tab.h"
 #include "jov/rules/club/club_media.h"
@@ -161,6 +165,14 @@ bool find_window(const std::string& title_start, int* x, int* y, std::string* ti
     }
     XCloseDisplay(display);
     return found;
+}
+
+/// Writes the root window as a PNG of the name beside the studio program, when it can be grabbed.
+void save_root_shot(const char* name) {
+    const Shot shot = grab_root();
+    if (shot.width <= 0) return;
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / name;
+    stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
 }
 #endif
 
@@ -615,6 +627,42 @@ TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
     EXPECT_EQ(chunks, 0u);
 }
 
+TEST_F(StudioWindow, TheInspectorOfThePlayerShowsItsPartsRows) {
+    const auto home = fresh_home("player_inspector");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::string player;
+    std::vector<std::string> missing;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            for (const Entity& e : s.document.scene.entities) {
+                if ((e.character && e.character->is_player_controlled) || (e.vehicle && e.vehicle->is_player_controlled)) {
+                    player = e.name;
+                    s.select_single(e.id);
+                    break;
+                }
+            }
+            if (player.empty()) s.session.quit_requested = true;
+        } else if (probe.frame == 12) {
+            // The rows the built-in field table gives the transform and the material are drawn with their labels.
+            for (const char* label : {"Position", "Rotation", "Scale", "Base Color", "Metallic", "Roughness", "Emissive",
+                                      "UV Scale", "Animated Water"})
+                if (!inspector_items().has(label)) missing.push_back(label);
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_player_inspector_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_FALSE(player.empty()) << "the starting scene has a player";
+    EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
 TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     const auto home = fresh_home("dirty");
     setenv("HOME", home.c_str(), 1);
@@ -954,7 +1002,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_media_press_lab").has_value());
             FootballFeatures& f = s.features;
-            const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management_director,
+            const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
                                     f.jov_workspace.media_press,           f.jov_workspace.football_life,
                                     f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
                                     f.broadcast_hud.lower_third_text};
@@ -965,11 +1013,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             request_after = s.plugins.requested_game_manager_subtab;
             banner = s.features.broadcast_hud.lower_third_text;
             signed_deal = s.features.directors.club_media_press_director.is_sponsorship_signed("torvex_speed");
-            const Shot shot = grab_root();
-            if (shot.width > 0) {
-                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_media_press_test.png";
-                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-            }
+            save_root_shot("studio_media_press_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
         }
@@ -979,6 +1023,83 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
     EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
     EXPECT_EQ(banner, "Kaan PROMISES TROPHY: 'I AM HERE TO WRITE HISTORY!'");
     EXPECT_TRUE(signed_deal);
+}
+
+// The development lab opened by its plugin command, a camp run and the stadium's render budget audited: the squad,
+// the rate bar and the audit's lines captured in the game manager tab.
+TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
+    const auto home = fresh_home("development");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    int days = 0;
+    std::uint64_t meshes = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_development_lab").has_value());
+            FootballFeatures& f = s.features;
+            RenderSettings render;
+            const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
+                                     f.jov_workspace.player_development, render};
+            run_development_camp(lab, false);
+            const RenderBudgetTarget target{s.document.scene, s.services.assets, s.viewport.camera,
+                                            s.services.world_streamer.origin.origin, s.plugins.last_render_budget};
+            audit_render_budget_3d(target, render, false);
+        } else if (probe.frame == 30) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            days = s.features.directors.player_development.days_simulated;
+            meshes = s.plugins.last_render_budget ? s.plugins.last_render_budget->total_mesh_entities : 0;
+            save_root_shot("studio_development_test.png");
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(days, 14);
+    EXPECT_GT(meshes, 0u);  // the stadium's meshes were measured
+}
+
+// The club economy lab opened by its plugin command, a role hired from the medical department and the home
+// attendance carried into the stadium crowd: the tab and the filled stands captured.
+TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
+    const auto home = fresh_home("club-economy");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::int32_t request_after = 0;
+    std::size_t fans = 0;
+    int physios = 0;
+    std::uint8_t loaded = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_club_economy_lab").has_value());
+            const ClubEconomyLab lab{s.features.directors.club_management, s.features.jov_workspace.club_economy};
+            press_staff_department(lab.group, "medical");
+            lab.group.focus_role_id = "physiotherapist";
+            lab::LabStatus status;
+            hire_focus_role(lab, status, false);
+            club_economy_tab_state().sim_result_mode = 2;
+            fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, false);
+        } else if (probe.frame == 40) {
+            request_after = s.plugins.requested_game_manager_subtab;
+            physios = s.features.directors.club_management.assigned_count("physiotherapist");
+            loaded = s.document.current_template;
+            save_root_shot("studio_club_economy_test.png");
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(request_after, -1);  // the tab was drawn, which takes the request
+    EXPECT_EQ(physios, 1);
+    EXPECT_GT(fans, 0u);
+    EXPECT_EQ(loaded, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
 
 // The skill, motor, adapter, coach and pad tabs opened one after another by their plugin commands over the stadium,
@@ -1965,6 +2086,24 @@ TEST_F(StudioWindow, ProToolsTabShowsTheScannerAndMomentum) {
     ASSERT_GT(got.shot.width, 0);
     const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
     EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 82, 250, 168), 150) << "no scanner title";
+}
+
+// The JOV Modular Lab tab after a lab match, with the derby momentum bars and an explained carrier decision.
+TEST_F(StudioWindow, ModularLabTabShowsTheThreeColumns) {
+    const DockTabShot got = capture_dock_tab("modular_lab", ToolTab::JovModularLab, [](EditorState& s) {
+        apply_lab_momentum_preset(s.features, "derby_seesaw");
+        s.features.tactics_sim.reset_kickoff(0, 0);
+        s.features.tactics_sim.overlay.carrier = 9;
+        inspect_lab_carrier_decision(s);
+        run_lab_tab_match(s);
+        s.features.lab_home_squad.players[9].mind.apply_event(0);
+    }, "studio_modular_lab_test.png");
+    ASSERT_TRUE(got.opened) << "the modular lab tab did not open";
+    ASSERT_GT(got.shot.width, 0);
+    const UiRect window{0.0f, 0.0f, 1480.0f, 920.0f};
+    // The first column's cyan title and the third column's green title show in the window.
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 71, 230, 255), 150) << "no tuner title";
+    EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 82, 250, 168), 150) << "no lab match title";
 }
 #endif
 

@@ -24,10 +24,15 @@
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/club_economy_tab.h"
+#include "editor/lab_tabs/transfer_scout_tab.h"
+#include "jov/rules/club/staff_hierarchy.h"
+#include "jov/rules/club/staff_roles.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
@@ -165,6 +170,8 @@ protected:
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
+        club_economy_tab_state() = ClubEconomyTabState{};
+        transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
         club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
@@ -185,6 +192,7 @@ protected:
         choreo_lab_tab_state() = ChoreoLabTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
         media_press_tab_state() = MediaPressTabState{};
+        development_tab_state() = DevelopmentTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -342,6 +350,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 62, "###JovLmrtTab"},             {true, 62, "###JovLmrtTab"},
                         {false, 50, "###JovMatchHandoffAuthTab"}, {true, 50, "###JovMatchHandoffAuthTab"},
                         {false, 14, "###JovCompKitTab"},          {true, 14, "###JovCompKitTab"},
+                        {false, 17, "###JovClubEconTab"},         {true, 17, "###JovClubEconTab"},
+                        {false, 20, "###JovTransferScoutTab"},    {true, 20, "###JovTransferScoutTab"},
                         {false, 48, "###JovCareerOpsTab"},        {true, 48, "###JovCareerOpsTab"},
                         {false, 26, "###JovBuilderStoreTab"},     {true, 26, "###JovBuilderStoreTab"},
                         {false, 51, "###JovWorkforceContractsTab"}, {true, 51, "###JovWorkforceContractsTab"},
@@ -373,7 +383,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 24, "###JovCareerSimTab"},        {true, 24, "###JovCareerSimTab"},
                         {false, 25, "###JovCalendarReplayTab"},   {true, 25, "###JovCalendarReplayTab"},
                         {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"},
-                        {false, 22, "###JovMediaPressTab"},       {true, 22, "###JovMediaPressTab"}};
+                        {false, 22, "###JovMediaPressTab"},       {true, 22, "###JovMediaPressTab"},
+                        {false, 23, "###JovDevBudgetTab"},        {true, 23, "###JovDevBudgetTab"}};
     int built = 0;
     for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
     for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
@@ -1836,6 +1847,66 @@ TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
     EXPECT_FALSE(duplicates_);
 }
 
+TEST_F(GameManagerTabFrames, TheDevelopmentTabTrainsResolvesAConcernAuditsAndPushes) {
+    FootballFeatures& f = state_->features;
+    jov::PlayerDevelopmentDirector& dev = f.directors.player_development;
+    jov::PlayerDevelopmentWorkspaceSnapshot& group = f.jov_workspace.player_development;
+    state_->plugins.requested_game_manager_subtab = 23;
+    frames_until_taken();
+    ASSERT_TRUE(dev.slots[1].workload_concern);
+    click(widget(development_player_button_label(dev.slots[1], 1)));
+    EXPECT_EQ(development_tab_state().sel_idx, 1);
+    click(widget("Defense"));
+    EXPECT_EQ(dev.slots[1].focus, jov::DevelopmentFocus::Defense);
+    EXPECT_EQ(group.focus, "defense");
+    click(widget("Rest"));
+    EXPECT_EQ(dev.slots[1].intensity, jov::TrainingIntensity::Rest);
+    EXPECT_EQ(group.intensity, "rest");
+    const bool gym = group.has_gym;
+    click(widget("Gym (+12% Physical)"));
+    EXPECT_EQ(group.has_gym, !gym);
+
+    click(widget("👁 Monitor"));
+    EXPECT_FALSE(dev.slots[1].workload_concern);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Monitoring player: ", 0), 0u) << shell_.build_status;
+    click(widget("▶ +14 Days Training Camp"));
+    EXPECT_EQ(dev.days_simulated, 14);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Simulated +14d camp · Breakthroughs: ", 0), 0u) << shell_.build_status;
+    click(widget("⚽ Match Win (90')"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied 90' Win deltas (", 0), 0u) << shell_.build_status;
+
+    EXPECT_FALSE(state_->plugins.last_render_budget.has_value());
+    click(widget("📊 Audit Active 3D Scene Render Budget"));
+    ASSERT_TRUE(state_->plugins.last_render_budget.has_value());
+    EXPECT_EQ(shell_.build_status.rfind("✓ Render Budget [", 0), 0u) << shell_.build_status;
+    click(widget("⚡ Push Dev & LOD Live"));
+    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed development & LOD live (rev ", 0), 0u) << shell_.build_status;
+    EXPECT_EQ(group.render_lod_bias, development_tab_state().headless_render.lod_bias);
+    click(widget("📈 Development"));
+    EXPECT_EQ(group.target_screen, "development");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Development: index.html#career-development (", 0), 0u)
+        << shell_.build_status;
+
+    state_->language = Language::Turkish;
+    frame();
+    click(widget("Hafif"));
+    EXPECT_EQ(group.intensity, "light");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+
+    // The squad shrinks below the selection: the last player is selected; an empty squad leaves the GPU column.
+    development_tab_state().sel_idx = 3;
+    dev.slots.resize(2);
+    frame();
+    EXPECT_EQ(development_tab_state().sel_idx, 1);
+    dev.slots.clear();
+    state_->plugins.last_render_budget.reset();
+    frame();
+    click(widget("📊 Aktif 3B Sahne Render Bütçesini Denetle"));
+    EXPECT_TRUE(state_->plugins.last_render_budget.has_value());
+    EXPECT_TRUE(balanced_);
+}
+
 TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBookmarks) {
     jov::CareerCalendarDirector& calendar = state_->features.directors.career_calendar;
     jov::ReplayRecorder& replay = state_->features.replay;
@@ -1992,7 +2063,14 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    for (const std::int32_t request : {2, 80, 17}) {  // a core tab, past the end, a slot not built yet
+    // A core tab, past the end and, while one is left, a slot whose tab is not built yet.
+    std::vector<std::int32_t> requests{2, 80};
+    for (const LabSubTabSlot& slot : lab_sub_tab_slots())
+        if (slot.draw == nullptr) {
+            requests.push_back(slot.position - 1);
+            break;
+        }
+    for (const std::int32_t request : requests) {
         state_->plugins.requested_game_manager_subtab = request;
         frame();
         frame();
@@ -2088,6 +2166,66 @@ TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTh
     click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
     EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
     expect_drawn_cleanly({21});
+}
+
+TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 17;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovClubEconTab"));
+    // The right column starts at the top beside the staff, not below the left column's separators.
+    EXPECT_LT(widget("Division").y, widget("+ Hire Role").y);
+    auto& staff = state_->features.directors.club_management;
+    auto& group = state_->features.jov_workspace.club_economy;
+    const jov::StaffDepartmentDef& medical = jov::all_staff_departments()[2];
+    click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), false)));
+    EXPECT_EQ(group.active_department, "medical");
+    EXPECT_EQ(group.focus_role_id, "club-doctor");
+    frame();
+    const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest("medical");
+    ASSERT_GE(forest.nodes.size(), 2u);
+    const jov::StaffHierarchyNode& second = forest.nodes[1];
+    click(widget(staff_org_row(second, staff.assigned_count(second.role_id), false)));
+    EXPECT_EQ(group.focus_role_id, second.role_id);
+    const int before = staff.assigned_count(second.role_id);
+    click(widget("+ Hire Role"));
+    EXPECT_EQ(staff.assigned_count(second.role_id), before + 1);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Hired staff: " + second.role_id + " (", 0), 0u) << shell_.build_status;
+    EXPECT_TRUE(shell_.build_status_ok);
+    click(widget("Loss (0-2)"));
+    EXPECT_EQ(club_economy_tab_state().sim_result_mode, 2);
+    click(widget("Reset Starter"));
+    EXPECT_EQ(staff.members.size(), 7u);
+    expect_drawn_cleanly({17});
+}
+
+TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnswerTheMouse) {
+    state_->plugins.requested_game_manager_subtab = 20;
+    frames_until_taken();
+    ASSERT_EQ(selected_, tab_id("###JovTransferScoutTab"));
+    // The contracts column starts at the top beside the scouting.
+    EXPECT_LT(widget("Transfer Budget (€)").y, widget("🔍 Run Scouting Search").y);
+    auto& market = state_->features.directors.transfer_scout;
+    auto& group = state_->features.jov_workspace.transfer_scout;
+    click(widget("Intl"));
+    EXPECT_EQ(group.scout_role_id, "international-scout");
+    click(widget("🔍 Run Scouting Search"));
+    EXPECT_EQ(transfer_scout_tab_state().scout_seed, 2027067u);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Generated scouting report: ", 0), 0u) << shell_.build_status;
+    ASSERT_GE(market.candidates.size(), 2u);
+    frame();
+    click(widget(shortlist_row(market.candidates[1], false)));
+    EXPECT_EQ(transfer_scout_tab_state().selected_cand_idx, 1);
+    const std::size_t squad = market.squad.size();
+    click(widget("✍️ Sign / Transfer Candidate"));
+    EXPECT_EQ(market.owns_player(market.candidates[1].id), market.squad.size() == squad + 1);
+    EXPECT_EQ(group.transfer_budget, market.transfer_budget);
+    const int budget = group.transfer_budget, wages = market.total_weekly_wages();
+    click(widget("💶 Pay Weekly Wages"));
+    EXPECT_EQ(group.transfer_budget, budget - wages);
+    EXPECT_EQ(shell_.build_status.rfind("✓ Paid weekly player wages: -" + std::to_string(wages) + "€ (", 0), 0u);
+    click(widget("Reset Starter Squad"));
+    EXPECT_EQ(group.transfer_budget, 85000);
+    expect_drawn_cleanly({20});
 }
 
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
@@ -2347,6 +2485,44 @@ TEST_F(GameManagerTabFrames, TheClubBuilderTabsPacksDraftsFilterScreensAndIdenti
     EXPECT_EQ(state_->features.jov_workspace.club_override.primary_hex, director.identity.home_shirt_hex);
     EXPECT_NE(tab.status.text.find("Applied club identity in 3D: "), std::string::npos) << tab.status.text;
     expect_draws_cleanly_in_both_languages("###JovBuilderStoreTab");
+}
+
+// Over unsaved scene work away from a football venue, each tab's button that would load the stadium hands the load
+// to the studio's unsaved-changes guard: the scene stays, the guard asks.
+TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoadingTheStadium) {
+    struct Row {
+        std::int32_t request;
+        const char* button;
+    };
+    const Row rows[] = {{37, "Stage 3D xG Heatmap & Replay Orbit"}, {40, "Stage 3D Audio & Theme Rig"},
+                        {42, "Stage 3D Gamepad Dock & KO Gate"},    {29, "Spawn 3D Rig Mannequin"},
+                        {34, "Stage 3D Pose & IK"},                  {35, "Stage Puddles + Morale in 3D"},
+                        {61, "Stage in 3D Scene (12 Entities)"},     {28, "Apply Cards/Fatigue to 3D"},
+                        {31, "Apply Adapter Squad to 3D"},           {27, "Morph 3D Stadium Formation"},
+                        {13, "⚽ Apply to 3D Arena"},                {13, "🎯 Stage Drill in 3D Scene"},
+                        {6, "🏟 Apply Custom Shape to 3D Arena"},    {12, "📷 Snap 3D Viewport Camera"},
+                        {8, "🎨 Bake & Upload 3D Pitch PBR"},        {14, "👕 Dress 3D Squad (WebGPU PBR)"},
+                        {9, "▶ Play 3D"},                            {25, "Capture 4s 3D Goal Clip"},
+                        {10, "🏟 Apply Tifo to 3D Stadium Crowd"},   {5, "🏟 Apply to 3D Scene"},
+                        {21, "🏟 Build Upgrades into 3D WebGPU Stadium"}};
+    state_->language = Language::English;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        state_->load_template(ProjectTemplate::OpenWorldCity, nullptr);
+        state_->document.scene_dirty = true;
+        shell_.show_unsaved_guard = false;
+        shell_.pending_action = PendingDirtyAction::None;
+        state_->plugins.requested_game_manager_subtab = row.request;
+        frames_until_taken();
+        click(widget(row.button));
+        EXPECT_TRUE(shell_.show_unsaved_guard);
+        EXPECT_EQ(shell_.pending_action, PendingDirtyAction::LoadTemplate);
+        EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+        EXPECT_TRUE(balanced_);
+    }
+    shell_.show_unsaved_guard = false;
+    shell_.pending_action = PendingDirtyAction::None;
+    state_->document.scene_dirty = false;
 }
 
 // The workforce tab: a preset press and the release clause check box reach the director and the group.

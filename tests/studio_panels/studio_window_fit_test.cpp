@@ -1,6 +1,7 @@
 // What the studio draws with its own font (DejaVu Sans 15 px, Turkish letters): labels whose leading symbols the
 // font lacks, the guard's buttons holding their Turkish texts, and the code editor's header row staying inside
 // the tools window.
+#include <cfloat>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -177,6 +178,22 @@ TEST_F(StudioFont, EveryCharacterOfTheStudioTextsHasAGlyph) {
     }
     EXPECT_GT(files, 100u);
     for (const auto& [c, where] : missing) ADD_FAILURE() << "U+" << std::hex << std::uppercase << c << " in " << where;
+}
+
+// The emoji variation selector after a symbol takes no room and draws nothing: a label holding it is as wide as
+// the same label without it.
+TEST_F(StudioFont, TheEmojiVariationSelectorTakesNoRoom) {
+    const ImFont* font = ImGui::GetIO().Fonts->Fonts.front();
+    const ImFontGlyph* mark = font->FindGlyphNoFallback(0xFE0F);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->Visible);
+    EXPECT_EQ(mark->AdvanceX, 0.0f);
+    const float with = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, "\xE2\x9C\x8D\xEF\xB8\x8F Sign").x;
+    const float without = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, "\xE2\x9C\x8D Sign").x;
+    EXPECT_EQ(with, without);
+    EXPECT_GT(without, 0.0f);
+    // The stand-ins still hold after the lookup table was rebuilt for the mark.
+    EXPECT_NE(font->FindGlyphNoFallback(0x1F9EA), nullptr);
 }
 
 // A text too wide for its room loses its parenthesised end first, else is cut at a character with "...".

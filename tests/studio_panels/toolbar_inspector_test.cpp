@@ -2,9 +2,11 @@
 // with the mouse and keys fed through the UI's input queue, in every play state and in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "editor/app/inspector_panel.h"
@@ -13,6 +15,7 @@
 #include "editor/app/top_toolbar.h"
 #include "editor/editor_state.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/components/builtin_catalog.h"
 #include "editor/inspector_rules.h"
 #include "editor/studio_shell.h"
 #include "imgui.h"
@@ -394,6 +397,54 @@ TEST_F(ToolbarInspector, EveryKindOfEntityInEveryStateAndLanguage) {
     EXPECT_FALSE(inspector_items().has("Restore Fractured Prop"));
 }
 
+TEST_F(ToolbarInspector, EveryRowTheFieldTableDescribesIsDrawnUnderItsLabelInBothLanguages) {
+    Scene& scene = state_->document.scene;
+    const std::string rig = state_->services.assets.insert(make_humanoid_demo());
+    const std::uint64_t id = select_new("Everything");
+    Entity& e = *scene.get(id);
+    e.mesh = MeshRef{MeshKind::Imported, rig};
+    e.physics = PhysicsBodyComponent{};  // a box: the sphere and capsule rows stay hidden
+    e.animation = AnimationPlayerComponent{};
+    e.animator = AnimatorStateMachineComponent{};
+    e.behavior = BehaviorComponent{};
+    e.point_light = PointLightComponent{};
+    e.point_light->is_spot = true;
+    e.trigger_volume = TriggerVolumeComponent{};
+    e.destructible = DestructibleComponent{};
+    e.pickup = PickupComponent{};
+    e.ai_brain = AiBrainComponent{};
+    e.joint = PhysicsJointComponent{};  // a spring: its three rows show
+    e.camera = CameraComponent{};
+    e.camera->follow_player = true;
+    e.audio_emitter = AudioEmitterComponent{};
+    e.particle_emitter = ParticleEmitterComponent{};
+    frame();
+    for (std::size_t i = 0; i < inspector_section_headers().size(); ++i) {
+        if (inspector_section_headers()[i].open != SectionOpen::No) continue;
+        const std::string title = inspector_section_title(i, Language::English);
+        click_inspector(title.substr(0, title.find("##")));
+    }
+    const std::set<std::string> hidden = {"quor.Physics/radius", "quor.Physics/half_height"};
+    for (const bool turkish : {false, true}) {
+        state_->language = language_of(turkish);
+        frame();
+        frame();
+        std::size_t drawn = 0;
+        for (const BuiltinComponentInfo& info : kBuiltinComponents) {
+            const ComponentTypeDesc* type = component_registry()->find(info.id);
+            if (!type->binding->has(*scene.get(id))) continue;
+            for (std::size_t i = 0; i < type->fields.size(); ++i) {
+                const FieldEditorHint& hint = type->binding->editors[i];
+                if (hint.widget == FieldWidget::None || hidden.count(std::string(info.id) + "/" + type->fields[i].name)) continue;
+                const char* label = turkish && hint.label_tr ? hint.label_tr : hint.label_en;
+                EXPECT_TRUE(inspector_items().has(label)) << info.id << "." << type->fields[i].name << " " << label;
+                ++drawn;
+            }
+        }
+        EXPECT_EQ(drawn, 75u);
+    }
+}
+
 }  // namespace
 }  // namespace quor::editor
 
@@ -440,6 +491,45 @@ TEST_F(ToolbarInspector, MaterialAndPartEditsMarkTheSceneModifiedInOneUndoStep) 
         const UiRect r = inspector_items().rect(c.slider);
         click(ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));  // the slider jumps to the click
         EXPECT_GT(c.value(), c.before);
+        EXPECT_TRUE(state_->document.scene_dirty);
+        EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
+        state_->undo();
+        EXPECT_EQ(c.value(), c.before) << "the snapshot holds the value before the click";
+        frame();
+    }
+}
+
+TEST_F(ToolbarInspector, FlagAndCountRowsAreOneUndoStepEach) {
+    const std::uint64_t id = select_new("Crate");
+    Scene& scene = state_->document.scene;
+    scene.get(id)->point_light = PointLightComponent{};
+    scene.get(id)->destructible = DestructibleComponent{};
+    frame();
+    for (const char* section : {"Dynamic Point Light", "Destructible"}) {
+        const auto& all = inspector_items().all();
+        const auto it = std::find_if(all.begin(), all.end(), [&](const auto& item) { return item.first.find(section) == 0; });
+        ASSERT_NE(it, all.end()) << section;
+        click(centre_of(it->second));
+    }
+    struct Case {
+        const char* label;
+        float at;  // where across the item (widget and label) the click lands
+        std::function<double()> value;
+        double before;
+    };
+    const Case cases[] = {
+        {"Police Strobe", 0.05f, [&] { return double(scene.get(id)->point_light->police_strobe); }, 0.0},
+        {"Directional SpotLight", 0.05f, [&] { return double(scene.get(id)->point_light->is_spot); }, 0.0},
+        {"Shard Count", 0.5f, [&] { return double(scene.get(id)->destructible->shard_count); }, 6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        state_->document.scene_dirty = false;
+        const std::size_t undo_before = state_->document.undo_stack.size();
+        ASSERT_TRUE(inspector_items().has(c.label));
+        const UiRect r = inspector_items().rect(c.label);
+        click(ImVec2(r.x + r.width * c.at, r.y + r.height * 0.5f));
+        EXPECT_NE(c.value(), c.before);  // the flag flips; the slider jumps to the click
         EXPECT_TRUE(state_->document.scene_dirty);
         EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
         state_->undo();

@@ -193,6 +193,27 @@ const char* development_stage_label_en(DevelopmentStage stage) {
     return kStageEn[v >= 1 && v <= 3 ? v : 0];
 }
 
+DailyDevelopmentRateInput coached_development_rate_input(const SquadDevelopmentSlot& s, bool training_ground, bool gym,
+                                                         double development_bonus, const DevCoachProfile& coach) {
+    DailyDevelopmentRateInput in;
+    in.player_id = s.id;
+    in.age = s.age;
+    in.current_overall = s.current_overall;
+    in.potential_overall = s.potential_overall;
+    in.training_enabled = true;
+    in.focus = s.focus;
+    in.progress = s.progress;
+    in.intensity = s.intensity;
+    in.physical = s.physical;
+    in.psych = s.psych;
+    in.training_ground = training_ground;
+    in.gym = gym;
+    in.development_bonus = development_bonus;
+    in.coach_assigned = true;
+    in.coach = coach;
+    return in;
+}
+
 PlayerDevelopmentDirector::PlayerDevelopmentDirector() { reset_default_squad(); }
 
 void PlayerDevelopmentDirector::reset_default_squad() {
@@ -265,23 +286,8 @@ int PlayerDevelopmentDirector::advance_training_days(int days, bool training_gro
             w.coach_loyalty_anchor = coach.loyalty_anchor;
             step_player_wellbeing(s.physical, s.psych, w);
             if (s.physical.fatigue >= 68.0) s.workload_concern = true;
-            DailyDevelopmentRateInput in;
-            in.player_id = s.id;
-            in.age = s.age;
-            in.current_overall = s.current_overall;
-            in.potential_overall = s.potential_overall;
-            in.training_enabled = true;
-            in.focus = s.focus;
-            in.progress = s.progress;
-            in.intensity = s.intensity;
-            in.physical = s.physical;
-            in.psych = s.psych;
-            in.training_ground = training_ground;
-            in.gym = gym;
-            in.development_bonus = development_bonus;
-            in.coach_assigned = true;
-            in.coach = coach;
-            const DailyDevelopmentRate rate = compute_daily_development_rate(in);
+            const DailyDevelopmentRate rate = compute_daily_development_rate(
+                coached_development_rate_input(s, training_ground, gym, development_bonus, coach));
             s.progress = round2(s.progress + rate.daily_rate);
             if (s.progress > s.progress_peak) s.progress_peak = s.progress;
             while (s.progress >= 100.0 && s.current_overall < s.potential_overall) {

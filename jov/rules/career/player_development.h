@@ -117,6 +117,9 @@ double compute_uncoached_regression(double progress, double progress_peak, int u
 MatchDevelopmentDeltas compute_match_development_deltas(MatchOutcomeKind kind, double minutes);
 /// Attribute id picked by the FNV-1a hash of id, focus and number.
 std::string choose_next_development_stat(std::string_view player_id, DevelopmentFocus focus, int breakthrough);
+/// The rate input of a squad player in active, coached training with the facilities and the bonus.
+DailyDevelopmentRateInput coached_development_rate_input(const SquadDevelopmentSlot& slot, bool training_ground, bool gym,
+                                                         double development_bonus, const DevCoachProfile& coach);
 const char* development_focus_id(DevelopmentFocus focus);
 const char* development_focus_label_tr(DevelopmentFocus focus);
 const char* development_focus_label_en(DevelopmentFocus focus);

@@ -48,6 +48,8 @@ struct SetPieceBallisticConfig {
     double topspin_rad_s = 0.0;
     std::int32_t wall_count = 0;  ///< players in the wall
     double wall_height_m = 1.88;
+
+    friend bool operator==(const SetPieceBallisticConfig&, const SetPieceBallisticConfig&) = default;
 };
 
 /// The flight of one kick and how it meets the wall and the goal.

@@ -1,6 +1,7 @@
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -10,43 +11,37 @@
 namespace quor::jov {
 namespace {
 
-/// One row of the preset table: everything a preset overwrites.
-struct SetPiecePresetRow {
-    NativeSetPieceKind kind;
-    double ball_x, ball_z, speed, elevation, aim, sidespin, topspin;
-    std::int32_t wall_count;
-    GoalKickRestartMode restart;
+/// A preset: the whole kick and the keeper's restart.
+struct SetPiecePreset {
+    SetPieceBallisticConfig config;
+    GoalKickRestartMode keeper_restart = GoalKickRestartMode::Mixed;
 };
 
-constexpr SetPiecePresetRow kBase = {NativeSetPieceKind::FreeKick, 30.0, 4.0, 26.5, 19.0, -4.0, 34.0, 12.0, 4,
-                                     GoalKickRestartMode::Mixed};
+// One row per kind, in the order of kSetPiecePresetNames; a name finds its row through the kind it spells.
+constexpr std::array<SetPiecePreset, 6> kSetPiecePresets{{
+    {{NativeSetPieceKind::FreeKick, true, 30.5, 4.2, 25.8, 17.5, -4.5, 38.0, 16.0, 4, 1.88}},
+    {{NativeSetPieceKind::Corner, true, 52.0, 33.5, 24.0, 24.0, -14.0, -44.0, 10.0, 0, 1.88}},
+    {{NativeSetPieceKind::Penalty, true, 41.5, 0.0, 29.0, 9.5, 12.0, 10.0, 4.0, 0, 1.88}},
+    {{NativeSetPieceKind::GoalKick, true, -47.0, 2.5, 30.0, 28.0, 6.0, 8.0, 4.0, 0, 1.88},
+     GoalKickRestartMode::Target},
+    {{NativeSetPieceKind::ThrowIn, true, 18.0, 34.0, 16.5, 26.0, 0, 0, 0, 0, 1.88}},
+    {{NativeSetPieceKind::Kickoff, true, 0.0, 0.0, 14.0, 4.0, 0, 0, 0, 0, 1.88}},
+}};
 
-constexpr SetPiecePresetRow kSetPiecePresets[] = {
-    {NativeSetPieceKind::FreeKick, 30.5, 4.2, 25.8, 17.5, -4.5, 38.0, 16.0, 4, GoalKickRestartMode::Mixed},
-    {NativeSetPieceKind::Corner, 52.0, 33.5, 24.0, 24.0, -14.0, -44.0, 10.0, 0, GoalKickRestartMode::Mixed},
-    {NativeSetPieceKind::Penalty, 41.5, 0.0, 29.0, 9.5, 12.0, 10.0, 4.0, 0, GoalKickRestartMode::Mixed},
-    {NativeSetPieceKind::GoalKick, -47.0, 2.5, 30.0, 28.0, 6.0, 8.0, 4.0, 0, GoalKickRestartMode::Target},
-    {NativeSetPieceKind::ThrowIn, 18.0, 34.0, 16.5, 26.0, 0, 0, 0, 0, GoalKickRestartMode::Mixed},
-    {NativeSetPieceKind::Kickoff, 0.0, 0.0, 14.0, 4.0, 0, 0, 0, 0, GoalKickRestartMode::Mixed},
-};
+constexpr bool every_kind_has_a_preset() {
+    using K = NativeSetPieceKind;
+    for (const K kind : {K::Kickoff, K::GoalKick, K::FreeKick, K::Corner, K::ThrowIn, K::Penalty}) {
+        bool found = false;
+        for (const SetPiecePreset& p : kSetPiecePresets) found = found || p.config.kind == kind;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(every_kind_has_a_preset());
 
-constexpr double kWallHeight = 1.88;
 constexpr int kMaxWallPlayers = 6;
 constexpr double kWallSpacing = 0.62;
 constexpr DVec3 kParkedWallSpot{0.0, -5.0, -40.0};
-
-void write_row(SetPieceBallisticConfig& c, GoalKickRestartMode& restart, const SetPiecePresetRow& row) {
-    c.ball_x_m = row.ball_x;
-    c.ball_z_m = row.ball_z;
-    c.launch_speed_mps = row.speed;
-    c.launch_elevation_deg = row.elevation;
-    c.aim_offset_deg = row.aim;
-    c.sidespin_rad_s = row.sidespin;
-    c.topspin_rad_s = row.topspin;
-    c.wall_count = row.wall_count;
-    c.wall_height_m = kWallHeight;
-    restart = row.restart;
-}
 
 /// The first entity named "MatchBall" or "Ball", or tagged "MatchBall".
 EntityPick probe_ball_pick() { return EntityPick{{"MatchBall", "Ball"}, {std::string(kMatchBallTag)}, 0, false}; }
@@ -67,16 +62,11 @@ SetPieceKickProbeDirector::SetPieceKickProbeDirector() {
 }
 
 int SetPieceKickProbeDirector::apply_preset(std::string_view name) {
-    config = SetPieceBallisticConfig{};
-    config.attacks_positive_x = true;
-    write_row(config, keeper_restart, kBase);
-    keeper_restart = GoalKickRestartMode::Mixed;
     const NativeSetPieceKind kind = set_piece_kind_from_id(name);
-    config.kind = kind;
-    config.attacks_positive_x = true;
-    for (const SetPiecePresetRow& row : kSetPiecePresets) {
-        if (row.kind == kind) write_row(config, keeper_restart, row);
-    }
+    const auto row = std::find_if(kSetPiecePresets.begin(), kSetPiecePresets.end(),
+                                  [kind](const SetPiecePreset& p) { return p.config.kind == kind; });
+    config = row->config;  // every kind the name can spell has a row
+    keeper_restart = row->keeper_restart;
     return static_cast<int>(kind);
 }
 

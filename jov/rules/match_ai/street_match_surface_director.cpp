@@ -1,58 +1,44 @@
 #include "jov/rules/match_ai/street_match_surface_director.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "jov/rules/common/audit_lines.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
 namespace {
 
-struct StreetPresetRow {
-    std::string_view name;
-    std::int32_t side_size;
-    bool goalkeeper;
-    std::string_view venue;
-    std::string_view goal;
-    std::string_view control;
-    bool offside;
-    bool throw_ins;
-    std::string_view ball;
-    std::string_view pitch;
-    std::string_view weather;
-};
-
-constexpr StreetPresetRow kStreetPresets[] = {
-    {"turf-court", 4, true, "turf-court", "small", "player", false, false, "modern-match", "firm", "sunny"},
-    {"futsal", 4, true, "street-cage", "small", "player", false, false, "futsal", "firm", "sunny"},
-    {"street-stadium", 6, true, "street-stadium", "full", "team", true, true, "modern-match", "pristine", "sunny"},
-    {"muddy", 5, true, "turf-court", "medium", "team", false, false, "retro-leather", "muddy-extreme", "rain-heavy"},
-};
+// The presets as whole records in the order of kStreetMatchPresetNames (the first is the default).
+const std::array<StreetMatchConfigState, 4>& street_presets() {
+    using Controllers = std::vector<StreetControllerSlot>;
+    const Controllers controllers{{0, "keyboard", -2, false}, {1, "cpu", -1, true}};
+    static const std::array<StreetMatchConfigState, 4> rows{{
+        {.side_size_outfield = 4, .venue_id = "turf-court", .goal_size = "small", .control_mode = "player",
+         .ball_physics_id = "modern-match", .pitch_condition = "firm", .weather_id = "sunny",
+         .controllers = controllers},
+        {.side_size_outfield = 4, .venue_id = "street-cage", .goal_size = "small", .control_mode = "player",
+         .ball_physics_id = "futsal", .pitch_condition = "firm", .weather_id = "sunny", .controllers = controllers},
+        {.side_size_outfield = 5, .venue_id = "turf-court", .goal_size = "medium", .control_mode = "team",
+         .ball_physics_id = "retro-leather", .pitch_condition = "muddy-extreme", .weather_id = "rain-heavy",
+         .controllers = controllers},
+        {.side_size_outfield = 6, .venue_id = "street-stadium", .goal_size = "full", .control_mode = "team",
+         .offside = true, .throw_ins = true, .ball_physics_id = "modern-match", .pitch_condition = "pristine",
+         .weather_id = "sunny", .controllers = controllers},
+    }};
+    return rows;
+}
 
 constexpr std::string_view kVenues[] = {"turf-court", "street-cage", "asphalt-court", "street-stadium"};
 
 }  // namespace
 
-StreetMatchSurfaceDirector::StreetMatchSurfaceDirector() { apply_preset("turf-court"); }
+StreetMatchSurfaceDirector::StreetMatchSurfaceDirector() : config(street_presets()[0]) {}
 
 void StreetMatchSurfaceDirector::apply_preset(std::string_view name) {
-    config = StreetMatchConfigState{};
-    const StreetPresetRow* row = &kStreetPresets[0];
-    for (const StreetPresetRow& r : kStreetPresets) {
-        if (r.name == name) row = &r;
-    }
-    config.side_size_outfield = row->side_size;
-    config.goalkeeper_enabled = row->goalkeeper;
-    config.venue_id = row->venue;
-    config.goal_size = row->goal;
-    config.control_mode = row->control;
-    config.offside = row->offside;
-    config.throw_ins = row->throw_ins;
-    config.ball_physics_id = row->ball;
-    config.pitch_condition = row->pitch;
-    config.weather_id = row->weather;
-    config.controllers = {{0, "keyboard", -2, false}, {1, "cpu", -1, true}};
+    config = preset_at_id_or_first(street_presets(), kStreetMatchPresetNames, name);
 }
 
 void StreetMatchSurfaceDirector::set_venue(std::string_view venue_id, bool apply_rules) {

@@ -26,6 +26,8 @@ struct StreetControllerSlot {
     std::string device;
     std::int32_t device_index = 0;
     bool ai_controlled = false;
+
+    friend bool operator==(const StreetControllerSlot&, const StreetControllerSlot&) = default;
 };
 
 /// Everything the street match lab configures.
@@ -43,6 +45,8 @@ struct StreetMatchConfigState {
     std::string weather_id = "sunny";
     std::string physics_model = "realistic";
     std::vector<StreetControllerSlot> controllers;
+
+    friend bool operator==(const StreetMatchConfigState&, const StreetMatchConfigState&) = default;
 };
 
 class StreetMatchSurfaceDirector {

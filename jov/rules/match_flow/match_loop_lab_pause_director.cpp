@@ -11,96 +11,48 @@ namespace {
 constexpr std::array<std::string_view, 4> kMllpPresetIds{"broadcast120-144hz-live", "fl-authority-lockstep-pause",
                                                      "native-role-profile-ab-lab", "kit-lab-split-keyboard-replay"};
 
-// The fields a preset sets over the record default, in the lab's column order.
-struct PresetColumn {
-    std::string_view id, render_style, graphics_profile;
-    double compositor_delta_ms, smoothed_elapsed_ms, fixed_frame_ms, time_scale;
-    bool football_life_authority, online_lockstep_active;
-    std::int32_t lockstep_steps;
-    bool instant_replay_active, paused, status_dispatch_bypass, status_dispatch_override;
-    std::int32_t max_fps;
-    double compositor_now_ms, last_present_ms, next_deadline_ms, presentation_tokens, raf_interval_ms, raf_probe_ms;
-    std::int32_t high_refresh_confidence;
-    bool raf_probe_active;
-    std::string_view active_lab;
-    bool role_profile_defensive;
-    std::int32_t lab_attempts;
-    std::string_view gk_press_mode;
-    bool kit_lab_artificial, pause_menu_open, gameplay_mutations_locked;
-    std::string_view pause_context, keyboard_mode;
-    bool split_section_open;
-    std::string_view split_binding, gamepad_device_id, gamepad_status;
-    std::int32_t saved_replay_frames, replay_card_used;
-};
-
-constexpr std::string_view kKeepDevice{};  // the record default's gamepad id
-
-constexpr PresetColumn kColumns[] = {
-    {kMllpPresetIds[0], "broadcast2027", "broadcast120", 6.94, 16.67, 0.0, 1.0, false, false, 1, false, false, false,
-     false, 120, 1006.94, 1000.0, 1008.33, 0.25, 6.94, 10.0, 3, true, "tactical-phase", false, 18, "high", false,
-     false, false, "none", "single", false, "", kKeepDevice, "connected", 640, 4},
-    {kMllpPresetIds[1], "broadcast2027", "high", 24.0, 16.67, 10.0, 1.0, true, true, 2, false, false, true, true, 60,
-     2016.67, 2000.0, 2016.67, 1.0, 16.67, 30.0, 4, true, "goalkeeper-press", false, 18, "always", false, true,
-     true, "football-life", "single", false, "", kKeepDevice, "lost", 850, 10},
-    {kMllpPresetIds[2], "classic", "normal", 65.0, 16.0, 0.0, 1.5, false, false, 1, false, true, true, false, 60, 505.0,
-     500.0, 516.67, 0.2, 16.67, 5.0, 2, false, "role-profile", true, 42, "high", false, true, true, "training",
-     "single", false, "", kKeepDevice, "stalled", 320, 2},
-    {kMllpPresetIds[3], "broadcast2027", "ultra", 11.11, 16.67, 10.0, 1.0, false, false, 1, true, false, false, false, 90,
-     1011.11, 1000.0, 1011.11, 1.0, 7.5, 8.0, 6, true, "kit-lab", false, 18, "high", true, true, false, "none",
-     "split", true, "split:right:shoot", "Xbox Series X Controller (STANDARD GAMEPAD Vendor: 045e Product: 0b12)",
-     "connected", 1200, 12},
-};
-
-MatchLoopLabPauseConfig preset_row(const PresetColumn& p) {
-    MatchLoopLabPauseConfig c;
-    c.preset_id = std::string(p.id);
-    MllpTickLoopConfig& t = c.tick_loop;
-    t.render_style = std::string(p.render_style);
-    t.graphics_profile = std::string(p.graphics_profile);
-    t.compositor_delta_ms = p.compositor_delta_ms;
-    t.smoothed_elapsed_ms = p.smoothed_elapsed_ms;
-    t.fixed_frame_ms = p.fixed_frame_ms;
-    t.time_scale = p.time_scale;
-    t.football_life_authority = p.football_life_authority;
-    t.online_lockstep_active = p.online_lockstep_active;
-    t.lockstep_steps = p.lockstep_steps;
-    t.instant_replay_active = p.instant_replay_active;
-    t.paused = p.paused;
-    t.status_dispatch_bypass = p.status_dispatch_bypass;
-    t.status_dispatch_override = p.status_dispatch_override;
-    t.max_fps = p.max_fps;
-    t.compositor_now_ms = p.compositor_now_ms;
-    t.last_present_ms = p.last_present_ms;
-    t.next_deadline_ms = p.next_deadline_ms;
-    t.presentation_tokens = p.presentation_tokens;
-    t.raf_interval_ms = p.raf_interval_ms;
-    t.raf_probe_ms = p.raf_probe_ms;
-    t.high_refresh_confidence = p.high_refresh_confidence;
-    t.raf_probe_active = p.raf_probe_active;
-    MllpLabRunnerConfig& l = c.lab_runner;
-    l.active_lab = std::string(p.active_lab);
-    l.role_profile_defensive = p.role_profile_defensive;
-    l.lab_attempts = p.lab_attempts;
-    l.gk_press_mode = std::string(p.gk_press_mode);
-    l.kit_lab_artificial = p.kit_lab_artificial;
-    MllpPauseMenuConfig& m = c.pause_menu;
-    m.pause_menu_open = p.pause_menu_open;
-    m.gameplay_mutations_locked = p.gameplay_mutations_locked;
-    m.pause_context = std::string(p.pause_context);
-    m.keyboard_mode = std::string(p.keyboard_mode);
-    m.split_section_open = p.split_section_open;
-    m.split_binding = std::string(p.split_binding);
-    if (!p.gamepad_device_id.empty()) m.gamepad_device_id = std::string(p.gamepad_device_id);
-    m.gamepad_status = std::string(p.gamepad_status);
-    m.saved_replay_frames = p.saved_replay_frames;
-    m.replay_card_used = p.replay_card_used;
-    return c;
-}
-
-// Rows in button order; the first is the default preset (the record default with its column applied).
+// Rows in button order; the first is the default preset. Each row is the record default with the
+// scheduler, lab and pause-menu fields its preset changes.
 const std::array<MatchLoopLabPauseConfig, 4>& mllp_presets() {
-    static const std::array<MatchLoopLabPauseConfig, 4> rows{preset_row(kColumns[0]), preset_row(kColumns[1]),
-                                                             preset_row(kColumns[2]), preset_row(kColumns[3])};
+    static const std::array<MatchLoopLabPauseConfig, 4> rows{{
+        {.preset_id = std::string(kMllpPresetIds[0]),
+         .tick_loop = {.compositor_delta_ms = 6.94, .compositor_now_ms = 1006.94, .raf_probe_ms = 10.0},
+         .lab_runner = {.active_lab = "tactical-phase"},
+         .pause_menu = {}},
+        {.preset_id = std::string(kMllpPresetIds[1]),
+         .tick_loop = {.graphics_profile = "high", .compositor_delta_ms = 24.0, .fixed_frame_ms = 10.0,
+                       .football_life_authority = true, .online_lockstep_active = true, .lockstep_steps = 2,
+                       .status_dispatch_bypass = true, .status_dispatch_override = true, .max_fps = 60,
+                       .compositor_now_ms = 2016.67, .last_present_ms = 2000.0, .next_deadline_ms = 2016.67,
+                       .presentation_tokens = 1.0, .raf_interval_ms = 16.67, .raf_probe_ms = 30.0,
+                       .high_refresh_confidence = 4},
+         .lab_runner = {.active_lab = "goalkeeper-press", .gk_press_mode = "always"},
+         .pause_menu = {.pause_menu_open = true, .gameplay_mutations_locked = true, .pause_context = "football-life",
+                        .split_binding = {}, .gamepad_status = "lost", .saved_replay_frames = 850,
+                        .replay_card_used = 10}},
+        {.preset_id = std::string(kMllpPresetIds[2]),
+         .tick_loop = {.render_style = "classic", .graphics_profile = "normal", .compositor_delta_ms = 65.0,
+                       .smoothed_elapsed_ms = 16.0, .time_scale = 1.5, .paused = true,
+                       .status_dispatch_bypass = true, .max_fps = 60, .compositor_now_ms = 505.0,
+                       .last_present_ms = 500.0, .next_deadline_ms = 516.67, .presentation_tokens = 0.2,
+                       .raf_interval_ms = 16.67, .raf_probe_ms = 5.0, .high_refresh_confidence = 2,
+                       .raf_probe_active = false},
+         .lab_runner = {.role_profile_defensive = true, .lab_attempts = 42},
+         .pause_menu = {.pause_menu_open = true, .gameplay_mutations_locked = true, .pause_context = "training",
+                        .split_binding = {}, .gamepad_status = "stalled", .saved_replay_frames = 320,
+                        .replay_card_used = 2}},
+        {.preset_id = std::string(kMllpPresetIds[3]),
+         .tick_loop = {.graphics_profile = "ultra", .compositor_delta_ms = 11.11, .fixed_frame_ms = 10.0,
+                       .instant_replay_active = true, .max_fps = 90, .compositor_now_ms = 1011.11,
+                       .next_deadline_ms = 1011.11, .presentation_tokens = 1.0, .raf_interval_ms = 7.5,
+                       .raf_probe_ms = 8.0, .high_refresh_confidence = 6},
+         .lab_runner = {.active_lab = "kit-lab", .kit_lab_artificial = true},
+         .pause_menu = {.pause_menu_open = true, .keyboard_mode = "split", .split_section_open = true,
+                        .split_binding = "split:right:shoot",
+                        .gamepad_device_id =
+                            "Xbox Series X Controller (STANDARD GAMEPAD Vendor: 045e Product: 0b12)",
+                        .saved_replay_frames = 1200, .replay_card_used = 12}},
+    }};
     return rows;
 }
 

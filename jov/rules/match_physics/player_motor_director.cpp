@@ -8,26 +8,31 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/preview_values.h"
 
 namespace quor::jov {
 namespace {
 
-struct MotorPreset {
-    std::string_view id;
-    std::string_view dribble_mode;
-    double target_speed_mps, turn_angle_deg, opponent_distance_m, opponent_mass_ratio, rendezvous_distance_m,
-        contact_interval_sec, target_p95_frame_ms;
-};
-constexpr std::array<MotorPreset, 4> kMotorPresets = {{
-    {"sprint-carry-arc", "sprint", 7.6, 18.0, 0.72, 1.0, 3.1, 0.42, 8.33},
-    {"close-control-pivot", "close", 1.95, 152.0, 0.64, 1.15, 0.95, 0.26, 8.33},
-    {"capsule-collision-duel", "shield", 4.2, 42.0, 0.42, 1.6, 1.3, 0.3, 11.11},
-    {"frame-budget-120fps", "normal", 5.3, 32.0, 0.9, 1.0, 2.15, 0.36, 7.9},
-}};
+// The presets in the order of kPlayerMotorPresetIds; the first is the member defaults. A preset sets every
+// member but the acceptance run id.
+const std::array<PlayerMotorBallPerfDirector, 4>& motor_presets() {
+    static const std::array<PlayerMotorBallPerfDirector, 4> rows{{
+        {},
+        {.preset_id = std::string(kPlayerMotorPresetIds[1]), .dribble_mode = "close", .target_speed_mps = 1.95,
+         .turn_angle_deg = 152.0, .opponent_distance_m = 0.64, .opponent_mass_ratio = 1.15,
+         .rendezvous_distance_m = 0.95, .contact_interval_sec = 0.26, .target_p95_frame_ms = 8.33},
+        {.preset_id = std::string(kPlayerMotorPresetIds[2]), .dribble_mode = "shield", .target_speed_mps = 4.2,
+         .turn_angle_deg = 42.0, .opponent_distance_m = 0.42, .opponent_mass_ratio = 1.6,
+         .rendezvous_distance_m = 1.3, .contact_interval_sec = 0.3, .target_p95_frame_ms = 11.11},
+        {.preset_id = std::string(kPlayerMotorPresetIds[3]), .dribble_mode = "normal", .target_speed_mps = 5.3,
+         .turn_angle_deg = 32.0, .opponent_distance_m = 0.9, .opponent_mass_ratio = 1.0,
+         .rendezvous_distance_m = 2.15, .contact_interval_sec = 0.36, .target_p95_frame_ms = 7.9},
+    }};
+    return rows;
+}
 
-constexpr std::string_view kDefaultRunId = "7a3e4c21-9b1f-4d8a-a6c0-1f2e3d4c5b6a";
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr double kPossessionRadiusM = 2.6;
 constexpr std::int32_t kSchedulerTraceCapacity = 512;
@@ -56,25 +61,12 @@ PlayerMotorBodyState body(std::uint32_t id, double x, double mass) {
 
 }  // namespace
 
-PlayerMotorBallPerfDirector::PlayerMotorBallPerfDirector() : acceptance_run_id(kDefaultRunId) {
-    apply_preset(kPlayerMotorPresetIds[0]);
-}
-
 bool PlayerMotorBallPerfDirector::apply_preset(std::string_view id) {
-    for (const MotorPreset& p : kMotorPresets) {
-        if (p.id != id) continue;
-        preset_id = std::string(p.id);
-        dribble_mode = std::string(p.dribble_mode);
-        target_speed_mps = p.target_speed_mps;
-        turn_angle_deg = p.turn_angle_deg;
-        opponent_distance_m = p.opponent_distance_m;
-        opponent_mass_ratio = p.opponent_mass_ratio;
-        rendezvous_distance_m = p.rendezvous_distance_m;
-        contact_interval_sec = p.contact_interval_sec;
-        target_p95_frame_ms = p.target_p95_frame_ms;
-        return true;
-    }
-    return false;
+    using D = PlayerMotorBallPerfDirector;
+    const D* row = find_preset(motor_presets(), id);
+    if (row == nullptr) return false;
+    *this = overlay_preset(*row, *this, &D::acceptance_run_id);
+    return true;
 }
 
 PlayerMotorStepReport PlayerMotorBallPerfDirector::evaluate_motor_kinematics() const {

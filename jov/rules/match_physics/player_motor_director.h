@@ -34,21 +34,20 @@ struct BallRendezvousReport {
     std::array<double, 4> path_z_m{};
 };
 
+/// The player motor, ball and frame-budget lab. Its settings are its members; a new director holds the
+/// "sprint-carry-arc" preset and the default acceptance run id. A preset is a whole director value.
 class PlayerMotorBallPerfDirector {
 public:
-    /// Sets the acceptance run id, then applies "sprint-carry-arc".
-    PlayerMotorBallPerfDirector();
-
-    std::string preset_id;
-    std::string dribble_mode;                  ///< "close", "normal", "sprint", "shield" (any text accepted)
-    double target_speed_mps = 0.0;
-    double turn_angle_deg = 0.0;               ///< wished heading, and the sweep of the carry arc
-    double opponent_distance_m = 0.0;
-    double opponent_mass_ratio = 0.0;          ///< used held to [0.25, 3]
-    double rendezvous_distance_m = 0.0;        ///< used held to [0.3, 12]
-    double contact_interval_sec = 0.0;         ///< used held to [0.22, 0.62]
-    double target_p95_frame_ms = 0.0;          ///< used held to [4, 20]
-    std::string acceptance_run_id;             ///< never changed by a preset
+    std::string preset_id{kPlayerMotorPresetIds[0]};
+    std::string dribble_mode = "sprint";       ///< "close", "normal", "sprint", "shield" (any text accepted)
+    double target_speed_mps = 7.6;
+    double turn_angle_deg = 18.0;              ///< wished heading, and the sweep of the carry arc
+    double opponent_distance_m = 0.72;
+    double opponent_mass_ratio = 1.0;          ///< used held to [0.25, 3]
+    double rendezvous_distance_m = 3.1;        ///< used held to [0.3, 12]
+    double contact_interval_sec = 0.42;        ///< used held to [0.22, 0.62]
+    double target_p95_frame_ms = 8.33;         ///< used held to [4, 20]
+    std::string acceptance_run_id = "7a3e4c21-9b1f-4d8a-a6c0-1f2e3d4c5b6a";  ///< never changed by a preset
 
     /// Sets every field but the run id from a preset; an unknown id returns false and changes nothing.
     bool apply_preset(std::string_view id);

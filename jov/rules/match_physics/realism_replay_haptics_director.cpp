@@ -7,6 +7,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/preview_values.h"
 #include "jov/rules/match_physics/realism_card.h"
@@ -18,24 +19,24 @@ namespace {
 constexpr double kGoalX = 105.0;
 constexpr double kHalfPitch = 52.5;
 
-/// The fields a preset sets.
-struct RealismPreset {
-    std::string_view id;
-    bool real_timebase;
-    double probe_shot_x, probe_shot_y;
-    bool probe_is_header;
-    std::int32_t probe_pass_kind, replay_plan_index, replay_loops;
-    std::string_view replay_angle;
-    double near_miss_lateral_m, near_miss_height_m;
-    std::string_view haptic_event;
-    double haptic_intensity;
-};
-constexpr std::array<RealismPreset, 4> kRealismPresets = {{
-    {"wyscout-pro", false, 93.0, 4.2, false, 0, 0, 2, "broadcast", 4.15, 1.95, "shot_right", 0.78},
-    {"arcade-chaos", false, 76.0, 14.0, false, 2, 3, 2, "low", 5.4, 1.6, "goalpost", 0.92},
-    {"park-the-bus", false, 89.0, 0.0, true, 5, 5, 2, "behindGoal", 1.2, 3.25, "foul", 0.85},
-    {"long-ball-direct", true, 96.5, -3.8, false, 3, 1, 3, "trail", 4.6, 3.3, "sprint_stride", 0.72},
-}};
+// The presets in the order of kRealismPresetIds; the first (the member defaults) is also the fallback for an
+// unknown id. A preset sets every member but the VAR depth and the stride pair.
+const std::array<MatchRealismReplayHapticsDirector, 4>& realism_presets() {
+    static const std::array<MatchRealismReplayHapticsDirector, 4> rows{{
+        {},
+        {.profile_id = std::string(kRealismPresetIds[1]), .probe_shot_x = 76.0, .probe_shot_y = 14.0,
+         .probe_pass_kind = 2, .replay_plan_index = 3, .replay_angle = "low", .near_miss_lateral_m = 5.4,
+         .near_miss_height_m = 1.6, .haptic_event = "goalpost", .haptic_intensity = 0.92},
+        {.profile_id = std::string(kRealismPresetIds[2]), .probe_shot_x = 89.0, .probe_shot_y = 0.0,
+         .probe_is_header = true, .probe_pass_kind = 5, .replay_plan_index = 5, .replay_angle = "behindGoal",
+         .near_miss_lateral_m = 1.2, .near_miss_height_m = 3.25, .haptic_event = "foul", .haptic_intensity = 0.85},
+        {.profile_id = std::string(kRealismPresetIds[3]), .real_timebase = true, .probe_shot_x = 96.5,
+         .probe_shot_y = -3.8, .probe_pass_kind = 3, .replay_plan_index = 1, .replay_loops = 3,
+         .replay_angle = "trail", .near_miss_lateral_m = 4.6, .near_miss_height_m = 3.3,
+         .haptic_event = "sprint_stride", .haptic_intensity = 0.72},
+    }};
+    return rows;
+}
 
 struct XgSpot {
     std::string_view name;
@@ -56,22 +57,9 @@ constexpr std::array<XgSpot, 8> kSpots = {{
 }  // namespace
 
 void MatchRealismReplayHapticsDirector::apply_preset(std::string_view id) {
-    const RealismPreset* preset = &kRealismPresets[0];
-    for (const RealismPreset& p : kRealismPresets)
-        if (p.id == id) preset = &p;
-    profile_id = std::string(preset->id);
-    real_timebase = preset->real_timebase;
-    probe_shot_x = preset->probe_shot_x;
-    probe_shot_y = preset->probe_shot_y;
-    probe_is_header = preset->probe_is_header;
-    probe_pass_kind = preset->probe_pass_kind;
-    replay_plan_index = preset->replay_plan_index;
-    replay_loops = preset->replay_loops;
-    replay_angle = std::string(preset->replay_angle);
-    near_miss_lateral_m = preset->near_miss_lateral_m;
-    near_miss_height_m = preset->near_miss_height_m;
-    haptic_event = std::string(preset->haptic_event);
-    haptic_intensity = preset->haptic_intensity;
+    using D = MatchRealismReplayHapticsDirector;
+    *this = overlay_preset(preset_or_first(realism_presets(), id, &D::profile_id), *this, &D::var_offside_depth_m,
+                           &D::stride_speed_mps, &D::stride_boost);
 }
 
 RealismScoreReport MatchRealismReplayHapticsDirector::evaluate_realism() const {

@@ -28,12 +28,11 @@ inline constexpr std::array<std::string_view, 4> kRealismPresetIds = {"wyscout-p
 inline constexpr std::array<std::string_view, 7> kRealismHapticEvents = {
     "shot_right", "shot_left", "header", "foul", "goalpost", "dribble_heavy", "sprint_stride"};
 
+/// The realism, replay and haptics lab. Its settings are its members; a new director holds the "wyscout-pro"
+/// settings with VAR depth 14, stride 6.8 m/s and stride boost on. A preset is a whole director value.
 class MatchRealismReplayHapticsDirector {
 public:
-    /// The "wyscout-pro" settings with VAR depth 14, stride 6.8 m/s and stride boost on.
-    MatchRealismReplayHapticsDirector() = default;
-
-    std::string profile_id = "wyscout-pro";  ///< realism test profile of the observation
+    std::string profile_id{kRealismPresetIds[0]};  ///< realism test profile of the observation
     bool real_timebase = false;              ///< score the real 90-minute timebase
     double probe_shot_x = 93.0;              ///< probe shot point, goal line at 105
     double probe_shot_y = 4.2;
@@ -49,6 +48,9 @@ public:
     double haptic_intensity = 0.78;          ///< used held to [0, 1]
     double stride_speed_mps = 6.8;           ///< kept by presets
     bool stride_boost = true;                ///< kept by presets
+
+    friend bool operator==(const MatchRealismReplayHapticsDirector&,
+                           const MatchRealismReplayHapticsDirector&) = default;
 
     /// Applies a preset by exact id; any other id applies "wyscout-pro". Keeps the VAR depth and stride.
     void apply_preset(std::string_view id);

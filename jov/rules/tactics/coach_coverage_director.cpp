@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/sample_names.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -34,28 +34,41 @@ constexpr std::array<PlanRow, 11> kBalanced433{{
     {"winger", "attack", 0.86f, false, false},
 }};
 
-struct PresetRow {
-    std::string_view id;
-    std::string_view club;     ///< empty view: the sample club
-    bool sample_club;
-    bool sample_manager;       ///< false: no manager name
-    double level;
-    const char* defensive_style;
-    std::int32_t depth;
-    const char* build_up;
-    const char* chance_creation;
-    bool narrow;
-    bool inside_forwards;      ///< slots 8 and 10 become "inside-forward"
-    bool defending_full_backs; ///< slots 1 and 4 take duty "defend"
-    std::int32_t moment;
+using CoachCoverage = CoachCoverageExplainDirector;
+
+// A preset: the settings it writes (all but the ball flight model and the uniform pattern, which it
+// leaves alone) and the two changes it makes to the balanced 4-3-3 plan.
+struct CoachCoveragePreset {
+    std::string_view preset_id;
+    CoachCoverageConfig config;
+    bool inside_forwards;       ///< slots 8 and 10 become "inside-forward"
+    bool defending_full_backs;  ///< slots 1 and 4 take duty "defend"
 };
 
-constexpr std::array<PresetRow, 4> kPresets{{
-    {"balanced-433", {}, true, true, 7.0, "balanced", 54, "balanced", "balanced", false, false, false, 7},
-    {"gegenpress", {}, true, true, 7.0, "constant-pressure", 74, "fast", "forward-runs", false, false, false, 6},
-    {"narrow-overlap", "Castelmar", false, true, 8.0, "balanced", 58, "balanced", "possession", true, true, false, 7},
-    {"broken-width", "Test FC", false, false, 4.0, "drop-back", 30, "long-ball", "direct-passing", true, true, true, 2},
-}};
+// In button order; the first is the default preset and the fallback for an unknown id.
+const std::array<CoachCoveragePreset, 4>& coach_coverage_presets() {
+    static const std::array<CoachCoveragePreset, 4> rows{{
+        {CoachCoverage::kPresetIds[0],
+         {.coachLevel = 7.0, .defensiveStyle = "balanced", .defensiveDepth = 54, .buildUpPlay = "balanced",
+          .chanceCreation = "balanced", .narrowAttackingWidth = false, .explainMoment = 7},
+         false, false},
+        {CoachCoverage::kPresetIds[1],
+         {.coachLevel = 7.0, .defensiveStyle = "constant-pressure", .defensiveDepth = 74, .buildUpPlay = "fast",
+          .chanceCreation = "forward-runs", .narrowAttackingWidth = false, .explainMoment = 6},
+         false, false},
+        {CoachCoverage::kPresetIds[2],
+         {.clubName = "Castelmar", .coachLevel = 8.0, .defensiveStyle = "balanced", .defensiveDepth = 58,
+          .buildUpPlay = "balanced", .chanceCreation = "possession", .narrowAttackingWidth = true,
+          .explainMoment = 7},
+         true, false},
+        {CoachCoverage::kPresetIds[3],
+         {.clubName = "Test FC", .managerName = "", .coachLevel = 4.0, .defensiveStyle = "drop-back",
+          .defensiveDepth = 30, .buildUpPlay = "long-ball", .chanceCreation = "direct-passing",
+          .narrowAttackingWidth = true, .explainMoment = 2},
+         true, true},
+    }};
+    return rows;
+}
 
 struct PadRow {
     const char* name;
@@ -82,30 +95,16 @@ constexpr float kPadThickness = 0.1f;
 
 }  // namespace
 
-CoachCoverageConfig::CoachCoverageConfig()
-    : clubName(kSampleClubName), managerName(kSampleManagerName) {}
-
-CoachCoverageExplainDirector::CoachCoverageExplainDirector() { apply_preset("balanced-433"); }
+CoachCoverageExplainDirector::CoachCoverageExplainDirector() { apply_preset(kPresetIds[0]); }
 
 void CoachCoverageExplainDirector::apply_preset(std::string_view preset) {
-    const PresetRow* row = &kPresets[0];
-    for (const PresetRow& candidate : kPresets)
-        if (candidate.id == preset) row = &candidate;
-
+    const CoachCoveragePreset& row = preset_or_first(coach_coverage_presets(), preset);
+    using C = CoachCoverageConfig;
+    config = overlay_preset(row.config, config, &C::ballFlightModel, &C::uniformPattern);
     planSlots.clear();
     for (const PlanRow& p : kBalanced433) planSlots.push_back({p.archetype, p.duty, p.lateral, p.excluded, p.back_line});
-    if (row->inside_forwards) planSlots[8].archetype = planSlots[10].archetype = "inside-forward";
-    if (row->defending_full_backs) planSlots[1].duty = planSlots[4].duty = "defend";
-
-    config.clubName = std::string(row->sample_club ? kSampleClubName : row->club);
-    config.managerName = row->sample_manager ? std::string(kSampleManagerName) : std::string();
-    config.coachLevel = row->level;
-    config.defensiveStyle = row->defensive_style;
-    config.defensiveDepth = row->depth;
-    config.buildUpPlay = row->build_up;
-    config.chanceCreation = row->chance_creation;
-    config.narrowAttackingWidth = row->narrow;
-    config.explainMoment = row->moment;
+    if (row.inside_forwards) planSlots[8].archetype = planSlots[10].archetype = "inside-forward";
+    if (row.defending_full_backs) planSlots[1].duty = planSlots[4].duty = "defend";
 }
 
 CoachProfile CoachCoverageExplainDirector::current_coach() const {

@@ -3,12 +3,14 @@
 // QUORCOACHCOV1 audit document.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_profile.h"
 #include "jov/rules/tactics/explainability.h"
 #include "jov/rules/tactics/structure_coverage.h"
@@ -21,8 +23,8 @@ namespace quor::jov {
 
 /// Settings of the coach coverage lab.
 struct CoachCoverageConfig {
-    std::string clubName;     ///< seed key of the coach
-    std::string managerName;  ///< empty: the coach's name is generated
+    std::string clubName{kSampleClubName};        ///< seed key of the coach
+    std::string managerName{kSampleManagerName};  ///< empty: the coach's name is generated
     double coachLevel = 6.0;
     std::string defensiveStyle = "constant-pressure";
     std::int32_t defensiveDepth = 64;
@@ -32,12 +34,14 @@ struct CoachCoverageConfig {
     std::string ballFlightModel = "realistic";
     std::int32_t uniformPattern = 0;
     std::int32_t explainMoment = 7;
-
-    CoachCoverageConfig();
 };
 
 class CoachCoverageExplainDirector {
 public:
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{"balanced-433", "gegenpress", "narrow-overlap",
+                                                                "broken-width"};
+
     /// Member defaults, then the "balanced-433" preset.
     CoachCoverageExplainDirector();
 

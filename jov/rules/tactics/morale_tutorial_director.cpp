@@ -7,6 +7,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/tactics/tutorial_clock_input.h"
@@ -24,27 +25,35 @@ constexpr XiRow kDefaultXi[11] = {{"p01_gk", 6, 'B'}, {"p02_rb", 5, 'C'},  {"p03
                                   {"p05_lb", 4, 'D'}, {"p06_dm", 7, 'A'},  {"p07_cm1", 6, 'B'}, {"p08_cm2", 5, 'C'},
                                   {"p09_rw", 7, 'A'}, {"p10_st", 8, 'A'},  {"p11_lw", 5, 'B'}};
 
-// Preset rows; a negative or empty field means "unchanged".
-struct TutorialPresetRow {
-    std::string_view id;
-    bool set_fixture;
-    std::int32_t season, week;
-    const char* fixture;
-    std::int32_t minutes;
-    float elapsed;
-    bool second_half;
-    const char* state;
-    bool set_tutorial;
-    std::int32_t completed;
-    const char* step;
-    bool puddles;
+using MoraleTutorial = MoraleTutorialClockDirector;
+
+// A preset writes its clock fields and the puddle switch, and runs the clock. The fixture (season, week,
+// fixture id) and the tutorial progress are written only when the row says so; otherwise they, like the
+// stick filters, stay as they were.
+struct MoraleTutorialPreset {
+    std::string_view preset_id;
+    MoraleTutorialClockConfig config;
+    bool sets_fixture;
+    bool sets_tutorial;
 };
-constexpr TutorialPresetRow kTutorialDerby{"derby-kickoff", true, 1, 12, "lg-w12-cm-cv", 8, 185.0f, false, "playing", true, 6, "shot", true};
-constexpr TutorialPresetRow kTutorialPresets[] = {
-    {"tutorial", false, 0, 0, "", 6, 42.0f, false, "playing", true, 9, "beat_defender", false},
-    {"storm-late", true, 2, 31, "lg-w31-storm-final", 12, 690.0f, true, "playing", true, 16, "penalty_goal", true},
-    {"replay-freeze", false, 0, 0, "", 8, 240.0f, false, "replay", false, 0, "", true},
-};
+
+// In button order; the first (the record default) is the default preset and the fallback for unknown ids.
+const std::array<MoraleTutorialPreset, 4>& morale_tutorial_presets() {
+    static const std::array<MoraleTutorialPreset, 4> rows{{
+        {MoraleTutorial::kPresetIds[0], {}, true, true},
+        {MoraleTutorial::kPresetIds[1],
+         {.match_length_minutes = 6, .engine_elapsed_sec = 42.0f, .tutorial_completed = 9,
+          .active_tutorial_step = "beat_defender", .show_heavy_rain_puddles = false},
+         false, true},
+        {MoraleTutorial::kPresetIds[2],
+         {.season = 2, .week = 31, .fixture_id = "lg-w31-storm-final", .match_length_minutes = 12,
+          .engine_elapsed_sec = 690.0f, .second_half = true, .tutorial_completed = 16,
+          .active_tutorial_step = "penalty_goal"},
+         true, true},
+        {MoraleTutorial::kPresetIds[3], {.engine_elapsed_sec = 240.0f, .match_state = "replay"}, false, false},
+    }};
+    return rows;
+}
 
 Rgb level_emissive(MoraleLevel level) {
     switch (level) {
@@ -65,25 +74,12 @@ MoraleTutorialClockDirector::MoraleTutorialClockDirector() {
 }
 
 void MoraleTutorialClockDirector::apply_preset(std::string_view id) {
-    const TutorialPresetRow* row = &kTutorialDerby;
-    for (const TutorialPresetRow& p : kTutorialPresets)
-        if (p.id == id) row = &p;
-    MoraleTutorialClockConfig& c = config;
-    if (row->set_fixture) {
-        c.season = row->season;
-        c.week = row->week;
-        c.fixture_id = row->fixture;
-    }
-    c.match_length_minutes = row->minutes;
-    c.engine_elapsed_sec = row->elapsed;
-    c.second_half = row->second_half;
-    c.match_state = row->state;
-    c.clock_paused = false;
-    if (row->set_tutorial) {
-        c.tutorial_completed = row->completed;
-        c.active_tutorial_step = row->step;
-    }
-    c.show_heavy_rain_puddles = row->puddles;
+    using C = MoraleTutorialClockConfig;
+    const MoraleTutorialPreset& row = preset_or_first(morale_tutorial_presets(), id);
+    C next = overlay_preset(row.config, config, &C::input_deadzone, &C::input_response_rate);
+    if (!row.sets_fixture) next = overlay_preset(next, config, &C::season, &C::week, &C::fixture_id);
+    if (!row.sets_tutorial) next = overlay_preset(next, config, &C::tutorial_completed, &C::active_tutorial_step);
+    config = std::move(next);
 }
 
 std::vector<PreMatchMoraleSnapshot> MoraleTutorialClockDirector::evaluate_default_xi_morale() const {

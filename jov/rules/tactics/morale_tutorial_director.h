@@ -2,6 +2,7 @@
 // filters, heavy-rain preview staging and the QUORMORALETUT1 audit.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ inline constexpr std::string_view kHeavyRainPuddleTag = "HeavyRainPuddle";
 /// The morale, tutorial and clock director.
 class MoraleTutorialClockDirector {
 public:
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{"derby-kickoff", "tutorial", "storm-late",
+                                                                "replay-freeze"};
+
     MoraleTutorialClockConfig config;          ///< lab configuration
     std::vector<MoralePlayerInput> default_xi;  ///< the default eleven
 

@@ -8,40 +8,38 @@
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
+#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
 namespace {
 
-struct SkillPresetRow {
-    std::string_view id;
-    const char* role;
-    const char* primary_position;
-    CanonicalPlayerStats stats;
-    std::array<const char*, 4> playstyles;
-    std::size_t playstyle_count;
-    const char* routine;
-};
+using Skill = PlayerSkillSetPieceDirector;
 
-// Stats in field order: offensive_awareness .. stamina, the five keeper stats, then the four grades.
-const std::array<SkillPresetRow, 4> kSkillPresets{{
-    {"elite-striker", "FW", "CF",
-     CanonicalPlayerStats{91, 86, 85, 84, 82, 50, 84, 83, 72, 78, 72, 82, 84, 92, 87, 86, 88, 81, 52, 82, 42, 42, 42, 42,
-                          42, 3, 4, 7, 3},
-     {"Finesse Shot+", "Power Shot", "Quick Step", "Technical"}, 4, "free-kick-near"},
-    {"tiki-taka-mid", "MF", "CMF",
-     CanonicalPlayerStats{84, 90, 86, 91, 86, 74, 65, 70, 72, 92, 88, 86, 87, 76, 78, 77, 80, 71, 74, 88, 42, 42, 42, 42,
-                          42, 4, 4, 7, 3},
-     {"Tiki Taka+", "Incisive Pass+", "Press Proven", "Technical"}, 4, "corner-left-attack"},
-    {"stopper-cb", "DF", "CB",
-     CanonicalPlayerStats{62, 70, 64, 66, 72, 90, 88, 89, 87, 74, 72, 58, 55, 52, 76, 81, 78, 91, 90, 83, 44, 44, 44, 44,
-                          44, 2, 2, 6, 3},
-     {"Anticipate+", "Bruiser", "Power Header"}, 3, "free-kick-long"},
-    {"sweeper-gk", "GK", "GK",
-     CanonicalPlayerStats{46, 62, 52, 55, 70, 60, 56, 86, 64, 72, 78, 52, 48, 44, 78, 58, 62, 80, 50, 68, 90, 88, 86, 92,
-                          89, 2, 2, 7, 3},
-     {"Footwork+", "Cross Claimer", "Rush Out"}, 3, "penalty"},
-}};
+// The presets as whole records in button order (the first is the default preset). Stats in field order:
+// offensive_awareness .. stamina, the five keeper stats, then the four grades. A preset leaves the takers
+// alone, so each row keeps the record's default takers.
+const std::array<PlayerSkillSetPieceConfig, 4>& skill_presets() {
+    static const std::array<PlayerSkillSetPieceConfig, 4> rows{{
+        {std::string(Skill::kPresetIds[0]), "FW", "CF",
+         CanonicalPlayerStats{91, 86, 85, 84, 82, 50, 84, 83, 72, 78, 72, 82, 84, 92, 87, 86, 88, 81, 52, 82, 42, 42, 42,
+                              42, 42, 3, 4, 7, 3},
+         {"Finesse Shot+", "Power Shot", "Quick Step", "Technical"}, "free-kick-near"},
+        {std::string(Skill::kPresetIds[1]), "MF", "CMF",
+         CanonicalPlayerStats{84, 90, 86, 91, 86, 74, 65, 70, 72, 92, 88, 86, 87, 76, 78, 77, 80, 71, 74, 88, 42, 42, 42,
+                              42, 42, 4, 4, 7, 3},
+         {"Tiki Taka+", "Incisive Pass+", "Press Proven", "Technical"}, "corner-left-attack"},
+        {std::string(Skill::kPresetIds[2]), "DF", "CB",
+         CanonicalPlayerStats{62, 70, 64, 66, 72, 90, 88, 89, 87, 74, 72, 58, 55, 52, 76, 81, 78, 91, 90, 83, 44, 44, 44,
+                              44, 44, 2, 2, 6, 3},
+         {"Anticipate+", "Bruiser", "Power Header"}, "free-kick-long"},
+        {std::string(Skill::kPresetIds[3]), "GK", "GK",
+         CanonicalPlayerStats{46, 62, 52, 55, 70, 60, 56, 86, 64, 72, 78, 52, 48, 44, 78, 58, 62, 80, 50, 68, 90, 88, 86,
+                              92, 89, 2, 2, 7, 3},
+         {"Footwork+", "Cross Claimer", "Rush Out"}, "penalty"},
+    }};
+    return rows;
+}
 
 constexpr std::string_view kRadarTag = "SkillRadar3D";
 constexpr double kTwoPi = 6.283185307179586;
@@ -111,19 +109,12 @@ std::vector<SetPieceRosterEntry> default_set_piece_roster() {
 }
 
 PlayerSkillSetPieceDirector::PlayerSkillSetPieceDirector() : roster(default_set_piece_roster()) {
-    apply_preset("elite-striker");
+    apply_preset(kPresetIds[0]);
 }
 
 void PlayerSkillSetPieceDirector::apply_preset(std::string_view preset) {
-    const SkillPresetRow* row = &kSkillPresets[0];
-    for (const SkillPresetRow& candidate : kSkillPresets)
-        if (candidate.id == preset) row = &candidate;
-    config.preset = std::string(row->id);
-    config.role = row->role;
-    config.primary_position = row->primary_position;
-    config.stats = row->stats;
-    config.playstyles.assign(row->playstyles.begin(), row->playstyles.begin() + static_cast<std::ptrdiff_t>(row->playstyle_count));
-    config.routine = row->routine;
+    config = overlay_preset(preset_or_first(skill_presets(), preset, &PlayerSkillSetPieceConfig::preset), config,
+                            &PlayerSkillSetPieceConfig::takers);
 }
 
 PlayerGameplayAttributes PlayerSkillSetPieceDirector::gameplay_attributes() const {

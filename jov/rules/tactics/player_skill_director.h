@@ -3,6 +3,7 @@
 // radar with taker beacons, and the QUORSKILL1 audit document.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ struct PlayerSkillSetPieceConfig {
 
 class PlayerSkillSetPieceDirector {
 public:
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{"elite-striker", "tiki-taka-mid", "stopper-cb",
+                                                                "sweeper-gk"};
+
     /// Default record, default roster, then the "elite-striker" preset.
     PlayerSkillSetPieceDirector();
 

@@ -71,6 +71,50 @@ TEST(DirectorRegistry, HoldsFortySixOptionsOnceEachWithAtLeastTwentyFiveDirector
     EXPECT_EQ(find_director("--goal-net"), nullptr);
 }
 
+TEST(DirectorRegistry, IdsAndStagingCommandsAreUniqueAndStagingGoesToItsVenue) {
+    std::set<std::string_view> ids;
+    std::set<std::string_view> commands;
+    std::set<std::string_view> campus;
+    for (const DirectorEntry& entry : director_registry()) {
+        EXPECT_FALSE(entry.id.empty()) << entry.option;
+        EXPECT_TRUE(ids.insert(entry.id).second) << entry.id;
+        EXPECT_EQ(find_director_by_id(entry.id), &entry) << entry.id;
+        if (entry.staging_command.empty()) {
+            EXPECT_EQ(entry.venue, StagingVenue::Stadium) << entry.id << ": a venue without staging";
+            continue;
+        }
+        EXPECT_TRUE(commands.insert(entry.staging_command).second) << entry.staging_command;
+        EXPECT_TRUE(entry.staging_command.starts_with("stage_") && entry.staging_command.ends_with("_3d"))
+            << entry.staging_command;
+        if (entry.venue == StagingVenue::ClubCampus) campus.insert(entry.staging_command);
+    }
+    EXPECT_EQ(commands.size(), 39u);
+    EXPECT_EQ(campus, (std::set<std::string_view>{"stage_career_ops_3d", "stage_facility_decor_3d",
+                                                   "stage_facility_mind_3d", "stage_workforce_contracts_3d"}));
+    const struct {
+        std::string_view option;
+        std::string_view id;
+        std::string_view staging;
+    } rows[] = {
+        {"--manager-audit", "ManagerBrainV3Discipline", ""},
+        {"--setpiece-audit", "SetPieceBallisticsKickProbe", "stage_freekick_arc_3d"},
+        {"--morale-tutorial-audit", "MoraleTutorialClockPuddles", "stage_heavy_rain_puddles_3d"},
+        {"--model-save-phone-audit", "ModelViewerSavePhone", "stage_model_viewer_phone_3d"},
+        {"--wasm-ffi-gpf-audit", "WasmFfiGpfTelemetry", "stage_wasm_ffi_gpf_3d"},
+        {"--football-life-online-session-audit", "ZuzadereViviStorageOnlineSession",
+         "stage_football_life_online_session_3d"},
+        {"--cup-replay-bridge-choreo-audit", "CupReplayBridgeChoreo", "stage_cup_replay_bridge_choreo_3d"},
+    };
+    for (const auto& row : rows) {
+        const DirectorEntry* entry = find_director(row.option);
+        ASSERT_NE(entry, nullptr) << row.option;
+        EXPECT_EQ(entry->id, row.id);
+        EXPECT_EQ(entry->staging_command, row.staging) << row.option;
+    }
+    EXPECT_EQ(find_director_by_id("wasmffigpftelemetry"), nullptr);
+    EXPECT_EQ(find_director_by_id(""), nullptr);
+}
+
 TEST(DirectorRegistry, ListedPresetsComeFromTheUsageLine) {
     const struct {
         std::string_view option;
@@ -87,8 +131,8 @@ TEST(DirectorRegistry, ListedPresetsComeFromTheUsageLine) {
         ASSERT_NE(entry, nullptr) << row.option;
         EXPECT_EQ(listed_presets(*entry), row.presets) << row.option;
     }
-    EXPECT_TRUE(listed_presets(DirectorEntry{"--x", "a", nullptr, "no brackets"}).empty());
-    EXPECT_EQ(listed_presets(DirectorEntry{"--x", "a", nullptr, "  quor-runtime --x [a] (y)"}),
+    EXPECT_TRUE(listed_presets(DirectorEntry{"X", {}, StagingVenue::Stadium, "--x", "a", nullptr, "no brackets"}).empty());
+    EXPECT_EQ(listed_presets(DirectorEntry{"X", {}, StagingVenue::Stadium, "--x", "a", nullptr, "  quor-runtime --x [a] (y)"}),
               std::vector<std::string_view>{"a"});
 }
 

@@ -324,5 +324,35 @@ TEST_F(WebPage, AHungPageIsReportedAndCanBeEnded) {
     EXPECT_EQ(script_result(*page, "'alive'"), "alive");
 }
 
+
+// True while the process runs (a finished child not yet collected counts as ended).
+bool process_running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+TEST_F(WebPage, AClosedPageLeavesNoWebProcessRunning) {
+    CopiedFrame frame;
+    auto page = blocks_page(160, 100, &frame);
+    ASSERT_NE(page, nullptr);
+    const std::vector<pid_t> web = test::child_processes("WPEWebProcess");
+    ASSERT_FALSE(web.empty());
+    page.reset();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto any_running = [&] {
+        for (pid_t pid : web)
+            if (process_running(pid)) return true;
+        return false;
+    };
+    while (any_running() && std::chrono::steady_clock::now() < deadline) {
+        pump_web_page_events();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(any_running());
+}
+
 }  // namespace
 }  // namespace quor::webview

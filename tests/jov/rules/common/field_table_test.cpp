@@ -173,5 +173,50 @@ TEST(PresetTable, RowsAreWholeRecordsAndAnUnknownIdGivesTheFirst) {
     EXPECT_FALSE(preset_ids_match(kit_presets(), std::array<std::string_view, 1>{"calm"}));
 }
 
+TEST(PresetTable, AnIdMemberOfAnotherNameFindsTheSameRows) {
+    EXPECT_EQ(find_preset(kit_presets(), "loud", &KitLab::preset_id), &kit_presets()[1]);
+    EXPECT_EQ(find_preset(kit_presets(), "outer", &KitLab::zone), &kit_presets()[1]);
+    EXPECT_EQ(find_preset(kit_presets(), "bullseye", &KitLab::zone), nullptr);
+    EXPECT_EQ(&preset_or_first(kit_presets(), "bullseye", &KitLab::zone), &kit_presets()[0]);
+}
+
+TEST(PresetTable, RowsWithoutAnIdFollowTheIdList) {
+    constexpr std::array<std::string_view, 2> ids{"calm", "loud"};
+    EXPECT_EQ(&preset_at_id_or_first(kit_presets(), ids, "loud"), &kit_presets()[1]);
+    EXPECT_EQ(&preset_at_id_or_first(kit_presets(), ids, "calm"), &kit_presets()[0]);
+    for (const std::string_view unknown : {"", "Loud", "loud ", "quiet"})
+        EXPECT_EQ(&preset_at_id_or_first(kit_presets(), ids, unknown), &kit_presets()[0]) << unknown;
+    constexpr std::array<std::string_view, 2> swapped{"loud", "calm"};
+    EXPECT_EQ(&preset_at_id_or_first(kit_presets(), swapped, "loud"), &kit_presets()[0]);  // position, not content
+}
+
+TEST(PresetTable, AnOverlayKeepsTheListedMembersAndSetsTheRest) {
+    KitLab current;  // differs from the "loud" row in every member the cases look at
+    current.count = 5;
+    current.zone = "bullseye";
+    current.note = -4.0;
+    const KitLab& loud = kit_presets()[1];
+    struct Case {
+        KitLab got;
+        bool on;
+        std::int32_t count;
+        std::string zone;
+        double note;
+    };
+    const Case cases[] = {
+        {overlay_preset(loud, current), loud.on, loud.count, loud.zone, loud.note},  // nothing kept: the row
+        {overlay_preset(loud, current, &KitLab::zone), loud.on, loud.count, "bullseye", loud.note},
+        {overlay_preset(loud, current, &KitLab::count, &KitLab::note, &KitLab::on), true, 5, loud.zone, -4.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.got.preset_id, "loud");
+        EXPECT_EQ(c.got.inner, loud.inner);
+        EXPECT_EQ(c.got.on, c.on);
+        EXPECT_EQ(c.got.count, c.count);
+        EXPECT_EQ(c.got.zone, c.zone);
+        EXPECT_EQ(c.got.note, c.note);
+    }
+}
+
 }  // namespace
 }  // namespace quor::jov

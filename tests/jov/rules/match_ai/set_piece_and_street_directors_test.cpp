@@ -49,6 +49,24 @@ TEST(SetPieceDirector, PresetsResolveThroughTheKindIds) {
     EXPECT_EQ(d.config.aim_offset_deg, 0.0);
 }
 
+TEST(SetPieceDirector, APresetWritesTheWholeKickWhateverWasEditedBefore) {
+    // Each name on a director edited everywhere (and last on another preset) equals a fresh one.
+    for (const std::string_view name : {"free-kick", "corner", "penalty", "goal-kick", "throw-in", "kickoff",
+                                        "corner_left", "Penalty", ""}) {
+        SetPieceKickProbeDirector fresh;
+        const int kind = fresh.apply_preset(name);
+        SetPieceKickProbeDirector d;
+        d.apply_preset("goal-kick");
+        d.config = SetPieceBallisticConfig{NativeSetPieceKind::Corner, false, 1, 2, 3, 4, 5, 6, 7, 8, 9.0};
+        d.keeper_restart = GoalKickRestartMode::Flanks;
+        EXPECT_EQ(d.apply_preset(name), kind) << name;
+        EXPECT_TRUE(d.config == fresh.config) << name;
+        EXPECT_TRUE(d.config.attacks_positive_x) << name;
+        EXPECT_EQ(d.config.wall_height_m, 1.88) << name;
+        EXPECT_EQ(d.keeper_restart, fresh.keeper_restart) << name;
+    }
+}
+
 TEST(SetPieceDirector, StagingUpdatesByNameAndNeverDuplicates) {
     SetPieceKickProbeDirector d;
     Scene scene;
@@ -233,6 +251,24 @@ TEST(StreetDirector, PresetsSettersAndCounts) {
     d.apply_preset("anything");
     EXPECT_EQ(d.config.side_size_outfield, 4);
     EXPECT_EQ(d.config.pitch_condition, "firm");
+}
+
+TEST(StreetDirector, APresetWritesTheWholeRecordWhateverWasEditedBefore) {
+    for (const std::string_view name : {"turf-court", "futsal", "muddy", "street-stadium", "Futsal", ""}) {
+        StreetMatchSurfaceDirector fresh;
+        fresh.apply_preset(name);
+        StreetMatchSurfaceDirector d;
+        d.apply_preset("street-stadium");
+        d.config = StreetMatchConfigState{1, false, "asphalt-court", "tiny", "solo", true, true, true, "beach",
+                                          "icy", "snow", "arcade", {{3, "pad", 2, false}}};
+        d.apply_preset(name);
+        EXPECT_TRUE(d.config == fresh.config) << name;
+        EXPECT_TRUE(d.config.goalkeeper_enabled) << name;
+        EXPECT_FALSE(d.config.use_football_life_player) << name;
+        EXPECT_EQ(d.config.physics_model, "realistic") << name;
+        const std::vector<StreetControllerSlot> two_slots{{0, "keyboard", -2, false}, {1, "cpu", -1, true}};
+        EXPECT_TRUE(d.config.controllers == two_slots) << name;
+    }
 }
 
 TEST(StreetDirector, StagingPlacesTheFormationAndHidesTheRest) {

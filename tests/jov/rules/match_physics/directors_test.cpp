@@ -89,6 +89,33 @@ TEST(RealismDirector, PresetsSetTheirColumnAndKeepDepthAndStride) {
     EXPECT_TRUE(d.stride_boost);
 }
 
+TEST(RealismDirector, APresetSetsAllButDepthAndStrideWhateverCameBefore) {
+    for (const std::string_view id : {"wyscout-pro", "arcade-chaos", "park-the-bus", "long-ball-direct", "other"}) {
+        MatchRealismReplayHapticsDirector fresh;
+        fresh.apply_preset(id);
+        MatchRealismReplayHapticsDirector d;
+        d.apply_preset("long-ball-direct");
+        d.probe_shot_x = 61.0;
+        d.probe_pass_kind = 6;
+        d.replay_angle = "drone";
+        d.haptic_event = "header";
+        d.var_offside_depth_m = 33.0;
+        d.stride_speed_mps = 5.1;
+        d.stride_boost = false;
+        d.apply_preset(id);
+        MatchRealismReplayHapticsDirector expected = fresh;
+        expected.var_offside_depth_m = 33.0;
+        expected.stride_speed_mps = 5.1;
+        expected.stride_boost = false;
+        EXPECT_TRUE(d == expected) << id;
+    }
+    const MatchRealismReplayHapticsDirector fresh;  // the "wyscout-pro" values with the kept fields' defaults
+    EXPECT_EQ(fresh.profile_id, "wyscout-pro");
+    EXPECT_EQ(fresh.var_offside_depth_m, 14.0);
+    EXPECT_EQ(fresh.stride_speed_mps, 6.8);
+    EXPECT_TRUE(fresh.stride_boost);
+}
+
 TEST(RealismDirector, StagingReplacesElevenEntities) {
     MatchRealismReplayHapticsDirector d;
     expect_restaging_replaces(kRealismReplayTag, 11,

@@ -154,6 +154,45 @@ TEST(CoachCoverageDirector, PresetCoverageCounts) {
     }
 }
 
+TEST(CoachCoverageDirector, APresetSetsEverythingButTheBallModelAndUniformWhateverCameBefore) {
+    // Each preset after "broken-width" (which changes the most) must give exactly what it gives on a
+    // fresh director, while the ball flight model and uniform pattern typed in stay.
+    for (const char* preset : {"balanced-433", "gegenpress", "narrow-overlap", "broken-width", "unknown"}) {
+        CoachCoverageExplainDirector fresh;
+        fresh.apply_preset(preset);
+        CoachCoverageExplainDirector d;
+        d.config.ballFlightModel = "arcade";
+        d.config.uniformPattern = 11;
+        d.config.coachLevel = 9.5;
+        d.config.managerName = "Typed In";
+        d.apply_preset("broken-width");
+        d.planSlots[5].duty = "attack";
+        d.apply_preset(preset);
+        EXPECT_EQ(d.config.ballFlightModel, "arcade") << preset;
+        EXPECT_EQ(d.config.uniformPattern, 11) << preset;
+        EXPECT_EQ(d.config.clubName, fresh.config.clubName) << preset;
+        EXPECT_EQ(d.config.managerName, fresh.config.managerName) << preset;
+        EXPECT_EQ(d.config.coachLevel, fresh.config.coachLevel) << preset;
+        EXPECT_EQ(d.config.defensiveStyle, fresh.config.defensiveStyle) << preset;
+        EXPECT_EQ(d.config.defensiveDepth, fresh.config.defensiveDepth) << preset;
+        EXPECT_EQ(d.config.buildUpPlay, fresh.config.buildUpPlay) << preset;
+        EXPECT_EQ(d.config.chanceCreation, fresh.config.chanceCreation) << preset;
+        EXPECT_EQ(d.config.narrowAttackingWidth, fresh.config.narrowAttackingWidth) << preset;
+        EXPECT_EQ(d.config.explainMoment, fresh.config.explainMoment) << preset;
+        ASSERT_EQ(d.planSlots.size(), 11u) << preset;
+        for (std::size_t i = 0; i < d.planSlots.size(); ++i) {
+            EXPECT_EQ(d.planSlots[i].archetype, fresh.planSlots[i].archetype) << preset << " slot " << i;
+            EXPECT_EQ(d.planSlots[i].duty, fresh.planSlots[i].duty) << preset << " slot " << i;
+        }
+    }
+    const CoachCoverageExplainDirector fresh;
+    EXPECT_EQ(fresh.config.ballFlightModel, "realistic");
+    EXPECT_EQ(fresh.config.uniformPattern, 0);
+    EXPECT_EQ(fresh.config.clubName, "Dada VA");
+    EXPECT_EQ(fresh.config.managerName, "Orhun Telvan");
+    EXPECT_EQ(fresh.config.coachLevel, 7.0);
+}
+
 TEST(CoachCoverageDirector, SampleExplanationFollowsTheMoment) {
     CoachCoverageExplainDirector d;
     ProjectedPlayerExplanationV3 e = d.evaluate_sample_explanation();

@@ -155,6 +155,95 @@ TEST(MoraleTutorialDirector, PresetsClockAndMorale) {
     EXPECT_EQ(d.average_xi_multiplier(), 1.0);
 }
 
+TEST(MoraleTutorialDirector, APresetSetsOnlyItsOwnFieldsOverWhatWasTypedIn) {
+    // Every field typed away from every preset's value; each case is what one preset leaves.
+    MoraleTutorialClockConfig typed;
+    typed.season = 7;
+    typed.week = 3;
+    typed.fixture_id = "typed-fixture";
+    typed.match_length_minutes = 5;
+    typed.engine_elapsed_sec = 1.5f;
+    typed.second_half = true;
+    typed.match_state = "halftime";
+    typed.clock_paused = true;
+    typed.tutorial_completed = 2;
+    typed.active_tutorial_step = "typed-step";
+    typed.input_deadzone = 0.5f;
+    typed.input_response_rate = 3.0f;
+    typed.show_heavy_rain_puddles = false;
+    struct Case {
+        const char* preset;
+        std::int32_t season, week;
+        const char* fixture;
+        std::int32_t minutes;
+        float elapsed;
+        bool second_half;
+        const char* state;
+        std::int32_t completed;
+        const char* step;
+        bool puddles;
+    };
+    const Case cases[] = {
+        {"derby-kickoff", 1, 12, "lg-w12-cm-cv", 8, 185.0f, false, "playing", 6, "shot", true},
+        {"tutorial", 7, 3, "typed-fixture", 6, 42.0f, false, "playing", 9, "beat_defender", false},
+        {"storm-late", 2, 31, "lg-w31-storm-final", 12, 690.0f, true, "playing", 16, "penalty_goal", true},
+        {"replay-freeze", 7, 3, "typed-fixture", 8, 240.0f, false, "replay", 2, "typed-step", true},
+        {"Tutorial", 1, 12, "lg-w12-cm-cv", 8, 185.0f, false, "playing", 6, "shot", true},  // unknown: derby
+        {"", 1, 12, "lg-w12-cm-cv", 8, 185.0f, false, "playing", 6, "shot", true},
+    };
+    for (const Case& c : cases) {
+        MoraleTutorialClockDirector d;
+        d.config = typed;
+        d.apply_preset(c.preset);
+        const MoraleTutorialClockConfig& got = d.config;
+        EXPECT_EQ(got.season, c.season) << c.preset;
+        EXPECT_EQ(got.week, c.week) << c.preset;
+        EXPECT_EQ(got.fixture_id, c.fixture) << c.preset;
+        EXPECT_EQ(got.match_length_minutes, c.minutes) << c.preset;
+        EXPECT_EQ(got.engine_elapsed_sec, c.elapsed) << c.preset;
+        EXPECT_EQ(got.second_half, c.second_half) << c.preset;
+        EXPECT_EQ(got.match_state, c.state) << c.preset;
+        EXPECT_FALSE(got.clock_paused) << c.preset;  // every preset runs the clock
+        EXPECT_EQ(got.tutorial_completed, c.completed) << c.preset;
+        EXPECT_EQ(got.active_tutorial_step, c.step) << c.preset;
+        EXPECT_EQ(got.input_deadzone, 0.5f) << c.preset;  // the stick filters are never a preset's
+        EXPECT_EQ(got.input_response_rate, 3.0f) << c.preset;
+        EXPECT_EQ(got.show_heavy_rain_puddles, c.puddles) << c.preset;
+    }
+}
+
+TEST(MoraleTutorialDirector, PresetsAppliedInTurnCarryWhatTheLaterOneLeaves) {
+    struct Case {
+        const char* first;
+        const char* second;
+        std::int32_t season;
+        const char* fixture;
+        std::int32_t completed;
+        const char* step;
+        const char* audit;  ///< the second preset's audit when the first changes nothing it leaves
+    };
+    const Case cases[] = {
+        {"storm-late", "tutorial", 2, "lg-w31-storm-final", 9, "beat_defender", nullptr},
+        {"storm-late", "replay-freeze", 2, "lg-w31-storm-final", 16, "penalty_goal", nullptr},
+        {"tutorial", "replay-freeze", 1, "lg-w12-cm-cv", 9, "beat_defender", nullptr},
+        {"replay-freeze", "tutorial", 1, "lg-w12-cm-cv", 9, "beat_defender", "tutorial"},
+        {"storm-late", "derby-kickoff", 1, "lg-w12-cm-cv", 6, "shot", "derby-kickoff"},
+        {"tutorial", "storm-late", 2, "lg-w31-storm-final", 16, "penalty_goal", "storm-late"},
+    };
+    for (const Case& c : cases) {
+        MoraleTutorialClockDirector d;
+        d.apply_preset(c.first);
+        d.apply_preset(c.second);
+        EXPECT_EQ(d.config.season, c.season) << c.first << " then " << c.second;
+        EXPECT_EQ(d.config.fixture_id, c.fixture) << c.first << " then " << c.second;
+        EXPECT_EQ(d.config.tutorial_completed, c.completed) << c.first << " then " << c.second;
+        EXPECT_EQ(d.config.active_tutorial_step, c.step) << c.first << " then " << c.second;
+        if (c.audit)
+            EXPECT_EQ(d.to_morale_tutorial_audit_json(), testing::read_golden("morale-tutorial-audit", c.audit))
+                << c.first << " then " << c.second;
+    }
+}
+
 TEST(MoraleTutorialDirector, StagingReplacesPuddlesAndTintsElevenPlayers) {
     Scene scene;
     for (int i = 0; i < 14; ++i) scene.get(scene.spawn("H", Transform64{}))->tag = "HomePlayer";

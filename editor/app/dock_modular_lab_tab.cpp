@@ -1,0 +1,208 @@
+// The JOV Modular Lab tab: three bordered columns, the club match-ups, tuners and workspace groups on the left, the
+// shown player's mind in the middle, the explained carrier decision and the quick lab match on the right.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "editor/app/dock_widgets.h"
+#include "editor/modular_lab_rules.h"
+#include "imgui.h"
+#include "jov/lab/lab_match.h"
+#include "jov/lab/player_mind.h"
+
+namespace quor::editor {
+namespace {
+
+using LabText = ModularLabText;
+
+const ImVec4 kLabGrey(0.6f, 0.64f, 0.7f, 1.0f);
+
+std::string lab_label(const EditorState& s, LabText key) { return std::string(modular_lab_text(key, s.language)); }
+
+/// A small button that stays on the row when it fits (every button but a row's first).
+bool lab_button(const std::string& label, bool same_row) {
+    if (same_row) dock_flow(dock_button_width(label.c_str()));
+    return dock_small_button(label.c_str());
+}
+
+void lab_grey(const std::string& text) { ImGui::TextColored(kLabGrey, "%s", text.c_str()); }
+
+// The sliders fill the column and name their value in their format, so their label is not drawn: beside a
+// full-width frame it would only run into the next column.
+bool lab_slider(const char* label, float* value, float lo, float hi, const char* format) {
+    ImGui::SetNextItemWidth(-1.0f);
+    const bool changed = ImGui::SliderFloat(("##" + std::string(label)).c_str(), value, lo, hi, format);
+    tools_dock_items().note(label);
+    return changed;
+}
+
+bool lab_int_slider(const char* label, std::int32_t* value, int lo, int hi, const char* format) {
+    ImGui::SetNextItemWidth(-1.0f);
+    const bool changed = ImGui::SliderInt(("##" + std::string(label)).c_str(), value, lo, hi, format);
+    tools_dock_items().note(label);
+    return changed;
+}
+
+void draw_tuners(EditorState& s, const RendererLink* renderer) {
+    FootballFeatures& f = s.features;
+    ImGui::TextColored(ImVec4(0.28f, 0.9f, 1.0f, 1.0f), "%s", lab_label(s, LabText::MatchupsTitle).c_str());
+    for (std::size_t i = 0; i < kLabMatchupLabels.size(); ++i) {
+        if (lab_button(std::string(kLabMatchupLabels[i]), false)) apply_lab_matchup(s, i, renderer);
+    }
+    lab_grey(lab_matchup_line(f.lab_home_squad, f.lab_away_squad));
+    ImGui::Separator();
+    if (lab_button(std::string(lab_ball_button_label(f.lab_ball_config.model != 0)), false))
+        toggle_modular_lab_ball_model(s);
+    lab_slider("Drag Cd##JovBall", &f.lab_ball_config.drag_coeff_base, 0.05f, 0.55f, "Drag Cd: %.2f");
+    lab_slider("Magnus##JovBall", &f.lab_ball_config.magnus_scale, 0.0f, 0.18f, "Magnus Curve: %.3f");
+    lab_slider("Restitution##JovBall", &f.lab_ball_config.turf_restitution, 0.2f, 0.85f, "Turf Bounce: %.2f");
+    ImGui::Separator();
+    lab_slider("MindScale##JovAi", &f.lab_ai_weights.mind_influence_scale, 0.0f, 2.0f, "MindSignal Scale: %.2fx (0=OFF)");
+    lab_slider("ShotDist##JovAi", &f.lab_ai_weights.shot_max_dist_m, 16.0f, 36.0f, "Max Shot Dist: %.0fm");
+    lab_slider("RefStrict##JovRef", &f.lab_referee.config.strictness, 0.1f, 1.0f, "Referee Strictness: %.2f");
+    if (lab_button(lab_label(s, LabText::ExportConfigs), false)) export_lab_configs(s);
+}
+
+void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
+    FootballFeatures& f = s.features;
+    jov::JovProjectWorkspace& ws = f.jov_workspace;
+    ImGui::Separator();
+    ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.32f, 1.0f), "%s", lab_sync_header(f, s.language).c_str());
+    for (std::size_t i = 0; i < kLabDribblingProfiles.size(); ++i) {
+        if (lab_button(std::string(kLabDribblingProfiles[i]), i != 0)) apply_lab_dribbling_profile(f, kLabDribblingProfiles[i]);
+    }
+    lab_slider("SprintOff##JovDrb", &ws.dribbling.sprint_ball_offset, 0.8f, 2.2f, "Sprint Ball Offset: %.2fm");
+    lab_slider("Autonomy##JovDrb", &ws.dribbling.ball_autonomy, 0.0f, 1.0f, "Ball Autonomy: %.2f");
+    lab_int_slider("DefDepth##JovTac", &ws.tactics_v3.defensive_depth, 10, 95, "Tactics V3 Def Depth: %d");
+    lab_int_slider("Press##JovTac", &ws.tactics_v3.pressing_intensity, 10, 95, "Tactics V3 Press: %d");
+    if (lab_button("Sync -> QuorJOV", false)) s.sync_push_jov_workspace();
+    if (lab_button("Sync <- QuorJOV", true)) s.sync_pull_jov_workspace(renderer, false);
+    const std::string bank = lab_bank_line(f);
+    if (!bank.empty()) lab_grey(bank);
+
+    lab_grey(lab_atmosphere_line(f, s.language));
+    for (std::size_t i = 0; i < kLabCameraPresets.size(); ++i) {
+        if (lab_button(std::string(kLabCameraPresets[i].label), i != 0)) set_lab_camera_preset(s, kLabCameraPresets[i].id);
+    }
+    const LabText skies[] = {LabText::Day, LabText::Sunset, LabText::Night, LabText::Rain};
+    for (int i = 0; i < 4; ++i) {
+        if (lab_button(lab_label(s, skies[i]), i != 0)) set_lab_sky(s, i);
+    }
+
+    lab_grey(lab_set_piece_line(f, s.language));
+    const LabText set_pieces[] = {LabText::FreeKick, LabText::Corner, LabText::Penalty};
+    for (int i = 0; i < 3; ++i) {
+        if (lab_button(lab_label(s, set_pieces[i]), i != 0)) stage_lab_set_piece(s, i);
+    }
+
+    lab_grey(lab_starting_xi_line(f, s.language));
+    for (std::size_t i = 0; i < kLabFormations.size(); ++i) {
+        if (lab_button(std::string(kLabFormations[i]) + "##JovFm", i != 0)) choose_lab_formation(f, kLabFormations[i]);
+    }
+
+    lab_grey(lab_audio_line(f, s.language));
+    const LabText mixes[] = {LabText::AudioBroadcast, LabText::AudioStadium, LabText::AudioCinematic, LabText::AudioSilent};
+    for (std::size_t i = 0; i < kLabAudioPresets.size(); ++i) {
+        if (lab_button(lab_label(s, mixes[i]), i != 0)) apply_lab_audio_preset(s, kLabAudioPresets[i]);
+    }
+
+    lab_grey(lab_replay_line(f, s.language));
+    const LabText replays[] = {LabText::ReplayGoal, LabText::ReplayOffside, LabText::ReplayFoul, LabText::ReplayNearMiss};
+    for (std::size_t i = 0; i < kLabReplayKinds.size(); ++i) {
+        if (lab_button(lab_label(s, replays[i]), i != 0)) apply_lab_replay_preset(s, kLabReplayKinds[i]);
+    }
+
+    lab_grey(lab_shootout_line(f, s.language));
+    if (lab_button(lab_label(s, LabText::ShootoutStart), false)) apply_lab_shootout_preset(s, "ready");
+    if (lab_button(lab_label(s, LabText::ShootoutKick), true)) kick_lab_shootout(s);
+    if (lab_button(lab_label(s, LabText::Shootout44), true)) apply_lab_shootout_preset(s, "dramatic_4_4");
+
+    lab_grey(lab_momentum_line(f, s.language));
+    const std::vector<jov::MatchMomentumSampleSnapshot>& samples = ws.match_momentum.samples;
+    if (!samples.empty()) {
+        std::vector<float> bars;
+        bars.reserve(samples.size());
+        for (const jov::MatchMomentumSampleSnapshot& m : samples) bars.push_back(m.balance);
+        ImGui::PlotHistogram("##JovMomentumBars", bars.data(), static_cast<int>(bars.size()), 0, nullptr, -1.0f, 1.0f,
+                             ImVec2(ImGui::GetContentRegionAvail().x, 26.0f));
+        tools_dock_items().note("momentum_bars");
+    }
+    const LabText momenta[] = {LabText::HomeSurge, LabText::Comeback, LabText::Derby};
+    for (std::size_t i = 0; i < kLabMomentumPresets.size(); ++i) {
+        if (lab_button(lab_label(s, momenta[i]), i != 0)) apply_lab_momentum_preset(f, kLabMomentumPresets[i]);
+    }
+
+    Vec3& kit = f.lab_home_squad.kit_color;
+    float rgb[3] = {kit.x, kit.y, kit.z};
+    const std::string kit_label = lab_label(s, LabText::HomeKit);
+    const bool recoloured = ImGui::ColorEdit3(kit_label.c_str(), rgb, 0);
+    tools_dock_items().note(kit_label);
+    if (recoloured) {
+        kit = Vec3{rgb[0], rgb[1], rgb[2]};
+        recolour_lab_home_kit(s);
+    }
+}
+
+void draw_mind_column(EditorState& s) {
+    FootballFeatures& f = s.features;
+    ImGui::TextColored(ImVec4(0.84f, 0.56f, 1.0f, 1.0f), "%s", lab_label(s, LabText::MindTitle).c_str());
+    const int index = held_lab_mind_player(f);
+    // The player is read before the arrows act: a step shows from the next frame on.
+    const jov::PlayerProfile& p = f.lab_home_squad.players[static_cast<std::size_t>(index)];
+    const std::string line = lab_mind_player_line(p);
+    const jov::PlayerMindState mind = p.mind;
+    if (lab_button("<##PrevPl", false)) f.lab_mind_player = stepped_lab_mind_player(index, -1);
+    dock_flow(ImGui::CalcTextSize(line.c_str()).x);
+    ImGui::TextUnformatted(line.c_str());
+    if (lab_button(">##NextPl", true)) f.lab_mind_player = stepped_lab_mind_player(index, +1);
+
+    int bar_index = 0;
+    for (const LabMindBar& bar : lab_mind_bars(mind, s.language)) {
+        ImGui::PushID(bar_index++);
+        ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(bar.colour[0], bar.colour[1], bar.colour[2], bar.colour[3]));
+        ImGui::ProgressBar(bar.fraction, ImVec2(-1.0f, 15.0f), bar.text.c_str());
+        ImGui::PopStyleColor();
+        ImGui::PopID();
+    }
+    const bool tr = is_turkish(s.language);
+    if (lab_button(std::string(jov::team_talk_label(0, tr)), false)) lab_team_talk(s, 0);
+    if (lab_button(std::string(jov::team_talk_label(2, tr)), true)) lab_team_talk(s, 2);
+    if (lab_button(lab_label(s, LabText::EventGoal), false)) lab_mind_event(s, 0);
+    if (lab_button(lab_label(s, LabText::EventFouled), true)) lab_mind_event(s, 11);
+}
+
+void draw_ai_column(EditorState& s) {
+    FootballFeatures& f = s.features;
+    ImGui::TextColored(ImVec4(0.32f, 0.98f, 0.66f, 1.0f), "%s", lab_label(s, LabText::AiTitle).c_str());
+    if (lab_button(lab_label(s, LabText::InspectDecision), false)) inspect_lab_carrier_decision(s);
+    if (lab_button(lab_label(s, LabText::RunMatch), true)) run_lab_tab_match(s);
+    if (f.lab_last_decision) ImGui::TextWrapped("AI: %s", f.lab_last_decision->explanation.c_str());
+    if (f.lab_match_report) {
+        const jov::ModularLabMatchReport& r = *f.lab_match_report;
+        const std::array<std::string, 3> lines = lab_report_lines(r);
+        ImGui::Separator();
+        ImGui::TextColored(ImVec4(1.0f, 0.88f, 0.36f, 1.0f), "%s", lines[0].c_str());
+        ImGui::TextUnformatted(lines[1].c_str());
+        lab_grey(lines[2]);
+        if (!r.last_ai_explanation.empty()) ImGui::TextWrapped("Trace: %s", r.last_ai_explanation.c_str());
+    } else {
+        lab_grey(lab_phase_line(f.lab_referee, s.language));
+    }
+}
+
+}  // namespace
+
+void draw_jov_modular_lab_tab(EditorState& s, const RendererLink* renderer) {
+    if (!ImGui::BeginTable("JovModularLabCols", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) return;
+    ImGui::TableNextColumn();
+    draw_tuners(s, renderer);
+    draw_workspace_groups(s, renderer);
+    ImGui::TableNextColumn();
+    draw_mind_column(s);
+    ImGui::TableNextColumn();
+    draw_ai_column(s);
+    ImGui::EndTable();
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,493 @@
+#include "editor/lab_tabs/club_economy_tab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "editor/club_economy.h"
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/core/text_util.h"
+#include "imgui.h"
+#include "jov/rules/club/club_finances.h"
+#include "jov/rules/club/staff_hierarchy.h"
+#include "jov/rules/club/staff_roles.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+using Group = jov::ClubEconomyWorkspaceSnapshot;
+
+struct Texts {
+    LabText staff_title{"1. Staff Org-Chart Tree (60 Roles)", "1. Personel Organizasyon Ağacı (60 Rol)"};
+    LabText staff{"staff", "kişi"};
+    LabText week{"wk", "hf"};
+    LabText year{"yr", "yıl"};
+    LabText forest{"Forest: %d roles · %d roots · max depth %d · cross-dept %d",
+                   "Ağaç: %d rol · %d kök · maks derinlik %d · dış bağlı %d"};
+    LabText hire{"+ Hire Role", "+ İşe Al"};
+    LabText fire{"- Fire Last", "- Feshet"};
+    LabText reset{"Reset Starter", "Başlangıç Kadrosu"};
+    LabText hired{"✓ Hired staff: ", "✓ Personel atandı: "};
+    LabText cap_reached{"⚠ Role slot cap reached: ", "⚠ Rol kontenjanı dolu: "};
+    LabText fired{"✓ Terminated staff: ", "✓ Sözleşme feshedildi: "};
+    LabText reset_done{"✓ Reset to 7 starter staff (", "✓ Başlangıç 7 personel yüklendi ("};
+    LabText negotiation{"Contract Negotiation Engine", "Sözleşme Pazarlık Motoru"};
+    LabText salary{"Salary %", "Maaş %"};
+    LabText signing{"Signing %", "İmza %"};
+    LabText satisfaction{"Sat", "Memnuniyet"};
+    LabText accepted{"ACCEPTED", "KABUL"};
+    LabText review{"REVIEW", "İNCELEME"};
+    LabText rejected{"REJECTED", "RET"};
+    LabText expenses_title{"2. 9-Category Operating Expenses & Matchday P&L",
+                           "2. 9-Kalem İşletme Giderleri & Maç Günü P&L"};
+    LabText expenses{"Operating Expenses (%s · x%.2f): %.1f€/day · %.0f€/30d",
+                     "Ortak Giderler (%s · x%.2f): %.1f€/gün · %.0f€/30gün"};
+    LabText division{"Division", "Lig Kademesi"};
+    LabText month{"Month", "Ay (Mevsim)"};
+    LabText capacity{"Capacity", "Kapasite"};
+    LabText ticket{"Ticket (€)", "Bilet (€)"};
+    LabText team_ovr{"Team OVR", "Takım OVR"};
+    LabText mascots{"Mascots", "Maskot"};
+    LabText stadium{"Stadium", "Stadyum"};
+    LabText training_ground{"Training Ground", "Antrenman Sahası"};
+    LabText club_market{"Club Market", "Mağaza"};
+    LabText restaurant{"Restaurant", "Restoran"};
+    LabText sponsorships{"Sponsorships", "Sponsorluk"};
+    LabText youth_center{"Youth Center", "Gençlik Merkezi"};
+    LabText win{"Win (2-1)", "Galibiyet (2-1)"};
+    LabText draw{"Draw (1-1)", "Beraberlik (1-1)"};
+    LabText loss{"Loss (0-2)", "Mağlubiyet (0-2)"};
+    LabText attendance{"Attendance: %d / %d (%.0f%%) · Gate: %d€ · Merch: %d€",
+                       "Seyirci: %d / %d (%.0f%%) · Bilet: %d€ · Mağaza: %d€"};
+    LabText net{"League: %d€ · Bonus: %d€ · Cost: -%d€ · NET: %+d€", "Lig Payı: %d€ · Prim: %d€ · Gider: -%d€ · NET: %+d€"};
+    LabText crowd{"🏟 Sync Attendance to 3D Crowd", "🏟 Seyirci Doluluğunu 3B Tribüne Uygula"};
+    LabText crowd_synced{"✓ Synced 3D stadium crowd: %.0f%% (%zu GPU fans · %s)",
+                         "✓ 3B tribün doluluğu güncellendi: %.0f%% (%zu GPU taraftar · %s)"};
+    LabText push{"⚡ Push Economy to Live Game", "⚡ Ekonomiyi Canlı Oyuna Gönder"};
+    LabText pushed{"✓ Pushed club economy live (Div ", "✓ Kulüp ekonomisi canlı oyuna gönderildi (Lig "};
+    LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
+    LabText screen_opened{"✓ Opened career screen: ", "✓ Kariyer ekranı açıldı: "};
+};
+constexpr Texts kText;
+
+constexpr LabColour kStaffTitleColour{0.28f, 0.92f, 1.0f, 1.0f};
+constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kHireColour{0.10f, 0.56f, 0.36f, 1.0f};
+constexpr LabColour kNegotiationColour{0.98f, 0.82f, 0.34f, 1.0f};
+constexpr LabColour kAcceptedColour{0.34f, 0.96f, 0.66f, 1.0f};
+constexpr LabColour kReviewColour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr LabColour kRejectedColour{1.0f, 0.42f, 0.42f, 1.0f};
+constexpr LabColour kExpensesTitleColour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr LabColour kExpenseLineColour{0.28f, 0.92f, 1.0f, 1.0f};
+constexpr LabColour kPushColour{0.10f, 0.56f, 0.36f, 1.0f};
+
+struct EffectRow {
+    std::string_view key;
+    LabText label;
+    LabColour colour;
+};
+constexpr EffectRow kEffects[] = {
+    {"playerDevelopment", {"Player Dev", "Oyuncu Gelişimi"}, {0.26f, 0.78f, 0.96f, 1.0f}},
+    {"scouting", {"Scouting", "Scout & Transfer"}, {0.98f, 0.72f, 0.24f, 1.0f}},
+    {"injuryPrevention", {"Injury Prev", "Sakatlık Önleme"}, {0.32f, 0.90f, 0.58f, 1.0f}},
+    {"clubManagement", {"Club Management", "Kulüp Yönetimi"}, {0.78f, 0.54f, 0.98f, 1.0f}},
+};
+
+struct CareerScreen {
+    LabText label;
+    std::string_view key;
+};
+constexpr CareerScreen kCareerScreens[] = {
+    {{"Finances", "Finans"}, "finances"},
+    {{"Club", "Kulüp"}, "club"},
+    {{"Squad", "Kadro"}, "squad"},
+};
+
+constexpr LabText Texts::*kResults[] = {&Texts::win, &Texts::draw, &Texts::loss};
+
+/// A formatted text cut like the fixed buffer it is shown from (never inside a UTF-8 character).
+template <typename... Values>
+std::string buffered(std::size_t buffer_bytes, const char* format, Values... values) {
+    return std::string(detail::utf8_truncate(lab::format_text(format, values...), buffer_bytes - 1));
+}
+
+std::string text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
+
+void report(lab::LabStatus& status, bool ok, std::string message) {
+    status.ok = ok;
+    status.text = std::move(message);
+}
+
+int role_cap(std::string_view role_id) {
+    const jov::StaffRoleDef* role = jov::find_staff_role(role_id);
+    return role != nullptr ? role->max_headcount : 1;
+}
+
+}  // namespace
+
+ClubEconomyTabState& club_economy_tab_state() {
+    static ClubEconomyTabState state;
+    return state;
+}
+
+// --- staff --------------------------------------------------------------------------------------------------
+
+std::string club_staff_header(const jov::ClubManagementDirector& staff, Language lang) {
+    return lab::format_text("%s (%d %s · %.0f€/%s)", text(kText.staff_title, lang).c_str(),
+                            static_cast<int>(std::min<std::size_t>(staff.members.size(), 1000000)),
+                            text(kText.staff, lang).c_str(), staff.total_weekly_staff_payroll(),
+                            text(kText.week, lang).c_str());
+}
+
+std::string staff_department_button_label(const jov::StaffDepartmentDef& department, int count, Language lang) {
+    return buffered(64, "%s (%d)##dept_%s", is_turkish(lang) ? department.label_tr : department.label_en, count, department.id);
+}
+
+void press_staff_department(Group& group, std::string_view department_id) {
+    group.active_department = std::string(department_id);
+    const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest(department_id);
+    if (!forest.nodes.empty()) group.focus_role_id = forest.nodes.front().role_id;
+}
+
+std::string staff_forest_summary(const jov::StaffHierarchyForest& forest, Language lang) {
+    return lab::format_text(pick(kText.forest, lang).data(), forest.node_count, forest.root_count, forest.max_depth,
+                            forest.external_parent_count);
+}
+
+std::string staff_org_row(const jov::StaffHierarchyNode& node, int assigned, Language lang) {
+    const std::string indent(static_cast<std::size_t>(std::clamp(node.depth, 0, 16)) * 3, ' ');
+    const char* branch = node.depth == 0 ? "▸ " : "└─ ";
+    const std::string& label = is_turkish(lang) ? node.label_tr : node.label_en;
+    const char* period = is_turkish(lang) ? jov::staff_pay_period_label_tr(node.pay_period)
+                                 : jov::staff_pay_period_label_en(node.pay_period);
+    if (!node.external_parent_id.empty())
+        return buffered(192, "%s%s%s [%d/%d] (%s · ↗%s)", indent.c_str(), branch, label.c_str(), assigned,
+                        node.max_headcount, period, node.external_parent_id.c_str());
+    return buffered(192, "%s%s%s [%d/%d] (%s)", indent.c_str(), branch, label.c_str(), assigned, node.max_headcount,
+                    period);
+}
+
+StaffHireTerms staff_hire_terms(int division_level) {
+    const int division = std::clamp(division_level, -1000, 1000);  // the workspace holds it to 1..5
+    return StaffHireTerms{92 - 5 * division, division <= 5 ? std::min(6 - division, 5) : 1};
+}
+
+bool hire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
+    const std::string& role = lab.group.focus_role_id;
+    const int cap = role_cap(role);
+    const StaffHireTerms terms = staff_hire_terms(lab.group.division_level);
+    if (lab.staff.hire_staff(role, terms.rating, terms.level)) {
+        report(status, true,
+               text(kText.hired, lang) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
+                   std::to_string(cap) + " · " + lab::now_hms() + ")");
+        return true;
+    }
+    report(status, false,
+           text(kText.cap_reached, lang) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
+               std::to_string(cap) + ")");
+    return false;
+}
+
+bool fire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
+    const std::string& role = lab.group.focus_role_id;
+    if (!lab.staff.fire_last_in_role(role)) return false;
+    report(status, true, text(kText.fired, lang) + role + " (" + lab::now_hms() + ")");
+    return true;
+}
+
+void reset_club_starter_staff(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
+    lab.staff.reset_starter_staff();
+    report(status, true, text(kText.reset_done, lang) + lab::now_hms() + ")");
+}
+
+std::string staff_negotiation_header(std::string_view focus_role_id, Language lang) {
+    const jov::StaffRoleDef* role = jov::find_staff_role(focus_role_id);
+    const std::string label = role != nullptr ? (is_turkish(lang) ? role->label_tr : role->label_en) : std::string(focus_role_id);
+    return text(kText.negotiation, lang) + ": " + label;
+}
+
+jov::StaffContractEvaluation staff_negotiation(const ClubEconomyLab& lab, const ClubEconomyTabState& tab) {
+    const jov::StaffCandidateDemand demand =
+        lab.staff.default_demand_for_role(lab.group.focus_role_id, lab.group.division_level);
+    const jov::StaffOfferTerms offer =
+        jov::build_staff_offer_from_percent(demand, tab.contract_salary_percent, tab.contract_signing_percent);
+    return jov::evaluate_staff_contract_offer(demand, offer);
+}
+
+lab::StatusLine staff_verdict_line(const jov::StaffContractEvaluation& v, Language lang) {
+    const LabText& word = v.decision == 0 ? kText.accepted : v.decision == 1 ? kText.review : kText.rejected;
+    const LabColour colour = v.decision == 0 ? kAcceptedColour : v.decision == 1 ? kReviewColour : kRejectedColour;
+    return lab::StatusLine{
+        lab::format_text("%s (%s) · %d€/%s · %d€/%s · %s %d%% · x%.3f", text(word, lang).c_str(), v.reason.c_str(),
+                         v.weekly_salary, text(kText.week, lang).c_str(), v.annual_salary,
+                         text(kText.year, lang).c_str(), text(kText.satisfaction, lang).c_str(),
+                         v.satisfaction_pct, v.mood_multiplier),
+        colour};
+}
+
+std::vector<StaffEffectBar> staff_effect_bars(const jov::ClubManagementDirector& staff, Language lang) {
+    std::vector<StaffEffectBar> bars;
+    for (const EffectRow& row : kEffects) {
+        const double bonus = staff.aggregated_effect_bonus(row.key);
+        const double fraction = std::isnan(bonus) ? 0.0 : std::clamp(bonus / 0.15, 0.0, 1.0);
+        bars.push_back({static_cast<float>(fraction),
+                        buffered(48, "%s: +%.1f%%", text(row.label, lang).c_str(), bonus * 100.0), row.colour});
+    }
+    return bars;
+}
+
+// --- expenses and the matchday ------------------------------------------------------------------------------
+
+std::string operating_expense_line(const jov::OperatingExpenseProjection& p, Language lang) {
+    return lab::format_text(pick(kText.expenses, lang).data(), p.tier_key, p.tier_multiplier, p.total_daily,
+                            p.total_30_days);
+}
+
+std::vector<std::string> operating_expense_rows(const jov::OperatingExpenseProjection& p, Language lang) {
+    std::vector<std::string> rows;
+    for (const jov::OperatingExpenseLine& line : p.lines)
+        rows.push_back(lab::format_text("%-22s  %6.1f€/g  (%5.0f€/ay · %2.0f%%)", is_turkish(lang) ? line.label_tr : line.label_en,
+                                        line.daily_cost, line.cost_30_days, line.share * 100.0));
+    return rows;
+}
+
+SimulatedScore simulated_result_score(int mode) {
+    if (mode == 0) return {2, 1};
+    if (mode == 1) return {1, 1};
+    return {0, 2};
+}
+
+jov::MatchFinanceResult club_matchday(const ClubEconomyLab& lab, int mode) {
+    const SimulatedScore score = simulated_result_score(mode);
+    return jov::simulate_match_finances(club_matchday_input(lab.group, lab.staff, score.home, score.away));
+}
+
+std::string matchday_attendance_line(const jov::MatchFinanceResult& d, Language lang) {
+    return lab::format_text(pick(kText.attendance, lang).data(), d.attendance, d.capacity, d.occupancy * 100.0,
+                            d.gate_revenue, d.merch_revenue);
+}
+
+lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& d, Language lang) {
+    return lab::StatusLine{lab::format_text(pick(kText.net, lang).data(), d.league_distribution, d.result_bonus,
+                                            d.matchday_cost, d.net),
+                           d.net >= 0 ? kAcceptedColour : kRejectedColour};
+}
+
+std::size_t sync_attendance_to_crowd(EditorState& state, const RendererLink* renderer, double frame_fill,
+                                     lab::LabStatus& status, Language lang) {
+    const std::size_t n = state.apply_club_economy_attendance_3d(renderer);
+    state.session.live_view = false;
+    report(status, true, buffered(144, pick(kText.crowd_synced, lang).data(), frame_fill * 100.0, n,
+                                  lab::now_hms().c_str()));
+    return n;
+}
+
+// --- the web game -------------------------------------------------------------------------------------------
+
+std::string club_economy_payload(const Group& g) {
+    const lab::PayloadEntry entries[] = {
+        {"divisionLevel", std::int64_t{g.division_level}},
+        {"month", std::int64_t{g.month}},
+        {"stadiumCapacity", std::int64_t{g.stadium_capacity}},
+        {"ticketPrice", std::int64_t{g.ticket_price}},
+        {"teamOverall", std::int64_t{g.team_overall}},
+        {"opponentStrength", std::int64_t{g.opponent_strength}},
+        {"liveMascotCount", std::int64_t{g.live_mascot_count}},
+        {"activeDepartment", g.active_department},
+        {"focusRoleId", g.focus_role_id},
+        {"careerScreen", g.career_screen},
+        {"hasStadium", g.has_stadium},
+        {"hasTrainingGround", g.has_training_ground},
+        {"hasClubMarket", g.has_club_market},
+        {"hasClubRestaurant", g.has_club_restaurant},
+        {"hasSponsorships", g.has_sponsorships},
+        {"hasYouthCenter", g.has_youth_center},
+    };
+    return lab::build_payload(entries);
+}
+
+std::string career_screen_payload(const Group& g) {
+    const lab::PayloadEntry entries[] = {
+        {"careerScreen", g.career_screen},
+        {"divisionLevel", std::int64_t{g.division_level}},
+        {"activeDepartment", g.active_department},
+        {"focusRoleId", g.focus_role_id},
+    };
+    return lab::build_payload(entries);
+}
+
+bool push_club_economy(const Group& group, const lab::LabLiveLink& link, const std::uint32_t& revision, int frame_net,
+                       lab::LabStatus& status, Language lang) {
+    const lab::LabSendOutcome outcome =
+        lab::send_lab(link, kClubEconomyCommand, nullptr, [&group] { return club_economy_payload(group); });
+    std::string message = outcome.saved ? text(kText.pushed, lang) + std::to_string(group.division_level) +
+                                              " · Net " + std::to_string(frame_net) + "€ · rev " +
+                                              std::to_string(revision) + " · " + lab::now_hms() + ")"
+                                        : text(kText.push_failed, lang);
+    // A command the live game's queue refused is no push either.
+    if (!outcome.queued) message += pick(lab::kNotQueued, lang);
+    report(status, outcome.saved && outcome.queued, std::move(message));
+    return outcome.saved;
+}
+
+std::string open_club_career_screen(Group& group, const lab::LabLiveLink& link, std::string_view screen,
+                                    lab::LabStatus& status, Language lang) {
+    group.career_screen = std::string(screen);
+    if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
+    const std::string route = group.build_career_screen_route();
+    lab::queue_lab_command(link, kCareerScreenCommand, career_screen_payload(group));
+    if (link.navigate) link.navigate(route);
+    report(status, true, text(kText.screen_opened, lang) + route + " (" + lab::now_hms() + ")");
+    return route;
+}
+
+// --- drawing ------------------------------------------------------------------------------------------------
+
+namespace {
+
+void draw_staff_column(const ClubEconomyLab& lab, ClubEconomyTabState& tab, lab::LabStatus& status, Language tr) {
+    Group& g = lab.group;
+    lab::ui::coloured_line(club_staff_header(lab.staff, tr), kStaffTitleColour);
+
+    const auto departments = jov::all_staff_departments();
+    for (std::size_t i = 0; i < departments.size(); ++i) {
+        if (i % 3 != 0) lab::ui::same_line();
+        const jov::StaffDepartmentDef& dept = departments[i];
+        const std::optional<LabColour> fill =
+            g.active_department == dept.id ? std::optional<LabColour>(kChosenColour) : std::nullopt;
+        if (lab::ui::small_button(
+                staff_department_button_label(dept, lab.staff.department_staff_count(dept.id), tr), fill))
+            press_staff_department(g, dept.id);
+    }
+
+    const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest(g.active_department);
+    lab::ui::dim_line(staff_forest_summary(forest, tr));
+    if (lab::ui::begin_child("StaffOrgTreeChild", 0.0f, 138.0f)) {
+        for (std::size_t i = 0; i < forest.nodes.size(); ++i) {
+            const jov::StaffHierarchyNode& node = forest.nodes[i];
+            ImGui::PushID(static_cast<int>(i));
+            if (lab::ui::selectable(staff_org_row(node, lab.staff.assigned_count(node.role_id), tr),
+                                    node.role_id == g.focus_role_id))
+                g.focus_role_id = node.role_id;
+            ImGui::PopID();
+        }
+    }
+    lab::ui::end_child();
+
+    if (lab::ui::small_button(pick(kText.hire, tr), kHireColour)) hire_focus_role(lab, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.fire, tr))) fire_focus_role(lab, status, tr);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.reset, tr))) reset_club_starter_staff(lab, status, tr);
+    lab::ui::column_separator();
+
+    lab::ui::coloured_line(staff_negotiation_header(g.focus_role_id, tr), kNegotiationColour);
+    lab::ui::item_width(120.0f);
+    lab::ui::slider_int(pick(kText.salary, tr), tab.contract_salary_percent, 85, 125, "%d");
+    lab::ui::same_line();
+    lab::ui::item_width(120.0f);
+    lab::ui::slider_int(pick(kText.signing, tr), tab.contract_signing_percent, 0, 150, "%d");
+    const lab::StatusLine verdict = staff_verdict_line(staff_negotiation(lab, tab), tr);
+    lab::ui::coloured_line(verdict.text, verdict.colour);
+    lab::ui::column_separator();
+
+    for (const StaffEffectBar& bar : staff_effect_bars(lab.staff, tr)) {
+        ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(bar.colour.r, bar.colour.g, bar.colour.b, bar.colour.a));
+        ImGui::ProgressBar(bar.fraction, ImVec2(-1.0f, 13.0f), bar.overlay.c_str());
+        ImGui::PopStyleColor();
+    }
+}
+
+struct SettingSlider {
+    LabText Texts::*label;
+    int Group::*field;
+    int lo, hi;
+};
+constexpr SettingSlider kSettingSliders[] = {
+    {&Texts::division, &Group::division_level, 1, 5},   {&Texts::month, &Group::month, 1, 12},
+    {&Texts::capacity, &Group::stadium_capacity, 600, 2000}, {&Texts::ticket, &Group::ticket_price, 1, 40},
+    {&Texts::team_ovr, &Group::team_overall, 45, 95},   {&Texts::mascots, &Group::live_mascot_count, 0, 4},
+};
+struct SettingBox {
+    LabText Texts::*label;
+    bool Group::*field;
+};
+constexpr SettingBox kSettingBoxes[] = {
+    {&Texts::stadium, &Group::has_stadium},           {&Texts::training_ground, &Group::has_training_ground},
+    {&Texts::club_market, &Group::has_club_market},   {&Texts::restaurant, &Group::has_club_restaurant},
+    {&Texts::sponsorships, &Group::has_sponsorships}, {&Texts::youth_center, &Group::has_youth_center},
+};
+
+void draw_economy_column(const LabTabContext& ctx, const ClubEconomyLab& lab, ClubEconomyTabState& tab,
+                         lab::LabStatus& status, Language tr) {
+    Group& g = lab.group;
+    lab::ui::coloured_line(pick(kText.expenses_title, tr), kExpensesTitleColour);
+    for (std::size_t i = 0; i < std::size(kSettingSliders); ++i) {
+        if (i % 2 != 0) lab::ui::same_line();
+        const SettingSlider& s = kSettingSliders[i];
+        lab::ui::item_width(115.0f);
+        lab::ui::slider_int(pick(kText.*s.label, tr), g.*s.field, s.lo, s.hi, "%d");
+    }
+    for (std::size_t i = 0; i < std::size(kSettingBoxes); ++i) {
+        if (i % 3 != 0) lab::ui::same_line();
+        lab::ui::check_box(pick(kText.*kSettingBoxes[i].label, tr), g.*kSettingBoxes[i].field);
+    }
+
+    const jov::OperatingExpenseProjection projection = jov::project_operating_expenses(club_expense_input(g, lab.staff));
+    lab::ui::coloured_line(operating_expense_line(projection, tr), kExpenseLineColour);
+    if (lab::ui::begin_child("OpexBreakdownChild", 0.0f, 92.0f))
+        for (const std::string& row : operating_expense_rows(projection, tr)) lab::ui::plain_line(row);
+    lab::ui::end_child();
+    lab::ui::column_separator();
+
+    const int shown_mode = tab.sim_result_mode;  // a press changes the highlight from the next frame on
+    for (int mode = 0; mode < 3; ++mode) {
+        if (mode > 0) lab::ui::same_line();
+        const std::optional<LabColour> fill = shown_mode == mode ? std::optional<LabColour>(kChosenColour) : std::nullopt;
+        if (lab::ui::small_button(pick(kText.*kResults[mode], tr), fill)) tab.sim_result_mode = mode;
+    }
+
+    const jov::MatchFinanceResult day = club_matchday(lab, tab.sim_result_mode);
+    lab::ui::plain_line(matchday_attendance_line(day, tr));
+    const lab::StatusLine net = matchday_net_line(day, tr);
+    lab::ui::coloured_line(net.text, net.colour);
+
+    if (lab::ui::small_button(pick(kText.crowd, tr)))
+        sync_attendance_to_crowd(ctx.state, ctx.renderer, day.occupancy, status, tr);
+    lab::ui::column_separator();
+
+    const lab::LabLiveLink link = lab::studio_live_link(ctx.state);
+    if (lab::ui::button(pick(kText.push, tr), kPushColour))
+        push_club_economy(g, link, ctx.state.features.workspace_revision, day.net, status, tr);
+    for (const CareerScreen& screen : kCareerScreens) {
+        lab::ui::same_line();
+        if (lab::ui::button(pick(screen.label, tr))) open_club_career_screen(g, link, screen.key, status, tr);
+    }
+}
+
+}  // namespace
+
+void draw_jov_club_economy_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const Language tr = s.language;
+    ClubEconomyTabState& tab = club_economy_tab_state();
+    const ClubEconomyLab lab{s.features.directors.club_management, s.features.jov_workspace.club_economy};
+    const lab::LabStatus before = lab::studio_status(ctx.shell);
+    lab::LabStatus status = before;
+
+    lab::ui::begin_columns("JovClubEconomyCols", 2);
+    draw_staff_column(lab, tab, status, tr);
+    lab::ui::next_column();
+    draw_economy_column(ctx, lab, tab, status, tr);
+    lab::ui::end_columns();
+
+    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,368 @@
+#include "editor/lab_tabs/transfer_scout_tab.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "engine/core/text_util.h"
+#include "imgui.h"
+#include "jov/rules/club/staff_roles.h"
+#include "jov/rules/club/transfer_scouting.h"
+#include "jov/workspace_waves/career_wave.h"
+
+namespace quor::editor {
+namespace {
+
+using lab::LabColour;
+using lab::LabText;
+using lab::pick;
+using Group = jov::TransferScoutWorkspaceSnapshot;
+
+struct Texts {
+    LabText scouting_title{"1. Scouting Network & Shortlist Reports", "1. Scout Ağı & Aday Gözlem Raporları"};
+    LabText quality{"Quality", "Kalite"};
+    LabText accuracy{"Accuracy (%)", "Doğruluk (%)"};
+    LabText capacity{"Capacity", "Kapasite"};
+    LabText bonus{"Club Bonus: +%.1f%% (+%d slots -> %d)", "Kulüp Bonusu: +%.1f%% (+%d aday -> %d)"};
+    LabText discovery{"Discovery: Prospect %d–%d OVR · Veteran %d–%d OVR",
+                      "Keşif Aralığı: Genç %d–%d OVR · Deneyimli %d–%d OVR"};
+    LabText search{"🔍 Run Scouting Search", "🔍 Yeni Scout Raporu Üret"};
+    LabText searched{"✓ Generated scouting report: ", "✓ Scout raporu hazır: "};
+    LabText candidates{" candidates (", " aday ("};
+    LabText gate{"Medical Gate", "Sağlık Kapısı"};
+    LabText week{"wk", "hf"};
+    LabText sign{"✍️ Sign / Transfer Candidate", "✍️ Oyuncuyu İmzala / Transfer Et"};
+    LabText signed_player{"✓ Signed player: ", "✓ Sözleşme imzalandı: "};
+    LabText sign_rejected{"✗ Signing rejected (", "✗ Transfer reddedildi ("};
+    LabText contracts_title{"2. Squad Contracts & Health Telemetry", "2. Kadro Sözleşmeleri & Sağlık Telemetrisi"};
+    LabText budget{"Transfer Budget (€)", "Transfer Bütçesi (€)"};
+    LabText pay{"💶 Pay Weekly Wages", "💶 Haftalık Maaş Öde"};
+    LabText paid{"✓ Paid weekly player wages: -", "✓ Haftalık oyuncu maaşları ödendi: -"};
+    LabText fatigue{"Fat", "Yorg"};
+    LabText yellow{"YC", "Sarı"};
+    LabText insurance{"Ins", "Sigorta"};
+    LabText reset{"Reset Starter Squad", "Başlangıç Kadrosunu Sıfırla"};
+    LabText push{"⚡ Push Transfer/Scout Live", "⚡ Transfer & Scout Ayarlarını Gönder"};
+    LabText pushed{"✓ Pushed transfer/scout live (", "✓ Transfer & Scout ayarları canlı oyuna gönderildi ("};
+    LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
+    LabText screen_opened{"✓ Opened transfer screen: ", "✓ Transfer ekranı açıldı: "};
+};
+constexpr Texts kText;
+
+constexpr LabColour kTitleColour{0.28f, 0.92f, 1.0f, 1.0f};
+constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kGoColour{0.10f, 0.56f, 0.36f, 1.0f};
+constexpr LabColour kBlockedColour{1.0f, 0.42f, 0.42f, 1.0f};
+constexpr LabColour kConditionalColour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr LabColour kClearColour{0.34f, 0.96f, 0.66f, 1.0f};
+constexpr LabColour kContractsTitleColour{0.98f, 0.80f, 0.30f, 1.0f};
+
+struct ScoutRole {
+    std::string_view id;
+    LabText label;
+};
+constexpr ScoutRole kScoutRoles[] = {
+    {"chief-scout", {"Chief", "Baş Scout"}},
+    {"youth-scout", {"Youth", "Genç Scout"}},
+    {"regional-scout", {"Regional", "Bölgesel"}},
+    {"international-scout", {"Intl", "Uluslararası"}},
+};
+
+struct MarketScreen {
+    LabText label;
+    std::string_view key;
+};
+constexpr MarketScreen kMarketScreens[] = {
+    {{"Transfers", "Transfer"}, "transfers"},
+    {{"Scouting", "Scout"}, "scouting"},
+    {{"Offers", "Teklifler"}, "incoming-offers"},
+};
+
+constexpr int kSquadLimit = 32;
+
+std::string text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
+
+void report(lab::LabStatus& status, bool ok, std::string message) {
+    status.ok = ok;
+    status.text = std::move(message);
+}
+
+}  // namespace
+
+TransferScoutTabState& transfer_scout_tab_state() {
+    static TransferScoutTabState state;
+    return state;
+}
+
+// --- scouting -----------------------------------------------------------------------------------------------
+
+jov::ScoutingNetworkInput transfer_scouting_input(const TransferScoutLab& lab) {
+    jov::ScoutingNetworkInput in;
+    in.scout_role_id = lab.group.scout_role_id;
+    in.scout_quality = lab.group.scout_quality;
+    in.base_accuracy = lab.group.base_accuracy_pct * 0.01;
+    in.base_candidate_capacity = lab.group.base_candidate_capacity;
+    in.club_bonus = lab.staff.aggregated_effect_bonus("scouting");
+    in.region_focus = lab.group.region_focus;
+    return in;
+}
+
+std::string scouting_header(const jov::ScoutingNetworkSummary& s, Language lang) {
+    return lab::format_text("%s (%.1f%% · ±%d–%d OVR)", text(kText.scouting_title, lang).c_str(), s.accuracy * 100.0,
+                            s.margin_min, s.margin_max);
+}
+
+std::string_view scout_role_label(std::string_view role_id, Language lang) {
+    for (const ScoutRole& role : kScoutRoles)
+        if (role.id == role_id) return pick(role.label, lang);
+    return role_id;
+}
+
+std::string scouting_bonus_line(double club_bonus, const jov::ScoutingNetworkSummary& s, Language lang) {
+    return lab::format_text(pick(kText.bonus, lang).data(), club_bonus * 100.0, s.bonus_slots, s.candidate_count);
+}
+
+std::string scouting_discovery_line(const jov::ScoutingNetworkSummary& s, Language lang) {
+    return lab::format_text(pick(kText.discovery, lang).data(), s.prospect_overall_min, s.prospect_overall_max,
+                            s.veteran_overall_min, s.veteran_overall_max);
+}
+
+std::size_t run_transfer_scouting_search(const TransferScoutLab& lab, TransferScoutTabState& tab,
+                                         lab::LabStatus& status, Language lang) {
+    ++tab.scout_seed;  // wraps past the largest seed, as the counter is unsigned
+    const std::size_t n = lab.market.run_scouting_search(transfer_scouting_input(lab), tab.scout_seed).size();
+    tab.selected_cand_idx = 0;
+    report(status, true,
+           text(kText.searched, lang) + std::to_string(n) + text(kText.candidates, lang) + lab::now_hms() + ")");
+    return n;
+}
+
+void hold_candidate_selection(const jov::TransferScoutDirector& market, TransferScoutTabState& tab) {
+    if (tab.selected_cand_idx < 0 || static_cast<std::size_t>(tab.selected_cand_idx) >= market.candidates.size())
+        tab.selected_cand_idx = 0;
+}
+
+std::string shortlist_row(const jov::ScoutedCandidate& c, bool owned) {
+    const char* gate = c.gate.blocked ? " [ENGEL]" : c.gate.verdict == 1 ? " [ŞARTLI]" : "";
+    const std::string text = lab::format_text("%s[%-3s] %-14s (%dy) OVR %d-%d · %s%d€%s", owned ? "✓ " : "",
+                                              c.position.c_str(), c.name.c_str(), c.age, c.scouted_overall_min,
+                                              c.scouted_overall_max, c.free_agent ? "FA +" : "",
+                                              c.free_agent ? c.signing_fee : c.transfer_fee, gate);
+    return std::string(detail::utf8_truncate(text, 179));
+}
+
+lab::StatusLine candidate_gate_line(const jov::ScoutedCandidate& c, Language lang) {
+    const LabColour colour = c.gate.blocked ? kBlockedColour : c.gate.verdict == 1 ? kConditionalColour : kClearColour;
+    return lab::StatusLine{
+        lab::format_text("%s: %s · %s %d€ + %d€ · %d€/%s", text(kText.gate, lang).c_str(),
+                         (is_turkish(lang) ? c.gate.label_tr : c.gate.label_en).c_str(), c.free_agent ? "FA" : "Fee",
+                         c.transfer_fee, c.signing_fee, c.weekly_wage_demand, text(kText.week, lang).c_str()),
+        colour};
+}
+
+std::optional<jov::TransferSigningResult> sign_selected_candidate(const TransferScoutLab& lab,
+                                                                  const TransferScoutTabState& tab,
+                                                                  lab::LabStatus& status, Language lang) {
+    const auto& list = lab.market.candidates;
+    if (tab.selected_cand_idx < 0 || static_cast<std::size_t>(tab.selected_cand_idx) >= list.size()) return std::nullopt;
+    const jov::ScoutedCandidate candidate = list[static_cast<std::size_t>(tab.selected_cand_idx)];
+    lab.market.transfer_budget = lab.group.transfer_budget;
+    const jov::TransferSigningResult result = lab.market.attempt_sign_candidate(candidate, true);
+    lab.group.transfer_budget = lab.market.transfer_budget;
+    const bool accepted = result == jov::TransferSigningResult::Accepted;
+    report(status, accepted,
+           accepted ? text(kText.signed_player, lang) + candidate.name + " (" + lab::now_hms() + ")"
+                    : text(kText.sign_rejected, lang) + jov::transfer_signing_result_id(result) + "): " +
+                          candidate.name + " (" + lab::now_hms() + ")");
+    return result;
+}
+
+// --- contracts ----------------------------------------------------------------------------------------------
+
+std::string contracts_header(const jov::TransferScoutDirector& market, Language lang) {
+    return lab::format_text("%s (%d/%d · %d€/%s)", text(kText.contracts_title, lang).c_str(),
+                            static_cast<int>(std::min<std::size_t>(market.squad.size(), 1000000)), kSquadLimit,
+                            market.total_weekly_wages(), text(kText.week, lang).c_str());
+}
+
+void store_transfer_budget(const TransferScoutLab& lab, int budget) {
+    lab.group.transfer_budget = budget;
+    lab.market.transfer_budget = budget;
+}
+
+int pay_transfer_weekly_wages(const TransferScoutLab& lab, lab::LabStatus& status, Language lang) {
+    lab.market.transfer_budget = lab.group.transfer_budget;
+    const int total = lab.market.collect_weekly_wages();
+    lab.group.transfer_budget = lab.market.transfer_budget;
+    report(status, true, text(kText.paid, lang) + std::to_string(total) + "€ (" + lab::now_hms() + ")");
+    return total;
+}
+
+ContractLines contract_lines(const jov::PlayerContractRecord& p, Language lang) {
+    const jov::WorkloadRiskBand band = jov::classify_workload_band(p.workload_pct);
+    ContractLines lines;
+    lines.contract = lab::format_text(
+        "[%-3s] %-12s OVR:%d · %s (%d%%) · %d€/hf · %dy", p.position.c_str(), p.name.c_str(), p.overall,
+        is_turkish(lang) ? jov::squad_role_label_tr(p.squad_role) : jov::squad_role_label_en(p.squad_role),
+        p.promised_minutes_pct, p.weekly_wage, p.contract_years);
+    lines.health = lab::format_text(
+        "   %s:%d%% (%s) · %s:%d/5 · %s:%s", text(kText.fatigue, lang).c_str(), p.workload_pct,
+        is_turkish(lang) ? jov::workload_band_label_tr(band) : jov::workload_band_label_en(band),
+        text(kText.yellow, lang).c_str(), p.yellow_cards, text(kText.insurance, lang).c_str(),
+        p.insurance_active ? "AKTİF" : "HARİÇ");
+    return lines;
+}
+
+void reset_transfer_starter_squad(const TransferScoutLab& lab) {
+    lab.market.reset_starter_squad();
+    lab.group.transfer_budget = lab.market.transfer_budget;
+}
+
+// --- the web game -------------------------------------------------------------------------------------------
+
+std::string transfer_scout_payload(const Group& g) {
+    const lab::PayloadEntry entries[] = {
+        {"scoutRoleId", g.scout_role_id},
+        {"scoutQuality", std::int64_t{g.scout_quality}},
+        {"baseAccuracyPct", std::int64_t{g.base_accuracy_pct}},
+        {"baseCandidateCapacity", std::int64_t{g.base_candidate_capacity}},
+        {"regionFocus", g.region_focus},
+        {"transferBudget", std::int64_t{g.transfer_budget}},
+        {"marketScreen", g.market_screen},
+    };
+    return lab::build_payload(entries);
+}
+
+std::string transfer_screen_payload(const Group& g) {
+    const lab::PayloadEntry entries[] = {{"marketScreen", g.market_screen}, {"scoutRoleId", g.scout_role_id}};
+    return lab::build_payload(entries);
+}
+
+bool push_transfer_scout(const Group& group, const lab::LabLiveLink& link, const std::uint32_t& revision,
+                         lab::LabStatus& status, Language lang) {
+    const lab::LabSendOutcome outcome =
+        lab::send_lab(link, kTransferScoutCommand, nullptr, [&group] { return transfer_scout_payload(group); });
+    std::string message = outcome.saved ? text(kText.pushed, lang) + group.scout_role_id + " · rev " +
+                                              std::to_string(revision) + " · " + lab::now_hms() + ")"
+                                        : text(kText.push_failed, lang);
+    // A command the live game's queue refused is no push either.
+    if (!outcome.queued) message += pick(lab::kNotQueued, lang);
+    report(status, outcome.saved && outcome.queued, std::move(message));
+    return outcome.saved;
+}
+
+std::string open_transfer_market_screen(Group& group, const lab::LabLiveLink& link, std::string_view screen,
+                                        lab::LabStatus& status, Language lang) {
+    group.market_screen = std::string(screen);
+    if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
+    const std::string route = group.build_transfer_route();
+    lab::queue_lab_command(link, kTransferScreenCommand, transfer_screen_payload(group));
+    if (link.navigate) link.navigate(route);
+    report(status, true, text(kText.screen_opened, lang) + route + " (" + lab::now_hms() + ")");
+    return route;
+}
+
+// --- drawing ------------------------------------------------------------------------------------------------
+
+namespace {
+
+void draw_scouting_column(const TransferScoutLab& lab, TransferScoutTabState& tab, lab::LabStatus& status, Language tr) {
+    Group& g = lab.group;
+    const jov::ScoutingNetworkInput input = transfer_scouting_input(lab);
+    const jov::ScoutingNetworkSummary summary = jov::evaluate_scouting_network(input);
+    lab::ui::coloured_line(scouting_header(summary, tr), kTitleColour);
+
+    bool first = true;
+    for (const char* id : jov::all_scout_role_ids()) {
+        if (!first) lab::ui::same_line();
+        first = false;
+        const std::optional<LabColour> fill =
+            g.scout_role_id == id ? std::optional<LabColour>(kChosenColour) : std::nullopt;
+        if (lab::ui::small_button(scout_role_label(id, tr), fill)) g.scout_role_id = id;
+    }
+
+    lab::ui::item_width(120.0f);
+    lab::ui::slider_int(pick(kText.quality, tr), g.scout_quality, 40, 99, "%d");
+    lab::ui::same_line();
+    lab::ui::item_width(120.0f);
+    lab::ui::slider_int(pick(kText.accuracy, tr), g.base_accuracy_pct, 45, 95, "%d");
+    lab::ui::item_width(120.0f);
+    lab::ui::slider_int(pick(kText.capacity, tr), g.base_candidate_capacity, 2, 18, "%d");
+    lab::ui::same_line();
+    lab::ui::dim_line(scouting_bonus_line(input.club_bonus, summary, tr));
+    lab::ui::dim_line(scouting_discovery_line(summary, tr));
+
+    if (lab::ui::button(pick(kText.search, tr), kGoColour)) run_transfer_scouting_search(lab, tab, status, tr);
+    hold_candidate_selection(lab.market, tab);
+
+    const auto& list = lab.market.candidates;
+    if (lab::ui::begin_child("ScoutShortlistChild", 0.0f, 128.0f)) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            if (lab::ui::selectable(shortlist_row(list[i], lab.market.owns_player(list[i].id)),
+                                    static_cast<int>(i) == tab.selected_cand_idx))
+                tab.selected_cand_idx = static_cast<int>(i);
+            ImGui::PopID();
+        }
+    }
+    lab::ui::end_child();
+
+    if (list.empty()) return;
+    hold_candidate_selection(lab.market, tab);
+    const lab::StatusLine gate = candidate_gate_line(list[static_cast<std::size_t>(tab.selected_cand_idx)], tr);
+    lab::ui::coloured_line(gate.text, gate.colour);
+    if (lab::ui::small_button(pick(kText.sign, tr))) sign_selected_candidate(lab, tab, status, tr);
+}
+
+void draw_contracts_column(EditorState& state, const TransferScoutLab& lab, lab::LabStatus& status, Language tr) {
+    Group& g = lab.group;
+    lab::ui::coloured_line(contracts_header(lab.market, tr), kContractsTitleColour);
+    lab::ui::item_width(160.0f);
+    int budget = g.transfer_budget;
+    if (lab::ui::slider_int(pick(kText.budget, tr), budget, 0, 250000, "%d")) store_transfer_budget(lab, budget);
+    lab::ui::same_line();
+    if (lab::ui::small_button(pick(kText.pay, tr))) pay_transfer_weekly_wages(lab, status, tr);
+
+    if (lab::ui::begin_child("ContractsListChild", 0.0f, 152.0f)) {
+        for (const jov::PlayerContractRecord& player : lab.market.squad) {
+            const ContractLines lines = contract_lines(player, tr);
+            lab::ui::plain_line(lines.contract);
+            lab::ui::dim_line(lines.health);
+        }
+    }
+    lab::ui::end_child();
+    if (lab::ui::small_button(pick(kText.reset, tr))) reset_transfer_starter_squad(lab);
+
+    lab::ui::column_separator();
+    const lab::LabLiveLink link = lab::studio_live_link(state);
+    if (lab::ui::button(pick(kText.push, tr), kGoColour))
+        push_transfer_scout(g, link, state.features.workspace_revision, status, tr);
+    for (const MarketScreen& screen : kMarketScreens) {
+        lab::ui::same_line();
+        if (lab::ui::button(pick(screen.label, tr))) open_transfer_market_screen(g, link, screen.key, status, tr);
+    }
+}
+
+}  // namespace
+
+void draw_jov_transfer_scout_lab_subtab(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const Language tr = s.language;
+    TransferScoutTabState& tab = transfer_scout_tab_state();
+    const TransferScoutLab lab{s.features.directors.transfer_scout, s.features.directors.club_management,
+                               s.features.jov_workspace.transfer_scout};
+    const lab::LabStatus before = lab::studio_status(ctx.shell);
+    lab::LabStatus status = before;
+
+    lab::ui::begin_columns("JovTransferScoutCols", 2);
+    draw_scouting_column(lab, tab, status, tr);
+    lab::ui::next_column();
+    draw_contracts_column(s, lab, status, tr);
+    lab::ui::end_columns();
+
+    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,258 @@
+// Every lab button that loads a football venue before it stages, dresses or plays: away from a venue with unsaved
+// scene work, the load goes to the studio's unsaved-changes guard (which asks, and loads when told to), the scene
+// and the view stay as they were, and the tab says why, in its own status form. On a football venue nothing needs
+// loading, so the same buttons work over unsaved work.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/anim_tuning_tab.h"
+#include "editor/lab_tabs/audio_palette_tab.h"
+#include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/calendar_replay_tab.h"
+#include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/character_motion_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
+#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
+#include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/gamepad_settlement_tab.h"
+#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/morale_tutorial_tab.h"
+#include "editor/lab_tabs/playstyle_adapter_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
+#include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
+#include "editor/lab_tabs/stadium_tab.h"
+#include "editor/lab_tabs/tactics_board_tab.h"
+#include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/studio_shell.h"
+#include "jov/motion/choreography_player.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+
+constexpr const char* kHeld = "Save or discard scene changes first";
+
+/// One button: what it does with the guarded stage target (its own target or the studio's parts), and the status
+/// it reports into.
+struct GuardRow {
+    const char* name;
+    std::function<void(lab::LabStageTarget&)> press;
+    std::function<lab::LabStatus()> status;
+    const char* held_text;  ///< the status after a held load
+};
+
+class StageGuard : public LabTabTest {
+protected:
+    StageGuard() {
+        realism_replay_tab_state() = RealismReplayTabState{};
+        audio_palette_tab_state() = AudioPaletteTabState{};
+        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
+        anim_tuning_tab_state() = AnimTuningTabState{};
+        character_motion_tab_state() = CharacterMotionTabState{};
+        morale_tutorial_tab_state() = MoraleTutorialTabState{};
+        fl_session_tab_state() = FlSessionTabState{};
+        route_menu_pad_tab_state() = RouteMenuPadTabState{};
+        playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
+        calendar_replay_tab_state() = CalendarReplayTabState{};
+    }
+
+    /// The scene as a user left it: a venue (or not), an entity of their own, unsaved, the live game shown.
+    void leave_scene(ProjectTemplate loaded) {
+        state.load_template(loaded, nullptr);
+        state.document.scene.spawn("my-unsaved-work", Transform64{});
+        state.document.scene_dirty = true;
+        state.session.live_view = true;
+    }
+    bool work_kept() const {
+        for (const Entity& e : state.document.scene.entities)
+            if (e.name == "my-unsaved-work") return true;
+        return false;
+    }
+
+    /// Each row pressed over unsaved work away from a venue: the guard asks for the stadium, nothing changes, the
+    /// tab says so; then each row pressed over unsaved work on the 5v5 cage: no question, the work stays.
+    void expect_guarded(const std::vector<GuardRow>& rows, bool kept_on_venue = true) {
+        for (const GuardRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            leave_scene(ProjectTemplate::OpenWorldCity);
+            StudioShell shell;
+            lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
+            shell_ = &shell;
+            row.press(target);
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+            EXPECT_TRUE(work_kept());
+            EXPECT_TRUE(state.session.live_view);
+            EXPECT_TRUE(shell.show_unsaved_guard);
+            EXPECT_EQ(shell.pending_action, PendingDirtyAction::LoadTemplate);
+            EXPECT_EQ(shell.pending_template, ProjectTemplate::FootballStadium);
+            const lab::LabStatus status = row.status();
+            EXPECT_FALSE(status.ok);
+            EXPECT_EQ(status.text, row.held_text);
+
+            if (!kept_on_venue) continue;
+            leave_scene(ProjectTemplate::FiveVsFiveCage);
+            StudioShell venue_shell;
+            lab::LabStageTarget venue = lab::studio_stage_target(LabTabContext{state, venue_shell, nullptr, nullptr});
+            shell_ = &venue_shell;
+            row.press(venue);
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+            EXPECT_TRUE(work_kept());
+            EXPECT_FALSE(venue_shell.show_unsaved_guard);
+            EXPECT_NE(row.status().text, row.held_text);
+        }
+    }
+
+    StudioShell* shell_ = nullptr;  ///< the shell of the press under way
+};
+
+TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
+    auto& d = state.features.directors;
+    auto& w = state.features.jov_workspace;
+    const RealismReplayLab realism{d.match_realism_replay_haptics_director, w.realism_replay};
+    const AudioPaletteLab palette{d.match_audio_control_palette_director, w.audio_control_palette};
+    const GamepadSettlementLab gamepad{d.gamepad_friendly_settlement_director, w.gamepad_friendly_settlement};
+    const AnimTuningLab rig{d.skeletal_anim_tuning_director, w.anim_tuning};
+    const CharacterMotionLab motion{d.character_motion_morph_director, w.character_motion_morph};
+    const MoraleTutorialLab morale{d.morale_tutorial_clock_director, w.morale_tutorial_clock};
+    const FlSessionLab session{d.zuzadere_vivi_storage_online_session_director, w.zuzadere_vivi_online_session};
+    const RouteMenuPadLab route{d.route_menu_pad_dialogue_director, w.route_menu_pad_dialogue};
+    const PlayStyleAdapterLab adapter{d.player_play_style_adapter_director, w.play_style_adapter};
+    const std::string held = std::string("[09:05:03] ") + kHeld;
+    const char* text = held.c_str();
+    expect_guarded({
+        {"realism", [&](lab::LabStageTarget& t) { stage_realism_replay(realism, realism_replay_tab_state(), t, false); },
+         [] { return realism_replay_tab_state().status; }, text},
+        {"audio palette", [&](lab::LabStageTarget& t) { stage_audio_palette(palette, audio_palette_tab_state(), t, false); },
+         [] { return audio_palette_tab_state().status; }, text},
+        {"gamepad",
+         [&](lab::LabStageTarget& t) { stage_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), t, false); },
+         [] { return gamepad_settlement_tab_state().status; }, text},
+        {"rig", [&](lab::LabStageTarget& t) { spawn_anim_mannequin(rig, anim_tuning_tab_state(), t, false); },
+         [] { return anim_tuning_tab_state().status; }, text},
+        {"character motion",
+         [&](lab::LabStageTarget& t) { stage_character_motion(motion, character_motion_tab_state(), t, false); },
+         [] { return character_motion_tab_state().status; }, text},
+        {"morale", [&](lab::LabStageTarget& t) { stage_morale_tutorial(morale, morale_tutorial_tab_state(), t, false); },
+         [] { return morale_tutorial_tab_state().status; }, text},
+        {"session", [&](lab::LabStageTarget& t) { stage_fl_session(session, fl_session_tab_state(), t, false); },
+         [] { return fl_session_tab_state().status; }, text},
+        {"route menu", [&](lab::LabStageTarget& t) { stage_route_menu_pad(route, route_menu_pad_tab_state(), t, false); },
+         [] { return route_menu_pad_tab_state().status; }, text},
+        {"manager", [&](lab::LabStageTarget& t) { stage_manager_brain(manager(), manager_brain_tab_state(), t, false); },
+         [] { return manager_brain_tab_state().status; }, text},
+        {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, playstyle_adapter_tab_state(), t, false); },
+         [] { return playstyle_adapter_tab_state().status; }, text},
+        {"tactics v3",
+         [&](lab::LabStageTarget& t) {
+             stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack, false);
+         },
+         [] { return tactics_v3_tab_state().status; }, text},
+    });
+    // The message follows the language.
+    leave_scene(ProjectTemplate::OpenWorldCity);
+    StudioShell shell;
+    lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
+    stage_realism_replay(realism, realism_replay_tab_state(), target, true);
+    EXPECT_EQ(realism_replay_tab_state().status.text, "[09:05:03] Önce sahnedeki değişiklikleri kaydedin ya da atın");
+}
+
+TEST_F(StageGuard, TheFirstGenerationTabsBallBoardCameraAndReplayButtonsAsk) {
+    FootballFeatures& f = state.features;
+    int ball_rebuilds = 0;
+    const BallTrainingLab ball{f.jov_workspace.ball_training, f.workspace_revision, [&] { ++ball_rebuilds; }};
+    int framed = 0;
+    const CameraAssistLab camera{f.jov_workspace.camera_rig, f.jov_workspace.gameplay_control,
+                                 f.jov_workspace.studio_bridge.game_speed_gear, f.broadcast_camera_live_follow,
+                                 f.workspace_revision, [&](bool) { ++framed; }};
+    auto& d = f.directors;
+    const CalendarReplayLab replay{d.career_calendar,        f.replay,          f.jov_workspace.calendar_replay,
+                                   d.player_development,     f.jov_workspace.player_development,
+                                   d.stadium_architect_director, d.career_match_sim};
+    lab::LabStatus status;
+    const std::string end = std::string(kHeld) + " (09:05:03)";
+    const std::string front = std::string("[09:05:03] ") + kHeld;
+    const auto reset = [&] { status = lab::LabStatus{true, "before"}; };
+    expect_guarded({
+        {"ball style", [&](lab::LabStageTarget& t) { reset(); apply_ball_to_arena(ball, t, status, false); },
+         [&] { return status; }, end.c_str()},
+        {"drill", [&](lab::LabStageTarget& t) { reset(); stage_drill(ball, t, status, false); }, [&] { return status; },
+         end.c_str()},
+        {"board", [&](lab::LabStageTarget& t) { reset(); apply_tactics_board_shape(board(), t, status, false); },
+         [&] { return status; }, end.c_str()},
+        {"camera", [&](lab::LabStageTarget& t) { reset(); snap_camera_assist(camera, t, 42.0f, status, false); },
+         [&] { return status; }, end.c_str()},
+        {"replay",
+         [&](lab::LabStageTarget& t) {
+             reset();
+             capture_replay_clip(replay, t, state.viewport.camera, status, false);
+         },
+         [&] { return status; }, front.c_str()},
+    });
+    // Held presses neither rebuilt the ball away from the venue nor framed the camera there.
+    EXPECT_EQ(ball_rebuilds, 2);  // the style and the drill on the cage only
+    EXPECT_EQ(framed, 1);         // the snap on the cage only
+}
+
+TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk) {
+    const auto studio_line = [this] { return lab::studio_status(*shell_); };
+    lab::LabStatus status;
+    const std::string end = std::string(kHeld) + " (09:05:03)";
+    expect_guarded({
+        {"stadium bake",
+         [&](lab::LabStageTarget&) { bake_stadium_pitch(StadiumLab{state, nullptr, shell_}, status, false); },
+         [&] { return status; }, end.c_str()},
+        {"stadium apply",
+         [&](lab::LabStageTarget&) { apply_stadium_to_scene(StadiumLab{state, nullptr, shell_}, status, false); },
+         [&] { return status; }, end.c_str()},
+        {"test shot",
+         [&](lab::LabStageTarget&) { fire_stadium_test_shot(StadiumLab{state, nullptr, shell_}, status, false); },
+         [&] { return status; }, end.c_str()},
+        {"kits", [&](lab::LabStageTarget&) { dress_3d_squad(CompetitionKitLab{state, nullptr, shell_}, status, false); },
+         [&] { return status; }, end.c_str()},
+    });
+    // The choreography plays only once the stadium is there.
+    expect_guarded({{"choreography",
+                     [&](lab::LabStageTarget&) {
+                         state.features.choreo_player.stop();
+                         status.ok = play_choreo_3d(state, nullptr, shell_);
+                         status.text = state.features.choreo_player.playing ? "playing" : end;
+                     },
+                     [&] { return status; }, end.c_str()}});
+    // The tifo and the stadium build need the stadium itself: over the 5v5 cage they ask as well.
+    expect_guarded({{"tifo",
+                     [&](lab::LabStageTarget&) { apply_tifo_to_stadium(CrowdCharLab{state, nullptr, shell_}, status, false); },
+                     [&] { return status; }, end.c_str()},
+                    {"wave",
+                     [&](lab::LabStageTarget&) {
+                         start_tifo_mexican_wave(CrowdCharLab{state, nullptr, shell_}, status, false);
+                     },
+                     [&] { return status; }, end.c_str()},
+                    {"architect build",
+                     [&](lab::LabStageTarget&) {
+                         build_stadium_into_scene(StadiumArchitectLab{state, nullptr, shell_}, status, false);
+                     },
+                     [&] { return status; }, end.c_str()},
+                    {"elite preset",
+                     [&](lab::LabStageTarget&) {
+                         apply_stadium_elite_preset(StadiumArchitectLab{state, nullptr, shell_}, status, false);
+                     },
+                     [&] { return status; }, end.c_str()}},
+                   false);
+    // The venue scene button loads the scene whatever is loaded, so it asks on a venue too.
+    expect_guarded({{"venue scene",
+                     [&](lab::LabStageTarget& t) { open_venue_scene_3d(state, *shell_, t); }, studio_line,
+                     end.c_str()}},
+                   false);
+}
+
+}  // namespace
+}  // namespace quor::editor

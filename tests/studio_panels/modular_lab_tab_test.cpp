@@ -1,0 +1,101 @@
+// The JOV Modular Lab tab drawn in headless UI frames over a real editor state: both languages in a wide and a narrow
+// dock, buttons that act in the frame of the press, the player arrows that show from the next frame, and the
+// momentum bars that appear only with samples.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/app/tools_dock_panel.h"
+#include "editor/editor_state.h"
+#include "editor/modular_lab_rules.h"
+#include "imgui.h"
+#include "jov/lab/player_mind.h"
+#include "tests/studio_panels/dock_tab_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+class ModularLabTab : public DockTabPanelTest {
+protected:
+    ModularLabTab() : DockTabPanelTest(1500.0f) {}
+    void draw_tab(ToolsDockContext& ctx) override { draw_jov_modular_lab_tab(*ctx.state, ctx.link); }
+    std::string text(ModularLabText key) const { return std::string(modular_lab_text(key, state_->language)); }
+    /// The part of a label that is drawn, under which the item is recorded.
+    std::string visible(ModularLabText key) const { return text(key).substr(0, text(key).find("##")); }
+};
+
+TEST_F(ModularLabTab, DrawsInBothLanguagesAndWrapsInANarrowDock) {
+    for (const float width : {1500.0f, 900.0f}) {
+        window_width_ = width;
+        for (const Language language : {Language::English, Language::Turkish}) {
+            state_->language = language;
+            frame();
+            frame();
+            SCOPED_TRACE(std::to_string(width) + (is_turkish(language) ? " Turkish" : " English"));
+            // Items are found by their visible label: "Drag Cd##JovBall" is "Drag Cd".
+            for (const char* label : {"Castelmar (5*) vs Lowmere (1*)", "Castelmar (5*) vs Corvana (5*)",
+                                      "Ball: Realistic Aero -> Switch Classic", "Drag Cd", "Magnus", "Restitution",
+                                      "MindScale", "ShotDist", "RefStrict", "v29", "v25", "v34", "v4", "SprintOff",
+                                      "Autonomy", "DefDepth", "Press", "Sync -> QuorJOV", "Sync <- QuorJOV",
+                                      "Broadcast", "Tele", "Dynamic", "Pro", "4-3-3", "4-4-2", "4-2-3-1", "3-5-2", "<",
+                                      ">"})
+                EXPECT_TRUE(drawn(label)) << label;
+            for (const ModularLabText key :
+                 {ModularLabText::ExportConfigs, ModularLabText::Day, ModularLabText::Rain, ModularLabText::FreeKick,
+                  ModularLabText::Penalty, ModularLabText::AudioStadium, ModularLabText::AudioSilent,
+                  ModularLabText::ReplayGoal, ModularLabText::ReplayNearMiss, ModularLabText::ShootoutStart,
+                  ModularLabText::ShootoutKick, ModularLabText::Shootout44, ModularLabText::HomeSurge,
+                  ModularLabText::Derby, ModularLabText::HomeKit, ModularLabText::EventGoal, ModularLabText::EventFouled,
+                  ModularLabText::InspectDecision, ModularLabText::RunMatch})
+                EXPECT_TRUE(drawn(visible(key))) << visible(key);
+            EXPECT_TRUE(drawn(std::string(jov::team_talk_label(0, is_turkish(language)))));
+            EXPECT_TRUE(drawn(std::string(jov::team_talk_label(2, is_turkish(language)))));
+            expect_items_inside_and_apart(tools_dock_items().all(), width);
+        }
+    }
+}
+
+TEST_F(ModularLabTab, ButtonsActAndThePlayerArrowsWrap) {
+    frame();
+    press("Ball: Realistic Aero -> Switch Classic");
+    EXPECT_EQ(state_->features.lab_ball_config.model, 1);
+    EXPECT_EQ(state_->services.log.toast_text, "JOV Ball Model -> Classic Arcade");
+    frame();
+    EXPECT_TRUE(drawn("Ball: Classic Arcade -> Switch Realistic"));
+
+    press("Tele");
+    EXPECT_EQ(state_->features.jov_workspace.broadcast_atmosphere.camera_preset, "tele");
+    EXPECT_FLOAT_EQ(state_->viewport.camera.pitch, 0.56f);
+
+    press("4-4-2");
+    EXPECT_EQ(state_->features.jov_workspace.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(state_->features.jov_workspace.squad_lineup.starters.size(), 11u);
+
+    // No samples, no bars; a preset brings them from the next frame on.
+    state_->features.jov_workspace.match_momentum.samples.clear();
+    frame();
+    EXPECT_FALSE(drawn("momentum_bars"));
+    press(visible(ModularLabText::Derby));
+    EXPECT_FALSE(state_->features.jov_workspace.match_momentum.samples.empty());
+    frame();
+    EXPECT_TRUE(drawn("momentum_bars"));
+
+    state_->features.lab_mind_player = 0;
+    frame();
+    press("<");
+    EXPECT_EQ(state_->features.lab_mind_player, 10);
+    frame();
+    press(">");
+    EXPECT_EQ(state_->features.lab_mind_player, 0);
+
+    press(text(ModularLabText::RunMatch));
+    ASSERT_TRUE(state_->features.lab_match_report);
+    EXPECT_EQ(state_->services.log.toast_text.rfind("Modular Lab Match -> ", 0), 0u);
+    press(text(ModularLabText::InspectDecision));
+    EXPECT_TRUE(state_->features.lab_last_decision);
+    frame();
+    expect_items_inside_and_apart(tools_dock_items().all(), window_width_);
+}
+
+}  // namespace
+}  // namespace quor::editor
